@@ -46,8 +46,14 @@ inline constexpr int DurovNRightValue = 9;
 inline constexpr int DurovNColumnCount = 11;
 
 // Schoeller: parameter i at columns 2i (its category) and 2i + 1 (its value).
-inline constexpr int SchoellerCategory(int I) { return 2 * I; }
-inline constexpr int SchoellerValue(int I) { return 2 * I + 1; }
+inline constexpr int SchoellerCategory(int I)
+{
+    return 2 * I;
+}
+inline constexpr int SchoellerValue(int I)
+{
+    return 2 * I + 1;
+}
 
 // Stiff result tables: the value and the row's vertical position.
 inline constexpr int StiffValue = 0;

@@ -110,7 +110,8 @@ QuarvoPtr<TYClass_Table> XYSourceRows(const TYClass_MesdataInvidList& AList, con
         QStringList names = DataSequenceMacroNames(AXY.XFormula);
         for (const QString& n : DataSequenceMacroNames(AXY.YFormula))
             if (!names.contains(n, Qt::CaseInsensitive)) names << n;
-        QuarvoPtr<TYClass_Table> table = ARequest.Object->DATASEQ_CreateSummaryTable(names, ARequest.UnitSystem);
+        QuarvoPtr<TYClass_Table> table =
+            ARequest.Object->DATASEQ_CreateSummaryTable(names, ARequest.UnitSystem);
         ARequest.Object->DATASEQ_FillSummaryTable(names, *table);
         CheckDepthSelection(ChartColumn::XYDepth, ARequest.PreSelection, ARequest.Object, *table);
         return table;
@@ -200,7 +201,8 @@ void MakeCircleSerie(const TYClass_MesdataInvidList& AList, const TSeriesRequest
 {
     try {
         QuarvoPtr<TYClass_Table> source = TY_Quarvo::CreateRoot<TYClass_Table>();
-        if (!SeriesSourceRows(AList, ARequest, InterpretationOption(tsvo_MakeLayerSelection), 0, *source)) return;
+        if (!SeriesSourceRows(AList, ARequest, InterpretationOption(tsvo_MakeLayerSelection), 0, *source))
+            return;
         EnsurePictureColumns(AResultTable, ChartColumn::CircleSort + 1);
         QuarvoPtr<TYClass_Table> labels = LabelRows(ARequest, *source);
         const TYClass_FieldDefs* fields = source->FieldDefs();
@@ -211,7 +213,8 @@ void MakeCircleSerie(const TYClass_MesdataInvidList& AList, const TSeriesRequest
             try {
                 const TYClass_Record& row = *source->GetRecord(i);
                 const std::optional<double> x = SeriesValue(radius, row, fields, ARequest.Formula());
-                const std::optional<double> y = SeriesValue(AAngle.Formula(), row, fields, ARequest.Formula());
+                const std::optional<double> y =
+                    SeriesValue(AAngle.Formula(), row, fields, ARequest.Formula());
                 if (!x || !y) continue;
                 TYClass_Record* point = AResultTable.AppendRecord();
                 point->SetValueReal(ChartColumn::X, *x, ChartColumn::Decimals);

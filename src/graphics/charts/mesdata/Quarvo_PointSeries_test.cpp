@@ -25,7 +25,9 @@ protected:
     PointSeries()
     {
         Type("TR", 0,
-             {{"L", "N", 10, 2, "Left", ""}, {"U", "N", 10, 2, "Up", ""}, {"R", "N", 10, 2, "Right", ""},
+             {{"L", "N", 10, 2, "Left", ""},
+              {"U", "N", 10, 2, "Up", ""},
+              {"R", "N", 10, 2, "Right", ""},
               {"NAME", "C", 20, 0, "Name", ""}});
         List->InitalizeMeasurementDescription(*Desc, QString());
         Result = TY_Quarvo::CreateRoot<TYClass_Table>();

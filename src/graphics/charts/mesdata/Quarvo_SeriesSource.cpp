@@ -1,12 +1,16 @@
 #include "graphics/charts/mesdata/Quarvo_SeriesSource.h"
 
 #include "core/TSVO_TransOpt.h"
+#include "core/TY_ValueLists.h"
 #include "data/tables/TYClass_FieldDef.h"
 #include "data/tables/TYClass_FieldDefs.h"
+#include "data/tables/TYClass_TableDescription.h"
 #include "data/tables/records/TY_Record.h"
+#include "data/tables/structures/TYClass_TableStructure.h"
 #include "data/tables/table/TY_Table.h"
 #include "graphics/charts/mesdata/Quarvo_TimeLinePoints.h"
 #include "model/objects/TY_QuarvoObject.h"
+#include "model/objecttypes/TYClass_ObjectType.h"
 #include "model/queries/object/TYClass_YQSingleQuery.h"
 
 #include <cmath>
@@ -110,11 +114,37 @@ void SeriesLegendStep(const TYClass_MesdataInvidList& AList, const TSeriesReques
     fallback.DatTypList = ARequest.DatTypList;
     fallback.INVIDType = ARequest.INVIDType;
     fallback.Query = ARequest.SourceSingleQuery;
-    if (!ARequest.SourceSingleQuery && !ARequest.INVIDList.isEmpty()) fallback.INVID = ARequest.INVIDList.first();
+    if (!ARequest.SourceSingleQuery && !ARequest.INVIDList.isEmpty())
+        fallback.INVID = ARequest.INVIDList.first();
     try {
-        FillLegendMacros(ARequest.Object, ARequest.UnitSystem, ASource, ARequest.LegendMacros, nullptr, AYFormula,
-                         AXFormula, fallback);
+        FillLegendMacros(ARequest.Object, ARequest.UnitSystem, ASource, ARequest.LegendMacros, nullptr,
+                         AYFormula, AXFormula, fallback);
     } catch (const std::exception&) {
         // A legend that cannot be translated keeps its last text.
     }
+}
+
+QList<const TYClass_TableStructure*> ObjectStructuresOfINVIDType(const TYClass_QuarvoObject& AObject,
+                                                                 quint8 AINVIDType)
+{
+    QList<const TYClass_TableStructure*> result;
+    auto add = [&](quint16 AType) {
+        if (const TYClass_TableStructure* s = AObject.TABLES_FindDataStructure(AType)) result << s;
+    };
+    if (AINVIDType == 0) {
+        add(8);
+        add(9);
+    } else if (AINVIDType == 8 || AINVIDType == 9) {
+        add(AINVIDType);
+        return result;
+    }
+    const TYClass_ObjectType* type = AObject.ObjectType();
+    if (!type) {
+        add(1);
+        return result;
+    }
+    for (const QString& name : type->CoreTableNames()->Strings())
+        if (const TYClass_TableStructure* s = AObject.TABLES_FindDataStructure(name))
+            if (s->GetDescription()->Tab_Type() == 1) result << s;
+    return result;
 }

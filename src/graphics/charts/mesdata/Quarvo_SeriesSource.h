@@ -14,6 +14,7 @@
 #include <optional>
 
 class TYClass_LegendMacros;
+class TYClass_TableStructure;
 class TYClass_YQSingleQuery;
 
 // The progress window of a long series: the loops let the user interface
@@ -80,3 +81,9 @@ QuarvoPtr<TYClass_Table> LabelRows(const TSeriesRequest& ARequest, const TYClass
 // The legend step with the series' formulas (the first INVID, none with a query).
 void SeriesLegendStep(const TYClass_MesdataInvidList& AList, const TSeriesRequest& ARequest,
                       TYClass_Table& ASource, const QString& AYFormula, const QString& AXFormula);
+
+// The object's structures of an INVID type, as the reports take them: 0 the
+// filters and the samples and then the general data, 8 or 9 that one, else
+// the general data (every table of type 1 of the object type, in its order).
+QList<const TYClass_TableStructure*> ObjectStructuresOfINVIDType(const TYClass_QuarvoObject& AObject,
+                                                                 quint8 AINVIDType);

@@ -30,7 +30,8 @@ QuarvoPtr<TYClass_Table> CollectValues(const TYClass_MesdataInvidList& AList, co
     if (const TYClass_YDChartDataSource* source = AChart.GetYDChartDataSource()) {
         request.INVIDType = source->DataSourceType();
         request.PreSelection = source->PreSelection();
-        request.TableSelection = source->TableSelection() ? source->TableSelection()->Expression() : QString();
+        request.TableSelection =
+            source->TableSelection() ? source->TableSelection()->Expression() : QString();
     }
     QuarvoPtr<TYClass_Table> rows = TY_Quarvo::CreateRoot<TYClass_Table>();
     if (!SeriesSourceRows(AList, request, 0, 0, *rows)) return nullptr;
@@ -62,11 +63,13 @@ QuarvoPtr<TYClass_Table> CollectValues(const TYClass_MesdataInvidList& AList, co
     }
     const bool singleField = !SingleFieldFormula(AFormula).isEmpty();
     QuarvoPtr<TYClass_Table> values = TY_Quarvo::CreateRoot<TYClass_Table>();
-    values->FieldDefs()->AddField(QStringLiteral("VALUE"), QStringLiteral("N"), 20, ChartColumn::CollectedDecimals);
+    values->FieldDefs()->AddField(QStringLiteral("VALUE"), QStringLiteral("N"), 20,
+                                  ChartColumn::CollectedDecimals);
     for (int i = 0; i < rows->GetRecordCount(); ++i) {
         const std::optional<double> v = SeriesValue(AFormula, *rows->GetRecord(i), fields, request.Formula());
         if (v) {
-            values->AppendRecord()->SetValueReal(ChartColumn::CollectedValue, *v, ChartColumn::CollectedDecimals);
+            values->AppendRecord()->SetValueReal(ChartColumn::CollectedValue, *v,
+                                                 ChartColumn::CollectedDecimals);
         } else if (!singleField) {
             AProtocol = FormulaFailedText(AFormula) + QStringLiteral("\r\n");
             return nullptr;
@@ -81,10 +84,12 @@ void MakeHistogram(const TYClass_MesdataInvidList& AList, const TSeriesRequest& 
                    TYClass_YDChartHistogram& AChart)
 {
     try {
-        const QString formula = AChart.GetYDChartParameter() ? AChart.GetYDChartParameter()->Formula() : QString();
+        const QString formula =
+            AChart.GetYDChartParameter() ? AChart.GetYDChartParameter()->Formula() : QString();
         QString protocol;
         int decimals = 0;
-        QuarvoPtr<TYClass_Table> values = CollectValues(AList, ARequest, AChart, formula, protocol, &decimals);
+        QuarvoPtr<TYClass_Table> values =
+            CollectValues(AList, ARequest, AChart, formula, protocol, &decimals);
         if (!protocol.isEmpty()) AChart.AddToProtocol(protocol);
         if (values) AChart.AddToResultTable(*values, decimals);
     } catch (const std::exception&) {
@@ -97,10 +102,12 @@ void MakeBoxplot(const TYClass_MesdataInvidList& AList, const TSeriesRequest& AR
 {
     try {
         const TYClass_YDChartParameters* params = AChart.GetYDChartParameters();
-        const TYClass_YDChartParameter* first = params && params->Count() > 0 ? params->ParameterAt(0) : nullptr;
+        const TYClass_YDChartParameter* first =
+            params && params->Count() > 0 ? params->ParameterAt(0) : nullptr;
         if (!first) return;
         QString protocol;
-        QuarvoPtr<TYClass_Table> values = CollectValues(AList, ARequest, AChart, first->Formula(), protocol, nullptr);
+        QuarvoPtr<TYClass_Table> values =
+            CollectValues(AList, ARequest, AChart, first->Formula(), protocol, nullptr);
         if (!protocol.isEmpty()) AChart.AddToProtocol(protocol);
         if (values) AChart.AddToResultTable(*values);
     } catch (const std::exception&) {

@@ -119,7 +119,8 @@ bool AreaClassification(TWaterKind AKind, TYClass_DiagParams& AParams, const TYC
         if (!fields || fields->Count() == 0) return false;
         AParams.InitFieldIndices(*fields, true);
         AParams.SetValuesFromRecord(ARecord);
-        const bool computed = AKind == TWaterKind::Piper ? AParams.CalculatePiper(true) : AParams.CalculateDurov();
+        const bool computed =
+            AKind == TWaterKind::Piper ? AParams.CalculatePiper(true) : AParams.CalculateDurov();
         if (!computed || !AParams.Durchfuehrbar()) return false;
         if (AKind == TWaterKind::Piper) {
             PlotX = AParams.PiperResults().x_Vierstoff;
@@ -183,15 +184,16 @@ void AttachTextToGroundWaterChartRecord(const TYClass_Record& AInput, TYClass_Re
     const TYClass_FieldDefs* fields = AStructure ? AStructure->GetFieldDefs() : AInput.TableFieldDefs();
     QuarvoPtr<TYClass_Record> row = Interpreted(AInput, fields, kWaterSource);
     AResult.SetValue(ChartColumn::Label,
-                     ALabel.Object->TRANSLATE_RecordData(ALabel.TextMacro, 0, TransOpt(to_UseChar13), AStructure,
-                                                         row.get(), ALabel.UnitSystem));
+                     ALabel.Object->TRANSLATE_RecordData(ALabel.TextMacro, 0, TransOpt(to_UseChar13),
+                                                         AStructure, row.get(), ALabel.UnitSystem));
 }
 
 void MakePiperSerie(const TYClass_MesdataInvidList& AList, const TSeriesRequest& ARequest,
                     TYClass_YDChartPiper& APiper, TYClass_Table& AResultTable)
 {
     if (!APiper.GetParams()) return;
-    MakeWaterSerie(TWaterKind::Piper, AList, ARequest, *APiper.GetParams(), APiper.UseIonBalance(), AResultTable);
+    MakeWaterSerie(TWaterKind::Piper, AList, ARequest, *APiper.GetParams(), APiper.UseIonBalance(),
+                   AResultTable);
 }
 
 void MakeDurovSerie(const TYClass_MesdataInvidList& AList, const TSeriesRequest& ARequest,
@@ -236,8 +238,9 @@ void MakeDurovNSerie(const TYClass_MesdataInvidList& AList, const TSeriesRequest
         auto axisFormula = [](const TYClass_YDChartAxis* AAxis) {
             return AAxis && AAxis->GetChartParameter() ? AAxis->GetChartParameter()->Formula() : QString();
         };
-        const QString rightFormula =
-            useExt && ext->YDChartDurovXYRight() ? axisFormula(ext->YDChartDurovXYRight()->YDChartAxis()) : QString();
+        const QString rightFormula = useExt && ext->YDChartDurovXYRight()
+                                         ? axisFormula(ext->YDChartDurovXYRight()->YDChartAxis())
+                                         : QString();
         const QString bottomFormula = useExt && ext->YDChartDurovXYBottom()
                                           ? axisFormula(ext->YDChartDurovXYBottom()->YDChartAxis())
                                           : QString();
@@ -248,12 +251,13 @@ void MakeDurovNSerie(const TYClass_MesdataInvidList& AList, const TSeriesRequest
                 TYClass_Record* result = AResultTable.AppendRecord();
                 const int resultIndex = AResultTable.GetRecordCount() - 1;
                 QString error;
-                bool ok = AChart.YDChartTriangleDurovLeft()->AddToResultRecord(*row, *result, error, false, fields,
-                                                                              ARequest.Formula()) &&
-                          AChart.YDChartTriangleDurovTop()->AddToResultRecord(*row, *result, error, true, fields,
-                                                                             ARequest.Formula());
+                bool ok = AChart.YDChartTriangleDurovLeft()->AddToResultRecord(*row, *result, error, false,
+                                                                               fields, ARequest.Formula()) &&
+                          AChart.YDChartTriangleDurovTop()->AddToResultRecord(*row, *result, error, true,
+                                                                              fields, ARequest.Formula());
                 if (ok && useExt) {
-                    const std::optional<double> right = SeriesValue(rightFormula, *row, fields, ARequest.Formula());
+                    const std::optional<double> right =
+                        SeriesValue(rightFormula, *row, fields, ARequest.Formula());
                     if (!right) {
                         error = FormulaFailedText(rightFormula);
                         ok = false;
@@ -274,8 +278,8 @@ void MakeDurovNSerie(const TYClass_MesdataInvidList& AList, const TSeriesRequest
                     AResultTable.DeleteRecord(resultIndex);
                     continue;
                 }
-                AttachTextToGroundWaterChartRecord(*source->GetRecord(i), *result, source->GetTableStructure(),
-                                                   label);
+                AttachTextToGroundWaterChartRecord(*source->GetRecord(i), *result,
+                                                   source->GetTableStructure(), label);
             } catch (const std::exception&) {
                 // A row that cannot be computed gives no point.
             }
@@ -291,7 +295,8 @@ void MakeSchoellerSerie(const TYClass_MesdataInvidList& AList, const TSeriesRequ
 {
     try {
         QuarvoPtr<TYClass_Table> source = TY_Quarvo::CreateRoot<TYClass_Table>();
-        if (!SeriesSourceRows(AList, ARequest, InterpretationOption(tsvo_MakeLayerSelection), 0, *source)) return;
+        if (!SeriesSourceRows(AList, ARequest, InterpretationOption(tsvo_MakeLayerSelection), 0, *source))
+            return;
         TYClass_SchoellerChartParams* params = AChart.GetSchoellerChartParams();
         const int n = params ? params->Count() : 0;
         EnsurePictureColumns(AResultTable, std::max(2 * n, ChartColumn::Label + 1));
@@ -304,7 +309,8 @@ void MakeSchoellerSerie(const TYClass_MesdataInvidList& AList, const TSeriesRequ
                 bool ok = true;
                 for (int p = 0; p < n; ++p) {
                     TYClass_SchoellerChartParam* param = params->ParamAt(p);
-                    const std::optional<double> v = SeriesValue(param->Formula(), *row, fields, ARequest.Formula());
+                    const std::optional<double> v =
+                        SeriesValue(param->Formula(), *row, fields, ARequest.Formula());
                     if (v) {
                         param->Value = *v;
                     } else {
@@ -426,7 +432,8 @@ void MakeStiffChart(const TYClass_MesdataInvidList& AList, const TSeriesRequest&
             TYClass_SingleChartParams* params = list ? list->SingleChartParams() : nullptr;
             for (int p = 0; params && p < std::min(2, params->Count()); ++p) {
                 TYClass_SingleChartParam* param = params->ParamAt(p);
-                const std::optional<double> v = SeriesValue(param->Formula(), *row, fields, request.Formula());
+                const std::optional<double> v =
+                    SeriesValue(param->Formula(), *row, fields, request.Formula());
                 if (v) {
                     param->Value = *v;
                 } else {

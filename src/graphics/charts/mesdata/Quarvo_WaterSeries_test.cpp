@@ -21,7 +21,7 @@ namespace {
 // Ca 2, Mg 1, Na 0.9, K 0.1; HCO3 2, Cl 1, SO4 1 (as mg/l through the
 // calculator's factors).
 const std::vector<std::pair<const char*, double>> kBalancedWater = {
-    {"CA", 2 / 0.0499}, {"MG", 1 / 0.0822},   {"NA", 0.9 / 0.0435}, {"K", 0.1 / 0.0256},
+    {"CA", 2 / 0.0499},   {"MG", 1 / 0.0822}, {"NA", 0.9 / 0.0435}, {"K", 0.1 / 0.0256},
     {"HCO3", 2 / 0.0164}, {"CL", 1 / 0.0282}, {"SO4", 1 / 0.0208},
 };
 
@@ -90,7 +90,8 @@ TEST_F(WaterSeries, PiperAndDurovRowsOfAnEvaluableSampleOnly)
     EXPECT_NEAR(x, expected[5], 2e-6);
     EXPECT_NEAR(y, expected[6], 2e-6);
     x = y = 99;
-    EXPECT_FALSE(AreaClassification_Piper(*piper->GetParams(), *Loaded(kMesLocation, "WAS").GetRecord(1), x, y));
+    EXPECT_FALSE(
+        AreaClassification_Piper(*piper->GetParams(), *Loaded(kMesLocation, "WAS").GetRecord(1), x, y));
     EXPECT_EQ(x, 99);
     EXPECT_TRUE(AreaClassification_Durov(*durov->GetParams(), *record, x, y));
     EXPECT_NEAR(x, 0.375, 2e-6);
@@ -110,7 +111,8 @@ TEST_F(WaterSeries, DurovNRowsWithTheSidePlotsAndAFailingPlotFormula)
 {
     Water("01.03.2024", kBalancedWater);
     auto chart = TY_Quarvo::CreateRoot<TYClass_YDChartDurovN>();
-    for (TYClass_YDChartTriangleDurov* t : {chart->YDChartTriangleDurovLeft(), chart->YDChartTriangleDurovTop()}) {
+    for (TYClass_YDChartTriangleDurov* t :
+         {chart->YDChartTriangleDurovLeft(), chart->YDChartTriangleDurovTop()}) {
         t->YDChartParameterTop()->SetFormula(QStringLiteral("$WAS:CA$"));
         t->YDChartParameterBottom()->SetFormula(QStringLiteral("$WAS:MG$"));
         t->YDChartParameterRight()->SetFormula(QStringLiteral("$WAS:NA$"));
@@ -228,7 +230,8 @@ TEST_F(StiffSeries, AFailingFormulaClearsTheTablesAndIsInTheProtocol)
     MakeStiffChart(*List, Request, *Chart);
     ASSERT_EQ(Chart->ResultTableLeft()->GetRecordCount(), 1);
     EXPECT_DOUBLE_EQ(Chart->GetMaxXValue(), 11);
-    Chart->ChartParamsLists()->RowAt(0)->SingleChartParams()->ParamAt(1)->SetFormula(QStringLiteral("$WAS:NONE$"));
+    Chart->ChartParamsLists()->RowAt(0)->SingleChartParams()->ParamAt(1)->SetFormula(
+        QStringLiteral("$WAS:NONE$"));
     MakeStiffChart(*List, Request, *Chart);
     EXPECT_EQ(Chart->ResultTableLeft()->GetRecordCount(), 0);
     EXPECT_EQ(Chart->Protokoll, FormulaFailedText(QStringLiteral("$WAS:NONE$")) + QStringLiteral("\r\n"));
