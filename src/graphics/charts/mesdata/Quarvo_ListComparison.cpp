@@ -55,12 +55,13 @@ bool ConvertWithProgramUnits(const QString& AFrom, const QString& ATo, double& A
     return true;
 }
 
-int CalcLV(const TYClass_MesdataInvidList& AList, const TSeriesRequest& ARequest, IListComparison& AComparison,
-           TYClass_Table& AResultTable, const TUnitConverter& AConvert)
+int CalcLV(const TYClass_MesdataInvidList& AList, const TSeriesRequest& ARequest,
+           IListComparison& AComparison, TYClass_Table& AResultTable, const TUnitConverter& AConvert)
 {
     try {
         if (ARequest.INVIDList.isEmpty() && !ARequest.SourceSingleQuery) return -1;
-        if (AComparison.ListGroup().isEmpty() || AComparison.Listname().isEmpty() || AComparison.ParamCount() == 0)
+        if (AComparison.ListGroup().isEmpty() || AComparison.Listname().isEmpty() ||
+            AComparison.ParamCount() == 0)
             return -1;
         QuarvoPtr<TYClass_Table> source = TY_Quarvo::CreateRoot<TYClass_Table>();
         SeriesSourceRows(AList, ARequest, InterpretationBits({tsvo_DoInterpret, tsvo_MakeLayerSelection}),
@@ -70,15 +71,17 @@ int CalcLV(const TYClass_MesdataInvidList& AList, const TSeriesRequest& ARequest
         // The result's structure: the source's, three sample fields, the comparison fields.
         TYClass_FieldDefs* fields = AResultTable.FieldDefs();
         if (ARequest.SourceSingleQuery) {
-            ARequest.SourceSingleQuery->AddActResultStructure(ARequest.ActFrameObjectType, ARequest.ActFrameObjectID,
-                                                              AResultTable);
+            ARequest.SourceSingleQuery->AddActResultStructure(ARequest.ActFrameObjectType,
+                                                              ARequest.ActFrameObjectID, AResultTable);
         } else if (ARequest.Object) {
-            for (const TYClass_TableStructure* s : ObjectStructuresOfINVIDType(*ARequest.Object, ARequest.INVIDType))
+            for (const TYClass_TableStructure* s :
+                 ObjectStructuresOfINVIDType(*ARequest.Object, ARequest.INVIDType))
                 fields->AppendFields(s->GetFieldDefs(), AppendFieldsSkipExisting, QString());
         }
         const QString prefix = AComparison.DataType() + QLatin1Char(':');
         fields->AddTextFieldDef(prefix + QStringLiteral("SMPNAME"), 40);
-        const TYClass_FieldDef* sourceDate = source->FieldDefs()->FindFieldDef(prefix + QStringLiteral("SMPDATE"));
+        const TYClass_FieldDef* sourceDate =
+            source->FieldDefs()->FindFieldDef(prefix + QStringLiteral("SMPDATE"));
         if (sourceDate && sourceDate->IsTimeStampField())
             fields->AddTimeStampFieldDef(prefix + QStringLiteral("SMPDATE"));
         else
@@ -101,7 +104,8 @@ int CalcLV(const TYClass_MesdataInvidList& AList, const TSeriesRequest& ARequest
         }
         const TYClass_MeasurementDescription* desc = AList.MesDescription();
         const TYClass_CompList* list =
-            desc ? desc->COMPLIST_FindList(AComparison.DataType(), AComparison.ListGroup(), AComparison.Listname())
+            desc ? desc->COMPLIST_FindList(AComparison.DataType(), AComparison.ListGroup(),
+                                           AComparison.Listname())
                  : nullptr;
         if (!list) return first;
         const TYClass_CompListFields* listFields = list->CompListFields();

@@ -60,5 +60,6 @@ enum TListComparisonColumn : int {
 // parameter's limit is reset before the list is loaded, so that a switched
 // list never compares with the limits of the one before. The index of the
 // first comparison field; -1 when nothing was added.
-int CalcLV(const TYClass_MesdataInvidList& AList, const TSeriesRequest& ARequest, IListComparison& AComparison,
-           TYClass_Table& AResultTable, const TUnitConverter& AConvert = ConvertWithProgramUnits);
+int CalcLV(const TYClass_MesdataInvidList& AList, const TSeriesRequest& ARequest,
+           IListComparison& AComparison, TYClass_Table& AResultTable,
+           const TUnitConverter& AConvert = ConvertWithProgramUnits);

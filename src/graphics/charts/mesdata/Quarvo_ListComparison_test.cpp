@@ -51,7 +51,8 @@ protected:
         Comparison.Params.push_back(p);
     }
     void Reload() { List->InitalizeMeasurementDescription(*Desc, QString()); }
-    // Per shown value: the measured value, the limit, percent, factor, threshold, sensitivity, original value.
+    // Per shown value: the measured value, the limit, percent, factor, threshold, sensitivity, original
+    // value.
     QStringList Run(const TUnitConverter& AConvert = ConvertWithProgramUnits)
     {
         Result = TY_Quarvo::CreateRoot<TYClass_Table>();
@@ -61,8 +62,8 @@ protected:
         for (int i = 0; i < Result->GetRecordCount(); ++i) {
             const TYClass_Record* r = Result->GetRecord(i);
             QStringList cells;
-            for (int c : {lcc_MesValue, lcc_ListValue, lcc_Percent, lcc_Factor, lcc_ListValueSens, lcc_Sensitivity,
-                          lcc_OrgValue})
+            for (int c : {lcc_MesValue, lcc_ListValue, lcc_Percent, lcc_Factor, lcc_ListValueSens,
+                          lcc_Sensitivity, lcc_OrgValue})
                 cells << r->GetValue(first + c);
             rows << cells.join(QLatin1Char('|'));
         }

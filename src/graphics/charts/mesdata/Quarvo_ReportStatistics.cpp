@@ -24,9 +24,9 @@ QuarvoPtr<TYClass_Table> StatisticStep(const TYClass_MesdataInvidList& AList, co
                                        const QString& AINVID, IReportStatistic& AStatistic)
 {
     QuarvoPtr<TYClass_Table> rows = TY_Quarvo::CreateRoot<TYClass_Table>();
-    MakeSummaryTable(AList, ARequest.Object, ARequest.INVIDType, AINVID, ARequest.DatTypList, ARequest.PreSelection,
-                     ARequest.TableSelection, InterpretationOption(tsvo_MakeLayerSelection), *rows,
-                     ARequest.Problems);
+    MakeSummaryTable(AList, ARequest.Object, ARequest.INVIDType, AINVID, ARequest.DatTypList,
+                     ARequest.PreSelection, ARequest.TableSelection,
+                     InterpretationOption(tsvo_MakeLayerSelection), *rows, ARequest.Problems);
     if (rows->GetRecordCount() == 0) return nullptr;
     AStatistic.PrepareStatParams(*rows->FieldDefs());
     AStatistic.AppendValuesFromTable(*rows);
@@ -46,8 +46,10 @@ void CalcStatistic(const TYClass_MesdataInvidList& AList, const TSeriesRequest& 
     if (ARequest.INVIDList.isEmpty() || !AStatistic.HasParams()) return;
     try {
         if (ARequest.Object)
-            for (const TYClass_TableStructure* s : ObjectStructuresOfINVIDType(*ARequest.Object, ARequest.INVIDType))
-                AResultTable.FieldDefs()->AppendFields(s->GetFieldDefs(), AppendFieldsSkipExisting, QString());
+            for (const TYClass_TableStructure* s :
+                 ObjectStructuresOfINVIDType(*ARequest.Object, ARequest.INVIDType))
+                AResultTable.FieldDefs()->AppendFields(s->GetFieldDefs(), AppendFieldsSkipExisting,
+                                                       QString());
         const int first = AStatistic.PrepareStatisticFields(AResultTable);
         if (AStatistic.GetMergeMethod()) {
             AStatistic.ClearValues();
@@ -77,8 +79,8 @@ void CalcStammdatenStatistic(const TYClass_MesdataInvidList& AList, const TSerie
         QuarvoPtr<TYClass_Table> rows = TY_Quarvo::CreateRoot<TYClass_Table>();
         if (ARequest.SourceSingleQuery) {
             ARequest.SourceSingleQuery->GetActFrameResult(
-                ARequest.ActFrameObjectType, ARequest.ActFrameObjectID, ARequest.PreSelection, ARequest.TableSelection,
-                InterpretationBits({tsvo_DoInterpret, tsvo_AddEmptyMesDS}), *rows);
+                ARequest.ActFrameObjectType, ARequest.ActFrameObjectID, ARequest.PreSelection,
+                ARequest.TableSelection, InterpretationBits({tsvo_DoInterpret, tsvo_AddEmptyMesDS}), *rows);
         } else {
             QStringList selectors;
             if (!ARequest.TableSelection.isEmpty()) selectors << ARequest.TableSelection;
@@ -91,8 +93,8 @@ void CalcStammdatenStatistic(const TYClass_MesdataInvidList& AList, const TSerie
         AStatistic.AppendValuesFromTable(*rows);
         const TYClass_Record* master = rows->GetRecordCount() > 0 ? rows->GetRecord(0) : nullptr;
         if (ARequest.SourceSingleQuery)
-            ARequest.SourceSingleQuery->AddActResultStructure(ARequest.ActFrameObjectType, ARequest.ActFrameObjectID,
-                                                              AResultTable);
+            ARequest.SourceSingleQuery->AddActResultStructure(ARequest.ActFrameObjectType,
+                                                              ARequest.ActFrameObjectID, AResultTable);
         else
             AResultTable.FieldDefs()->AppendFields(rows->FieldDefs(), AppendFieldsSkipExisting, QString());
         const int first = AResultTable.FieldDefs()->Count();
@@ -150,8 +152,8 @@ private:
 };
 
 // The statistic of the points for one range into a new table.
-QuarvoPtr<TYClass_Table> TimeStatistic(const TYClass_Table& APoints, TStatisticMethods AMethods, TTimeRange ARange,
-                                       int AStartMonth)
+QuarvoPtr<TYClass_Table> TimeStatistic(const TYClass_Table& APoints, TStatisticMethods AMethods,
+                                       TTimeRange ARange, int AStartMonth)
 {
     QuarvoPtr<TYClass_Table> result = NewPointTable(StatColumn::Count);
     const bool extremes = AMethods.Has(tsm_Min);
@@ -164,8 +166,8 @@ QuarvoPtr<TYClass_Table> TimeStatistic(const TYClass_Table& APoints, TStatisticM
 
 void CopyYearValues(const TYClass_Record& AStat, TYClass_Record& ARow)
 {
-    const int from[] = {StatColumn::Mean, StatColumn::Min, StatColumn::MinDate, StatColumn::Max, StatColumn::MaxDate,
-                        StatColumn::Median};
+    const int from[] = {StatColumn::Mean, StatColumn::Min,     StatColumn::MinDate,
+                        StatColumn::Max,  StatColumn::MaxDate, StatColumn::Median};
     for (int i = 0; i < 6; ++i)
         ARow.SetValue(YearStatColumn::Mean + i, AStat.GetValue(from[i]));
 }
@@ -193,8 +195,9 @@ void CalcYearStatistic(const TYClass_MesdataInvidList& AList, const TSeriesReque
         points->SortBySingleField(0, QStringLiteral("N"));
         EnsurePictureColumns(AResultTable, YearStatColumn::Count);
 
-        const int s = AYearStatistic.StartMonth() < 1 || AYearStatistic.StartMonth() > 12 ? 1
-                                                                                           : AYearStatistic.StartMonth();
+        const int s = AYearStatistic.StartMonth() < 1 || AYearStatistic.StartMonth() > 12
+                          ? 1
+                          : AYearStatistic.StartMonth();
         const TStatisticMethods mean{tsm_Mean};
         const TStatisticMethods all{tsm_Mean, tsm_Min, tsm_Max};
         TYearRows rows(AResultTable);
@@ -226,11 +229,14 @@ void CalcYearStatistic(const TYClass_MesdataInvidList& AList, const TSeriesReque
             rows.Row(YearStatColumn::AllYearsKey).SetValue(k, firstValue(*stat, StatColumn::Mean));
         }
         stat = TimeStatistic(*points, mean, tiaxrt_singlehalfyear, s);
-        rows.Row(YearStatColumn::AllYearsKey).SetValue(YearStatColumn::FirstHalf, firstValue(*stat, StatColumn::Mean));
+        rows.Row(YearStatColumn::AllYearsKey)
+            .SetValue(YearStatColumn::FirstHalf, firstValue(*stat, StatColumn::Mean));
         stat = TimeStatistic(*points, mean, tiaxrt_singlehalfyear, s >= 7 ? s - 6 : s + 6);
-        rows.Row(YearStatColumn::AllYearsKey).SetValue(YearStatColumn::SecondHalf, firstValue(*stat, StatColumn::Mean));
+        rows.Row(YearStatColumn::AllYearsKey)
+            .SetValue(YearStatColumn::SecondHalf, firstValue(*stat, StatColumn::Mean));
         stat = TimeStatistic(*points, all, tiaxrt_allyears, 0);
-        if (stat->GetRecordCount() > 0) CopyYearValues(*stat->GetRecord(0), rows.Row(YearStatColumn::AllYearsKey));
+        if (stat->GetRecordCount() > 0)
+            CopyYearValues(*stat->GetRecord(0), rows.Row(YearStatColumn::AllYearsKey));
 
         // Captions: the years, and the span of all years.
         const bool jan = AYearStatistic.YearCaptionJan();

@@ -20,7 +20,8 @@ public:
     virtual void PrepareStatParams(const TYClass_FieldDefs& AFields) = 0;
     virtual void AppendValuesFromTable(const TYClass_Table& ARows) = 0;
     // One result row of the collected values (AMaster may be null).
-    virtual void WriteResults(TYClass_Table& AResult, const TYClass_Record* AMaster, int AFirstStatisticColumn) = 0;
+    virtual void WriteResults(TYClass_Table& AResult, const TYClass_Record* AMaster,
+                              int AFirstStatisticColumn) = 0;
     virtual bool GetMergeMethod() const = 0;
     virtual void AppendCalculatedFields(TYClass_Table& AResult) = 0;
 };

@@ -165,13 +165,17 @@ TEST_F(ReportStatistics, TwoYearsOfDailyLevelsAgainstADirectComputation)
     std::map<int, std::vector<double>> years;
     std::vector<double> all;
     for (QDate d(2022, 1, 1); d.year() < 2024; d = d.addDays(1)) {
-        const double v = std::round((50 + 3 * std::sin(d.dayOfYear() / 58.0) + d.toJulianDay() % 7 * 0.25) * 100) / 100;
-        Rec(kMesLocation, "D1", "", d.toString(QStringLiteral("dd.MM.yyyy")), {{"PH", QString::number(v, 'f', 2)}});
+        const double v =
+            std::round((50 + 3 * std::sin(d.dayOfYear() / 58.0) + d.toJulianDay() % 7 * 0.25) * 100) / 100;
+        Rec(kMesLocation, "D1", "", d.toString(QStringLiteral("dd.MM.yyyy")),
+            {{"PH", QString::number(v, 'f', 2)}});
         months[{d.year(), d.month()}].push_back(v);
         years[d.year()].push_back(v);
         all.push_back(v);
     }
-    auto mean = [](const std::vector<double>& A) { return std::accumulate(A.begin(), A.end(), 0.0) / double(A.size()); };
+    auto mean = [](const std::vector<double>& A) {
+        return std::accumulate(A.begin(), A.end(), 0.0) / double(A.size());
+    };
     FakeYearStatistic year;
     CalcYearStatistic(*List, Request, year, *Result);
     ASSERT_EQ(Result->GetRecordCount(), 3);
@@ -183,8 +187,10 @@ TEST_F(ReportStatistics, TwoYearsOfDailyLevelsAgainstADirectComputation)
             EXPECT_NEAR(row->GetValue(m).toDouble(), mean(months[{y, m}]), 1e-7) << y << "-" << m;
         const auto& v = years[y];
         EXPECT_NEAR(row->GetValue(YearStatColumn::Mean).toDouble(), mean(v), 1e-7);
-        EXPECT_NEAR(row->GetValue(YearStatColumn::Min).toDouble(), *std::min_element(v.begin(), v.end()), 1e-9);
-        EXPECT_NEAR(row->GetValue(YearStatColumn::Max).toDouble(), *std::max_element(v.begin(), v.end()), 1e-9);
+        EXPECT_NEAR(row->GetValue(YearStatColumn::Min).toDouble(), *std::min_element(v.begin(), v.end()),
+                    1e-9);
+        EXPECT_NEAR(row->GetValue(YearStatColumn::Max).toDouble(), *std::max_element(v.begin(), v.end()),
+                    1e-9);
         std::vector<double> first(v.begin(), v.begin() + QDate(y, 7, 1).dayOfYear() - 1);
         EXPECT_NEAR(row->GetValue(YearStatColumn::FirstHalf).toDouble(), mean(first), 1e-7);
     }
