@@ -58,8 +58,8 @@ std::unique_ptr<IGrainAnalysis> GetGrainMain(const TYClass_MesdataInvidList& ALi
     }
 }
 
-void MakeGrainSerie(TYClass_MesdataInvidList& AList, const TSeriesRequest& ARequest, const QString& ADatabaseName,
-                    const QString& ASampleINVID, TYClass_Table& AResultTable,
+void MakeGrainSerie(TYClass_MesdataInvidList& AList, const TSeriesRequest& ARequest,
+                    const QString& ADatabaseName, const QString& ASampleINVID, TYClass_Table& AResultTable,
                     TYClass_GrainConfCurveAreas* ACurveAreas, TYClass_PolyCurve* APolyCurve, bool ADrawSum,
                     const TGrainAnalysisFactory& AFactory)
 {
@@ -84,20 +84,21 @@ void MakeGrainSerie(TYClass_MesdataInvidList& AList, const TSeriesRequest& ARequ
         fallback.List = &AList;
         fallback.INVIDType = kSummarySamples;
         fallback.INVID = ASampleINVID;
-        FillLegendMacros(object, ARequest.UnitSystem, *empty, macros, nullptr, QString(), QString(), fallback);
+        FillLegendMacros(object, ARequest.UnitSystem, *empty, macros, nullptr, QString(), QString(),
+                         fallback);
         for (int m = 0; m < macros->Count(); ++m) {
             TYClass_LegendMacro* macro = macros->MacroAt(m);
             if (!macro) continue;
             const QString text = macro->LegendText.isEmpty() ? macro->Macro() : macro->LegendText;
-            macro->LegendText = object->TRANSLATE_RecordData(text, macro->Translation(), TransOpt(to_UseChar13),
-                                                             samples->GetTableStructure(), sample,
-                                                             ARequest.UnitSystem);
+            macro->LegendText =
+                object->TRANSLATE_RecordData(text, macro->Translation(), TransOpt(to_UseChar13),
+                                             samples->GetTableStructure(), sample, ARequest.UnitSystem);
         }
         analysis->FillLegendMacros(*macros);
         for (int m = 0; m < macros->Count(); ++m)
             if (TYClass_LegendMacro* macro = macros->MacroAt(m))
-                macro->LegendText = object->TRANSLATE_GeneralData(macro->LegendText, macro->Translation(),
-                                                                  TransOpt(to_UseChar13), ARequest.UnitSystem);
+                macro->LegendText = object->TRANSLATE_GeneralData(
+                    macro->LegendText, macro->Translation(), TransOpt(to_UseChar13), ARequest.UnitSystem);
     } catch (const std::exception&) {
         // A sample whose analysis cannot be read draws nothing.
     }

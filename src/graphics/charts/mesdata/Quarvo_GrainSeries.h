@@ -50,7 +50,7 @@ std::unique_ptr<IGrainAnalysis> GetGrainMain(const TYClass_MesdataInvidList& ALi
 // curve copied into ACurveAreas and APolyCurve (when given). Nothing for an
 // object without the sample, a sample without analysis or a text that is
 // no analysis; never raises.
-void MakeGrainSerie(TYClass_MesdataInvidList& AList, const TSeriesRequest& ARequest, const QString& ADatabaseName,
-                    const QString& ASampleINVID, TYClass_Table& AResultTable,
+void MakeGrainSerie(TYClass_MesdataInvidList& AList, const TSeriesRequest& ARequest,
+                    const QString& ADatabaseName, const QString& ASampleINVID, TYClass_Table& AResultTable,
                     TYClass_GrainConfCurveAreas* ACurveAreas, TYClass_PolyCurve* APolyCurve, bool ADrawSum,
                     const TGrainAnalysisFactory& AFactory = GrainAnalysisFactory());

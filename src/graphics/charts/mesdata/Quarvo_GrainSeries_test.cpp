@@ -57,8 +57,8 @@ protected:
     }
     void Run(bool ADrawSum = false)
     {
-        MakeGrainSerie(*List, Request, QStringLiteral("no database"), kMesSample1, *Result, Areas.get(), Poly.get(),
-                       ADrawSum, Factory);
+        MakeGrainSerie(*List, Request, QStringLiteral("no database"), kMesSample1, *Result, Areas.get(),
+                       Poly.get(), ADrawSum, Factory);
     }
 
     TSeriesRequest Request;
@@ -98,10 +98,12 @@ TEST_F(GrainSeries, NoAnalysisDrawsNothingAndRaisesNothing)
               nullptr);
     EXPECT_TRUE(Areas->Name().isEmpty());
     // A sample of another object, and no factory at all.
-    Loaded(kMesSample1, "G78").GetRecord(0)->SetValue(
-        Loaded(kMesSample1, "G78").FindFieldIndex(kGrainResultField),
-        TY_Quarvo::CreateRoot<TYClass_GrainConfCurveAreas>()->SaveToClassXMLString());
-    MakeGrainSerie(*List, Request, QString(), QStringLiteral("XYZ"), *Result, Areas.get(), Poly.get(), false, Factory);
+    Loaded(kMesSample1, "G78")
+        .GetRecord(0)
+        ->SetValue(Loaded(kMesSample1, "G78").FindFieldIndex(kGrainResultField),
+                   TY_Quarvo::CreateRoot<TYClass_GrainConfCurveAreas>()->SaveToClassXMLString());
+    MakeGrainSerie(*List, Request, QString(), QStringLiteral("XYZ"), *Result, Areas.get(), Poly.get(), false,
+                   Factory);
     Factory = nullptr;
     Run();
     EXPECT_EQ(Result->GetRecordCount(), 0);

@@ -34,7 +34,10 @@ public:
     void InitProperties() override;
     // An empty list gets one point: 63 mm from 0 to 100 %.
     void AfterCreateOrLoad() override;
-    TYClass_GrainConfArea* AreaAt(int Index) const { return CollectionItemClass<TYClass_GrainConfArea>(Index); }
+    TYClass_GrainConfArea* AreaAt(int Index) const
+    {
+        return CollectionItemClass<TYClass_GrainConfArea>(Index);
+    }
 };
 
 #define TYClass_GrainConfCurveAreas_ITEMS(X)                                                                 \

@@ -1,0 +1,77 @@
+// The cells of a report column over the records of a data table: the INVID
+// filter, the calculated depth variables of samples, the translated titles,
+// the cell designs and the pictures.
+#include "graphics/charts/mesdata/Quarvo_ReportColumn.h"
+
+#include "graphics/charts/mesdata/MesdataTestSupport_test.h"
+
+namespace {
+
+class FakeColumn : public IReportColumnDefinition {
+public:
+    QString TextMacro() const override { return Macro; }
+    void TranslationSettings(quint8, qint32& ALanguage, TSVO_TransOpts& AOptions) const override
+    {
+        ALanguage = 0;
+        AOptions = 0;
+    }
+    bool RTFTitle() const override { return false; }
+    QString ColumnTitle(bool) const override { return QStringLiteral("Sample $INVID$"); }
+    bool IsStatisticsReport() const override { return false; }
+    bool IsPictureColumn() const override { return PictureColumn; }
+    bool PictureIsDocument() const override { return Document; }
+    QString PictureMacro() const override { return QStringLiteral("doc-$INVZEND$"); }
+    void CalculateCellDesignAndURL(TReportCell& ACell) const override
+    {
+        ACell.Design = ACell.Text.startsWith(QLatin1Char('4')) ? QStringLiteral("deep") : QStringLiteral("plain");
+    }
+    QString Macro = QStringLiteral("$INVZBEG$ - $INVZEND$");
+    bool PictureColumn = false;
+    bool Document = false;
+};
+
+class ReportColumn : public MesdataTest {
+protected:
+    QStringList Texts() const
+    {
+        QStringList texts;
+        for (const TReportCell& c : Result.Cells)
+            texts << c.Text + QLatin1Char('|') + c.Design + QLatin1Char('|') + c.TranslatedTitle;
+        return texts;
+    }
+    TReportColumnResult Result;
+    FakeColumn Column;
+};
+
+TEST_F(ReportColumn, OneCellPerRecordOfTheListedINVIDs)
+{
+    TYClass_Table& samples = *Object().TABLES_TableNeeded(9);
+    CalcYReportColumn(Object(), samples, nullptr, Column, 0, QString(), 1, Result);
+    EXPECT_EQ(Texts(), (QStringList{"1.5 - 2|plain|Sample " + kMesSample1, "4 - 4.5|deep|Sample " + kMesSample2}));
+    EXPECT_EQ(Result.Title, QStringLiteral("Sample ") + kMesSample1);
+    EXPECT_TRUE(Result.Cells[0].TitleTranslated);
+    EXPECT_FALSE(Result.Cells[0].Picture);
+
+    Result = TReportColumnResult();
+    const QStringList only{kMesSample2};
+    Column.PictureColumn = true;
+    CalcYReportColumn(Object(), samples, &only, Column, 0, QString(), 1, Result);
+    ASSERT_EQ(Result.Cells.size(), 1u);
+    EXPECT_EQ(Result.Cells[0].Text, QStringLiteral("4 - 4.5"));
+    // A picture column shows the cell text, or the document the picture macro names.
+    EXPECT_TRUE(Result.Cells[0].Picture);
+    EXPECT_EQ(Result.Cells[0].PictureName, QStringLiteral("4 - 4.5"));
+    Result = TReportColumnResult();
+    Column.Document = true;
+    CalcYReportColumn(Object(), samples, &only, Column, 0, QString(), 1, Result);
+    EXPECT_EQ(Result.Cells[0].PictureName, QStringLiteral("doc-4.5"));
+
+    // No record of the list: no cell, no title.
+    Result = TReportColumnResult();
+    const QStringList none{QStringLiteral("XYZ")};
+    CalcYReportColumn(Object(), samples, &none, Column, 0, QString(), 1, Result);
+    EXPECT_TRUE(Result.Cells.empty());
+    EXPECT_TRUE(Result.Title.isEmpty());
+}
+
+}  // namespace
