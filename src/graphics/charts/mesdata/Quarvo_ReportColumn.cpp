@@ -25,15 +25,37 @@ double ObjectElevation(const TYClass_QuarvoObject& AObject)
     const TYClass_Table* location = AObject.TABLES_FindTableByType(1);
     if (!location || location->GetRecordCount() == 0) return 0;
     bool ok = false;
-    const double z = location->GetRecord(0)->GetValueReal(location->FindFieldIndex(QStringLiteral("ZCOORDB")), ok);
+    const double z =
+        location->GetRecord(0)->GetValueReal(location->FindFieldIndex(QStringLiteral("ZCOORDB")), ok);
     return ok && std::isfinite(z) ? z : 0;
 }
 
+void CalcColumnCells(TYClass_QuarvoObject& AObject, TYClass_Table& ADataTable, const QStringList* AINVIDList,
+                     const IReportColumnDefinition& AColumn, quint8 ADefaultOption,
+                     const QString& AUnitSystem, double AAngleFactor, TReportColumnResult& AResult,
+                     TYClass_QuarvoObjectGraphics* AGraphics);
+
 }  // namespace
 
-void CalcYReportColumn(TYClass_QuarvoObject& AObject, TYClass_Table& ADataTable, const QStringList* AINVIDList,
-                       const IReportColumnDefinition& AColumn, quint8 ADefaultOption, const QString& AUnitSystem,
-                       double AAngleFactor, TReportColumnResult& AResult, TYClass_QuarvoObjectGraphics* AGraphics)
+void CalcYReportColumn(TYClass_QuarvoObject& AObject, TYClass_Table& ADataTable,
+                       const QStringList* AINVIDList, const IReportColumnDefinition& AColumn,
+                       quint8 ADefaultOption, const QString& AUnitSystem, double AAngleFactor,
+                       TReportColumnResult& AResult, TYClass_QuarvoObjectGraphics* AGraphics)
+{
+    try {
+        CalcColumnCells(AObject, ADataTable, AINVIDList, AColumn, ADefaultOption, AUnitSystem, AAngleFactor,
+                        AResult, AGraphics);
+    } catch (const std::exception&) {
+        // A macro that cannot be translated ends the column with the cells made so far.
+    }
+}
+
+namespace {
+
+void CalcColumnCells(TYClass_QuarvoObject& AObject, TYClass_Table& ADataTable, const QStringList* AINVIDList,
+                     const IReportColumnDefinition& AColumn, quint8 ADefaultOption,
+                     const QString& AUnitSystem, double AAngleFactor, TReportColumnResult& AResult,
+                     TYClass_QuarvoObjectGraphics* AGraphics)
 {
     TYClass_TableStructure* structure = ADataTable.GetTableStructure();
     if (!structure || ADataTable.FieldDefs()->Count() == 0) return;
@@ -53,8 +75,9 @@ void CalcYReportColumn(TYClass_QuarvoObject& AObject, TYClass_Table& ADataTable,
     if (IsLayerTableType(tableType) && !AColumn.IsStatisticsReport()) {
         if (!AGraphics) return;
         TSVO_LayerTexts texts;
-        AGraphics->LAYERS_CalculateMacro(AObject, &ADataTable, ADataTable.TableDescriptor(), language, AUnitSystem, 0,
-                                         0, true, options, macro, AAngleFactor, texts, nullptr);
+        AGraphics->LAYERS_CalculateMacro(AObject, &ADataTable, ADataTable.TableDescriptor(), language,
+                                         AUnitSystem, 0, 0, true, options, macro, AAngleFactor, texts,
+                                         nullptr);
         texts.SortUp();
         for (int i = 0; i < texts.Count(); ++i) {
             TReportCell cell;
@@ -78,7 +101,8 @@ void CalcYReportColumn(TYClass_QuarvoObject& AObject, TYClass_Table& ADataTable,
             TLTO_CalculatedLocTypeVars vars;
             if (tableType == 1 && AINVIDList && !AINVIDList->contains(location)) continue;
             if (tableType == 8 || tableType == 9) {
-                if (AINVIDList && (invidField < 0 || !AINVIDList->contains(record->GetValue(invidField)))) continue;
+                if (AINVIDList && (invidField < 0 || !AINVIDList->contains(record->GetValue(invidField))))
+                    continue;
                 depth.Top = topField >= 0 ? record->GetValueRealZero(topField) : 0;
                 depth.Bottom = bottomField >= 0 ? record->GetValueRealZero(bottomField) : 0;
                 if (tableType == 8)
@@ -88,7 +112,8 @@ void CalcYReportColumn(TYClass_QuarvoObject& AObject, TYClass_Table& ADataTable,
             }
             TReportCell cell;
             cell.Record = record;
-            cell.Text = AObject.TRANSLATE_RecordData(macro, language, options, &vars, structure, record, AUnitSystem);
+            cell.Text =
+                AObject.TRANSLATE_RecordData(macro, language, options, &vars, structure, record, AUnitSystem);
             AResult.Cells.push_back(cell);
         }
     }
@@ -102,8 +127,8 @@ void CalcYReportColumn(TYClass_QuarvoObject& AObject, TYClass_Table& ADataTable,
         if (AColumn.IsPictureColumn()) {
             cell.Picture = true;
             cell.PictureName = AColumn.PictureIsDocument()
-                                   ? AObject.TRANSLATE_RecordData(AColumn.PictureMacro(), language, options, structure,
-                                                                  cell.Record, AUnitSystem)
+                                   ? AObject.TRANSLATE_RecordData(AColumn.PictureMacro(), language, options,
+                                                                  structure, cell.Record, AUnitSystem)
                                    : cell.Text;
         }
     }
@@ -111,3 +136,5 @@ void CalcYReportColumn(TYClass_QuarvoObject& AObject, TYClass_Table& ADataTable,
         AResult.Title = AObject.TRANSLATE_RecordData(title, language, titleOptions, structure,
                                                      AResult.Cells[firstCell].Record, AUnitSystem);
 }
+
+}  // namespace

@@ -42,7 +42,8 @@ public:
     virtual QString TextMacro() const = 0;
     // The language and options of the column's text parameters over the
     // default translation option.
-    virtual void TranslationSettings(quint8 ADefaultOption, qint32& ALanguage, TSVO_TransOpts& AOptions) const = 0;
+    virtual void TranslationSettings(quint8 ADefaultOption, qint32& ALanguage,
+                                     TSVO_TransOpts& AOptions) const = 0;
     // The title is the RTF title (column parameter 11).
     virtual bool RTFTitle() const = 0;
     virtual QString ColumnTitle(bool ARTF) const = 0;
@@ -57,7 +58,7 @@ public:
 
 // AINVIDList null: no filter. Layer tables (types 2, 19 and 40) outside a
 // statistics report need AGraphics for their layer texts.
-void CalcYReportColumn(TYClass_QuarvoObject& AObject, TYClass_Table& ADataTable, const QStringList* AINVIDList,
-                       const IReportColumnDefinition& AColumn, quint8 ADefaultOption, const QString& AUnitSystem,
-                       double AAngleFactor, TReportColumnResult& AResult,
-                       TYClass_QuarvoObjectGraphics* AGraphics = nullptr);
+void CalcYReportColumn(TYClass_QuarvoObject& AObject, TYClass_Table& ADataTable,
+                       const QStringList* AINVIDList, const IReportColumnDefinition& AColumn,
+                       quint8 ADefaultOption, const QString& AUnitSystem, double AAngleFactor,
+                       TReportColumnResult& AResult, TYClass_QuarvoObjectGraphics* AGraphics = nullptr);

@@ -23,7 +23,8 @@ public:
     QString PictureMacro() const override { return QStringLiteral("doc-$INVZEND$"); }
     void CalculateCellDesignAndURL(TReportCell& ACell) const override
     {
-        ACell.Design = ACell.Text.startsWith(QLatin1Char('4')) ? QStringLiteral("deep") : QStringLiteral("plain");
+        ACell.Design =
+            ACell.Text.startsWith(QLatin1Char('4')) ? QStringLiteral("deep") : QStringLiteral("plain");
     }
     QString Macro = QStringLiteral("$INVZBEG$ - $INVZEND$");
     bool PictureColumn = false;
@@ -47,7 +48,8 @@ TEST_F(ReportColumn, OneCellPerRecordOfTheListedINVIDs)
 {
     TYClass_Table& samples = *Object().TABLES_TableNeeded(9);
     CalcYReportColumn(Object(), samples, nullptr, Column, 0, QString(), 1, Result);
-    EXPECT_EQ(Texts(), (QStringList{"1.5 - 2|plain|Sample " + kMesSample1, "4 - 4.5|deep|Sample " + kMesSample2}));
+    EXPECT_EQ(Texts(),
+              (QStringList{"1.5 - 2|plain|Sample " + kMesSample1, "4 - 4.5|deep|Sample " + kMesSample2}));
     EXPECT_EQ(Result.Title, QStringLiteral("Sample ") + kMesSample1);
     EXPECT_TRUE(Result.Cells[0].TitleTranslated);
     EXPECT_FALSE(Result.Cells[0].Picture);

@@ -97,6 +97,26 @@ TEST_F(WaterSeries, PiperAndDurovRowsOfAnEvaluableSampleOnly)
     EXPECT_NEAR(x, 0.375, 2e-6);
 }
 
+TEST_F(WaterSeries, TheProtocolNamesTheAnalysisWhoseBalanceIsNotPlausible)
+{
+    Water("01.03.2024", kBalancedWater);
+    // Half as much chloride again: anions 4.5 against cations 4 (an error of 11.76 %).
+    auto unbalanced = kBalancedWater;
+    unbalanced[5].second = 1.5 / 0.0282;
+    Water("02.03.2024", unbalanced);
+    auto piper = TY_Quarvo::CreateRoot<TYClass_YDChartPiper>();
+    piper->GetParams()->ClearProtokoll();
+    MakePiperSerie(*List, Request, *piper, *Result);
+    const QString protocol = piper->GetParams()->GetProtokoll();
+    const qsizetype second = protocol.indexOf(QStringLiteral("S02.03.2024 / 02.03.2024"));
+    ASSERT_GT(second, 0) << protocol.toStdString();
+    EXPECT_FALSE(protocol.left(second).contains(QStringLiteral("implausible")));
+    EXPECT_TRUE(protocol.mid(second).contains(QStringLiteral("Ion balance error in % : -11.76")));
+    EXPECT_TRUE(protocol.mid(second).contains(QStringLiteral("implausible")));
+    // Both analyses are complete: both have their point.
+    EXPECT_EQ(Result->GetRecordCount(), 2);
+}
+
 TEST_F(WaterSeries, DurovNWithIncompleteAxesGivesOnlyItsProtocol)
 {
     Water("01.03.2024", kBalancedWater);
