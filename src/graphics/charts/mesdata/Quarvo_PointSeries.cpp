@@ -120,7 +120,9 @@ QuarvoPtr<TYClass_Table> XYSourceRows(const TYClass_MesdataInvidList& AList, con
         if (!ARequest.Object || !ARequest.Object->DYNMESDATA_Data()) return nullptr;
         const TYClass_Table* found = ARequest.Object->DYNMESDATA_Data()->FindGraphicMacroTable(AXY.XFormula);
         if (!found) return nullptr;
-        QuarvoPtr<TYClass_Table> table = CopySeriesTable(*found);
+        // A copy with its structure's descriptor, which the dynamic field names carry.
+        QuarvoPtr<TYClass_Table> table = TY_Quarvo::CreateRoot<TYClass_Table>();
+        table->AssignClass(found);
         TYClass_DynamicMeasurementData::PrepareDynFieldNames(*table);
         try {
             table->MakeSelection(ARequest.TableSelection, QLatin1Char('%'), QLatin1Char('_'));

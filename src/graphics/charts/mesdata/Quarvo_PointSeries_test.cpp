@@ -1,10 +1,12 @@
 #include "graphics/charts/mesdata/Quarvo_PointSeries.h"
 
+#include "data/tables/table/TY_Tables.h"
 #include "graphics/charts/mesdata/MesdataTestSupport_test.h"
 #include "graphics/charts/mesdata/Quarvo_ChartColumns.h"
 #include "graphics/charts/model/TYClass_YDChartCircle.h"
 #include "graphics/charts/model/TYClass_YDChartParameter.h"
 #include "graphics/logs/TYClass_AngleParam.h"
+#include "model/objects/TY_DynamicMeasurementData.h"
 
 namespace {
 
@@ -109,6 +111,41 @@ TEST_F(PointSeries, XYFieldFormulasCategoriesAndSorting)
     x->GetChartParameter()->SetDistanceFormula(QStringLiteral("$TR:L$"));
     MakeXYSerie(*List, Request, xy, *Result);
     EXPECT_EQ(Points(), (QStringList{"3.000000|30.000000", "2.000000|20.000000"}));
+}
+
+TEST_F(PointSeries, XYOverTheObjectsDynamicMeasurementData)
+{
+    // A result table "RES1" of the object's dynamic measurement data.
+    TYClass_QuarvoObject* object = &Object();
+    TYClass_Table* holder = object->TABLES_TableNeeded(QStringLiteral("DYN"));
+    ASSERT_TRUE(holder);
+    if (!object->DYNMESDATA_Data())
+        holder->SetTableClassData(TY_Quarvo::CreateRoot<TYClass_DynamicMeasurementData>());
+    TYClass_DynamicMeasurementData* data = object->DYNMESDATA_Data();
+    ASSERT_TRUE(data);
+    auto* res = data->DynTables()->AddClassToCollection<TYClass_Table>();
+    res->TableStructure()->GetDescription()->SetTab_Desc(QStringLiteral("RES1"));
+    res->FieldDefs()->AddField(QStringLiteral("X"), QStringLiteral("N"), 10, 2);
+    res->FieldDefs()->AddField(QStringLiteral("Y"), QStringLiteral("N"), 10, 2);
+    for (const auto& [x, y] : {std::pair{"1", "10"}, {"2", ""}, {"3", "30"}}) {
+        TYClass_Record* r = res->AppendRecord();
+        r->SetValue(0, QString::fromLatin1(x));
+        r->SetValue(1, QString::fromLatin1(y));
+    }
+    Request.Object = object;
+    TXYSerieRequest xy;
+    xy.Source = xys_DynamicMeasurementData;
+    xy.XFormula = QStringLiteral("$>DYM:RES1.X$");
+    xy.YFormula = QStringLiteral("$>DYM:RES1.Y$");
+    MakeXYSerie(*List, Request, xy, *Result);
+    EXPECT_EQ(Points(), (QStringList{"1.000000|10.000000", "3.000000|30.000000"}));
+    // The object's own table keeps its field names.
+    EXPECT_EQ(res->FieldDefs()->GetFieldName(0), QStringLiteral("X"));
+    // A table the formula does not name draws nothing.
+    Result->ClearRecords();
+    xy.XFormula = QStringLiteral("$>DYM:RES2.X$");
+    MakeXYSerie(*List, Request, xy, *Result);
+    EXPECT_EQ(Result->GetRecordCount(), 0);
 }
 
 TEST_F(PointSeries, CancellingKeepsThePointsWrittenSoFar)
