@@ -4,6 +4,7 @@
 #include "graphics/charts/mesdata/Quarvo_ReportColumn.h"
 
 #include "graphics/charts/mesdata/MesdataTestSupport_test.h"
+#include "graphics/logs/TYClass_QuarvoObjectGraphics.h"
 
 namespace {
 
@@ -74,6 +75,34 @@ TEST_F(ReportColumn, OneCellPerRecordOfTheListedINVIDs)
     CalcYReportColumn(Object(), samples, &none, Column, 0, QString(), 1, Result);
     EXPECT_TRUE(Result.Cells.empty());
     EXPECT_TRUE(Result.Title.isEmpty());
+}
+
+TEST_F(ReportColumn, ALayerTableGivesOneCellPerLayerInDepthOrder)
+{
+    auto layers = TY_Quarvo::CreateRoot<TYClass_Table>();
+    layers->TableStructure()->GetDescription()->SetTab_Desc(QStringLiteral("LAYERS"));
+    layers->TableStructure()->GetDescription()->SetTab_Type(2);
+    layers->FieldDefs()->AddField(QStringLiteral("DEPTH"), QStringLiteral("N"), 10, 2);
+    layers->FieldDefs()->AddField(QStringLiteral("PETRO"), QStringLiteral("C"), 20, 0);
+    for (const auto& [depth, petro] : {std::pair{"1.2", "clay"}, {"3.5", "sand"}, {"6", "gravel"}}) {
+        TYClass_Record* r = layers->AppendRecord();
+        r->SetValue(0, QString::fromLatin1(depth));
+        r->SetValue(1, QString::fromLatin1(petro));
+    }
+    auto graphics = TY_Quarvo::CreateRoot<TYClass_QuarvoObjectGraphics>();
+    Column.Macro = QStringLiteral("$PETRO$");
+    CalcYReportColumn(Object(), *layers, nullptr, Column, 0, QString(), 1, Result, graphics.get());
+    QStringList texts;
+    for (const TReportCell& c : Result.Cells)
+        texts << c.Text;
+    EXPECT_EQ(texts, (QStringList{"clay", "sand", "gravel"}));
+    ASSERT_EQ(Result.Cells.size(), 3u);
+    EXPECT_EQ(Result.Cells[1].Record, layers->GetRecord(1));
+
+    // Without the layer service there are no layer texts.
+    TReportColumnResult none;
+    CalcYReportColumn(Object(), *layers, nullptr, Column, 0, QString(), 1, none);
+    EXPECT_TRUE(none.Cells.empty());
 }
 
 }  // namespace
