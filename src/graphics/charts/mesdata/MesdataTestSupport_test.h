@@ -4,8 +4,9 @@
 // prepared with it whose cache the tests fill record by record, and a
 // location of object type "GW" with its general data ("LOC", type 1), its
 // filters ("FIL", 8) and samples ("UGSAMPLE", 9) with INVZBEG and INVZEND,
-// a ground description ("GD", class data) and dynamic measurement data
-// ("DYN", class data of table type 37).
+// a ground description ("GD", class data), dynamic measurement data
+// ("DYN", class data of table type 37) and data sequences ("SNDREG",
+// "SNDVAL").
 #pragma once
 
 #include "core/TY_ValueLists.h"
@@ -126,9 +127,17 @@ protected:
         Structure("GD", 2, {"PRJ_ID", "LOCID"})->GetDescription()->SetIsClassData(true);
         // The dynamic measurement data: class data of table type 37.
         Structure("DYN", 37, {"PRJ_ID"})->GetDescription()->SetIsClassData(true);
+        // Data sequences: their register (10) and their values (11).
+        Structure("SNDREG", 10, {"PRJ_ID", "LOCID", "SNDID", "SNDNAME", "PARDESC", "TYPEGUID"});
+        TYClass_TableStructure* values =
+            Structure("SNDVAL", 11, {"PRJ_ID", "LOCID", "SNDID", "DEPTH", "SNDVALUE"});
+        for (const char* numeric : {"SNDID", "DEPTH", "SNDVALUE"})
+            values->GetFieldDefs()
+                ->FindFieldDef(QString::fromLatin1(numeric))
+                ->SetField_Type(QStringLiteral("N"));
         auto* type = Defs->ObjectTypes()->AddClassToCollection<TYClass_ObjectType>();
         type->SetDescriptor(QStringLiteral("GW"));
-        for (const char* table : {"LOC", "FIL", "UGSAMPLE", "GD", "DYN"})
+        for (const char* table : {"LOC", "FIL", "UGSAMPLE", "GD", "DYN", "SNDREG", "SNDVAL"})
             type->CoreTableNames()->AddString(QString::fromLatin1(table));
         FObject = TYClass_QuarvoObject::Empty_Create();
         FObject->RUNTIME_Initialisation(QStringLiteral("ABC123"), 1, QStringLiteral("GW"), *Defs);

@@ -148,6 +148,32 @@ TEST_F(PointSeries, XYOverTheObjectsDynamicMeasurementData)
     EXPECT_EQ(Result->GetRecordCount(), 0);
 }
 
+TEST_F(PointSeries, XYOfTwoDataSequencesAlongTheDepth)
+{
+    TYClass_QuarvoObject& object = Object();
+    for (const auto& [name, values] :
+         {std::pair{"CONE",
+                    std::vector<std::pair<const char*, const char*>>{{"1", "4"}, {"2", "6"}, {"3", "9"}}},
+          {"FRIC", {{"1", "0.1"}, {"3", "0.3"}}}}) {
+        TYClass_Table* sequence = object.DATASEQ_TableNeeded(QString::fromLatin1(name));
+        ASSERT_TRUE(sequence) << name;
+        for (const auto& [depth, value] : values) {
+            TYClass_Record* r = sequence->AppendObjectRecord(false);
+            r->SetValue(3, QString::fromLatin1(depth));
+            r->SetValue(4, QString::fromLatin1(value));
+        }
+    }
+    Request.Object = &object;
+    TXYSerieRequest xy;
+    xy.Source = xys_DataSequences;
+    xy.XFormula = QStringLiteral("$>DS:CONE$");
+    xy.YFormula = QStringLiteral("$>DS:FRIC$");
+    MakeXYSerie(*List, Request, xy, *Result);
+    // The depths where both have a value; the depth and the point again in 3 to 5.
+    EXPECT_EQ(Points(6), (QStringList{"4.000000|0.100000||1|4.000000|0.100000",
+                                      "9.000000|0.300000||3|9.000000|0.300000"}));
+}
+
 TEST_F(PointSeries, CancellingKeepsThePointsWrittenSoFar)
 {
     for (int d = 1; d <= 9; ++d)
