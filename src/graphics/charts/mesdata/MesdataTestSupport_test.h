@@ -3,8 +3,10 @@
 // (LEVEL) and the depth type "DP" (offset OFFS, DEPTH, VAL), a list
 // prepared with it whose cache the tests fill record by record, and a
 // location of object type "GW" with its general data ("LOC", type 1), its
-// filters ("FIL", 8) and samples ("UGSAMPLE", 9) with INVZBEG and INVZEND
-// and a ground description ("GD", class data).
+// filters ("FIL", 8) and samples ("UGSAMPLE", 9) with INVZBEG and INVZEND,
+// a ground description ("GD", class data), dynamic measurement data
+// ("DYN", class data of table type 37) and data sequences ("SNDREG",
+// "SNDVAL").
 #pragma once
 
 #include "core/TY_ValueLists.h"
@@ -123,9 +125,19 @@ protected:
         Structure("UGSAMPLE", 9, {"PRJ_ID", "LOCID", "INVID", "INVZBEG", "INVZEND"});
         // The ground description: class data of a borehole description.
         Structure("GD", 2, {"PRJ_ID", "LOCID"})->GetDescription()->SetIsClassData(true);
+        // The dynamic measurement data: class data of table type 37.
+        Structure("DYN", 37, {"PRJ_ID"})->GetDescription()->SetIsClassData(true);
+        // Data sequences: their register (10) and their values (11).
+        Structure("SNDREG", 10, {"PRJ_ID", "LOCID", "SNDID", "SNDNAME", "PARDESC", "TYPEGUID"});
+        TYClass_TableStructure* values =
+            Structure("SNDVAL", 11, {"PRJ_ID", "LOCID", "SNDID", "DEPTH", "SNDVALUE"});
+        for (const char* numeric : {"SNDID", "DEPTH", "SNDVALUE"})
+            values->GetFieldDefs()
+                ->FindFieldDef(QString::fromLatin1(numeric))
+                ->SetField_Type(QStringLiteral("N"));
         auto* type = Defs->ObjectTypes()->AddClassToCollection<TYClass_ObjectType>();
         type->SetDescriptor(QStringLiteral("GW"));
-        for (const char* table : {"LOC", "FIL", "UGSAMPLE", "GD"})
+        for (const char* table : {"LOC", "FIL", "UGSAMPLE", "GD", "DYN", "SNDREG", "SNDVAL"})
             type->CoreTableNames()->AddString(QString::fromLatin1(table));
         FObject = TYClass_QuarvoObject::Empty_Create();
         FObject->RUNTIME_Initialisation(QStringLiteral("ABC123"), 1, QStringLiteral("GW"), *Defs);

@@ -133,6 +133,8 @@ public:
     double DataEnd() const { return FCollection->DataEnd; }
     const QString& Protocol() const { return FCollection->Protocol; }
     bool Cleared() const { return FCollection->Cleared; }
+    // The series add the formulas that failed.
+    void AddToProtocol(const QString& Text) { FCollection->Protocol += Text; }
 
 private:
     std::unique_ptr<TChartValueCollection> FCollection;
@@ -235,6 +237,8 @@ public:
     double DataEnd() const { return FCollection->DataEnd; }
     const QString& Protocol() const { return FCollection->Protocol; }
     bool Cleared() const { return FCollection->Cleared; }
+    // The series add the formulas that failed.
+    void AddToProtocol(const QString& Text) { FCollection->Protocol += Text; }
 
 private:
     std::unique_ptr<TChartValueCollection> FCollection;

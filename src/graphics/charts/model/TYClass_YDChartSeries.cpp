@@ -6,6 +6,7 @@
 #include "graphics/basic/TYClass_GraphicSymbol.h"
 #include "graphics/basic/TYClass_Line.h"
 #include "graphics/basic/TYClass_SignOutLine.h"
+#include "graphics/charts/model/TYClass_GrainConfCurveAreas.h"
 #include "graphics/charts/model/TYClass_YDChart.h"
 #include "graphics/charts/model/TYClass_YDChartPointLabel.h"
 #include "graphics/logs/TYClass_DataSeqAxes.h"
@@ -39,7 +40,6 @@ void TYClass_YDChartSerie::InitProperties()
 {
     inherited::InitProperties();
     const TQuarvoItemsCreated created = InitItems(QItems);
-    InitKeptChartChild(*this, ChartClassID::GrainConfCurveAreas, 7, -1, 9);
     InitKeptChartChild(*this, ChartClassID::TimeLineSpecials, 8, -1, 9);
     if (created.Created(9)) SetShowInLegend(true);
 }

@@ -17,6 +17,7 @@
 
 class TSummaryStatisticResults;
 class TYClass_DataSeqSymbol;
+class TYClass_GrainConfCurveAreas;
 class TYClass_LegendMacros;
 class TYClass_Selector;
 class TYClass_Table;
@@ -51,6 +52,7 @@ public:
     X(CHILD, 4, TYClass_YDChartPointLabel, PointLabel, "PointLabel")                                         \
     X(CHILD, 5, TYClass_LegendMacros, LegendMacros, "LegendMacros")                                          \
     X(CHILD, 6, TYClass_YDChartLineConnection, YDChartLineConnection, "YDChartLineConnection")               \
+    X(CHILD, 7, TYClass_GrainConfCurveAreas, CurveAreas, "CurveAreas")                                       \
     X(VALUE, 9, TY_PropertyByte, Boolean, ShowInLegend, SetShowInLegend, "ShowInLegend")                     \
     X(CHILD, 10, TYClass_YDChartXYSeriesParameters, XYSeriesParameters, "XYSeriesParameters")
 
@@ -73,7 +75,6 @@ public:
     // macros.
     QUARVO_LOG_TREE_RULE()
 
-    TY_Quarvo* CurveAreas() const { return GetChild(7); }
     TY_Quarvo* CalculatedLines() const { return GetChild(8); }
 
     // Both to 0, then the smallest and the largest number of column AColumn

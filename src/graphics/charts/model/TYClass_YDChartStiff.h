@@ -9,6 +9,7 @@
 #include "graphics/logs/Quarvo_LogParams.h"
 
 class TYClass_ChartParamsLists;
+class TYClass_Table;
 class TYClass_SignOutLine;
 class TYClass_YDChartAxis;
 class TYClass_YDChartDataSource;
@@ -37,6 +38,37 @@ public:
     // the Y axis is not shown.
     QUARVO_LOG_TREE_RULE()
 
+    void InitRuntime() override;
+    void DoneRuntime() override;
+
+    // New empty result tables, the rows placed, then per row (top row first)
+    // a record of the left parameter's value and position in the left table
+    // and one of the right parameter's in the right table. A row without two
+    // parameters gives no records.
+    void PrepareResultTable();
+    // New empty result tables: a chart without data draws nothing.
+    void ClearResultTable();
+    // The largest value of both result tables; 0 when the right table has
+    // no records.
+    double GetMaxXValue() const;
+    // The Y axis's category labels: the titles of the left (item 0) or the
+    // right (item 1) parameters at their rows' positions.
+    void PrepareCategoriesLabelsLeft();
+    void PrepareCategoriesLabelsRight();
+    // Row i of n (0 the top) at the Y axis's position of (n - i) / (n + 1),
+    // in both parameters' PercentValue.
+    void PlaceRows();
+
+    TYClass_Table* ResultTableLeft() const { return FResultTableLeft.get(); }
+    TYClass_Table* ResultTableRight() const { return FResultTableRight.get(); }
+
     // Run-time: true when the layout made the X axis anew (a new chart).
     bool FWasInitialized = false;
+    QString Protokoll;
+
+private:
+    void PrepareCategoriesLabels(int AItem);
+
+    QuarvoPtr<TYClass_Table> FResultTableRight;
+    QuarvoPtr<TYClass_Table> FResultTableLeft;
 };

@@ -168,4 +168,6 @@ public:
     // bottom and right parameters, of the top triangle's, and with UseExt
     // of the bottom and the right plot axis.
     void GetUsedDatTypes(QStringList& List) const;
+    // Run-time: the protocol of the last series (its errors).
+    QString Protokoll;
 };

@@ -2,6 +2,7 @@
 
 #include "foundation/helpers/Quarvo_Macros.h"
 #include "graphics/basic/TYClass_SignOutLine.h"
+#include "graphics/charts/model/TYClass_GrainConfCurveAreas.h"
 #include "graphics/charts/model/TYClass_YDChart.h"
 #include "graphics/charts/model/TYClass_YDChartParameter.h"
 #include "graphics/logs/TYClass_ValueAxisParams.h"
@@ -77,7 +78,6 @@ void TYClass_YDChartGrain::InitProperties()
 {
     inherited::InitProperties();
     const TQuarvoItemsCreated created = InitItems(QItems);
-    InitKeptChartChild(*this, ChartClassID::GrainConfCurveAreas, 5, 0, 6);
     if (created.Created(3)) {
         // Red 207, green 255, blue 255 (a colour number is blue-green-red).
         SignOutLine()->SetSolidSingleColor(0xFFFFCF);

@@ -11,6 +11,7 @@
 
 #include <QStringList>
 
+class TYClass_GrainConfCurveAreas;
 class TYClass_SignOutLine;
 class TYClass_ValueAxisParams;
 class TYClass_YDChartAxis;
@@ -47,6 +48,7 @@ public:
     X(CHILD_AT, 2, TYClass_YDChartAxis, 2, YAxis, "YAxis")                                                   \
     X(CHILD_AT, 3, TYClass_SignOutLine, 3, SignOutLine, "SignOutLine")                                       \
     X(VALUE, 4, TY_PropertyByte, Byte, DrawCurveArea, SetDrawCurveArea, "DrawCurveArea")                     \
+    X(CHILD_AT, 5, TYClass_GrainConfCurveAreas, 0, CurveArea, "CurveArea")                                   \
     X(VALUE, 6, TY_PropertyByte, Boolean, DrawSum, SetDrawSum, "DrawSum")
 
 // The grain-size chart: grain size on a logarithmic X axis, passing
@@ -61,8 +63,6 @@ public:
     void AfterCreateOrLoad() override;
     QUARVO_CHART_META(5394, 307, 0)
 
-    // The curve areas (child 5), while their class is registered.
-    TY_Quarvo* CurveArea() const { return GetChild(5); }
     bool AxisDefined() const;
     void GetUsedDatTypes(QStringList& List) const;
     // The fixed settings of the two axes.
@@ -138,4 +138,6 @@ public:
     // ends.
     void PrepareCategoriesLabels();
     void GetUsedDatTypes(QStringList& List) const;
+    // Run-time: the protocol of the last series (the formulas that failed).
+    QString Protokoll;
 };

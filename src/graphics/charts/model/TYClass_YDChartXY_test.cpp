@@ -5,6 +5,7 @@
 #include "graphics/basic/TYClass_Line.h"
 #include "graphics/basic/TYClass_SignOutLine.h"
 #include "graphics/charts/ChartsTestFixture_test.h"
+#include "graphics/charts/model/TYClass_GrainConfCurveAreas.h"
 #include "graphics/charts/model/TYClass_YDChart.h"
 #include "graphics/charts/model/TYClass_YDChartParameter.h"
 #include "graphics/charts/model/TYClass_YDChartXY.h"
@@ -89,7 +90,14 @@ TEST_F(XYCharts, AGrainChartLoadsWithItsFixedAxes)
     }
     EXPECT_TRUE(grain->DrawSum());
     EXPECT_EQ(grain->DrawCurveArea(), 0);
-    EXPECT_EQ(grain->CurveArea(), nullptr) << "the curve areas' class is not there";
+    // A new chart's curve areas: one point of 63 mm from 0 to 100 %.
+    ASSERT_TRUE(grain->CurveArea());
+    ASSERT_EQ(grain->CurveArea()->GrainConfAreas()->Count(), 1);
+    EXPECT_EQ(grain->CurveArea()->GrainConfAreas()->AreaAt(0)->Diameter(), 63);
+    EXPECT_EQ(grain->CurveArea()->GrainConfAreas()->AreaAt(0)->ToA(), 100);
+    EXPECT_EQ(grain->CurveArea()->GetUserClassName(), QStringLiteral("Area curves"));
+    grain->CurveArea()->SetName(QStringLiteral("Sand envelope"));
+    grain->CurveArea()->GrainConfAreas()->AreaAt(0)->SetFromA(12.5);
     // The curve areas' outline: red 207, green 255, blue 255, as a symbol's.
     EXPECT_EQ(grain->SignOutLine()->Sign()->Colors()->SignColor(), 0xFFFFCFu);
     EXPECT_EQ(grain->SignOutLine()->Sign()->SignDefs()->MainSign1()->Index(), 1);
@@ -109,6 +117,9 @@ TEST_F(XYCharts, AGrainChartLoadsWithItsFixedAxes)
         EXPECT_EQ(loaded->YAxis()->GetAxisParams()->Decimals(), 3) << "not a fixed setting";
         EXPECT_EQ(loaded->SignOutLine()->Sign()->Colors()->SignColor(), 0x123456u) << "the user's fill stays";
         EXPECT_EQ(loaded->DrawCurveArea(), 1);
+        EXPECT_EQ(loaded->CurveArea()->Name(), QStringLiteral("Sand envelope"));
+        ASSERT_EQ(loaded->CurveArea()->GrainConfAreas()->Count(), 1);
+        EXPECT_EQ(loaded->CurveArea()->GrainConfAreas()->AreaAt(0)->FromA(), 12.5);
     }
     {
         SCOPED_TRACE("class XML");
