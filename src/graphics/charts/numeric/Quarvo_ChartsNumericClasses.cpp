@@ -1,0 +1,14 @@
+#include "graphics/charts/numeric/Quarvo_ChartsNumericClasses.h"
+
+#include "core/TY_ClassIDTable.h"
+#include "graphics/charts/numeric/TYClass_CurveVisualResult.h"
+
+void RegisterQuarvoChartsNumericClasses()
+{
+    EnsureQuarvoTableClass<TYClass_CurveVisualResult>();
+    EnsureQuarvoTableClass<TYClass_CurveVisualResults>();
+    EnsureQuarvoTableClass<TYClass_RegressionMesValueEvent>();
+    EnsureQuarvoTableClass<TYClass_RegressionMesValueEvents>();
+    EnsureQuarvoTableClass<TYClass_EventFieldAction>();
+    EnsureQuarvoTableClass<TYClass_EventFieldActions>();
+}
