@@ -26,7 +26,8 @@ TEST(Distributions, QuantilesAgreeWithR)
         {"qt(0.75, 1)", StudentTQuantile(1, 0.75), 1},
         {"qt(0.5, 4)", StudentTQuantile(4, 0.5), 0},
     };
-    for (const Case& c : cases) EXPECT_NEAR(c.Value, c.Expected, 1e-10) << c.Call;
+    for (const Case& c : cases)
+        EXPECT_NEAR(c.Value, c.Expected, 1e-10) << c.Call;
 }
 
 // Closed forms of the CDFs: the Cauchy distribution (t with 1 degree of

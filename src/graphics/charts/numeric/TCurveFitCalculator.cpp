@@ -16,53 +16,67 @@ constexpr double kCurveFitNaN = std::numeric_limits<double>::quiet_NaN();
 double CurveFitMean(const std::vector<double>& AValues)
 {
     TKahanSum s;
-    for (double v : AValues) s.Add(v);
+    for (double v : AValues)
+        s.Add(v);
     return s.Sum() / double(AValues.size());
 }
 
 // "|c|" with the sign before it only for the leading term.
-QString CurveFitAbs(double AValue) { return FloatToStrGeneralPoint(std::fabs(AValue)); }
-QString CurveFitJoin(double ALowerCoefficient) { return ALowerCoefficient < 0 ? QStringLiteral(" - ") : QStringLiteral(" + "); }
+QString CurveFitAbs(double AValue)
+{
+    return FloatToStrGeneralPoint(std::fabs(AValue));
+}
+QString CurveFitJoin(double ALowerCoefficient)
+{
+    return ALowerCoefficient < 0 ? QStringLiteral(" - ") : QStringLiteral(" + ");
+}
 
 }  // namespace
 
-TCurveFitCalculator::TCurveFitCalculator(TYClass_Table* AInputTable, int AFieldIdxX, int AFieldIdxY, bool AUseXRange,
-                                         double AXStart, double AXEnd)
-    : FInputTable(AInputTable),
-      FFieldIdx_X(AFieldIdxX),
-      FFieldIdx_Y(AFieldIdxY),
-      FUseXRange(AUseXRange),
-      FXStart(AXStart),
-      FXEnd(AXEnd),
-      FFitQuality(kCurveFitNaN),
-      FSSE(kCurveFitNaN),
-      FSSR(kCurveFitNaN),
-      FSST(kCurveFitNaN),
-      FMSE(kCurveFitNaN),
-      FMSR(kCurveFitNaN),
-      FFStat(kCurveFitNaN),
-      FRedidSqrSum(kCurveFitNaN),
-      FStdErrSum(kCurveFitNaN)
+TCurveFitCalculator::TCurveFitCalculator(TYClass_Table* AInputTable, int AFieldIdxX, int AFieldIdxY,
+                                         bool AUseXRange, double AXStart, double AXEnd)
+    : FInputTable(AInputTable), FFieldIdx_X(AFieldIdxX), FFieldIdx_Y(AFieldIdxY), FUseXRange(AUseXRange),
+      FXStart(AXStart), FXEnd(AXEnd), FFitQuality(kCurveFitNaN), FSSE(kCurveFitNaN), FSSR(kCurveFitNaN),
+      FSST(kCurveFitNaN), FMSE(kCurveFitNaN), FMSR(kCurveFitNaN), FFStat(kCurveFitNaN),
+      FRedidSqrSum(kCurveFitNaN), FStdErrSum(kCurveFitNaN)
 {
 }
 
-void TCurveFitCalculator::CalcFit_Linear() { RunFit(cft_LinearFit, 2); }
-void TCurveFitCalculator::CalcFit_Parabol() { RunFit(cft_ParabolFit, 3); }
-void TCurveFitCalculator::CalcFit_Polynom(int AGrade) { RunFit(cft_PolyFit, std::max(AGrade, 0) + 1); }
-void TCurveFitCalculator::CalcFit_Hyperbol() { RunFit(cft_HyperbolFit, 2); }
-void TCurveFitCalculator::CalcFit_Log() { RunFit(cft_LogFit, 2); }
-void TCurveFitCalculator::CalcFit_Exponential() { RunFit(cft_Exponential, 2); }
-void TCurveFitCalculator::CalcFit_ExponentialWithNegValues() { RunFit(cft_Exponential2, 2); }
+void TCurveFitCalculator::CalcFit_Linear()
+{
+    RunFit(cft_LinearFit, 2);
+}
+void TCurveFitCalculator::CalcFit_Parabol()
+{
+    RunFit(cft_ParabolFit, 3);
+}
+void TCurveFitCalculator::CalcFit_Polynom(int AGrade)
+{
+    RunFit(cft_PolyFit, std::max(AGrade, 0) + 1);
+}
+void TCurveFitCalculator::CalcFit_Hyperbol()
+{
+    RunFit(cft_HyperbolFit, 2);
+}
+void TCurveFitCalculator::CalcFit_Log()
+{
+    RunFit(cft_LogFit, 2);
+}
+void TCurveFitCalculator::CalcFit_Exponential()
+{
+    RunFit(cft_Exponential, 2);
+}
+void TCurveFitCalculator::CalcFit_ExponentialWithNegValues()
+{
+    RunFit(cft_Exponential2, 2);
+}
 
 bool TCurveFitCalculator::XUsable(double AX) const
 {
     switch (FFitType) {
-    case cft_LogFit:
-        return AX > 0;
-    case cft_HyperbolFit:
-        return AX != 0;
-    default:
-        return true;
+    case cft_LogFit: return AX > 0;
+    case cft_HyperbolFit: return AX != 0;
+    default: return true;
     }
 }
 
@@ -91,14 +105,10 @@ void TCurveFitCalculator::EnterPoints(TCurveFitType AType)
 double TCurveFitCalculator::Basis(int AK, double AX) const
 {
     switch (FFitType) {
-    case cft_HyperbolFit:
-        return AK == 0 ? 1 : 1 / AX;
-    case cft_LogFit:
-        return AK == 0 ? 1 : std::log(AX);
-    case cft_Exponential:
-        return AK == 0 ? 1 : std::exp(AX);
-    default:
-        return std::pow((AX - FCentre) / FScale, AK);
+    case cft_HyperbolFit: return AK == 0 ? 1 : 1 / AX;
+    case cft_LogFit: return AK == 0 ? 1 : std::log(AX);
+    case cft_Exponential: return AK == 0 ? 1 : std::exp(AX);
+    default: return std::pow((AX - FCentre) / FScale, AK);
     }
 }
 
@@ -130,13 +140,15 @@ void TCurveFitCalculator::RunFit(TCurveFitType AType, int ACoeffCount)
     if (scaled) {
         FCentre = CurveFitMean(FPointsX);
         double spread = 0;
-        for (double x : FPointsX) spread = std::max(spread, std::fabs(x - FCentre));
+        for (double x : FPointsX)
+            spread = std::max(spread, std::fabs(x - FCentre));
         FScale = spread > 0 ? spread : 1;
     }
     Eigen::MatrixXd design(n, p);
     Eigen::VectorXd response(n);
     for (int i = 0; i < n; ++i) {
-        for (int k = 0; k < p; ++k) design(i, k) = Basis(k, FPointsX[size_t(i)]);
+        for (int k = 0; k < p; ++k)
+            design(i, k) = Basis(k, FPointsX[size_t(i)]);
         response[i] = FPointsY[size_t(i)];
     }
     std::unique_ptr<TRegression> reg = TRegression::CreateCustomRegression(design, response, true);
@@ -161,7 +173,8 @@ void TCurveFitCalculator::RunFit(TCurveFitType AType, int ACoeffCount)
         }
         FResultCoeffs = raw;
     } else {
-        for (int k = 0; k < p; ++k) FResultCoeffs[size_t(k)] = FScaledCoeffs[k];
+        for (int k = 0; k < p; ++k)
+            FResultCoeffs[size_t(k)] = FScaledCoeffs[k];
     }
     // Adjusted R² of the fitted points; NaN without degrees of freedom.
     if (const TRegression_ResidualStats* res = reg->GetResidualStatistic())
@@ -174,7 +187,8 @@ double TCurveFitCalculator::FittedLinear(double AX) const
 {
     if (!FHasFit || !XUsable(AX)) return kCurveFitNaN;
     double y = 0;
-    for (int k = 0; k < FCoeffCount; ++k) y += FScaledCoeffs[k] * Basis(k, AX);
+    for (int k = 0; k < FCoeffCount; ++k)
+        y += FScaledCoeffs[k] * Basis(k, AX);
     return y;
 }
 
@@ -242,7 +256,8 @@ void TCurveFitCalculator::CalcAnovaReg()
     if (Fdfres > 0 && FMSE > 0) FFStat = FMSR / FMSE;
 }
 
-bool TCurveFitCalculator::CalcFitResultTable(TYClass_Table& AResultTable, TYClass_CurveVisualResults* AVisualResults)
+bool TCurveFitCalculator::CalcFitResultTable(TYClass_Table& AResultTable,
+                                             TYClass_CurveVisualResults* AVisualResults)
 {
     AResultTable.ClearRecords();
     FRedidSqrSum = kCurveFitNaN;
@@ -282,7 +297,8 @@ bool TCurveFitCalculator::CalcFitResultTable(TYClass_Table& AResultTable, TYClas
     if (n > 1) {
         const double my = CurveFitMean(FPointsY);
         TKahanSum s;
-        for (double y : FPointsY) s.Add((y - my) * (y - my));
+        for (double y : FPointsY)
+            s.Add((y - my) * (y - my));
         yStdDev = std::sqrt(s.Sum() / (n - 1));
     }
     for (int v = 0; v < AVisualResults->Count(); ++v) {
@@ -298,15 +314,9 @@ bool TCurveFitCalculator::CalcFitResultTable(TYClass_Table& AResultTable, TYClas
             case clm_ConfidenceDovelkamera:
                 h = NormalQuantile((1 + level) / 2) * yStdDev / std::sqrt(double(n));
                 break;
-            case clm_ConfidenceBand:
-                h = t * FStdErrSum * std::sqrt(FLeverages[i]);
-                break;
-            case clm_PredictionBand:
-                h = t * FStdErrSum * std::sqrt(FLeverages[i] + 1);
-                break;
-            case clm_ToleranceBand:
-                h = 0;
-                break;
+            case clm_ConfidenceBand: h = t * FStdErrSum * std::sqrt(FLeverages[i]); break;
+            case clm_PredictionBand: h = t * FStdErrSum * std::sqrt(FLeverages[i] + 1); break;
+            case clm_ToleranceBand: h = 0; break;
             }
             const double eta = fitted[size_t(i)];
             const double x = FPointsX[size_t(i)];
@@ -353,8 +363,7 @@ QString TCurveFitCalculator::GetText_Formula() const
         return text + CurveFitAbs(c(1)) + QStringLiteral(" * ln(x)") + CurveFitJoin(c(0)) + CurveFitAbs(c(0));
     case cft_Exponential:
         return text + CurveFitAbs(c(1)) + QStringLiteral(" e^x") + CurveFitJoin(c(0)) + CurveFitAbs(c(0));
-    default:
-        return QString();
+    default: return QString();
     }
 }
 

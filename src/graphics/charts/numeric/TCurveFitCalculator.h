@@ -46,8 +46,8 @@ public:
     // The input table stays the caller's (it is sorted by the x field when
     // the first fit runs). With AUseXRange only points with
     // AXStart ≤ x ≤ AXEnd are used.
-    TCurveFitCalculator(TYClass_Table* AInputTable, int AFieldIdxX, int AFieldIdxY, bool AUseXRange, double AXStart,
-                        double AXEnd);
+    TCurveFitCalculator(TYClass_Table* AInputTable, int AFieldIdxX, int AFieldIdxY, bool AUseXRange,
+                        double AXStart, double AXEnd);
 
     void CalcFit_Linear();
     void CalcFit_Parabol();

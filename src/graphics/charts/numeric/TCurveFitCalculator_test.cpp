@@ -46,7 +46,8 @@ protected:
     static std::vector<double> Column(TYClass_Table* ATable, int AField)
     {
         std::vector<double> values;
-        for (int i = 0; i < ATable->GetRecordCount(); ++i) values.push_back(ATable->GetRecord(i)->GetValueReal(AField));
+        for (int i = 0; i < ATable->GetRecordCount(); ++i)
+            values.push_back(ATable->GetRecord(i)->GetValueReal(AField));
         return values;
     }
 
@@ -65,16 +66,18 @@ TEST_F(CurveFit, EveryTypeFindsItsCurveAndWritesItsFormula)
     };
     const Case cases[] = {
         {"line", [](double x) { return 2 * x + 1; }, [](auto& c) { c.CalcFit_Linear(); }, "y = 2x + 1"},
-        {"falling line", [](double x) { return -2 * x + 3; }, [](auto& c) { c.CalcFit_Linear(); }, "y = -2x + 3"},
+        {"falling line", [](double x) { return -2 * x + 3; }, [](auto& c) { c.CalcFit_Linear(); },
+         "y = -2x + 3"},
         {"parabola", [](double x) { return x * x - 3 * x + 2; }, [](auto& c) { c.CalcFit_Parabol(); },
          "y = 1x² - 3x + 2"},
         {"cubic", [](double x) { return -0.5 * x * x * x + 2 * x * x + 1.5 * x - 1; },
          [](auto& c) { c.CalcFit_Polynom(3); }, "y = -0.5x^3 + 2x^2 + 1.5x - 1"},
-        {"hyperbola", [](double x) { return 4 / x + 1; }, [](auto& c) { c.CalcFit_Hyperbol(); }, "y = 4/x + 1"},
+        {"hyperbola", [](double x) { return 4 / x + 1; }, [](auto& c) { c.CalcFit_Hyperbol(); },
+         "y = 4/x + 1"},
         {"logarithm", [](double x) { return 2 * std::log(x) - 1; }, [](auto& c) { c.CalcFit_Log(); },
          "y = 2 * ln(x) - 1"},
-        {"exponential", [](double x) { return 3 * std::exp(x) + 0.5; }, [](auto& c) { c.CalcFit_Exponential(); },
-         "y = 3 e^x + 0.5"},
+        {"exponential", [](double x) { return 3 * std::exp(x) + 0.5; },
+         [](auto& c) { c.CalcFit_Exponential(); }, "y = 3 e^x + 0.5"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.Name);
@@ -84,7 +87,8 @@ TEST_F(CurveFit, EveryTypeFindsItsCurveAndWritesItsFormula)
         ASSERT_FALSE(calc.FitError()) << calc.FitErrorMsg().toStdString();
         EXPECT_EQ(calc.GetText_Formula(), QString::fromUtf8(c.Formula));
         EXPECT_NEAR(calc.FitQuality(), 1, 1e-12);
-        for (double x : {0.7, 2.2, 4.0}) EXPECT_NEAR(calc.FitCurve_GetY(x), c.Y(x), 1e-10) << x;
+        for (double x : {0.7, 2.2, 4.0})
+            EXPECT_NEAR(calc.FitCurve_GetY(x), c.Y(x), 1e-10) << x;
     }
 }
 
@@ -136,7 +140,8 @@ TEST_F(CurveFit, AnscombeBandsMatchRsIntervalsAndLieOnTheRightSides)
     EXPECT_GT(high[0] - curve[0], high[5] - curve[5]);
     EXPECT_GT(high[10] - curve[10], high[5] - curve[5]);
     const std::vector<double> predictionHigh = Column(prediction->TABLE_HighBand(), 1);
-    for (size_t i = 0; i < 11; ++i) EXPECT_GT(predictionHigh[i], high[i]) << i;
+    for (size_t i = 0; i < 11; ++i)
+        EXPECT_GT(predictionHigh[i], high[i]) << i;
     EXPECT_EQ(Column(tolerance->TABLE_HighBand(), 1), curve);
 
     // A second calculation starts with empty bands.
@@ -156,17 +161,20 @@ TEST_F(CurveFit, TheMeanConfidenceBandIsTheNormalQuantileOfTheSpreadOfY)
     ASSERT_TRUE(calc.CalcFitResultTable(*Result, Bands.get()));
     EXPECT_EQ(band->TABLE_LowBand(), nullptr);
     // s_y of 1, 4, 9, 16 and z(0.975).
-    const double sy = std::sqrt(((1 - 7.5) * (1 - 7.5) + (4 - 7.5) * (4 - 7.5) + (9 - 7.5) * (9 - 7.5) +
-                                 (16 - 7.5) * (16 - 7.5)) / 3);
+    const double sy = std::sqrt(
+        ((1 - 7.5) * (1 - 7.5) + (4 - 7.5) * (4 - 7.5) + (9 - 7.5) * (9 - 7.5) + (16 - 7.5) * (16 - 7.5)) /
+        3);
     const double h = 1.95996398454005 * sy / 2;
     const std::vector<double> curve = Column(Result.get(), 1);
     const std::vector<double> high = Column(band->TABLE_HighBand(), 1);
-    for (size_t i = 0; i < 4; ++i) EXPECT_NEAR(high[i] - curve[i], h, 1e-9);
+    for (size_t i = 0; i < 4; ++i)
+        EXPECT_NEAR(high[i] - curve[i], h, 1e-9);
 }
 
 TEST_F(CurveFit, TheExponentialWithNegativeValuesSkipsThemAndHasNoFormula)
 {
-    Points({0, 1, 2, 3, 4, 5}, [](double x) { return x == 2 ? -1.0 : (x == 4 ? 0.0 : 0.5 * std::exp(0.3 * x)); });
+    Points({0, 1, 2, 3, 4, 5},
+           [](double x) { return x == 2 ? -1.0 : (x == 4 ? 0.0 : 0.5 * std::exp(0.3 * x)); });
     Band(clm_ConfidenceBand);
     TCurveFitCalculator calc(Input.get(), 0, 1, false, 0, 0);
     calc.CalcFit_ExponentialWithNegValues();
@@ -243,7 +251,8 @@ TEST_F(CurveFit, TooFewOrCoincidentPointsFailWithAMessageAndNoCurve)
 TEST_F(CurveFit, ACubicOnRawDayNumbersIsFittedCentredAndKeptInRawForm)
 {
     std::vector<double> days;
-    for (int d = 45000; d <= 45364; d += 7) days.push_back(d);
+    for (int d = 45000; d <= 45364; d += 7)
+        days.push_back(d);
     const auto cubic = [](double x) {
         const double u = x - 45180;
         return 1e-6 * u * u * u - 2e-4 * u * u + 0.05 * u + 250;
@@ -252,7 +261,8 @@ TEST_F(CurveFit, ACubicOnRawDayNumbersIsFittedCentredAndKeptInRawForm)
     TCurveFitCalculator calc(Input.get(), 0, 1, false, 0, 0);
     calc.CalcFit_Polynom(3);
     ASSERT_FALSE(calc.FitError()) << calc.FitErrorMsg().toStdString();
-    for (double x : {45000.0, 45100.5, 45364.0}) EXPECT_NEAR(calc.FitCurve_GetY(x), cubic(x), 1e-8) << x;
+    for (double x : {45000.0, 45100.5, 45364.0})
+        EXPECT_NEAR(calc.FitCurve_GetY(x), cubic(x), 1e-8) << x;
     // The leading raw coefficient is the cubic's own.
     EXPECT_NEAR(calc.GetResultCoeff(3) / 1e-6, 1, 1e-6);
     ASSERT_TRUE(calc.CalcFitResultTable(*Result, nullptr));

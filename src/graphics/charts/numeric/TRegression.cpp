@@ -14,12 +14,16 @@ constexpr double kRankThreshold = 1e-12;
 // Residuals whose length is below this share of the response's count as 0.
 constexpr double kExactFitShare = 1e-12;
 
-bool RegressionFinite(double AValue) { return std::isfinite(AValue); }
+bool RegressionFinite(double AValue)
+{
+    return std::isfinite(AValue);
+}
 
 double RegressionKahanSum(const Eigen::VectorXd& AValues)
 {
     TKahanSum s;
-    for (Eigen::Index i = 0; i < AValues.size(); ++i) s.Add(AValues[i]);
+    for (Eigen::Index i = 0; i < AValues.size(); ++i)
+        s.Add(AValues[i]);
     return s.Sum();
 }
 
@@ -107,7 +111,10 @@ const TRegression_ResidualStats* TRegression::GetResidualStatistic()
     return FResidualStatistic.get();
 }
 
-bool TRegression::ResidualStatisticAvail() { return GetResidualStatistic() != nullptr; }
+bool TRegression::ResidualStatisticAvail()
+{
+    return GetResidualStatistic() != nullptr;
+}
 
 const TRegression_PredictionStats* TRegression::GetPredictionStatistic()
 {
@@ -223,8 +230,8 @@ bool TRegression_ResidualStats::TestMeanZero(double AAlpha) const
     return std::fabs(CalcTTestValue(0)) > CalcCriticalTTwoSided(AAlpha);
 }
 
-std::unique_ptr<TRegression_ClassifiedChiSquareStats> TRegression_ResidualStats::CreateChiSquareStats(
-    int ABinCount) const
+std::unique_ptr<TRegression_ClassifiedChiSquareStats>
+TRegression_ResidualStats::CreateChiSquareStats(int ABinCount) const
 {
     if (ABinCount <= 0 || !(FStdDev > 0) || FExactFit) return nullptr;
     auto stats = std::make_unique<TRegression_ClassifiedChiSquareStats>();
@@ -245,7 +252,8 @@ std::unique_ptr<TRegression_ClassifiedChiSquareStats> TRegression_ResidualStats:
         else if (i == 1)
             expected = n * NormalCdf(z(stats->FBinsMin + w));
         else
-            expected = n * (NormalCdf(z(stats->FBinsMin + i * w)) - NormalCdf(z(stats->FBinsMin + (i - 1) * w)));
+            expected =
+                n * (NormalCdf(z(stats->FBinsMin + i * w)) - NormalCdf(z(stats->FBinsMin + (i - 1) * w)));
         stats->FDistriBins[i - 1] = expected;
     }
     stats->FErrorBins = Eigen::VectorXi::Zero(k);
@@ -298,11 +306,26 @@ void TRegression_PredictionStats::CalcSinglePredictionConfidenceBand(Eigen::Vect
 
 // ---- Analysis of variance -------------------------------------------------------------------------------
 
-double TRegression_ANOVA::MeanSquare_Model() const { return RegressionQuotient(FSumOfSquare_Model, FDOF_Model); }
-double TRegression_ANOVA::MeanSquare_Errors() const { return RegressionQuotient(FSumOfSquare_Errors, FDOF_Errors); }
-double TRegression_ANOVA::MeanSquare_Total() const { return RegressionQuotient(FSumOfSquare_Total, FDOF_Total); }
-double TRegression_ANOVA::FStatistic() const { return RegressionQuotient(MeanSquare_Model(), MeanSquare_Errors()); }
-double TRegression_ANOVA::PValue() const { return FisherFUpperTail(FDOF_Model, FDOF_Errors, FStatistic()); }
+double TRegression_ANOVA::MeanSquare_Model() const
+{
+    return RegressionQuotient(FSumOfSquare_Model, FDOF_Model);
+}
+double TRegression_ANOVA::MeanSquare_Errors() const
+{
+    return RegressionQuotient(FSumOfSquare_Errors, FDOF_Errors);
+}
+double TRegression_ANOVA::MeanSquare_Total() const
+{
+    return RegressionQuotient(FSumOfSquare_Total, FDOF_Total);
+}
+double TRegression_ANOVA::FStatistic() const
+{
+    return RegressionQuotient(MeanSquare_Model(), MeanSquare_Errors());
+}
+double TRegression_ANOVA::PValue() const
+{
+    return FisherFUpperTail(FDOF_Model, FDOF_Errors, FStatistic());
+}
 
 double TRegression_ANOVA::CalcCriticalFValue(double AProbability) const
 {

@@ -68,7 +68,8 @@ TEST(Regression, AnscombeIAgreesWithRsLinearModel)
     ASSERT_EQ(mean.size(), 11);
     EXPECT_NEAR(single[3], 2.92178, 5e-6);
     EXPECT_NEAR(mean[3], 0.84345, 5e-6);
-    for (int i = 0; i < 11; ++i) EXPECT_GT(single[i], mean[i]) << i;
+    for (int i = 0; i < 11; ++i)
+        EXPECT_GT(single[i], mean[i]) << i;
     // The mean band is narrowest at x̄ = 9 and widens towards both ends.
     EXPECT_LT(mean[3], mean[0]);
     EXPECT_LT(mean[3], mean[7]);
@@ -82,7 +83,8 @@ TEST(Regression, StackLossCoefficientsTestsAndBandsAgreeWithRToTwelveDigits)
     auto reg = TRegression::CreateCustomRegression(x, y, true);
     ASSERT_FALSE(reg->NearSingular());
     const double expected[] = {0.715640200485283, 1.295286124388573, -0.152122519148653, -39.919674420123961};
-    for (int j = 0; j < 4; ++j) EXPECT_NEAR(reg->Coefficients()[j] / expected[j], 1, 1e-12) << j;
+    for (int j = 0; j < 4; ++j)
+        EXPECT_NEAR(reg->Coefficients()[j] / expected[j], 1, 1e-12) << j;
 
     const TRegression_ResidualStats* res = reg->GetResidualStatistic();
     ASSERT_NE(res, nullptr);
@@ -135,13 +137,15 @@ TEST(Regression, LongleyKeepsTenDigitsWhereTheNormalEquationsFallShort)
     auto reg = TRegression::CreateCustomRegression(x, y, true);
     ASSERT_FALSE(reg->NearSingular());
     double worstQr = 16;
-    for (int j = 0; j < 7; ++j) worstQr = std::min(worstQr, CorrectDigits(reg->Coefficients()[j], reference[j]));
+    for (int j = 0; j < 7; ++j)
+        worstQr = std::min(worstQr, CorrectDigits(reg->Coefficients()[j], reference[j]));
     EXPECT_GE(worstQr, 10);
 
     // β = (XᵀX)⁻¹ Xᵀy, the way the inverse would give it.
     const Eigen::VectorXd normal = (x.transpose() * x).inverse() * (x.transpose() * y);
     double worstNormal = 16;
-    for (int j = 0; j < 7; ++j) worstNormal = std::min(worstNormal, CorrectDigits(normal[j], reference[j]));
+    for (int j = 0; j < 7; ++j)
+        worstNormal = std::min(worstNormal, CorrectDigits(normal[j], reference[j]));
     EXPECT_LT(worstNormal, 10);
     EXPECT_GT(worstQr, worstNormal + 1);
 }

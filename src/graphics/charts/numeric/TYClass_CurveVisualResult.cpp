@@ -68,7 +68,10 @@ void TYClass_EventFieldActions::InitProperties()
     InitItems(QItems);
 }
 
-QString TYClass_EventFieldActions::GetUserClassName() const { return GetResString(1119); }
+QString TYClass_EventFieldActions::GetUserClassName() const
+{
+    return GetResString(1119);
+}
 
 void TYClass_EventFieldActions::GetCollectionClassInfo(TCollectionOptions& CollectionOptions)
 {
@@ -92,7 +95,10 @@ void TYClass_RegressionMesValueEvent::InitHelp()
     SetHelpClassID(8714);
 }
 
-QString TYClass_RegressionMesValueEvent::GetUserClassName() const { return GetResString(8583); }
+QString TYClass_RegressionMesValueEvent::GetUserClassName() const
+{
+    return GetResString(8583);
+}
 
 void TYClass_RegressionMesValueEvent::PrepareFieldValueList(QStringList& AList) const
 {
@@ -109,7 +115,10 @@ void TYClass_RegressionMesValueEvents::InitProperties()
     InitItems(QItems);
 }
 
-QString TYClass_RegressionMesValueEvents::GetUserClassName() const { return GetResString(8584); }
+QString TYClass_RegressionMesValueEvents::GetUserClassName() const
+{
+    return GetResString(8584);
+}
 
 void TYClass_RegressionMesValueEvents::GetCollectionClassInfo(TCollectionOptions& CollectionOptions)
 {
@@ -118,9 +127,9 @@ void TYClass_RegressionMesValueEvents::GetCollectionClassInfo(TCollectionOptions
 }
 
 void TYClass_RegressionMesValueEvents::CheckAndFireEvents(qint32 ASMPID, bool AHighBandCheck,
-                                                          const TValueCheckEvent& AOnCheck, bool ALowBandCheck,
-                                                          double ALowValue, double AHighValue,
-                                                          double ACheckValue) const
+                                                          const TValueCheckEvent& AOnCheck,
+                                                          bool ALowBandCheck, double ALowValue,
+                                                          double AHighValue, double ACheckValue) const
 {
     if (!AOnCheck) return;
     // A value that is no number is neither a violation nor a good value.
@@ -246,7 +255,10 @@ void TYClass_CurveVisualResults::InitProperties()
     InitItems(QItems);
 }
 
-QString TYClass_CurveVisualResults::GetUserClassName() const { return GetResString(8581); }
+QString TYClass_CurveVisualResults::GetUserClassName() const
+{
+    return GetResString(8581);
+}
 
 void TYClass_CurveVisualResults::GetCollectionClassInfo(TCollectionOptions& CollectionOptions)
 {

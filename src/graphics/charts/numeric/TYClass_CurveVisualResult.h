@@ -31,7 +31,12 @@ enum TCalculationMode : quint8 {
     clm_PredictionBand = 2,
     clm_ToleranceBand = 3
 };
-enum TEventTrigger : quint8 { mvet_OnExceed = 0, mvet_OnBelow = 1, mvet_OnExceedOrBelow = 2, mvet_OnGoodValue = 3 };
+enum TEventTrigger : quint8 {
+    mvet_OnExceed = 0,
+    mvet_OnBelow = 1,
+    mvet_OnExceedOrBelow = 2,
+    mvet_OnGoodValue = 3
+};
 enum TValueCheckType : quint8 { cvt_ToLow = 0, cvt_ToHigh = 1, cvt_GoodVal = 2 };
 
 // The callback of the events: the kind of violation, the SMPID of the
@@ -78,7 +83,10 @@ public:
     QString GetUserClassName() const override;
     qint32 GetImageIndex() const override { return 132; }
     void GetCollectionClassInfo(TCollectionOptions& CollectionOptions) override;
-    TYClass_EventFieldAction* ActionAt(int Index) const { return CollectionItemClass<TYClass_EventFieldAction>(Index); }
+    TYClass_EventFieldAction* ActionAt(int Index) const
+    {
+        return CollectionItemClass<TYClass_EventFieldAction>(Index);
+    }
 };
 
 #define TYClass_RegressionMesValueEvent_ITEMS(X)                                                             \
@@ -120,8 +128,9 @@ public:
 
     // The band form: the check value against the high band (when
     // AHighBandCheck) and the low band (when ALowBandCheck) at its time.
-    void CheckAndFireEvents(qint32 ASMPID, bool AHighBandCheck, const TValueCheckEvent& AOnCheck, bool ALowBandCheck,
-                            double ALowValue, double AHighValue, double ACheckValue) const;
+    void CheckAndFireEvents(qint32 ASMPID, bool AHighBandCheck, const TValueCheckEvent& AOnCheck,
+                            bool ALowBandCheck, double ALowValue, double AHighValue,
+                            double ACheckValue) const;
     // The limit form of the checked fixed lines: exceeding fires "too high",
     // falling below "too low"; other triggers do nothing.
     void CheckAndFireEvents(qint32 ASMPID, const TValueCheckEvent& AOnCheck, double ALimitValue,
@@ -183,7 +192,10 @@ public:
     QString GetUserClassName() const override;
     qint32 GetImageIndex() const override { return 421; }
     void GetCollectionClassInfo(TCollectionOptions& CollectionOptions) override;
-    TYClass_CurveVisualResult* ResultAt(int Index) const { return CollectionItemClass<TYClass_CurveVisualResult>(Index); }
+    TYClass_CurveVisualResult* ResultAt(int Index) const
+    {
+        return CollectionItemClass<TYClass_CurveVisualResult>(Index);
+    }
 
     void ClearDisplays();
     // Field 1 of every shown band normalised by the Y axis's parameters.
