@@ -2,6 +2,7 @@
 
 #include "core/TY_ClassIDTable.h"
 #include "graphics/charts/numeric/TYClass_CurveVisualResult.h"
+#include "graphics/charts/numeric/TYClass_RegressionSettings.h"
 
 void RegisterQuarvoChartsNumericClasses()
 {
@@ -11,4 +12,10 @@ void RegisterQuarvoChartsNumericClasses()
     EnsureQuarvoTableClass<TYClass_RegressionMesValueEvents>();
     EnsureQuarvoTableClass<TYClass_EventFieldAction>();
     EnsureQuarvoTableClass<TYClass_EventFieldActions>();
+    EnsureQuarvoTableClass<TYClass_RegressionTTestSettings>();
+    EnsureQuarvoTableClass<TYClass_RegressionChiTestSettings>();
+    EnsureQuarvoTableClass<TYClass_RegressionFTestSettings>();
+    EnsureQuarvoTableClass<TYClass_Regression_ExcludeTimeSlot>();
+    EnsureQuarvoTableClass<TYClass_Regression_ExcludeTimeSlots>();
+    EnsureQuarvoTableClass<TYClass_Regression_ExcludeSettings>();
 }

@@ -73,7 +73,8 @@ protected:
         Log.clear();
         Events->CheckAndFireEvents(7, AHigh, OnCheck, ALow, 9, 11, AValue);
         std::vector<TValueCheckType> types;
-        for (const Fired& f : Log) types.push_back(f.Type);
+        for (const Fired& f : Log)
+            types.push_back(f.Type);
         return types;
     }
 
@@ -104,11 +105,16 @@ TEST_F(CurveBands, BandEventsFireOnlyOnStrictViolationsOfTheCheckedBands)
         Types Expected;
     };
     const Case cases[] = {
-        {mvet_OnExceed, 11.5, true, true, {cvt_ToHigh}},   {mvet_OnExceed, 11, true, true, {}},
-        {mvet_OnExceed, 11.5, false, true, {}},            {mvet_OnExceed, 8, true, true, {}},
-        {mvet_OnBelow, 8, true, true, {cvt_ToLow}},        {mvet_OnBelow, 9, true, true, {}},
-        {mvet_OnBelow, 8, true, false, {}},                {mvet_OnGoodValue, 10, true, true, {cvt_GoodVal}},
-        {mvet_OnGoodValue, 11, true, true, {}},            {mvet_OnGoodValue, 10, true, false, {}},
+        {mvet_OnExceed, 11.5, true, true, {cvt_ToHigh}},
+        {mvet_OnExceed, 11, true, true, {}},
+        {mvet_OnExceed, 11.5, false, true, {}},
+        {mvet_OnExceed, 8, true, true, {}},
+        {mvet_OnBelow, 8, true, true, {cvt_ToLow}},
+        {mvet_OnBelow, 9, true, true, {}},
+        {mvet_OnBelow, 8, true, false, {}},
+        {mvet_OnGoodValue, 10, true, true, {cvt_GoodVal}},
+        {mvet_OnGoodValue, 11, true, true, {}},
+        {mvet_OnGoodValue, 10, true, false, {}},
         {mvet_OnGoodValue, 10, false, true, {}},
     };
     for (const Case& c : cases) {
@@ -150,7 +156,8 @@ TEST_F(CurveBands, LimitEventsKnowOnlyExceedingAndFallingBelow)
         Log.clear();
         Events->CheckAndFireEvents(3, OnCheck, 5, AValue);
         Types types;
-        for (const Fired& f : Log) types.push_back(f.Type);
+        for (const Fired& f : Log)
+            types.push_back(f.Type);
         return types;
     };
     EXPECT_EQ(limit(6), Types{cvt_ToHigh});
@@ -201,7 +208,8 @@ TEST_F(CurveBands, NewAndOldBandsAndEventsTakeTheDefaultsOfTheirOwner)
         {"generator", TY_Quarvo::CreateRoot<GeneratorStandIn>(), 1, clm_ToleranceBand, mvet_OnExceedOrBelow},
         {"checked fixed line", TY_Quarvo::CreateRoot<CheckedFixedLineStandIn>(), 0.95, clm_ConfidenceBand,
          mvet_OnExceed},
-        {"trend line", TY_Quarvo::CreateRoot<CurveOwnerStandIn>(), 0.95, clm_ConfidenceBand, mvet_OnExceedOrBelow},
+        {"trend line", TY_Quarvo::CreateRoot<CurveOwnerStandIn>(), 0.95, clm_ConfidenceBand,
+         mvet_OnExceedOrBelow},
     };
     for (Case& c : cases) {
         SCOPED_TRACE(c.Owner);
