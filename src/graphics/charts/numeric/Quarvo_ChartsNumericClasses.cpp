@@ -3,6 +3,7 @@
 #include "core/TY_ClassIDTable.h"
 #include "graphics/charts/numeric/TYClass_CurveVisualResult.h"
 #include "graphics/charts/numeric/TYClass_RegressionSettings.h"
+#include "graphics/charts/numeric/TYClass_RegressionWarnings.h"
 
 void RegisterQuarvoChartsNumericClasses()
 {
@@ -18,4 +19,7 @@ void RegisterQuarvoChartsNumericClasses()
     EnsureQuarvoTableClass<TYClass_Regression_ExcludeTimeSlot>();
     EnsureQuarvoTableClass<TYClass_Regression_ExcludeTimeSlots>();
     EnsureQuarvoTableClass<TYClass_Regression_ExcludeSettings>();
+    EnsureQuarvoTableClass<TYClass_RegressionWarning>();
+    EnsureQuarvoTableClass<TYClass_RegressionWarningList>();
+    EnsureQuarvoTableClass<TYClass_RegressionLogOptions>();
 }

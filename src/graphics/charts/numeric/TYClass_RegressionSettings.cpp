@@ -26,7 +26,10 @@ void TYClass_RegressionTTestSettings::InitProperties()
     if (created.Created(2)) SetCuttingType(Calc_TwoSided);
 }
 
-QString TYClass_RegressionTTestSettings::GetUserClassName() const { return GetResString(1545); }
+QString TYClass_RegressionTTestSettings::GetUserClassName() const
+{
+    return GetResString(1545);
+}
 
 double TYClass_RegressionTTestSettings::CriticalT(const TRegression_ResidualStats& AStats) const
 {
@@ -40,7 +43,10 @@ void TYClass_RegressionChiTestSettings::InitProperties()
     if (InitItems(QItems).Created(1)) SetBinCount(5);
 }
 
-QString TYClass_RegressionChiTestSettings::GetUserClassName() const { return GetResString(1545); }
+QString TYClass_RegressionChiTestSettings::GetUserClassName() const
+{
+    return GetResString(1545);
+}
 
 void TYClass_RegressionFTestSettings::InitProperties()
 {
@@ -48,7 +54,10 @@ void TYClass_RegressionFTestSettings::InitProperties()
     if (InitItems(QItems).Created(1)) SetProbability(0.95);
 }
 
-QString TYClass_RegressionFTestSettings::GetUserClassName() const { return GetResString(1545); }
+QString TYClass_RegressionFTestSettings::GetUserClassName() const
+{
+    return GetResString(1545);
+}
 
 void TYClass_Regression_ExcludeTimeSlot::InitProperties()
 {
@@ -58,7 +67,8 @@ void TYClass_Regression_ExcludeTimeSlot::InitProperties()
 
 QString TYClass_Regression_ExcludeTimeSlot::GetUserClassName() const
 {
-    return DateTimeToOrderedStr(StartDateTime()) + QStringLiteral(" - ") + DateTimeToOrderedStr(EndDateTime());
+    return DateTimeToOrderedStr(StartDateTime()) + QStringLiteral(" - ") +
+           DateTimeToOrderedStr(EndDateTime());
 }
 
 void TYClass_Regression_ExcludeTimeSlots::InitProperties()
@@ -118,6 +128,12 @@ void TYClass_Regression_ExcludeSettings::InitProperties()
     InitItems(QItems);
 }
 
-QString TYClass_Regression_ExcludeSettings::GetUserClassName() const { return GetResString(10155); }
+QString TYClass_Regression_ExcludeSettings::GetUserClassName() const
+{
+    return GetResString(10155);
+}
 
-void TYClass_Regression_ExcludeSettings::SaveSettings() { GetRegression_ExcludeTimeSlots()->TableToClass(); }
+void TYClass_Regression_ExcludeSettings::SaveSettings()
+{
+    GetRegression_ExcludeTimeSlots()->TableToClass();
+}

@@ -95,7 +95,8 @@ private:
 };
 
 #define TYClass_Regression_ExcludeSettings_ITEMS(X)                                                          \
-    X(CHILD, 1, TYClass_Regression_ExcludeTimeSlots, GetRegression_ExcludeTimeSlots, "Regression_ExcludeTimeSlots")
+    X(CHILD, 1, TYClass_Regression_ExcludeTimeSlots, GetRegression_ExcludeTimeSlots,                         \
+      "Regression_ExcludeTimeSlots")
 
 class TYClass_Regression_ExcludeSettings : public TY_Quarvo {
     QUARVO_CLASS(TYClass_Regression_ExcludeSettings, TY_Quarvo)

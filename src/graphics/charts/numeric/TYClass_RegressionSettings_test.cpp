@@ -50,8 +50,8 @@ TEST_F(RegressionSettings, TheEditingTableWritesSortedSlotsBackAndDropsEmptyOnes
     auto* first = timeSlots->AddClassToCollection<TYClass_Regression_ExcludeTimeSlot>();
     first->SetStartDateTime(45000.25);
     first->SetEndDateTime(45001.5);
-    EXPECT_EQ(first->GetUserClassName(), DateTimeToOrderedStr(45000.25) + QStringLiteral(" - ") +
-                                             DateTimeToOrderedStr(45001.5));
+    EXPECT_EQ(first->GetUserClassName(),
+              DateTimeToOrderedStr(45000.25) + QStringLiteral(" - ") + DateTimeToOrderedStr(45001.5));
 
     // A loaded collection offers its timeSlots for editing.
     auto loaded = Loaded<TYClass_Regression_ExcludeSettings>(Bytes(*settings));
