@@ -3,6 +3,7 @@
 #include "core/TY_ClassIDTable.h"
 #include "graphics/charts/numeric/TYClass_CurveVisualResult.h"
 #include "graphics/charts/numeric/TYClass_RegressionSettings.h"
+#include "graphics/charts/numeric/TYClass_RegressionTextResult.h"
 #include "graphics/charts/numeric/TYClass_RegressionWarnings.h"
 
 void RegisterQuarvoChartsNumericClasses()
@@ -22,4 +23,6 @@ void RegisterQuarvoChartsNumericClasses()
     EnsureQuarvoTableClass<TYClass_RegressionWarning>();
     EnsureQuarvoTableClass<TYClass_RegressionWarningList>();
     EnsureQuarvoTableClass<TYClass_RegressionLogOptions>();
+    EnsureQuarvoTableClass<TYClass_RegressionTextResult>();
+    EnsureQuarvoTableClass<TYClass_RegressionTextResults>();
 }

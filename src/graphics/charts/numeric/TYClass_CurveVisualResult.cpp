@@ -229,6 +229,17 @@ QString TYClass_CurveVisualResult::GetUserClassName() const
     return DisplayName().isEmpty() ? GetResString(1042) : DisplayName();
 }
 
+TLogTreeChildren TYClass_CurveVisualResult::TreeChildren() const
+{
+    TLogTreeChildren shown;
+    if (ShowLine()) shown.push_back({CurveLine(), true});
+    if (ShowSymbol()) shown.push_back({CurveSymbol(), true});
+    if (HasCurveOwner(this, CurveOwner::TimeLineRegression) ||
+        HasCurveOwner(this, CurveOwner::TimeLineGenerator))
+        shown.push_back({MesValueEvents(), false});
+    return shown;
+}
+
 TYClass_Table* TYClass_CurveVisualResult::TABLE_HighBand()
 {
     if (!ShowHighBand()) return nullptr;

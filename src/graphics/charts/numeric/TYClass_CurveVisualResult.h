@@ -13,6 +13,7 @@
 #include "core/TY_Quarvo.h"
 #include "core/TY_QuarvoItems.h"
 #include "data/tables/table/TY_Table.h"
+#include "graphics/logs/Quarvo_LogParams.h"
 
 #include <QStringList>
 #include <functional>
@@ -163,6 +164,9 @@ public:
     void AfterCreateOrLoad() override;
     void InitHelp() override;
     void DoneRuntime() override;
+    // The line when shown, the symbol when shown, the events under a
+    // regression or a generator.
+    QUARVO_LOG_TREE_RULE()
     // DisplayName, or "untitled" (1042) when it is empty.
     QString GetUserClassName() const override;
     qint32 GetImageIndex() const override { return 437; }

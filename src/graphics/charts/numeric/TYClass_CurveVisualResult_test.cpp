@@ -244,6 +244,21 @@ TEST_F(CurveBands, NewAndOldBandsAndEventsTakeTheDefaultsOfTheirOwner)
     }
 }
 
+TEST_F(CurveBands, TheTreeShowsTheStylesInUseAndTheEventsOnlyWhereTheyAreChecked)
+{
+    auto regression = TY_Quarvo::CreateRoot<RegressionStandIn>();
+    auto* band = regression->AddClassToCollection<TYClass_CurveVisualResult>();
+    EXPECT_EQ(band->TreeChildren(),
+              (TLogTreeChildren{{band->CurveLine(), true}, {band->MesValueEvents(), false}}));
+    band->SetShowLine(false);
+    band->SetShowSymbol(true);
+    EXPECT_EQ(band->TreeChildren(),
+              (TLogTreeChildren{{band->CurveSymbol(), true}, {band->MesValueEvents(), false}}));
+    auto trend = TY_Quarvo::CreateRoot<CurveOwnerStandIn>();
+    auto* trendBand = trend->AddClassToCollection<TYClass_CurveVisualResult>();
+    EXPECT_EQ(trendBand->TreeChildren(), (TLogTreeChildren{{trendBand->CurveLine(), true}}));
+}
+
 TEST_F(CurveBands, NamesOfEventsAndTheirFieldActions)
 {
     TYClass_RegressionMesValueEvent* e = Event(mvet_OnExceed);

@@ -69,14 +69,10 @@ void TYClass_RegressionWarning::InitProperties()
 QString TYClass_RegressionWarning::TypeCaption(TRegressionWarningType AType)
 {
     switch (AType) {
-    case ret_SourceSerie:
-        return GetResString(5748) + QLatin1Char(':');
-    case ret_SourceData:
-        return GetResString(5793) + QLatin1Char(':');
-    case ret_NoResidualStatAvail:
-        return GetResString(10108) + QLatin1Char(':');
-    default:
-        return QString();
+    case ret_SourceSerie: return GetResString(5748) + QLatin1Char(':');
+    case ret_SourceData: return GetResString(5793) + QLatin1Char(':');
+    case ret_NoResidualStatAvail: return GetResString(10108) + QLatin1Char(':');
+    default: return QString();
     }
 }
 
@@ -90,9 +86,15 @@ void TYClass_RegressionLogOptions::InitProperties()
         if (created.Created(ident)) SetPVBoolean(ident, true);
 }
 
-QString TYClass_RegressionLogOptions::GetUserClassName() const { return GetResString(6634); }
+QString TYClass_RegressionLogOptions::GetUserClassName() const
+{
+    return GetResString(6634);
+}
 
-QString TYClass_RegressionLogOptions::ResolvedLogFolder() const { return ExpandRootMacro(LogFolder()); }
+QString TYClass_RegressionLogOptions::ResolvedLogFolder() const
+{
+    return ExpandRootMacro(LogFolder());
+}
 
 bool TYClass_RegressionLogOptions::IsConfirmedLogFolder(const QString& AResolvedFolder)
 {
@@ -112,7 +114,8 @@ void TYClass_RegressionLogOptions::ConfirmLogFolder(const QString& AResolvedFold
     QStringList confirmed;
     RegReadStringList(kProtocolKeyPath, kProtocolSection, kProtocolPrefix, kMaxConfirmedFolders, confirmed);
     confirmed.append(folder);
-    while (confirmed.size() >= kMaxConfirmedFolders) confirmed.removeFirst();
+    while (confirmed.size() >= kMaxConfirmedFolders)
+        confirmed.removeFirst();
     RegWriteStringList(kProtocolKeyPath, kProtocolSection, kProtocolPrefix, confirmed);
 }
 
@@ -126,7 +129,8 @@ bool TYClass_RegressionLogOptions::CanLog() const
 {
     const IQuarvoRegressionProtocolOwner* owner = ParentSupports<IQuarvoRegressionProtocolOwner>();
     if (!owner || !owner->UseDetailProtocol()) return false;
-    if (!LogMissingInfluencingParam() && !LogMergedInfluencingParams() && !LogUsedInputValues() && !LogWarnings())
+    if (!LogMissingInfluencingParam() && !LogMergedInfluencingParams() && !LogUsedInputValues() &&
+        !LogWarnings())
         return false;
     return LogFolderUsable();
 }
@@ -139,9 +143,9 @@ void TYClass_RegressionLogOptions::CheckGenerateLogFileName(bool ACheckNeeded)
         throw EQuarvoError::CreateResFmt(8212, {LogFolder()});
     if (!CanLog()) return;
     const QDateTime now = QuarvoNow();
-    const QString base = QDir(folder).filePath(QStringLiteral("LOG_") + now.toString(QStringLiteral("dd.MM.yyyy")) +
-                                               QStringLiteral(" (") +
-                                               now.toString(QStringLiteral("HH.mm.ss.zzz")) + QLatin1Char(')'));
+    const QString base = QDir(folder).filePath(
+        QStringLiteral("LOG_") + now.toString(QStringLiteral("dd.MM.yyyy")) + QStringLiteral(" (") +
+        now.toString(QStringLiteral("HH.mm.ss.zzz")) + QLatin1Char(')'));
     QString name = base;
     for (int counter = 2; AnyProtocolFileExists(name); ++counter)
         name = base + QLatin1Char('_') + QString::number(counter);
@@ -164,7 +168,8 @@ void TYClass_RegressionWarningList::InitNewCalulation(TYClass_RegressionLogOptio
     FInputLogName.clear();
     FInvolveLogName.clear();
     if (!ALogOptions) return;
-    const IQuarvoRegressionProtocolOwner* owner = ALogOptions->ParentSupports<IQuarvoRegressionProtocolOwner>();
+    const IQuarvoRegressionProtocolOwner* owner =
+        ALogOptions->ParentSupports<IQuarvoRegressionProtocolOwner>();
     try {
         ALogOptions->CheckGenerateLogFileName(owner && owner->UseDetailProtocol());
     } catch (const EQuarvoError& e) {
@@ -221,6 +226,7 @@ QString TYClass_RegressionWarningList::ErrorText() const
 {
     QString text;
     for (int i = 0; i < Count(); ++i)
-        if (const TYClass_RegressionWarning* w = WarningAt(i)) text += w->Description() + QStringLiteral("\r\n");
+        if (const TYClass_RegressionWarning* w = WarningAt(i))
+            text += w->Description() + QStringLiteral("\r\n");
     return text;
 }

@@ -109,7 +109,8 @@ TEST_F(RegressionProtocol, NoFileWithoutTheDetailedProtocolAnOptionOrAConfirmedF
     const Case cases[] = {
         {"all four options off",
          [this] {
-             for (quint8 ident = 2; ident <= 5; ++ident) Options()->SetPVBoolean(ident, false);
+             for (quint8 ident = 2; ident <= 5; ++ident)
+                 Options()->SetPVBoolean(ident, false);
          }},
         {"no detailed protocol", [this] { Owner->Detail = false; }},
         {"a folder the user never confirmed",
@@ -161,7 +162,8 @@ TEST_F(RegressionProtocol, AMissingFolderIsAWarningOfTheCalculationNotAnError)
     Owner->Detail = false;
     Warnings->InitNewCalulation(Options());
     EXPECT_EQ(Warnings->Count(), 0);
-    EXPECT_EQ(TYClass_RegressionWarning::TypeCaption(ret_SourceSerie), QStringLiteral("Error in diagram series:"));
+    EXPECT_EQ(TYClass_RegressionWarning::TypeCaption(ret_SourceSerie),
+              QStringLiteral("Error in diagram series:"));
     EXPECT_EQ(TYClass_RegressionWarning::TypeCaption(ret_unknown), QString());
 }
 
