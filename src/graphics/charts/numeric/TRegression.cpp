@@ -19,22 +19,39 @@ bool RegressionFinite(double AValue)
     return std::isfinite(AValue);
 }
 
+// Compensated sums in four interleaved lanes: the lanes' independent
+// chains keep the additions from waiting on each other; the lanes are
+// joined by a compensated sum too.
+template <class Term>
+double RegressionLanesSum(Eigen::Index ACount, Term ATerm)
+{
+    TKahanSum lanes[4];
+    Eigen::Index i = 0;
+    for (; i + 4 <= ACount; i += 4) {
+        lanes[0].Add(ATerm(i));
+        lanes[1].Add(ATerm(i + 1));
+        lanes[2].Add(ATerm(i + 2));
+        lanes[3].Add(ATerm(i + 3));
+    }
+    for (; i < ACount; ++i)
+        lanes[0].Add(ATerm(i));
+    TKahanSum total;
+    for (const TKahanSum& lane : lanes)
+        total.Add(lane.Sum());
+    return total.Sum();
+}
+
 double RegressionKahanSum(const Eigen::VectorXd& AValues)
 {
-    TKahanSum s;
-    for (Eigen::Index i = 0; i < AValues.size(); ++i)
-        s.Add(AValues[i]);
-    return s.Sum();
+    return RegressionLanesSum(AValues.size(), [&](Eigen::Index i) { return AValues[i]; });
 }
 
 double RegressionSquaredDeviations(const Eigen::VectorXd& AValues, double ACentre)
 {
-    TKahanSum s;
-    for (Eigen::Index i = 0; i < AValues.size(); ++i) {
+    return RegressionLanesSum(AValues.size(), [&](Eigen::Index i) {
         const double d = AValues[i] - ACentre;
-        s.Add(d * d);
-    }
-    return s.Sum();
+        return d * d;
+    });
 }
 
 double RegressionQuotient(double ANumerator, double ADenominator)
@@ -77,8 +94,9 @@ void TRegression::Fit(const Eigen::VectorXd& AResponse)
         if (!(norm > 0) || !std::isfinite(norm)) return;
         scale[j] = 1 / norm;
     }
-    const Eigen::MatrixXd scaled = FDesignMatrix * scale.asDiagonal();
-    Eigen::ColPivHouseholderQR<Eigen::MatrixXd> qr(scaled);
+    // Decomposed in place: the scaled copy is the QR's own storage.
+    Eigen::MatrixXd scaled = FDesignMatrix * scale.asDiagonal();
+    Eigen::ColPivHouseholderQR<Eigen::Ref<Eigen::MatrixXd>> qr(scaled);
     qr.setThreshold(kRankThreshold);
     if (qr.rank() < p) return;
     const Eigen::VectorXd beta = scale.asDiagonal() * qr.solve(AResponse);
@@ -97,7 +115,16 @@ void TRegression::Fit(const Eigen::VectorXd& AResponse)
     FCoefficients = beta;
     FPrediction = FDesignMatrix * beta;
     FSysTTimesSysInv = std::move(inverse);
-    FLeverageRows = FDesignMatrix * dpr;
+    // Leverage i = |x_i D P R⁻¹|², by blocks of rows so that no n × p
+    // product is kept.
+    FLeverages.resize(n);
+    constexpr Eigen::Index kBlock = 512;
+    Eigen::MatrixXd rows;
+    for (Eigen::Index start = 0; start < n; start += kBlock) {
+        const Eigen::Index len = std::min(kBlock, n - start);
+        rows.noalias() = FDesignMatrix.middleRows(start, len) * dpr;
+        FLeverages.segment(start, len) = rows.rowwise().squaredNorm();
+    }
 }
 
 const TRegression_ResidualStats* TRegression::GetResidualStatistic()
@@ -124,7 +151,7 @@ const TRegression_PredictionStats* TRegression::GetPredictionStatistic()
         auto stats = std::make_unique<TRegression_PredictionStats>();
         const double sigma2 = res->EstimatedVariance();
         stats->FDegreesOfFreedom = FNrOfObservations - FNrOfVariables;
-        stats->FMeanPredictionVariances = FLeverageRows.rowwise().squaredNorm() * sigma2;
+        stats->FMeanPredictionVariances = FLeverages * sigma2;
         stats->FMeanPredictionErrors = stats->FMeanPredictionVariances.cwiseSqrt();
         stats->FSinglePredictionVariances = stats->FMeanPredictionVariances.array() + sigma2;
         stats->FSinglePredictionErrors = stats->FSinglePredictionVariances.cwiseSqrt();

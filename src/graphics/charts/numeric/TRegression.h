@@ -205,7 +205,7 @@ public:
     const Eigen::VectorXd& Prediction() const { return FPrediction; }
     // The diagonal of the hat matrix X (XᵀX)⁻¹ Xᵀ, one leverage per
     // observation; empty when near-singular.
-    Eigen::VectorXd Leverages() const { return FLeverageRows.rowwise().squaredNorm(); }
+    const Eigen::VectorXd& Leverages() const { return FLeverages; }
 
     // Created on the first call; null while they cannot be computed (asked
     // again on the next call).
@@ -228,9 +228,8 @@ private:
     Eigen::MatrixXd FSysTTimesSysInv;
     Eigen::VectorXd FCoefficients;
     Eigen::VectorXd FPrediction;
-    // Rows of the design times (the column scaling, permutation and) R⁻¹:
-    // the squared row norms are the leverages.
-    Eigen::MatrixXd FLeverageRows;
+    // x_i (XᵀX)⁻¹ x_iᵀ per observation.
+    Eigen::VectorXd FLeverages;
     std::unique_ptr<TRegression_ResidualStats> FResidualStatistic;
     std::unique_ptr<TRegression_PredictionStats> FPredictionStatistic;
     std::unique_ptr<TRegression_ParameterTable> FParameterTable;

@@ -57,7 +57,10 @@ bool IsRegressionTextType(TRegrResTextType AType)
     return AType <= rrtt_CriticalT || (AType >= rrtt_CriticalF && AType <= rrtt_ValStatistics);
 }
 
-bool IsTrendLineTextType(TRegrResTextType AType) { return AType >= rrtt_FitFormula && AType <= rrtt_FitRSquare; }
+bool IsTrendLineTextType(TRegrResTextType AType)
+{
+    return AType >= rrtt_FitFormula && AType <= rrtt_FitRSquare;
+}
 
 void TYClass_RegressionTextResult::InitProperties()
 {
@@ -81,11 +84,15 @@ void TYClass_RegressionTextResult::InitHelp()
 
 QString TYClass_RegressionTextResult::GetUserClassName() const
 {
-    const quint32 id = HasAsParent(kTimeLineSerieClassID) ? RegressionTypeName(TextType()) : TrendTypeName(TextType());
+    const quint32 id =
+        HasAsParent(kTimeLineSerieClassID) ? RegressionTypeName(TextType()) : TrendTypeName(TextType());
     return id ? GetResString(id) : QString();
 }
 
-void TYClass_RegressionTextResult::ClearDisplay() { FBufferedValue = kTextResultNaN; }
+void TYClass_RegressionTextResult::ClearDisplay()
+{
+    FBufferedValue = kTextResultNaN;
+}
 
 void TYClass_RegressionTextResult::CalculateBufferedValue(TRegression& ARegression,
                                                           TYClass_RegressionWarningList* AWarnings)
@@ -99,17 +106,15 @@ void TYClass_RegressionTextResult::CalculateBufferedValue(TRegression& ARegressi
     }
     switch (TextType()) {
     case rrtt_ChiSquare:
-        if (auto chi = res->CreateChiSquareStats(ChiTestSettings()->BinCount())) FBufferedValue = chi->ChiSquare();
+        if (auto chi = res->CreateChiSquareStats(ChiTestSettings()->BinCount()))
+            FBufferedValue = chi->ChiSquare();
         break;
-    case rrtt_CriticalT:
-        FBufferedValue = TTestSettings()->CriticalT(*res);
-        break;
+    case rrtt_CriticalT: FBufferedValue = TTestSettings()->CriticalT(*res); break;
     case rrtt_CriticalF:
         if (const TRegression_ANOVA* anova = ARegression.GetAnovaTable())
             FBufferedValue = anova->CalcCriticalFValue(FTestSettings()->Probability());
         break;
-    default:
-        break;
+    default: break;
     }
 }
 
@@ -126,8 +131,7 @@ QString TYClass_RegressionTextResult::DisplayText() const
             return GetResString(10015) + QStringLiteral(" = ") + FloatToStrGeneralPoint(FBufferedValue);
         case rrtt_CriticalF:
             return GetResString(10077) + QStringLiteral(" = ") + FloatToStrGeneralPoint(FBufferedValue);
-        default:
-            return regression->RegressionText(type);
+        default: return regression->RegressionText(type);
         }
     }
     if (type == rrtt_FitRSquare || !IsTrendLineTextType(type)) return QString();
@@ -139,17 +143,10 @@ TLogTreeChildren TYClass_RegressionTextResult::TreeChildren() const
 {
     TLogTreeChildren shown;
     switch (TextType()) {
-    case rrtt_ChiSquare:
-        shown.push_back({ChiTestSettings(), true});
-        break;
-    case rrtt_CriticalT:
-        shown.push_back({TTestSettings(), true});
-        break;
-    case rrtt_CriticalF:
-        shown.push_back({FTestSettings(), true});
-        break;
-    default:
-        break;
+    case rrtt_ChiSquare: shown.push_back({ChiTestSettings(), true}); break;
+    case rrtt_CriticalT: shown.push_back({TTestSettings(), true}); break;
+    case rrtt_CriticalF: shown.push_back({FTestSettings(), true}); break;
+    default: break;
     }
     shown.push_back({Font(), true});
     return shown;
@@ -161,7 +158,10 @@ void TYClass_RegressionTextResults::InitProperties()
     InitItems(QItems);
 }
 
-QString TYClass_RegressionTextResults::GetUserClassName() const { return GetResString(8571); }
+QString TYClass_RegressionTextResults::GetUserClassName() const
+{
+    return GetResString(8571);
+}
 
 void TYClass_RegressionTextResults::GetCollectionClassInfo(TCollectionOptions& CollectionOptions)
 {

@@ -101,7 +101,8 @@ private:
     double FBufferedValue = std::numeric_limits<double>::quiet_NaN();
 };
 
-#define TYClass_RegressionTextResults_ITEMS(X) X(COLLECTION, TYClass_RegressionTextResult, "RegressionTextResults")
+#define TYClass_RegressionTextResults_ITEMS(X)                                                               \
+    X(COLLECTION, TYClass_RegressionTextResult, "RegressionTextResults")
 
 class TYClass_RegressionTextResults : public TY_Quarvo {
     QUARVO_CLASS(TYClass_RegressionTextResults, TY_Quarvo)

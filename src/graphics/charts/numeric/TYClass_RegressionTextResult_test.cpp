@@ -166,7 +166,8 @@ TEST_F(RegressionTexts, WithoutResidualStatisticsEveryResultReportsAWarning)
               QStringLiteral("Residual statistics is not available. R² could not be calculated."));
     EXPECT_EQ(warnings->WarningAt(1)->Description(),
               QStringLiteral("Residual statistics is not available. chi² could not be calculated."));
-    for (int i = 0; i < 3; ++i) EXPECT_TRUE(std::isnan(Results->ResultAt(i)->BufferedValue()));
+    for (int i = 0; i < 3; ++i)
+        EXPECT_TRUE(std::isnan(Results->ResultAt(i)->BufferedValue()));
 }
 
 TEST_F(RegressionTexts, TheTreeShowsTheTestSettingsOfTheTypeBeforeTheFont)
