@@ -69,4 +69,7 @@ void BM_Regression_Bare(benchmark::State& State)
 BENCHMARK(BM_Regression)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Regression_Bare)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
 
-int main(int argc, char** argv) { return RunQuarvoBenchmarks(argc, argv); }
+int main(int argc, char** argv)
+{
+    return RunQuarvoBenchmarks(argc, argv);
+}

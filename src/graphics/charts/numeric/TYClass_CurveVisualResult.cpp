@@ -1,10 +1,18 @@
 #include "graphics/charts/numeric/TYClass_CurveVisualResult.h"
 
 #include "core/TY_Resources.h"
+#include "core/TY_ValidInfo.h"
+#include "data/database/IQuarvoDatabaseServices.h"
+#include "data/database/TYClass_Database.h"
+#include "data/tables/TYClass_FieldDef.h"
 #include "graphics/basic/TYClass_GraphicSymbol.h"
 #include "graphics/basic/TYClass_Line.h"
 #include "graphics/charts/model/TYClass_YDTimeLineChart.h"
+#include "graphics/document/element/IQuarvoObjectFrame.h"
 #include "graphics/logs/TYClass_ValueAxisParams.h"
+#include "model/measurements/model/TYClass_MeasurementDataType.h"
+#include "model/measurements/model/TYClass_MeasurementDescription.h"
+#include "model/objecttypes/TYClass_ObjectTypeInstall.h"
 
 #include <cmath>
 
@@ -62,6 +70,58 @@ QString TYClass_EventFieldAction::GetUserClassName() const
     return GetResString(5896);
 }
 
+TYClass_RegressionMesValueEvent* TYClass_EventFieldAction::ParentEvent() const
+{
+    return QuarvoCast<TYClass_RegressionMesValueEvent>(
+        GetParentClass(TYClass_RegressionMesValueEvent::QClass));
+}
+
+void TYClass_EventFieldAction::GetPossibleDestFieldNames(QStringList& AList) const
+{
+    AList.clear();
+    const TYClass_RegressionMesValueEvent* event = ParentEvent();
+    const TYClass_MeasurementDataType* type = event ? event->DestDataType() : nullptr;
+    if (!type) return;
+    TQuarvoTextList names;
+    type->FIELDDEFS_GetFieldNames(names, BuildFieldListOption(lbtvo_FieldNames));
+    for (const TQuarvoTextItem& item : names)
+        AList << item.Text;
+}
+
+bool TYClass_EventFieldAction::GetPossibleEventCodes(TDictionaryLongItems& AList, int& AIndex) const
+{
+    AList.clear();
+    AIndex = -1;
+    if (EventDestField().isEmpty()) return false;
+    const TYClass_RegressionMesValueEvent* event = ParentEvent();
+    if (!event) return false;
+    TYClass_Database* database = event->FrameDatabase();
+    if (!database) return false;
+    const TYClass_MeasurementDataType* type = event->DestDataType();
+    if (!type) return false;
+    const TYClass_FieldDef* field = type->FIELDDEFS_DATTYPE_FindFieldDef(EventDestField());
+    if (!field) return false;
+    QString descriptor;
+    if (!field->DICT_GetDictDesc(descriptor)) return false;
+    IQuarvoDictionaryServices* services = QuarvoDatabaseServices<IQuarvoDictionaryServices>();
+    if (!services) return false;
+    const IQuarvoDictionary* dictionary = nullptr;
+    try {
+        dictionary = dynamic_cast<const IQuarvoDictionary*>(services->DICTIONARY_LoadDictionary(
+            *database, descriptor, DictionaryLoadOption(dilopt_IgnoreException)));
+    } catch (const EPlatformError&) {
+        return false;
+    }
+    if (!dictionary) return false;
+    dictionary->GetDefaultLongs(AList, 0, 0, TDictionaryQueryRestriction());
+    for (int i = 0; i < AList.size(); ++i)
+        if (AList[i].Code && AList[i].Code->Code().compare(EventValue(), Qt::CaseInsensitive) == 0) {
+            AIndex = i;
+            break;
+        }
+    return true;
+}
+
 void TYClass_EventFieldActions::InitProperties()
 {
     inherited::InitProperties();
@@ -107,6 +167,32 @@ void TYClass_RegressionMesValueEvent::PrepareFieldValueList(QStringList& AList) 
     for (int i = 0; i < actions->Count(); ++i)
         if (const TYClass_EventFieldAction* a = actions->ActionAt(i))
             AList << a->EventDestField() + QLatin1Char('=') + a->EventValue();
+}
+
+TYClass_Database* TYClass_RegressionMesValueEvent::FrameDatabase() const
+{
+    const IQuarvoObjectFrame* frame = ParentSupports<IQuarvoObjectFrame>();
+    return frame ? frame->DATA_GetDatabase() : nullptr;
+}
+
+TYClass_MeasurementDescription* TYClass_RegressionMesValueEvent::FrameMeasurementDescription() const
+{
+    TYClass_Database* database = FrameDatabase();
+    return database ? QuarvoCast<TYClass_MeasurementDescription>(database->MeasurementDescription())
+                    : nullptr;
+}
+
+void TYClass_RegressionMesValueEvent::GetPossibleDataTypes(QList<QPair<QString, TY_Quarvo*>>& AList) const
+{
+    AList.clear();
+    if (const TYClass_MeasurementDescription* description = FrameMeasurementDescription())
+        description->GUI_BuildDataTypesList(QStringList{QString()}, AList, datatlopt_ComplexDataTypes);
+}
+
+TYClass_MeasurementDataType* TYClass_RegressionMesValueEvent::DestDataType() const
+{
+    const TYClass_MeasurementDescription* description = FrameMeasurementDescription();
+    return description ? description->DATATYPE_COMPLEX_FindDataType(EventDestDataType()) : nullptr;
 }
 
 void TYClass_RegressionMesValueEvents::InitProperties()

@@ -12,14 +12,19 @@
 
 #include "core/TY_Quarvo.h"
 #include "core/TY_QuarvoItems.h"
+#include "data/tables/IQuarvoDictionaryRegistration.h"
 #include "data/tables/table/TY_Table.h"
 #include "graphics/logs/Quarvo_LogParams.h"
 
 #include <QStringList>
 #include <functional>
 
+class TYClass_Database;
 class TYClass_DataSeqSymbol;
 class TYClass_Line;
+class TYClass_MeasurementDataType;
+class TYClass_MeasurementDescription;
+class TYClass_RegressionMesValueEvent;
 class TYClass_RegressionMesValueEvents;
 class TYClass_YDTimeLineYAxis;
 
@@ -71,6 +76,17 @@ public:
     // "field --> value" when both are set, else "Data field" (5896).
     QString GetUserClassName() const override;
     qint32 GetImageIndex() const override { return 110; }
+
+    // The event this action belongs to, or null.
+    TYClass_RegressionMesValueEvent* ParentEvent() const;
+    // The field names of the event's data type (empty when it is not found).
+    void GetPossibleDestFieldNames(QStringList& AList) const;
+    // The codes of the destination field's dictionary, each with its
+    // default long text and the code attached; AIndex the position of the
+    // code whose text is EventValue (ignoring case), else -1. False when a
+    // link is missing: no field, no event, no database, no data type, the
+    // field not in it, no dictionary, or the dictionary cannot be loaded.
+    bool GetPossibleEventCodes(TDictionaryLongItems& AList, int& AIndex) const;
 };
 
 #define TYClass_EventFieldActions_ITEMS(X) X(COLLECTION, TYClass_EventFieldAction, "EventFieldActions")
@@ -108,6 +124,15 @@ public:
     qint32 GetImageIndex() const override { return 440; }
     // The list emptied, then one "field=value" per field action.
     void PrepareFieldValueList(QStringList& AList) const;
+    // The database of the enclosing object frame and its measurement
+    // description, or null.
+    TYClass_Database* FrameDatabase() const;
+    TYClass_MeasurementDescription* FrameMeasurementDescription() const;
+    // The measurement data types of that database ("name  [descriptor]"
+    // with the data type); empty without one.
+    void GetPossibleDataTypes(QList<QPair<QString, TY_Quarvo*>>& AList) const;
+    // EventDestDataType in that database's description, or null.
+    TYClass_MeasurementDataType* DestDataType() const;
 };
 
 #define TYClass_RegressionMesValueEvents_ITEMS(X)                                                            \
