@@ -46,7 +46,10 @@ public:
     TYClass_LoadedQuarvoObject* DATA_GetFirstObject() const override { return nullptr; }
     TYClass_MesdataInvidList* DATA_GetMesdataInvidList() const override { return nullptr; }
     TYClass_LoadedQuarvoObject* DATA_GetObject(qint32) const override { return nullptr; }
-    TYClass_LoadedQuarvoObject* DATA_TryLoadLocation(const QString&, const QString&) override { return nullptr; }
+    TYClass_LoadedQuarvoObject* DATA_TryLoadLocation(const QString&, const QString&) override
+    {
+        return nullptr;
+    }
     TYClass_LoadedQuarvoObject* DATA_GetDBQuarvoObject() const override { return nullptr; }
     void DATA_AddQueryDataSources(QStringList&) const override {}
     TYClass_YQSingleQuery* DATA_GetSourceQuery(const QString&) const override { return nullptr; }
@@ -81,12 +84,15 @@ private:
     {
         auto* dt = ADesc.DataTypes()->AddClassToCollection<TYClass_MeasurementDataType>();
         dt->SetDescriptor(QString::fromLatin1(ADescriptor));
-        dt->DisplayName_LocalizeStrings()->SetupNew(QStringLiteral("Type ") + QString::fromLatin1(ADescriptor));
-        auto* group = dt->MeasurementParameterGroups()->AddClassToCollection<TYClass_MeasurementParameterGroup>();
+        dt->DisplayName_LocalizeStrings()->SetupNew(QStringLiteral("Type ") +
+                                                    QString::fromLatin1(ADescriptor));
+        auto* group =
+            dt->MeasurementParameterGroups()->AddClassToCollection<TYClass_MeasurementParameterGroup>();
         group->SetDescriptor(QStringLiteral("G1"));
         group->DisplayName_LocalizeStrings()->SetupNew(QStringLiteral("Group"));
         for (const auto& [name, dic] : AFields) {
-            TYClass_FieldDef* f = group->ParamDefs()->AddField(QString::fromLatin1(name), QStringLiteral("C"), 10, 0);
+            TYClass_FieldDef* f =
+                group->ParamDefs()->AddField(QString::fromLatin1(name), QStringLiteral("C"), 10, 0);
             f->SetField_Dic(QString::fromLatin1(dic));
         }
         dt->MESPARAM_Changed();
@@ -99,8 +105,8 @@ public:
     {
         Check = TY_Quarvo::CreateRoot<TYClass_Dictionary>();
         Check->Description()->SetDescriptor(QStringLiteral("CHK"));
-        for (const auto& [code, text] : {std::pair{"OK", "plausible"}, std::pair{"HI", "too high"},
-                                         std::pair{"LO", "too low"}}) {
+        for (const auto& [code, text] :
+             {std::pair{"OK", "plausible"}, std::pair{"HI", "too high"}, std::pair{"LO", "too low"}}) {
             auto* c = Check->Codes()->AddClassToCollection<TYClass_DictionaryCode>();
             c->SetCode(QString::fromLatin1(code));
             c->SetDefaultLong(QString::fromLatin1(text));
@@ -134,7 +140,8 @@ protected:
     static QStringList Texts(const TDictionaryLongItems& AList)
     {
         QStringList texts;
-        for (const TDictionaryLongItem& item : AList) texts << item.Text;
+        for (const TDictionaryLongItem& item : AList)
+            texts << item.Text;
         return texts;
     }
 
