@@ -195,6 +195,8 @@ public:
     // DisplayName, or "untitled" (1042) when it is empty.
     QString GetUserClassName() const override;
     qint32 GetImageIndex() const override { return 437; }
+    // Bands sort by their level.
+    TY_Variant GetSortValue() const override { return TY_Variant::Double(LevelValue()); }
 
     bool ShowHighBand() const { return LevelType() == tlt_HighBand || LevelType() == tlt_BothBand; }
     bool ShowLowBand() const { return LevelType() == tlt_LowBand || LevelType() == tlt_BothBand; }

@@ -184,6 +184,8 @@ TEST_F(CurveBands, ABandShowsOnlyTheTablesOfItsLevelTypeAndClearsThem)
     r->SetValueReal(1, 2);
     results->NormiereDisplayXResults(20, 45000);
     EXPECT_DOUBLE_EQ(band->TABLE_HighBand()->GetRecord(0)->GetValueReal(0), 0.5);
+    band->SetLevelValue(0.9);
+    EXPECT_EQ(band->GetSortValue().ToDouble(), 0.9);
     band->SetDisplayName(QStringLiteral("95 %"));
     EXPECT_EQ(band->GetUserClassName(), QStringLiteral("95 %"));
     results->ClearDisplays();
