@@ -505,6 +505,8 @@ const std::vector<TQuarvoRoundTripRule>& QuarvoRoundTripRules()
         {"TYClass_UserTexts", "binary", "TYClass_Font", 12, kFontCharSet, true},
         {"TYClass_UserText", "binary", "TYClass_Font", 12, kFontCharSet, true},
         {"TYClass_Chart_ValueLegend", "binary", "TYClass_Font", 12, kFontCharSet, true},
+        {"TYClass_RegressionTextResults", "binary", "TYClass_Font", 12, kFontCharSet, true},
+        {"TYClass_RegressionTextResult", "binary", "TYClass_Font", 12, kFontCharSet, true},
         {"TYClass_YDChartParams", "binary", "TYClass_ValueAxisParams", 2, kGrainAxes},
         {"TYClass_YDChartParams", "binary", "TYClass_DiagParams", 0, kDiagParamList},
         {"TYClass_YDChart", "binary", "TYClass_DiagParams", 0, kDiagParamList},

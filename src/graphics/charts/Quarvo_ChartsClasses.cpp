@@ -18,6 +18,7 @@
 #include "graphics/charts/model/TYClass_YDSingleCharts.h"
 #include "graphics/charts/model/TYClass_YDTimeAxisRange.h"
 #include "graphics/charts/model/TYClass_YDTimeLineChart.h"
+#include "graphics/charts/numeric/Quarvo_ChartsNumericClasses.h"
 
 void RegisterQuarvoChartsClasses()
 {
@@ -94,6 +95,8 @@ void RegisterQuarvoChartsClasses()
     RegisterQuarvoFrameKeyClass(TYFrame_StiffChartXAxis::QClass);
     RegisterQuarvoFrameKeyClass(TYFrame_TimeRangeAxisSum::QClass);
     RegisterQuarvoFrameKeyClass(TYFrame_StiffTimeRange::QClass);
+    // The regression's bands, events, settings, warnings and text results.
+    RegisterQuarvoChartsNumericClasses();
 }
 
 void AddQuarvoChartsClassRegistration()
