@@ -312,6 +312,15 @@ TEST_F(CompareDatabases, EveryLinkIsComparedAndNeitherDatabaseIsWritten)
     Processing->AddCompareObjects();
     EXPECT_EQ(Processing->GetCompareObjects()->Count(), 1);
     EXPECT_EQ(Checksums(), before);
+    // An object deleted since it was listed is a line; the rest are compared.
+    for (const char* table : {"LOCREG", "BHLOC", "BHLAY"})
+        a.YDODatabase()->ExecuteSQL(
+            QStringLiteral("DELETE FROM QUARVO_LOC_%1 WHERE LOCID = 2").arg(QLatin1String(table)));
+    Processing->AddCompareObjects();
+    EXPECT_EQ(Processing->GetCompareObjects()->Count(), 0);
+    ASSERT_EQ(Processing->LoadObjectsMessages.size(), 1);
+    EXPECT_TRUE(Processing->LoadObjectsMessages.first().startsWith(QStringLiteral("Moved: ")))
+        << Processing->LoadObjectsMessages.first().toStdString();
 }
 
 // The same object in a SQLite database and on the system under test (a

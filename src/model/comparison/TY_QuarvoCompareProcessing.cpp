@@ -356,6 +356,7 @@ TYClass_QuarvoCompareProcessing::ManualConnectObjects(TYClass_LoadedQuarvoObject
 void TYClass_QuarvoCompareProcessing::AddCompareObjects()
 {
     CompareObjects()->FreeAll();
+    LoadObjectsMessages.clear();
     TQuarvoActionScope progress(true, 6233, FSyncObjects->Count(), ydaOpt_AllowCancel);
     TLTO_TabSet tables;
     for (int type : {1, 2, 18, 19})
@@ -368,13 +369,19 @@ void TYClass_QuarvoCompareProcessing::AddCompareObjects()
         if (QuarvoActionCancelled()) break;
         QuarvoPtr<TYClass_QuarvoObject> destination =
             TYClass_QuarvoObject::Database_Create(DestinationDatabase);
-        FDestinationDBData_Object->OBJECT_LoadData(
-            *DestinationDatabase, *destination, destinationItem->LoadedObject()->ProjectID(),
-            destinationItem->LoadedObject()->ObjectID(), tables, TLTO_TabSet(), 0, QString());
         QuarvoPtr<TYClass_QuarvoObject> source = TYClass_QuarvoObject::Database_Create(SourceDatabase);
-        FSourceDBData_Object->OBJECT_LoadData(
-            *SourceDatabase, *source, sourceItem->LoadedObject()->ProjectID(),
-            sourceItem->LoadedObject()->ObjectID(), tables, TLTO_TabSet(), 0, QString());
+        try {
+            FDestinationDBData_Object->OBJECT_LoadData(
+                *DestinationDatabase, *destination, destinationItem->LoadedObject()->ProjectID(),
+                destinationItem->LoadedObject()->ObjectID(), tables, TLTO_TabSet(), 0, QString());
+            FSourceDBData_Object->OBJECT_LoadData(
+                *SourceDatabase, *source, sourceItem->LoadedObject()->ProjectID(),
+                sourceItem->LoadedObject()->ObjectID(), tables, TLTO_TabSet(), 0, QString());
+        } catch (const EQuarvoError& E) {
+            // An object deleted since it was listed: the others are compared.
+            LoadObjectsMessages << destinationItem->GetUserClassName() + QStringLiteral(": ") + E.Message();
+            continue;
+        }
         AddCompareObject(destinationItem->GetUserClassName(), *destination, *source,
                          sourceItem->GetUserClassName());
     }
