@@ -410,7 +410,9 @@ TEST(GeotechKernelProgram, TheTestCopyFailsAsTold)
     EXPECT_EQ(logged.Exit, 0);
     QFile l(log);
     ASSERT_TRUE(l.open(QIODevice::ReadOnly));
-    EXPECT_TRUE(l.readAll().startsWith("argc=1\narg1=" + in.toUtf8() + "\ninput:\n<?xml"));
+    const QByteArray text = l.readAll();
+    EXPECT_TRUE(text.contains("\nargc=1\narg1=" + in.toUtf8() + "\n")) << text.left(300).toStdString();
+    EXPECT_TRUE(text.contains("\ninput:\n<?xml"));
 
     const TProgramRun crash = RunProgram(QStringLiteral(QUARVO_GEOTECH_KERNEL_TEST), {in},
                                          {QStringLiteral("GEOTECH_STANDIN_MODE=crash")});

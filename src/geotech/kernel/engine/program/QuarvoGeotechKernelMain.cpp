@@ -9,6 +9,7 @@
 #include <cstdio>
 
 #ifdef QUARVO_GEOTECH_KERNEL_TEST_MODES
+#include <QDir>
 #include <QThread>
 #include <cstdlib>
 
@@ -31,9 +32,14 @@ void Log(int argc, char** argv)
     if (path.isEmpty()) return;
     QFile log(path);
     if (!log.open(QIODevice::WriteOnly | QIODevice::Append)) return;
+    log.write(QByteArray("pid=") + QByteArray::number(QCoreApplication::applicationPid()) + "\n");
     log.write(QByteArray("argc=") + QByteArray::number(argc - 1) + "\n");
     for (int i = 1; i < argc; ++i)
         log.write(QByteArray("arg") + QByteArray::number(i) + "=" + argv[i] + "\n");
+    // The descriptors the kernel was started with, to show it holds none of the host's.
+    const QDir fds(QStringLiteral("/proc/self/fd"));
+    for (const QString& fd : fds.entryList(QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot))
+        log.write("fd " + fd.toUtf8() + " " + QFile::symLinkTarget(fds.filePath(fd)).toUtf8() + "\n");
     if (argc > 1) {
         QFile input(QString::fromLocal8Bit(argv[1]));
         if (input.open(QIODevice::ReadOnly)) log.write("input:\n" + input.readAll() + "\n");
