@@ -5,6 +5,8 @@
 
 #include "core/testsupport/CoreTestSupport.h"
 
+#include "geotech/kernel/KernelTestSupport.h"
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QElapsedTimer>
@@ -18,15 +20,6 @@
 namespace {
 
 const QString Kernel = QStringLiteral(QUARVO_GEOTECH_KERNEL_TEST);
-
-void NeedApplication()
-{
-    static int argc = 1;
-    static char name[] = "quarvo_geotechkernel_test";
-    static char* argv[] = {name, nullptr};
-    static QCoreApplication* app = new QCoreApplication(argc, argv);
-    (void)app;
-}
 
 // The bearing fixture with the run folder's output file.
 void WriteInput(const TQuarvoKernelRunFolder& Folder)
@@ -93,7 +86,7 @@ TEST(KernelRunner, ProgramChecksBeforeAnythingStarts)
 
 TEST(KernelRunner, TheChildGetsOneArgumentAndNoneOfTheHostsFiles)
 {
-    NeedApplication();
+    KernelTest::NeedApplication();
     TQuarvoKernelRunFolder folder;
     ASSERT_TRUE(folder.IsValid());
     EXPECT_EQ(QFile::permissions(folder.Path()) & (QFile::ReadOther | QFile::WriteOther | QFile::ReadGroup),
@@ -120,7 +113,7 @@ TEST(KernelRunner, TheChildGetsOneArgumentAndNoneOfTheHostsFiles)
 
 TEST(KernelRunner, EveryWayOfEndingIsToldApart)
 {
-    NeedApplication();
+    KernelTest::NeedApplication();
     const TestResourceTable resources;
     struct Case {
         const char* Mode;
@@ -161,7 +154,7 @@ TEST(KernelRunner, EveryWayOfEndingIsToldApart)
 
 TEST(KernelRunner, CancelStopsTheChildAtOnceAndTheFolderTakesWhatComesLater)
 {
-    NeedApplication();
+    KernelTest::NeedApplication();
     for (const char* mode : {"sleep", "slowfiles"}) {
         auto folder = std::make_unique<TQuarvoKernelRunFolder>();
         WriteInput(*folder);
