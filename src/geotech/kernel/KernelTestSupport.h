@@ -2,6 +2,7 @@
 #pragma once
 
 #include <QCoreApplication>
+#include <QString>
 
 namespace KernelTest {
 
@@ -13,6 +14,12 @@ inline void NeedApplication()
     static char* argv[] = {name, nullptr};
     static QCoreApplication* app = new QCoreApplication(argc, argv);
     (void)app;
+}
+
+// The kernel's test copy, built beside the tests.
+inline QString Kernel()
+{
+    return QStringLiteral(QUARVO_GEOTECH_KERNEL_TEST);
 }
 
 }  // namespace KernelTest

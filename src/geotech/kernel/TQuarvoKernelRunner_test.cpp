@@ -19,8 +19,6 @@
 
 namespace {
 
-const QString Kernel = QStringLiteral(QUARVO_GEOTECH_KERNEL_TEST);
-
 // The bearing fixture with the run folder's output file.
 void WriteInput(const TQuarvoKernelRunFolder& Folder)
 {
@@ -81,7 +79,7 @@ TEST(KernelRunner, ProgramChecksBeforeAnythingStarts)
     EXPECT_TRUE(CheckKernelProgram(plain).startsWith(
         QStringLiteral("The program %1 could not be started.\n").arg(plain)));
     EXPECT_TRUE(CheckKernelProgram(dir.path()).contains(QLatin1String("not a file")));
-    EXPECT_TRUE(CheckKernelProgram(Kernel).isEmpty());
+    EXPECT_TRUE(CheckKernelProgram(KernelTest::Kernel()).isEmpty());
 }
 
 TEST(KernelRunner, TheChildGetsOneArgumentAndNoneOfTheHostsFiles)
@@ -99,7 +97,7 @@ TEST(KernelRunner, TheChildGetsOneArgumentAndNoneOfTheHostsFiles)
     ASSERT_GE(fd, 3);
     const QString log = folder.Path() + QStringLiteral("/standin.log");
     const TScopedEnv env{{"GEOTECH_STANDIN_LOG", log.toLocal8Bit()}};
-    const TKernelRunResult r = RunKernel(Kernel, folder.InputFile(), folder.LogFile(), {});
+    const TKernelRunResult r = RunKernel(KernelTest::Kernel(), folder.InputFile(), folder.LogFile(), {});
     ::close(fd);
     ASSERT_TRUE(r.Ok()) << ReadAll(folder.LogFile()).toStdString();
     const QByteArray text = ReadAll(log);
@@ -129,14 +127,15 @@ TEST(KernelRunner, EveryWayOfEndingIsToldApart)
         TQuarvoKernelRunFolder folder;
         WriteInput(folder);
         const TScopedEnv env{{"GEOTECH_STANDIN_MODE", c.Mode}};
-        const TKernelRunResult r = RunKernel(Kernel, folder.InputFile(), folder.LogFile(), {});
+        const TKernelRunResult r = RunKernel(KernelTest::Kernel(), folder.InputFile(), folder.LogFile(), {});
         EXPECT_EQ(int(r.Outcome), int(c.Outcome)) << c.Mode;
         if (c.ExitCode >= 0) EXPECT_EQ(r.ExitCode, c.ExitCode) << c.Mode;
-        const QString text = KernelRunFailureText(Kernel, r);
+        const QString text = KernelRunFailureText(KernelTest::Kernel(), r);
         if (c.Outcome == TKernelRunOutcome::Finished)
             EXPECT_TRUE(text.isEmpty());
         else
-            EXPECT_TRUE(text.startsWith(QStringLiteral("The program %1 could not be started.\n").arg(Kernel)))
+            EXPECT_TRUE(text.startsWith(
+                QStringLiteral("The program %1 could not be started.\n").arg(KernelTest::Kernel())))
                 << c.Mode;
         if (QByteArray(c.Mode) == "bigstdout")
             EXPECT_GE(QFileInfo(folder.LogFile()).size(), 10 * 1024 * 1024);
@@ -167,11 +166,12 @@ TEST(KernelRunner, CancelStopsTheChildAtOnceAndTheFolderTakesWhatComesLater)
         QElapsedTimer clock;
         clock.start();
         qint64 cancelledAt = -1;
-        const TKernelRunResult r = RunKernel(Kernel, folder->InputFile(), folder->LogFile(), [&] {
-            if (clock.elapsed() < 300) return false;
-            if (cancelledAt < 0) cancelledAt = clock.elapsed();
-            return true;
-        });
+        const TKernelRunResult r =
+            RunKernel(KernelTest::Kernel(), folder->InputFile(), folder->LogFile(), [&] {
+                if (clock.elapsed() < 300) return false;
+                if (cancelledAt < 0) cancelledAt = clock.elapsed();
+                return true;
+            });
         const qint64 returnedAt = clock.elapsed();
         EXPECT_EQ(int(r.Outcome), int(TKernelRunOutcome::Cancelled)) << mode;
         // The flag is seen within one poll; the child ends on the first signal.
