@@ -1,0 +1,47 @@
+// The import of one kernel run into the generator's project: per result
+// file a new analysis result ("Y1GRANLY", or "Y1GRPANL" for a
+// post-processing generator) and, when the file describes them, a
+// ground-model result ("Y1GRGRM") and an action result ("Y1GRACTN"),
+// linked by "PARENTGUID" (the analysis result to the generator, the others
+// to the analysis result), holding copies of the inputs that produced them,
+// saved in the order ground model, action, analysis. A file that fails
+// leaves none of its objects behind. The summary's records go into the
+// generator object's table "Y1GRWAER" (fields 2 to 6) when its type has it.
+#pragma once
+
+#include "geotech/kernel/TQuarvoKernelExecution.h"
+
+#include <QList>
+#include <functional>
+
+class TYClass_Database;
+class TYClass_DBData_Object;
+class TYClass_MorvelO_AnalyseExecute;
+class TYClass_QuarvoObject;
+
+class TQuarvoKernelResultImporter : public IQuarvoKernelRunHost {
+public:
+    // GeneratorObject owns Generator as its class data.
+    TQuarvoKernelResultImporter(TYClass_Database& Database, TYClass_DBData_Object& Access,
+                                TYClass_QuarvoObject& GeneratorObject,
+                                TYClass_MorvelO_AnalyseExecute& Generator);
+
+    bool Cancelled() override { return OnCancelled && OnCancelled(); }
+    bool ImportPartialResults(const QString& Failure, int Count) override
+    {
+        return OnPartial && OnPartial(Failure, Count);
+    }
+    void SummaryRead(const TKernelSummary& Summary) override;
+    void ImportResult(const TKernelResultFile& Result) override;
+
+    std::function<bool()> OnCancelled;
+    std::function<bool(const QString& Failure, int Count)> OnPartial;
+    // The object IDs this importer created and saved, in order.
+    QList<qint32> Created;
+
+private:
+    TYClass_Database& FDatabase;
+    TYClass_DBData_Object& FAccess;
+    TYClass_QuarvoObject& FGeneratorObject;
+    TYClass_MorvelO_AnalyseExecute& FGenerator;
+};

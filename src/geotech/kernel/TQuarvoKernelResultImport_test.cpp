@@ -1,0 +1,288 @@
+// A whole run into a database: the generator's input written by the host,
+// the kernel's test copy as a child process, every result file made into
+// objects linked by GUIDs, a failing file leaving nothing, and the results
+// deleted again; on SQLite and on every server of the test set-up.
+#include "geotech/kernel/TQuarvoKernelResultImport.h"
+
+#include "core/TQuarvoStream.h"
+#include "core/TY_ClassIDTable.h"
+#include "core/TY_SmallRecords.h"
+#include "core/testsupport/CoreTestSupport.h"
+#include "data/database/TYClass_Database.h"
+#include "data/database/TYClass_ProjectParams.h"
+#include "data/database/TYDOBASDatabase.h"
+#include "data/database/testsupport/PreparedDatabaseTest.h"
+#include "data/tables/TYClass_FieldDefs.h"
+#include "data/tables/TYClass_TableDescription.h"
+#include "data/tables/structures/TYClass_SystemStructures.h"
+#include "data/tables/structures/TYClass_TableStructure.h"
+#include "data/tables/table/TY_Table.h"
+#include "foundation/Quarvo_FoundationClasses.h"
+#include "geotech/kernel/KernelTestSupport.h"
+#include "geotech/kernel/TQuarvoAnalysisResults.h"
+#include "geotech/kernel/TQuarvoKernelInputFile.h"
+#include "geotech/model/Quarvo_GeotechClasses.h"
+#include "geotech/model/Quarvo_MorvelDefaultConfig.h"
+#include "geotech/model/Quarvo_MorvelGUIDs.h"
+#include "geotech/model/TYClass_InputProperty.h"
+#include "geotech/model/TYClass_InputPropertyValue.h"
+#include "geotech/model/TYClass_MorvelO_AnalyseExecute.h"
+#include "geotech/model/TYClass_MorvelO_Foundation.h"
+#include "geotech/model/TYClass_MorvelO_GroundMass.h"
+#include "geotech/model/TYClass_Morvel_Config.h"
+#include "model/dbobjecttypes/TQuarvoObjectTypeDatabaseServices.h"
+#include "model/dictionaries/Quarvo_DictionariesClasses.h"
+#include "model/objects/Quarvo_ObjectsClasses.h"
+#include "model/objects/TY_QuarvoObject.h"
+#include "model/objects/access/Quarvo_ObjectsAccessClasses.h"
+#include "model/objects/access/TQuarvoObjectDatabaseServices.h"
+#include "model/objects/access/TY_DBData_Object.h"
+#include "model/objecttypes/Quarvo_ObjectTypesClasses.h"
+#include "model/objecttypes/TYClass_ObjectType.h"
+#include "model/objecttypes/TYClass_ObjectTypeDefinitions.h"
+
+#include <QFile>
+
+namespace {
+
+// The servers' environment is registered once for the binary, by the
+// results' test (TQuarvoAnalysisResults_test.cpp).
+
+const QString Project = QStringLiteral("ABC123");
+
+class KernelImportBase : public DatabaseTest::PreparedDatabaseTestBase {
+protected:
+    static constexpr const char* kTypes[] = {"Y1GRANLY", "Y1GRGRM", "Y1GRACTN"};
+    void RegisterClasses() override
+    {
+        KernelTest::NeedApplication();
+        AddQuarvoValueListClassRegistration();
+        AddQuarvoFoundationClassRegistration();
+        AddQuarvoObjectTypesClassRegistration();
+        AddQuarvoDictionariesClassRegistration();
+        AddQuarvoGeotechClassRegistration();
+        AddQuarvoObjectsClassRegistrationWithTheirBase();
+        AddQuarvoObjectsAccessClassRegistration();
+        RegisterQuarvoCoreClasses();
+        Config = BuildQuarvoDefaultMorvelConfig();
+        SetQuarvoMorvelConfig(Config.get());
+    }
+    void InstallService() override
+    {
+        System = TY_Quarvo::CreateRoot<TYClass_ObjectTypeDefinitions>();
+        auto* general = Structure("Y1GROOPT", 1);
+        general->Description()->SetIsMainTab(true);
+        for (const char* f :
+             {"LONGNAME", "SHORTNAME", "RESOBJNAME", "OBJECTGUID", "PARENTGUID", "ANTYPEGUID"})
+            general->FieldDefs()->AddField(QString::fromLatin1(f), QStringLiteral("C"), 120, 0);
+        general->FieldDefs()->AddField(QStringLiteral("OBJECTOPT"), QStringLiteral("N"), 4, 0);
+        for (const char* type : kTypes) {
+            Structure(type, 37)->Description()->SetIsClassData(true);
+            auto* t = System->ObjectTypes()->AddClassToCollection<TYClass_ObjectType>();
+            t->SetDescriptor(QString::fromLatin1(type));
+            t->SetOptions((1u << otob_CanCreate) | 1u);
+            t->CoreTableNames()->AddString(QStringLiteral("Y1GROOPT"));
+            t->CoreTableNames()->AddString(QString::fromLatin1(type));
+        }
+        TQuarvoObjectTypeDatabaseServices::SetSystemDefinitions(System.get());
+        RegisterQuarvoObjectTypeDatabaseServices();
+        RegisterQuarvoObjectDatabaseServices();
+    }
+    void RemoveService() override
+    {
+        GeneratorObject.reset();
+        UnregisterQuarvoObjectDatabaseServices();
+        UnregisterQuarvoObjectTypeDatabaseServices();
+        TQuarvoObjectTypeDatabaseServices::SetSystemDefinitions(nullptr);
+        SetQuarvoMorvelConfig(nullptr);
+    }
+    void DropTables() override
+    {
+        QStringList tables{QStringLiteral("LOC_Y1GROOPT"), QStringLiteral("DEF_Y1GROOPT")};
+        for (const char* type : kTypes)
+            tables << QStringLiteral("LOC_") + QLatin1String(type);
+        DropTablesAndSystemTables(tables);
+    }
+    TYClass_TableStructure* Structure(const char* Descriptor, quint16 TableType)
+    {
+        auto* s = System->CoreStructures()->AddClassToCollection<TYClass_TableStructure>();
+        s->Description()->SetTab_Desc(QString::fromLatin1(Descriptor));
+        s->Description()->SetTab_Type(TableType);
+        s->FieldDefs()->AddField(QStringLiteral("LOCID"), QStringLiteral("N"), 4, 0, 0,
+                                 TableType == 1 ? 3 : 1, QStringLiteral("Object"));
+        s->FieldDefs()->AddField(QStringLiteral("RECID"), QStringLiteral("N"), 4, 0, 0, 0,
+                                 QStringLiteral("Record"));
+        return s;
+    }
+    void Prepare()
+    {
+        for (const char* type : kTypes) {
+            db->OBJECTTYPE_Register(QString::fromLatin1(type));
+            db->OBJECTTYPE_CheckObjectTypeLOCTables(QString::fromLatin1(type));
+        }
+        auto params = TY_Quarvo::CreateRoot<TYClass_ProjectParams>();
+        params->SetPrjID(Project);
+        params->SetPrjName(QStringLiteral("Site"));
+        params->SetPrjAuthor(QStringLiteral("Me"));
+        db->PROJECT_Create(*params);
+    }
+    // The generator: an analysis execution object of kind 1 with the bearing analysis and norm DA2.
+    TYClass_MorvelO_AnalyseExecute* MakeGenerator()
+    {
+        Prepare();
+        const qint32 id = Access->OBJECT_NewToProject(*db, QStringLiteral("Y1GRANLY"), Project);
+        GeneratorObject = TYClass_QuarvoObject::Database_Create(db.get());
+        Access->OBJECT_LoadData(*db, *GeneratorObject, Project, id);
+        TYClass_Table* table = GeneratorObject->TABLES_CreateObjectTable(QStringLiteral("Y1GRANLY"));
+        auto* e = QuarvoCast<TYClass_MorvelO_AnalyseExecute>(table->GetTableClassData());
+        e->GObjectClassData_AfterCreate(false);
+        table->TableData()->WasUpdateC = true;
+        e->SetName(QStringLiteral("Bearing run"));
+        TYClass_MorvelO_Analyse* a =
+            e->MorvelO_Analyses()->AddAnalyse(Config->FindAnalyse(MorvelDefault::BearingAnalysis));
+        a->ModelNorms()->ModelNormAt(0)->SetNormGUIDs(MorvelDefault::BearingDA2);
+        GeneratorObject->GENDATA_SetFieldContent(QStringLiteral("LONGNAME"), e->Name(), false, true);
+        GeneratorObject->Runtime.LocRegUpdate = true;
+        Access->OBJECT_SaveData(*db, *GeneratorObject, SaveLOCOption(slo_CalcUpdateFlags));
+        return e;
+    }
+    // The request of one run: the stand-in fixture's ground model and strip
+    // (phi 25, 30, 35) under the generator's analysis.
+    TKernelExecutionRequest Request(TYClass_MorvelO_AnalyseExecute& E)
+    {
+        TKernelExecutionRequest r;
+        r.Program = KernelTest::Kernel();
+        r.ExpectedResults = 3;
+        r.KnownAnalysis = [this](const QString& GUID) { return Config->FindAnalyse(GUID) != nullptr; };
+        r.BuildInput = [&E](const QString& Output) {
+            QFile f(QStringLiteral(QUARVO_GEOTECHKERNEL_TESTDATA "/../engine/testdata/strip-phi-list.xml"));
+            f.open(QIODevice::ReadOnly);
+            QByteArray input = f.readAll().replace("@OUT@", Output.toUtf8());
+            return input.replace("name=\"Bearing run\"", "name=\"" + E.Name().toUtf8() + "\"");
+        };
+        return r;
+    }
+    int Count(int Opt)
+    {
+        return Link()
+            .YDO_FDC_ExecuteScalar(
+                QStringLiteral("SELECT COUNT(*) FROM %1 WHERE PRJ_ID = :P AND OBJECTOPT = :O")
+                    .arg(Table(QStringLiteral("LOC_Y1GROOPT"))),
+                {{QStringLiteral("P"), Project}, {QStringLiteral("O"), Opt}})
+            .toInt();
+    }
+    // The objects of the project (the generator among them).
+    int Objects()
+    {
+        return Link()
+            .YDO_FDC_ExecuteScalar(QStringLiteral("SELECT COUNT(*) FROM %1 WHERE PRJ_ID = :P")
+                                       .arg(db->SQL_GetTableName(QStringLiteral("LOCREG"))),
+                                   {{QStringLiteral("P"), Project}})
+            .toInt();
+    }
+    template <class T>
+    QuarvoPtr<TYClass_QuarvoObject> Load(qint32 LocID, const char* Type, T** Data)
+    {
+        auto object = TYClass_QuarvoObject::Database_Create(db.get());
+        Access->OBJECT_LoadData(*db, *object, Project, LocID);
+        TYClass_Table* table = object->TABLES_FindTable(QString::fromLatin1(Type));
+        *Data = table ? QuarvoCast<T>(table->GetTableClassData()) : nullptr;
+        return object;
+    }
+
+    TestResourceTable Texts;
+    ScopedClassRegistry Registry;
+    QuarvoPtr<TYClass_Morvel_Config> Config;
+    QuarvoPtr<TYClass_ObjectTypeDefinitions> System;
+    QuarvoPtr<TYClass_DBData_Object> Access = TY_Quarvo::CreateRoot<TYClass_DBData_Object>();
+    QuarvoPtr<TYClass_QuarvoObject> GeneratorObject;
+};
+
+class KernelImportSystems : public DatabaseTest::OnSystemUnderTest<KernelImportBase> {};
+
+}  // namespace
+
+TEST_F(KernelImportSystems, EveryResultBecomesThreeLinkedObjectsAndGoesAgain)
+{
+    TYClass_MorvelO_AnalyseExecute* generator = MakeGenerator();
+    TQuarvoKernelResultImporter importer(*db, *Access, *GeneratorObject, *generator);
+    const TKernelExecutionResult run = ExecuteKernelRun(Request(*generator), importer);
+    ASSERT_EQ(int(run.Status), int(TKernelExecutionStatus::Imported)) << run.Message.toStdString();
+    EXPECT_EQ(run.Imported, 3);
+    EXPECT_EQ(importer.Created.size(), 9);
+    EXPECT_EQ(generator->ExecuteMessage(), QStringLiteral("quarvo-geotech-kernel 1.0: 3 results"));
+    EXPECT_EQ(Count(2), 9);
+    EXPECT_EQ(Count(1), 1);
+
+    // The chain: analysis results below the generator, the others below them.
+    const QList<TAnalysisResultRow> results = ReadAnalysisResultRows(*db, Project, generator->GUID());
+    ASSERT_EQ(results.size(), 3);
+    const double phis[] = {25, 30, 35};
+    for (int i = 0; i < 3; ++i) {
+        const QList<TAnalysisResultRow> parts = ReadAnalysisResultRows(*db, Project, results[i].ObjectGUID);
+        ASSERT_EQ(parts.size(), 2);
+        TYClass_MorvelO_AnalyseExecute* analysis = nullptr;
+        auto a = Load(results[i].LocID, "Y1GRANLY", &analysis);
+        ASSERT_NE(analysis, nullptr);
+        EXPECT_FALSE(analysis->IsGenerator());
+        EXPECT_EQ(analysis->GUID(), results[i].ObjectGUID);
+        EXPECT_EQ(analysis->KernelName(), QStringLiteral("quarvo-geotech-kernel"));
+        EXPECT_EQ(analysis->TreeName(), QStringLiteral("Bearing run phi=%1").arg(phis[i], 0, 'f', 1));
+        EXPECT_EQ(a->GENDATA_GetFieldContent(QStringLiteral("ANTYPEGUID")), MorvelDefault::BearingAnalysis);
+        ASSERT_EQ(analysis->MorvelO_Analyses()->Count(), 1);
+        const TYClass_MorvelO_ModelNorms* norms = analysis->MorvelO_Analyses()->AnalyseAt(0)->ModelNorms();
+        ASSERT_EQ(norms->Count(), 1);
+        EXPECT_EQ(norms->ModelNormAt(0)->NormGUIDs(), MorvelDefault::BearingDA2);
+        TYClass_MorvelO_GroundMass* mass = nullptr;
+        auto m = Load(parts[0].LocID, "Y1GRGRM", &mass);
+        ASSERT_NE(mass, nullptr);
+        EXPECT_EQ(mass->GUID(), analysis->GroundMassGUIDs());
+        ASSERT_EQ(mass->MorvelO_GroundUnits()->Count(), 1);
+        const TYClass_MorvelO_GroundUnit* unit = mass->MorvelO_GroundUnits()->UnitAt(0);
+        EXPECT_DOUBLE_EQ(unit->Bottom(), 10);
+        EXPECT_EQ(unit->GroundBehaviour(), QStringLiteral("f"));
+        const TYClass_InputPropertyValue* phi =
+            unit->InputPropertiesValues()->GetPropertyValueByGUID(MorvelDefault::Phi);
+        ASSERT_NE(phi, nullptr);
+        EXPECT_EQ(phi->VariationType(), ipnt_constant);
+        EXPECT_DOUBLE_EQ(phi->InputValue().toDouble(), phis[i]);
+        TYClass_MorvelO_Foundation* action = nullptr;
+        auto f = Load(parts[1].LocID, "Y1GRACTN", &action);
+        ASSERT_NE(action, nullptr);
+        EXPECT_EQ(action->GUID(), analysis->ActionGUIDs());
+        EXPECT_EQ(action->FoundationTypeGUID(), MorvelDefault::Strip);
+        EXPECT_EQ(action->InputPropertiesValues()->GetPropertyValueByGUID(MorvelDefault::Width)->InputValue(),
+                  QStringLiteral("2.00"));
+    }
+
+    EXPECT_EQ(DeleteAnalysisResults(*db, *Access, Project, generator->GUID()), 9);
+    EXPECT_EQ(Count(2), 0);
+    EXPECT_EQ(Count(1), 1);
+    EXPECT_EQ(Objects(), 1);
+}
+
+TEST_F(KernelImportSystems, AFileWithoutAKnownAnalysisLeavesNoObjects)
+{
+    TYClass_MorvelO_AnalyseExecute* generator = MakeGenerator();
+    qputenv("GEOTECH_STANDIN_MODE", "noguid");
+    TQuarvoKernelResultImporter importer(*db, *Access, *GeneratorObject, *generator);
+    TKernelExecutionRequest request = Request(*generator);
+    const TKernelExecutionResult run = ExecuteKernelRun(request, importer);
+    qunsetenv("GEOTECH_STANDIN_MODE");
+    EXPECT_EQ(int(run.Status), int(TKernelExecutionStatus::Failed));
+    EXPECT_TRUE(run.Message.contains(QLatin1String("does not contain the information (GUID)")));
+    EXPECT_EQ(Count(2), 0);
+    EXPECT_EQ(Objects(), 1);
+    // A configuration that does not know the analysis: the importer's own
+    // check, after it made the file's first object, which goes again.
+    request.KnownAnalysis = {};
+    Config->Morvel_Analyses()->FreeAll();
+    TQuarvoKernelResultImporter second(*db, *Access, *GeneratorObject, *generator);
+    const TKernelExecutionResult again = ExecuteKernelRun(request, second);
+    EXPECT_EQ(int(again.Status), int(TKernelExecutionStatus::Failed));
+    EXPECT_TRUE(again.Message.contains(QLatin1String("output_1.xml' does not contain")))
+        << again.Message.toStdString();
+    EXPECT_TRUE(again.Message.endsWith(QLatin1String("0 of 3 results imported.")));
+    EXPECT_TRUE(second.Created.isEmpty());
+    EXPECT_EQ(Objects(), 1);
+}
