@@ -19,6 +19,7 @@
 #include "data/tables/table/TY_Table.h"
 #include "foundation/Quarvo_FoundationClasses.h"
 #include "geotech/kernel/KernelTestSupport.h"
+#include "geotech/kernel/TQuarvoAnalyseExecution.h"
 #include "geotech/kernel/TQuarvoAnalysisResults.h"
 #include "geotech/kernel/TQuarvoKernelInputFile.h"
 #include "geotech/model/Quarvo_GeotechClasses.h"
@@ -42,6 +43,8 @@
 #include "model/objecttypes/TYClass_ObjectTypeDefinitions.h"
 
 #include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
 
 namespace {
 
@@ -285,4 +288,170 @@ TEST_F(KernelImportSystems, AFileWithoutAKnownAnalysisLeavesNoObjects)
     EXPECT_TRUE(again.Message.endsWith(QLatin1String("0 of 3 results imported.")));
     EXPECT_TRUE(second.Created.isEmpty());
     EXPECT_EQ(Objects(), 1);
+}
+
+namespace {
+
+class KernelRunSystems : public KernelImportSystems {
+protected:
+    // Generator object of Type (kind 1) whose class data Fill prepares.
+    template <class T>
+    QString SaveGenerator(const char* Type, const std::function<void(T&)>& Fill)
+    {
+        const qint32 id = Access->OBJECT_NewToProject(*db, QString::fromLatin1(Type), Project);
+        auto object = TYClass_QuarvoObject::Database_Create(db.get());
+        Access->OBJECT_LoadData(*db, *object, Project, id);
+        TYClass_Table* table = object->TABLES_CreateObjectTable(QString::fromLatin1(Type));
+        auto* data = QuarvoCast<T>(table->GetTableClassData());
+        data->GObjectClassData_AfterCreate(false);
+        table->TableData()->WasUpdateC = true;
+        Fill(*data);
+        object->Runtime.LocRegUpdate = true;
+        Access->OBJECT_SaveData(*db, *object, SaveLOCOption(slo_CalcUpdateFlags));
+        return data->GUID();
+    }
+    static void SetValue(TYClass_InputPropertiesValues* Values, const QString& GUID, const char* Value)
+    {
+        TYClass_InputPropertyValue* v = Values->GetPropertyValueByGUID(GUID);
+        ASSERT_NE(v, nullptr) << GUID.toStdString();
+        v->SetVariationType(ipnt_constant);
+        v->SetInputValue(QString::fromLatin1(Value));
+    }
+    TYClass_MorvelO_AnalyseExecute* MakeRun()
+    {
+        TYClass_MorvelO_AnalyseExecute* e = MakeGenerator();
+        const TYClass_Morvel_Analyse* bearing = Config->FindAnalyse(MorvelDefault::BearingAnalysis);
+        const_cast<TYClass_Morvel_Analyse*>(bearing)->SetExecuteApplication(KernelTest::Kernel());
+        const QString mass =
+            SaveGenerator<TYClass_MorvelO_GroundMass>("Y1GRGRM", [&](TYClass_MorvelO_GroundMass& m) {
+                m.SetName(QStringLiteral("Demo ground"));
+                m.MorvelO_Analyses()->AddAnalyse(bearing);
+                TYClass_MorvelO_GroundUnit* unit = m.MorvelO_GroundUnits()->AddUnit();
+                unit->SetGroundType(QStringLiteral("Sand"));
+                unit->SetGroundBehaviour(QStringLiteral("f"));
+                unit->SetBottom(10);
+                m.PrepareProperties();
+                TYClass_InputPropertiesValues* values = unit->InputPropertiesValues();
+                TYClass_InputPropertyValue* phi = values->GetPropertyValueByGUID(MorvelDefault::Phi);
+                ASSERT_NE(phi, nullptr);
+                phi->SetVariationType(ipnt_list);
+                phi->SetInputValueList(QStringLiteral("25.0,30.0,35.0"));
+                SetValue(values, MorvelDefault::Cohesion, "0.0");
+                SetValue(values, MorvelDefault::UnitWeight, "18.0");
+            });
+        const QString strip =
+            SaveGenerator<TYClass_MorvelO_Foundation>("Y1GRACTN", [&](TYClass_MorvelO_Foundation& f) {
+                f.SetName(QStringLiteral("Strip"));
+                f.SetFoundationTypeGUID(MorvelDefault::Strip);
+                f.MorvelO_Analyses()->AddAnalyse(bearing);
+                f.PrepareProperties();
+                SetValue(f.InputPropertiesValues(), MorvelDefault::Width, "2.00");
+                SetValue(f.InputPropertiesValues(), MorvelDefault::Depth, "1.00");
+                SetValue(f.InputPropertiesValues(), MorvelDefault::Load, "500.0");
+            });
+        e->SetGroundMassGUIDs(mass);
+        e->SetActionGUIDs(strip);
+        return e;
+    }
+    QStringList ResultGUIDs(const TYClass_MorvelO_AnalyseExecute& E)
+    {
+        QStringList guids;
+        for (const TAnalysisResultRow& r : ReadAnalysisResultRows(*db, Project, E.GUID()))
+            guids << r.ObjectGUID;
+        return guids;
+    }
+};
+
+}  // namespace
+
+TEST_F(KernelRunSystems, ASecondRunReplacesTheFirst)
+{
+    TYClass_MorvelO_AnalyseExecute* e = MakeRun();
+    EXPECT_EQ(AnalyseVariationCount(*db, *Access, *e, MorvelDefault::BearingAnalysis), 3);
+    QList<int> posted;
+    QStringList shown;
+    TAnalyseExecutionUi ui;
+    ui.PostMainWindowCode = [&](int Code) { posted << Code; };
+    ui.ShowError = [&](const QString& Text, const QString&) { shown << Text; };
+    const TAnalyseExecutionResult first = ExecuteAnalyse(*db, *Access, *GeneratorObject, *e, {}, ui);
+    ASSERT_TRUE(first.Completed) << first.Message.toStdString();
+    EXPECT_EQ(first.Imported, 3);
+    EXPECT_EQ(e->CurrentMaxResults, 3);
+    EXPECT_EQ(posted, QList<int>({69}));
+    EXPECT_EQ(Count(2), 9);
+    const QStringList firstResults = ResultGUIDs(*e);
+    ASSERT_EQ(firstResults.size(), 3);
+
+    const TAnalyseExecutionResult second = ExecuteAnalyse(*db, *Access, *GeneratorObject, *e, {}, ui);
+    ASSERT_TRUE(second.Completed);
+    EXPECT_EQ(Count(2), 9);
+    const QStringList secondResults = ResultGUIDs(*e);
+    ASSERT_EQ(secondResults.size(), 3);
+    for (const QString& g : secondResults)
+        EXPECT_FALSE(firstResults.contains(g));
+}
+
+TEST_F(KernelRunSystems, AKernelThatCrashesAfterTwoResultsKeepsTheLastRunUntilTheUserAgrees)
+{
+    TYClass_MorvelO_AnalyseExecute* e = MakeRun();
+    TAnalyseExecutionUi ui;
+    ASSERT_TRUE(ExecuteAnalyse(*db, *Access, *GeneratorObject, *e, {}, ui).Completed);
+    const QStringList secondResults = ResultGUIDs(*e);
+    ASSERT_EQ(secondResults.size(), 3);
+    qputenv("GEOTECH_STANDIN_MODE", "partial");
+    int asked = -1;
+    ui.ImportPartial = [&](const QString&, int Count) {
+        asked = Count;
+        return false;
+    };
+    const TAnalyseExecutionResult crashed = ExecuteAnalyse(*db, *Access, *GeneratorObject, *e, {}, ui);
+    EXPECT_FALSE(crashed.Completed);
+    EXPECT_EQ(asked, 2);
+    EXPECT_TRUE(crashed.Message.contains(QLatin1String("crashed")));
+    EXPECT_EQ(ResultGUIDs(*e), secondResults);
+    EXPECT_EQ(Count(2), 9);
+    // Agreed, the two it left replace the run before.
+    ui.ImportPartial = [](const QString&, int) { return true; };
+    const TAnalyseExecutionResult partial = ExecuteAnalyse(*db, *Access, *GeneratorObject, *e, {}, ui);
+    qunsetenv("GEOTECH_STANDIN_MODE");
+    EXPECT_TRUE(partial.Completed);
+    EXPECT_EQ(partial.Imported, 2);
+    EXPECT_EQ(Count(2), 6);
+}
+
+TEST_F(KernelRunSystems, AMissingProgramTouchesNothingAndADebugRunOnlyWritesFiles)
+{
+    TYClass_MorvelO_AnalyseExecute* e = MakeRun();
+    QList<int> posted;
+    QStringList shown;
+    TAnalyseExecutionUi ui;
+    ui.PostMainWindowCode = [&](int Code) { posted << Code; };
+    ui.ShowError = [&](const QString& Text, const QString& Caption) {
+        shown << Caption + QLatin1Char('|') + Text;
+    };
+    ASSERT_TRUE(ExecuteAnalyse(*db, *Access, *GeneratorObject, *e, {}, ui).Completed);
+    const QStringList results = ResultGUIDs(*e);
+    Config->FindAnalyse(MorvelDefault::BearingAnalysis)
+        ->SetExecuteApplication(QStringLiteral("/nonexistent/kernel"));
+    posted.clear();
+    const TAnalyseExecutionResult missing = ExecuteAnalyse(*db, *Access, *GeneratorObject, *e, {}, ui);
+    EXPECT_FALSE(missing.Completed);
+    EXPECT_EQ(shown.value(0), QStringLiteral("Execute|The file /nonexistent/kernel does not exist."));
+    EXPECT_EQ(posted, QList<int>({69}));
+    EXPECT_EQ(ResultGUIDs(*e), results);
+
+    // A debug run writes the input and an empty output beside the chosen file, and runs nothing.
+    QTemporaryDir dir;
+    TAnalyseExecutionOptions debug;
+    debug.DebugXMLFileName = dir.filePath(QStringLiteral("run.xml"));
+    ASSERT_TRUE(ExecuteAnalyse(*db, *Access, *GeneratorObject, *e, debug, ui).Completed);
+    const QString name = Config->FindAnalyse(MorvelDefault::BearingAnalysis)->GetUserClassName();
+    QFile input(dir.filePath(QStringLiteral("run_%1.xml").arg(name)));
+    ASSERT_TRUE(input.open(QIODevice::ReadOnly)) << input.fileName().toStdString();
+    const QByteArray text = input.readAll();
+    EXPECT_TRUE(text.contains("variation=\"values\" values=\"25.0,30.0,35.0\""));
+    EXPECT_TRUE(text.contains("output-filename=\"" +
+                              dir.filePath(QStringLiteral("run_%1_MorvelOut.xml").arg(name)).toUtf8()));
+    EXPECT_EQ(QFileInfo(dir.filePath(QStringLiteral("run_%1_MorvelOut.xml").arg(name))).size(), 0);
+    EXPECT_EQ(ResultGUIDs(*e), results);
 }
