@@ -97,6 +97,45 @@ QString Or(const QString& A, const QString& B)
 
 }  // namespace
 
+int AddKernelDataSequences(TYClass_QuarvoObject& Object, const TKernelResultFile& Result,
+                           const TYClass_Morvel_ParameterTranslations* Translations)
+{
+    if (!Object.TABLES_HasDataStructure(10) || !Object.TABLES_HasDataStructure(11)) return 0;
+    Object.DATASEQ_RemoveAll();
+    if (!Result.HasDataSet) return 0;
+    int made = 0;
+    for (const TKernelDataSequence& s : KernelDataSequences(Result.Series)) {
+        TYClass_Table* table = Object.DATASEQ_TableNeeded(s.Name);
+        if (!table) break;
+        table->ClearRecords();
+        for (const QString& line : s.Lines) {
+            TYClass_Record* r = table->AppendObjectRecord(false);
+            const qsizetype tab = line.indexOf(QLatin1Char('\t'));
+            // Field 3 holds the depth, field 4 the value; a value beyond the
+            // depths stands without one.
+            if (tab >= 0) {
+                r->SetValue(3, line.left(tab));
+                r->SetValue(4, line.mid(tab + 1));
+            } else {
+                r->SetValue(4, line);
+            }
+        }
+        QString depth = s.IndependentName;
+        for (int i = 0; Translations && i < Translations->Count(); ++i)
+            if (const auto* t = Translations->CollectionItemClass<TYClass_Morvel_ParameterTranslation>(i);
+                t && t->XMLName().compare(depth, Qt::CaseInsensitive) == 0) {
+                depth = t->DisplayName();
+                break;
+            }
+        if (!s.IndependentUnit.isEmpty())
+            depth += QStringLiteral(" [") + s.IndependentUnit + QLatin1Char(']');
+        Object.DATASEQ_SetUniplotParamDescription(table->TableDescriptor(),
+                                                  QStringLiteral("MorvelDepthName:") + depth);
+        ++made;
+    }
+    return made;
+}
+
 TQuarvoKernelResultImporter::TQuarvoKernelResultImporter(TYClass_Database& Database,
                                                          TYClass_DBData_Object& Access,
                                                          TYClass_QuarvoObject& GeneratorObject,
@@ -244,6 +283,8 @@ void TQuarvoKernelResultImporter::ImportResult(const TKernelResultFile& Result)
             MarkResult(*actionObject, analysis->GUID(), action->GUID(), action->TreeName());
         }
 
+        const TYClass_Morvel_Analyse* type = config->FindAnalyse(analysisType);
+        AddKernelDataSequences(*analysisObject, Result, type ? type->ParameterTranslations() : nullptr);
         MarkResult(*analysisObject, FGenerator.GUID(), analysis->GUID(), analysis->TreeName());
         analysisObject->GENDATA_SetFieldContent(QStringLiteral("ANTYPEGUID"), analysisType, false, true);
         for (TYClass_QuarvoObject* o : {massObject.get(), actionObject.get(), analysisObject.get()})

@@ -19,6 +19,17 @@ class TYClass_DBData_Object;
 class TYClass_MorvelO_AnalyseExecute;
 class TYClass_QuarvoObject;
 
+class TYClass_Morvel_ParameterTranslations;
+
+// The computed series of a result file as data sequences of Object: all
+// its sequences removed first; with a data set of more than one series,
+// one sequence per series whose independent series exists, its description
+// "MorvelDepthName:" with the independent series' name (translated by
+// Translations, when given) and unit. Nothing when the object's type keeps
+// no data sequences. Returns the number of sequences made.
+int AddKernelDataSequences(TYClass_QuarvoObject& Object, const TKernelResultFile& Result,
+                           const TYClass_Morvel_ParameterTranslations* Translations);
+
 class TQuarvoKernelResultImporter : public IQuarvoKernelRunHost {
 public:
     // GeneratorObject owns Generator as its class data.
