@@ -12,6 +12,7 @@
 #include <libxml/parser.h>
 #include <libxml/tree.h>
 #include <libxml/xmlschemas.h>
+#include <limits>
 #include <optional>
 
 using namespace GeotechMethods;
@@ -22,6 +23,21 @@ struct TAttr {
     QString Name;
     QString Value;
 };
+
+// Counts multiply and add without overflowing: many varied values would
+// pass any 64-bit count.
+constexpr qint64 CountCap = std::numeric_limits<qint64>::max() / 4;
+
+qint64 Mul(qint64 A, qint64 B)
+{
+    if (A == 0 || B == 0) return 0;
+    return A > CountCap / B ? CountCap : A * B;
+}
+
+qint64 Add(qint64 A, qint64 B)
+{
+    return A > CountCap - B ? CountCap : A + B;
+}
 
 // One "parameter" element with its choices: a single value, the listed
 // values or the stepped range; "noValue" and "auto" are one empty choice.
@@ -77,7 +93,7 @@ struct TBody {
     {
         qint64 n = 1;
         for (const TParam* p : AllParams())
-            n *= p->Count();
+            n = Mul(n, p->Count());
         return n;
     }
 };
@@ -165,7 +181,10 @@ QStringList Choices(const TParam& p)
         const auto st = Number(p.Attr(QStringLiteral("inc-value")));
         if (!s) return {QString()};
         if (!e || !st || *st <= 0 || *s >= *e) return {NumberText(*s)};
-        const qint64 n = qint64(std::floor((*e - *s) / *st + 1e-9)) + 1;
+        // Counted as a double first: a tiny step over a long span passes any integer.
+        const double steps = std::floor((*e - *s) / *st + 1e-9);
+        const qint64 n =
+            steps >= double(GeotechKernelMaxResults) ? GeotechKernelMaxResults : qint64(steps) + 1;
         QStringList values;
         for (qint64 i = 0; i < n && i < GeotechKernelMaxResults; ++i)
             values << NumberText(*s + double(i) * *st);
@@ -307,7 +326,7 @@ qint64 SumOf(const QList<TBody>& Bodies)
 {
     qint64 n = 0;
     for (const TBody& b : Bodies)
-        n += b.Count();
+        n = Add(n, b.Count());
     return Bodies.isEmpty() ? 1 : n;
 }
 
@@ -315,10 +334,10 @@ qint64 MemberCount(const TInput& In, int Member)
 {
     qint64 n = 1;
     for (const TParam* p : MemberNorms(In, Member))
-        n *= p->Count();
+        n = Mul(n, p->Count());
     for (const TParam& p : In.Params)
-        n *= p.Count();
-    return n * SumOf(In.Masses) * SumOf(In.Actions);
+        n = Mul(n, p.Count());
+    return Mul(Mul(n, SumOf(In.Masses)), SumOf(In.Actions));
 }
 
 // Picks a body and its combination from a sum index.
@@ -355,7 +374,7 @@ TCombination Combination(const TInput& In, qint64 Index)
     const QList<const TParam*> params = Pointers(In.Params);
     qint64 paramCount = 1;
     for (const TParam* p : params)
-        paramCount *= p->Count();
+        paramCount = Mul(paramCount, p->Count());
     c.Params = Choose(params, Index % paramCount);
     Index /= paramCount;
     c.Norms = Choose(MemberNorms(In, c.Member), Index);
@@ -403,7 +422,10 @@ QString ValueIn(const QList<TChosen>& Values, const QString& Name)
 QList<TGroundUnitValues> GroundUnits(const TInput& In, const TCombination& C, QStringList* Errors)
 {
     QList<TGroundUnitValues> units;
-    if (C.Mass < 0) return units;
+    if (C.Mass < 0) {
+        Errors->append(QStringLiteral("no ground model"));
+        return units;
+    }
     const TBody& mass = In.Masses[C.Mass];
     // The mass's choices come in its document order: its own parameters, then unit by unit.
     const QList<TChosen> massOwn = C.MassValues.mid(0, mass.Params.size());
@@ -990,13 +1012,13 @@ TGeotechKernelRun ComputeGeotechKernelRun(const QByteArray& Input, const TGeotec
     }
     qint64 total = 0;
     for (int m = 0; m < in.AnalysisGuids.size(); ++m)
-        total += MemberCount(in, m);
-    if (total > GeotechKernelMaxResults) {
+        total = Add(total, MemberCount(in, m));
+    if (total > Options.MaxResults) {
         run.Errors << KernelMessage(
             "error", "input",
             QStringLiteral("%1 combinations are more than this kernel computes in one run (%2)")
                 .arg(total)
-                .arg(GeotechKernelMaxResults),
+                .arg(Options.MaxResults),
             0, QString());
         run.Message =
             QStringLiteral("%1 %2: the input was not computed").arg(GeotechKernelName, GeotechKernelVersion);

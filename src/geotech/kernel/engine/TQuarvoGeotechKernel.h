@@ -50,13 +50,15 @@ struct TGeotechKernelOptions {
     QByteArray Schema;
     // The time stamp the result files carry.
     QDateTime RunTime;
+    // More combinations than this are refused with an error.
+    qint64 MaxResults = 100000;
 };
 
 // Sublayers per ground unit of the settlement sum.
 inline constexpr int GeotechSettlementSublayers = 20;
 // Input files above this size are refused before parsing.
 inline constexpr qint64 GeotechKernelMaxInputBytes = 64 * 1024 * 1024;
-// More combinations than this are refused with an error instead of written.
+// The most values one range or list gives.
 inline constexpr qint64 GeotechKernelMaxResults = 100000;
 
 TGeotechKernelRun ComputeGeotechKernelRun(const QByteArray& Input, const TGeotechKernelOptions& Options);

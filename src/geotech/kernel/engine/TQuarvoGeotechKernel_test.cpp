@@ -307,6 +307,19 @@ TEST(GeotechKernel, InputErrorsBecomeSummaryMessages)
         }
     }
 
+    // No ground model at all, unchecked by the schema (found by the fuzz
+    // target: the bearing looked up a unit among none).
+    QByteArray massless = WithOut(Fixture("strip-phi-list.xml"));
+    const int from = int(massless.indexOf("<GroundmassModelGenerator "));
+    const int to = int(massless.indexOf("</GroundmassModelGenerators>"));
+    massless.remove(from, to - from);
+    TGeotechKernelOptions unchecked = Options();
+    unchecked.Schema.clear();
+    const TGeotechKernelRun none = ComputeGeotechKernelRun(massless, unchecked);
+    ASSERT_EQ(none.Results.size(), 1);
+    ASSERT_EQ(none.Errors.size(), 1);
+    EXPECT_EQ(none.Errors[0].Message, QStringLiteral("no ground model"));
+
     // A base below the deepest unit is computed, with a warning.
     QByteArray deep = WithOut(Fixture("strip-phi-list.xml"));
     deep.replace("value=\"10.00\" type=\"float\" unit=\"m\"", "value=\"0.50\" type=\"float\" unit=\"m\"");
