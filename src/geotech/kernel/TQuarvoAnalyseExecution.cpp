@@ -68,6 +68,16 @@ void Post(const TAnalyseExecutionUi& Ui)
 
 }  // namespace
 
+QString KernelMessagesQuestion(int Errors, int Warnings)
+{
+    QString text = GetResString(4334) + QStringLiteral(":\n\n");
+    if (Errors > 0)
+        text += GetResString(4336) + QStringLiteral(":  ") + QString::number(Errors) + QLatin1Char('\n');
+    if (Warnings > 0)
+        text += GetResString(4335) + QStringLiteral(":  ") + QString::number(Warnings) + QLatin1Char('\n');
+    return text + QLatin1Char('\n') + GetResString(4346);
+}
+
 qint64 AnalyseVariationCount(TYClass_Database& Database, TYClass_DBData_Object& Access,
                              const TYClass_MorvelO_AnalyseExecute& Execution, const QString& AnalyseGUID)
 {
@@ -199,5 +209,11 @@ TAnalyseExecutionResult ExecuteAnalyse(TYClass_Database& Database, TYClass_DBDat
     }
     result.Completed = true;
     Post(Ui);
+    if (result.Errors > 0 || result.Warnings > 0) {
+        const bool view =
+            Ui.AskViewMessages &&
+            Ui.AskViewMessages(KernelMessagesQuestion(result.Errors, result.Warnings), result.Errors > 0);
+        result.Code = view ? 2 : 1;
+    }
     return result;
 }

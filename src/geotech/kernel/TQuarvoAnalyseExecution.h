@@ -23,6 +23,9 @@ struct TAnalyseExecutionUi {
     std::function<bool()> Cancelled;
     // The kernel failed after writing Count results: import them?
     std::function<bool(const QString& Failure, int Count)> ImportPartial;
+    // The kernel reported errors or warnings: whether the user wants to see
+    // them (an error dialog when Errors, else a warning one; Yes the default).
+    std::function<bool(const QString& Text, bool Errors)> AskViewMessages;
 };
 
 struct TAnalyseExecutionOptions {
@@ -39,7 +42,13 @@ struct TAnalyseExecutionResult {
     int Errors = 0;
     int Warnings = 0;
     QString Message;  // the last message shown, if any
+    // 0 without kernel messages, 1 when the user did not want to see them, 2 when he did.
+    int Code = 0;
 };
+
+// The question after a run with kernel messages: 4334, ":", a blank line,
+// "Errors:  n" and "Warnings:  n" for those there are, a line break and 4346.
+QString KernelMessagesQuestion(int Errors, int Warnings);
 
 inline constexpr int MainWindowRefreshNode = 69;
 

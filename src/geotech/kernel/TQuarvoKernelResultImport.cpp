@@ -3,7 +3,9 @@
 #include "core/EQuarvoError.h"
 #include "core/TY_QuarvoTree.h"
 #include "data/database/TYClass_Database.h"
+#include "data/tables/TYClass_FieldDefs.h"
 #include "data/tables/records/TY_Record.h"
+#include "data/tables/structures/TYClass_TableStructure.h"
 #include "data/tables/table/TY_Table.h"
 #include "foundation/helpers/Quarvo_Patterns.h"
 #include "geotech/model/IQuarvoMorvelConfigLookup.h"
@@ -149,7 +151,8 @@ void TQuarvoKernelResultImporter::SummaryRead(const TKernelSummary& Summary)
     FGenerator.SetExecuteMessage(Summary.ExecuteMessage);
     FGenerator.FCurrentErrors = int(Summary.Errors.size());
     FGenerator.FCurrentWarnings = int(Summary.Warnings.size());
-    TYClass_Table* table = FGeneratorObject.TABLES_FindTable(QStringLiteral("Y1GRWAER"));
+    if (!FGeneratorObject.TABLES_HasDataStructure(QStringLiteral("Y1GRWAER"))) return;
+    TYClass_Table* table = FGeneratorObject.TABLES_TableNeeded(QStringLiteral("Y1GRWAER"));
     if (!table) return;
     // Fields 2 to 6 by position: the table's own fields 0 and 1 come first.
     for (const QList<TKernelMessageRecord>* list : {&Summary.Errors, &Summary.Warnings})
@@ -157,7 +160,9 @@ void TQuarvoKernelResultImporter::SummaryRead(const TKernelSummary& Summary)
             TYClass_Record* r = table->AppendObjectRecord(false);
             if (!r) continue;
             const QString values[] = {m.Type, m.Category, m.Message, m.ID, m.AnalysisGUID};
-            for (int f = 0; f < 5 && f + 2 < r->GetValueCount(); ++f)
+            const int fields =
+                table->GetTableStructure() ? table->GetTableStructure()->GetFieldDefs()->Count() : 0;
+            for (int f = 0; f < 5 && f + 2 < fields; ++f)
                 r->SetValue(f + 2, values[f]);
         }
     table->TableData()->WasUpdateC = true;

@@ -79,6 +79,10 @@ protected:
              {"LONGNAME", "SHORTNAME", "RESOBJNAME", "OBJECTGUID", "PARENTGUID", "ANTYPEGUID"})
             general->FieldDefs()->AddField(QString::fromLatin1(f), QStringLiteral("C"), 120, 0);
         general->FieldDefs()->AddField(QStringLiteral("OBJECTOPT"), QStringLiteral("N"), 4, 0);
+        // The kernel's messages of an execution: fields 2 to 6 after the keys.
+        auto* messages = Structure("Y1GRWAER", 2);
+        for (const char* f : {"MSGTYPE", "MSGCAT", "MSGTEXT", "MSGID", "MSGGUID"})
+            messages->FieldDefs()->AddField(QString::fromLatin1(f), QStringLiteral("C"), 120, 0);
         for (const char* type : kTypes) {
             Structure(type, 37)->Description()->SetIsClassData(true);
             auto* t = System->ObjectTypes()->AddClassToCollection<TYClass_ObjectType>();
@@ -86,6 +90,7 @@ protected:
             t->SetOptions((1u << otob_CanCreate) | 1u);
             t->CoreTableNames()->AddString(QStringLiteral("Y1GROOPT"));
             t->CoreTableNames()->AddString(QString::fromLatin1(type));
+            if (QByteArray(type) == "Y1GRANLY") t->CoreTableNames()->AddString(QStringLiteral("Y1GRWAER"));
         }
         TQuarvoObjectTypeDatabaseServices::SetSystemDefinitions(System.get());
         RegisterQuarvoObjectTypeDatabaseServices();
@@ -101,7 +106,8 @@ protected:
     }
     void DropTables() override
     {
-        QStringList tables{QStringLiteral("LOC_Y1GROOPT"), QStringLiteral("DEF_Y1GROOPT")};
+        QStringList tables{QStringLiteral("LOC_Y1GROOPT"), QStringLiteral("DEF_Y1GROOPT"),
+                           QStringLiteral("LOC_Y1GRWAER")};
         for (const char* type : kTypes)
             tables << QStringLiteral("LOC_") + QLatin1String(type);
         DropTablesAndSystemTables(tables);
@@ -454,4 +460,50 @@ TEST_F(KernelRunSystems, AMissingProgramTouchesNothingAndADebugRunOnlyWritesFile
                               dir.filePath(QStringLiteral("run_%1_MorvelOut.xml").arg(name)).toUtf8()));
     EXPECT_EQ(QFileInfo(dir.filePath(QStringLiteral("run_%1_MorvelOut.xml").arg(name))).size(), 0);
     EXPECT_EQ(ResultGUIDs(*e), results);
+}
+
+TEST_F(KernelRunSystems, TheKernelsMessagesAreStoredAndOffered)
+{
+    TYClass_MorvelO_AnalyseExecute* e = MakeRun();
+    qputenv("GEOTECH_STANDIN_MODE", "errors");
+    QString asked;
+    bool asError = false;
+    TAnalyseExecutionUi ui;
+    ui.AskViewMessages = [&](const QString& Text, bool Errors) {
+        asked = Text;
+        asError = Errors;
+        return true;
+    };
+    const TAnalyseExecutionResult r = ExecuteAnalyse(*db, *Access, *GeneratorObject, *e, {}, ui);
+    qunsetenv("GEOTECH_STANDIN_MODE");
+    ASSERT_TRUE(r.Completed) << r.Message.toStdString();
+    EXPECT_EQ(r.Code, 2);
+    EXPECT_TRUE(asError);
+    EXPECT_EQ(asked,
+              QStringLiteral("The analysis returned the following messages:\n\nErrors:  1\nWarnings:  2\n\n"
+                             "Do you want to view the messages?"));
+    EXPECT_EQ(KernelMessagesQuestion(0, 2),
+              QStringLiteral("The analysis returned the following messages:\n\nWarnings:  2\n\n"
+                             "Do you want to view the messages?"));
+    // Saved with the generator: one row per error and warning, fields 2 to 6.
+    QStringList rows;
+    Link().ReadFieldValues(QStringLiteral("SELECT MSGTYPE FROM %1 WHERE PRJ_ID = :P ORDER BY RECID")
+                               .arg(Table(QStringLiteral("LOC_Y1GRWAER"))),
+                           {{QStringLiteral("P"), Project}}, rows);
+    EXPECT_EQ(rows, QStringList({"error", "warning", "warning"}));
+    QStringList texts;
+    Link().ReadFieldValues(QStringLiteral("SELECT MSGTEXT FROM %1 WHERE PRJ_ID = :P ORDER BY RECID")
+                               .arg(Table(QStringLiteral("LOC_Y1GRWAER"))),
+                           {{QStringLiteral("P"), Project}}, texts);
+    EXPECT_EQ(texts.value(0), QStringLiteral("phi out of range"));
+    QStringList guids;
+    Link().ReadFieldValues(QStringLiteral("SELECT MSGGUID FROM %1 WHERE PRJ_ID = :P ORDER BY RECID")
+                               .arg(Table(QStringLiteral("LOC_Y1GRWAER"))),
+                           {{QStringLiteral("P"), Project}}, guids);
+    EXPECT_EQ(guids.value(2), QStringLiteral("{00000000-0000-0000-0000-0000000000E1}"));
+    // No wish to see them: 1.
+    qputenv("GEOTECH_STANDIN_MODE", "errors");
+    ui.AskViewMessages = [](const QString&, bool) { return false; };
+    EXPECT_EQ(ExecuteAnalyse(*db, *Access, *GeneratorObject, *e, {}, ui).Code, 1);
+    qunsetenv("GEOTECH_STANDIN_MODE");
 }
