@@ -3,8 +3,10 @@
 // and descriptions.
 #include "geotech/kernel/TQuarvoKernelResultImport.h"
 
+#include "data/tables/TYClass_FieldDef.h"
 #include "geotech/model/TYClass_Morvel_Analyse.h"
 #include "model/objects/ObjectsTestSupport.h"
+#include "model/objects/TY_DynamicMeasurementData.h"
 
 namespace {
 
@@ -56,4 +58,33 @@ TEST_F(KernelSequencesOfObjects, OneSequencePerSeriesWithItsIndependentOne)
     EXPECT_EQ(Object->DATASEQ_GetUniplotParamDescription(
                   Object->DATASEQ_FindTableByName(QStringLiteral("Qult [kN]"))->TableDescriptor()),
               QStringLiteral("MorvelDepthName:depth1 [m]"));
+}
+
+TEST_F(KernelSequencesOfObjects, XYTablesBecomeResultTables)
+{
+    Core("Y1GRDYDA", 37, {{"PRJ_ID"}})->GetDescription()->SetIsClassData(true);
+    Type("RESULTS", {"LOC", "Y1GRDYDA"});
+    auto object = NewObject("RESULTS");
+    const TKernelResultFile r =
+        ReadKernelResultFile(QStringLiteral(QUARVO_GEOTECHKERNEL_TESTDATA "/result-full.xml"), false);
+    EXPECT_EQ(AddKernelXYTables(*object, r), 2);
+    const TYClass_Table* t = object->DYNMESDATA_FindTable(QStringLiteral(">DYM:LOADDISP"));
+    ASSERT_NE(t, nullptr);
+    EXPECT_EQ(t->TableStructure()->GetDescription()->Tab_Type(), 38);
+    const TYClass_FieldDefs* f = t->TableStructure()->GetFieldDefs();
+    ASSERT_EQ(f->Count(), 2);
+    EXPECT_EQ(f->Field(0)->Field_Type(), QStringLiteral("N"));
+    EXPECT_EQ(f->Field(0)->Field_Unit(), QStringLiteral("kN"));
+    EXPECT_EQ(f->Field(1)->Field_Fmt(), QStringLiteral("30"));
+    ASSERT_EQ(t->GetRecordCount(), 2);
+    EXPECT_DOUBLE_EQ(t->GetRecord(1)->GetValueReal(0), 200);
+    EXPECT_EQ(t->GetRecord(0)->GetValue(1), QStringLiteral("first"));
+    // The holder has one record; a second import replaces the tables.
+    EXPECT_EQ(object->TABLES_FindTable(QStringLiteral("Y1GRDYDA"))->GetRecordCount(), 1);
+    EXPECT_EQ(AddKernelXYTables(*object, r), 2);
+    QStringList names;
+    object->DYNMESDATA_AddTableNames(names);
+    EXPECT_EQ(names.size(), 2);
+    // Without containers nothing changes; a type without result tables takes none.
+    EXPECT_EQ(AddKernelXYTables(*Object, r), 0);
 }

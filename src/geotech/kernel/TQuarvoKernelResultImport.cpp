@@ -3,10 +3,13 @@
 #include "core/EQuarvoError.h"
 #include "core/TY_QuarvoTree.h"
 #include "data/database/TYClass_Database.h"
+#include "data/tables/TYClass_FieldDef.h"
 #include "data/tables/TYClass_FieldDefs.h"
+#include "data/tables/TYClass_TableDescription.h"
 #include "data/tables/records/TY_Record.h"
 #include "data/tables/structures/TYClass_TableStructure.h"
 #include "data/tables/table/TY_Table.h"
+#include "data/tables/table/TY_Tables.h"
 #include "foundation/helpers/Quarvo_Patterns.h"
 #include "geotech/model/IQuarvoMorvelConfigLookup.h"
 #include "geotech/model/Quarvo_GeotechValues.h"
@@ -22,6 +25,7 @@
 #include "geotech/model/TYClass_Morvel_FoundationTypes.h"
 #include "geotech/model/TYClass_Morvel_Units.h"
 #include "model/dictionaries/TYClass_Dictionary.h"
+#include "model/objects/TY_DynamicMeasurementData.h"
 #include "model/objects/TY_QuarvoObject.h"
 #include "model/objects/access/TY_DBData_Object.h"
 
@@ -136,6 +140,43 @@ int AddKernelDataSequences(TYClass_QuarvoObject& Object, const TKernelResultFile
         ++made;
     }
     return made;
+}
+
+int AddKernelXYTables(TYClass_QuarvoObject& Object, const TKernelResultFile& Result)
+{
+    if (!Result.HasDataPointContainers || !Object.TABLES_HasDataStructure(QStringLiteral("Y1GRDYDA")))
+        return 0;
+    TYClass_Table* holder = Object.TABLES_TableNeeded(QStringLiteral("Y1GRDYDA"));
+    TYClass_DynamicMeasurementData* data = holder ? Object.DYNMESDATA_Data() : nullptr;
+    if (!data) return 0;
+    holder->ClearRecords();
+    holder->AppendObjectRecord(false);
+    holder->TableData()->WasUpdateC = true;
+    data->DynTables()->FreeAll();
+    for (const TKernelXYTable& x : Result.Tables) {
+        auto* t = data->DynTables()->AddClassToCollection<TYClass_Table>();
+        TYClass_TableDescription* d = t->TableStructure()->GetDescription();
+        d->SetTab_Type(38);
+        d->SetTab_Desc(x.Name);
+        d->SetDisplayNameCLDefault(x.DisplayName);
+        TYClass_FieldDefs* fields = t->TableStructure()->GetFieldDefs();
+        for (const TKernelXYHeader& h : x.Headers) {
+            TYClass_FieldDef* f = h.Float ? fields->AddField(h.Name, QStringLiteral("N"), 20, 4, h.FullName)
+                                          : fields->AddField(h.Name, QStringLiteral("C"), 254, 0, h.FullName);
+            if (!h.Float) f->SetField_Fmt(QStringLiteral("30"));
+            f->SetField_Unit(h.Unit);
+        }
+        for (const auto& row : x.Rows) {
+            TYClass_Record* r = t->AppendRecord();
+            for (const auto& [name, text] : row)
+                for (int i = 0; i < fields->Count(); ++i)
+                    if (fields->Field(i)->Field_Name().compare(name, Qt::CaseInsensitive) == 0) {
+                        r->SetValue(i, text);
+                        break;
+                    }
+        }
+    }
+    return int(Result.Tables.size());
 }
 
 TQuarvoKernelResultImporter::TQuarvoKernelResultImporter(TYClass_Database& Database,
@@ -290,6 +331,7 @@ void TQuarvoKernelResultImporter::ImportResult(const TKernelResultFile& Result)
 
         const TYClass_Morvel_Analyse* type = config->FindAnalyse(analysisType);
         AddKernelDataSequences(*analysisObject, Result, type ? type->ParameterTranslations() : nullptr);
+        AddKernelXYTables(*analysisObject, Result);
         MarkResult(*analysisObject, FGenerator.GUID(), analysis->GUID(), analysis->TreeName());
         analysisObject->GENDATA_SetFieldContent(QStringLiteral("ANTYPEGUID"), analysisType, false, true);
         for (TYClass_QuarvoObject* o : {massObject.get(), actionObject.get(), analysisObject.get()})

@@ -30,6 +30,14 @@ class TYClass_Morvel_ParameterTranslations;
 int AddKernelDataSequences(TYClass_QuarvoObject& Object, const TKernelResultFile& Result,
                            const TYClass_Morvel_ParameterTranslations* Translations);
 
+// The XY tables of a result file as the result tables of Object (its
+// "Y1GRDYDA" class data): the table cleared with one new record, every
+// result table removed, one per container with headers (table type 38, a
+// float header a number field of 20 with 4 decimals, any other a text of
+// 254), one record per data point. Nothing when the file has no containers
+// or the type keeps no result tables. Returns the number of tables made.
+int AddKernelXYTables(TYClass_QuarvoObject& Object, const TKernelResultFile& Result);
+
 class TQuarvoKernelResultImporter : public IQuarvoKernelRunHost {
 public:
     // GeneratorObject owns Generator as its class data.
