@@ -6,6 +6,7 @@
 #include "geotech/model/TYClass_InputPropertyDefs.h"
 #include "geotech/model/TYClass_InputPropertyValue.h"
 #include "geotech/model/TYClass_MorvelO_Analyse.h"
+#include "geotech/model/TYClass_MorvelO_AnalyseExecute.h"
 #include "geotech/model/TYClass_MorvelO_Foundation.h"
 #include "geotech/model/TYClass_MorvelO_GroundMass.h"
 #include "geotech/model/TYClass_Morvel_Analyse.h"
@@ -76,6 +77,7 @@ void RegisterQuarvoGeotechClasses()
     EnsureQuarvoTableClass<TYClass_MorvelO_GroundMass>();
     EnsureQuarvoTableClass<TYClass_MorvelO_Foundation>();
     EnsureQuarvoTableClass<TYClass_MorvelO_Foundations>();
+    EnsureQuarvoTableClass<TYClass_MorvelO_AnalyseExecute>();
 }
 
 void AddQuarvoGeotechClassRegistration()

@@ -3,6 +3,7 @@
 #include "core/testsupport/QuarvoClassChecks.h"
 #include "foundation/helpers/Quarvo_Patterns.h"
 #include "geotech/model/GeotechTestSupport.h"
+#include "geotech/model/TYClass_MorvelO_AnalyseExecute.h"
 #include "geotech/model/TYClass_MorvelO_Foundation.h"
 #include "geotech/model/TYClass_MorvelO_GroundMass.h"
 #include "geotech/model/TYClass_Morvel_Config.h"
@@ -58,6 +59,7 @@ TEST(GeotechClasses, EveryClassIsBoundToItsTableID)
         {802, &TYClass_MorvelO_GroundUnit::QClass},
         {803, &TYClass_MorvelO_GroundUnits::QClass},
         {804, &TYClass_MorvelO_GroundMass::QClass},
+        {811, &TYClass_MorvelO_AnalyseExecute::QClass},
         {806, &TYClass_MorvelO_Analyse::QClass},
         {807, &TYClass_MorvelO_Analyses::QClass},
         {808, &TYClass_MorvelO_ModelNorm::QClass},

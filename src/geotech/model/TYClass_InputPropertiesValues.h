@@ -12,6 +12,7 @@
 #include "geotech/model/TYClass_InputPropertyValue.h"
 #include "model/queries/layer/IQuarvoInputPropertiesValues.h"
 
+class TQuarvoXmlNode;
 class TYClass_InputProperties;
 class TYClass_InputProperty;
 class TYClass_InputPropertyRefs;
@@ -79,6 +80,9 @@ class TYClass_InputPropertiesValues : public TY_Quarvo, public IQuarvoInputPrope
     // The product of the counts of the values with a visible reference; 1
     // for an empty set; 64-bit, saturating.
     qint64 VariationCount() const;
+    // The kernel parameters of the values with a visible reference that no
+    // dependence hides, in collection order.
+    void MorvelXML(TQuarvoXmlNode Parent) const;
 
     void SetupUnitSystem(const QString& UnitSystemGUID);
     void UNITS_GRAPHIC_UnitSystemConvert(const QString& UnitSystem);

@@ -19,6 +19,7 @@ class TYClass_InputPropertiesValues;
 class TYClass_InputProperty;
 class TYClass_InputPropertyNumeric;
 class TYClass_Morvel_Unit;
+class TQuarvoXmlNode;
 class TYClass_QuarvoTreeNode;
 class TYClass_Table;
 
@@ -193,6 +194,10 @@ class TYClass_InputPropertyValue : public TY_Quarvo {
     // ---- Kernel exchange ----
     // The content of a "parameter" element read back from a kernel file.
     void ContentFromXMLValue(const TYClass_QuarvoTreeNode* Node);
+    // Appends the value's "parameter" element of the kernel input file:
+    // "guid", "name", "use-in-object-ids", "auto", then by the property type
+    // and the variation type (numbers with "." and the unit's decimals).
+    void MorvelXML(TQuarvoXmlNode Parent) const;
 
     // ---- Variation count ----
     // The number of analysis runs the value makes (64-bit, saturating).

@@ -13,6 +13,7 @@
 
 #include <memory>
 
+class TQuarvoXmlNode;
 class TYClass_Morvel_Analyse;
 class TYClass_Morvel_Analyse_Model;
 class TYClass_Morvel_Analyse_Norm;
@@ -99,6 +100,10 @@ class TYClass_MorvelO_ModelNorms : public TY_Quarvo {
     // The product of the norm counts, 64-bit and saturating.
     qint64 VariationCount() const;
     bool HasExclusiveModels(QString& Text) const;
+    // One kernel "parameter" per model norm: "guid", "name",
+    // "use-in-object-ids", "value" (or "variation" and "values" for two
+    // norms or more), "type".
+    void MorvelXML(TQuarvoXmlNode Parent) const;
 };
 
 #define TYClass_MorvelO_Analyse_ITEMS(X)                                                                     \

@@ -15,6 +15,7 @@
 #include <QList>
 #include <QRectF>
 
+class TQuarvoXmlNode;
 class TYClass_Morvel_FoundationType;
 class QPainter;
 
@@ -54,6 +55,10 @@ class TYClass_MorvelO_Foundation : public TY_Quarvo, public IQuarvoMorvelFoundat
     void GObjectClassData_SetVersion() override;
 
     bool IsGenerator() const override;
+    // The foundation in the kernel input file ("ActionGenerator", or the
+    // result form "Action"): its type, its values, one element per section;
+    // nothing without a foundation type.
+    void MorvelXML(TQuarvoXmlNode Parent, bool UseInName, bool WriteResult) const;
     TYClass_Morvel_FoundationType* GetFoundationType() const;
     void PrepareProperties() override;
     QString FoundationSectionsName() const override;

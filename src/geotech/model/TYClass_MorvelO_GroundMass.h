@@ -13,6 +13,7 @@
 #include "geotech/model/TYClass_InputPropertyValue.h"
 #include "geotech/model/TYClass_MorvelO_Analyse.h"
 
+class TQuarvoXmlNode;
 class TYClass_MorvelO_GroundMass;
 class TYClass_Table;
 
@@ -142,6 +143,11 @@ class TYClass_MorvelO_GroundMass : public TY_Quarvo {
     void UNITS_GRAPHIC_UnitSystemConvert(const QString& UnitSystem);
     qint64 VariationCount() const;
     void RefreshFieldContentOnSVObject();
+    // The ground mass in the kernel input file: "GroundmassModelGenerator"
+    // (with "use-in-object-ids" from UseInName) or, WriteResult, the result
+    // form "GroundmassModel" with its variation and names; its values, then
+    // per unit its ground type, behaviour, bottom depth and values.
+    void MorvelXML(TQuarvoXmlNode Parent, bool UseInName, bool WriteResult) const;
 
     // Whether the last preparation failed because the configuration lacks
     // the bottom-depth definition (the object is then shown read-only), and

@@ -1,0 +1,90 @@
+// The computed series of a result file as data sequences of an object
+// whose type keeps them (the objects' borehole fixture), with their lines
+// and descriptions.
+#include "geotech/kernel/TQuarvoKernelResultImport.h"
+
+#include "data/tables/TYClass_FieldDef.h"
+#include "geotech/model/TYClass_Morvel_Analyse.h"
+#include "model/objects/ObjectsTestSupport.h"
+#include "model/objects/TY_DynamicMeasurementData.h"
+
+namespace {
+
+class KernelSequencesOfObjects : public ObjectsTest::ObjectsFixture {
+protected:
+    void SetUp() override
+    {
+        ObjectsFixture::SetUp();
+        BuildBorehole();
+        Defs->FindDefinitionsCoreStructure(QStringLiteral("SNDREG"))
+            ->GetFieldDefs()
+            ->AddField(QStringLiteral("PARDESC"), QStringLiteral("C"), 254, 0);
+        Object = NewObject("BOH");
+    }
+    QuarvoPtr<TYClass_QuarvoObject> Object;
+};
+
+}  // namespace
+
+TEST_F(KernelSequencesOfObjects, OneSequencePerSeriesWithItsIndependentOne)
+{
+    const TKernelResultFile r =
+        ReadKernelResultFile(QStringLiteral(QUARVO_GEOTECHKERNEL_TESTDATA "/result-full.xml"), false);
+    auto translations = TY_Quarvo::CreateRoot<TYClass_Morvel_ParameterTranslations>();
+    auto* t = translations->AddClassToCollection<TYClass_Morvel_ParameterTranslation>();
+    t->SetXMLName(QStringLiteral("DEPTH1"));
+    t->SetDisplayName(QStringLiteral("Base depth"));
+    EXPECT_EQ(AddKernelDataSequences(*Object, r, translations.get()), 2);
+    const TYClass_Table* q = Object->DATASEQ_FindTableByName(QStringLiteral("Qult [kN]"));
+    ASSERT_NE(q, nullptr);
+    ASSERT_EQ(q->GetRecordCount(), 5);
+    EXPECT_DOUBLE_EQ(q->GetRecord(1)->GetValueReal(3), 1.5);
+    EXPECT_DOUBLE_EQ(q->GetRecord(1)->GetValueReal(4), 20);
+    // Values beyond the three depths stand without one.
+    EXPECT_TRUE(q->GetRecord(3)->GetValue(3).isEmpty());
+    EXPECT_DOUBLE_EQ(q->GetRecord(4)->GetValueReal(4), 50);
+    EXPECT_EQ(Object->DATASEQ_GetUniplotParamDescription(q->TableDescriptor()),
+              QStringLiteral("MorvelDepthName:Base depth [m]"));
+    EXPECT_NE(Object->DATASEQ_FindTableByName(QStringLiteral("short")), nullptr);
+    EXPECT_EQ(Object->DATASEQ_FindTableByName(QStringLiteral("orphan [m]")), nullptr);
+
+    // A data set of one series removes what was there and makes nothing.
+    TKernelResultFile one = r;
+    one.HasDataSet = false;
+    EXPECT_EQ(AddKernelDataSequences(*Object, one, nullptr), 0);
+    EXPECT_EQ(Object->DATASEQ_FindTableByName(QStringLiteral("Qult [kN]")), nullptr);
+    // Without translations the series' own name.
+    AddKernelDataSequences(*Object, r, nullptr);
+    EXPECT_EQ(Object->DATASEQ_GetUniplotParamDescription(
+                  Object->DATASEQ_FindTableByName(QStringLiteral("Qult [kN]"))->TableDescriptor()),
+              QStringLiteral("MorvelDepthName:depth1 [m]"));
+}
+
+TEST_F(KernelSequencesOfObjects, XYTablesBecomeResultTables)
+{
+    Core("Y1GRDYDA", 37, {{"PRJ_ID"}})->GetDescription()->SetIsClassData(true);
+    Type("RESULTS", {"LOC", "Y1GRDYDA"});
+    auto object = NewObject("RESULTS");
+    const TKernelResultFile r =
+        ReadKernelResultFile(QStringLiteral(QUARVO_GEOTECHKERNEL_TESTDATA "/result-full.xml"), false);
+    EXPECT_EQ(AddKernelXYTables(*object, r), 2);
+    const TYClass_Table* t = object->DYNMESDATA_FindTable(QStringLiteral(">DYM:LOADDISP"));
+    ASSERT_NE(t, nullptr);
+    EXPECT_EQ(t->TableStructure()->GetDescription()->Tab_Type(), 38);
+    const TYClass_FieldDefs* f = t->TableStructure()->GetFieldDefs();
+    ASSERT_EQ(f->Count(), 2);
+    EXPECT_EQ(f->Field(0)->Field_Type(), QStringLiteral("N"));
+    EXPECT_EQ(f->Field(0)->Field_Unit(), QStringLiteral("kN"));
+    EXPECT_EQ(f->Field(1)->Field_Fmt(), QStringLiteral("30"));
+    ASSERT_EQ(t->GetRecordCount(), 2);
+    EXPECT_DOUBLE_EQ(t->GetRecord(1)->GetValueReal(0), 200);
+    EXPECT_EQ(t->GetRecord(0)->GetValue(1), QStringLiteral("first"));
+    // The holder has one record; a second import replaces the tables.
+    EXPECT_EQ(object->TABLES_FindTable(QStringLiteral("Y1GRDYDA"))->GetRecordCount(), 1);
+    EXPECT_EQ(AddKernelXYTables(*object, r), 2);
+    QStringList names;
+    object->DYNMESDATA_AddTableNames(names);
+    EXPECT_EQ(names.size(), 2);
+    // Without containers nothing changes; a type without result tables takes none.
+    EXPECT_EQ(AddKernelXYTables(*Object, r), 0);
+}

@@ -1,0 +1,129 @@
+// The analysis execution (811): the class data of an object whose
+// analyses, ground masses and foundations are combined into kernel runs. It
+// is a generator while its owning object's "OBJECTOPT" is 1 (or it has no
+// owning object) and a result (written by the import) when it is 2; an
+// owning object of the type "Y1GRPANL" makes it a post-processing analysis.
+// The run itself (the kernel files, the child process, the import) is the
+// kernel library's; this class holds what it is run from.
+#pragma once
+
+#include "core/TY_Quarvo.h"
+#include "geotech/model/Quarvo_MorvelClassSupport.h"
+#include "geotech/model/TYClass_InputPropertiesValues.h"
+#include "geotech/model/TYClass_MorvelO_Analyse.h"
+#include "geotech/model/TYClass_Morvel_Analyse.h"
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+#include <functional>
+
+class TYClass_QuarvoObject;
+
+#define TYClass_MorvelO_AnalyseExecute_ITEMS(X)                                                              \
+    X(VALUE, 1, TY_PropertyString, String, GUID, SetGUID, "GUID")                                            \
+    X(CHILD, 2, TYClass_InputPropertiesValues, InputPropertiesValues, "InputPropertiesValues")               \
+    X(VALUE, 3, TY_PropertyString, String, Name, SetName, "Name")                                            \
+    X(CHILD_AT, 4, TYClass_MorvelO_ModelNorms, 0, SingleModelNorms, "SingleModelNorms")                      \
+    X(VALUE, 5, TY_PropertyString, String, ActionGUIDs, SetActionGUIDs, "ActionGUIDs")                       \
+    X(VALUE, 6, TY_PropertyString, String, GroundMassGUIDs, SetGroundMassGUIDs, "GroundMassGUIDs")           \
+    X(VALUE, 7, TY_PropertyString, String, SingleAnalyseConfGUID, SetSingleAnalyseConfGUID,                  \
+      "SingleAnalyseConfGUID")                                                                               \
+    X(VALUE, 8, TY_PropertyString, String, ExecuteMessage, SetExecuteMessage, "ExecuteMessage")              \
+    X(VALUE, 9, TY_PropertyString, String, Comment, SetComment, "Comment")                                   \
+    X(VALUE, 10, TY_PropertyString, String, TreeName, SetTreeName, "TreeName")                               \
+    X(VALUE, 11, TY_PropertyByte, Boolean, UseActionInAnalysisName, SetUseActionInAnalysisName,              \
+      "UseActionInAnalysisName")                                                                             \
+    X(VALUE, 12, TY_PropertyByte, Boolean, UseGroundMassInAnalysisName, SetUseGroundMassInAnalysisName,      \
+      "UseGroundMassInAnalysisName")                                                                         \
+    X(VALUE, 13, TY_PropertyString, String, KernelName, SetKernelName, "KernelName")                         \
+    X(VALUE, 14, TY_PropertyString, String, KernelVersion, SetKernelVersion, "KernelVersion")                \
+    X(VALUE, 15, TY_PropertyString, String, UnitSystemGUID, SetUnitSystemGUID, "UnitSystemGUID")             \
+    X(CHILD, 16, TYClass_MorvelO_Analyses, MorvelO_Analyses, "MorvelO_Analyses")                             \
+    X(VALUE, 17, TY_PropertyDateTime, TDateTime, KernelRun, SetKernelRun, "KernelRun")                       \
+    X(VALUE, 18, TY_PropertyString, String, VariationName, SetVariationName, "VariationName")                \
+    X(VALUE, 19, TY_PropertyString, String, FullName, SetFullName, "FullName")                               \
+    X(ANY_CHILD, 20, PostProcExeResults, "PostProcExeResults")                                               \
+    X(VALUE, 21, TY_PropertyString, String, ConfigVersion, SetConfigVersion, "ConfigVersion")
+
+class TYClass_MorvelO_AnalyseExecute : public TY_Quarvo {
+    QUARVO_CLASS(TYClass_MorvelO_AnalyseExecute, TY_Quarvo)
+    QUARVO_ITEMS(TYClass_MorvelO_AnalyseExecute)
+    void InitProperties() override;
+    // The old one-analysis form moves into MorvelO_Analyses.
+    void AfterCreateOrLoad() override;
+    // Name for a generator, TreeName for a result.
+    QString GetUserClassName() const override;
+    qint32 GetImageIndex() const override { return 265; }
+    bool ClassIsValid(TY_Quarvo* AClass, TTY_ValidInfo& ValidInfo) override
+    {
+        Q_UNUSED(AClass);
+        Q_UNUSED(ValidInfo);
+        return true;
+    }
+    void AfterAddCollectionItem() override;
+    MORVEL_NO_CLIPBOARD
+
+    void GObjectClassData_AfterLoad() override;
+    void GObjectClassData_AfterCreate(bool CreateCopy) override;
+    void GObjectClassData_SetName(const QString& NewName) override { SetName(NewName); }
+    QString GObjectClassData_GetVersion() const override { return ConfigVersion(); }
+    void GObjectClassData_SetVersion() override;
+    // Deleting the owning object deletes the results: the installed handler does it.
+    void GObjectClassData_ObjectDeleted() override;
+
+    TYClass_QuarvoObject* OwnerObject() const;
+    bool IsGenerator() const;
+    TMorvelAnalysisProcessType AnalysisProcessType() const;
+    QString ParentProjectID() const;
+
+    // Idents 5 and 6 cut at commas, trimmed, empty parts left out.
+    QStringList ActionGUIDList() const;
+    QStringList GroundMassGUIDList() const;
+    QString FirstActionGUID() const;
+    QString FirstGroundMassGUID() const;
+
+    // The names of the owning object from the class data.
+    void RefreshFieldContentOnSVObject();
+    void SetupUnitSystem();
+
+    // The analyses that run on their own: every analysis with a
+    // configuration on which no other analysis of the list depends (those
+    // run inside their dependant's serie).
+    QList<TYClass_MorvelO_Analyse*> AnalysesToRun() const;
+    // The analysis and those of its serie, the analysis first.
+    QList<TYClass_MorvelO_Analyse*> AnalysisSerie(TYClass_MorvelO_Analyse* Analyse) const;
+    // The result files one kernel run gives: the sum over the serie of
+    // Count (the variation count of one analysis).
+    qint64 ExpectedResults(TYClass_MorvelO_Analyse* Analyse,
+                           const std::function<qint64(const TYClass_MorvelO_Analyse&)>& Count) const;
+    // The count of each analysis in order joined by " + ", and " = " with
+    // the total when there is more than one ("3 + 4 = 7"; "3").
+    static QString VariationCountText(const QList<qint64>& Counts);
+
+    // Whether the execution can run; otherwise the message and its caption
+    // (5283 with 5277 without analyses of a post-processing analysis; 4938
+    // or 5065, ":", a blank line and 5908 with 2787 for a basic one without
+    // foundation or ground model).
+    bool CanExecute(QString* Message, QString* Caption) const;
+
+    // A debug run's files for the chosen file and the analysis's user class
+    // name: the chosen path without its extension, "_", the name made safe
+    // for file names and ".xml"; the output beside it ending "_MorvelOut.xml".
+    static void DebugRunFileNames(const QString& DebugXMLFileName, const QString& AnalysisUserName,
+                                  QString* InputFile, QString* OutputFile);
+
+    // Run-time state.
+    int CurrentMaxResults = 0;
+    int FCurrentErrors = 0;
+    int FCurrentWarnings = 0;
+    bool CopyEngineResultFiles = false;
+
+private:
+    bool FAnalysesAdded = false;
+};
+
+// Deletes the results of an execution whose object is deleted; installed by
+// the library that runs analyses (the model cannot reach the database).
+using TMorvelResultsDeleter = std::function<void(TYClass_MorvelO_AnalyseExecute&)>;
+void SetMorvelResultsDeleter(TMorvelResultsDeleter Deleter);
