@@ -96,7 +96,8 @@ protected:
               std::pair{6243, "The object is already in the opposite list."},
               std::pair{6251, "The objekt type is different for the objects \"%s\" und \"%s\"."},
               std::pair{6252, "The objects cannot be compared."}, std::pair{7497, "manual"},
-              std::pair{2142, "General data"}, std::pair{1158, "Layer data"}})
+              std::pair{2142, "General data"}, std::pair{1158, "Layer data"},
+              std::pair{2014, "The object could not be opened."}})
             Texts.Set(quint16(id), QString::fromUtf8(text));
         Processing = TY_Quarvo::CreateRoot<TYClass_QuarvoCompareProcessing>();
     }
@@ -319,7 +320,7 @@ TEST_F(CompareDatabases, EveryLinkIsComparedAndNeitherDatabaseIsWritten)
     Processing->AddCompareObjects();
     EXPECT_EQ(Processing->GetCompareObjects()->Count(), 0);
     ASSERT_EQ(Processing->LoadObjectsMessages.size(), 1);
-    EXPECT_TRUE(Processing->LoadObjectsMessages.first().startsWith(QStringLiteral("Moved: ")))
+    EXPECT_EQ(Processing->LoadObjectsMessages.first(), u"Moved: The object could not be opened.")
         << Processing->LoadObjectsMessages.first().toStdString();
 }
 

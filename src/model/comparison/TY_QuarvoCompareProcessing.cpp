@@ -378,8 +378,18 @@ void TYClass_QuarvoCompareProcessing::AddCompareObjects()
                 *SourceDatabase, *source, sourceItem->LoadedObject()->ProjectID(),
                 sourceItem->LoadedObject()->ObjectID(), tables, TLTO_TabSet(), 0, QString());
         } catch (const EQuarvoError& E) {
-            // An object deleted since it was listed: the others are compared.
             LoadObjectsMessages << destinationItem->GetUserClassName() + QStringLiteral(": ") + E.Message();
+            continue;
+        }
+        // An object deleted since it was listed reads without general data:
+        // it is a line of the protocol, the others are compared.
+        const auto gone = [](const TYClass_QuarvoObject& Object) {
+            const TYClass_Table* general = Object.TABLES_FindTableByType(1);
+            return !general || general->GetRecordCount() == 0;
+        };
+        if (gone(*destination) || gone(*source)) {
+            LoadObjectsMessages << (gone(*destination) ? destinationItem : sourceItem)->GetUserClassName() +
+                                       QStringLiteral(": ") + GetResString(2014);
             continue;
         }
         AddCompareObject(destinationItem->GetUserClassName(), *destination, *source,
