@@ -104,8 +104,8 @@ struct TPaper {
     const char* Name;
     qint32 Width, Height;
 };
-constexpr TPaper kPapers[] = {{"A5", 1480, 2100}, {"A4", 2100, 2970},  {"A3", 2970, 4200},
-                              {"A2", 4200, 5940}, {"A1", 5940, 8410},  {"A0", 8410, 11890},
+constexpr TPaper kPapers[] = {{"A5", 1480, 2100},     {"A4", 2100, 2970}, {"A3", 2970, 4200},
+                              {"A2", 4200, 5940},     {"A1", 5940, 8410}, {"A0", 8410, 11890},
                               {">A0", 100000, 100000}};
 
 QString Cm(qint32 Tenths, QChar DecimalPoint)
@@ -143,6 +143,6 @@ QString LogMinimumPaperText(qint32 Length, qint32 Height, QChar DecimalPoint)
     const qint32 first = landscape ? p.Height : p.Width;
     const qint32 second = landscape ? p.Width : p.Height;
     return QString::fromLatin1(p.Name) + QLatin1Char(' ') + GetResString(landscape ? 1373 : 1372) +
-           QStringLiteral(" ( ") + Cm(first, DecimalPoint) + QStringLiteral(" x ") + Cm(second, DecimalPoint) +
-           QStringLiteral(" cm )");
+           QStringLiteral(" ( ") + Cm(first, DecimalPoint) + QStringLiteral(" x ") +
+           Cm(second, DecimalPoint) + QStringLiteral(" cm )");
 }

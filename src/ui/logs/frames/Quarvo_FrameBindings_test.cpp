@@ -14,8 +14,9 @@ TEST(LogFrameBindings, HalvesRoundToTheEvenNeighbour)
     const struct {
         double Value;
         qint64 Expected;
-    } cases[] = {{0.5, 0}, {1.5, 2}, {2.5, 2}, {3.5, 4}, {-2.5, -2}, {12.5, 12}, {2.4, 2}, {2.6, 3},
-                 {std::nan(""), 0}, {std::numeric_limits<double>::infinity(), 0}};
+    } cases[] = {
+        {0.5, 0},   {1.5, 2}, {2.5, 2}, {3.5, 4},          {-2.5, -2},
+        {12.5, 12}, {2.4, 2}, {2.6, 3}, {std::nan(""), 0}, {std::numeric_limits<double>::infinity(), 0}};
     for (const auto& c : cases)
         EXPECT_EQ(LogRoundHalfEven(c.Value), c.Expected) << c.Value;
 }
@@ -26,8 +27,8 @@ TEST(LogFrameBindings, LengthsInTenthsNeverWrapRound)
     const struct {
         double Millimetres;
         qint16 Offset, Width;
-    } cases[] = {{2.5, 25, 25},       {0.25, 2, 2},          {5000, 32767, 32767}, {-5000, -32767, 0},
-                 {3276.7, 32767, 32767}, {-1.05, -10, 0},    {std::nan(""), 0, 0}};
+    } cases[] = {{2.5, 25, 25},          {0.25, 2, 2},    {5000, 32767, 32767}, {-5000, -32767, 0},
+                 {3276.7, 32767, 32767}, {-1.05, -10, 0}, {std::nan(""), 0, 0}};
     for (const auto& c : cases) {
         EXPECT_EQ(LogTenthsMmStored16(c.Millimetres), c.Offset) << c.Millimetres;
         EXPECT_EQ(LogTenthsMmWidthStored16(c.Millimetres), c.Width) << c.Millimetres;
@@ -45,7 +46,8 @@ TEST(LogFrameBindings, BracketKeysCountNesting)
     EXPECT_EQ(LogBracketKey(QStringLiteral("desc [Q[1]] [x]")), QStringLiteral("Q[1]"));
     EXPECT_EQ(LogBracketKey(QStringLiteral("no key")), QString());
     EXPECT_EQ(LogBracketKey(QStringLiteral("open [never")), QString());
-    EXPECT_EQ(LogBracketed(QStringLiteral("Depth"), QStringLiteral("TIEFE")), QStringLiteral("Depth [TIEFE]"));
+    EXPECT_EQ(LogBracketed(QStringLiteral("Depth"), QStringLiteral("TIEFE")),
+              QStringLiteral("Depth [TIEFE]"));
 }
 
 TEST(LogFrameBindings, OnlyPlainDecimalsAreNumbers)

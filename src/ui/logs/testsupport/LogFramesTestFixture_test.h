@@ -58,7 +58,8 @@ protected:
     void AddLinkedNode(TYClass_SectionObject* O)
     {
         O->SetPositionType(spt_direct);
-        Section->SectionPoints()->AddPoint(0, 0, O->LocationID(), O->ProjectID(), O->YCalcCoord(), O->XCalcCoord());
+        Section->SectionPoints()->AddPoint(0, 0, O->LocationID(), O->ProjectID(), O->YCalcCoord(),
+                                           O->XCalcCoord());
     }
     std::vector<Report> TakeReports()
     {

@@ -181,8 +181,8 @@ void TYFRM_Section::BTAClick()
     if (FInSetup || !s) return;
     const QString text = GetResString(4302) + QStringLiteral("\n\n") + GetResString(4303) +
                          QStringLiteral("\n\n") + GetResString(5839);
-    if (AskMessageDlg(text, GetResString(4301), MsgDlgButton(mbYes) | MsgDlgButton(mbNo), mbNo, mtConfirmation) !=
-        mrYes)
+    if (AskMessageDlg(text, GetResString(4301), MsgDlgButton(mbYes) | MsgDlgButton(mbNo), mbNo,
+                      mtConfirmation) != mrYes)
         return;
     BTA->setEnabled(false);
     PropertyChange(GrfSectionChange::BreakOff);
@@ -207,8 +207,9 @@ void TYFRM_Section::CBKPageClick()
     TYClass_Section* s = Section();
     if (FInSetup || !s) return;
     s->SectionParams()->SetKonfigurePage(CBKPage->isChecked());
-    PropertyChange(CBKPage->isChecked() && s->SectionPoints()->Count() > 1 ? GrfSectionChange::DimensionChanged
-                                                                           : GrfChange::Modified);
+    PropertyChange(CBKPage->isChecked() && s->SectionPoints()->Count() > 1
+                       ? GrfSectionChange::DimensionChanged
+                       : GrfChange::Modified);
 }
 
 // ---- Gateways -------------------------------------------------------------------------------------
@@ -283,7 +284,8 @@ void TYFRM_SectionParams::FillEdits()
     ST4REHorScale->SetValue(double(LogRoundHalfEven(p->HorizontalScale())));
     ST4REVerScale->SetValue(p->ScaleParams()->Scale());
     CBAltS->setChecked(p->UseGroundLevelScale());
-    REScaleAlt->SetValue(p->UseGroundLevelScale() ? double(p->GroundLevelScale()) : double(p->ScaleParams()->Scale()));
+    REScaleAlt->SetValue(p->UseGroundLevelScale() ? double(p->GroundLevelScale())
+                                                  : double(p->ScaleParams()->Scale()));
     REScaleAlt->setEnabled(p->UseGroundLevelScale());
     ST4REPosX->SetValue(LogHundredthsCmShown(p->XPosition()));
     ST4REPosY->SetValue(LogHundredthsCmShown(p->YPosition()));
@@ -346,7 +348,8 @@ void TYFRM_SectionParams::REScaleAltChange()
 {
     TYClass_SectionParams* p = Params();
     if (FInSetup || !p) return;
-    p->SetGroundLevelScale(quint32(std::clamp<qint64>(LogRoundHalfEven(REScaleAlt->CheckedValue()), 1, 100000000)));
+    p->SetGroundLevelScale(
+        quint32(std::clamp<qint64>(LogRoundHalfEven(REScaleAlt->CheckedValue()), 1, 100000000)));
     PropertyChange(GrfSectionChange::DimensionChanged);
 }
 

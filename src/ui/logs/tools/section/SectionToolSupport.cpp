@@ -1,9 +1,9 @@
 #include "ui/logs/tools/section/SectionToolSupport.h"
 
-#include "core/TY_Resources.h"
-#include "foundation/resources/Quarvo_ResStrings.h"
 #include "core/EQuarvoError.h"
 #include "core/TY_QuarvoDialogs.h"
+#include "core/TY_Resources.h"
+#include "foundation/resources/Quarvo_ResStrings.h"
 
 #include <QWidget>
 
@@ -42,7 +42,8 @@ TOverviewMapOwner SectionMapOwner(TYClass_Section& Section, bool Line,
         if (Line)
             s->DrawMapObjectsLine(VX, VY, Painter, Box);
         else
-            s->DrawMapObjects(VX, VY, Painter, Box, Selected ? Selected() : QSet<const TYClass_SectionObject*>());
+            s->DrawMapObjects(VX, VY, Painter, Box,
+                              Selected ? Selected() : QSet<const TYClass_SectionObject*>());
     };
     owner.Zoom = [s](quint16 Action, QPoint MapPoint, TSectionMapScroll& H, TSectionMapScroll& V) {
         s->MapZoom(Action, MapPoint, H, V);
@@ -79,7 +80,8 @@ TSectionXY SectionMapToWorld(const TYClass_Section& Section, QPoint MapPoint)
 {
     const double scale = Section.MapScreenScale;
     const double x = MapPoint.x() * scale + Section.MinSectionXCoord;
-    const double y = Section.SectionParams()->SouthernHemisphere() ? MapPoint.y() * scale + Section.MinSectionYCoord
-                                                                   : Section.MaxSectionYCoord - MapPoint.y() * scale;
+    const double y = Section.SectionParams()->SouthernHemisphere()
+                         ? MapPoint.y() * scale + Section.MinSectionYCoord
+                         : Section.MaxSectionYCoord - MapPoint.y() * scale;
     return {x, y};
 }

@@ -26,7 +26,6 @@
 
 namespace {
 
-
 QToolButton* ToolButton(QWidget* Parent, const char* Name, int Glyph, const QString& Hint)
 {
     auto* b = new QToolButton(Parent);
@@ -96,7 +95,8 @@ TTool_CrossSection_Line::TTool_CrossSection_Line(QWidget* Parent) : QWidget(Pare
     tools->addWidget(ST2SpeedPrjAll);
     tools->addSpacing(16);
     BTObjects = ::ToolButton(this, "BTObjects", 155, GetResString(1408));
-    BTScales = ::ToolButton(this, "BTScales", 154, GetResString(3862) + QStringLiteral(" / ") + GetResString(1256));
+    BTScales =
+        ::ToolButton(this, "BTScales", 154, GetResString(3862) + QStringLiteral(" / ") + GetResString(1256));
     BTScenes = ::ToolButton(this, "BTScenes", 156, GetResString(3652));
     BTHelp = ::ToolButton(this, "BTHelp", 20, GetResString(3005));
     for (QToolButton* b : {BTObjects, BTScales, BTScenes, BTHelp})
@@ -137,8 +137,7 @@ TTool_CrossSection_Line::TTool_CrossSection_Line(QWidget* Parent) : QWidget(Pare
     body->addLayout(side);
     top->addLayout(body, 1);
 
-    connect(FTools, &QButtonGroup::idClicked, this,
-            [this](int Id) { SetTool(TSectionMapToolType(Id)); });
+    connect(FTools, &QButtonGroup::idClicked, this, [this](int Id) { SetTool(TSectionMapToolType(Id)); });
     connect(ST2SpeedPage, &QToolButton::clicked, this, [this] { ST2SpeedPageClick(); });
     connect(ST2SpeedPrjAll, &QToolButton::clicked, this, [this] { ST2SpeedPrjAllClick(); });
     connect(BTObjects, &QToolButton::clicked, this, [this] { ChangeTool(1); });
@@ -331,8 +330,8 @@ void TTool_CrossSection_Line::ST2PLGridSetEditText(int Row, int Column, const QS
     RunSectionToolHandler([&] {
         MustCheckObjects = false;
         CheckFlag = socfl_RecalcAllObjects;
-        TYClass_SectionPoint* node = Row >= 0 && Row < s->SectionPoints()->Count() ? s->SectionPoints()->PointAt(Row)
-                                                                                     : nullptr;
+        TYClass_SectionPoint* node =
+            Row >= 0 && Row < s->SectionPoints()->Count() ? s->SectionPoints()->PointAt(Row) : nullptr;
         if (!node) {
             SectionToolReporter().DimensionChanged(*s);
             return;
@@ -351,7 +350,8 @@ void TTool_CrossSection_Line::ST2PLGridSetEditText(int Row, int Column, const QS
             node->SetYCoord(*typed);
         }
         if (!node->IsFree()) {
-            if (TYClass_SectionObject* o = s->SectionObjects()->ReturnBrg(node->ProjectID(), node->LocationID())) {
+            if (TYClass_SectionObject* o =
+                    s->SectionObjects()->ReturnBrg(node->ProjectID(), node->LocationID())) {
                 s->CheckRemoveGraphicObjects(*o);
                 o->SetPositionType(spt_none);
             }
@@ -387,7 +387,8 @@ void TTool_CrossSection_Line::ST2BTDelPunktClick()
         CheckFlag = socfl_RecalcAllObjects;
         TYClass_SectionPoint* node = s->SectionPoints()->PointAt(row);
         if (!node->IsFree()) {
-            if (TYClass_SectionObject* o = s->SectionObjects()->ReturnBrg(node->ProjectID(), node->LocationID())) {
+            if (TYClass_SectionObject* o =
+                    s->SectionObjects()->ReturnBrg(node->ProjectID(), node->LocationID())) {
                 s->CheckRemoveGraphicObjects(*o);
                 o->SetPositionType(spt_none);
                 MustCheckObjects = true;
@@ -454,8 +455,8 @@ void TTool_CrossSection_Line::ST2BtSaveLineClick()
 {
     if (!FCurrentSection) return;
     QString file;
-    if (!ExecuteSaveDialog(GetResString(1712).split(QLatin1Char('\n')), file, QStringLiteral("CrossSectionLine"),
-                           true))
+    if (!ExecuteSaveDialog(GetResString(1712).split(QLatin1Char('\n')), file,
+                           QStringLiteral("CrossSectionLine"), true))
         return;
     SaveLineToFile(file);
 }
@@ -472,7 +473,8 @@ QString TTool_CrossSection_Line::NodeObjectName(int Index) const
 {
     const TYClass_SectionPoint* node = FCurrentSection->SectionPoints()->PointAt(Index);
     if (node->IsFree()) return QString();
-    const TYClass_SectionObject* o = FCurrentSection->SectionObjects()->ReturnBrg(node->ProjectID(), node->LocationID());
+    const TYClass_SectionObject* o =
+        FCurrentSection->SectionObjects()->ReturnBrg(node->ProjectID(), node->LocationID());
     if (!o) return QString();
     return o->LongName().isEmpty() ? QStringLiteral("???") : o->LongName();
 }
@@ -526,9 +528,10 @@ void TTool_CrossSection_Line::CheckButtons()
     ST2BtSaveLine->setEnabled(nodes > 1);
     ST2BTDelSchnitt->setEnabled(nodes >= 1);
     ST2BTDelPunkt->setEnabled(nodes >= 1);
-    ST2PLGrid->setEditTriggers(nodes >= 1 ? QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed |
-                                                QAbstractItemView::AnyKeyPressed
-                                          : QAbstractItemView::NoEditTriggers);
+    ST2PLGrid->setEditTriggers(nodes >= 1
+                                   ? QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed |
+                                         QAbstractItemView::AnyKeyPressed
+                                   : QAbstractItemView::NoEditTriggers);
     for (QToolButton* b : {ST2BtLoadLine, ST2SpeedPage, BTObjects, BTScales, BTScenes})
         b->setEnabled(FCurrentSection != nullptr);
 }

@@ -144,19 +144,76 @@ TEST_F(LineTool, AGridCellCommitsOnceWhenItsEditorCloses)
         double X, Y;
         TSectionPositionType A, C;
     } cases[] = {
-        {"the same X again: nothing", 1, 1, SectionNodeCellText(2500), 0, {}, 2500, 2000, spt_direct, spt_projection},
-        {"a new X keeps the projection on the final line", 1, 1, QStringLiteral("2600"), 0, {kDimension}, 2600, 2000,
-         spt_direct, spt_projection},
-        {"an emptied cell beeps and still reports", 1, 2, QString(), 1, {kDimension}, 2600, 2000, spt_direct,
+        {"the same X again: nothing",
+         1,
+         1,
+         SectionNodeCellText(2500),
+         0,
+         {},
+         2500,
+         2000,
+         spt_direct,
          spt_projection},
-        {"three numbers beep, the node stays", 1, 2, QStringLiteral("4,5,6"), 1, {kDimension}, 2600, 2000,
-         spt_direct, spt_projection},
-        {"an exponent is no number", 1, 1, QStringLiteral("1e3"), 1, {kDimension}, 2600, 2000, spt_direct,
+        {"a new X keeps the projection on the final line",
+         1,
+         1,
+         QStringLiteral("2600"),
+         0,
+         {kDimension},
+         2600,
+         2000,
+         spt_direct,
          spt_projection},
-        {"a linked node moved off its object lets it go", 0, 1, QStringLiteral("900,5"), 0, {socfl_DeleteObject},
-         900.5, 1000, spt_none, spt_projection},
-        {"moved onto an object it links it again", 0, 1, QStringLiteral("1000"), 0, {socfl_NewObject}, 1000, 1000,
-         spt_direct, spt_projection},
+        {"an emptied cell beeps and still reports",
+         1,
+         2,
+         QString(),
+         1,
+         {kDimension},
+         2600,
+         2000,
+         spt_direct,
+         spt_projection},
+        {"three numbers beep, the node stays",
+         1,
+         2,
+         QStringLiteral("4,5,6"),
+         1,
+         {kDimension},
+         2600,
+         2000,
+         spt_direct,
+         spt_projection},
+        {"an exponent is no number",
+         1,
+         1,
+         QStringLiteral("1e3"),
+         1,
+         {kDimension},
+         2600,
+         2000,
+         spt_direct,
+         spt_projection},
+        {"a linked node moved off its object lets it go",
+         0,
+         1,
+         QStringLiteral("900,5"),
+         0,
+         {socfl_DeleteObject},
+         900.5,
+         1000,
+         spt_none,
+         spt_projection},
+        {"moved onto an object it links it again",
+         0,
+         1,
+         QStringLiteral("1000"),
+         0,
+         {socfl_NewObject},
+         1000,
+         1000,
+         spt_direct,
+         spt_projection},
     };
     for (const auto& c : cases) {
         Beeps = 0;
@@ -211,7 +268,7 @@ TEST_F(LineTool, TheLineFileGoesRoundExactly)
     for (const QByteArray& l : lines)
         trimmed.push_back(l.trimmed());
     EXPECT_EQ(trimmed, (std::vector<QByteArray>{"1", "4500000.12345 5500000.50000", "2000.00000 1500.00000",
-                                                 "-12.00001 0.25000", "END", "END"}));
+                                                "-12.00001 0.25000", "END", "END"}));
     std::vector<double> before;
     for (const TYClass_SectionPoint* p : Section->SectionPoints()->Points())
         before.insert(before.end(), {p->XCoord(), p->YCoord()});
@@ -270,7 +327,8 @@ TEST_F(LineTool, AFileThatIsNoLineLeavesTheLineAndThePlacements)
     Dialogs.Shown.clear();
     EXPECT_FALSE(Window.LoadLineFromFile(File(QStringLiteral("missing.lin"))));
     ASSERT_EQ(Dialogs.Shown.size(), 1);
-    EXPECT_TRUE(Dialogs.Shown.front().contains(QStringLiteral("Unable to open file"))) << Dialogs.Shown.front().toStdString();
+    EXPECT_TRUE(Dialogs.Shown.front().contains(QStringLiteral("Unable to open file")))
+        << Dialogs.Shown.front().toStdString();
     EXPECT_EQ(Nodes(), 3);
     EXPECT_TRUE(TakeReports().empty());
 }

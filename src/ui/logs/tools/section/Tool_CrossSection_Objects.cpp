@@ -122,8 +122,8 @@ TTool_CrossSection_Objects::TTool_CrossSection_Objects(QWidget* Parent) : QWidge
     tools->addWidget(ST1_CBSued);
     tools->addSpacing(16);
     BTLine = ObjectsToolButton(this, "BTLine", 67, GetResString(2776));
-    BTScales =
-        ObjectsToolButton(this, "BTScales", 154, GetResString(3862) + QStringLiteral(" / ") + GetResString(1256));
+    BTScales = ObjectsToolButton(this, "BTScales", 154,
+                                 GetResString(3862) + QStringLiteral(" / ") + GetResString(1256));
     BTScenes = ObjectsToolButton(this, "BTScenes", 156, GetResString(3652));
     BTHelp = ObjectsToolButton(this, "BTHelp", 20, GetResString(3005));
     for (QToolButton* b : {BTLine, BTScales, BTScenes, BTHelp})
@@ -269,8 +269,9 @@ void TTool_CrossSection_Objects::SetCurrentSection(TYClass_Section* Section)
     FInSetup = old;
     ShowValues();
     CheckDeleteButton();
-    for (QWidget* w : std::initializer_list<QWidget*>{ST1SpeedPage, BTLine, BTScales, BTScenes, ST1_CBSued,
-                                                      Cbx_CoordHandlingMethod, ST4REFaktor, BtnEdit_EPSGButton})
+    for (QWidget* w :
+         std::initializer_list<QWidget*>{ST1SpeedPage, BTLine, BTScales, BTScenes, ST1_CBSued,
+                                         Cbx_CoordHandlingMethod, ST4REFaktor, BtnEdit_EPSGButton})
         w->setEnabled(true);
 }
 
@@ -284,8 +285,9 @@ void TTool_CrossSection_Objects::Unbind()
     FInSetup = old;
     ShowValues();
     CheckDeleteButton();
-    for (QWidget* w : std::initializer_list<QWidget*>{ST1SpeedPage, BTLine, BTScales, BTScenes, ST1_CBSued,
-                                                      Cbx_CoordHandlingMethod, ST4REFaktor, BtnEdit_EPSGButton})
+    for (QWidget* w :
+         std::initializer_list<QWidget*>{ST1SpeedPage, BTLine, BTScales, BTScenes, ST1_CBSued,
+                                         Cbx_CoordHandlingMethod, ST4REFaktor, BtnEdit_EPSGButton})
         w->setEnabled(false);
 }
 
@@ -376,7 +378,8 @@ bool TTool_CrossSection_Objects::AddNode(TYOM_Elementar* Node)
         }
     } done{this};
     {
-        TQuarvoActionScope progress(!single, 1319, qint32(objects.size()), ydaOpt_AllowCancel | ydaOpt_StayOnTop);
+        TQuarvoActionScope progress(!single, 1319, qint32(objects.size()),
+                                    ydaOpt_AllowCancel | ydaOpt_StayOnTop);
         for (TYClass_YQResultObject* o : objects) {
             if (FCancelAdding || QuarvoActionCancelled() || FCurrentSection != s) break;
             if (!single) QuarvoActionTxtInc(o->VisName());
@@ -416,7 +419,8 @@ void TTool_CrossSection_Objects::MapPress(QPoint Client, Qt::MouseButton Button)
     if (!s || Button != Qt::LeftButton || FMap->Tool() != Zeiger || FAddingNode) return;
     MouseLButtonDown = true;
     PrepareSectionMap(*s, FMap->Area()->size());
-    if (TYClass_SectionObject* hit = s->SectionObjects()->FirstInRect(FMap->ClientToMap(Client), kSectionHitHalfWidth)) {
+    if (TYClass_SectionObject* hit =
+            s->SectionObjects()->FirstInRect(FMap->ClientToMap(Client), kSectionHitHalfWidth)) {
         if (QListWidgetItem* item = ItemOf(hit)) {
             item->setSelected(true);
             ST1LBLocs->scrollToItem(item);
@@ -432,7 +436,8 @@ void TTool_CrossSection_Objects::MapMove(QPoint Client, Qt::MouseButtons Buttons
     FMap->SetRubberBand(QRect(FMap->MousePosDown(), Client));
 }
 
-void TTool_CrossSection_Objects::MapRelease(QPoint Client, Qt::MouseButton Button, Qt::KeyboardModifiers Modifiers)
+void TTool_CrossSection_Objects::MapRelease(QPoint Client, Qt::MouseButton Button,
+                                            Qt::KeyboardModifiers Modifiers)
 {
     if (Button != Qt::LeftButton || !MouseLButtonDown) return;
     MouseLButtonDown = false;
@@ -444,7 +449,8 @@ void TTool_CrossSection_Objects::SelectObjectsInRectangle(QPoint Corner1, QPoint
 {
     TYClass_Section* s = FCurrentSection;
     if (!s) return;
-    if (std::abs(Corner1.x() - Corner2.x()) <= kBandMinimum && std::abs(Corner1.y() - Corner2.y()) <= kBandMinimum)
+    if (std::abs(Corner1.x() - Corner2.x()) <= kBandMinimum &&
+        std::abs(Corner1.y() - Corner2.y()) <= kBandMinimum)
         return;
     if (!AddToSelection) UnSelectObjects();
     PrepareSectionMap(*s, FMap->Area()->size());
@@ -476,7 +482,8 @@ void TTool_CrossSection_Objects::UnSelectObjects()
 QListWidgetItem* TTool_CrossSection_Objects::ItemOf(const TYClass_SectionObject* Object) const
 {
     for (int i = 0; i < ST1LBLocs->count(); ++i)
-        if (ST1LBLocs->item(i)->data(kObjectRole).value<quintptr>() == quintptr(Object)) return ST1LBLocs->item(i);
+        if (ST1LBLocs->item(i)->data(kObjectRole).value<quintptr>() == quintptr(Object))
+            return ST1LBLocs->item(i);
     return nullptr;
 }
 
@@ -552,8 +559,8 @@ void TTool_CrossSection_Objects::ST1BTDeleteClick()
         for (TYClass_SectionObject* o : selected) {
             const TSectionPositionType position = o->PositionType();
             if (position != spt_none &&
-                AskMessageDlgResFmt(4290, {o->LongName()}, 1324, MsgDlgButton(mbYes) | MsgDlgButton(mbNo), mbNo,
-                                    mtConfirmation) != mrYes)
+                AskMessageDlgResFmt(4290, {o->LongName()}, 1324, MsgDlgButton(mbYes) | MsgDlgButton(mbNo),
+                                    mbNo, mtConfirmation) != mrYes)
                 continue;
             if (position == spt_direct)
                 for (TYClass_SectionPoint* p : s->SectionPoints()->Points())
