@@ -155,8 +155,10 @@ TEST_F(SectionFrames, TheSectionFramesEditsPostTheirCodes)
         bool Checked;
         int Nodes;
         quint16 Code;
-    } cases[] = {{true, 1, GrfChange::Modified}, {false, 1, GrfChange::Modified},
-                 {true, 2, GrfSectionChange::DimensionChanged}, {false, 2, GrfChange::Modified}};
+    } cases[] = {{true, 1, GrfChange::Modified},
+                 {false, 1, GrfChange::Modified},
+                 {true, 2, GrfSectionChange::DimensionChanged},
+                 {false, 2, GrfChange::Modified}};
     Codes();
     for (const auto& c : cases) {
         while (Section->SectionPoints()->Count() < c.Nodes)

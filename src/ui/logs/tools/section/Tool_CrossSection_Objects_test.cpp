@@ -38,7 +38,8 @@ protected:
     QPoint ClientOf(const TYClass_SectionObject* O) const
     {
         PrepareSectionMap(*Section, Area()->size());
-        return {O->MapPapX + 20 - Window.Map()->HorSB()->value(), O->MapPapY + 20 - Window.Map()->VerSB()->value()};
+        return {O->MapPapX + 20 - Window.Map()->HorSB()->value(),
+                O->MapPapY + 20 - Window.Map()->VerSB()->value()};
     }
     QStringList Selected() const
     {
@@ -165,14 +166,15 @@ TEST_F(ObjectsTool, AMeridianModeMovesTheObjectsIntoItsStrip)
 {
     // The oracle: PROJ's own conversion from strip 3 into strip 4.
     QProcess cs2cs;
-    cs2cs.start(QStringLiteral("cs2cs"), {QStringLiteral("-f"), QStringLiteral("%.4f"), QStringLiteral("EPSG:31467"),
-                                          QStringLiteral("EPSG:31468")});
+    cs2cs.start(QStringLiteral("cs2cs"), {QStringLiteral("-f"), QStringLiteral("%.4f"),
+                                          QStringLiteral("EPSG:31467"), QStringLiteral("EPSG:31468")});
     if (!cs2cs.waitForStarted(3000)) GTEST_SKIP() << "cs2cs (proj-bin) is not installed";
     // Northing first: the axis order of these systems.
     cs2cs.write("5500000 3500000\n");
     cs2cs.closeWriteChannel();
     ASSERT_TRUE(cs2cs.waitForFinished(4000));
-    const QStringList out = QString::fromLatin1(cs2cs.readAllStandardOutput()).simplified().split(QLatin1Char(' '));
+    const QStringList out =
+        QString::fromLatin1(cs2cs.readAllStandardOutput()).simplified().split(QLatin1Char(' '));
     ASSERT_GE(out.size(), 2);
     const double northing = out[0].toDouble(), easting = out[1].toDouble();
     TYClass_SectionObject* o = AddObject(3500000, 5500000, QStringLiteral("GK"));
@@ -193,8 +195,8 @@ TEST_F(ObjectsTool, TheFactorTakesOnlyPositivePlainNumbers)
         const char* Text;
         double Stored;
         std::vector<Report> Reports;
-    } cases[] = {{"2,5", 2.5, {kDimension}}, {"0", 2.5, {}},       {"-1", 2.5, {}},
-                 {"1e3", 2.5, {}},           {"nan", 2.5, {}},     {"0.000001", 0.000001, {kDimension}}};
+    } cases[] = {{"2,5", 2.5, {kDimension}}, {"0", 2.5, {}},   {"-1", 2.5, {}},
+                 {"1e3", 2.5, {}},           {"nan", 2.5, {}}, {"0.000001", 0.000001, {kDimension}}};
     for (const auto& c : cases) {
         QLineEdit* line = Window.ST4REFaktor->findChild<QLineEdit*>();
         line->setText(QString::fromLatin1(c.Text));
@@ -222,7 +224,9 @@ TEST(ObjectLinkTypeDialog, WithoutEmbeddingTheLinkIsChecked)
     const struct {
         bool Link, Allowed;
         bool Checked, EmbedEnabled;
-    } cases[] = {{true, true, true, true}, {false, true, false, true}, {false, false, true, false},
+    } cases[] = {{true, true, true, true},
+                 {false, true, false, true},
+                 {false, false, true, false},
                  {true, false, true, false}};
     for (const auto& c : cases) {
         dialog.Prepare(c.Link, c.Allowed);
