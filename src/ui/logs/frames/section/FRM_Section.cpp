@@ -232,8 +232,8 @@ TYFRM_SectionPoints::TYFRM_SectionPoints(QWidget* Parent) : TY3PropertyFrame(Par
 
 TYFRM_SectionParams::TYFRM_SectionParams(QWidget* Parent) : TY3PropertyFrame(Parent)
 {
-    TQuarvoPanel* panel = CreateFramePanel(this, kFrameWidth, 250);
-    GrfGroup(panel, "GBS", 4, 4, kFrameWidth - 8, 104, GetResString(3862));
+    TQuarvoPanel* panel = CreateFramePanel(this, kFrameWidth, 274);
+    GrfGroup(panel, "GBS", 4, 4, kFrameWidth - 8, 128, GetResString(3862));
     GrfLabel(panel, "ST4LBHorscale", 12, 26, 80, GetResString(1122));
     GrfLabel(panel, "LB1H", 96, 26, 16, QStringLiteral("1:"));
     ST4REHorScale = GrfSpin(panel, "ST4REHorScale", QRect(112, 22, 90, 22), 0, 1, 100000000, 100, 9);
@@ -242,20 +242,20 @@ TYFRM_SectionParams::TYFRM_SectionParams(QWidget* Parent) : TY3PropertyFrame(Par
     GrfLabel(panel, "LB1V", 96, 52, 16, QStringLiteral("1:"));
     ST4REVerScale = GrfSpin(panel, "ST4REVerScale", QRect(112, 48, 90, 22), 0, 1, 100000000, 10, 9);
     ST4LBSHC = GrfLabel(panel, "ST4LBSHC", 208, 52, 120, QString());
-    CBAltS = GrfCheck(panel, "CBAltS", 12, 78, 200, GetResStringColon(2196));
-    GrfLabel(panel, "LB1A", 214, 80, 16, QStringLiteral("1:"));
-    REScaleAlt = GrfSpin(panel, "REScaleAlt", QRect(232, 76, 90, 22), 0, 1, 100000000, 10, 7);
-    GrfGroup(panel, "GBP", 4, 112, kFrameWidth - 8, 56, GetResString(1256));
-    GrfLabel(panel, "LBX", 12, 136, 16, QStringLiteral("X:"));
-    ST4REPosX = GrfSpin(panel, "ST4REPosX", QRect(30, 132, 90, 22), 2, 0, 0, 1, 8);
-    GrfLabel(panel, "LBXcm", 124, 136, 24, QStringLiteral("cm"));
-    GrfLabel(panel, "LBY", 160, 136, 16, QStringLiteral("Y:"));
-    ST4REPosY = GrfSpin(panel, "ST4REPosY", QRect(178, 132, 90, 22), 2, 0, 0, 1, 8);
-    GrfLabel(panel, "LBYcm", 272, 136, 24, QStringLiteral("cm"));
-    GrfGroup(panel, "GBPage", 4, 172, kFrameWidth - 8, 72, GetResString(1047));
-    CBKPage = GrfCheck(panel, "CBKPage", 12, 192, 300, GetResString(1368));
-    ST4Min = GrfLabel(panel, "ST4Min", 12, 218, 40, GetResString(1364));
-    ST4LBMinT = GrfLabel(panel, "ST4LBMinT", 56, 218, 270, QString());
+    CBAltS = GrfCheck(panel, "CBAltS", 12, 78, kFrameWidth - 24, GetResStringColon(2196));
+    GrfLabel(panel, "LB1A", 96, 104, 16, QStringLiteral("1:"));
+    REScaleAlt = GrfSpin(panel, "REScaleAlt", QRect(112, 100, 90, 22), 0, 1, 100000000, 10, 7);
+    GrfGroup(panel, "GBP", 4, 136, kFrameWidth - 8, 56, GetResString(1256));
+    GrfLabel(panel, "LBX", 12, 160, 16, QStringLiteral("X:"));
+    ST4REPosX = GrfSpin(panel, "ST4REPosX", QRect(30, 156, 90, 22), 2, 0, 0, 1, 8);
+    GrfLabel(panel, "LBXcm", 124, 160, 24, QStringLiteral("cm"));
+    GrfLabel(panel, "LBY", 160, 160, 16, QStringLiteral("Y:"));
+    ST4REPosY = GrfSpin(panel, "ST4REPosY", QRect(178, 156, 90, 22), 2, 0, 0, 1, 8);
+    GrfLabel(panel, "LBYcm", 272, 160, 24, QStringLiteral("cm"));
+    GrfGroup(panel, "GBPage", 4, 196, kFrameWidth - 8, 72, GetResString(1047));
+    CBKPage = GrfCheck(panel, "CBKPage", 12, 216, 300, GetResString(1368));
+    ST4Min = GrfLabel(panel, "ST4Min", 12, 242, 40, GetResString(1364));
+    ST4LBMinT = GrfLabel(panel, "ST4LBMinT", 56, 242, 270, QString());
 
     GrfOnSpinEdited(ST4REHorScale, this, [this] { ST4REHorScaleChange(); });
     GrfOnSpinEdited(ST4REVerScale, this, [this] { ST4REVerScaleChange(); });
