@@ -85,8 +85,8 @@ TEST_F(LogFramesEditor, EveryFrameOfTheLibraryIsLinkedToItsKey)
     const QStringList missed = MissedFrameKeys(QuarvoFrameClasses());
     for (const TQuarvoFrameTableRow& row : QuarvoFrameTable())
         for (const TQuarvoFrameClass* f : LogFrameClasses())
-            if (qstrcmp(row.FrameName, f->Name) == 0) EXPECT_FALSE(missed.contains(QLatin1String(row.KeyName)))
-                                                          << row.KeyName;
+            if (qstrcmp(row.FrameName, f->Name) == 0)
+                EXPECT_FALSE(missed.contains(QLatin1String(row.KeyName))) << row.KeyName;
     TYClass_Section* s = MasterSection();
     ASSERT_NE(s, nullptr);
     EXPECT_EQ(QuarvoFrameClasses().FindClass(s->SectionParams(), s->SectionParams()),
@@ -140,7 +140,8 @@ TEST_F(LogFramesEditor, ADrawnLineRecomputesThePage)
     line->SetTool(DrawLine);
     for (TYClass_SectionObject* o : s->SectionObjects()->Objects()) {
         PrepareSectionMap(*s, line->Map()->Area()->size());
-        const QPoint at(o->MapPapX + 20 - line->Map()->HorSB()->value(), o->MapPapY + 20 - line->Map()->VerSB()->value());
+        const QPoint at(o->MapPapX + 20 - line->Map()->HorSB()->value(),
+                        o->MapPapY + 20 - line->Map()->VerSB()->value());
         QTest::mouseClick(line->Map()->Area(), Qt::LeftButton, Qt::NoModifier, at);
     }
     ASSERT_EQ(s->SectionPoints()->Count(), 3);
