@@ -83,8 +83,8 @@ TYFRM_SectionScenes::TYFRM_SectionScenes(QWidget* Parent) : TY3PropertyFrame(Par
     GrfLabel(panel, "LBLoad", 36, 10, 100, GetResString(1323));
     BTSave = GrfSpeedButton(panel, "BTSave", 150, 6, 43, 1374, [this] { BTSaveClick(); });
     GrfLabel(panel, "LBSave", 178, 10, 100, GetResString(1374));
-    Collection = static_cast<TYFRM_Collection*>(
-        CreatePropertySubFrame(TYFRM_Collection::QFrameClass, panel, this, QStringLiteral("CollectionFrame"), 0, 36));
+    Collection = static_cast<TYFRM_Collection*>(CreatePropertySubFrame(
+        TYFRM_Collection::QFrameClass, panel, this, QStringLiteral("CollectionFrame"), 0, 36));
 }
 
 TYClass_SectionScenes* TYFRM_SectionScenes::Scenes() const
@@ -107,7 +107,8 @@ void TYFRM_SectionScenes::BTLoadClick()
 {
     if (FInSetup || !Scenes()) return;
     QString file;
-    if (!ExecuteOpenDialog(GetResString(kSectionScenarioFilterRes), file, QString::fromLatin1(kScenarioDialogKey)))
+    if (!ExecuteOpenDialog(GetResString(kSectionScenarioFilterRes), file,
+                           QString::fromLatin1(kScenarioDialogKey)))
         return;
     LoadScenesFromFile(file);
 }
@@ -545,9 +546,10 @@ TYFRM_SectionSceneObjects::TYFRM_SectionSceneObjects(QWidget* Parent) : TY3Prope
     ObjectsView = new QListWidget(panel);
     ObjectsView->setObjectName(QStringLiteral("ObjectsView"));
     ObjectsView->setGeometry(4, 4, kScenesFrameWidth - 40, 200);
-    SB_Add = GrfSpeedButton(panel, "SB_Add", kScenesFrameWidth - 32, 4, 5, 1400, [this] { SBAddDeleteClick(true); });
-    SB_Delete =
-        GrfSpeedButton(panel, "SB_Delete", kScenesFrameWidth - 32, 32, 4, 1401, [this] { SBAddDeleteClick(false); });
+    SB_Add = GrfSpeedButton(panel, "SB_Add", kScenesFrameWidth - 32, 4, 5, 1400,
+                            [this] { SBAddDeleteClick(true); });
+    SB_Delete = GrfSpeedButton(panel, "SB_Delete", kScenesFrameWidth - 32, 32, 4, 1401,
+                               [this] { SBAddDeleteClick(false); });
     auto* pos = GrfGroup(panel, "GBPos", 4, 210, kScenesFrameWidth - 8, 50, GetResString(2471));
     GrfLabel(pos, "LBOX", 8, 24, 16, QStringLiteral("X:"));
     EdOX = MmSpin(pos, "EdOX", QRect(26, 20, 80, 22), -kMaxSceneMm);
@@ -599,7 +601,8 @@ void TYFRM_SectionSceneObjects::ShowOffsets()
 {
     TYClass_SectionScene* scene = Scene();
     const int row = ObjectsView->currentRow();
-    auto* o = row >= 0 && row < int(FListed.size()) ? QuarvoCast<TYClass_SectionObject>(FListed[size_t(row)]) : nullptr;
+    auto* o = row >= 0 && row < int(FListed.size()) ? QuarvoCast<TYClass_SectionObject>(FListed[size_t(row)])
+                                                    : nullptr;
     const bool enabled = o && scene;
     const quint8 kind = scene ? quint8(scene->SceneObjectType()) : 0;
     const bool y = kind == YLOT_DrawVarText || kind == YLOT_DrawSymbol || kind == YLOT_DrawYDChart ||
@@ -618,7 +621,8 @@ void TYFRM_SectionSceneObjects::ObjectsViewItemChanged(int Row)
     if (FInSetup || !scene || Row < 0 || Row >= int(FListed.size())) return;
     auto* o = QuarvoCast<TYClass_SectionObject>(FListed[size_t(Row)]);
     const bool checked = ObjectsView->item(Row)->checkState() == Qt::Checked;
-    const bool changed = checked ? o->SceneIDs()->AddNotExistingID(scene->ID()) : o->SceneIDs()->DeleteID(scene->ID());
+    const bool changed =
+        checked ? o->SceneIDs()->AddNotExistingID(scene->ID()) : o->SceneIDs()->DeleteID(scene->ID());
     // The code is handled once this slot has returned; no events run here.
     if (changed) PropertyChange(GrfSectionChange::SceneObjectsChanged);
     InSetupGuard([&] { ShowOffsets(); });
@@ -676,7 +680,8 @@ TYFRM_SectionObjectInfoOptions::TYFRM_SectionObjectInfoOptions(QWidget* Parent) 
     RBBelow = GrfRadio(panel, "RBBelow", 100, 92, 230, GetResString(8840));
     RBBetween = GrfRadio(panel, "RBBetween", 100, 116, 230, GetResString(8841));
     OnEditMacro = [this](TY_Quarvo* Object, QString& Macro) {
-        return GrfMacroEditorAt([this] { return GetCenterPos(); })(Object, 4, GetResString(1941), QString(), Macro);
+        return GrfMacroEditorAt([this] { return GetCenterPos(); })(Object, 4, GetResString(1941), QString(),
+                                                                   Macro);
     };
     connect(EDCaption, &QLineEdit::textChanged, this, [this] { EDCaptionChange(); });
     connect(EDMacro, &QLineEdit::textChanged, this, [this] { EDMacroChange(); });
@@ -763,7 +768,8 @@ TYFRM_SectionHorScaleGraphic::TYFRM_SectionHorScaleGraphic(QWidget* Parent) : TY
     RBDiv2 = GrfRadio(div, "RBDiv2", 56, 20, 40, QStringLiteral("2"));
     RBDiv4 = GrfRadio(div, "RBDiv4", 104, 20, 40, QStringLiteral("4"));
     auto* style = GrfGroup(panel, "GBStyle", 170, 4, 166, 70, GetResString(3300));
-    RBStyleRectangles = GrfRadio(style, "RBStyleRectangles", 8, 20, 90, GetResString(3300) + QStringLiteral(" 1"));
+    RBStyleRectangles =
+        GrfRadio(style, "RBStyleRectangles", 8, 20, 90, GetResString(3300) + QStringLiteral(" 1"));
     RBStyleRectangles->setText(QStringLiteral("▭▬"));
     RBStyleSimple = GrfRadio(style, "RBStyleSimple", 8, 44, 90, QStringLiteral("├┼┤"));
     EDRectH = GrfSpin(style, "EDRectH", QRect(100, 18, 44, 22), 1, 0, 5, 1, 3);
@@ -792,10 +798,12 @@ TYFRM_SectionHorScaleGraphic::TYFRM_SectionHorScaleGraphic(QWidget* Parent) : TY
     OnRadio(RBStyleSimple, this, write([](auto& G) { G.SetScaleStyle(shscales_simple); }));
     OnRadio(RBLTop, this, write([](auto& G) { G.SetLabelPos(shscalel_top); }));
     OnRadio(RBLBot, this, write([](auto& G) { G.SetLabelPos(shscalel_bottom); }));
-    GrfOnSpinEdited(EDRectH, this,
-                    write([this](auto& G) { G.SetRectangleHeight(SectionHorScaleLengthStored(EDRectH->Value())); }));
-    GrfOnSpinEdited(EDTickL, this,
-                    write([this](auto& G) { G.SetTickLength(SectionHorScaleLengthStored(EDTickL->Value())); }));
+    GrfOnSpinEdited(EDRectH, this, write([this](auto& G) {
+                        G.SetRectangleHeight(SectionHorScaleLengthStored(EDRectH->Value()));
+                    }));
+    GrfOnSpinEdited(EDTickL, this, write([this](auto& G) {
+                        G.SetTickLength(SectionHorScaleLengthStored(EDTickL->Value()));
+                    }));
     connect(EDUnit, &QLineEdit::textChanged, this,
             write([this](auto& G) { G.SetUnitSymbol(EDUnit->text().trimmed()); }));
 }
@@ -817,7 +825,8 @@ void TYFRM_SectionHorScaleGraphic::FillEdits()
     const bool automatic = g->UnitType() == shscalelu_auto;
     (automatic ? RBUnitAuto : RBUnitMan)->setChecked(true);
     EDUnit->setText(g->UnitSymbol());
-    LBAuto->setText(automatic ? QStringLiteral("EPSG: ") + QString::number(g->SectionEPSG) : QStringLiteral("EPSG: -"));
+    LBAuto->setText(automatic ? QStringLiteral("EPSG: ") + QString::number(g->SectionEPSG)
+                              : QStringLiteral("EPSG: -"));
     // The unit type is only shown here.
     RBUnitAuto->setEnabled(false);
     RBUnitMan->setEnabled(!automatic);

@@ -128,7 +128,8 @@ class TYFRM_SectionSceneObjectInfo : public TYFRM_SectionSceneSpecial {
     Q_OBJECT
     QUARVO_FRAME(TYFRM_SectionSceneObjectInfo)
 public:
-    explicit TYFRM_SectionSceneObjectInfo(QWidget* Parent = nullptr) : TYFRM_SectionSceneSpecial(TKind::ObjectInfo, Parent)
+    explicit TYFRM_SectionSceneObjectInfo(QWidget* Parent = nullptr)
+        : TYFRM_SectionSceneSpecial(TKind::ObjectInfo, Parent)
     {
     }
 };
@@ -137,7 +138,8 @@ class TYFRM_SectionSceneHorScale : public TYFRM_SectionSceneSpecial {
     Q_OBJECT
     QUARVO_FRAME(TYFRM_SectionSceneHorScale)
 public:
-    explicit TYFRM_SectionSceneHorScale(QWidget* Parent = nullptr) : TYFRM_SectionSceneSpecial(TKind::HorScale, Parent)
+    explicit TYFRM_SectionSceneHorScale(QWidget* Parent = nullptr)
+        : TYFRM_SectionSceneSpecial(TKind::HorScale, Parent)
     {
     }
 };
@@ -146,7 +148,10 @@ class TYFRM_SectionSceneLegend : public TYFRM_SectionSceneSpecial {
     Q_OBJECT
     QUARVO_FRAME(TYFRM_SectionSceneLegend)
 public:
-    explicit TYFRM_SectionSceneLegend(QWidget* Parent = nullptr) : TYFRM_SectionSceneSpecial(TKind::Legend, Parent) {}
+    explicit TYFRM_SectionSceneLegend(QWidget* Parent = nullptr)
+        : TYFRM_SectionSceneSpecial(TKind::Legend, Parent)
+    {
+    }
 };
 
 class TYFRM_SectionSceneObjects : public TY3PropertyFrame {

@@ -83,7 +83,8 @@ TEST_F(SceneFrames, AScenarioFileReplacesEveryScene)
     EXPECT_EQ(SceneNames(), (QStringList{QStringLiteral("Log"), QStringLiteral("Name")}));
     for (const TYClass_SectionObject* o : {a, b})
         for (int i = 0; i < Section->SectionScenes()->Count(); ++i)
-            EXPECT_TRUE(o->SceneIDs()->HasID(QuarvoCast<TYClass_SectionScene>(Section->SectionScenes()->At(i))->ID()))
+            EXPECT_TRUE(
+                o->SceneIDs()->HasID(QuarvoCast<TYClass_SectionScene>(Section->SectionScenes()->At(i))->ID()))
                 << o->LongName().toStdString() << i;
     EXPECT_EQ(Codes(), CodeList{GrfSectionChange::ScenesLoaded});
 }
@@ -124,7 +125,8 @@ TEST_F(SceneFrames, AScenarioFileOfAnotherKindOrVersionIsRefused)
 
 TEST_F(SceneFrames, SceneLengthsStayWithinTheirSixteenBits)
 {
-    TYClass_SectionScene* scene = Section->SectionScenes()->AddScene(QStringLiteral("Text"), YLOT_DrawVarText, ssot_user);
+    TYClass_SectionScene* scene =
+        Section->SectionScenes()->AddScene(QStringLiteral("Text"), YLOT_DrawVarText, ssot_user);
     auto frame = Bind<TYFRM_SectionScene>(scene);
     EXPECT_EQ(Codes(), CodeList{});
     const struct {

@@ -360,12 +360,20 @@ void TTool_CrossSection_Objects::DropNode(const QMimeData* Data, QObject* Source
 
 bool TTool_CrossSection_Objects::AddNode(TYOM_Elementar* Node)
 {
-    TYClass_Section* s = FCurrentSection;
-    if (!s || !Node || FAddingNode) return false;
+    if (!FCurrentSection || !Node || FAddingNode) return false;
     TYClass_YQQuery* query = nullptr;
     bool single = false;
     const std::vector<TYClass_YQResultObject*> objects = GrfNodeResultObjects(*Node, query, single);
     if (!query) return false;
+    return AddQueryObjects(*query, objects, single);
+}
+
+bool TTool_CrossSection_Objects::AddQueryObjects(const TYClass_YQQuery& Query,
+                                                 const std::vector<TYClass_YQResultObject*>& Objects,
+                                                 bool Single)
+{
+    TYClass_Section* s = FCurrentSection;
+    if (!s || FAddingNode) return false;
     int added = 0;
     FAddingNode = true;
     FCancelAdding = false;
@@ -378,26 +386,29 @@ bool TTool_CrossSection_Objects::AddNode(TYOM_Elementar* Node)
         }
     } done{this};
     {
-        TQuarvoActionScope progress(!single, 1319, qint32(objects.size()),
+        TQuarvoActionScope progress(!Single, 1319, qint32(Objects.size()),
                                     ydaOpt_AllowCancel | ydaOpt_StayOnTop);
-        for (TYClass_YQResultObject* o : objects) {
+        for (TYClass_YQResultObject* o : Objects) {
             if (FCancelAdding || QuarvoActionCancelled() || FCurrentSection != s) break;
-            if (!single) QuarvoActionTxtInc(o->VisName());
+            if (!Single) QuarvoActionTxtInc(o->VisName());
             // What was added stays also when a later object fails.
             try {
-                if (s->AddQueryResult(*query, *o)) ++added;
+                if (s->AddQueryResult(Query, *o)) ++added;
             } catch (...) {
                 if (added > 0) AfterObjectsChanged();
                 throw;
             }
         }
     }
+    // Hidden meanwhile: the window lets go of the section now.
+    if (FCancelAdding) {
+        Unbind();
+        return added > 0;
+    }
     raise();
     activateWindow();
     if (added == 0) return false;
     AfterObjectsChanged();
-    // Hidden meanwhile: the window lets go of the section now.
-    if (!isVisible() && FCurrentSection) Unbind();
     return true;
 }
 

@@ -26,6 +26,8 @@ class QToolButton;
 class TQuarvoSpinEdit;
 class TYClass_Section;
 class TYClass_SectionObject;
+class TYClass_YQQuery;
+class TYClass_YQResultObject;
 class TYOM_Elementar;
 
 class TTool_CrossSection_Objects : public QWidget, public IQuarvoSectionToolWindow {
@@ -45,6 +47,10 @@ public:
     // While it runs, drops and the tool buttons are ignored; hiding the
     // window stops it after the current object.
     bool AddNode(TYOM_Elementar* Node);
+    // The loop of AddNode over a node's executed query and its results;
+    // Single: the node stands for one object (no progress window).
+    bool AddQueryObjects(const TYClass_YQQuery& Query, const std::vector<TYClass_YQResultObject*>& Objects,
+                         bool Single);
     bool AddingNode() const { return FAddingNode; }
     // A drag from the object manager with a node that gives objects.
     bool CheckDragOver(const QMimeData* Data, QObject* Source) const;
