@@ -46,7 +46,8 @@ protected:
         Query = TY_Quarvo::CreateRoot<TYClass_YQQuery>();
         Query->QueryResult()->Projects()->AddProjectParams(*ProjectParams);
         for (int n = 1; n <= 3; ++n)
-            Query->QueryResult()->Objects()->AddLocationObject(kProject, IDs.at(n - 1), QStringLiteral("Demo %1").arg(n));
+            Query->QueryResult()->Objects()->AddLocationObject(kProject, IDs.at(n - 1),
+                                                               QStringLiteral("Demo %1").arg(n));
         for (int i = 0; i < 3; ++i)
             Objects.push_back(Query->ObjectAt(i));
         Window = std::make_unique<TTool_CrossSection_Objects>();

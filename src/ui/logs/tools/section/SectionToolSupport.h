@@ -7,7 +7,10 @@
 #include "graphics/logs/section/TYClass_Section.h"
 #include "ui/logs/tools/section/TSectionOverviewMap.h"
 
+#include <QHash>
 #include <QRect>
+#include <QSet>
+#include <QStaticText>
 #include <QString>
 
 #include <functional>
@@ -37,6 +40,25 @@ void RunSectionToolHandler(const std::function<void()>& Body);
 
 // The window back at the stored rectangle when it has a size.
 void RestoreToolPlacement(QWidget& Window, const QRect& Stored);
+
+// The names of the map, laid out once: a paint draws each as a static text.
+class TSectionMapNames {
+public:
+    const QStaticText& Of(const QString& Name);
+    void Clear() { FTexts.clear(); }
+
+private:
+    QHash<QString, QStaticText> FTexts;
+};
+
+// The section's overview map at the offset VX, VY: the extent frame, the
+// objects strictly inside the box as circles of radius 3 with their names
+// (7 pixels left of and 16 above the object), and for the line window the
+// placements (direct red, projected purple with a line to the foot), the
+// free nodes as green squares and the line in blue; else the selected
+// objects red.
+void PaintSectionMap(TYClass_Section& Section, QPainter& Painter, QSize Box, qint32 VX, qint32 VY, bool Line,
+                     const QSet<const TYClass_SectionObject*>& Selected, TSectionMapNames& Names);
 
 // The owner functions of the map box over a section; Line draws the line
 // window's map (line, placements), else the objects window's (selection).

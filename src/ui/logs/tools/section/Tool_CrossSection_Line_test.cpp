@@ -8,6 +8,8 @@
 
 #include <QApplication>
 #include <QFile>
+#include <QImage>
+#include <QPainter>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QTableWidget>
@@ -408,6 +410,66 @@ TEST_F(LineTool, HidingKeepsThePlaceInTheSectionAndLetsItGo)
     Window.SetCurrentSection(Section.get());
     EXPECT_EQ(Window.Map()->HorSB()->value(), 64);
     EXPECT_EQ(Window.size(), Section->ToolScreenRect.size());
+}
+
+}  // namespace
+
+namespace {
+
+// The colour at a pixel of the painted map, as a name.
+QString ColourAt(const QImage& Image, QPoint At)
+{
+    const QColor c = Image.pixelColor(At);
+    if (c == QColor(255, 0, 0)) return QStringLiteral("red");
+    if (c == QColor(128, 0, 128)) return QStringLiteral("purple");
+    if (c == QColor(0, 128, 0)) return QStringLiteral("green");
+    if (c == QColor(0, 0, 255)) return QStringLiteral("blue");
+    if (c == QColor(0, 0, 0)) return QStringLiteral("black");
+    if (c == QColor(255, 255, 255)) return QStringLiteral("white");
+    return c.name();
+}
+
+TEST_F(LineTool, TheMapDrawsPlacementsLineAndSelectionInTheirColours)
+{
+    AddLinkedNode(A);
+    AddFreeNode(3500, 800);
+    Section->CalcSectionPointsDistance();
+    ASSERT_TRUE(Section->CheckVerticalIntersection(*B));
+    Section->CalcMap();
+    const QSize box(400, 300);
+    QImage image(box, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    TSectionMapNames names;
+    {
+        QPainter p(&image);
+        PaintSectionMap(*Section, p, box, 20, 20, true, {}, names);
+    }
+    auto at = [&](const TYClass_SectionObject* O, QPoint D) {
+        return QPoint(20 + O->MapPapX, 20 + O->MapPapY) + D;
+    };
+    // The circles' rims: direct red, projected purple, unplaced black.
+    EXPECT_EQ(ColourAt(image, at(A, QPoint(0, -3))), QStringLiteral("red"));
+    EXPECT_EQ(ColourAt(image, at(C, QPoint(0, -3))), QStringLiteral("black"));
+    EXPECT_EQ(ColourAt(image, at(B, QPoint(0, -3))), QStringLiteral("purple"));
+    // The free node's square.
+    const TYClass_SectionPoint* free = Section->SectionPoints()->PointAt(1);
+    EXPECT_EQ(ColourAt(image, QPoint(20 + free->PapX + 2, 20 + free->PapY - 3)), QStringLiteral("green"));
+    // In the objects window the selected object is red, the others black.
+    image.fill(Qt::white);
+    {
+        QPainter p(&image);
+        PaintSectionMap(*Section, p, box, 20, 20, false, {C}, names);
+    }
+    EXPECT_EQ(ColourAt(image, at(C, QPoint(0, -3))), QStringLiteral("red"));
+    EXPECT_EQ(ColourAt(image, at(A, QPoint(0, -3))), QStringLiteral("black"));
+    // An object on the box's edge is not drawn.
+    image.fill(Qt::white);
+    {
+        QPainter p(&image);
+        PaintSectionMap(*Section, p, box, 20 - A->MapPapX, 20, false, {}, names);
+    }
+    EXPECT_EQ(ColourAt(image, QPoint(0, 20 + A->MapPapY - 3)), QStringLiteral("white"));
+    EXPECT_EQ(ColourAt(image, QPoint(1, 20 + A->MapPapY - 3)), QStringLiteral("white"));
 }
 
 }  // namespace
