@@ -4,6 +4,8 @@
 // options.
 #include "ui/logs/frames/section/FRM_SectionScenes.h"
 
+#include "ui/logs/frames/section/FRM_Section.h"
+
 #include "foundation/graphics/Quarvo_GraphicChangeCodes.h"
 #include "graphics/basic/TYL_DrawOptions.h"
 #include "graphics/logs/TYClass_SectionScenes.h"
@@ -247,6 +249,65 @@ TEST_F(SceneFrames, TheElevationOptionsEditTheSectionsParameters)
     frame->CBAngle->setText(QStringLiteral("  NEIGUNG "));
     EXPECT_EQ(p->ScaleParams()->AngleField(), QStringLiteral("NEIGUNG"));
     EXPECT_EQ(Codes(), CodeList{GrfSectionChange::ScenesChanged});
+}
+
+}  // namespace
+
+namespace {
+
+// Every frame of the library, bound to the object it edits and set up (and
+// set up again, as a refresh does), posts nothing.
+TEST_F(SceneFrames, NoFramesSetUpPostsACode)
+{
+    AddObject(1000, 1000, QStringLiteral("Demo 1"));
+    AddFreeNode(0, 0);
+    TYClass_SectionScene* text =
+        Section->SectionScenes()->AddScene(QStringLiteral("T"), YLOT_DrawVarText, ssot_user);
+    TYClass_SectionScene* ruler =
+        Section->SectionScenes()->AddScene(QStringLiteral("R"), YLOT_DrawSectionObjectInfo, ssot_user);
+    TYClass_SectionScene* scale =
+        Section->SectionScenes()->AddScene(QStringLiteral("S"), YLOT_DrawSectionHorScale, ssot_user);
+    TYClass_SectionScene* legend =
+        Section->SectionScenes()->AddScene(QStringLiteral("L"), YLOT_DrawGraphicLegend, ssot_user);
+    auto* info = QuarvoCast<TYClass_SectionObjectInfo>(ruler->SceneObject());
+    auto* horScale = QuarvoCast<TYClass_SectionHorScale>(scale->SceneObject());
+    ASSERT_NE(info, nullptr);
+    ASSERT_NE(horScale, nullptr);
+    const struct {
+        const char* Name;
+        std::function<std::unique_ptr<TY3PropertyFrame>()> Make;
+        TY_Quarvo* Object;
+    } cases[] = {
+        {"section", [] { return std::make_unique<TYFRM_Section>(); }, Section.get()},
+        {"objects", [] { return std::make_unique<TYFRM_SectionObjects>(); }, Section->SectionObjects()},
+        {"points", [] { return std::make_unique<TYFRM_SectionPoints>(); }, Section->SectionPoints()},
+        {"parameters", [] { return std::make_unique<TYFRM_SectionParams>(); }, Section->SectionParams()},
+        {"elevation", [] { return std::make_unique<TYFRM_SectionElevationOptions>(); },
+         Section->SectionParams()->SectionElevationOptions()},
+        {"scenes", [] { return std::make_unique<TYFRM_SectionScenes>(); }, Section->SectionScenes()},
+        {"scene", [] { return std::make_unique<TYFRM_SectionScene>(); }, text},
+        {"ruler scene", [] { return std::make_unique<TYFRM_SectionSceneObjectInfo>(); }, ruler},
+        {"scale scene", [] { return std::make_unique<TYFRM_SectionSceneHorScale>(); }, scale},
+        {"legend scene", [] { return std::make_unique<TYFRM_SectionSceneLegend>(); }, legend},
+        {"scene objects", [] { return std::make_unique<TYFRM_SectionSceneObjects>(); },
+         text->SectionSceneObjects()},
+        {"ruler options", [] { return std::make_unique<TYFRM_SectionObjectInfoOptions>(); },
+         info->SectionObjectInfoOptions()},
+        {"scale look", [] { return std::make_unique<TYFRM_SectionHorScaleGraphic>(); },
+         horScale->SectionHorScaleGraphic()},
+    };
+    for (const auto& c : cases) {
+        ASSERT_NE(c.Object, nullptr) << c.Name;
+        std::unique_ptr<TY3PropertyFrame> frame = c.Make();
+        frame->SetPropertyClassObject(c.Object, &Host);
+        frame->SetupEdits();
+        frame->RefreshPropertyFrameData(0);
+        frame->RefreshPropertyFrameData(8);
+        EXPECT_EQ(Codes(), CodeList{}) << c.Name;
+        // The help mode shows demonstration values, posting nothing either.
+        frame->SetHelpCtrlClassMode(1);
+        EXPECT_EQ(Codes(), CodeList{}) << c.Name;
+    }
 }
 
 }  // namespace

@@ -93,7 +93,9 @@ void BM_SectionMapPaint_Bare(benchmark::State& State)
 }
 
 BENCHMARK(BM_SectionMapPaint)->ArgsProduct({{1000, 10000, 50000}, {1, 8}})->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_SectionMapPaint_Bare)->ArgsProduct({{1000, 10000, 50000}, {1, 8}})->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SectionMapPaint_Bare)
+    ->ArgsProduct({{1000, 10000, 50000}, {1, 8}})
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
