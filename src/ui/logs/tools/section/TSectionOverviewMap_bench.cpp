@@ -5,6 +5,7 @@
 // positions, the circles and the cached names); BM_SectionMapPaint_Bare is
 // a bare QPainter loop drawing the same circles and cached static texts at
 // positions computed once outside the timed part. Items are locations.
+#include "core/TY_ClassIDTable.h"
 #include "core/TY_ClassRegistry.h"
 #include "graphics/basic/testsupport/QuarvoGraphicsBenchMain.h"
 #include "graphics/logs/Quarvo_GraphicsLogsClasses.h"

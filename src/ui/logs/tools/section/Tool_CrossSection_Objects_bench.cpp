@@ -16,6 +16,7 @@
 #include "data/tables/TYClass_TableDescription.h"
 #include "data/tables/structures/TYClass_SystemStructures.h"
 #include "data/tables/structures/TYClass_TableStructure.h"
+#include "data/tables/table/TY_Table.h"
 #include "foundation/helpers/QuarvoBenchMain.h"
 #include "graphics/basic/Quarvo_GraphicPalettes.h"
 #include "graphics/basic/Quarvo_GraphicsBasicClasses.h"
@@ -140,21 +141,23 @@ void BM_SectionAddNode(benchmark::State& State)
 {
     TAddNodeBenchData& data = AddNodeData();
     TTool_CrossSection_Objects window;
+    const std::vector<TYClass_YQResultObject*> objects(data.Objects.begin(),
+                                                       data.Objects.begin() + State.range(0));
     int added = 0;
     for (auto _ : State) {
         State.PauseTiming();
         QuarvoPtr<TYClass_Section> section = TY_Quarvo::CreateRoot<TYClass_Section>();
         window.SetCurrentSection(section.get());
         State.ResumeTiming();
-        window.AddQueryObjects(*data.Query, data.Objects, false);
+        window.AddQueryObjects(*data.Query, objects, false);
         State.PauseTiming();
         added = section->SectionObjects()->Count();
         window.SetCurrentSection(nullptr);
         section.reset();
         State.ResumeTiming();
     }
-    if (added != kLocations) State.SkipWithError("not every location was added");
-    State.SetItemsProcessed(State.iterations() * kLocations);
+    if (added != State.range(0)) State.SkipWithError("not every location was added");
+    State.SetItemsProcessed(State.iterations() * State.range(0));
 }
 
 void BM_SectionAddNode_Bare(benchmark::State& State)
@@ -166,12 +169,15 @@ void BM_SectionAddNode_Bare(benchmark::State& State)
         db.setDatabaseName(data.FileName);
         if (!db.open()) State.SkipWithError("the file does not open");
         QSqlQuery q(db);
-        q.prepare(QStringLiteral("SELECT LOCID, XCOORD, YCOORD, ZCOORDB, ZCOORDE, LONGNAME FROM %1 WHERE PRJ_ID = ?")
+        q.prepare(QStringLiteral(
+                      "SELECT LOCID, XCOORD, YCOORD, ZCOORDB, ZCOORDE, LONGNAME FROM %1 WHERE PRJ_ID = ? "
+                      "AND LOCID <= ?")
                       .arg(data.Register));
         qint64 rows = 0;
         for (auto _ : State) {
             rows = 0;
             q.bindValue(0, kBenchProject);
+            q.bindValue(1, data.IDs.at(int(State.range(0)) - 1));
             q.exec();
             while (q.next()) {
                 benchmark::DoNotOptimize(q.value(1).toDouble() + q.value(2).toDouble());
@@ -179,14 +185,14 @@ void BM_SectionAddNode_Bare(benchmark::State& State)
                 ++rows;
             }
         }
-        if (rows != kLocations) State.SkipWithError("not every row was read");
+        if (rows != State.range(0)) State.SkipWithError("not every row was read");
     }
     QSqlDatabase::removeDatabase(connection);
-    State.SetItemsProcessed(State.iterations() * kLocations);
+    State.SetItemsProcessed(State.iterations() * State.range(0));
 }
 
-BENCHMARK(BM_SectionAddNode)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_SectionAddNode_Bare)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SectionAddNode)->Arg(1000)->Arg(5000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SectionAddNode_Bare)->Arg(1000)->Arg(5000)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
