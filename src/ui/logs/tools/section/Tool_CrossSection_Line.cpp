@@ -6,6 +6,7 @@
 #include "graphics/basic/TYL_DrawOptions.h"
 #include "graphics/logs/section/TYClass_Section.h"
 #include "ui/framework/controls/QuarvoImages.h"
+#include "ui/framework/controls/Quarvo_WindowFunctions.h"
 #include "ui/framework/filedialogs/QuarvoFileDialogs.h"
 #include "ui/graphics/GrfMessages.h"
 #include "ui/logs/frames/Quarvo_FrameBindings.h"
@@ -143,6 +144,7 @@ TTool_CrossSection_Line::TTool_CrossSection_Line(QWidget* Parent) : QWidget(Pare
     connect(BTObjects, &QToolButton::clicked, this, [this] { ChangeTool(1); });
     connect(BTScales, &QToolButton::clicked, this, [this] { ChangeTool(3); });
     connect(BTScenes, &QToolButton::clicked, this, [this] { ChangeTool(4); });
+    connect(BTHelp, &QToolButton::clicked, this, [] { ShowHelpTopic(7398); });
     connect(ST2BTDelPunkt, &QPushButton::clicked, this, [this] { ST2BTDelPunktClick(); });
     connect(ST2BTDelSchnitt, &QPushButton::clicked, this, [this] { ST2BTDelSchnittClick(); });
     connect(ST2BtLoadLine, &QToolButton::clicked, this, [this] { ST2BtLoadLineClick(); });

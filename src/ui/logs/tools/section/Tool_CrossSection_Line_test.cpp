@@ -473,3 +473,25 @@ TEST_F(LineTool, TheMapDrawsPlacementsLineAndSelectionInTheirColours)
 }
 
 }  // namespace
+
+namespace {
+
+// A line file of another program: its first vertex on Demo 1, its second
+// 0.009 beside Demo 2 (not on it: the distance must be below 0.009).
+TEST_F(LineTool, ALoadedLineLinksTheObjectsItsVerticesLieOn)
+{
+    ASSERT_TRUE(Window.LoadLineFromFile(QStringLiteral(QUARVO_TESTDATA "/three-nodes.lin")));
+    ASSERT_EQ(Nodes(), 3);
+    EXPECT_EQ(A->PositionType(), spt_direct);
+    EXPECT_TRUE(Section->SectionPoints()->PointAt(0)->IsLinkedTo(A->ProjectID(), A->LocationID()));
+    EXPECT_EQ(B->PositionType(), spt_none);
+    EXPECT_TRUE(Section->SectionPoints()->PointAt(1)->IsFree());
+    EXPECT_EQ(Section->SectionPoints()->PointAt(2)->XCoord(), 3500.5);
+    // The extent holds the line.
+    EXPECT_GE(Section->MaxSectionXCoord, 3500.5);
+    EXPECT_EQ(Cell(0, 0), QStringLiteral("Demo 1"));
+    EXPECT_EQ(Cell(1, 0), QString());
+    EXPECT_EQ(TakeReports(), std::vector<Report>{socfl_RecalcAllObjects});
+}
+
+}  // namespace

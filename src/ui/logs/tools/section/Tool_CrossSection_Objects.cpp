@@ -9,6 +9,7 @@
 #include "model/queries/object/TYClass_YQResult.h"
 #include "ui/editors/object/DlgSelectEPSGCode.h"
 #include "ui/framework/controls/QuarvoImages.h"
+#include "ui/framework/controls/Quarvo_WindowFunctions.h"
 #include "ui/framework/edits/TQuarvoSpinEdit.h"
 #include "ui/graphics/GrfMessages.h"
 #include "ui/graphics/GrfSectionNodes.h"
@@ -204,6 +205,7 @@ TTool_CrossSection_Objects::TTool_CrossSection_Objects(QWidget* Parent) : QWidge
     connect(BTLine, &QToolButton::clicked, this, [this] { ChangeTool(2); });
     connect(BTScales, &QToolButton::clicked, this, [this] { ChangeTool(3); });
     connect(BTScenes, &QToolButton::clicked, this, [this] { ChangeTool(4); });
+    connect(BTHelp, &QToolButton::clicked, this, [] { ShowHelpTopic(7396); });
     connect(ST1BTDelete, &QPushButton::clicked, this, [this] { ST1BTDeleteClick(); });
     connect(ST1_CBSued, &QCheckBox::clicked, this, [this] { ST1_CBSuedClick(); });
     connect(Cbx_CoordHandlingMethod, &QComboBox::currentIndexChanged, this,
