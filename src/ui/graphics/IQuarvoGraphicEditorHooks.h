@@ -56,6 +56,7 @@ public:
     virtual std::vector<std::unique_ptr<QWidget>> CreateToolWindows() = 0;
 };
 void SetQuarvoSectionToolWindowsFactory(IQuarvoSectionToolWindowsFactory* Factory);
+IQuarvoSectionToolWindowsFactory* QuarvoSectionToolWindowsFactory();
 
 // What the editor asks of one of those windows (each also a QWidget): which
 // one it is, and binding it to its section or site plan (null unbinds)
@@ -67,7 +68,6 @@ public:
     virtual TQuarvoSectionToolKind SectionToolKind() const = 0;
     virtual void SetCurrentOwner(TY_Quarvo* Owner) = 0;
 };
-IQuarvoSectionToolWindowsFactory* QuarvoSectionToolWindowsFactory();
 
 // A report element that writes its table as a file for the popup's "Excel
 // export" and "CSV export" (it asks for the file name itself); offered by

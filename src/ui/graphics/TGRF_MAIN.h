@@ -20,7 +20,6 @@
 #pragma once
 
 #include "ui/graphics/IQuarvoGraphicEditorHooks.h"
-
 #include "ui/graphics/TGRF_Pages.h"
 #include "ui/graphics/TGRF_PropertyPanel.h"
 #include "ui/main/Quarvo_MainWindowTargets.h"
