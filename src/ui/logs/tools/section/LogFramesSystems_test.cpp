@@ -112,9 +112,9 @@ TEST_F(LogFramesSystems, ACancelKeepsWhatWasAdded)
     RecordingActionWindow progress;
     progress.CancelAfter = 2;
     ASSERT_TRUE(Window->AddQueryObjects(*Query, Objects, false));
-    // Cancelled at the second text, seen before the third object.
-    EXPECT_EQ(Section->SectionObjects()->Count(), 2);
-    EXPECT_EQ(Listed().size(), 2);
+    // Cancelled at the second step, seen before its object.
+    EXPECT_EQ(Section->SectionObjects()->Count(), 1);
+    EXPECT_EQ(Listed().size(), 1);
 }
 
 // A progress window whose every step tries what a user could do meanwhile.
@@ -138,14 +138,15 @@ TEST_F(LogFramesSystems, WhileAddingDropsAndASecondAddAreIgnoredAndHidingStops)
         EXPECT_TRUE(Window->AddingNode());
         EXPECT_FALSE(Window->CheckDragOver(&mime, nullptr));
         EXPECT_FALSE(Window->AddQueryObjects(*Query, Objects, false));
-        // The user closes the window: the loop stops after this object.
-        if (steps == 1) {
+        // The user closes the window at the second step: the loop stops
+        // before the object of that step.
+        if (steps == 2) {
             Window->show();
             Window->hide();
         }
     };
     ASSERT_TRUE(Window->AddQueryObjects(*Query, Objects, false));
-    EXPECT_EQ(steps, 1);
+    EXPECT_EQ(steps, 2);
     EXPECT_FALSE(Window->AddingNode());
     EXPECT_EQ(Section->SectionObjects()->Count(), 1);
     // Hidden, the window has let go of the section.

@@ -392,7 +392,12 @@ bool TTool_CrossSection_Objects::AddQueryObjects(const TYClass_YQQuery& Query,
                                     ydaOpt_AllowCancel | ydaOpt_StayOnTop);
         for (TYClass_YQResultObject* o : Objects) {
             if (FCancelAdding || QuarvoActionCancelled() || FCurrentSection != s) break;
-            if (!Single) QuarvoActionTxtInc(o->VisName());
+            if (!Single) {
+                QuarvoActionTxtInc(o->VisName());
+                // The step let pending events run: a hidden window (its
+                // section may be gone with its page) or a cancel stops here.
+                if (FCancelAdding || QuarvoActionCancelled()) break;
+            }
             // What was added stays also when a later object fails.
             try {
                 if (s->AddQueryResult(Query, *o)) ++added;
