@@ -90,6 +90,7 @@
 #include "ui/graphics/basic/Meth_EditSignAndSymb.h"
 #include "ui/graphics/frames/FRM_GraphicElementAttributes.h"
 #include "ui/graphics/frames/Quarvo_GraphicFrames.h"
+#include "ui/logs/Quarvo_UILogs.h"
 #include "ui/main/Quarvo_MainClasses.h"
 #include "ui/main/TFunc_ObjectManager.h"
 #include "ui/main/TYOM_ObjectGroups.h"
@@ -489,6 +490,8 @@ void RegisterQuarvoProgramClasses()
     RegisterQuarvoGraphicEditor();
     // The element frames join the frames the registry links later.
     RegisterQuarvoGraphicFrames();
+    // The section's frames and tool windows join them.
+    RegisterQuarvoLogFrames();
     // A graphic element's attribute record is edited in the mask dialog of
     // the object editors.
     SetGrfAttributeMaskEdit(ExecuteDlgMaskEdit);

@@ -290,7 +290,10 @@ void TYClass_SectionScene::InitProperties()
 void TYClass_SectionScene::InitRuntime()
 {
     inherited::InitRuntime();
-    if (!FSectionSceneObjects) FSectionSceneObjects = TY_Quarvo::CreateRoot<TYClass_SectionSceneObjects>();
+    // Linked to the scene (not among its items), so that its frame finds the
+    // scene and the section above it.
+    if (!FSectionSceneObjects)
+        FSectionSceneObjects = TY_Quarvo::CreateRuntime<TYClass_SectionSceneObjects>(this);
 }
 
 TYL_OType TYClass_SectionScene::SceneObjectType() const

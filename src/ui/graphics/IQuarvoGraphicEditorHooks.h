@@ -58,6 +58,17 @@ public:
 void SetQuarvoSectionToolWindowsFactory(IQuarvoSectionToolWindowsFactory* Factory);
 IQuarvoSectionToolWindowsFactory* QuarvoSectionToolWindowsFactory();
 
+// What the editor asks of one of those windows (each also a QWidget): which
+// one it is, and binding it to its section or site plan (null unbinds)
+// before it is shown.
+enum class TQuarvoSectionToolKind { SectionObjects, SectionLine, SitePlanObjects };
+class IQuarvoSectionToolWindow {
+public:
+    virtual ~IQuarvoSectionToolWindow() = default;
+    virtual TQuarvoSectionToolKind SectionToolKind() const = 0;
+    virtual void SetCurrentOwner(TY_Quarvo* Owner) = 0;
+};
+
 // A report element that writes its table as a file for the popup's "Excel
 // export" and "CSV export" (it asks for the file name itself); offered by
 // the element beside CanExportToExcel.

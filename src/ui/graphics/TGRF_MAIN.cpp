@@ -262,8 +262,12 @@ void TGRF_MAIN::InitMethodForm()
     AddPage(0);
     FPageCt->setCurrentIndex(0);
     FPages.Page(0)->GRFWin()->NewPageInit(this);
-    if (IQuarvoSectionToolWindowsFactory* factory = QuarvoSectionToolWindowsFactory())
+    if (IQuarvoSectionToolWindowsFactory* factory = QuarvoSectionToolWindowsFactory()) {
         FToolWindows = factory->CreateToolWindows();
+        // Tool windows of this window: they stay above it and post to it.
+        for (const std::unique_ptr<QWidget>& w : FToolWindows)
+            w->setParent(this, w->windowFlags() | Qt::Tool);
+    }
 }
 
 TGRF_Page* TGRF_MAIN::AddPage(int Index)

@@ -19,6 +19,7 @@
 // detail view.
 #pragma once
 
+#include "ui/graphics/IQuarvoGraphicEditorHooks.h"
 #include "ui/graphics/TGRF_Pages.h"
 #include "ui/graphics/TGRF_PropertyPanel.h"
 #include "ui/main/Quarvo_MainWindowTargets.h"
@@ -272,6 +273,12 @@ public:
     // new page right of a layout list); started, or selected when its
     // work runs already. CallFromYOM: the node's objects are to be added.
     void StartSectionOrSitePlan(bool Section, bool CallFromYOM);
+    // After a tree selection: the section's object list shows the objects
+    // tool window bound to it, its line the line tool window; any other
+    // node hides both.
+    void CrossSection_HandleTVChange(TY_Quarvo* Selected);
+    // The tool window of that kind, or null.
+    QWidget* SectionToolWindow(TQuarvoSectionToolKind Kind) const;
     // The objects of the window's node (its query, executed when it has not
     // run; a node of one object that object) into the active page's master
     // section, on a line through them when it has none yet, or into its

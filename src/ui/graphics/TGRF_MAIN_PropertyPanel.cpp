@@ -341,6 +341,7 @@ void TGRF_MAIN::HandlePropertyChange(const TGrfPropertyMessage& Message)
         break;
     case yfn_TreeChange: {
         s->DoPropChange(selected, sender, Message.Value, GrfChange::TreeNodeChanged);
+        CrossSection_HandleTVChange(selected);
         TY_Quarvo* first = h.GetFirstNodeQuarvoClass();
         FProps->PNPropHome()->setEnabled(first != s->YGraphic());
         FProps->PNPropUp()->setEnabled(GraphicEditing(*s->YGraphic()).G4_SelectedElement() != nullptr);

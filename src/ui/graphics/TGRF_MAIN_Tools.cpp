@@ -155,6 +155,36 @@ std::vector<TYClass_YQResultObject*> NodeResultObjects(TYOM_Elementar& Node, TYC
 
 }  // namespace
 
+QWidget* TGRF_MAIN::SectionToolWindow(TQuarvoSectionToolKind Kind) const
+{
+    for (const std::unique_ptr<QWidget>& w : FToolWindows)
+        if (auto* tool = dynamic_cast<IQuarvoSectionToolWindow*>(w.get());
+            tool && tool->SectionToolKind() == Kind)
+            return w.get();
+    return nullptr;
+}
+
+void TGRF_MAIN::CrossSection_HandleTVChange(TY_Quarvo* Selected)
+{
+    auto* section =
+        Selected ? QuarvoCast<TYClass_Section>(Selected->GetParentClass(TYClass_Section::QClass)) : nullptr;
+    const bool objects = section && Selected == section->SectionObjects();
+    const bool line = section && Selected == section->SectionPoints();
+    QWidget* objectsWindow = SectionToolWindow(TQuarvoSectionToolKind::SectionObjects);
+    QWidget* lineWindow = SectionToolWindow(TQuarvoSectionToolKind::SectionLine);
+    auto show = [section](QWidget* Window) {
+        if (!Window) return;
+        dynamic_cast<IQuarvoSectionToolWindow*>(Window)->SetCurrentOwner(section);
+        Window->show();
+        Window->raise();
+    };
+    // The window that goes is hidden first: hiding lets go of the section.
+    if (lineWindow && !line) lineWindow->hide();
+    if (objectsWindow && !objects) objectsWindow->hide();
+    if (objects) show(objectsWindow);
+    if (line) show(lineWindow);
+}
+
 bool TGRF_MAIN::AddNodeToSection(TYOM_Elementar* Node)
 {
     TYGPaintForm* s = ActiveSurface();

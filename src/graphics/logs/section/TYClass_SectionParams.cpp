@@ -48,8 +48,10 @@ void TYClass_SectionParams::InitProperties()
 void TYClass_SectionParams::InitRuntime()
 {
     inherited::InitRuntime();
+    // Linked to the parameters (not among their items), so that its frame
+    // finds the section above it.
     if (!FSectionElevationOptions)
-        FSectionElevationOptions = TY_Quarvo::CreateRoot<TYClass_SectionElevationOptions>();
+        FSectionElevationOptions = TY_Quarvo::CreateRuntime<TYClass_SectionElevationOptions>(this);
 }
 
 void TYClass_SectionParams::AfterCreateOrLoad()

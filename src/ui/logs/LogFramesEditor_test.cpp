@@ -1,0 +1,188 @@
+// The section's tool windows and frames inside the graphic editor: the
+// registration, the tree selection that shows and binds the windows, the
+// windows' buttons that move the tree, and the screenshots of the three.
+#include "ui/framework/controls/testsupport/WidgetTestSupport.h"
+#include "ui/framework/frames/QuarvoFrameClasses.h"
+#include "ui/framework/frames/Y3FrameHandler.h"
+#include "ui/graphics/TGRF_MAIN.h"
+#include "ui/graphics/TGRF_Pages.h"
+#include "ui/graphics/TYGPaintForm.h"
+#include "ui/logs/Quarvo_UILogs.h"
+#include "ui/logs/frames/section/FRM_Section.h"
+#include "ui/logs/testsupport/LogFramesTestFixture_test.h"
+#include "ui/logs/tools/section/Tool_CrossSection_Line.h"
+#include "ui/logs/tools/section/Tool_CrossSection_Objects.h"
+
+#include <QListWidget>
+#include <QScrollBar>
+#include <QTableWidget>
+#include <QTest>
+#include <QToolButton>
+
+using namespace LogFramesTest;
+
+namespace {
+
+class LogFramesEditor : public SectionFixture {
+protected:
+    LogFramesEditor()
+    {
+        RegisterQuarvoLogFrames();
+        RegisterPropertyFrames();
+        Window = std::make_unique<TGRF_MAIN>();
+        GraphicEditorTest::OpenEditorWindow(*Window, QSize(1100, 760));
+    }
+    ~LogFramesEditor() override
+    {
+        GraphicEditorTest::CloseEditorWindow(Window);
+        SetQuarvoSectionToolWindowsFactory(nullptr);
+    }
+    TYClass_Section* MasterSection() const
+    {
+        return dynamic_cast<TYClass_Section*>(Window->ActiveSurface()->YGraphic()->MasterCross());
+    }
+    template <class W>
+    W* Tool() const
+    {
+        for (QWidget* w : Window->findChildren<QWidget*>())
+            if (auto* tool = qobject_cast<W*>(w)) return tool;
+        return nullptr;
+    }
+    void Select(TY_Quarvo* Node)
+    {
+        ASSERT_TRUE(Window->GraphicFrameHandler()->SelectObjectNode(Node));
+        QCoreApplication::sendPostedEvents();
+    }
+    template <class F>
+    F* ShownFrame() const
+    {
+        for (TY3PropertyFrame* f : Window->GraphicFrameHandler()->Frames())
+            if (auto* frame = qobject_cast<F*>(f)) return frame;
+        return nullptr;
+    }
+    // Demo 1-3 in the master section of the active page.
+    void AddDemoObjects(TYClass_Section& S)
+    {
+        const double places[][2] = {{3500100, 5500100}, {3500400, 5500300}, {3500800, 5500150}};
+        int n = 1;
+        for (const auto& p : places) {
+            TYClass_SectionObject* o = S.SectionObjects()->AddObject();
+            o->SetProjectID(QStringLiteral("PRJ001"));
+            o->SetLocationID(qint16(n));
+            o->SetLongName(QStringLiteral("Demo %1").arg(n++));
+            o->SetXCoord(p[0]);
+            o->SetYCoord(p[1]);
+            o->SetXCalcCoord(p[0]);
+            o->SetYCalcCoord(p[1]);
+        }
+    }
+
+    std::unique_ptr<TGRF_MAIN> Window;
+};
+
+TEST_F(LogFramesEditor, EveryFrameOfTheLibraryIsLinkedToItsKey)
+{
+    const QStringList missed = MissedFrameKeys(QuarvoFrameClasses());
+    for (const TQuarvoFrameTableRow& row : QuarvoFrameTable())
+        for (const TQuarvoFrameClass* f : LogFrameClasses())
+            if (qstrcmp(row.FrameName, f->Name) == 0)
+                EXPECT_FALSE(missed.contains(QLatin1String(row.KeyName))) << row.KeyName;
+    TYClass_Section* s = MasterSection();
+    ASSERT_NE(s, nullptr);
+    EXPECT_EQ(QuarvoFrameClasses().FindClass(s->SectionParams(), s->SectionParams()),
+              &TYFRM_SectionParams::QFrameClass);
+    EXPECT_EQ(QuarvoFrameClasses().FindClass(s, s), &TYFRM_Section::QFrameClass);
+}
+
+TEST_F(LogFramesEditor, TheTreeSelectionShowsTheToolWindowOfTheNode)
+{
+    auto* objects = Tool<TTool_CrossSection_Objects>();
+    auto* line = Tool<TTool_CrossSection_Line>();
+    ASSERT_NE(objects, nullptr);
+    ASSERT_NE(line, nullptr);
+    EXPECT_TRUE(objects->windowFlags() & Qt::Tool);
+    EXPECT_EQ(objects->parentWidget(), Window.get());
+    // Starting the section selects its object list: the objects window.
+    Window->ExecuteToolButtonClick(908);
+    QCoreApplication::sendPostedEvents();
+    TYClass_Section* s = MasterSection();
+    ASSERT_TRUE(s->WorkStarted);
+    EXPECT_TRUE(objects->isVisible());
+    EXPECT_EQ(objects->CurrentSection(), s);
+    EXPECT_FALSE(line->isVisible());
+    EXPECT_NE(ShownFrame<TYFRM_SectionObjects>(), nullptr);
+    // The line: the other window, bound; the objects window lets go.
+    AddDemoObjects(*s);
+    Select(s->SectionPoints());
+    EXPECT_TRUE(line->isVisible());
+    EXPECT_EQ(line->CurrentSection(), s);
+    EXPECT_FALSE(objects->isVisible());
+    EXPECT_EQ(objects->CurrentSection(), nullptr);
+    // The window's button moves the tree to the parameters: both go.
+    line->BTScales->click();
+    QCoreApplication::sendPostedEvents();
+    QCoreApplication::sendPostedEvents();
+    EXPECT_EQ(Window->GraphicFrameHandler()->FrameSelectedClass(), s->SectionParams());
+    EXPECT_FALSE(line->isVisible());
+    EXPECT_FALSE(objects->isVisible());
+    EXPECT_NE(ShownFrame<TYFRM_SectionParams>(), nullptr);
+}
+
+TEST_F(LogFramesEditor, ADrawnLineRecomputesThePage)
+{
+    Window->ExecuteToolButtonClick(908);
+    QCoreApplication::sendPostedEvents();
+    TYClass_Section* s = MasterSection();
+    AddDemoObjects(*s);
+    Select(s->SectionPoints());
+    auto* line = Tool<TTool_CrossSection_Line>();
+    ASSERT_EQ(line->CurrentSection(), s);
+    line->SetTool(DrawLine);
+    for (TYClass_SectionObject* o : s->SectionObjects()->Objects()) {
+        PrepareSectionMap(*s, line->Map()->Area()->size());
+        const QPoint at(o->MapPapX + 20 - line->Map()->HorSB()->value(),
+                        o->MapPapY + 20 - line->Map()->VerSB()->value());
+        QTest::mouseClick(line->Map()->Area(), Qt::LeftButton, Qt::NoModifier, at);
+    }
+    ASSERT_EQ(s->SectionPoints()->Count(), 3);
+    for (const TYClass_SectionObject* o : s->SectionObjects()->Objects())
+        EXPECT_EQ(o->PositionType(), spt_direct) << o->LongName().toStdString();
+    // Demo 2 stands on the line at its distance from Demo 1.
+    const double station2 = s->GetObjectStation(*s->SectionObjects()->ObjectAt(1));
+    EXPECT_NEAR(station2, std::hypot(300.0, 200.0), 1e-6);
+}
+
+class LogFramesScreenshots : public LogFramesEditor {
+protected:
+    void SetUp() override
+    {
+        if (WidgetTest::ScreenshotFolder().isEmpty()) GTEST_SKIP() << "screenshots only under Xvfb";
+    }
+};
+
+TEST_F(LogFramesScreenshots, TheToolWindowsAndTheParameters)
+{
+    Window->ExecuteToolButtonClick(908);
+    QCoreApplication::sendPostedEvents();
+    TYClass_Section* s = MasterSection();
+    AddDemoObjects(*s);
+    Select(s->SectionObjects());
+    auto* objects = Tool<TTool_CrossSection_Objects>();
+    objects->SetCurrentSection(s);
+    objects->List()->item(1)->setSelected(true);
+    WidgetTest::SaveScreenshot(objects, QStringLiteral("section-objects-tool"));
+    Select(s->SectionPoints());
+    auto* line = Tool<TTool_CrossSection_Line>();
+    line->SetTool(DrawLine);
+    for (TYClass_SectionObject* o : s->SectionObjects()->Objects()) {
+        PrepareSectionMap(*s, line->Map()->Area()->size());
+        QTest::mouseClick(line->Map()->Area(), Qt::LeftButton, Qt::NoModifier,
+                          QPoint(o->MapPapX + 20 - line->Map()->HorSB()->value(),
+                                 o->MapPapY + 20 - line->Map()->VerSB()->value()));
+    }
+    WidgetTest::SaveScreenshot(line, QStringLiteral("section-line-tool"));
+    Select(s->SectionParams());
+    WidgetTest::SaveScreenshot(Window.get(), QStringLiteral("section-frames"));
+}
+
+}  // namespace
