@@ -79,6 +79,7 @@
 #include "model/queries/layer/TSVQ_LayerQueries.h"
 #include "model/queries/object/TQuarvoQueryDatabaseServices.h"
 #include "model/queries/object/TYClass_YQSystemQueries.h"
+#include "ui/documents/TADCMan.h"
 #include "ui/editors/DLG_MaskEdit.h"
 #include "ui/editors/object/Quarvo_ObjectEditor.h"
 #include "ui/framework/frames/QuarvoFrameClasses.h"
@@ -465,6 +466,7 @@ void RegisterQuarvoProgramClasses()
     RegisterQuarvoProjectCommands();
     RegisterQuarvoObjectEditor();
     RegisterQuarvoMeasurementEditor();
+    RegisterQuarvoDocumentManager();
     // The code search, the SEP3 dialogs and the other pickers of the model
     // editors, which the mask editor, the record grids and the query editors
     // reach through their hooks; the model editors' frames.
