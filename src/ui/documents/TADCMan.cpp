@@ -8,12 +8,15 @@
 #include "data/database/TYClass_DatabaseSettingsDocuments.h"
 #include "documents/model/TQuarvoDocumentServices.h"
 #include "documents/model/TQuarvoDocumentStore.h"
+#include "foundation/helpers/Quarvo_MainMessages.h"
 #include "foundation/richtext/Quarvo_RTFCodec.h"
 #include "model/objecttypes/TYClass_ObjectTypeDefinitions.h"
 #include "ui/documents/TDlgAddADC.h"
 #include "ui/framework/controls/QuarvoApplication.h"
 #include "ui/main/TQuarvoMethodHandler.h"
+#include "ui/main/TYOMDB_Documents.h"
 #include "ui/main/TYOM_Elementar.h"
+#include "ui/main/YOM_DocumentArchiveModel.h"
 
 #include <QCheckBox>
 #include <QDragMoveEvent>
@@ -32,7 +35,6 @@
 #include <QVBoxLayout>
 
 QString DocManagerStartFinderID;
-QString DocTreeSelectFinderID;
 
 namespace {
 
@@ -374,6 +376,13 @@ void TADCMan::SetPrimaryParams(const QString& ProjectID, const QString& InvID, T
     CBSubDoks->setVisible(LinkObjectType != AdcTet_InvId);
 }
 
+void TADCMan::SetDocumentLink(const TBasDocumentLink& ALink)
+{
+    CallFromBaseEdit = true;
+    SetPrimaryParams(ALink.ProjectID, ALink.InvID, ALink.Database, ALink.DatabaseNode, ALink.LinkName,
+                     TADC_TreeEntryType(ALink.LinkType), ALink.ReadOnly);
+}
+
 bool TADCMan::PrepareNode()
 {
     if (CallFromBaseEdit) return true;
@@ -459,6 +468,8 @@ void TADCMan::LoadData()
         select = top && top->childCount() > 0 ? top->child(0) : nullptr;
     else
         select = ItemOf(primary, DocManagerStartFinderID);
+    // Used once: a later opening from another node starts without it.
+    DocManagerStartFinderID.clear();
     if (select) {
         SelectItem(select);
         select->setExpanded(true);
@@ -1045,14 +1056,41 @@ bool TADCMan::CanDestroyMethod()
         if (answer == mrIgnore) break;
         if (answer != mrRetry) return false;
     }
-    TYClass_DocumentsOfObject* owner = OwnerOf(SelectedItem());
-    if (NodeOf(SelectedItem()) && owner)
-        DocTreeSelectFinderID = SelectedItem()->data(0, RoleFinder).toString();
+    // The object-manager tree selects the entry once the window is gone.
+    if (NodeOf(SelectedItem()))
+        if (auto* archive = dynamic_cast<TQuarvoDocumentArchiveModel*>(QuarvoDocumentArchive())) {
+            archive->DocTreeSelectFinderID = SelectedItem()->data(0, RoleFinder).toString();
+            PostQuarvoMainMessage(62);
+        }
     return true;
+}
+
+bool TFunc_StartAdcManager::PrepareNode()
+{
+    TYOM_Elementar* node = YOMClass();
+    return node && node->GetDocumentsOwnerNode();
+}
+
+void TFunc_StartAdcManager::ExecuteModalOK(bool& TreeFocus)
+{
+    TreeFocus = false;
+    TYOM_Elementar* node = YOMClass();
+    TYOM_Elementar* owner = node ? node->GetDocumentsOwnerNode() : nullptr;
+    if (!owner) return;
+    auto* element = dynamic_cast<TYOMDB_DocumentElement*>(node);
+    DocManagerStartFinderID = element && element->DocumentStructureNode
+                                  ? element->DocumentStructureNode->GetADCFinderID()
+                                  : QString();
+    // The manager starts for the selected node: the owner is selected first.
+    owner->TreeViewUI_SelectNode();
+    PostQuarvoMainMessage(30);
 }
 
 void RegisterQuarvoDocumentManager()
 {
+    RegisterQuarvoMethodForm(CWT_StartADCManager, [](QWidget* Parent) -> std::unique_ptr<TQuarvoMethodForm> {
+        return std::make_unique<TFunc_StartAdcManager>(Parent);
+    });
     RegisterQuarvoMethodForm(CWT_ADCManager, [](QWidget* Parent) -> std::unique_ptr<TQuarvoMethodForm> {
         return std::make_unique<TADCMan>(Parent);
     });
@@ -1061,4 +1099,5 @@ void RegisterQuarvoDocumentManager()
 void UnregisterQuarvoDocumentManager()
 {
     RegisterQuarvoMethodForm(CWT_ADCManager, nullptr);
+    RegisterQuarvoMethodForm(CWT_StartADCManager, nullptr);
 }

@@ -10,6 +10,7 @@
 
 #include "documents/model/TYClass_DocumentsOfObject.h"
 #include "ui/documents/Quarvo_DocumentManagerRules.h"
+#include "ui/editors/object/TBAS_EDITOR_ObjectCommands.h"
 #include "ui/main/TQuarvoMethodForm.h"
 
 #include <QImage>
@@ -28,11 +29,11 @@ class TQuarvoDocumentServices;
 class TQuarvoDocumentStore;
 class TYClass_Database;
 
-// The folder or document to select when the manager opens (a finder ID;
-// set by the start function), and the entry the object-manager tree
-// selects after it closed. The program has one of each.
+// The folder or document to select when the manager opens (a finder ID; set
+// by the start function, used once). The entry the object-manager tree
+// selects after the manager closed is the archive's one remembered finder
+// ID (TQuarvoDocumentArchiveModel::DocTreeSelectFinderID).
 extern QString DocManagerStartFinderID;
-extern QString DocTreeSelectFinderID;
 
 // The preview area: white, with a picture fitted and centred; the mouse
 // position in picture pixels goes to the position label.
@@ -67,7 +68,7 @@ protected:
     void dropEvent(QDropEvent* Event) override;
 };
 
-class TADCMan : public TQuarvoMethodForm {
+class TADCMan : public TQuarvoMethodForm, public IBasDocumentLinkTarget {
     Q_OBJECT
 public:
     explicit TADCMan(QWidget* Parent = nullptr);
@@ -130,6 +131,8 @@ public:
     void SetPrimaryParams(const QString& ProjectID, const QString& InvID, TYClass_Database* Database,
                           TYOM_Elementar* DatabaseNode, const QString& LinkObjectName,
                           TADC_TreeEntryType LinkObjectType, bool DocumentsReadOnly);
+    // The object data editor's object (it opened the window itself).
+    void SetDocumentLink(const TBasDocumentLink& ALink) override;
     bool PrepareNode() override;
     void InitMethodForm() override;
     void SetControlText() override;
@@ -198,6 +201,16 @@ private:
     std::unique_ptr<TQuarvoDocumentServices> FOwnServices;
 };
 
-// Binds the manager to method 101.
+// The start function of a documents node and its entries: the manager
+// opens on the node's owner with the entry selected.
+class TFunc_StartAdcManager : public TQuarvoMethodForm {
+    Q_OBJECT
+public:
+    using TQuarvoMethodForm::TQuarvoMethodForm;
+    bool PrepareNode() override;
+    void ExecuteModalOK(bool& TreeFocus) override;
+};
+
+// Binds the manager to method 101 and the start function to its ident.
 void RegisterQuarvoDocumentManager();
 void UnregisterQuarvoDocumentManager();

@@ -9,6 +9,7 @@
 #include "ui/documents/DocumentManagerTestSupport.h"
 #include "ui/documents/TDlgAddADC.h"
 #include "ui/framework/controls/testsupport/WidgetTestSupport.h"
+#include "ui/main/YOM_DocumentArchiveModel.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -130,7 +131,14 @@ TEST_F(DocumentManagerSystems, AStartEntryThatNamesNothingLeavesTheTopNodeSelect
     DocManagerStartFinderID = QStringLiteral("@doc") + QString::number(Ids.at(1));
     auto second = Open();
     EXPECT_EQ(second->SelectedItem()->text(0), QStringLiteral("Report B"));
-    DocManagerStartFinderID.clear();
+    EXPECT_TRUE(DocManagerStartFinderID.isEmpty());
+    // Closing leaves the selected entry for the object-manager tree.
+    TQuarvoDocumentServices services;
+    TQuarvoDocumentArchiveModel archive(services);
+    SetQuarvoDocumentArchive(&archive);
+    EXPECT_TRUE(second->CanDestroyMethod());
+    SetQuarvoDocumentArchive(nullptr);
+    EXPECT_EQ(archive.DocTreeSelectFinderID, QStringLiteral("@doc") + QString::number(Ids.at(1)));
 }
 
 TEST_F(DocumentManagerSystems, RenamesWriteOnlyWhatChangedAndAFailedRenameKeepsTheOldName)
@@ -311,7 +319,7 @@ TEST_F(DocumentManagerSystems, ClosingWithATreeThatCannotBeSavedAsksNeverClosesS
 
 // ---- The add dialog ------------------------------------------------------------------------
 
-class DocumentAddSystems : public DocumentManagerSystems {
+class DocumentManagerSystemsAdd : public DocumentManagerSystems {
 protected:
     QString File(const QString& Name, qint64 Size, char Fill = 'x')
     {
@@ -324,7 +332,7 @@ protected:
     QTemporaryDir Dir;
 };
 
-TEST_F(DocumentAddSystems, ThreeFilesGoInTogetherWithTheMainDocumentLast)
+TEST_F(DocumentManagerSystemsAdd, ThreeFilesGoInTogetherWithTheMainDocumentLast)
 {
     auto man = Open();
     TYClass_DocumentsOfObject& owner = *man->ADCColl->Set(0);
@@ -345,7 +353,7 @@ TEST_F(DocumentAddSystems, ThreeFilesGoInTogetherWithTheMainDocumentLast)
     EXPECT_TRUE(Dialogs.Shown.isEmpty()) << Dialogs.Texts().join('|').toStdString();
 }
 
-TEST_F(DocumentAddSystems, FurtherFilesPassTheSameChecksAndTheRefusedAreNamedTogether)
+TEST_F(DocumentManagerSystemsAdd, FurtherFilesPassTheSameChecksAndTheRefusedAreNamedTogether)
 {
     auto man = Open();
     TYClass_DocumentsOfObject& owner = *man->ADCColl->Set(0);
@@ -362,7 +370,7 @@ TEST_F(DocumentAddSystems, FurtherFilesPassTheSameChecksAndTheRefusedAreNamedTog
         Dialogs.Shown.at(0).Text.contains(QStringLiteral("long.abcdefghij: The document type is unknown")));
 }
 
-TEST_F(DocumentAddSystems, TheMainFileIsCheckedForItsTypeSizeAndName)
+TEST_F(DocumentManagerSystemsAdd, TheMainFileIsCheckedForItsTypeSizeAndName)
 {
     auto man = Open();
     TYClass_DocumentsOfObject& owner = *man->ADCColl->Set(0);
@@ -404,7 +412,7 @@ TEST_F(DocumentAddSystems, TheMainFileIsCheckedForItsTypeSizeAndName)
     }
 }
 
-TEST_F(DocumentAddSystems, CompressionAsksWhenItSavesLittleAndCanBeDeclined)
+TEST_F(DocumentManagerSystemsAdd, CompressionAsksWhenItSavesLittleAndCanBeDeclined)
 {
     auto man = Open();
     TYClass_DocumentsOfObject& owner = *man->ADCColl->Set(0);
@@ -433,7 +441,7 @@ TEST_F(DocumentAddSystems, CompressionAsksWhenItSavesLittleAndCanBeDeclined)
     EXPECT_EQ(stored->ADC_SIZE(), 20000);
 }
 
-TEST_F(DocumentAddSystems, AddressesAndEmptyEntriesNeedNoFile)
+TEST_F(DocumentManagerSystemsAdd, AddressesAndEmptyEntriesNeedNoFile)
 {
     auto man = Open();
     TYClass_DocumentsOfObject& owner = *man->ADCColl->Set(0);
@@ -464,7 +472,7 @@ TEST_F(DocumentAddSystems, AddressesAndEmptyEntriesNeedNoFile)
     }
 }
 
-TEST_F(DocumentAddSystems, AReplacedDocumentKeepsItsPlace)
+TEST_F(DocumentManagerSystemsAdd, AReplacedDocumentKeepsItsPlace)
 {
     auto man = Open();
     TYClass_DocumentsOfObject& owner = *man->ADCColl->Set(0);
