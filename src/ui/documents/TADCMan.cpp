@@ -13,6 +13,7 @@
 #include "model/objecttypes/TYClass_ObjectTypeDefinitions.h"
 #include "ui/documents/TDlgAddADC.h"
 #include "ui/framework/controls/QuarvoApplication.h"
+#include "ui/framework/controls/QuarvoImages.h"
 #include "ui/main/TQuarvoMethodHandler.h"
 #include "ui/main/TYOMDB_Documents.h"
 #include "ui/main/TYOM_Elementar.h"
@@ -330,6 +331,9 @@ void TADCMan::BuildForm()
 
 void TADCMan::InitMethodForm()
 {
+    if (GlobalImageListsCreated())
+        if (auto* image = findChild<QLabel*>(QStringLiteral("Image1")))
+            image->setPixmap(QuarvoImages(qil_Methods).Pixmap(88));
     PreviewPage->setCurrentIndex(0);
     LVSort = TADCListSort();
 }
@@ -490,6 +494,10 @@ void TADCMan::AddNodeItems(QTreeWidgetItem* Parent, TYClass_DocumentsOfObject* O
         item->setData(0, RoleKind, child->IsFolder() ? int(adcnk_Folder) : int(adcnk_Document));
         item->setData(0, RoleOwner, QVariant::fromValue(quintptr(Owner)));
         item->setData(0, RoleFinder, structure->GetADCFinderID(child));
+        if (GlobalImageListsCreated())
+            item->setIcon(0, QuarvoImages(qil_PropertiesMasked)
+                                 .Icon(child->IsFolder() ? child->GetImageIndex()
+                                                         : child->DocumentItem()->GetTreeViewImageIndex()));
         const bool editable = ButtonStates(item).Editable && (child->IsDocument() || child->ParentNode());
         item->setFlags(item->flags() | (editable ? Qt::ItemIsEditable : Qt::NoItemFlags));
         if (child->IsFolder()) AddNodeItems(item, Owner, child);
@@ -516,6 +524,8 @@ void TADCMan::GenTree(TYClass_DocumentsOfObject* SelectOwner, const QString& Sel
         rootItem->setData(0, RoleKind, int(adcnk_Folder));
         rootItem->setData(0, RoleOwner, QVariant::fromValue(quintptr(owner)));
         rootItem->setData(0, RoleFinder, owner->DocumentStructure()->GetADCFinderID(root));
+        if (GlobalImageListsCreated())
+            rootItem->setIcon(0, QuarvoImages(qil_PropertiesMasked).Icon(root->GetImageIndex()));
         AddNodeItems(rootItem, owner, root);
         top->setExpanded(true);
         rootItem->setExpanded(true);
@@ -682,6 +692,7 @@ void TADCMan::FillFolderList(const QTreeWidgetItem* FolderItem)
         const QTreeWidgetItem* child = FolderItem->child(i);
         auto* item = new TADCListItem(LV);
         item->setText(0, child->text(0));
+        item->setIcon(0, child->icon(0));
         item->setData(0, RoleFinder, child->data(0, RoleFinder));
         TYClass_DocumentStructureNode* node =
             owner->DocumentStructure()->FindByFinderID(child->data(0, RoleFinder).toString());
