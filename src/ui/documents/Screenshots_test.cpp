@@ -1,6 +1,7 @@
 // The document manager's windows for a person to look at, written under
 // Xvfb into the build tree's screenshots/ (skipped elsewhere).
 #include "ui/documents/DocumentManagerTestSupport.h"
+#include "ui/documents/Quarvo_DocumentPreview.h"
 #include "ui/documents/TADCMan.h"
 #include "ui/documents/TDlgAddADC.h"
 #include "ui/framework/controls/testsupport/WidgetTestSupport.h"
@@ -9,7 +10,9 @@
 #include <QFile>
 #include <QImage>
 #include <QLabel>
+#include <QPageSize>
 #include <QPainter>
+#include <QPdfWriter>
 #include <QStackedWidget>
 #include <QTabWidget>
 #include <QTemporaryDir>
@@ -49,7 +52,38 @@ protected:
         std::vector<TADCNewDocument> docs;
         docs.push_back(Document(QStringLiteral("Core boxes"), QStringLiteral("PNG"), png, photos));
         docs.push_back(Document(QStringLiteral("Site note"), QStringLiteral("TXT"), QByteArray(2048, 'n')));
+        docs.push_back(Document(QStringLiteral("Drilling report"), QStringLiteral("PDF"), ReportPdf()));
         Ids = store.AddDocuments(*set, docs);
+        RegisterQuarvoDocumentPreviewers();
+    }
+    void TearDown() override
+    {
+        UnregisterQuarvoDocumentPreviewers();
+        DocumentArchiveFixture::TearDown();
+    }
+    // A one-page report drawn into a PDF.
+    static QByteArray ReportPdf()
+    {
+        QByteArray bytes;
+        QBuffer buffer(&bytes);
+        buffer.open(QIODevice::WriteOnly);
+        QPdfWriter writer(&buffer);
+        writer.setPageSize(QPageSize(QPageSize::A4));
+        writer.setResolution(72);
+        QPainter painter(&writer);
+        const QRect page = painter.viewport();
+        painter.fillRect(QRect(0, 0, page.width(), 60), QColor(30, 60, 140));
+        painter.setPen(Qt::white);
+        QFont font = painter.font();
+        font.setPixelSize(24);
+        painter.setFont(font);
+        painter.drawText(QRect(20, 0, page.width(), 60), Qt::AlignVCenter,
+                         QStringLiteral("Drilling report BH 12"));
+        painter.setPen(Qt::black);
+        for (int row = 0; row < 12; ++row)
+            painter.drawRect(40, 100 + row * 40, page.width() - 80, 40);
+        painter.fillRect(40, 100, 120, 480, QColor(190, 150, 90));
+        return bytes;
     }
     std::unique_ptr<TADCMan> Open()
     {
@@ -88,6 +122,22 @@ TEST_F(DocumentManagerScreenshots, TheManagerWithAPhotoOnThePreviewPage)
     man->PreviewPage->setCurrentIndex(0);
     man->SelectItem(Find(*man, QStringLiteral("Documents")));
     WidgetTest::SaveScreenshot(man.get(), QStringLiteral("document-manager-folder"));
+}
+
+TEST_F(DocumentManagerScreenshots, TheFirstPageOfAPdfFitsThePreview)
+{
+    auto man = Open();
+    man->SelectItem(Find(*man, QStringLiteral("Drilling report")));
+    man->PreviewPage->setCurrentIndex(1);
+    man->RefreshPreview();
+    ASSERT_FALSE(man->PreviewMonitor->Picture().isNull()) << man->PreviewInfo->text().toStdString();
+    WidgetTest::SaveScreenshot(man.get(), QStringLiteral("document-manager-pdf"));
+    const QRectF small = man->PreviewMonitor->PictureRect();
+    man->resize(1200, 780);
+    QTest::qWait(100);
+    const QRectF large = man->PreviewMonitor->PictureRect();
+    EXPECT_GT(large.height(), small.height());
+    EXPECT_NEAR(large.height(), man->PreviewMonitor->height(), 1.0);
 }
 
 TEST_F(DocumentManagerScreenshots, TheTwoStepsOfTheAddDialog)

@@ -11,6 +11,7 @@
 #include "foundation/helpers/Quarvo_MainMessages.h"
 #include "foundation/richtext/Quarvo_RTFCodec.h"
 #include "model/objecttypes/TYClass_ObjectTypeDefinitions.h"
+#include "ui/documents/Quarvo_DocumentPreview.h"
 #include "ui/documents/TDlgAddADC.h"
 #include "ui/framework/controls/QuarvoApplication.h"
 #include "ui/framework/controls/QuarvoImages.h"
@@ -22,6 +23,7 @@
 #include <QCheckBox>
 #include <QDragMoveEvent>
 #include <QDropEvent>
+#include <QFile>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QKeyEvent>
@@ -723,8 +725,22 @@ void TADCMan::RefreshPreview()
     try {
         // The prepared form stays with the item until its data change.
         if (!doc->ADC_PRDATA()) {
-            if (doc->IsRTF()) {
-                if (!doc->ADC_DATA()) Store().ReadDocumentData(*doc, true);
+            const TADCPreparer pdf = doc->IsPDF() ? FindADCPreparer(QStringLiteral("PDF")) : TADCPreparer();
+            if (doc->IsRTF() || pdf) {
+                if (!doc->ADC_DATA()) {
+                    if (doc->StoredInDB()) {
+                        Store().ReadDocumentData(*doc, true);
+                    } else {
+                        QFile source(Services().Aliases(*TheDatabase).GetPhysicalFileName(doc->ADC_FILE()));
+                        if (!source.open(QIODevice::ReadOnly))
+                            throw EQuarvoError::CreateResFmt(3692, {source.fileName()});
+                        doc->SetData(source.readAll());
+                    }
+                }
+                if (pdf) {
+                    doc->SetPrepared(pdf(*doc, 0));
+                    doc->UnLoadData();
+                }
             } else {
                 Services().DOCUMENTS_ADCPrepare(*TheDatabase, doc, ADCPrepareOption(AdcPo_WithoutUnLoad));
             }
@@ -1099,6 +1115,7 @@ void TFunc_StartAdcManager::ExecuteModalOK(bool& TreeFocus)
 
 void RegisterQuarvoDocumentManager()
 {
+    RegisterQuarvoDocumentPreviewers();
     RegisterQuarvoMethodForm(CWT_StartADCManager, [](QWidget* Parent) -> std::unique_ptr<TQuarvoMethodForm> {
         return std::make_unique<TFunc_StartAdcManager>(Parent);
     });
@@ -1111,4 +1128,5 @@ void UnregisterQuarvoDocumentManager()
 {
     RegisterQuarvoMethodForm(CWT_ADCManager, nullptr);
     RegisterQuarvoMethodForm(CWT_StartADCManager, nullptr);
+    UnregisterQuarvoDocumentPreviewers();
 }
