@@ -62,8 +62,8 @@ TBenchArchive& Archive(int Count)
     archive->Db = TY_Quarvo::CreateRoot<TYClass_Database>();
     archive->Db->SetDatabaseName(QStringLiteral("Bench"));
     archive->Db->INIT_CreatePhysicalLink(FDC_DataBase, QStringLiteral("Bench"));
-    archive->Db->YDODatabase()->YDO_OpenConnection(QStringLiteral("DriverID=SQLite;Database=") + file, QString(),
-                                                   false);
+    archive->Db->YDODatabase()->YDO_OpenConnection(QStringLiteral("DriverID=SQLite;Database=") + file,
+                                                   QString(), false);
     TQuarvoDocumentStore store(*archive->Db);
     store.CheckOrCreateTables();
     auto set = TY_Quarvo::CreateRoot<TYClass_DocumentsOfObject>();
@@ -73,8 +73,8 @@ TBenchArchive& Archive(int Count)
     store.ReadDocumentsOfObject(*set, nullptr, nullptr);
     QStringList folders;
     for (int f = 0; f < 50; ++f)
-        folders << set->DocumentStructure()->GetADCFinderID(
-            set->DocumentStructure()->AddFolder(nullptr, QStringLiteral("Folder %1").arg(f, 2, 10, QLatin1Char('0'))));
+        folders << set->DocumentStructure()->GetADCFinderID(set->DocumentStructure()->AddFolder(
+            nullptr, QStringLiteral("Folder %1").arg(f, 2, 10, QLatin1Char('0'))));
     std::vector<TADCNewDocument> documents;
     for (int i = 0; i < Count; ++i) {
         TADCNewDocument d;
@@ -96,8 +96,8 @@ void BM_ManagerFill(benchmark::State& state)
     TBenchArchive& archive = Archive(int(state.range(0)));
     for (auto _ : state) {
         TADCMan man;
-        man.SetPrimaryParams(Project, Owner, archive.Db.get(), nullptr, QStringLiteral("Demo 1"), AdcTet_Location,
-                             false);
+        man.SetPrimaryParams(Project, Owner, archive.Db.get(), nullptr, QStringLiteral("Demo 1"),
+                             AdcTet_Location, false);
         man.LoadData();
         man.SelectItem(man.DocTreeView->topLevelItem(0)->child(0)->child(0));
         benchmark::DoNotOptimize(man.LV->topLevelItemCount());
@@ -112,8 +112,9 @@ void BM_ManagerFill_Bare(benchmark::State& state)
     TBenchArchive& archive = Archive(int(state.range(0)));
     TYDOBASDatabase& link = *archive.Db->YDODatabase();
     const QString sql =
-        QStringLiteral("SELECT d.ADC_ID, d.ADC_NAME, d.ADC_TYPE, d.ADC_SIZE, d.ADC_DATE FROM %1 d JOIN %2 l ON "
-                       "l.ADC_ID = d.ADC_ID WHERE l.PRJ_ID = ? AND l.INVID = ? ORDER BY d.ADC_ID")
+        QStringLiteral(
+            "SELECT d.ADC_ID, d.ADC_NAME, d.ADC_TYPE, d.ADC_SIZE, d.ADC_DATE FROM %1 d JOIN %2 l ON "
+            "l.ADC_ID = d.ADC_ID WHERE l.PRJ_ID = ? AND l.INVID = ? ORDER BY d.ADC_ID")
             .arg(link.YDO_GetSchemaPrefixTabName(QStringLiteral("ADC_ADCDATA")),
                  link.YDO_GetSchemaPrefixTabName(QStringLiteral("ADC_ADCLINK")));
     QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("bare"));
