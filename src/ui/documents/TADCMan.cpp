@@ -482,27 +482,49 @@ void TADCMan::LoadData()
     }
 }
 
+namespace {
+
+// The owner's items by ID, made once per fill: a node finds its item by a
+// walk over the owner's list otherwise.
+QHash<qint32, TYClass_DocumentItem*> ItemsByID(const TYClass_DocumentsOfObject& Owner)
+{
+    QHash<qint32, TYClass_DocumentItem*> items;
+    items.reserve(Owner.DocumentCount());
+    for (int i = 0; i < Owner.DocumentCount(); ++i)
+        if (TYClass_DocumentItem* item = Owner.Document(i)) items.insert(item->ADC_ID(), item);
+    return items;
+}
+
+}  // namespace
+
 void TADCMan::AddNodeItems(QTreeWidgetItem* Parent, TYClass_DocumentsOfObject* Owner,
-                           TYClass_DocumentStructureNode* Node)
+                           TYClass_DocumentStructureNode* Node,
+                           const QHash<qint32, TYClass_DocumentItem*>& Items)
 {
     TYClass_DocumentStructure* structure = Owner->DocumentStructure();
     for (int i = 0; i < Node->ChildCount(); ++i) {
         TYClass_DocumentStructureNode* child = Node->Child(i);
         if (!child) continue;
+        TYClass_DocumentItem* doc = child->IsDocument() ? Items.value(child->DocumentID()) : nullptr;
         // A stale document node (no item) is passed over, not an end.
-        if (child->IsDocument() && !child->DocumentItem()) continue;
+        if (child->IsDocument() && !doc) continue;
+        if (!child->IsFolder() && !doc) continue;
         auto* item = new QTreeWidgetItem(Parent);
-        item->setText(0, child->IsFolder() ? child->NodeName() : child->DocumentName());
-        item->setData(0, RoleKind, child->IsFolder() ? int(adcnk_Folder) : int(adcnk_Document));
+        item->setText(0, doc ? doc->ADC_NAME() : child->NodeName());
+        item->setData(0, RoleKind, doc ? int(adcnk_Document) : int(adcnk_Folder));
         item->setData(0, RoleOwner, QVariant::fromValue(quintptr(Owner)));
         item->setData(0, RoleFinder, structure->GetADCFinderID(child));
         if (GlobalImageListsCreated())
             item->setIcon(0, QuarvoImages(qil_PropertiesMasked)
-                                 .Icon(child->IsFolder() ? child->GetImageIndex()
-                                                         : child->DocumentItem()->GetTreeViewImageIndex()));
-        const bool editable = ButtonStates(item).Editable && (child->IsDocument() || child->ParentNode());
+                                 .Icon(doc ? doc->GetTreeViewImageIndex() : child->GetImageIndex()));
+        // As the command buttons decide it (the root folder is not renamed);
+        // the document's rights from its item at hand (CanModifyDocument
+        // would look the item up once more).
+        const bool editable = doc ? !Owner->DocumentsReadOnly && child->NodeSourceType != AdcNode_AutoLink &&
+                                        !doc->IsReadOnly() && !DocumentInUse(doc->ADC_ID())
+                                  : child->CanModifyFolder() && child->ParentNode();
         item->setFlags(item->flags() | (editable ? Qt::ItemIsEditable : Qt::NoItemFlags));
-        if (child->IsFolder()) AddNodeItems(item, Owner, child);
+        if (!doc) AddNodeItems(item, Owner, child, Items);
     }
 }
 
@@ -528,7 +550,7 @@ void TADCMan::GenTree(TYClass_DocumentsOfObject* SelectOwner, const QString& Sel
         rootItem->setData(0, RoleFinder, owner->DocumentStructure()->GetADCFinderID(root));
         if (GlobalImageListsCreated())
             rootItem->setIcon(0, QuarvoImages(qil_PropertiesMasked).Icon(root->GetImageIndex()));
-        AddNodeItems(rootItem, owner, root);
+        AddNodeItems(rootItem, owner, root, ItemsByID(*owner));
         top->setExpanded(true);
         rootItem->setExpanded(true);
     }
@@ -690,16 +712,21 @@ void TADCMan::FillFolderList(const QTreeWidgetItem* FolderItem)
     LV->setUpdatesEnabled(false);
     LV->clear();
     TYClass_DocumentsOfObject* owner = OwnerOf(FolderItem);
+    const QHash<qint32, TYClass_DocumentItem*> items =
+        owner ? ItemsByID(*owner) : QHash<qint32, TYClass_DocumentItem*>();
+    const QString docPrefix = QStringLiteral("@doc");
     for (int i = 0; FolderItem && i < FolderItem->childCount(); ++i) {
         const QTreeWidgetItem* child = FolderItem->child(i);
         auto* item = new TADCListItem(LV);
         item->setText(0, child->text(0));
         item->setIcon(0, child->icon(0));
-        item->setData(0, RoleFinder, child->data(0, RoleFinder));
-        TYClass_DocumentStructureNode* node =
-            owner->DocumentStructure()->FindByFinderID(child->data(0, RoleFinder).toString());
-        if (node && node->IsDocument()) {
-            TYClass_DocumentItem* doc = node->DocumentItem();
+        const QString finder = child->data(0, RoleFinder).toString();
+        item->setData(0, RoleFinder, finder);
+        TYClass_DocumentItem* doc =
+            child->data(0, RoleKind).toInt() == adcnk_Document && finder.startsWith(docPrefix)
+                ? items.value(finder.mid(docPrefix.size()).toInt())
+                : nullptr;
+        if (doc) {
             const QString file = Services().Aliases(*TheDatabase).GetPhysicalFileName(doc->ADC_FILE());
             item->setText(1, doc->GetDocumentTypeName());
             item->setText(2, doc->GetSizeString(file));
@@ -796,6 +823,7 @@ void TADCMan::NewDocument()
     if (!folder || !folder->IsFolder() || !folder->CanAddDocumentToFolder() || !RunAddDialog) return;
     const QList<qint32> ids = RunAddDialog(*owner, folder, nullptr);
     if (ids.isEmpty()) return;
+    DocumentsChanged();
     GenTree(owner, QStringLiteral("@doc") + QString::number(ids.last()));
 }
 
@@ -808,6 +836,7 @@ void TADCMan::ExchangeDocument()
         return;
     const QList<qint32> ids = RunAddDialog(*owner, node->Folder(), node->DocumentItem());
     if (ids.isEmpty()) return;
+    DocumentsChanged();
     GenTree(owner, QStringLiteral("@doc") + QString::number(ids.last()));
 }
 
@@ -837,6 +866,7 @@ bool TADCMan::RenameItem(QTreeWidgetItem* Item, const QString& Edited)
     try {
         Store().RenameDocument(*owner, node->DocumentID(), name);
         owner->DocumentStructure()->DocNameChanged = true;
+        DocumentsChanged();
         showName(name);
         RefreshDetails();
         return true;
@@ -871,6 +901,7 @@ void TADCMan::DeleteSelected()
             Fail(std::current_exception());
             return;
         }
+        DocumentsChanged();
         GenTree(owner, parentFinder);
         return;
     }
@@ -898,6 +929,7 @@ void TADCMan::DeleteSelected()
         Fail(std::current_exception());
         return;
     }
+    DocumentsChanged();
     GenTree(owner, parentFinder);
 }
 
@@ -975,6 +1007,7 @@ bool TADCMan::MoveItem(QTreeWidgetItem* Dragged, QTreeWidgetItem* Target)
         const QString draggedFinder = source->DocumentStructure()->GetADCFinderID(node);
         try {
             Store().MoveDocuments(*source, *target, ids, topFinder);
+            DocumentsChanged();
         } catch (...) {
             if (draggedFolder)
                 if (TYClass_DocumentStructureNode* skeleton = targetTree->FindByFinderID(topFinder))
@@ -1062,6 +1095,7 @@ bool TADCMan::SaveChangedStructures()
         if (!tree->DocTreeChanged) continue;
         try {
             Store().SaveStructure(*owner);
+            DocumentsChanged();
         } catch (...) {
             Fail(std::current_exception());
             return false;
@@ -1082,6 +1116,12 @@ bool TADCMan::CanDestroyMethod()
             MsgDlgButton(mbRetry) | MsgDlgButton(mbIgnore) | MsgDlgButton(mbCancel), mbRetry, mtWarning);
         if (answer == mrIgnore) break;
         if (answer != mrRetry) return false;
+    }
+    // The node's documents entries show what the window changed.
+    if (FDocumentsChanged) {
+        FDocumentsChanged = false;
+        if (TYOM_Elementar* node = YOMClass()) node->RefreshDocuments();
+        ObjDataChanged();
     }
     // The object-manager tree selects the entry once the window is gone.
     if (NodeOf(SelectedItem()))

@@ -13,6 +13,7 @@
 #include "ui/editors/object/TBAS_EDITOR_ObjectCommands.h"
 #include "ui/main/TQuarvoMethodForm.h"
 
+#include <QHash>
 #include <QImage>
 #include <QTreeWidget>
 
@@ -193,11 +194,14 @@ private:
     void BuildForm();
     void SetButtons();
     void AddNodeItems(QTreeWidgetItem* Parent, TYClass_DocumentsOfObject* Owner,
-                      TYClass_DocumentStructureNode* Node);
+                      TYClass_DocumentStructureNode* Node, const QHash<qint32, TYClass_DocumentItem*>& Items);
     void MarkChanged(TYClass_DocumentsOfObject* Owner);
     void Fail(std::exception_ptr E);
     QString MethodHolding(qint32 DocumentID) const;
+    // A command wrote documents: the object manager shows them anew.
+    void DocumentsChanged() { FDocumentsChanged = true; }
     bool FRenaming = false;
+    bool FDocumentsChanged = false;
     std::unique_ptr<TQuarvoDocumentServices> FOwnServices;
 };
 

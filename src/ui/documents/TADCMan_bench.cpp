@@ -3,7 +3,8 @@
 // filled (BM_ManagerFill), against a QStandardItemModel filled with the same
 // rows (50 folder rows, each document a row of four texts below its folder)
 // from one bound QSqlQuery on the same tables (_Bare). The argument is the
-// number of documents (200 shows the growth).
+// number of documents (200 shows the growth). _StoreRead: the archive's own
+// read of the owner within the fill.
 #include "core/EQuarvoError.h"
 #include "core/TY_SmallRecords.h"
 #include "data/database/Quarvo_DatabaseClasses.h"
@@ -105,6 +106,24 @@ void BM_ManagerFill(benchmark::State& state)
     state.SetItemsProcessed(state.iterations() * state.range(0));
 }
 BENCHMARK(BM_ManagerFill)->Arg(200)->Arg(2000)->Unit(benchmark::kMillisecond);
+
+// The part of the fill that is the archive's: the owner's items and tree
+// read through the store, as the manager reads them.
+void BM_ManagerFill_StoreRead(benchmark::State& state)
+{
+    QuarvoWidgetBenchApplication("TADCMan_bench");
+    TBenchArchive& archive = Archive(int(state.range(0)));
+    for (auto _ : state) {
+        auto set = TY_Quarvo::CreateRoot<TYClass_DocumentsOfObject>();
+        set->LinkType = AdcTet_Location;
+        set->PRJID = Project;
+        set->INVID = Owner;
+        TQuarvoDocumentStore(*archive.Db).ReadDocumentsOfObject(*set, nullptr, nullptr);
+        benchmark::DoNotOptimize(set->DocumentCount());
+    }
+    state.SetItemsProcessed(state.iterations() * state.range(0));
+}
+BENCHMARK(BM_ManagerFill_StoreRead)->Arg(200)->Arg(2000)->Unit(benchmark::kMillisecond);
 
 void BM_ManagerFill_Bare(benchmark::State& state)
 {
