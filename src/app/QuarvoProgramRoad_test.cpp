@@ -397,7 +397,7 @@ const std::vector<QStringList>& RoadChains()
         {QStringLiteral("FirstStart"), QStringLiteral("Borehole"), QStringLiteral("Layers"),
          QStringLiteral("SamplesAndWater"), QStringLiteral("Reopen"), QStringLiteral("BoreholeLog")},
         {QStringLiteral("DemoFirstStart"), QStringLiteral("CrossSection"), QStringLiteral("SitePlan"),
-         QStringLiteral("Documents")}};
+         QStringLiteral("Documents"), QStringLiteral("DocumentManager")}};
     return chains;
 }
 const QStringList& RoadOf(const QString& Step)
@@ -1032,6 +1032,10 @@ TEST(DISABLED_ProgramRoadChild, DocumentManager)
     int added = 0;
     program.User = [&](TQuarvoMethodForm& Form) {
         auto& manager = dynamic_cast<TADCMan&>(Form);
+        if (!manager.DocTreeView->topLevelItem(0)) {
+            ADD_FAILURE() << "no tree: " << manager.NoLocTypesLabel->text().toStdString() << program.Said();
+            return 0;
+        }
         QTreeWidgetItem* root = manager.DocTreeView->topLevelItem(0)->child(0);
         manager.SelectItem(root);
         WidgetTest::WhenModal([&](QWidget* Modal) {

@@ -166,7 +166,6 @@ void TADCMan::BuildForm()
     BTLocType1->hide();
     hint->addWidget(NoLocTypesLabel);
     hint->addWidget(BTLocType1, 0, Qt::AlignLeft);
-    hint->addStretch();
     top->addWidget(HintPanel, 1);
 
     WorkPanel = new QWidget(this);
@@ -445,15 +444,18 @@ void TADCMan::showEvent(QShowEvent* Event)
 void TADCMan::LoadData()
 {
     if (!TheDatabase || ADCColl->Count() == 0) return;
-    // Without description types there is nothing to describe documents
-    // with: the hint says how to get them.
+    // Without description types the documents cannot be described: the
+    // hint says how to get them. Describing belongs to the object data
+    // editor here and registering is not offered by this window, so the
+    // documents stay at hand below the hint.
     if (auto* defs = dynamic_cast<TYClass_ObjectTypeDefinitions*>(TheDatabase->ObjectTypeDefinitions());
         defs && !defs->HasADCTypes()) {
         NoLocTypesLabel->setText(ManRes(2849));
-        BTLocType1->show();
-        return;
+        if (auto* box = qobject_cast<QBoxLayout*>(layout())) box->setStretchFactor(HintPanel, 0);
+        WorkPanel->show();
+    } else {
+        HintPanel->hide();
     }
-    HintPanel->hide();
     WorkPanel->show();
     BTLocType2->show();
     BTAlias->show();
