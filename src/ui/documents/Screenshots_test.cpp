@@ -3,8 +3,10 @@
 #include "ui/documents/DocumentManagerTestSupport.h"
 #include "ui/documents/Quarvo_DocumentPreview.h"
 #include "ui/documents/TADCMan.h"
+#include "ui/documents/TDLG_ADC_EditAliasNames.h"
 #include "ui/documents/TDlgAddADC.h"
 #include "ui/framework/controls/testsupport/WidgetTestSupport.h"
+#include <QTableWidget>
 
 #include <QBuffer>
 #include <QFile>
@@ -138,6 +140,16 @@ TEST_F(DocumentManagerScreenshots, TheFirstPageOfAPdfFitsThePreview)
     const QRectF large = man->PreviewMonitor->PictureRect();
     EXPECT_GT(large.height(), small.height());
     EXPECT_NEAR(large.height(), man->PreviewMonitor->height(), 1.0);
+}
+
+TEST_F(DocumentManagerScreenshots, TheAliasesOfTheDatabase)
+{
+    auto man = Open();
+    man->Store().SaveAliasRow({0, QStringLiteral("PHOTOS"), QStringLiteral("/srv/site/photos")});
+    man->Store().SaveAliasRow({0, QStringLiteral("PLANS"), QStringLiteral("/srv/site/plans")});
+    TDLG_ADC_EditAliasNames dialog(*Db, man->Services());
+    ASSERT_EQ(dialog.EditGrid->rowCount(), 2);
+    WidgetTest::SaveScreenshot(&dialog, QStringLiteral("document-aliases"));
 }
 
 TEST_F(DocumentManagerScreenshots, TheTwoStepsOfTheAddDialog)

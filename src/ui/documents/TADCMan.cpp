@@ -12,6 +12,7 @@
 #include "foundation/richtext/Quarvo_RTFCodec.h"
 #include "model/objecttypes/TYClass_ObjectTypeDefinitions.h"
 #include "ui/documents/Quarvo_DocumentPreview.h"
+#include "ui/documents/TDLG_ADC_EditAliasNames.h"
 #include "ui/documents/TDlgAddADC.h"
 #include "ui/framework/controls/QuarvoApplication.h"
 #include "ui/framework/controls/QuarvoImages.h"
@@ -24,6 +25,7 @@
 #include <QDragMoveEvent>
 #include <QDropEvent>
 #include <QFile>
+#include <QFileDialog>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QKeyEvent>
@@ -285,10 +287,9 @@ void TADCMan::BuildForm()
     ButtonEnd = new QPushButton(this);
     BTLocType2->hide();
     BTAlias->hide();
-    // The registration and alias dialogs are not part of this window yet.
+    // The registration of description types is not part of this window yet.
     BTLocType1->setEnabled(false);
     BTLocType2->setEnabled(false);
-    BTAlias->setEnabled(false);
     bottom->addWidget(BTLocType2);
     bottom->addWidget(BTAlias);
     bottom->addStretch();
@@ -323,6 +324,15 @@ void TADCMan::BuildForm()
     connect(BTNewDoc, &QPushButton::clicked, this, [this] { NewDocument(); });
     connect(BTExchange, &QPushButton::clicked, this, [this] { ExchangeDocument(); });
     connect(BTDel, &QPushButton::clicked, this, [this] { DeleteSelected(); });
+    connect(BTAlias, &QPushButton::clicked, this, [this] { EditAliasNames(); });
+    connect(BTSaveAs, &QPushButton::clicked, this, [this] {
+        TYClass_DocumentStructureNode* node = NodeOf(SelectedItem());
+        TYClass_DocumentItem* doc = node && node->IsDocument() ? node->DocumentItem() : nullptr;
+        if (!doc) return;
+        const QString file = QFileDialog::getSaveFileName(
+            this, ManRes(2923), doc->ADC_NAME() + QLatin1Char('.') + doc->ADC_TYPE().toLower());
+        if (!file.isEmpty()) SaveDocumentAs(file);
+    });
     connect(ButtonEnd, &QPushButton::clicked, this, [this] {
         if (CanDestroyMethod()) accept();
     });
@@ -459,6 +469,7 @@ void TADCMan::LoadData()
     WorkPanel->show();
     BTLocType2->show();
     BTAlias->show();
+    BTAlias->setEnabled(!TheDatabase->INFO_DocumentsReadOnly());
     try {
         Store().CheckOrCreateTables();
         TYClass_DocumentsOfObject* primary = ADCColl->Set(0);
@@ -1060,6 +1071,23 @@ bool TADCMan::MoveItem(QTreeWidgetItem* Dragged, QTreeWidgetItem* Target)
     MarkChanged(source);
     GenTree(source, source->DocumentStructure()->GetADCFinderID(node));
     return true;
+}
+
+void TADCMan::EditAliasNames()
+{
+    if (!TheDatabase || !LeaveCheck()) return;
+    TYClass_DocumentStructureNode* node = NodeOf(SelectedItem());
+    TYClass_DocumentItem* doc = node && node->IsDocument() ? node->DocumentItem() : nullptr;
+    const QString before = doc && doc->IsLinkToFile()
+                               ? Services().Aliases(*TheDatabase).GetPhysicalFileName(doc->ADC_FILE())
+                               : QString();
+    ExecuteEditAliasNames(*TheDatabase, Services(), this);
+    // A linked file whose alias now stands for another folder is prepared anew.
+    if (doc && doc->IsLinkToFile() &&
+        Services().Aliases(*TheDatabase).GetPhysicalFileName(doc->ADC_FILE()) != before) {
+        doc->ClearData();
+        RefreshDetails();
+    }
 }
 
 void TADCMan::SaveDocumentAs(const QString& FileName)

@@ -168,6 +168,9 @@ public:
     // Moves the dragged item onto the target (drop rules, questions, store).
     bool MoveItem(QTreeWidgetItem* Dragged, QTreeWidgetItem* Target);
     void SaveDocumentAs(const QString& FileName);
+    // The alias dialog; a selected linked document is prepared anew when its
+    // file now resolves elsewhere.
+    void EditAliasNames();
     // Writes every changed structure; false when one failed (shown).
     bool SaveChangedStructures();
     bool CanDestroyMethod() override;

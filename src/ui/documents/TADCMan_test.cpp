@@ -7,6 +7,7 @@
 #include "core/EQuarvoError.h"
 #include "documents/model/TQuarvoDocumentServices.h"
 #include "ui/documents/DocumentManagerTestSupport.h"
+#include "ui/documents/TDLG_ADC_EditAliasNames.h"
 #include "ui/documents/TDlgAddADC.h"
 #include "ui/framework/controls/testsupport/WidgetTestSupport.h"
 #include "ui/main/YOM_DocumentArchiveModel.h"
@@ -15,6 +16,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -315,6 +317,38 @@ TEST_F(DocumentManagerSystems, ClosingWithATreeThatCannotBeSavedAsksNeverClosesS
     Dialogs.Shown.clear();
     EXPECT_TRUE(man->CanDestroyMethod());
     EXPECT_TRUE(Dialogs.Shown.isEmpty());
+}
+
+TEST_F(DocumentManagerSystems, AliasRowsAreWrittenAsTheyAreLeftAndLinksResolveThroughThemAtOnce)
+{
+    auto man = Open();
+    TDLG_ADC_EditAliasNames dialog(*Db, man->Services());
+    dialog.ShowError = man->ShowError;
+    EXPECT_EQ(dialog.EditGrid->rowCount(), 0);
+    dialog.InsertRow();
+    dialog.EditGrid->item(0, 0)->setText(QStringLiteral("PHOTOS"));
+    dialog.ChooseFolder = [](const QString&) { return QStringLiteral("/srv/site/photos/"); };
+    dialog.ChooseRowFolder(0);
+    EXPECT_EQ(dialog.EditGrid->item(0, 1)->text(), QStringLiteral("/srv/site/photos"));
+    EXPECT_EQ(dialog.EditGrid->item(0, 0)->data(Qt::UserRole).toInt(), 1);
+    EXPECT_EQ(man->Services().Aliases(*Db).GetPhysicalFileName(QStringLiteral("$PHOTOS$\\a.png")),
+              QStringLiteral("/srv/site/photos/a.png"));
+    dialog.InsertRow();
+    dialog.EditGrid->item(1, 1)->setText(QStringLiteral("/srv/plans"));
+    dialog.EditGrid->item(1, 0)->setText(QStringLiteral("PLANS"));
+    EXPECT_EQ(dialog.EditGrid->item(1, 0)->data(Qt::UserRole).toInt(), 2);
+    // Another folder for the first alias: the links follow at once.
+    dialog.EditGrid->item(0, 1)->setText(QStringLiteral("/mnt/photos"));
+    EXPECT_EQ(man->Services().Aliases(*Db).GetPhysicalFileName(QStringLiteral("$PHOTOS$\\a.png")),
+              QStringLiteral("/mnt/photos/a.png"));
+    // Deleted without a question.
+    dialog.DeleteRow(0);
+    const QList<TADCAliasRow> rows = man->Store().ReadAliasRows();
+    ASSERT_EQ(rows.size(), 1);
+    EXPECT_EQ(rows.at(0).ID, 2);
+    EXPECT_EQ(rows.at(0).Name, QStringLiteral("PLANS"));
+    EXPECT_TRUE(Dialogs.Shown.isEmpty());
+    EXPECT_TRUE(Errors.isEmpty()) << Errors.join('\n').toStdString();
 }
 
 // ---- The add dialog ------------------------------------------------------------------------
