@@ -111,10 +111,19 @@ TADCDocTree::TADCDocTree(QWidget* Parent) : QTreeWidget(Parent)
     setEditTriggers(QAbstractItemView::EditKeyPressed);
 }
 
+void TADCDocTree::dragEnterEvent(QDragEnterEvent* Event)
+{
+    if (DraggedItem && DraggedItem(Event->source()))
+        Event->acceptProposedAction();
+    else
+        Event->ignore();
+}
+
 void TADCDocTree::dragMoveEvent(QDragMoveEvent* Event)
 {
     QTreeWidgetItem* target = itemAt(Event->position().toPoint());
-    if (CanDropOn && CanDropOn(currentItem(), target))
+    QTreeWidgetItem* dragged = DraggedItem ? DraggedItem(Event->source()) : nullptr;
+    if (CanDropOn && CanDropOn(dragged, target))
         Event->acceptProposedAction();
     else
         Event->ignore();
@@ -123,7 +132,7 @@ void TADCDocTree::dragMoveEvent(QDragMoveEvent* Event)
 void TADCDocTree::dropEvent(QDropEvent* Event)
 {
     QTreeWidgetItem* target = itemAt(Event->position().toPoint());
-    QTreeWidgetItem* dragged = currentItem();
+    QTreeWidgetItem* dragged = DraggedItem ? DraggedItem(Event->source()) : nullptr;
     // The model moves, the tree is built again: the view's own move stays off.
     Event->setDropAction(Qt::IgnoreAction);
     Event->accept();
@@ -297,6 +306,7 @@ void TADCMan::BuildForm()
     bottom->addWidget(ButtonEnd);
     top->addLayout(bottom);
 
+    DocTreeView->DraggedItem = [this](const QObject* Source) { return DraggedItem(Source); };
     DocTreeView->CanDropOn = [this](QTreeWidgetItem* D, QTreeWidgetItem* T) { return CanDrop(D, T); };
     DocTreeView->DropOn = [this](QTreeWidgetItem* D, QTreeWidgetItem* T) { MoveItem(D, T); };
     connect(DocTreeView, &QTreeWidget::currentItemChanged, this,
@@ -944,6 +954,15 @@ void TADCMan::DeleteSelected()
     }
     DocumentsChanged();
     GenTree(owner, parentFinder);
+}
+
+QTreeWidgetItem* TADCMan::DraggedItem(const QObject* Source) const
+{
+    if (Source == DocTreeView) return DocTreeView->currentItem();
+    if (Source == LV && LV->currentItem())
+        return ItemOf(OwnerOf(SelectedItem()), LV->currentItem()->data(0, RoleFinder).toString());
+    // Anything else (files from the desktop, other windows) is no move.
+    return nullptr;
 }
 
 bool TADCMan::CanDrop(QTreeWidgetItem* Dragged, QTreeWidgetItem* Target) const

@@ -61,10 +61,14 @@ class TADCDocTree : public QTreeWidget {
     Q_OBJECT
 public:
     explicit TADCDocTree(QWidget* Parent = nullptr);
+    // The tree item a drag carries: the tree's own current item, or for a
+    // drag from the folder list the tree item of the list's current item.
+    std::function<QTreeWidgetItem*(const QObject* Source)> DraggedItem;
     std::function<bool(QTreeWidgetItem* Dragged, QTreeWidgetItem* Target)> CanDropOn;
     std::function<void(QTreeWidgetItem* Dragged, QTreeWidgetItem* Target)> DropOn;
 
 protected:
+    void dragEnterEvent(QDragEnterEvent* Event) override;
     void dragMoveEvent(QDragMoveEvent* Event) override;
     void dropEvent(QDropEvent* Event) override;
 };
@@ -165,6 +169,8 @@ public:
     bool RenameItem(QTreeWidgetItem* Item, const QString& Edited);
     void DeleteSelected();
     bool CanDrop(QTreeWidgetItem* Dragged, QTreeWidgetItem* Target) const;
+    // The tree item a drag from the tree or the folder list carries.
+    QTreeWidgetItem* DraggedItem(const QObject* Source) const;
     // Moves the dragged item onto the target (drop rules, questions, store).
     bool MoveItem(QTreeWidgetItem* Dragged, QTreeWidgetItem* Target);
     void SaveDocumentAs(const QString& FileName);

@@ -300,6 +300,16 @@ TEST_F(DocumentManagerSystems, MovesWithinAnOwnerReorderTheTreeAndRefuseNoOps)
     EXPECT_EQ(Find(*man, QStringLiteral("Reports"))->child(3)->text(0), QStringLiteral("Photo"));
     EXPECT_TRUE(man->ADCColl->Set(0)->DocumentStructure()->DocTreeChanged);
     EXPECT_TRUE(Dialogs.Shown.isEmpty());
+    // A drag from the folder list carries the list's item, not the folder
+    // selected in the tree; a drag from elsewhere carries nothing.
+    man->SelectItem(Find(*man, QStringLiteral("Reports")));
+    ASSERT_GT(man->LV->topLevelItemCount(), 0);
+    man->LV->setCurrentItem(man->LV->topLevelItem(0));
+    QTreeWidgetItem* dragged = man->DraggedItem(man->LV);
+    ASSERT_NE(dragged, nullptr);
+    EXPECT_EQ(dragged->text(0), man->LV->topLevelItem(0)->text(0));
+    EXPECT_EQ(man->DraggedItem(man->DocTreeView), Find(*man, QStringLiteral("Reports")));
+    EXPECT_EQ(man->DraggedItem(nullptr), nullptr);
 }
 
 TEST_F(DocumentManagerSystems, ClosingWithATreeThatCannotBeSavedAsksNeverClosesSilently)
