@@ -10,10 +10,10 @@
 #include "documents/model/TQuarvoDocumentStore.h"
 #include "foundation/helpers/Quarvo_MainMessages.h"
 #include "foundation/richtext/Quarvo_RTFCodec.h"
-#include "model/objecttypes/TYClass_ObjectTypeDefinitions.h"
 #include "ui/documents/Quarvo_DocumentPreview.h"
 #include "ui/documents/TDLG_ADC_EditAliasNames.h"
 #include "ui/documents/TDlgAddADC.h"
+#include "ui/documents/TDlgAddADCReg.h"
 #include "ui/framework/controls/QuarvoApplication.h"
 #include "ui/framework/controls/QuarvoImages.h"
 #include "ui/main/TQuarvoMethodHandler.h"
@@ -296,9 +296,6 @@ void TADCMan::BuildForm()
     ButtonEnd = new QPushButton(this);
     BTLocType2->hide();
     BTAlias->hide();
-    // The registration of description types is not part of this window yet.
-    BTLocType1->setEnabled(false);
-    BTLocType2->setEnabled(false);
     bottom->addWidget(BTLocType2);
     bottom->addWidget(BTAlias);
     bottom->addStretch();
@@ -335,6 +332,8 @@ void TADCMan::BuildForm()
     connect(BTExchange, &QPushButton::clicked, this, [this] { ExchangeDocument(); });
     connect(BTDel, &QPushButton::clicked, this, [this] { DeleteSelected(); });
     connect(BTAlias, &QPushButton::clicked, this, [this] { EditAliasNames(); });
+    connect(BTLocType1, &QPushButton::clicked, this, [this] { RegisterDescriptionTypes(); });
+    connect(BTLocType2, &QPushButton::clicked, this, [this] { RegisterDescriptionTypes(); });
     connect(BTSaveAs, &QPushButton::clicked, this, [this] {
         TYClass_DocumentStructureNode* node = NodeOf(SelectedItem());
         TYClass_DocumentItem* doc = node && node->IsDocument() ? node->DocumentItem() : nullptr;
@@ -466,13 +465,12 @@ void TADCMan::LoadData()
     if (!TheDatabase || ADCColl->Count() == 0) return;
     // Without description types the documents cannot be described: the
     // hint says how to get them. Describing belongs to the object data
-    // editor here and registering is not offered by this window, so the
-    // documents stay at hand below the hint.
-    if (auto* defs = dynamic_cast<TYClass_ObjectTypeDefinitions*>(TheDatabase->ObjectTypeDefinitions());
-        defs && !defs->HasADCTypes()) {
+    // editor here, so the documents stay at hand below the hint.
+    if (TheDatabase->ObjectTypeDefinitions() && !ADC_DatabaseHasDescriptionTypes(*TheDatabase)) {
         NoLocTypesLabel->setText(ManRes(2849));
+        BTLocType1->show();
+        BTLocType1->setEnabled(!TheDatabase->INFO_DocumentsReadOnly());
         if (auto* box = qobject_cast<QBoxLayout*>(layout())) box->setStretchFactor(HintPanel, 0);
-        WorkPanel->show();
     } else {
         HintPanel->hide();
     }
@@ -480,6 +478,7 @@ void TADCMan::LoadData()
     BTLocType2->show();
     BTAlias->show();
     BTAlias->setEnabled(!TheDatabase->INFO_DocumentsReadOnly());
+    BTLocType2->setEnabled(!TheDatabase->INFO_DocumentsReadOnly());
     try {
         Store().CheckOrCreateTables();
         TYClass_DocumentsOfObject* primary = ADCColl->Set(0);
@@ -1090,6 +1089,16 @@ bool TADCMan::MoveItem(QTreeWidgetItem* Dragged, QTreeWidgetItem* Target)
     MarkChanged(source);
     GenTree(source, source->DocumentStructure()->GetADCFinderID(node));
     return true;
+}
+
+void TADCMan::RegisterDescriptionTypes()
+{
+    if (!TheDatabase) return;
+    ExecuteAddADCReg(*TheDatabase, Store(), QString(), this);
+    if (!HintPanel->isHidden() && ADC_DatabaseHasDescriptionTypes(*TheDatabase)) {
+        HintPanel->hide();
+        if (TYOM_Elementar* node = YOMClass()) node->RefreshDocuments();
+    }
 }
 
 void TADCMan::EditAliasNames()

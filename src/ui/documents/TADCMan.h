@@ -177,6 +177,8 @@ public:
     // The alias dialog; a selected linked document is prepared anew when its
     // file now resolves elsewhere.
     void EditAliasNames();
+    // The registration dialog; the hint goes once description types exist.
+    void RegisterDescriptionTypes();
     // Writes every changed structure; false when one failed (shown).
     bool SaveChangedStructures();
     bool CanDestroyMethod() override;
