@@ -462,6 +462,7 @@ void TADCMan::showEvent(QShowEvent* Event)
 
 void TADCMan::LoadData()
 {
+    FirstActivate = false;
     if (!TheDatabase || ADCColl->Count() == 0) return;
     // Without description types the documents cannot be described: the
     // hint says how to get them. Describing belongs to the object data
@@ -709,7 +710,11 @@ void TADCMan::RefreshDetails()
         LBGuid->setText(doc && !doc->ADC_GUID().isEmpty()
                             ? ManRes(9320) + QStringLiteral(": ") + doc->ADC_GUID()
                             : QString());
-        BTExplorer->setEnabled(doc && doc->DoShowWithExplorer());
+        // Showing a document in its program belongs to the document methods,
+        // which this window does not reach yet: the buttons stay off rather
+        // than do nothing.
+        BTExplorer->setEnabled(false);
+        BTExplorerPreview->setEnabled(false);
     }
     RefreshPreview();
 }

@@ -12,6 +12,7 @@
 #include "ui/framework/controls/testsupport/WidgetTestSupport.h"
 #include "ui/main/YOM_DocumentArchiveModel.h"
 
+#include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -118,6 +119,16 @@ TEST_F(DocumentManagerSystems, OpensOnTheOwnersTreeAndShowsTheDetailsOfASelected
     EXPECT_EQ(man->LBSize->text(), QStringLiteral("Size:  1024 Byte  (2 KB)"));
     EXPECT_FALSE(man->InfoPanel->isHidden());
     EXPECT_TRUE(man->LVPanel->isHidden());
+    // F2 starts the label editing of an editable node.
+    man->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(man.get()));
+    man->DocTreeView->setFocus();
+    QTest::keyClick(man->DocTreeView, Qt::Key_F2);
+    auto* editor = man->DocTreeView->viewport()->findChild<QLineEdit*>();
+    ASSERT_NE(editor, nullptr);
+    EXPECT_EQ(editor->text(), QStringLiteral("Photo"));
+    QTest::keyClick(editor, Qt::Key_Escape);
+    man->hide();
     // A folder shows its list: three documents, names sorted after the fill.
     man->SelectItem(Find(*man, QStringLiteral("Reports")));
     ASSERT_EQ(man->LV->topLevelItemCount(), 3);
