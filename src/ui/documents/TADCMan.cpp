@@ -886,8 +886,13 @@ bool TADCMan::RenameItem(QTreeWidgetItem* Item, const QString& Edited)
     if (node->IsFolder()) {
         node->SetNodeName(name);
         MarkChanged(owner);
-        // The folder's finder ID is its path: the items below follow it.
-        GenTree(owner, owner->DocumentStructure()->GetADCFinderID(node));
+        showName(name);
+        // The folder's finder ID is its path: the items below follow it once
+        // the tree is built again, after the editor that sent the new name
+        // is done with its item.
+        const QString finder = owner->DocumentStructure()->GetADCFinderID(node);
+        QMetaObject::invokeMethod(
+            this, [this, owner, finder] { GenTree(owner, finder); }, Qt::QueuedConnection);
         return true;
     }
     try {

@@ -128,6 +128,18 @@ TEST_F(DocumentManagerSystems, OpensOnTheOwnersTreeAndShowsTheDetailsOfASelected
     ASSERT_NE(editor, nullptr);
     EXPECT_EQ(editor->text(), QStringLiteral("Photo"));
     QTest::keyClick(editor, Qt::Key_Escape);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    // A folder renamed through the editor: the tree is built again after it.
+    man->SelectItem(Find(*man, QStringLiteral("Reports")));
+    QTest::keyClick(man->DocTreeView, Qt::Key_F2);
+    const QList<QLineEdit*> editors = man->DocTreeView->viewport()->findChildren<QLineEdit*>();
+    QLineEdit* folderEditor = editors.isEmpty() ? nullptr : editors.last();
+    ASSERT_NE(folderEditor, nullptr);
+    folderEditor->setText(QStringLiteral("Site reports"));
+    QTest::keyClick(folderEditor, Qt::Key_Return);
+    QCoreApplication::processEvents();
+    ASSERT_NE(Find(*man, QStringLiteral("Site reports")), nullptr);
+    EXPECT_EQ(Find(*man, QStringLiteral("Site reports"))->childCount(), 3);
     man->hide();
     // A folder shows its list: three documents, names sorted after the fill.
     man->SelectItem(Find(*man, QStringLiteral("Reports")));
@@ -179,7 +191,11 @@ TEST_F(DocumentManagerSystems, RenamesWriteOnlyWhatChangedAndAFailedRenameKeepsT
     // A folder's new name is kept in the tree until the window closes.
     QTreeWidgetItem* folder = Find(*man, QStringLiteral("Reports"));
     EXPECT_TRUE(man->RenameItem(folder, QStringLiteral("Old reports")));
-    EXPECT_NE(Find(*man, QStringLiteral("Old reports")), nullptr);
+    QCoreApplication::processEvents();
+    ASSERT_NE(Find(*man, QStringLiteral("Old reports")), nullptr);
+    // The documents below carry the folder's new path.
+    EXPECT_EQ(man->NodeOf(Find(*man, QStringLiteral("Old reports"))->child(0))->ParentNode()->NodeName(),
+              QStringLiteral("Old reports"));
     EXPECT_TRUE(man->CanDestroyMethod());
     auto after = OwnerSet(Owner);
     TQuarvoDocumentStore(*Db).ReadDocumentsOfObject(*after, nullptr, nullptr);
