@@ -46,11 +46,14 @@
 #include "model/objects/QuarvoObjectLayerDictionaries.h"
 #include "model/objects/TY_QuarvoEditObject.h"
 #include "model/objecttypes/TYClass_MaskItems.h"
+#include "ui/documents/TADCMan.h"
+#include "ui/documents/TDlgAddADC.h"
 #include "ui/editors/QuarvoMaskEditor.h"
 #include "ui/editors/object/TBAS_EDITOR.h"
 #include "ui/framework/controls/QuarvoApplication.h"
 #include "ui/framework/controls/TQuarvoTreeView.h"
 #include "ui/framework/controls/YE_ComCtrlViewHandlers.h"
+#include "ui/framework/controls/testsupport/WidgetTestSupport.h"
 #include "ui/framework/grid/TQuarvoCxDataSource.h"
 #include "ui/framework/grid/TQuarvoCxGrid.h"
 #include "ui/graphics/IQuarvoGraphicEditorHooks.h"
@@ -75,6 +78,7 @@
 #include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QImage>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPrinter>
@@ -393,7 +397,7 @@ const std::vector<QStringList>& RoadChains()
         {QStringLiteral("FirstStart"), QStringLiteral("Borehole"), QStringLiteral("Layers"),
          QStringLiteral("SamplesAndWater"), QStringLiteral("Reopen"), QStringLiteral("BoreholeLog")},
         {QStringLiteral("DemoFirstStart"), QStringLiteral("CrossSection"), QStringLiteral("SitePlan"),
-         QStringLiteral("Documents")}};
+         QStringLiteral("Documents"), QStringLiteral("DocumentManager")}};
     return chains;
 }
 const QStringList& RoadOf(const QString& Step)
@@ -1012,6 +1016,63 @@ TEST(DISABLED_ProgramRoadChild, Documents)
     EXPECT_TRUE(program.Errors.isEmpty()) << program.Said();
 }
 
+TEST(DISABLED_ProgramRoadChild, DocumentManager)
+{
+    TRoadProgram program;
+    const QStringList demo1 = program.DatabasePath({QStringLiteral("Demo"), QStringLiteral("Demo project"),
+                                                    QStringLiteral("Objects"), QStringLiteral("All objects"),
+                                                    QStringLiteral("Demo 1")});
+    QTemporaryDir dir;
+    const QString png = dir.filePath(QStringLiteral("Water level.png"));
+    QImage picture(80, 60, QImage::Format_RGB32);
+    picture.fill(QColor(40, 90, 160));
+    ASSERT_TRUE(picture.save(png));
+    // The manager on "Demo 1": "New document" on its root folder, the PNG
+    // chosen in the add dialog, "Next", "OK", then "Close".
+    int added = 0;
+    program.User = [&](TQuarvoMethodForm& Form) {
+        auto& manager = dynamic_cast<TADCMan&>(Form);
+        if (!manager.DocTreeView->topLevelItem(0)) {
+            ADD_FAILURE() << "no tree: " << manager.NoLocTypesLabel->text().toStdString() << program.Said();
+            return 0;
+        }
+        QTreeWidgetItem* root = manager.DocTreeView->topLevelItem(0)->child(0);
+        manager.SelectItem(root);
+        WidgetTest::WhenModal([&](QWidget* Modal) {
+            auto* dialog = qobject_cast<TDlgAddADC*>(Modal);
+            if (!dialog) {
+                ADD_FAILURE() << "no add dialog";
+                qobject_cast<QDialog*>(Modal)->reject();
+                return;
+            }
+            dialog->AddFiles({png});
+            dialog->CBZip->setChecked(false);
+            Press(dialog->ButtonOK);
+            Press(dialog->ButtonOK);
+            added = dialog->AddedDocs.size();
+        });
+        Press(manager.BTNewDoc);
+        if (RoadServerConnection().isEmpty()) {
+            QDir().mkpath(QStringLiteral(QUARVO_BUILD_SCREENSHOTS));
+            EXPECT_TRUE(manager.grab().save(QDir(QStringLiteral(QUARVO_BUILD_SCREENSHOTS))
+                                                .filePath(QStringLiteral("document-manager-road.png"))));
+        }
+        Press(manager.ButtonEnd);
+        return manager.result() == QDialog::Accepted ? 1 : 0;
+    };
+    program.StartMethod(program.Item(demo1), CWT_ADCManager);
+    EXPECT_EQ(added, 1) << program.Said();
+    QStringList documentsPath = demo1;
+    documentsPath << GetResString(2857);
+    QTreeWidgetItem* documents = program.Item(documentsPath);
+    ASSERT_NE(documents, nullptr) << program.Said();
+    QStringList captions;
+    for (int i = 0; i < documents->childCount(); ++i)
+        captions << documents->child(i)->text(0);
+    EXPECT_TRUE(captions.contains(QStringLiteral("Water level"))) << captions.join('|').toStdString();
+    EXPECT_TRUE(program.Errors.isEmpty()) << program.Said();
+}
+
 // The active page printed into the step's PDF through the graphic window's
 // print command (the print dialog answered once), and the text pdftotext
 // reads from it: empty, with a failure, when no PDF came.
@@ -1210,6 +1271,11 @@ TEST_F(ProgramRoadDemo, TheSitePlanOfTheDemoBoreholesPrintsTheirNames)
 TEST_F(ProgramRoadDemo, DemoOneShowsItsDocumentsUnderItsDocumentsNode)
 {
     RunStep(QStringLiteral("Documents"));
+}
+
+TEST_F(ProgramRoadDemo, TheDocumentManagerAddsAPictureThatTheDocumentsNodeShows)
+{
+    RunStep(QStringLiteral("DocumentManager"));
 }
 
 // ---- The road on the servers of the test set-up ----------------------------------------------

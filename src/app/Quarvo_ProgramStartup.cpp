@@ -82,6 +82,7 @@
 #include "model/queries/object/TQuarvoQueryDatabaseServices.h"
 #include "model/queries/object/TYClass_YQSystemQueries.h"
 #include "ui/conversion/TFunc_EditObjConvertConfig.h"
+#include "ui/documents/TADCMan.h"
 #include "ui/editors/DLG_MaskEdit.h"
 #include "ui/editors/object/Quarvo_ObjectEditor.h"
 #include "ui/framework/frames/QuarvoFrameClasses.h"
@@ -475,6 +476,7 @@ void RegisterQuarvoProgramClasses()
     RegisterQuarvoMeasurementEditor();
     // The conversion frames and the editor of an object type's conversion file.
     RegisterQuarvoConversionEditors();
+    RegisterQuarvoDocumentManager();
     // The code search, the SEP3 dialogs and the other pickers of the model
     // editors, which the mask editor, the record grids and the query editors
     // reach through their hooks; the model editors' frames.

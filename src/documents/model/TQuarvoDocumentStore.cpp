@@ -314,6 +314,64 @@ void TQuarvoDocumentStore::ReadAliasNames(TADCAliasNames& Aliases, const QString
     }
 }
 
+QList<TADCAliasRow> TQuarvoDocumentStore::ReadAliasRows()
+{
+    QList<TADCAliasRow> rows;
+    QList<bool> present;
+    Link().ReadRowTexts(
+        QStringLiteral("SELECT ALIAS_ID, ALIAS_NAME, ALIAS_TEXT FROM %1 ORDER BY ALIAS_ID")
+            .arg(Table("ADC_ADCALIAS")),
+        {}, {QStringLiteral("ALIAS_ID"), QStringLiteral("ALIAS_NAME"), QStringLiteral("ALIAS_TEXT")}, present,
+        [&](const QStringList& Texts) {
+            rows.append(
+                {Texts.value(0).trimmed().toInt(), Texts.value(1).trimmed(), Texts.value(2).trimmed()});
+        });
+    return rows;
+}
+
+qint32 TQuarvoDocumentStore::SaveAliasRow(const TADCAliasRow& Row)
+{
+    CheckLength(QStringLiteral("alias name"), Row.Name, 50);
+    CheckLength(QStringLiteral("alias folder"), Row.Folder, 254);
+    if (FDatabase.INFO_DocumentsReadOnly()) Refuse(2624, QString());
+    qint32 id = Row.ID;
+    TYDOUnitOfWork work(Link());
+    if (id > 0) {
+        Link().ExecuteSQL(
+            QStringLiteral(
+                "UPDATE %1 SET ALIAS_NAME = :ALIAS_NAME, ALIAS_TEXT = :ALIAS_TEXT WHERE ALIAS_ID = :ALIAS_ID")
+                .arg(Table("ADC_ADCALIAS")),
+            {{QStringLiteral("ALIAS_NAME"), Row.Name},
+             {QStringLiteral("ALIAS_TEXT"), Row.Folder},
+             {QStringLiteral("ALIAS_ID"), id}});
+    } else {
+        QStringList highest;
+        Link().ReadFieldValues(QStringLiteral("SELECT MAX(ALIAS_ID) FROM %1").arg(Table("ADC_ADCALIAS")), {},
+                               highest);
+        id = highest.value(0).trimmed().toInt() + 1;
+        Link().ExecuteSQL(
+            QStringLiteral("INSERT INTO %1 (ALIAS_ID, ALIAS_NAME, ALIAS_TEXT) VALUES (:ALIAS_ID, "
+                           ":ALIAS_NAME, :ALIAS_TEXT)")
+                .arg(Table("ADC_ADCALIAS")),
+            {{QStringLiteral("ALIAS_ID"), id},
+             {QStringLiteral("ALIAS_NAME"), Row.Name},
+             {QStringLiteral("ALIAS_TEXT"), Row.Folder}});
+    }
+    Step(QStringLiteral("alias"));
+    work.Commit();
+    return id;
+}
+
+void TQuarvoDocumentStore::DeleteAliasRow(qint32 ID)
+{
+    if (FDatabase.INFO_DocumentsReadOnly()) Refuse(2624, QString());
+    TYDOUnitOfWork work(Link());
+    Link().ExecuteSQL(QStringLiteral("DELETE FROM %1 WHERE ALIAS_ID = :ALIAS_ID").arg(Table("ADC_ADCALIAS")),
+                      {{QStringLiteral("ALIAS_ID"), ID}});
+    Step(QStringLiteral("alias"));
+    work.Commit();
+}
+
 QList<QPair<QString, QString>> TQuarvoDocumentStore::OwnersWithDocuments(const QString& ProjectID)
 {
     QList<QPair<QString, QString>> owners;

@@ -36,6 +36,14 @@ struct TADCNewDocument {
     QString FolderPath;
 };
 
+// One row of the archive's aliases: "$" + Name + "$" in stored paths stands
+// for Folder. ID 0: not stored yet.
+struct TADCAliasRow {
+    qint32 ID = 0;
+    QString Name;
+    QString Folder;
+};
+
 class TQuarvoDocumentStore {
 public:
     explicit TQuarvoDocumentStore(TYClass_Database& Database);
@@ -66,7 +74,14 @@ public:
     // The owners (project ID, inventory ID) that have documents in a project.
     QList<QPair<QString, QString>> OwnersWithDocuments(const QString& ProjectID);
 
+    // The rows of ADC_ADCALIAS as stored, in ID order.
+    QList<TADCAliasRow> ReadAliasRows();
+
     // ---- Writes: one transaction each ----------------------------------------------
+    // Inserts a row of ID 0 under the next free ID (taken inside the
+    // transaction) or updates the row of its ID; returns the ID.
+    qint32 SaveAliasRow(const TADCAliasRow& Row);
+    void DeleteAliasRow(qint32 ID);
     // Checks every document first (type, lengths, settings, size, level,
     // read-only database: nothing is written when one fails), then adds all
     // with their nodes in the owner's tree. Returns the new IDs in order;

@@ -1,0 +1,109 @@
+// The add-document dialog: step 1 chooses what is archived (files, an
+// address, a link to another archived document, an entry without document,
+// a new document) and how its data are stored; step 2 confirms. Nothing is
+// written before step 2's OK, and then every document of the choice goes
+// in with one call of the store (one transaction), the main document last.
+// In replace mode the new document takes the old one's place in its folder.
+#pragma once
+
+#include "documents/model/TADCAddObjectInfo.h"
+#include "documents/model/TYClass_DocumentsOfObject.h"
+#include "ui/framework/controls/TQuarvoSubForm.h"
+
+#include <QStringList>
+
+class QButtonGroup;
+class QCheckBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QRadioButton;
+class QStackedWidget;
+class QTreeWidget;
+class TQuarvoDocumentStore;
+class TYClass_Database;
+
+enum TADCAddType : quint8 { ad_file, ad_grafik, ad_layout, ad_url, ad_adcl, ad_null, ad_new };
+
+class TDlgAddADC : public TQuarvoDlgForm {
+    Q_OBJECT
+public:
+    TDlgAddADC(TYClass_Database& Database, TQuarvoDocumentStore& Store, TYClass_DocumentsOfObject& Owner,
+               TYClass_DocumentStructureNode* Folder, TYClass_DocumentItem* OldDocumentItem,
+               QWidget* Parent = nullptr);
+    ~TDlgAddADC() override;
+
+    // ---- State ------------------------------------------------------------
+    TYClass_Database& Database;
+    TYClass_DocumentsOfObject& DocumentsOfObject;
+    TYClass_DocumentStructureNode* Folder;
+    TYClass_DocumentItem* OldDocumentItem;
+    QuarvoPtr<TYClass_DocumentItem> DocumentItem;
+    TADCAddObjectInfo Info;
+    bool FavouredLink = false;
+    QStringList AddedFiles;
+    QString AddedFileName;
+    QList<qint32> AddedDocs;
+    bool DoExchange = false;
+    TADCAddType ActType = ad_file;
+    int Step = 1;
+
+    // ---- Controls ---------------------------------------------------------
+    QStackedWidget* Steps = nullptr;
+    QButtonGroup* Kinds = nullptr;
+    QRadioButton* RBFile = nullptr;
+    QRadioButton* RBGrafik = nullptr;
+    QRadioButton* RBLayout = nullptr;
+    QRadioButton* RBURL = nullptr;
+    QRadioButton* RBADCL = nullptr;
+    QRadioButton* RBNULL = nullptr;
+    QRadioButton* RBNew = nullptr;
+    QPushButton* SD_File = nullptr;
+    QLabel* LBSelected = nullptr;
+    QLabel* LBName = nullptr;
+    QLineEdit* EdName = nullptr;
+    QLabel* LBADCL = nullptr;
+    QLineEdit* EDADCL = nullptr;
+    QLabel* LBTypeName = nullptr;
+    QLabel* LBSave = nullptr;
+    QRadioButton* RBDataBase = nullptr;
+    QCheckBox* CBZip = nullptr;
+    QRadioButton* RBLink = nullptr;
+    QLabel* LBSaveHint = nullptr;
+    QLabel* LBLinkName = nullptr;
+    QTreeWidget* DescView = nullptr;
+    QPushButton* ButtonOK = nullptr;
+    QPushButton* ButtonCancel = nullptr;
+
+    // ---- Operations (the buttons call them; tests too) ----------------------
+    void ChooseKind(TADCAddType Kind);
+    // Appends the files of a choice; the last is the main document.
+    void AddFiles(const QStringList& Files);
+    // "&Next >" of step 1; false when the dialog stays in step 1.
+    bool Next();
+    // "OK" of step 2; false when nothing was stored (the dialog stays).
+    bool Ok();
+    void RefreshLabels();
+
+private:
+    // The main document from a file: type check, parameters, hints; false
+    // when refused (the item is empty then).
+    bool PrepareMainDocument(const QString& FileName);
+    // The reason a file is refused (a message text), empty when accepted.
+    QString CheckFile(const QString& FileName, bool InDatabase, bool AskForLink);
+    // The file's data into the item (zipped when asked, with the ratio
+    // question) within the type's size limit.
+    bool PrepareData();
+    void SetFileParameters(TYClass_DocumentItem& Item, const QString& FileName) const;
+    bool LinkAccepted(const QString& FileName) const;
+    void ResetItem();
+    TQuarvoDocumentStore& FStore;
+    QString FFileTypeName;
+};
+
+// Runs the dialog for the owner and folder; the ID of the main new document
+// (every stored ID in Added, the main document's last), or -1 when cancelled.
+qint32 ExecuteDlgAddADC(TYClass_Database& Database, TQuarvoDocumentStore& Store,
+                        TYClass_DocumentsOfObject& Owner, TYClass_DocumentStructureNode* Folder,
+                        QList<qint32>* Added, TYClass_DocumentItem* OldDocumentItem,
+                        QWidget* Parent = nullptr);

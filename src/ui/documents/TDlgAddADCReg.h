@@ -1,0 +1,43 @@
+// The registration dialog: the program's document-description object types
+// and those registered in the database; "Register" brings one into the
+// database (the document tables checked or made first, outside any data
+// transaction, then the type's registration and its description table).
+#pragma once
+
+#include "ui/framework/controls/TQuarvoSubForm.h"
+
+#include <functional>
+
+class QPushButton;
+class QTreeWidget;
+class TQuarvoDocumentStore;
+class TYClass_Database;
+
+class TDlgAddADCReg : public TQuarvoDlgForm {
+    Q_OBJECT
+public:
+    TDlgAddADCReg(TYClass_Database& Database, TQuarvoDocumentStore& Store, const QString& VisibleTypes,
+                  QWidget* Parent = nullptr);
+    qint32 GetHelpID() const override { return 2023; }
+    // The object types to offer (descriptors, comma or blank separated);
+    // empty: all.
+    QString VisibleTypes;
+    QTreeWidget* SysTypes = nullptr;
+    QTreeWidget* DBTypes = nullptr;
+    QPushButton* BTReg = nullptr;
+    QPushButton* ButtonOK = nullptr;
+    void Fill();
+    // Registers the type; false when it was registered already (2851) or
+    // the registration failed (shown).
+    bool Register(const QString& Descriptor);
+    std::function<void(std::exception_ptr)> ShowError;
+
+private:
+    TYClass_Database& FDatabase;
+    TQuarvoDocumentStore& FStore;
+};
+
+void ExecuteAddADCReg(TYClass_Database& Database, TQuarvoDocumentStore& Store, const QString& VisibleTypes,
+                      QWidget* Parent = nullptr);
+// Whether the database has document-description object types.
+bool ADC_DatabaseHasDescriptionTypes(TYClass_Database& Database);
