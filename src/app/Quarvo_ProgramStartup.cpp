@@ -93,6 +93,7 @@
 #include "ui/main/YOM_DocumentArchiveModel.h"
 #include "ui/measurements/Quarvo_MeasurementEditor.h"
 #include "ui/model/Quarvo_ModelEditors.h"
+#include "ui/queries/Quarvo_QueryEditors.h"
 
 #include <QFileInfo>
 #include <QtDebug>
@@ -464,6 +465,9 @@ void RegisterQuarvoProgramClasses()
     RegisterQuarvoDatabaseCommands();
     RegisterQuarvoProjectCommands();
     RegisterQuarvoObjectEditor();
+    // The object-query builder, the query commands and the parameter and
+    // sequence dialogs the query runs ask for.
+    RegisterQuarvoQueryEditors();
     RegisterQuarvoMeasurementEditor();
     // The code search, the SEP3 dialogs and the other pickers of the model
     // editors, which the mask editor, the record grids and the query editors
