@@ -4,6 +4,7 @@
 #include "ui/main/TQuarvoUIHandler.h"
 #include "ui/queries/TDlgGetQueryPars.h"
 #include "ui/queries/TDlg_Query_Sequence.h"
+#include "ui/queries/TMethBuildObjectQuery.h"
 
 void RegisterQuarvoQueryEditors()
 {
@@ -14,6 +15,9 @@ void RegisterQuarvoQueryEditors()
     handler.QuerySequenceDialog = [](TY_Quarvo* Database, TY_Quarvo* Query) {
         return ShowQuerySequenceDialog(Database, Query);
     };
+    RegisterQuarvoMethodForm(CWT_BuildLocQuery, [](QWidget* Parent) -> std::unique_ptr<TQuarvoMethodForm> {
+        return std::make_unique<TMethBuildObjectQuery>(Parent);
+    });
 }
 
 void UnregisterQuarvoQueryEditors()
@@ -21,4 +25,5 @@ void UnregisterQuarvoQueryEditors()
     TQuarvoUIHandler& handler = QuarvoUIHandler();
     handler.InputQueryParamsDialog = nullptr;
     handler.QuerySequenceDialog = nullptr;
+    RegisterQuarvoMethodForm(CWT_BuildLocQuery, nullptr);
 }

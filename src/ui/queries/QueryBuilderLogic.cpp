@@ -42,6 +42,8 @@ QStringList ReadQueryValueList(TYClass_Database& Database, const TYClass_YQSingl
             defs->GetPoolAndTabVar(FieldPath, pool, table, field);
         else
             return list;
+        // The pool comes with its separator, which the value list puts itself.
+        if (pool.endsWith(QLatin1Char('_'))) pool.chop(1);
         Database.SQL_GetValueList(ProjectID, pool, list, true, QString(), table + QLatin1Char('.') + field);
     }
     if (list.size() > QueryValueListLimit) list.resize(QueryValueListLimit);

@@ -28,8 +28,8 @@ protected:
         Query->InitLocTypeQuery(QString(), QStringLiteral("QUARVO"));
         Query->InitLocTypeQuery(QString(), QStringLiteral("QUARVO"));
         Query->SingleQueries()->QueryAt(0)->SetQueryName(QStringLiteral("By name"));
-        Query->SingleQueries()->QueryAt(0)->Where()->AddOr()->AddAnd(QStringLiteral("QUARVO_LOC_LOCREG.LONGNAME"),
-                                                                    QStringLiteral("= :?"), true);
+        Query->SingleQueries()->QueryAt(0)->Where()->AddOr()->AddAnd(
+            QStringLiteral("QUARVO_LOC_LOCREG.LONGNAME"), QStringLiteral("= :?"), true);
         Query->SingleQueries()->QueryAt(1)->SetQueryName(QStringLiteral("Everything"));
         Query->Queries()->SetExecuteSequence(true);
     }
@@ -82,7 +82,8 @@ TEST_F(QuerySequence, TheSameSubQueryAddedTwiceKeepsItsOwnValuesAndACancelledAdd
     TYClass_YQSingleQueries* sequence = Query->Queries()->SequenceQueries();
     ASSERT_EQ(sequence->Count(), 2);
     EXPECT_EQ(value(sequence->QueryAt(1)), QStringLiteral("B2"));
-    EXPECT_EQ(sequence->QueryAt(1)->Where()->OrAt(0)->Ands()->AndAt(0)->FinalCondition, QStringLiteral("='B2'"));
+    EXPECT_EQ(sequence->QueryAt(1)->Where()->OrAt(0)->Ands()->AndAt(0)->FinalCondition,
+              QStringLiteral("='B2'"));
 }
 
 TEST_F(QuerySequence, ButtonsFollowTheSelectionAndMovesKeepIt)
