@@ -5,6 +5,7 @@
 #include "ui/queries/TDlgGetQueryPars.h"
 #include "ui/queries/TDlg_Query_Sequence.h"
 #include "ui/queries/TMethBuildObjectQuery.h"
+#include "ui/queries/TQueryCommands.h"
 
 void RegisterQuarvoQueryEditors()
 {
@@ -18,6 +19,22 @@ void RegisterQuarvoQueryEditors()
     RegisterQuarvoMethodForm(CWT_BuildLocQuery, [](QWidget* Parent) -> std::unique_ptr<TQuarvoMethodForm> {
         return std::make_unique<TMethBuildObjectQuery>(Parent);
     });
+    // The commands of the query nodes, already in their method lists.
+    RegisterQuarvoMethodForm(CWT_AddLocQuery, [](QWidget* Parent) -> std::unique_ptr<TQuarvoMethodForm> {
+        return std::make_unique<TFunc_AddObjectQuery>(Parent);
+    });
+    RegisterQuarvoMethodForm(CWT_DelLocQuery, [](QWidget* Parent) -> std::unique_ptr<TQuarvoMethodForm> {
+        return std::make_unique<TMethDeleteObjectQuery>(Parent);
+    });
+    RegisterQuarvoMethodForm(CWT_DuplQG, [](QWidget* Parent) -> std::unique_ptr<TQuarvoMethodForm> {
+        return std::make_unique<TFunc_DuplicateObjectQuery>(Parent);
+    });
+    RegisterQuarvoMethodForm(CWT_DuplQGProjekt, [](QWidget* Parent) -> std::unique_ptr<TQuarvoMethodForm> {
+        return std::make_unique<TMethDuplicateObjectQuery>(Parent);
+    });
+    RegisterQuarvoMethodForm(CWT_NewQParams, [](QWidget* Parent) -> std::unique_ptr<TQuarvoMethodForm> {
+        return std::make_unique<TFunc_NewQueryParams>(Parent);
+    });
 }
 
 void UnregisterQuarvoQueryEditors()
@@ -25,5 +42,7 @@ void UnregisterQuarvoQueryEditors()
     TQuarvoUIHandler& handler = QuarvoUIHandler();
     handler.InputQueryParamsDialog = nullptr;
     handler.QuerySequenceDialog = nullptr;
-    RegisterQuarvoMethodForm(CWT_BuildLocQuery, nullptr);
+    for (TMethodIdent ident :
+         {CWT_BuildLocQuery, CWT_AddLocQuery, CWT_DelLocQuery, CWT_DuplQG, CWT_DuplQGProjekt, CWT_NewQParams})
+        RegisterQuarvoMethodForm(ident, nullptr);
 }

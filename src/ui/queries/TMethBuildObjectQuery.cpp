@@ -51,7 +51,8 @@ T* Named(T* Widget, const char* Name)
 
 TY_Quarvo* ObjectOf(const QTreeWidgetItem* Item)
 {
-    return Item ? reinterpret_cast<TY_Quarvo*>(Item->data(0, QueryNodeObjectRole).value<quintptr>()) : nullptr;
+    return Item ? reinterpret_cast<TY_Quarvo*>(Item->data(0, QueryNodeObjectRole).value<quintptr>())
+                : nullptr;
 }
 
 TQueryDropTarget KindOf(const QTreeWidgetItem* Item)
@@ -199,7 +200,8 @@ void TMethBuildObjectQuery::BuildStep1(QWidget* Page)
     S1LB_Hint = Named(new QLabel(Page), "S1LB_Hint");
     S1LB_Hint->setWordWrap(true);
     grid->addWidget(S1LB_Hint, 1, 0, 1, 3);
-    grid->addWidget(Named(new QLabel(GetResString(2398) + QLatin1Char(':'), Page), "S1LB_TeilAbfragen"), 2, 0);
+    grid->addWidget(Named(new QLabel(GetResString(2398) + QLatin1Char(':'), Page), "S1LB_TeilAbfragen"), 2,
+                    0);
     S1LI_TeilAbfragen = Named(new QListWidget(Page), "S1LI_TeilAbfragen");
     grid->addWidget(S1LI_TeilAbfragen, 3, 0, 1, 2);
     auto* side = new QVBoxLayout;
@@ -247,7 +249,8 @@ void TMethBuildObjectQuery::BuildStep1(QWidget* Page)
         S1BT_Work->setEnabled(SingleQuery);
         S1BT_Delete->setEnabled(SingleQuery);
         S1ME_Info->setPlainText(SingleQuery ? TYClass_YQQueryHelper::GetHint(
-                                                  *SingleQuery, Database ? ObjectTypeDefinitionsOf(*Database) : nullptr,
+                                                  *SingleQuery,
+                                                  Database ? ObjectTypeDefinitionsOf(*Database) : nullptr,
                                                   WorkQuery->QueryResultType())
                                             : QString());
     });
@@ -378,7 +381,8 @@ void TMethBuildObjectQuery::BuildStep3(QWidget* Page)
     auto* gp = new QGridLayout(GBExtPropsParam);
     CBParamRequired = Named(new QCheckBox(GetResString(5923), GBExtPropsParam), "CBParamRequired");
     gp->addWidget(CBParamRequired, 0, 0, 1, 3);
-    gp->addWidget(Named(new QLabel(GetResString(5925) + QLatin1Char(':'), GBExtPropsParam), "LBDefault"), 1, 0);
+    gp->addWidget(Named(new QLabel(GetResString(5925) + QLatin1Char(':'), GBExtPropsParam), "LBDefault"), 1,
+                  0);
     EDDefaultValue = Named(new QLineEdit(GBExtPropsParam), "EDDefaultValue");
     EDDefaultValue->setAcceptDrops(true);
     gp->addWidget(EDDefaultValue, 1, 1);
@@ -386,7 +390,8 @@ void TMethBuildObjectQuery::BuildStep3(QWidget* Page)
     S3BT_DictParam->setText(QStringLiteral("..."));
     S3BT_DictParam->setToolTip(GetResString(1747));
     gp->addWidget(S3BT_DictParam, 1, 2);
-    CBDistance = Named(new QCheckBox(GetResString(4345) + QStringLiteral(" ( + - )"), GBExtPropsParam), "CBDistance");
+    CBDistance =
+        Named(new QCheckBox(GetResString(4345) + QStringLiteral(" ( + - )"), GBExtPropsParam), "CBDistance");
     EDDistance = Named(new QDoubleSpinBox(GBExtPropsParam), "EDDistance");
     EDDistance->setDecimals(2);
     EDDistance->setSingleStep(100);
@@ -394,13 +399,15 @@ void TMethBuildObjectQuery::BuildStep3(QWidget* Page)
     gp->addWidget(CBDistance, 2, 0);
     gp->addWidget(EDDistance, 2, 1);
     wl->addWidget(GBExtPropsParam);
-    LBMacro = Named(new QLabel(GetResString(1142) + QStringLiteral(" - ") + GetResString(2384) + QLatin1Char(':'),
-                               wherePanel),
-                    "LBMacro");
+    LBMacro =
+        Named(new QLabel(GetResString(1142) + QStringLiteral(" - ") + GetResString(2384) + QLatin1Char(':'),
+                         wherePanel),
+              "LBMacro");
     MemoMacro = Named(new QPlainTextEdit(wherePanel), "MemoMacro");
-    LBUpdateMacro = Named(
-        new QLabel(GetResString(1142) + QStringLiteral(" - ") + GetResString(1735) + QLatin1Char(':'), wherePanel),
-        "LBUpdateMacro");
+    LBUpdateMacro =
+        Named(new QLabel(GetResString(1142) + QStringLiteral(" - ") + GetResString(1735) + QLatin1Char(':'),
+                         wherePanel),
+              "LBUpdateMacro");
     MemoUpdateMacro = Named(new QPlainTextEdit(wherePanel), "MemoUpdateMacro");
     for (QWidget* w : {static_cast<QWidget*>(LBMacro), static_cast<QWidget*>(MemoMacro),
                        static_cast<QWidget*>(LBUpdateMacro), static_cast<QWidget*>(MemoUpdateMacro)})
@@ -420,8 +427,9 @@ void TMethBuildObjectQuery::BuildStep3(QWidget* Page)
     grid->setColumnStretch(0, 2);
     grid->setColumnStretch(1, 3);
 
-    for (QObject* target : {static_cast<QObject*>(S3TV_Where->viewport()), static_cast<QObject*>(S3ED_Clausel),
-                            static_cast<QObject*>(EDDefaultValue), static_cast<QObject*>(MEAltSQL->viewport())})
+    for (QObject* target :
+         {static_cast<QObject*>(S3TV_Where->viewport()), static_cast<QObject*>(S3ED_Clausel),
+          static_cast<QObject*>(EDDefaultValue), static_cast<QObject*>(MEAltSQL->viewport())})
         target->installEventFilter(this);
 
     connect(S3ED_TeilName, &QLineEdit::textEdited, this, [this](const QString& Text) {
@@ -441,7 +449,8 @@ void TMethBuildObjectQuery::BuildStep3(QWidget* Page)
     connect(S3TV_Where, &QTreeWidget::currentItemChanged, this, [this] { WhereSelectionChanged(); });
     connect(S3TV_Where, &QTreeWidget::itemDoubleClicked, this,
             [this](QTreeWidgetItem* Item) { WhereDoubleClicked(Item); });
-    connect(S3ED_Clausel, &QLineEdit::textChanged, this, [this](const QString& Text) { ClauselEdited(Text); });
+    connect(S3ED_Clausel, &QLineEdit::textChanged, this,
+            [this](const QString& Text) { ClauselEdited(Text); });
     connect(S3BT_Delete, &QToolButton::clicked, this, [this] { DeleteWhereNode(); });
     connect(RBAnd, &QRadioButton::toggled, this, [this](bool On) {
         if (FInSetup || !SingleQuery) return;
@@ -519,8 +528,9 @@ void TMethBuildObjectQuery::BuildStep3(QWidget* Page)
 void TMethBuildObjectQuery::InitMethodForm()
 {
     GQGOMQuery = TY_Quarvo::CreateRoot<TYClass_YQYOMQuery>();
-    TemplateOptions = BuildQueryTemplateOption(bqtop_AddLOCREG) | BuildQueryTemplateOption(bqtop_AddSystemQueries) |
-                      BuildQueryTemplateOption(bqtop_AddUserJoins) | BuildQueryTemplateOption(bqtop_AddUserSQL);
+    TemplateOptions =
+        BuildQueryTemplateOption(bqtop_AddLOCREG) | BuildQueryTemplateOption(bqtop_AddSystemQueries) |
+        BuildQueryTemplateOption(bqtop_AddUserJoins) | BuildQueryTemplateOption(bqtop_AddUserSQL);
     QueryChanged = MainNameChanged = NewRefresh = MustSave = false;
     LastWerteHint = -1;
     ShowStep(1);
@@ -670,13 +680,13 @@ void TMethBuildObjectQuery::FillTemplates()
     auto tree = TY_Quarvo::CreateRoot<TYClass_QuarvoTree>();
     TYClass_YQQueryHelper::PrepareTemplates(*Database, *WorkQuery, *tree, TemplateOptions);
     std::function<void(TYClass_QuarvoTreeNode*, QTreeWidgetItem*)> copy = [&](TYClass_QuarvoTreeNode* N,
-                                                                               QTreeWidgetItem* Parent) {
+                                                                              QTreeWidgetItem* Parent) {
         for (; N; N = N->GetNextSibling()) {
             auto* item = Parent ? new QTreeWidgetItem(Parent) : new QTreeWidgetItem(TemplateTV);
             item->setText(0, N->Text());
             item->setData(0, QueryNodeObjectRole,
-                          QVariant::fromValue(quintptr(dynamic_cast<TYClass_YQSingleQuery*>(
-                              static_cast<TY_Quarvo*>(N->Data())))));
+                          QVariant::fromValue(quintptr(
+                              dynamic_cast<TYClass_YQSingleQuery*>(static_cast<TY_Quarvo*>(N->Data())))));
             copy(N->GetFirstChild(), item);
         }
     };
@@ -687,11 +697,12 @@ void TMethBuildObjectQuery::FillTemplates()
 void TMethBuildObjectQuery::UpdateStep2()
 {
     auto* t = reinterpret_cast<TYClass_YQSingleQuery*>(
-        TemplateTV->currentItem() ? TemplateTV->currentItem()->data(0, QueryNodeObjectRole).value<quintptr>() : 0);
+        TemplateTV->currentItem() ? TemplateTV->currentItem()->data(0, QueryNodeObjectRole).value<quintptr>()
+                                  : 0);
     BtnAssign->setEnabled(t);
-    S2ME_Info->setPlainText(
-        t ? TYClass_YQQueryHelper::GetHint(*t, ObjectTypeDefinitionsOf(*Database), WorkQuery->QueryResultType())
-          : QString());
+    S2ME_Info->setPlainText(t ? TYClass_YQQueryHelper::GetHint(*t, ObjectTypeDefinitionsOf(*Database),
+                                                               WorkQuery->QueryResultType())
+                              : QString());
 }
 
 void TMethBuildObjectQuery::StepAssign()
@@ -702,8 +713,9 @@ void TMethBuildObjectQuery::StepAssign()
     }
     if (Step == 2) {
         auto* t = reinterpret_cast<TYClass_YQSingleQuery*>(
-            TemplateTV->currentItem() ? TemplateTV->currentItem()->data(0, QueryNodeObjectRole).value<quintptr>()
-                                      : 0);
+            TemplateTV->currentItem()
+                ? TemplateTV->currentItem()->data(0, QueryNodeObjectRole).value<quintptr>()
+                : 0);
         if (!t) return;
         TYClass_YQSingleQuery* q = WorkQuery->SingleQueries()->AddQuery();
         q->AssignClass(t);
@@ -1015,7 +1027,8 @@ TQueryDropState TMethBuildObjectQuery::DropState() const
     return s;
 }
 
-bool TMethBuildObjectQuery::HandleDrop(const QMimeData& Data, TQueryDropTarget Target, QTreeWidgetItem* TargetItem)
+bool TMethBuildObjectQuery::HandleDrop(const QMimeData& Data, TQueryDropTarget Target,
+                                       QTreeWidgetItem* TargetItem)
 {
     if (!SingleQuery) return false;
     TQueryDropState state = DropState();
@@ -1041,11 +1054,12 @@ bool TMethBuildObjectQuery::HandleDrop(const QMimeData& Data, TQueryDropTarget T
     case qda_NewBranchCondition:
     case qda_BranchCondition: {
         if (!YQ_IsValidFieldName(path)) return false;
-        TYClass_YQOr* branch = action == qda_NewBranchCondition
-                                   ? SingleQuery->Where()->AddOr()
-                                   : (Target == qdt_Or ? static_cast<TYClass_YQOr*>(object)
-                                                       : static_cast<TYClass_YQOr*>(
-                                                             object->GetParentClass(TYClass_YQOr::QClass)));
+        TYClass_YQOr* branch =
+            action == qda_NewBranchCondition
+                ? SingleQuery->Where()->AddOr()
+                : (Target == qdt_Or
+                       ? static_cast<TYClass_YQOr*>(object)
+                       : static_cast<TYClass_YQOr*>(object->GetParentClass(TYClass_YQOr::QClass)));
         TYClass_YQAnd* a = branch->AddAnd();
         a->SetFieldName(path);
         QueryChanged = true;
@@ -1066,7 +1080,8 @@ bool TMethBuildObjectQuery::HandleDrop(const QMimeData& Data, TQueryDropTarget T
         TYClass_YQResultFields* results = SingleQuery->ResultFields();
         auto has = [results](const QString& Field) {
             for (int i = 0; i < results->Count(); ++i)
-                if (results->At<TYClass_YQResultField>(i)->FieldName().compare(Field, Qt::CaseInsensitive) == 0)
+                if (results->At<TYClass_YQResultField>(i)->FieldName().compare(Field, Qt::CaseInsensitive) ==
+                    0)
                     return true;
             return false;
         };
@@ -1085,7 +1100,8 @@ bool TMethBuildObjectQuery::HandleDrop(const QMimeData& Data, TQueryDropTarget T
         for (const QString& f : fields)
             if (!f.isEmpty() && !has(f)) last = results->AddResultField(f);
         QueryChanged = QueryChanged || last;
-        RebuildWhereTree(action == qda_AddTableResultFields || !last ? static_cast<TY_Quarvo*>(results) : last);
+        RebuildWhereTree(action == qda_AddTableResultFields || !last ? static_cast<TY_Quarvo*>(results)
+                                                                     : last);
         return true;
     }
     case qda_MoveNode: {
@@ -1101,9 +1117,10 @@ bool TMethBuildObjectQuery::HandleDrop(const QMimeData& Data, TQueryDropTarget T
         return true;
     }
     case qda_AppendValueToCondition: {
-        const QChar type = TypeLetterOf(KindOf(S3TV_Where->currentItem()) == qdt_And
-                                            ? static_cast<TYClass_YQAnd*>(ObjectOf(S3TV_Where->currentItem()))->FieldName()
-                                            : OldFldList);
+        const QChar type =
+            TypeLetterOf(KindOf(S3TV_Where->currentItem()) == qdt_And
+                             ? static_cast<TYClass_YQAnd*>(ObjectOf(S3TV_Where->currentItem()))->FieldName()
+                             : OldFldList);
         S3ED_Clausel->setText(S3ED_Clausel->text() + QLatin1Char(' ') + PrepareQueryDropValue(text, type));
         return true;
     }
@@ -1145,11 +1162,12 @@ bool TMethBuildObjectQuery::eventFilter(QObject* Watched, QEvent* Event)
     bool accepted = false;
     for (const char* f : {QueryFieldPathMime, QueryTableMime, QueryValueMime, QueryNodeMime})
         if (data && data->hasFormat(QString::fromLatin1(f))) {
-            if (QLatin1String(f) == QLatin1String(QueryNodeMime)) state.DraggedKind = KindOf(S3TV_Where->currentItem());
+            if (QLatin1String(f) == QLatin1String(QueryNodeMime))
+                state.DraggedKind = KindOf(S3TV_Where->currentItem());
             // A node drag is decided at the drop, where the dragged node is known.
-            accepted = QLatin1String(f) == QLatin1String(QueryNodeMime) ? target != qdt_None
-                                                                          : classifyDrop(QString::fromLatin1(f), target,
-                                                                                         state) != qda_Refuse;
+            accepted = QLatin1String(f) == QLatin1String(QueryNodeMime)
+                           ? target != qdt_None
+                           : classifyDrop(QString::fromLatin1(f), target, state) != qda_Refuse;
         }
     if (type == QEvent::Drop && accepted) accepted = HandleDrop(*data, target, item);
     if (accepted)
@@ -1199,7 +1217,8 @@ void TMethBuildObjectQuery::DeleteWhereNode()
 void TMethBuildObjectQuery::StoreStep3Data()
 {
     if (!SingleQuery) return;
-    if (SingleQuery->QueryType() == yqsqt_UserSQL) SingleQuery->UserSQL()->SetSQL(TrimRight(MEAltSQL->toPlainText()));
+    if (SingleQuery->QueryType() == yqsqt_UserSQL)
+        SingleQuery->UserSQL()->SetSQL(TrimRight(MEAltSQL->toPlainText()));
     SingleQuery->SetPreviewTableValues(S3CB_AutoValues->isChecked());
 }
 

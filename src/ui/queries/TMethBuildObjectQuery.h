@@ -94,15 +94,15 @@ public:
 
     // ---- The steps, also for the tests ----
     void ShowStep(int AStep);
-    void NewSubQuery();       // S1BT_New
-    void EditSubQuery();      // S1BT_Work, double-click
-    void DeleteSubQuery();    // S1BT_Delete (asks 2408)
-    void StepAssign();        // BtnAssign in the current step
-    void Cancel();            // BtnCancel
+    void NewSubQuery();     // S1BT_New
+    void EditSubQuery();    // S1BT_Work, double-click
+    void DeleteSubQuery();  // S1BT_Delete (asks 2408)
+    void StepAssign();      // BtnAssign in the current step
+    void Cancel();          // BtnCancel
     // Apply: executes, writes the definition, then the node takes the
     // working copy; false when refused (a message shown) or failed.
     bool ApplyChanges();
-    void TestRun();           // S3Bt_SQLTest
+    void TestRun();               // S3Bt_SQLTest
     void ShowValues(bool Focus);  // S3BT_Werte
     // A drop on a where-tree node, S3ED_Clausel, EDDefaultValue or MEAltSQL.
     bool HandleDrop(const QMimeData& Data, TQueryDropTarget Target, QTreeWidgetItem* TargetItem);

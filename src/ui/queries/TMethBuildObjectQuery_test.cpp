@@ -144,7 +144,8 @@ TEST_F(QueryBuilder, ATemplateSubQueryTestsWithFiftyNamesAndTheFullCount)
     b->TestRun();
     EXPECT_EQ(b->LBTestRes->count(), 50);
     ASSERT_EQ(boxes.Shown.size(), 1);
-    EXPECT_TRUE(boxes.Shown.value(0).contains(QStringLiteral("Currently 120 records"))) << boxes.Shown.value(0).toStdString();
+    EXPECT_TRUE(boxes.Shown.value(0).contains(QStringLiteral("Currently 120 records")))
+        << boxes.Shown.value(0).toStdString();
     EXPECT_TRUE(boxes.Shown.value(0).contains(QStringLiteral("The first 50 records")));
 }
 
@@ -210,8 +211,8 @@ TEST_F(QueryBuilder, DropsFollowTheirTableAndFormatsOtherThanTheBuildersAreRefus
     // A field on the where node: a new branch with one condition, selected.
     ASSERT_TRUE(DropOnWhere(*b, whereNode, Mime(QueryFieldPathMime, QStringLiteral("LOCREG.LONGNAME"))));
     EXPECT_EQ(b->SingleQuery->Where()->Count(), 1);
-    auto* cond = dynamic_cast<TYClass_YQAnd*>(
-        reinterpret_cast<TY_Quarvo*>(b->S3TV_Where->currentItem()->data(0, QueryNodeObjectRole).value<quintptr>()));
+    auto* cond = dynamic_cast<TYClass_YQAnd*>(reinterpret_cast<TY_Quarvo*>(
+        b->S3TV_Where->currentItem()->data(0, QueryNodeObjectRole).value<quintptr>()));
     ASSERT_NE(cond, nullptr);
     EXPECT_EQ(cond->FieldName(), QStringLiteral("LOCREG.LONGNAME"));
     // The value O'Brien on the condition of a text field: quoted, quote doubled, after a blank.
@@ -247,7 +248,8 @@ TEST_F(QueryBuilder, DropsFollowTheirTableAndFormatsOtherThanTheBuildersAreRefus
     ASSERT_TRUE(DropOnWhere(*b, results, Mime(QueryTableMime, QStringLiteral("LOCREG"))));
     EXPECT_EQ(b->SingleQuery->ResultFields()->Count(), before + fieldsOfTable - 2);
     // A table anywhere else is refused.
-    EXPECT_FALSE(DropOnWhere(*b, b->S3TV_Where->topLevelItem(0)->child(0), Mime(QueryTableMime, QStringLiteral("LOCREG"))));
+    EXPECT_FALSE(DropOnWhere(*b, b->S3TV_Where->topLevelItem(0)->child(0),
+                             Mime(QueryTableMime, QStringLiteral("LOCREG"))));
 }
 
 TEST_F(QueryBuilder, TheValueListShowsAtMost256SortedValuesAndATableNodeNone)
@@ -256,9 +258,11 @@ TEST_F(QueryBuilder, TheValueListShowsAtMost256SortedValuesAndATableNodeNone)
     NewLocation(QStringLiteral("Only"), 1);
     // 300 distinct names straight into the register.
     for (int i = 0; i < 300; ++i)
-        Link().ExecuteSQL(QStringLiteral("INSERT INTO QUARVO_LOC_LOCREG (PRJ_ID, LOCID, LONGNAME) VALUES (:P, :L, :N)"),
-                          {{QStringLiteral("P"), PrjID}, {QStringLiteral("L"), 1000 + i},
-                           {QStringLiteral("N"), QStringLiteral("V%1").arg(i, 3, 10, QLatin1Char('0'))}});
+        Link().ExecuteSQL(
+            QStringLiteral("INSERT INTO QUARVO_LOC_LOCREG (PRJ_ID, LOCID, LONGNAME) VALUES (:P, :L, :N)"),
+            {{QStringLiteral("P"), PrjID},
+             {QStringLiteral("L"), 1000 + i},
+             {QStringLiteral("N"), QStringLiteral("V%1").arg(i, 3, 10, QLatin1Char('0'))}});
     auto b = Open(node);
     NewFromTemplate(*b, GetResString(2316));
     SelectField(*b, QStringLiteral("LOCREG.LONGNAME"));
@@ -284,8 +288,8 @@ TEST_F(QueryBuilder, BadConditionsShowTheImageAndAreRefusedOnApplyWithNothingWri
         const char* Condition;
         bool Valid;
     };
-    const Case cases[] = {{"= 'B1'", true},    {"= 'B1", false},     {"= 'x'; DELETE FROM T", false},
-                          {"= 1 -- x", false}, {"LIKE :?", true},    {"<>0 OR 0< :?", false},
+    const Case cases[] = {{"= 'B1'", true},       {"= 'B1", false},  {"= 'x'; DELETE FROM T", false},
+                          {"= 1 -- x", false},    {"LIKE :?", true}, {"<>0 OR 0< :?", false},
                           {"IN ('a', 'b')", true}};
     RecordingDialogs boxes;
     for (const Case& c : cases) {
@@ -326,7 +330,8 @@ TEST_F(QueryBuilder, ApplyStoresOrderNoneForOneSubQueryAndARenameWritesOneUpdate
     b->S1ED_QueryName->setText(QStringLiteral("O'Brien [1]"));
     const QString log = DatabaseTest::LoggedSQL([&] { ASSERT_TRUE(b->ApplyChanges()); });
     const QString defs = Db().SQL_GetTableName(QStringLiteral("PRJDEFS"));
-    EXPECT_EQ(log.count(QStringLiteral("UPDATE ") + defs + QStringLiteral(" SET OBJ_DESC")), 1) << log.toStdString();
+    EXPECT_EQ(log.count(QStringLiteral("UPDATE ") + defs + QStringLiteral(" SET OBJ_DESC")), 1)
+        << log.toStdString();
     EXPECT_EQ(log.count(QStringLiteral("COMMIT")), 1) << "the row and its stream in one unit";
     EXPECT_FALSE(log.contains(QStringLiteral("SELECT"))) << "a rename alone runs nothing";
     EXPECT_EQ(node->QPrjDefItem->Obj_Name(), QStringLiteral("O'Brien [1]"));
