@@ -92,8 +92,19 @@ protected:
         structures = TY_Quarvo::CreateRoot<TYClass_SystemStructures>();
         SetQuarvoSystemStructures(structures.get());
         CreateQuarvoApplication();
+        if (OnSystemUnderTest) {
+            Connection = DatabaseTest::SystemUnderTest().ConnectionString;
+            if (Connection.isEmpty()) GTEST_SKIP() << "no database of the system under test";
+            DropTables();
+            QuarvoPtr<TYClass_Database> db = Fresh();
+            db->YDODatabase()->YDO_OpenConnection(Connection, QString(), false);
+            db->STRUCTURE_PrepareDatabase();
+            db->YDODatabase()->YDO_CloseDataBase();
+        } else {
+            Connection = CreateEmptyQuarvoDatabase(installation.Q(QStringLiteral("geo.db")));
+        }
         auto settings = TY_Quarvo::CreateRoot<TYClass_DatabaseSettings>();
-        settings->SetConnectionString(CreateEmptyQuarvoDatabase(installation.Q(QStringLiteral("geo.db"))));
+        settings->SetConnectionString(Connection);
         settings->SetDatabaseType(FDC_DataBase);
         settings->SaveQuarvoClassToFile(installation.Q(QStringLiteral("CONFIG/Geo.CON")));
         SetQuarvoSystemDataLoaded(true);
@@ -110,8 +121,9 @@ protected:
         ASSERT_NE(DatabaseNode, nullptr);
         DatabaseNode->TreeViewUI_ExpandNode(false);
         ASSERT_TRUE(DatabaseNode->ConnectionIsOpen());
-        Link().ExecuteSQL(QStringLiteral("CREATE TABLE QUARVO_LOC_DEMOLOC (PRJ_ID VARCHAR(6), LOCID INTEGER, "
-                                         "RECID INTEGER, LONGNAME VARCHAR(40))"));
+        Link().ExecuteSQL(QStringLiteral("CREATE TABLE %1 (PRJ_ID VARCHAR(6), LOCID INTEGER, "
+                                         "RECID INTEGER, LONGNAME VARCHAR(40))")
+                              .arg(Link().YDO_GetSchemaPrefixTabName(QStringLiteral("LOC_DEMOLOC"))));
         ASSERT_TRUE(DatabaseNode->CreateProject(QStringLiteral("Site"), QStringLiteral("Tester")));
         Project = DatabaseNode->ProjectNodes().value(0);
         ASSERT_NE(Project, nullptr);
@@ -121,12 +133,34 @@ protected:
     {
         view.TreeViewHandler()->Clear();
         Root.reset();
+        if (OnSystemUnderTest && !Connection.isEmpty()) DropTables();
         FreeQuarvoApplication();
         SetQuarvoSystemStructures(nullptr);
         SetQuarvoSystemDataLoaded(false);
         UnregisterQuarvoQueryDatabaseServices();
         UnregisterQuarvoObjectDatabaseServices();
         QuarvoUIBridge().ClearEvents();
+    }
+    // A database object of its own on the connection (not in the tree).
+    QuarvoPtr<TYClass_Database> Fresh()
+    {
+        QuarvoPtr<TYClass_Database> db = TY_Quarvo::CreateRoot<TYClass_Database>();
+        db->SetDatabaseName(QStringLiteral("Fresh"));
+        db->INIT_CreatePhysicalLink(FDC_DataBase, QStringLiteral("Fresh"));
+        db->Settings()->SetConnectionString(Connection);
+        return db;
+    }
+    // A server keeps its tables between the tests: they go before and after.
+    void DropTables()
+    {
+        QuarvoPtr<TYClass_Database> db = Fresh();
+        db->YDODatabase()->YDO_OpenConnection(Connection, QString(), false);
+        TYDOBASDatabase& link = *db->YDODatabase();
+        QStringList names{link.YDO_GetSchemaPrefixTabName(QStringLiteral("LOC_DEMOLOC"))};
+        for (const TQuarvoSystemTable& t : QuarvoSystemTables())
+            names << link.YDO_GetSchemaPrefixTabName(t.TableName);
+        DatabaseTest::DropExistingTables(link, names);
+        db->YDODatabase()->YDO_CloseDataBase();
     }
     TYClass_Database& Db() { return *DatabaseNode->FDatabase; }
     TYDOBASDatabase& Link() { return *Db().YDODatabase(); }
@@ -136,8 +170,8 @@ protected:
         auto access = TY_Quarvo::CreateRoot<TYClass_DBData_Object>();
         const qint32 id = access->OBJECT_NewToProject(Db(), QStringLiteral("DEMO"), PrjID);
         Link().ExecuteSQL(
-            QStringLiteral(
-                "UPDATE QUARVO_LOC_LOCREG SET LONGNAME = :N, XCOORD = :X WHERE PRJ_ID = :P AND LOCID = :L"),
+            QStringLiteral("UPDATE %1 SET LONGNAME = :N, XCOORD = :X WHERE PRJ_ID = :P AND LOCID = :L")
+                .arg(Link().YDO_GetSchemaPrefixTabName(QStringLiteral("LOC_LOCREG"))),
             {{QStringLiteral("N"), Name},
              {QStringLiteral("X"), X},
              {QStringLiteral("P"), PrjID},
@@ -197,6 +231,9 @@ protected:
         return list;
     }
 
+    // Set by the suites that run once more on every server of the test set-up.
+    bool OnSystemUnderTest = false;
+    QString Connection;
     UsersTest::ScopedInstallation installation;
     DemoObjectTypes types;
     QuarvoPtr<TYClass_SystemStructures> structures;

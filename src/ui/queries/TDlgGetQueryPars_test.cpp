@@ -259,3 +259,30 @@ TEST_F(QueryParams, ShowQueryParamsDialogAsksWithoutRestrictionAndRefusesOnCance
         << "no object query above it";
     UnregisterQuarvoQueryEditors();
 }
+
+// The list row and the refused operator on every server of the test set-up.
+class QueryEditorSystemsParams : public QueryParams {
+protected:
+    void SetUp() override
+    {
+        OnSystemUnderTest = true;
+        QueryParams::SetUp();
+    }
+};
+
+TEST_F(QueryEditorSystemsParams, ATextListFindsItsRowsAndAForeignOperatorRunsNothing)
+{
+    Add(LocReg + QStringLiteral(".LONGNAME"), QStringLiteral("IN :?"), true);
+    RecordingDialogs boxes;
+    TDlgGetQueryPars dialog;
+    dialog.Prepare(&Db(), *Single);
+    SetValue(dialog, 0, QStringLiteral("('B1','B2')"));
+    ASSERT_TRUE(dialog.TryAccept()) << dialog.LastError.toStdString();
+    EXPECT_EQ(Run(), QStringList({"B1", "B2"}));
+
+    dialog.OperatorBox(0)->setEditText(QStringLiteral("<>0 OR 0<"));
+    SetValue(dialog, 0, QStringLiteral("5"));
+    const QString log = DatabaseTest::LoggedSQL([&] { EXPECT_FALSE(dialog.TryAccept()); });
+    EXPECT_TRUE(dialog.LastError.startsWith(GetResString(6927)));
+    EXPECT_FALSE(log.contains(QStringLiteral("SELECT"))) << log.toStdString();
+}

@@ -41,8 +41,9 @@ protected:
         QSqlDatabase db = QSqlDatabase::database(Link().QtConnectionName());
         db.transaction();
         QSqlQuery q(db);
-        q.prepare(QStringLiteral("INSERT INTO QUARVO_LOC_LOCREG (PRJ_ID, LOCID, LOCTYPE, LONGNAME, XCOORD) "
-                                 "VALUES (?, ?, 'DEMO', ?, ?)"));
+        q.prepare(QStringLiteral("INSERT INTO %1 (PRJ_ID, LOCID, LOCTYPE, LONGNAME, XCOORD) "
+                                 "VALUES (?, ?, 'DEMO', ?, ?)")
+                      .arg(Link().YDO_GetSchemaPrefixTabName(QStringLiteral("LOC_LOCREG"))));
         for (int i = 2; i <= N; ++i) {
             q.addBindValue(PrjID);
             q.addBindValue(first + i - 1);
@@ -114,11 +115,14 @@ protected:
             keys.insert({Query.ObjectAt(i)->PRJID(), Query.ObjectAt(i)->LocationID()});
         return keys;
     }
+    void BuiltQueryEqualsTheHandWrittenSelect();
     KeySet HandKeys(const QString& Where)
     {
         KeySet keys;
         QSqlQuery q(QSqlDatabase::database(Link().QtConnectionName()));
-        EXPECT_TRUE(q.exec(QStringLiteral("SELECT PRJ_ID, LOCID FROM QUARVO_LOC_LOCREG WHERE ") + Where))
+        EXPECT_TRUE(q.exec(QStringLiteral("SELECT PRJ_ID, LOCID FROM ") +
+                           Link().YDO_GetSchemaPrefixTabName(QStringLiteral("LOC_LOCREG")) +
+                           QStringLiteral(" WHERE ") + Where))
             << q.lastError().text().toStdString();
         while (q.next())
             keys.insert({q.value(0).toString(), q.value(1).toInt()});
@@ -149,7 +153,30 @@ TEST_F(QueryBuilder, ATemplateSubQueryTestsWithFiftyNamesAndTheFullCount)
     EXPECT_TRUE(boxes.Shown.value(0).contains(QStringLiteral("The first 50 records")));
 }
 
+// The same on every server of the test set-up.
+class QueryEditorSystems : public QueryBuilder {
+protected:
+    void SetUp() override
+    {
+        OnSystemUnderTest = true;
+        QueryBuilder::SetUp();
+    }
+};
+
+const auto* const QueryEditorsEnvironment =
+    testing::AddGlobalTestEnvironment(new DatabaseTest::ServerEnvironment);
+
+TEST_F(QueryEditorSystems, BuiltQueryEqualsTheHandWrittenSelectAndLoadsBackToTheSameSet)
+{
+    BuiltQueryEqualsTheHandWrittenSelect();
+}
+
 TEST_F(QueryBuilder, BuiltQueryEqualsTheHandWrittenSelectAndLoadsBackToTheSameSet)
+{
+    BuiltQueryEqualsTheHandWrittenSelect();
+}
+
+void QueryBuilder::BuiltQueryEqualsTheHandWrittenSelect()
 {
     AddLocations(120);
     TYOMDB_ObjectQuery* node = AddStoredQuery(QStringLiteral("Built"));

@@ -122,8 +122,8 @@ void TFunc_AddObjectQuery::ExecuteModalOK(bool& TreeFocus)
     if (!db || !MayEditQueries(*node)) return;
     TYClass_DatabaseProject* project = node->GetProjekt();
     if (project) {
-        AddedItem = QUERY_AddQuery(*db, yqqet_sqlselect, ResultType, ProjectQueriesOf(*project), node->PRJ_ID(),
-                                   GetResString(2341));
+        AddedItem = QUERY_AddQuery(*db, yqqet_sqlselect, ResultType, ProjectQueriesOf(*project),
+                                   node->PRJ_ID(), GetResString(2341));
     } else {
         AddedItem = QUERY_AddDatabaseQuery(*db, yqqet_sqlselect, ResultType, GetResString(2341));
     }
@@ -154,8 +154,8 @@ TMethDeleteObjectQuery::TMethDeleteObjectQuery(QWidget* Parent) : TQuarvoMethodF
     auto* lb3 = new QLabel(GetResString(2673), this);
     lb3->setObjectName(QStringLiteral("LB3"));
     lb3->setWordWrap(true);
-    for (QWidget* w : {static_cast<QWidget*>(help), static_cast<QWidget*>(QueryName), static_cast<QWidget*>(lb2),
-                       static_cast<QWidget*>(lb3)})
+    for (QWidget* w : {static_cast<QWidget*>(help), static_cast<QWidget*>(QueryName),
+                       static_cast<QWidget*>(lb2), static_cast<QWidget*>(lb3)})
         layout->addWidget(w);
     auto* buttons = new QHBoxLayout;
     buttons->addStretch(1);
@@ -179,7 +179,8 @@ bool TMethDeleteObjectQuery::PrepareNode()
     TYClass_PrjDefItem* item = nullptr;
     TYClass_PrjDefItems* items = nullptr;
     QString pool;
-    if (!node->GetObjectPrjDefInfo(db, item, items, pool) || !node->CanModifyQuery() || !MayEditQueries(*node))
+    if (!node->GetObjectPrjDefInfo(db, item, items, pool) || !node->CanModifyQuery() ||
+        !MayEditQueries(*node))
         return false;
     QueryName->setText(node->GetUserClassName());
     return true;
@@ -274,7 +275,8 @@ TMethDuplicateObjectQuery::TMethDuplicateObjectQuery(QWidget* Parent) : TQuarvoM
     PrjView->setColumnWidth(1, 70);
     PrjView->setSortingEnabled(true);
     PrjView->sortByColumn(0, Qt::AscendingOrder);
-    for (QWidget* w : {static_cast<QWidget*>(caption), static_cast<QWidget*>(help), static_cast<QWidget*>(lbp)})
+    for (QWidget* w :
+         {static_cast<QWidget*>(caption), static_cast<QWidget*>(help), static_cast<QWidget*>(lbp)})
         layout->addWidget(w);
     layout->addWidget(PrjView, 1);
     auto* buttons = new QHBoxLayout;

@@ -128,7 +128,8 @@ TEST_F(QueryCommands, DuplicateIntoProjectsMakesUserQueriesOfTheTargetProject)
     auto source = TY_Quarvo::CreateRoot<TYClass_YQQuery>();
     source->InitLocTypeQuery(QString(), QStringLiteral("QUARVO"));
     source->FirstSingleQuery()->Where()->AddOr()->AddAnd(QStringLiteral("QUARVO_LOC_LOCREG.PRJ_ID"),
-                                                         QStringLiteral("= '") + PrjID + QStringLiteral("'"), true);
+                                                         QStringLiteral("= '") + PrjID + QStringLiteral("'"),
+                                                         true);
     TYClass_YQSingleQuery* sql = source->SingleQueries()->AddQuery();
     sql->SetQueryType(yqsqt_UserSQL);
     sql->UserSQL()->SetSQL(QStringLiteral("SELECT * FROM QUARVO_LOC_LOCREG WHERE PRJ_ID = '") + PrjID +
