@@ -213,6 +213,7 @@ void TDlgGetQueryPars::BuildRows()
                 w.PlusMinus->adjustSize();
                 w.Interval = new TQuarvoSpinEdit(inner);
                 w.Interval->setObjectName(QStringLiteral("ParamInterval%1").arg(FParams.size()));
+                w.Interval->SetSpinValueType(vtFloat);
                 w.Interval->SetFloatDecimals(2);
                 w.Interval->SetMinValue(0);
                 w.Interval->SetMaxValue(10000000);

@@ -942,7 +942,10 @@ void TMethBuildObjectQuery::ClauselEdited(const QString& Text)
         const bool wasParam = a->IsParam();
         a->SetCondition(TrimRight(Text));
         QueryChanged = true;
-        item->setText(0, a->FieldName() + QLatin1Char(' ') + a->Condition());
+        item->setText(0, a->GetUserClassName());
+        // The branch's caption shows its first condition.
+        if (QTreeWidgetItem* branch = item->parent(); KindOf(branch) == qdt_Or)
+            branch->setText(0, ObjectOf(branch)->GetUserClassName());
         ClauselInvalid->setVisible(!ConditionIsValid(*a));
         if (wasParam != a->IsParam()) {
             // A new ":?" enables the parameter preferences (and its removal
