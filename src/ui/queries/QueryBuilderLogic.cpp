@@ -34,8 +34,9 @@ QStringList ReadQueryValueList(TYClass_Database& Database, const TYClass_YQSingl
     if (Query.QueryType() == yqsqt_UserTemplate) {
         TYDOBASDatabase* link = Database.YDODatabase();
         if (!link) return list;
-        link->ReadFieldValues(link->YDO_GetSchemaPrefixTabName(FieldPath.left(dot)), FieldPath.mid(dot + 1),
-                              list, QString());
+        // A user template names its tables as they are in the database.
+        link->ReadFieldValues(link->GetDBOwner() + FieldPath.left(dot), FieldPath.mid(dot + 1), list,
+                              QString());
     } else {
         QString pool, table, field;
         if (const TYClass_ObjectTypeDefinitions* defs = ObjectTypeDefinitionsOf(Database))

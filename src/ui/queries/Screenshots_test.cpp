@@ -7,9 +7,9 @@
 #include "model/queries/object/TYClass_YQSingleQuery.h"
 #include "ui/editors/QuarvoDictionaryDialogs.h"
 #include "ui/framework/controls/testsupport/WidgetTestSupport.h"
+#include "ui/framework/edits/TQuarvoSpinEdit.h"
 #include "ui/queries/QueryEditorsTestSupport.h"
 #include "ui/queries/TDlgGetQueryPars.h"
-#include "ui/framework/edits/TQuarvoSpinEdit.h"
 #include "ui/queries/TMethBuildObjectQuery.h"
 
 #include <QDragEnterEvent>
@@ -91,7 +91,8 @@ TEST_F(Screenshots, QueryParameters)
     TYClass_FieldDefs* fields = defs->CoreStructures()->At<TYClass_TableStructure>(0)->FieldDefs();
     fields->AddField(QStringLiteral("DEPTH"), QStringLiteral("N"), 8, 2, 0, 0, QStringLiteral("Final depth"));
     fields->FindFieldDef(QStringLiteral("DEPTH"))->SetField_Unit(QStringLiteral("m"));
-    fields->AddField(QStringLiteral("DRILLED"), QStringLiteral("D"), 10, 0, 0, 0, QStringLiteral("Drilled on"));
+    fields->AddField(QStringLiteral("DRILLED"), QStringLiteral("D"), 10, 0, 0, 0,
+                     QStringLiteral("Drilled on"));
     fields->AddField(QStringLiteral("SOIL"), QStringLiteral("C"), 20, 0, 0, 0, QStringLiteral("Main soil"));
     fields->FindFieldDef(QStringLiteral("SOIL"))->SetField_Dic(QStringLiteral("SOIL"));
     fields->FindFieldDef(QStringLiteral("SOIL"))->SetDictionaryInputType(TVQC_Single);
@@ -107,8 +108,10 @@ TEST_F(Screenshots, QueryParameters)
     single->SetQueryName(QStringLiteral("Drilled"));
     TYClass_YQOr* branch = single->Where()->AddOr();
     const QString t = QStringLiteral("QUARVO_LOC_DEMOLOC.");
-    branch->AddAnd(t + QStringLiteral("LONGNAME"), QStringLiteral("LIKE :?"), true)->SetDefaultValue(QStringLiteral("B%"));
-    branch->AddAnd(t + QStringLiteral("DEPTH"), QStringLiteral(">= :?"), false)->SetDefaultValue(QStringLiteral("12.5"));
+    branch->AddAnd(t + QStringLiteral("LONGNAME"), QStringLiteral("LIKE :?"), true)
+        ->SetDefaultValue(QStringLiteral("B%"));
+    branch->AddAnd(t + QStringLiteral("DEPTH"), QStringLiteral(">= :?"), false)
+        ->SetDefaultValue(QStringLiteral("12.5"));
     branch->AddAnd(t + QStringLiteral("DRILLED"), QStringLiteral("> :?"), false);
     branch->AddAnd(t + QStringLiteral("SOIL"), QStringLiteral("= :?"), true);
     TYClass_YQAnd* interval = branch->AddAnd(t + QStringLiteral("ELEV"), QStringLiteral("= :?"), false);

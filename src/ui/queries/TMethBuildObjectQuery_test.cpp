@@ -300,6 +300,14 @@ TEST_F(QueryBuilder, TheValueListShowsAtMost256SortedValuesAndATableNodeNone)
     b->S3TV_Fields->setCurrentItem(b->S3TV_Fields->topLevelItem(0));
     b->ShowValues(false);
     EXPECT_EQ(b->S3BO_Werte->count(), 0) << "a table node has no path";
+    // A user template reads the table it names.
+    auto user = TY_Quarvo::CreateRoot<TYClass_YQSingleQuery>();
+    user->InitLocRegQuery(QStringLiteral("QUARVO"));
+    const QStringList values =
+        ReadQueryValueList(Db(), *user, QStringLiteral("QUARVO_LOC_LOCREG.LONGNAME"), PrjID);
+    EXPECT_EQ(values.size(), 256);
+    EXPECT_TRUE(ReadQueryValueList(Db(), *user, QStringLiteral("LONGNAME"), PrjID).isEmpty())
+        << "no table.field";
 }
 
 TEST_F(QueryBuilder, BadConditionsShowTheImageAndAreRefusedOnApplyWithNothingWritten)
