@@ -104,8 +104,8 @@ TValueTable* GValues = nullptr;
 void BM_QueryValueList(benchmark::State& State)
 {
     for (auto _ : State) {
-        const QStringList list = ReadQueryValueList(*GValues->Db, *GValues->Query, QStringLiteral("QUARVO_LOC_VALS.V"),
-                                                    QString());
+        const QStringList list =
+            ReadQueryValueList(*GValues->Db, *GValues->Query, QStringLiteral("QUARVO_LOC_VALS.V"), QString());
         if (list.size() != QueryValueListLimit) State.SkipWithError("not 256 values");
     }
 }
