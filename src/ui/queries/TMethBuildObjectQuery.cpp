@@ -7,6 +7,7 @@
 #include "data/database/TYClass_Database.h"
 #include "data/database/TYClass_DatabaseProject.h"
 #include "data/database/TYDO_RowTypes.h"
+#include "data/tables/IQuarvoDictionaryRegistration.h"
 #include "data/tables/TYClass_FieldDef.h"
 #include "data/tables/table/TY_Table.h"
 #include "foundation/units/TYClass_UnitSystem.h"
@@ -807,8 +808,18 @@ void TMethBuildObjectQuery::RebuildWhereTree(const TY_Quarvo* Select)
             TYClass_YQOr* branch = where->OrAt(i);
             QTreeWidgetItem* b = AddWhereItem(w, branch, qdt_Or, branch->GetUserClassName());
             TYClass_YQAnds* ands = branch->Ands();
-            for (int j = 0; ands && j < ands->Count(); ++j)
-                AddWhereItem(b, ands->AndAt(j), qdt_And, ands->AndAt(j)->GetUserClassName());
+            for (int j = 0; ands && j < ands->Count(); ++j) {
+                TYClass_YQAnd* a = ands->AndAt(j);
+                QTreeWidgetItem* c = AddWhereItem(b, a, qdt_And, a->GetUserClassName());
+                // The hint of a coded field: the long texts of its codes.
+                if (IQuarvoDictionary* dict = a->IsDefined() ? DictionaryOf(a->FieldName()) : nullptr) {
+                    QStringList codes, longs;
+                    a->GetCodeList(codes);
+                    for (const QString& code : codes)
+                        longs << dict->SEARCH_DefaultLong(code, false);
+                    c->setToolTip(0, longs.join(QLatin1Char('\n')));
+                }
+            }
         }
     }
     TYClass_YQVisuals* visuals = SingleQuery->Visuals();
@@ -861,6 +872,18 @@ QChar TMethBuildObjectQuery::TypeLetterOf(const QString& FieldPath)
     }
     const QString type = f ? f->Field_Type() : QString();
     return type.isEmpty() ? QLatin1Char('C') : type.at(0).toUpper();
+}
+
+IQuarvoDictionary* TMethBuildObjectQuery::DictionaryOf(const QString& FieldPath)
+{
+    if (!SingleQuery || !Database) return nullptr;
+    try {
+        const TYClass_FieldDef* f = GQGOMQuery->FieldDefNeeded(Database, *SingleQuery, FieldPath);
+        if (!f || f->Field_Dic().isEmpty()) return nullptr;
+        return dynamic_cast<IQuarvoDictionary*>(DICTIONARY_LoadDictionary(*Database, f->Field_Dic(), 0));
+    } catch (const std::exception&) {
+        return nullptr;
+    }
 }
 
 void TMethBuildObjectQuery::WhereSelectionChanged()
@@ -1017,6 +1040,10 @@ void TMethBuildObjectQuery::ShowValues(bool Focus)
     OldFldList = path;
     if (path.isEmpty() || !Database || !SingleQuery) return;
     S3BO_Werte->addItems(ReadQueryValueList(*Database, *SingleQuery, path, ProjectID()));
+    // The hint of a code: its long text.
+    if (IQuarvoDictionary* dict = DictionaryOf(path))
+        for (int i = 0; i < S3BO_Werte->count(); ++i)
+            S3BO_Werte->item(i)->setToolTip(dict->SEARCH_DefaultLong(S3BO_Werte->item(i)->text(), false));
     if (Focus) S3BO_Werte->setFocus();
 }
 

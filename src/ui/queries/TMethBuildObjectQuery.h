@@ -19,6 +19,7 @@
 
 #include <functional>
 
+class IQuarvoDictionary;
 class QCheckBox;
 class QDoubleSpinBox;
 class QGroupBox;
@@ -204,6 +205,7 @@ private:
     void FieldSelectionChanged();
     // The field's type letter of a path ("C" when unknown) and its dictionary.
     QChar TypeLetterOf(const QString& FieldPath);
+    IQuarvoDictionary* DictionaryOf(const QString& FieldPath);
     void ValidateQuery();
     QTreeWidgetItem* AddWhereItem(QTreeWidgetItem* Parent, TY_Quarvo* Object, TQueryDropTarget Kind,
                                   const QString& Caption);
