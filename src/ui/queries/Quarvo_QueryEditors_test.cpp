@@ -10,7 +10,7 @@
 
 TEST(QueryEditorsStartUp, RegistersTheMethodWindowsAndFillsTheDialogSlots)
 {
-    const TMethodIdent idents[] = {CWT_BuildLocQuery, CWT_AddLocQuery, CWT_DelLocQuery,
+    const TMethodIdent idents[] = {CWT_BuildLocQuery, CWT_AddLocQuery,   CWT_DelLocQuery,
                                    CWT_DuplQG,        CWT_DuplQGProjekt, CWT_NewQParams};
     RegisterQuarvoQueryEditors();
     for (TMethodIdent ident : idents)

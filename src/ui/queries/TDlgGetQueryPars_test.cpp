@@ -5,6 +5,9 @@
 #include "core/EQuarvoError.h"
 #include "core/testsupport/RecordingViewHandlers.h"
 #include "data/tables/TYClass_FieldDef.h"
+#include "data/tables/TablesTestSupport.h"
+#include "foundation/units/TYClass_ParameterView.h"
+#include "foundation/units/TYClass_UnitSystem.h"
 #include "model/queries/object/TYClass_YQQueryHelper.h"
 #include "model/queries/object/TYClass_YQSingleQuery.h"
 #include "ui/framework/controls/testsupport/WidgetTestSupport.h"
@@ -285,4 +288,39 @@ TEST_F(QueryEditorSystemsParams, ATextListFindsItsRowsAndAForeignOperatorRunsNot
     const QString log = DatabaseTest::LoggedSQL([&] { EXPECT_FALSE(dialog.TryAccept()); });
     EXPECT_TRUE(dialog.LastError.startsWith(GetResString(6927)));
     EXPECT_FALSE(log.contains(QStringLiteral("SELECT"))) << log.toStdString();
+}
+
+// A double field with a unit: the value typed in the user's unit, with a
+// decimal comma, is stored with a point in the basic unit; the row starts
+// with the default shown in the user's unit.
+TEST_F(QueryParams, ADoubleWithAUnitIsStoredInTheBasicUnit)
+{
+    TablesTest::ScopedUnitCatalogue catalogue;
+    const QString system = USCustomaryUnitSystemGUID;
+    auto depth = TY_Quarvo::CreateRoot<TYClass_FieldDef>();
+    depth->SetField_Name(QStringLiteral("DEPTH"));
+    depth->SetField_Type(QStringLiteral("N"));
+    depth->SetField_Len(12);
+    depth->SetField_Dec(2);
+    depth->SetField_Unit(QStringLiteral("m"));
+    auto* view = depth->Field_ParameterViews()->AddClassToCollection<TYClass_ParameterView>();
+    view->SetUnitSymbol(QStringLiteral("cm"));
+    view->SetFormat(QStringLiteral("10.1"));
+    view->UnitSystems()->AddString(system);
+    TYClass_YQAnd* cond = Add(LocReg + QStringLiteral(".XCOORD"), QStringLiteral(">= :?"), true);
+    TQueryParamRow row;
+    row.Kind = qprk_Param;
+    row.Condition = cond;
+    row.TypeLetter = QLatin1Char('N');
+    row.FieldType = quarft_Double;
+    row.ConvertUnit = true;
+    row.Field = depth.get();
+    row.Required = true;
+    TQueryParamInput in;
+    in.Operator = QStringLiteral(">=");
+    in.Text = QStringLiteral(" 150,5 ");
+    const TQueryParamOutcome out = ComputeQueryParamRow(&Db(), row, in, system);
+    ASSERT_TRUE(out.Ok) << out.Error.toStdString();
+    EXPECT_EQ(out.Value, QStringLiteral("1.505"));
+    EXPECT_DOUBLE_EQ(out.Typed.toDouble(), 1.505);
 }

@@ -1284,7 +1284,10 @@ void TMethBuildObjectQuery::ValidateQuery()
     for (int q = 0; q < all->Count(); ++q) {
         TYClass_YQSingleQuery* single = all->QueryAt(q);
         if (single->QueryType() == yqsqt_UserSQL) {
+            // Its statement as a run would build it: one SELECT, else 2566.
             single->CheckAlternateSQL();
+            GQGOMQuery->GetExecuteSQL(Database, *single, ProjectID(), WorkQuery->QueryResultType(),
+                                      QueryBuildSQLOption(qbusqlo_Execute));
             continue;
         }
         for (int i = 0; i < single->Where()->Count(); ++i)

@@ -388,3 +388,30 @@ TEST_F(QueryBuilder, AFailedWriteLeavesTheNodesQueryUnchanged)
     EXPECT_EQ(node->GetObjectQuery()->SingleQueries()->Count(), 0);
     EXPECT_EQ(node->GetObjectQuery(), node->QPrjDefItem->Obj_Data());
 }
+
+// A second statement in the alternative SQL is refused before anything is
+// sent, in the test run and on Apply; the register keeps its rows.
+TEST_F(QueryBuilder, ASecondStatementInTheAlternativeSQLIsRefusedBeforeSending)
+{
+    AddLocations(3);
+    TYOMDB_ObjectQuery* node = AddStoredQuery(QStringLiteral("Free"));
+    auto b = Open(node);
+    NewFromTemplate(*b, GetResString(1949));
+    EXPECT_TRUE(b->S3RB_PrevSQL->isChecked()) << "a user-SQL sub-query shows its statement";
+    const QString locreg = Link().YDO_GetSchemaPrefixTabName(QStringLiteral("LOC_LOCREG"));
+    b->MEAltSQL->setPlainText(
+        QStringLiteral("SELECT PRJ_ID, LOCID, LONGNAME FROM %1; DELETE FROM %1").arg(locreg));
+    QString log;
+    try {
+        log = DatabaseTest::LoggedSQL([&] { b->TestRun(); });
+        ADD_FAILURE() << "the test run ran";
+    } catch (const EQuarvoError& e) {
+        EXPECT_EQ(e.Message(), GetResString(2566));
+    }
+    EXPECT_FALSE(log.contains(QStringLiteral("DELETE")));
+    b->StepAssign();
+    RecordingDialogs boxes;
+    EXPECT_FALSE(b->ApplyChanges()) << "refused on Apply too";
+    EXPECT_EQ(boxes.Shown.size(), 1);
+    EXPECT_EQ(HandKeys(QStringLiteral("1=1")).size(), 3u);
+}
