@@ -415,3 +415,36 @@ TEST_F(QueryBuilder, ASecondStatementInTheAlternativeSQLIsRefusedBeforeSending)
     EXPECT_EQ(boxes.Shown.size(), 1);
     EXPECT_EQ(HandKeys(QStringLiteral("1=1")).size(), 3u);
 }
+
+// The steps' buttons and the question before a sub-query goes.
+TEST_F(QueryBuilder, StepsSwitchTheirButtonsAndDeletingASubQueryAsksFirst)
+{
+    TYOMDB_ObjectQuery* node = AddStoredQuery(QStringLiteral("Steps"));
+    auto b = Open(node);
+    EXPECT_EQ(b->BtnAssign->text(), GetResString(1725));
+    b->NewSubQuery();
+    EXPECT_EQ(b->BtnAssign->text(), GetResString(1699));
+    EXPECT_FALSE(b->BtnOK->isVisibleTo(b.get()));
+    EXPECT_TRUE(b->BtnCancel->isVisibleTo(b.get()));
+    b->TemplateTV->setCurrentItem(b->TemplateTV->topLevelItem(0));
+    EXPECT_FALSE(b->BtnAssign->isEnabled()) << "a root is no template";
+    b->Cancel();
+    EXPECT_EQ(b->Step, 1) << "Cancel in step 2 goes back";
+    NewFromTemplate(*b, GetResString(2316));
+    EXPECT_FALSE(b->BtnCancel->isVisibleTo(b.get()));
+    EXPECT_EQ(b->GetHelpID(), 2955);
+    b->StepAssign();
+    ASSERT_EQ(b->S1LI_TeilAbfragen->count(), 1);
+    EXPECT_EQ(b->S1LI_TeilAbfragen->currentRow(), 0) << "the edited sub-query stays selected";
+    RecordingDialogs boxes;
+    boxes.Answer = mrNo;
+    b->DeleteSubQuery();
+    ASSERT_EQ(boxes.Shown.size(), 1);
+    EXPECT_TRUE(boxes.Shown.value(0).contains(GetResString(2316)));
+    EXPECT_EQ(b->WorkQuery->SingleQueries()->Count(), 1) << "No keeps it";
+    boxes.Answer = mrYes;
+    b->S1LI_TeilAbfragen->setCurrentRow(0);
+    b->DeleteSubQuery();
+    EXPECT_EQ(b->WorkQuery->SingleQueries()->Count(), 0);
+    EXPECT_TRUE(b->QueryChanged);
+}
