@@ -5,6 +5,7 @@
 #include "ui/queries/TMethBuildObjectQuery.h"
 
 #include "core/testsupport/RecordingViewHandlers.h"
+#include "data/database/TYClass_ProjectParams.h"
 #include "model/queries/object/TYClass_YQSingleQuery.h"
 #include "ui/queries/QueryEditorsTestSupport.h"
 
@@ -447,4 +448,28 @@ TEST_F(QueryBuilder, StepsSwitchTheirButtonsAndDeletingASubQueryAsksFirst)
     b->DeleteSubQuery();
     EXPECT_EQ(b->WorkQuery->SingleQueries()->Count(), 0);
     EXPECT_TRUE(b->QueryChanged);
+}
+
+// Apply asks the rights again: a project whose queries became read-only
+// while the builder was open gets nothing written.
+TEST_F(QueryBuilder, ApplyIsRefusedOnceTheProjectsQueriesAreReadOnly)
+{
+    TYOMDB_ObjectQuery* node = AddStoredQuery(QStringLiteral("Locked"));
+    auto b = Open(node);
+    NewFromTemplate(*b, GetResString(2316));
+    b->StepAssign();
+    const QByteArray stored = StoredDefinitions();
+    auto* params = const_cast<TYClass_ProjectParams*>(Db().PROJECT_FindParams(PrjID));
+    ASSERT_NE(params, nullptr);
+    params->SetPrjOptions(params->PrjOptions() | prjo_QueriesReadOnly);
+    RecordingDialogs boxes;
+    EXPECT_FALSE(b->ApplyChanges());
+    ASSERT_EQ(boxes.Shown.size(), 1);
+    EXPECT_TRUE(boxes.Shown.value(0).contains(GetResString(2624)));
+    EXPECT_EQ(StoredDefinitions(), stored);
+    EXPECT_EQ(node->GetObjectQuery()->SingleQueries()->Count(), 0);
+    TMethBuildObjectQuery again;
+    again.SetYOMClass(node);
+    again.Initialize();
+    EXPECT_FALSE(again.PrepareNode()) << "and the builder is not offered any more";
 }
