@@ -18,8 +18,10 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPushButton>
 #include <QScrollArea>
+#include <QStyle>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -41,6 +43,21 @@ QLineEdit* LineEditOf(QWidget* W)
 }
 
 }  // namespace
+
+TQueryOperatorBox::TQueryOperatorBox(QWidget* Parent) : QLineEdit(Parent)
+{
+    setMaxLength(15);
+    ListAction = addAction(style()->standardIcon(QStyle::SP_ArrowDown), QLineEdit::TrailingPosition);
+    connect(ListAction, &QAction::triggered, this, &TQueryOperatorBox::ShowOperators);
+}
+
+void TQueryOperatorBox::ShowOperators()
+{
+    QMenu menu(this);
+    for (const QString& op : QueryParamOperators())
+        menu.addAction(op);
+    if (QAction* chosen = menu.exec(mapToGlobal(QPoint(0, height())))) setText(chosen->text());
+}
 
 TDlgGetQueryPars::TDlgGetQueryPars(QWidget* Parent)
     : TQuarvoDlgForm(Parent), FHelper(TY_Quarvo::CreateRoot<TYClass_YQQueryHelper>())
@@ -166,17 +183,18 @@ QWidget* TDlgGetQueryPars::MakeValueControl(const TQueryParamRow& Row, QWidget* 
             QString result;
             if (choose && choose(dictionary, e->text(), inputType, result)) e->setText(result);
         });
-        box->resize(250, e->sizeHint().height());
+        box->resize(250, FEditHeight);
         return box;
     }
     auto* e = new QLineEdit(Row.InitialValue, Parent);
     e->setMaxLength(255);
-    e->resize(Row.Interval ? 130 : 250, e->sizeHint().height());
+    e->resize(Row.Interval ? 130 : 250, FEditHeight);
     return e;
 }
 
 void TDlgGetQueryPars::BuildRows()
 {
+    FEditHeight = QLineEdit().sizeHint().height();
     auto* inner = new QWidget;
     inner->setObjectName(QStringLiteral("ParamBoxContents"));
     const int pitch = fontMetrics().height() + 6;
@@ -186,7 +204,7 @@ void TDlgGetQueryPars::BuildRows()
     for (int i = 0; i < int(FRows.size()); ++i) {
         const TQueryParamRow& row = FRows[size_t(i)];
         auto* label = new QLabel(row.Label, inner);
-        SetLabelColour(label, row.Colour);
+        if (row.Colour != qpc_Black) SetLabelColour(label, row.Colour);
         const int x = row.Kind == qprk_BranchLabel ? 5 : 15;
         label->move(x, y + 3);
         label->adjustSize();
@@ -197,14 +215,12 @@ void TDlgGetQueryPars::BuildRows()
             TRowWidgets w;
             w.Row = i;
             w.Label = label;
-            w.Operator = new QComboBox(inner);
+            w.Operator = new TQueryOperatorBox(inner);
             w.Operator->setObjectName(QStringLiteral("ParamOperator%1").arg(FParams.size()));
-            w.Operator->setEditable(true);
-            w.Operator->addItems(QueryParamOperators());
-            w.Operator->lineEdit()->setMaxLength(15);
-            w.Operator->setEditText(row.InitialOperator);
+            w.Operator->setText(row.InitialOperator);
             w.Operator->setEnabled(!row.Interval);
-            w.Operator->resize(65, w.Operator->sizeHint().height());
+            if (FComboHeight < 0) FComboHeight = w.Operator->sizeHint().height();
+            w.Operator->resize(68, FComboHeight);
             w.Value = MakeValueControl(row, inner);
             w.Value->setObjectName(QStringLiteral("ParamValue%1").arg(FParams.size()));
             if (!firstValue) firstValue = w.Value;
@@ -248,7 +264,7 @@ void TDlgGetQueryPars::BuildRows()
     if (firstValue) firstValue->setFocus();
 }
 
-QComboBox* TDlgGetQueryPars::OperatorBox(int ParamIndex) const
+TQueryOperatorBox* TDlgGetQueryPars::OperatorBox(int ParamIndex) const
 {
     return ParamIndex >= 0 && ParamIndex < int(FParams.size()) ? FParams[size_t(ParamIndex)].Operator
                                                                : nullptr;

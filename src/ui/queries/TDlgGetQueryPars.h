@@ -9,6 +9,8 @@
 #include "ui/framework/controls/TQuarvoSubForm.h"
 #include "ui/queries/QueryParamsLogic.h"
 
+#include <QLineEdit>
+
 #include <vector>
 
 class QComboBox;
@@ -18,6 +20,21 @@ class QScrollArea;
 class QWidget;
 class TQuarvoSpinEdit;
 class TYClass_YQQueryHelper;
+
+// The operator box of a parameter row: an editable text of at most 15
+// characters whose button offers the closed operator list. Lighter than a
+// combo box: a dialog of some hundred rows builds in a few milliseconds.
+class TQueryOperatorBox : public QLineEdit {
+    Q_OBJECT
+public:
+    explicit TQueryOperatorBox(QWidget* Parent = nullptr);
+    QString currentText() const { return text(); }
+    void setEditText(const QString& Text) { setText(Text); }
+    QLineEdit* lineEdit() { return this; }
+    // The list below the box; a choice becomes its text.
+    void ShowOperators();
+    QAction* ListAction = nullptr;
+};
 
 class TDlgGetQueryPars : public TQuarvoDlgForm {
     Q_OBJECT
@@ -34,7 +51,7 @@ public:
 
     const std::vector<TQueryParamRow>& Rows() const { return FRows; }
     // The controls of the n-th parameter row (0-based), null when none.
-    QComboBox* OperatorBox(int ParamIndex) const;
+    TQueryOperatorBox* OperatorBox(int ParamIndex) const;
     QWidget* ValueControl(int ParamIndex) const;
     TQuarvoSpinEdit* IntervalBox(int ParamIndex) const;
     // The last refusal's message.
@@ -53,7 +70,7 @@ private:
     struct TRowWidgets {
         int Row = -1;  // index into FRows
         QLabel* Label = nullptr;
-        QComboBox* Operator = nullptr;
+        TQueryOperatorBox* Operator = nullptr;
         QWidget* Value = nullptr;
         QLabel* PlusMinus = nullptr;
         TQuarvoSpinEdit* Interval = nullptr;
@@ -68,6 +85,8 @@ private:
     std::vector<TQueryParamRow> FRows;
     std::vector<TRowWidgets> FParams;
     std::vector<QLabel*> FLabels;
+    int FEditHeight = 0;
+    int FComboHeight = -1;
 };
 
 // Asks for the parameter values of the single query (TYClass_YQSingleQuery):

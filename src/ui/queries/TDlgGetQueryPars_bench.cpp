@@ -11,6 +11,8 @@
 #include "data/database/TYClass_DatabaseSettings.h"
 #include "data/database/TYDOBASDatabase.h"
 #include "data/tables/Quarvo_TablesClasses.h"
+#include "data/tables/structures/TYClass_SystemStructures.h"
+#include "data/tables/table/TY_Table.h"
 #include "foundation/Quarvo_FoundationClasses.h"
 #include "model/queries/Quarvo_QueriesClasses.h"
 #include "model/queries/object/TYClass_YQQuery.h"
@@ -20,6 +22,7 @@
 #include "ui/queries/QueryBuilderLogic.h"
 #include "ui/queries/TDlgGetQueryPars.h"
 
+#include <QCoreApplication>
 #include <QLabel>
 #include <QLayout>
 #include <QLineEdit>
@@ -51,6 +54,8 @@ void BM_QueryParamsDialog(benchmark::State& State)
         dialog.Prepare(nullptr, *q->FirstSingleQuery());
         dialog.layout()->activate();
         benchmark::DoNotOptimize(dialog.Rows().size());
+        // What the widgets posted is handled, as the event loop would.
+        QCoreApplication::sendPostedEvents();
     }
 }
 
@@ -69,6 +74,7 @@ void BM_QueryParamsDialog_Bare(benchmark::State& State)
             edit->resize(250, edit->sizeHint().height());
         }
         box.adjustSize();
+        QCoreApplication::sendPostedEvents();
     }
 }
 
@@ -77,8 +83,10 @@ struct TValueTable {
     QTemporaryDir Dir;
     QuarvoPtr<TYClass_Database> Db;
     QuarvoPtr<TYClass_YQSingleQuery> Query = TY_Quarvo::CreateRoot<TYClass_YQSingleQuery>();
+    QuarvoPtr<TYClass_SystemStructures> Structures = TY_Quarvo::CreateRoot<TYClass_SystemStructures>();
     TValueTable()
     {
+        SetQuarvoSystemStructures(Structures.get());
         const QString connection = CreateEmptyQuarvoDatabase(Dir.filePath(QStringLiteral("values.db")));
         Db = TY_Quarvo::CreateRoot<TYClass_Database>();
         Db->SetDatabaseName(QStringLiteral("Bench"));
@@ -97,6 +105,7 @@ struct TValueTable {
         sql.commit();
         Query->SetQueryType(yqsqt_UserTemplate);
     }
+    ~TValueTable() { SetQuarvoSystemStructures(nullptr); }
 };
 
 TValueTable* GValues = nullptr;
