@@ -4,6 +4,7 @@
 #include "ui/queries/TQueryCommands.h"
 
 #include "core/testsupport/RecordingViewHandlers.h"
+#include "data/database/TYClass_ProjectParams.h"
 #include "foundation/helpers/Quarvo_UIBridge.h"
 #include "model/queries/object/TYClass_YQSingleQuery.h"
 #include "ui/main/MainTestSupport.h"
@@ -125,6 +126,14 @@ TEST_F(QueryCommands, DuplicateIntoProjectsMakesUserQueriesOfTheTargetProject)
     Db().SetProjectClock([&seconds] { return QDateTime(QDate(2026, 3, 1), QTime(9, 0)).addSecs(++seconds); });
     ASSERT_TRUE(DatabaseNode->CreateProject(QStringLiteral("North"), QStringLiteral("Tester")));
     ASSERT_TRUE(DatabaseNode->CreateProject(QStringLiteral("South"), QStringLiteral("Tester")));
+    // A project whose queries are read-only is no target.
+    ASSERT_TRUE(DatabaseNode->CreateProject(QStringLiteral("Locked"), QStringLiteral("Tester")));
+    for (TYOMDB_Project* p : DatabaseNode->ProjectNodes())
+        if (p->GetUserClassName().contains(QStringLiteral("Locked"))) {
+            auto* params = const_cast<TYClass_ProjectParams*>(Db().PROJECT_FindParams(p->PrjID()));
+            ASSERT_NE(params, nullptr);
+            params->SetPrjOptions(params->PrjOptions() | prjo_QueriesReadOnly);
+        }
     auto source = TY_Quarvo::CreateRoot<TYClass_YQQuery>();
     source->InitLocTypeQuery(QString(), QStringLiteral("QUARVO"));
     source->FirstSingleQuery()->Where()->AddOr()->AddAnd(QStringLiteral("QUARVO_LOC_LOCREG.PRJ_ID"),
