@@ -473,3 +473,68 @@ TEST_F(QueryBuilder, ApplyIsRefusedOnceTheProjectsQueriesAreReadOnly)
     again.Initialize();
     EXPECT_FALSE(again.PrepareNode()) << "and the builder is not offered any more";
 }
+
+// The where tree's own edits: display fields reordered by a drag, the sort
+// cycles of a double-click, a deleted last condition taking its branch, the
+// combining word renaming the branches, the parameter preferences following
+// ":?" in the condition text.
+TEST_F(QueryBuilder, WhereTreeEditsGoStraightIntoTheSubQuery)
+{
+    TYOMDB_ObjectQuery* node = AddStoredQuery(QStringLiteral("Edits"));
+    auto b = Open(node);
+    NewFromTemplate(*b, GetResString(2316));
+    TYClass_YQSingleQuery* q = b->SingleQuery;
+    auto nodeOf = [&](TQueryDropTarget Kind, int Nth) -> QTreeWidgetItem* {
+        int seen = 0;
+        for (QTreeWidgetItemIterator it(b->S3TV_Where); *it; ++it)
+            if (b->TargetOf(*it) == Kind && seen++ == Nth) return *it;
+        return nullptr;
+    };
+    SelectField(*b, QStringLiteral("LOCREG.XCOORD"));
+    ASSERT_TRUE(DropOnWhere(*b, nodeOf(qdt_VisualsNode, 0),
+                            Mime(QueryFieldPathMime, QStringLiteral("LOCREG.XCOORD"))));
+    ASSERT_EQ(q->Visuals()->Count(), 2);
+    EXPECT_EQ(q->Visuals()->At<TYClass_YQVisual>(1)->FieldName(), QStringLiteral("LOCREG.XCOORD"));
+    // The second display field dragged onto the first goes before it.
+    QTreeWidgetItem* second = nodeOf(qdt_Visual, 1);
+    b->S3TV_Where->setCurrentItem(second);
+    const QByteArray id =
+        QByteArray::number(qulonglong(second->data(0, QueryNodeObjectRole).value<quintptr>()));
+    ASSERT_TRUE(DropOnWhere(*b, nodeOf(qdt_Visual, 0), Mime(QueryNodeMime, QString::fromLatin1(id))));
+    EXPECT_EQ(q->Visuals()->At<TYClass_YQVisual>(0)->FieldName(), QStringLiteral("LOCREG.XCOORD"));
+    EXPECT_FALSE(DropOnWhere(*b, nodeOf(qdt_WhereNode, 0), Mime(QueryNodeMime, QString::fromLatin1(id))))
+        << "a display field belongs among display fields";
+    // Double-clicks: none, ascending, descending, none.
+    auto* visual = q->Visuals()->At<TYClass_YQVisual>(0);
+    visual->SetSortType(yqvs_NoSort);
+    QList<int> sorts;
+    for (int i = 0; i < 3; ++i) {
+        b->WhereDoubleClicked(nodeOf(qdt_Visual, 0));
+        sorts << int(visual->SortType());
+    }
+    EXPECT_EQ(sorts, (QList<int>{1, 2, 0}));
+    // A condition with and without ":?".
+    SelectField(*b, QStringLiteral("LOCREG.LONGNAME"));
+    ASSERT_TRUE(DropOnWhere(*b, nodeOf(qdt_WhereNode, 0),
+                            Mime(QueryFieldPathMime, QStringLiteral("LOCREG.LONGNAME"))));
+    b->S3ED_Clausel->setText(QStringLiteral("= :?"));
+    EXPECT_TRUE(b->CBParamRequired->isEnabled());
+    b->EDDefaultValue->setText(QStringLiteral("B1 "));
+    b->S3ED_Clausel->setText(QStringLiteral("= 'B1'"));
+    EXPECT_FALSE(b->CBParamRequired->isEnabled());
+    auto* cond = q->Where()->OrAt(0)->Ands()->AndAt(0);
+    EXPECT_EQ(cond->DefaultValue(), QStringLiteral("B1")) << "the stored default stays, right-trimmed";
+    // A second branch, then the combining word.
+    ASSERT_TRUE(DropOnWhere(*b, nodeOf(qdt_WhereNode, 0),
+                            Mime(QueryFieldPathMime, QStringLiteral("LOCREG.LONGNAME"))));
+    b->S3TV_Where->setCurrentItem(nodeOf(qdt_WhereNode, 0));
+    b->RBAnd->setChecked(true);
+    EXPECT_TRUE(q->AndTree());
+    EXPECT_TRUE(nodeOf(qdt_Or, 1)->text(0).startsWith(GetResString(2402)))
+        << nodeOf(qdt_Or, 1)->text(0).toStdString();
+    // Deleting the second branch's only condition takes the branch.
+    b->S3TV_Where->setCurrentItem(nodeOf(qdt_And, 1));
+    b->DeleteWhereNode();
+    EXPECT_EQ(q->Where()->Count(), 1);
+    EXPECT_EQ(b->TargetOf(b->S3TV_Where->currentItem()), qdt_WhereNode);
+}
