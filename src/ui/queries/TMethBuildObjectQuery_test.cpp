@@ -538,3 +538,23 @@ TEST_F(QueryBuilder, WhereTreeEditsGoStraightIntoTheSubQuery)
     EXPECT_EQ(q->Where()->Count(), 1);
     EXPECT_EQ(b->TargetOf(b->S3TV_Where->currentItem()), qdt_WhereNode);
 }
+
+// A sub-query whose table the database no longer has opens, shows no
+// fields and reports the database's error when tested, without a crash.
+TEST_F(QueryBuilder, ASubQueryOverAVanishedTableOpensAndFailsOnlyWhenRun)
+{
+    auto source = TY_Quarvo::CreateRoot<TYClass_YQQuery>();
+    TYClass_YQSingleQuery* gone = source->SingleQueries()->AddQuery();
+    gone->SetQueryName(QStringLiteral("Gone"));
+    gone->SetQueryType(yqsqt_DefaultJoin);
+    gone->Tables()->AddTable(QStringLiteral("GONELOC"));
+    gone->Visuals()->AddVisual(QStringLiteral("GONELOC.NAME"));
+    TYOMDB_ObjectQuery* node = AddStoredQuery(QStringLiteral("Vanished"), source.get());
+    auto b = Open(node);
+    b->S1LI_TeilAbfragen->setCurrentRow(0);
+    b->EditSubQuery();
+    ASSERT_EQ(b->Step, 3);
+    EXPECT_EQ(b->S3TV_Fields->topLevelItemCount(), 0);
+    EXPECT_THROW(b->TestRun(), std::exception);
+    EXPECT_EQ(b->Step, 3) << "the window keeps its step";
+}
