@@ -20,6 +20,7 @@
 #include "model/queries/object/TYClass_YQYOMQuery.h"
 #include "model/queries/object/TYQ_SQLFragment.h"
 #include "ui/editors/QuarvoDictionaryDialogs.h"
+#include "ui/framework/frames/QuarvoClassEditPanel.h"
 #include "ui/main/TYOMDB_ObjectQuery.h"
 #include "ui/main/TYOM_Elementar.h"
 
@@ -243,12 +244,36 @@ void TMethBuildObjectQuery::BuildStep1(QWidget* Page)
         sl->addWidget(r);
     og->addWidget(sort, 1, 1);
     grid->addWidget(options, 5, 0, 1, 3);
+    auto* extra = new QHBoxLayout;
+    S1BT_TemplateDestFields =
+        Named(new QPushButton(GetResString(6513) + QStringLiteral("..."), Page), "S1BT_TemplateDestFields");
+    Btn_ExtProperties =
+        Named(new QPushButton(GetResString(10468) + QStringLiteral("..."), Page), "Btn_ExtProperties");
+    extra->addWidget(S1BT_TemplateDestFields);
+    extra->addWidget(Btn_ExtProperties);
+    extra->addStretch(1);
+    grid->addLayout(extra, 6, 0, 1, 3);
+    // The property dialog on the current sub-query's destination fields, or
+    // on the whole working copy; OK marks the query changed.
+    connect(S1BT_TemplateDestFields, &QPushButton::clicked, this, [this] {
+        if (!SingleQuery) return;
+        if (ShowPropertiesDlg(SingleQuery->TemplateDef()->TemplateDestFields(), GetResString(6513), nullptr,
+                              GetCenterPos(), ewpt_Center, {}, 600, 500, 300, nullptr))
+            QueryChanged = true;
+    });
+    connect(Btn_ExtProperties, &QPushButton::clicked, this, [this] {
+        if (!WorkQuery) return;
+        if (ShowPropertiesDlg(WorkQuery.get(), GetResString(1058), nullptr, GetCenterPos(), ewpt_Center, {},
+                              600, 500, 300, nullptr))
+            QueryChanged = true;
+    });
 
     connect(S1LI_TeilAbfragen, &QListWidget::currentRowChanged, this, [this](int Row) {
         TYClass_YQSingleQueries* all = WorkQuery ? WorkQuery->SingleQueries() : nullptr;
         SingleQuery = all && Row >= 0 && Row < all->Count() ? all->QueryAt(Row) : nullptr;
         S1BT_Work->setEnabled(SingleQuery);
         S1BT_Delete->setEnabled(SingleQuery);
+        S1BT_TemplateDestFields->setEnabled(SingleQuery);
         S1ME_Info->setPlainText(SingleQuery ? TYClass_YQQueryHelper::GetHint(
                                                   *SingleQuery,
                                                   Database ? ObjectTypeDefinitionsOf(*Database) : nullptr,
@@ -621,6 +646,7 @@ void TMethBuildObjectQuery::FillStep1(TYClass_YQSingleQuery* Select)
         SingleQuery = nullptr;
         S1BT_Work->setEnabled(false);
         S1BT_Delete->setEnabled(false);
+        S1BT_TemplateDestFields->setEnabled(false);
         S1ME_Info->clear();
     }
     UpdateOrderRadios();

@@ -142,6 +142,8 @@ public:
     QRadioButton* S1_RBNone = nullptr;
     QRadioButton* S1_RBAsc = nullptr;
     QRadioButton* S1_RBDes = nullptr;
+    QPushButton* S1BT_TemplateDestFields = nullptr;
+    QPushButton* Btn_ExtProperties = nullptr;
     // Step 2
     QLabel* S2LB_What = nullptr;
     QTreeWidget* TemplateTV = nullptr;

@@ -7,6 +7,7 @@
 #include "core/testsupport/RecordingViewHandlers.h"
 #include "data/database/TYClass_ProjectParams.h"
 #include "model/queries/object/TYClass_YQSingleQuery.h"
+#include "ui/framework/controls/testsupport/WidgetTestSupport.h"
 #include "ui/queries/QueryEditorsTestSupport.h"
 
 #include <QApplication>
@@ -557,4 +558,32 @@ TEST_F(QueryBuilder, ASubQueryOverAVanishedTableOpensAndFailsOnlyWhenRun)
     EXPECT_EQ(b->S3TV_Fields->topLevelItemCount(), 0);
     EXPECT_THROW(b->TestRun(), std::exception);
     EXPECT_EQ(b->Step, 3) << "the window keeps its step";
+}
+
+// The property dialogs of step 1: the current sub-query's field mapping
+// (offered only with a sub-query) and the whole query; OK marks it changed.
+TEST_F(QueryBuilder, FieldMappingAndExtendedPropertiesOpenTheirDialog)
+{
+    TYOMDB_ObjectQuery* node = AddStoredQuery(QStringLiteral("Props"));
+    auto b = Open(node);
+    EXPECT_FALSE(b->S1BT_TemplateDestFields->isEnabled());
+    NewFromTemplate(*b, GetResString(2316));
+    b->StepAssign();
+    b->QueryChanged = false;
+    EXPECT_TRUE(b->S1BT_TemplateDestFields->isEnabled());
+    QString caption;
+    WidgetTest::WhenModal([&caption](QWidget* W) {
+        caption = W->windowTitle();
+        static_cast<QDialog*>(W)->reject();
+    });
+    b->S1BT_TemplateDestFields->click();
+    EXPECT_EQ(caption, GetResString(6513));
+    EXPECT_FALSE(b->QueryChanged) << "cancelled";
+    WidgetTest::WhenModal([&caption](QWidget* W) {
+        caption = W->windowTitle();
+        static_cast<QDialog*>(W)->accept();
+    });
+    b->Btn_ExtProperties->click();
+    EXPECT_EQ(caption, GetResString(1058));
+    EXPECT_TRUE(b->QueryChanged);
 }
