@@ -23,6 +23,10 @@
 #include "data/tables/table/TY_Table.h"
 #include "foundation/helpers/Quarvo_UIBridge.h"
 #include "foundation/users/UsersTestSupport.h"
+#include "model/dictionaries/TYClass_Dictionary.h"
+#include "model/dictionaries/TYClass_DictionaryCode.h"
+#include "model/dictionaries/TYClass_DictionaryCodes.h"
+#include "model/dictionaries/TYClass_DictionaryDescription.h"
 #include "model/objects/Quarvo_ObjectsClasses.h"
 #include "model/objects/access/Quarvo_ObjectsAccessClasses.h"
 #include "model/objects/access/TQuarvoObjectDatabaseServices.h"
@@ -72,6 +76,27 @@ public:
         type->DisplayName_LocalizeStrings()->SetupNew(QStringLiteral("demo location"));
         type->CoreTableNames()->AddString(QStringLiteral("DEMOLOC"));
         return defs;
+    }
+};
+
+// The soil dictionary "SOIL" (codes G gravel, S sand) the coded fields of
+// the tests use, loaded through the database's dictionary service.
+class SoilDictionary : public DatabaseTest::FakeDictionaryServices {
+public:
+    SoilDictionary()
+    {
+        Soil->Description()->SetDescriptor(QStringLiteral("SOIL"));
+        for (const auto& [code, text] : {std::pair{"G", "Gravel"}, std::pair{"S", "Sand"}}) {
+            auto* c = Soil->Codes()->AddClassToCollection<TYClass_DictionaryCode>();
+            c->SetCode(QString::fromLatin1(code));
+            c->SetDefaultLong(QString::fromLatin1(text));
+        }
+        Soil->REFRESH_CodesRuntimes();
+    }
+    QuarvoPtr<TYClass_Dictionary> Soil = TY_Quarvo::CreateRoot<TYClass_Dictionary>();
+    TY_Quarvo* DICTIONARY_LoadDictionary(TYClass_Database&, const QString& Descriptor, quint32) override
+    {
+        return Descriptor == QLatin1String("SOIL") ? Soil.get() : nullptr;
     }
 };
 

@@ -20,16 +20,6 @@ using namespace QueryEditorsTest;
 
 namespace {
 
-// The soil dictionary the parameter row of the soil field offers.
-class SoilDictionary : public DatabaseTest::FakeDictionaryServices {
-public:
-    QuarvoPtr<TYClass_Dictionary> Soil = TY_Quarvo::CreateRoot<TYClass_Dictionary>();
-    TY_Quarvo* DICTIONARY_LoadDictionary(TYClass_Database&, const QString& Descriptor, quint32) override
-    {
-        return Descriptor == QLatin1String("SOIL") ? Soil.get() : nullptr;
-    }
-};
-
 class Screenshots : public Site {
 protected:
     void SetUp() override

@@ -8,6 +8,7 @@
 #include "data/tables/TablesTestSupport.h"
 #include "foundation/units/TYClass_ParameterView.h"
 #include "foundation/units/TYClass_UnitSystem.h"
+#include "model/dictionaries/Quarvo_DictionariesClasses.h"
 #include "model/queries/object/TYClass_YQQueryHelper.h"
 #include "model/queries/object/TYClass_YQSingleQuery.h"
 #include "ui/framework/controls/testsupport/WidgetTestSupport.h"
@@ -323,4 +324,29 @@ TEST_F(QueryParams, ADoubleWithAUnitIsStoredInTheBasicUnit)
     ASSERT_TRUE(out.Ok) << out.Error.toStdString();
     EXPECT_EQ(out.Value, QStringLiteral("1.505"));
     EXPECT_DOUBLE_EQ(out.Typed.toDouble(), 1.505);
+}
+
+// A long text of a coded field's dictionary stands for its code, in every
+// row: the 30th row as the first.
+TEST_F(QueryParams, DictionaryLongTextsBecomeTheirCodesInEveryRow)
+{
+    RegisterQuarvoDictionariesClasses();
+    auto* defs = QuarvoCast<TYClass_ObjectTypeDefinitions>(Db().ObjectTypeDefinitions());
+    ASSERT_NE(defs, nullptr);
+    TYClass_FieldDefs* fields = defs->CoreStructures()->At<TYClass_TableStructure>(0)->FieldDefs();
+    fields->AddField(QStringLiteral("SOIL"), QStringLiteral("C"), 20, 0, 0, 0, QStringLiteral("Main soil"));
+    fields->FindFieldDef(QStringLiteral("SOIL"))->SetField_Dic(QStringLiteral("SOIL"));
+    fields->FindFieldDef(QStringLiteral("SOIL"))->SetDictionaryInputType(TVQK_Single);
+    SoilDictionary dictionary;
+    for (int i = 0; i < 30; ++i)
+        Add(QStringLiteral("QUARVO_LOC_DEMOLOC.SOIL"), QStringLiteral("= :?"), true);
+    TDlgGetQueryPars dialog;
+    dialog.Prepare(&Db(), *Single);
+    for (int i = 0; i < 30; ++i)
+        SetValue(dialog, i, i == 29 ? QStringLiteral("Gravel") : QStringLiteral("Sand"));
+    ASSERT_TRUE(dialog.TryAccept()) << dialog.LastError.toStdString();
+    TYClass_YQAnds* ands = Single->Where()->OrAt(0)->Ands();
+    EXPECT_EQ(ands->AndAt(0)->FinalCondition, QStringLiteral("='S'"));
+    EXPECT_EQ(ands->AndAt(29)->FinalCondition, QStringLiteral("='G'"));
+    EXPECT_EQ(ands->AndAt(29)->LastParamValue(), QStringLiteral("G"));
 }
