@@ -18,6 +18,7 @@
 #include "ui/main/TQuarvoOM.h"
 #include "ui/main/TY3_MethodList.h"
 #include "ui/main/TYOM_Elementar.h"
+#include "ui/queries/TMethBuildObjectQuery.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>
@@ -25,6 +26,7 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTreeWidgetItemIterator>
 
 #include <gtest/gtest.h>
 
@@ -142,6 +144,32 @@ TEST(DISABLED_ProgramCommandsChild, ADatabaseAProjectAndALocationThroughTheTree)
         ASSERT_NE(query, nullptr);
         ASSERT_EQ(query->childCount(), 1);
         EXPECT_EQ(query->child(0)->text(0), QStringLiteral("New object"));
+
+        // "New query" on the objects: the builder opens on it; a sub-query of
+        // all objects, renamed and applied, is the selected new node.
+        user = [&](TQuarvoMethodForm& Form) {
+            auto& b = dynamic_cast<TMethBuildObjectQuery&>(Form);
+            b.NewSubQuery();
+            for (QTreeWidgetItemIterator it(b.TemplateTV); *it; ++it)
+                if ((*it)->text(0) == QStringLiteral("All objects")) b.TemplateTV->setCurrentItem(*it);
+            b.StepAssign();
+            b.StepAssign();
+            b.S1ED_QueryName->setText(QStringLiteral("Mine"));
+            b.BtnOK->click();
+            return b.result() == QDialog::Accepted ? 1 : 0;
+        };
+        const QStringList objects{root, QStringLiteral("Field"), QStringLiteral("Site A"),
+                                  QStringLiteral("Objects")};
+        ProgramCommandsStart(window, ProgramCommandsItem(tree, objects), CWT_AddLocQuery);
+        QCoreApplication::processEvents();
+        QTreeWidgetItem* mine = tree.currentItem();
+        ASSERT_NE(mine, nullptr);
+        EXPECT_EQ(mine->text(0), QStringLiteral("Mine"));
+        EXPECT_EQ(mine->parent(), ProgramCommandsItem(tree, objects));
+        mine->setExpanded(true);
+        QCoreApplication::processEvents();
+        ASSERT_EQ(mine->childCount(), 1);
+        EXPECT_EQ(mine->child(0)->text(0), QStringLiteral("New object"));
 
         start.FormDestroy();
         QuarvoApplication::SetMainForm(nullptr);

@@ -98,6 +98,7 @@
 #include "ui/main/YOM_DocumentArchiveModel.h"
 #include "ui/measurements/Quarvo_MeasurementEditor.h"
 #include "ui/model/Quarvo_ModelEditors.h"
+#include "ui/queries/Quarvo_QueryEditors.h"
 
 #include <QFileInfo>
 #include <QtDebug>
@@ -473,6 +474,9 @@ void RegisterQuarvoProgramClasses()
     RegisterQuarvoDatabaseCommands();
     RegisterQuarvoProjectCommands();
     RegisterQuarvoObjectEditor();
+    // The object-query builder, the query commands and the parameter and
+    // sequence dialogs the query runs ask for.
+    RegisterQuarvoQueryEditors();
     RegisterQuarvoMeasurementEditor();
     // The conversion frames and the editor of an object type's conversion file.
     RegisterQuarvoConversionEditors();

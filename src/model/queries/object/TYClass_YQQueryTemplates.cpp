@@ -304,9 +304,12 @@ void TYClass_YQQueryHelper::PrepareTemplates(TYClass_Database& Database, TYClass
     TYClass_QuarvoTreeNode* root = Tree.GetItems()->AddChild(nullptr, GetResString(5861));
     root->SetImageIndex(95);
     if (c.ResultType == yqqrt_loc && has(bqtop_AddLOCREG)) {
+        // A default join names its tables by descriptor: the statement puts
+        // the program's prefix before them.
         TYClass_YQSingleQuery* all = YQTplNewTemplate(c, root, GetResString(2316), yqsqt_DefaultJoin, 126);
-        all->InitLocRegQuery(YQTplPrefix());
-        all->SetQueryType(yqsqt_DefaultJoin);
+        all->Tables()->AddTable(QStringLiteral("LOCREG"));
+        all->Visuals()->AddVisual(QStringLiteral("LOCREG.LONGNAME"), {}, yqvs_AscSort);
+        all->ResultFields()->AddResultField(QStringLiteral("LOCREG.LONGNAME"));
     }
     if (defs) YQTplObjectTypeTemplates(c, *defs, description, root);
     if (has(bqtop_AddUserJoins)) YQTplUserJoins(c, defs, root, has(bqtop_AddYLQTabs));

@@ -66,7 +66,8 @@ TEST_F(QueryTemplates, TheLocationCatalogue)
     TYClass_YQSingleQuery* all = Template(Root()->GetItems()->Node(0));
     ASSERT_NE(all, nullptr);
     EXPECT_EQ(all->QueryType(), yqsqt_DefaultJoin);
-    EXPECT_EQ(all->Tables()->TableNames(), QStringList{L});
+    EXPECT_EQ(all->Tables()->TableNames(), QStringList{QStringLiteral("LOCREG")})
+        << "a default join by descriptor, which the statement prefixes once";
     EXPECT_EQ(Root()->GetItems()->Node(0)->GetImageIndex(), 126);
     EXPECT_EQ(Texts(Borehole()->GetItems()),
               (QStringList{QStringLiteral("Table BHFIL"), QStringLiteral("Table BHLAY"),

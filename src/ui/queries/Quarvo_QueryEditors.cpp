@@ -1,0 +1,48 @@
+#include "ui/queries/Quarvo_QueryEditors.h"
+
+#include "ui/main/TQuarvoMethodHandler.h"
+#include "ui/main/TQuarvoUIHandler.h"
+#include "ui/queries/TDlgGetQueryPars.h"
+#include "ui/queries/TDlg_Query_Sequence.h"
+#include "ui/queries/TMethBuildObjectQuery.h"
+#include "ui/queries/TQueryCommands.h"
+
+void RegisterQuarvoQueryEditors()
+{
+    TQuarvoUIHandler& handler = QuarvoUIHandler();
+    handler.InputQueryParamsDialog = [](TY_Quarvo* Database, TY_Quarvo* Query) {
+        return ShowQueryParamsDialog(Database, Query);
+    };
+    handler.QuerySequenceDialog = [](TY_Quarvo* Database, TY_Quarvo* Query) {
+        return ShowQuerySequenceDialog(Database, Query);
+    };
+    RegisterQuarvoMethodForm(CWT_BuildLocQuery, [](QWidget* Parent) -> std::unique_ptr<TQuarvoMethodForm> {
+        return std::make_unique<TMethBuildObjectQuery>(Parent);
+    });
+    // The commands of the query nodes, already in their method lists.
+    RegisterQuarvoMethodForm(CWT_AddLocQuery, [](QWidget* Parent) -> std::unique_ptr<TQuarvoMethodForm> {
+        return std::make_unique<TFunc_AddObjectQuery>(Parent);
+    });
+    RegisterQuarvoMethodForm(CWT_DelLocQuery, [](QWidget* Parent) -> std::unique_ptr<TQuarvoMethodForm> {
+        return std::make_unique<TMethDeleteObjectQuery>(Parent);
+    });
+    RegisterQuarvoMethodForm(CWT_DuplQG, [](QWidget* Parent) -> std::unique_ptr<TQuarvoMethodForm> {
+        return std::make_unique<TFunc_DuplicateObjectQuery>(Parent);
+    });
+    RegisterQuarvoMethodForm(CWT_DuplQGProjekt, [](QWidget* Parent) -> std::unique_ptr<TQuarvoMethodForm> {
+        return std::make_unique<TMethDuplicateObjectQuery>(Parent);
+    });
+    RegisterQuarvoMethodForm(CWT_NewQParams, [](QWidget* Parent) -> std::unique_ptr<TQuarvoMethodForm> {
+        return std::make_unique<TFunc_NewQueryParams>(Parent);
+    });
+}
+
+void UnregisterQuarvoQueryEditors()
+{
+    TQuarvoUIHandler& handler = QuarvoUIHandler();
+    handler.InputQueryParamsDialog = nullptr;
+    handler.QuerySequenceDialog = nullptr;
+    for (TMethodIdent ident :
+         {CWT_BuildLocQuery, CWT_AddLocQuery, CWT_DelLocQuery, CWT_DuplQG, CWT_DuplQGProjekt, CWT_NewQParams})
+        RegisterQuarvoMethodForm(ident, nullptr);
+}

@@ -1,0 +1,30 @@
+// The start-up of the query editors: the windows of the query nodes' methods
+// become reachable, and the query runs' questions reach the two dialogs.
+#include "ui/queries/Quarvo_QueryEditors.h"
+
+#include "foundation/helpers/Quarvo_UIBridge.h"
+#include "ui/main/TQuarvoMethodHandler.h"
+#include "ui/main/TQuarvoUIHandler.h"
+
+#include <gtest/gtest.h>
+
+TEST(QueryEditorsStartUp, RegistersTheMethodWindowsAndFillsTheDialogSlots)
+{
+    const TMethodIdent idents[] = {CWT_BuildLocQuery, CWT_AddLocQuery,   CWT_DelLocQuery,
+                                   CWT_DuplQG,        CWT_DuplQGProjekt, CWT_NewQParams};
+    RegisterQuarvoQueryEditors();
+    for (TMethodIdent ident : idents)
+        EXPECT_TRUE(HasQuarvoMethodForm(ident)) << ident;
+    TQuarvoUIHandler& handler = QuarvoUIHandler();
+    ASSERT_TRUE(handler.InputQueryParamsDialog);
+    ASSERT_TRUE(handler.QuerySequenceDialog);
+    TQuarvoUIBridge bridge;
+    handler.Init_UIEvents(bridge);
+    EXPECT_TRUE(bridge.UIOnInputQueryParams) << "the bridge is bound while the dialog is there";
+    EXPECT_TRUE(bridge.UIOnQuerySequence);
+    EXPECT_TRUE(bridge.UIOnInputQueryParams(nullptr, nullptr)) << "no single query: nothing to ask";
+    UnregisterQuarvoQueryEditors();
+    for (TMethodIdent ident : idents)
+        EXPECT_FALSE(HasQuarvoMethodForm(ident)) << ident;
+    EXPECT_FALSE(handler.InputQueryParamsDialog);
+}

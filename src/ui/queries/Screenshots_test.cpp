@@ -1,0 +1,123 @@
+// The pictures of the query editors for a person to look at, written into
+// <build>/screenshots under Xvfb (and skipped elsewhere): the builder's third
+// step and the parameter dialog with its kinds of rows.
+#include "data/tables/TYClass_FieldDef.h"
+#include "model/dictionaries/Quarvo_DictionariesClasses.h"
+#include "model/dictionaries/TYClass_Dictionary.h"
+#include "model/queries/object/TYClass_YQSingleQuery.h"
+#include "ui/editors/QuarvoDictionaryDialogs.h"
+#include "ui/framework/controls/testsupport/WidgetTestSupport.h"
+#include "ui/framework/edits/TQuarvoSpinEdit.h"
+#include "ui/queries/QueryEditorsTestSupport.h"
+#include "ui/queries/TDlgGetQueryPars.h"
+#include "ui/queries/TMethBuildObjectQuery.h"
+
+#include <QDragEnterEvent>
+#include <QDropEvent>
+#include <QMimeData>
+
+using namespace QueryEditorsTest;
+
+namespace {
+
+class Screenshots : public Site {
+protected:
+    void SetUp() override
+    {
+        if (WidgetTest::ScreenshotFolder().isEmpty()) GTEST_SKIP() << "screenshots are taken under Xvfb";
+        Site::SetUp();
+        RegisterQuarvoDictionariesClasses();
+    }
+    static void Drop(TMethBuildObjectQuery& B, QTreeWidgetItem* Target, const QString& Path)
+    {
+        QMimeData data;
+        data.setData(QString::fromLatin1(QueryFieldPathMime), Path.toUtf8());
+        EXPECT_TRUE(B.HandleDrop(data, B.TargetOf(Target), Target));
+    }
+};
+
+}  // namespace
+
+TEST_F(Screenshots, QueryBuilderStepThree)
+{
+    for (const char* name : {"B 1", "B 2", "GW 7", "O'Brien", "Well north"})
+        NewLocation(QString::fromLatin1(name), 3);
+    TYOMDB_ObjectQuery* node = AddStoredQuery(QStringLiteral("Wells of the site"));
+    TMethBuildObjectQuery b;
+    b.SetYOMClass(node);
+    b.Initialize();
+    ASSERT_TRUE(b.PrepareNode());
+    b.NewSubQuery();
+    for (QTreeWidgetItemIterator it(b.TemplateTV); *it; ++it)
+        if ((*it)->text(0) == GetResString(2316)) b.TemplateTV->setCurrentItem(*it);
+    b.StepAssign();
+    ASSERT_EQ(b.Step, 3);
+    b.show();
+    for (const auto& [path, condition] :
+         {std::pair{QStringLiteral("LOCREG.LONGNAME"), QStringLiteral("LIKE 'B%'")},
+          std::pair{QStringLiteral("LOCREG.XCOORD"), QStringLiteral("< :?")}}) {
+        for (QTreeWidgetItemIterator it(b.S3TV_Fields); *it; ++it)
+            if ((*it)->parent() && QueryFieldPath((*it)->parent()->text(0), (*it)->text(0)) == path)
+                b.S3TV_Fields->setCurrentItem(*it);
+        Drop(b, b.S3TV_Where->topLevelItem(0)->child(0), path);
+        b.S3ED_Clausel->setText(condition);
+    }
+    for (QTreeWidgetItemIterator it(b.S3TV_Fields); *it; ++it)
+        if ((*it)->parent() && QueryFieldPath((*it)->parent()->text(0), (*it)->text(0)) == "LOCREG.LONGNAME")
+            b.S3TV_Fields->setCurrentItem(*it);
+    b.ShowValues(false);
+    EXPECT_EQ(b.S3BO_Werte->count(), 5);
+    EXPECT_EQ(b.SingleQuery->Where()->Count(), 2);
+    WidgetTest::SaveScreenshot(&b, QStringLiteral("query-builder-step3"));
+    b.reject();
+}
+
+TEST_F(Screenshots, QueryParameters)
+{
+    // The fields of the rows: a text, a double with its unit, a date, a
+    // coded field with its dictionary and a number searched with a width.
+    auto* defs = QuarvoCast<TYClass_ObjectTypeDefinitions>(Db().ObjectTypeDefinitions());
+    ASSERT_NE(defs, nullptr);
+    TYClass_FieldDefs* fields = defs->CoreStructures()->At<TYClass_TableStructure>(0)->FieldDefs();
+    fields->AddField(QStringLiteral("DEPTH"), QStringLiteral("N"), 8, 2, 0, 0, QStringLiteral("Final depth"));
+    fields->FindFieldDef(QStringLiteral("DEPTH"))->SetField_Unit(QStringLiteral("m"));
+    fields->AddField(QStringLiteral("DRILLED"), QStringLiteral("D"), 10, 0, 0, 0,
+                     QStringLiteral("Drilled on"));
+    fields->AddField(QStringLiteral("SOIL"), QStringLiteral("C"), 20, 0, 0, 0, QStringLiteral("Main soil"));
+    fields->FindFieldDef(QStringLiteral("SOIL"))->SetField_Dic(QStringLiteral("SOIL"));
+    fields->FindFieldDef(QStringLiteral("SOIL"))->SetDictionaryInputType(TVQC_Single);
+    fields->AddField(QStringLiteral("ELEV"), QStringLiteral("N"), 8, 2, 0, 0, QStringLiteral("Elevation"));
+    SoilDictionary dictionary;
+    TQuarvoDictionaryDialogs hooks = QuarvoDictionaryDialogs();
+    hooks.ChooseDictionaryCode = [](IQuarvoDictionary*, const QString&, quint8, QString&) { return false; };
+    SetQuarvoDictionaryDialogs(hooks);
+
+    auto query = TY_Quarvo::CreateRoot<TYClass_YQQuery>();
+    query->SetQueryName(QStringLiteral("Boreholes"));
+    TYClass_YQSingleQuery* single = query->SingleQueries()->AddQuery();
+    single->SetQueryName(QStringLiteral("Drilled"));
+    TYClass_YQOr* branch = single->Where()->AddOr();
+    const QString t = QStringLiteral("QUARVO_LOC_DEMOLOC.");
+    branch->AddAnd(t + QStringLiteral("LONGNAME"), QStringLiteral("LIKE :?"), true)
+        ->SetDefaultValue(QStringLiteral("B%"));
+    branch->AddAnd(t + QStringLiteral("DEPTH"), QStringLiteral(">= :?"), false)
+        ->SetDefaultValue(QStringLiteral("12.5"));
+    branch->AddAnd(t + QStringLiteral("DRILLED"), QStringLiteral("> :?"), false);
+    branch->AddAnd(t + QStringLiteral("SOIL"), QStringLiteral("= :?"), true);
+    TYClass_YQAnd* interval = branch->AddAnd(t + QStringLiteral("ELEV"), QStringLiteral("= :?"), false);
+    interval->SetAddDistanceValue(true);
+    interval->SetDistanceValue(2.5);
+    TDlgGetQueryPars dialog;
+    dialog.Prepare(&Db(), *single);
+    int params = 0;
+    for (const TQueryParamRow& r : dialog.Rows())
+        params += r.Kind == qprk_Param ? 1 : 0;
+    EXPECT_EQ(params, 5);
+    EXPECT_NE(dialog.ValueControl(3)->findChild<QToolButton*>(QStringLiteral("DictButton")), nullptr)
+        << "the coded field offers its search";
+    ASSERT_NE(dialog.IntervalBox(4), nullptr);
+    EXPECT_DOUBLE_EQ(dialog.IntervalBox(4)->Value(), 2.5);
+    WidgetTest::SaveScreenshot(&dialog, QStringLiteral("query-parameters"));
+    dialog.reject();
+    SetQuarvoDictionaryDialogs({});
+}
