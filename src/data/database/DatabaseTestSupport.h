@@ -16,6 +16,8 @@
 
 #include <optional>
 
+class TYClass_Database;
+
 class TYDOBASDatabase;
 
 namespace DatabaseTest {
@@ -45,6 +47,10 @@ const TestSystem& SystemUnderTest();
 // An existing SQLite database without tables at the path, which an opening
 // takes (it never makes one).
 void CreateSQLiteFile(const QString& Path);
+
+// A database object named Name with its physical link, its connection
+// opened on ConnectionString (not prepared, no system tables made).
+QuarvoPtr<TYClass_Database> OpenTestDatabase(const QString& Name, const QString& ConnectionString);
 
 // Lowers the column limit of the SQLite connection of that Qt name to
 // Columns (sqlite3_limit, for this connection only, until it closes), so a

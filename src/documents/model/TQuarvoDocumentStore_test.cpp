@@ -65,10 +65,8 @@ protected:
     }
     static QuarvoPtr<TYClass_Database> OpenDatabase(const QString& Name)
     {
-        QuarvoPtr<TYClass_Database> db = TY_Quarvo::CreateRoot<TYClass_Database>();
-        db->SetDatabaseName(Name);
-        db->INIT_CreatePhysicalLink(FDC_DataBase, Name);
-        db->YDODatabase()->YDO_OpenConnection(SystemUnderTest().ConnectionString, QString(), false);
+        QuarvoPtr<TYClass_Database> db =
+            DatabaseTest::OpenTestDatabase(Name, SystemUnderTest().ConnectionString);
         return db;
     }
     TYDOBASDatabase& Link() const { return *Db->YDODatabase(); }

@@ -134,10 +134,8 @@ protected:
             connection = QStringLiteral("DriverID=SQLite;Database=") + file;
             Files << file;
         }
-        QuarvoPtr<TYClass_Database> db = TY_Quarvo::CreateRoot<TYClass_Database>();
-        db->SetDatabaseName(QString::fromLatin1(Name));
-        db->INIT_CreatePhysicalLink(FDC_DataBase, QString::fromLatin1(Name));
-        db->YDODatabase()->YDO_OpenConnection(connection, QString(), false);
+        QuarvoPtr<TYClass_Database> db =
+            DatabaseTest::OpenTestDatabase(QString::fromLatin1(Name), connection);
         TYDOBASDatabase& link = *db->YDODatabase();
         DatabaseTest::DropExistingTables(link, kTables);
         link.ExecuteSQL(QStringLiteral("CREATE TABLE QUARVO_LOC_LOCREG (PRJ_ID VARCHAR(6), LOCID INTEGER, "

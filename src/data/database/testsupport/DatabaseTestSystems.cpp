@@ -2,6 +2,7 @@
 // reachable, shared by every test binary that runs in the server suites.
 #include "data/database/DatabaseTestSupport.h"
 
+#include "data/database/TYClass_Database.h"
 #include "data/database/TYDOBASDatabase.h"
 
 #include "core/EQuarvoError.h"
@@ -280,6 +281,15 @@ bool LowerSQLiteColumnLimit(const QString& QtConnectionName, int Columns)
     if (!sqlite) return false;
     sqlite3_limit(sqlite, SQLITE_LIMIT_COLUMN, Columns);
     return sqlite3_limit(sqlite, SQLITE_LIMIT_COLUMN, -1) == Columns;
+}
+
+QuarvoPtr<TYClass_Database> OpenTestDatabase(const QString& Name, const QString& ConnectionString)
+{
+    QuarvoPtr<TYClass_Database> db = TY_Quarvo::CreateRoot<TYClass_Database>();
+    db->SetDatabaseName(Name);
+    db->INIT_CreatePhysicalLink(FDC_DataBase, Name);
+    db->YDODatabase()->YDO_OpenConnection(ConnectionString, QString(), false);
+    return db;
 }
 
 void CreateSQLiteFile(const QString& Path)

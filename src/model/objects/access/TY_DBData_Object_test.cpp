@@ -77,11 +77,8 @@ protected:
         ObjectTypes = std::make_unique<DatabaseTest::CopiedDefinitionsObjectTypes>(*Defs);
         structures = TY_Quarvo::CreateRoot<TYClass_SystemStructures>();
         SetQuarvoSystemStructures(structures.get());
-        db = TY_Quarvo::CreateRoot<TYClass_Database>();
-        db->SetDatabaseName(QStringLiteral("Geo"));
-        db->INIT_CreatePhysicalLink(FDC_DataBase, QStringLiteral("Geo"));
-        db->YDODatabase()->YDO_OpenConnection(DatabaseTest::SystemUnderTest().ConnectionString, QString(),
-                                              false);
+        db = DatabaseTest::OpenTestDatabase(QStringLiteral("Geo"),
+                                            DatabaseTest::SystemUnderTest().ConnectionString);
         DropTables();
         Link().ExecuteSQL(
             QStringLiteral("CREATE TABLE QUARVO_LOC_LOCREG (PRJ_ID VARCHAR(6), LOCID "
