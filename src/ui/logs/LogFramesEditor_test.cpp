@@ -1,6 +1,7 @@
 // The section's tool windows and frames inside the graphic editor: the
 // registration, the tree selection that shows and binds the windows, the
 // windows' buttons that move the tree, and the screenshots of the three.
+#include "graphics/logs/siteplan/TYClass_SitePlan.h"
 #include "ui/framework/controls/testsupport/WidgetTestSupport.h"
 #include "ui/framework/frames/QuarvoFrameClasses.h"
 #include "ui/framework/frames/Y3FrameHandler.h"
@@ -12,6 +13,7 @@
 #include "ui/logs/testsupport/LogFramesTestFixture_test.h"
 #include "ui/logs/tools/section/Tool_CrossSection_Line.h"
 #include "ui/logs/tools/section/Tool_CrossSection_Objects.h"
+#include "ui/logs/tools/section/Tool_SitePlan_Objects.h"
 
 #include <QListWidget>
 #include <QScrollBar>
@@ -126,6 +128,28 @@ TEST_F(LogFramesEditor, TheTreeSelectionShowsTheToolWindowOfTheNode)
     EXPECT_FALSE(line->isVisible());
     EXPECT_FALSE(objects->isVisible());
     EXPECT_NE(ShownFrame<TYFRM_SectionParams>(), nullptr);
+}
+
+TEST_F(LogFramesEditor, TheSitePlansObjectListShowsItsWindow)
+{
+    auto* planWindow = Tool<TTool_SitePlan_Objects>();
+    ASSERT_NE(planWindow, nullptr);
+    EXPECT_EQ(planWindow->parentWidget(), Window.get());
+    Window->ExecuteToolButtonClick(909);
+    QCoreApplication::sendPostedEvents();
+    auto* plan = dynamic_cast<TYClass_SitePlan*>(Window->ActiveSurface()->YGraphic()->MasterSitePlan());
+    ASSERT_NE(plan, nullptr);
+    ASSERT_TRUE(plan->WorkStarted);
+    EXPECT_TRUE(planWindow->isVisible());
+    EXPECT_EQ(planWindow->CurrentSitePlan(), plan);
+    EXPECT_FALSE(Tool<TTool_CrossSection_Objects>()->isVisible());
+    // "Scale / Position" moves the tree to the plan's parameters: the window goes.
+    planWindow->BTScales->click();
+    QCoreApplication::sendPostedEvents();
+    QCoreApplication::sendPostedEvents();
+    EXPECT_EQ(Window->GraphicFrameHandler()->FrameSelectedClass(), plan->SitePlanParams());
+    EXPECT_FALSE(planWindow->isVisible());
+    EXPECT_EQ(planWindow->CurrentSitePlan(), nullptr);
 }
 
 TEST_F(LogFramesEditor, ADrawnLineRecomputesThePage)

@@ -94,8 +94,8 @@ bool SitePlanToolHasObjects(const TYClass_SitePlan& Plan)
     return Plan.SitePlanObjects()->Count() > 0;
 }
 
-void SitePlanToolZoom(TYClass_SitePlan& Plan, bool In, QPoint MapPoint, qint32& HPos, qint32 HMax, qint32& VPos,
-                      qint32 VMax)
+void SitePlanToolZoom(TYClass_SitePlan& Plan, bool In, QPoint MapPoint, qint32& HPos, qint32 HMax,
+                      qint32& VPos, qint32 VMax)
 {
     TSitePlanScrollBar h{HPos, HMax}, v{VPos, VMax};
     Plan.MapZoom(In ? TSitePlanMapToolType::ZoomIn : TSitePlanMapToolType::ZoomOut, MapPoint, h, v);

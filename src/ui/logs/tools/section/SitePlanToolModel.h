@@ -59,8 +59,8 @@ void SitePlanToolPaint(TYClass_SitePlan& Plan, QPainter& Painter, QSize Box, qin
 void SitePlanToolPrepareMap(TYClass_SitePlan& Plan, QSize Box);
 bool SitePlanToolHasObjects(const TYClass_SitePlan& Plan);
 // In: zoom in, else out; the positions move within 0 to their maximum.
-void SitePlanToolZoom(TYClass_SitePlan& Plan, bool In, QPoint MapPoint, qint32& HPos, qint32 HMax, qint32& VPos,
-                      qint32 VMax);
+void SitePlanToolZoom(TYClass_SitePlan& Plan, bool In, QPoint MapPoint, qint32& HPos, qint32 HMax,
+                      qint32& VPos, qint32 VMax);
 void SitePlanToolSetFactor(TYClass_SitePlan& Plan, qint32 Factor);
 
 // The results not yet in the plan, added by their project (the query's

@@ -164,8 +164,8 @@ TTool_SitePlan_Objects::TTool_SitePlan_Objects(QWidget* Parent) : QWidget(Parent
     meridian->setObjectName(QStringLiteral("ST1RGMeridian"));
     auto* m = new QHBoxLayout(meridian);
     ST1RGMeridian = new QButtonGroup(this);
-    const QString items[] = {GetResString(1326), QStringLiteral("6°"), QStringLiteral("9°"), QStringLiteral("12°"),
-                             QStringLiteral("15°")};
+    const QString items[] = {GetResString(1326), QStringLiteral("6°"), QStringLiteral("9°"),
+                             QStringLiteral("12°"), QStringLiteral("15°")};
     for (int i = 0; i < 5; ++i) {
         auto* r = new QRadioButton(items[i], meridian);
         ST1RGMeridian->addButton(r, i);
@@ -296,7 +296,8 @@ void TTool_SitePlan_Objects::SetCurrentSitePlan(TYClass_SitePlan* Plan)
         }
     };
     owner.Zoom = [Plan](quint16 Action, QPoint MapPoint, TSectionMapScroll& H, TSectionMapScroll& V) {
-        SitePlanToolZoom(*Plan, Action == YLOT_ZoomIn, MapPoint, H.Position, H.Maximum, V.Position, V.Maximum);
+        SitePlanToolZoom(*Plan, Action == YLOT_ZoomIn, MapPoint, H.Position, H.Maximum, V.Position,
+                         V.Maximum);
     };
     owner.SetFactor = [Plan](qint32 Factor) { SitePlanToolSetFactor(*Plan, Factor); };
     FMap->SetOwner(std::move(owner));
@@ -306,8 +307,8 @@ void TTool_SitePlan_Objects::SetCurrentSitePlan(TYClass_SitePlan* Plan)
     FInSetup = old;
     ShowValues();
     CheckDeleteButton();
-    for (QWidget* w : std::initializer_list<QWidget*>{ST1SpeedPage, BTScales, BTScenes, ST1_CBSued, EDCFact, RBUser,
-                                                      RBAuto})
+    for (QWidget* w : std::initializer_list<QWidget*>{ST1SpeedPage, BTScales, BTScenes, ST1_CBSued, EDCFact,
+                                                      RBUser, RBAuto})
         w->setEnabled(true);
     for (QAbstractButton* b : ST1RGMeridian->buttons())
         b->setEnabled(true);
@@ -323,8 +324,9 @@ void TTool_SitePlan_Objects::Unbind()
     FInSetup = old;
     ShowValues();
     CheckDeleteButton();
-    for (QWidget* w : std::initializer_list<QWidget*>{ST1SpeedPage, BTScales, BTScenes, ST1_CBSued, EDCFact, RBUser,
-                                                      RBAuto, REX1, REY1, REX2, REY2, BTSetMax, CBR, EDR})
+    for (QWidget* w :
+         std::initializer_list<QWidget*>{ST1SpeedPage, BTScales, BTScenes, ST1_CBSued, EDCFact, RBUser,
+                                         RBAuto, REX1, REY1, REX2, REY2, BTSetMax, CBR, EDR})
         w->setEnabled(false);
     for (QAbstractButton* b : ST1RGMeridian->buttons())
         b->setEnabled(false);
@@ -436,7 +438,8 @@ bool TTool_SitePlan_Objects::AddQueryObjects(const TYClass_YQQuery& Query,
         CheckDeleteButton();
     };
     try {
-        TQuarvoActionScope progress(!Single, 2397, qint32(Objects.size()), ydaOpt_AllowCancel | ydaOpt_StayOnTop);
+        TQuarvoActionScope progress(!Single, 2397, qint32(Objects.size()),
+                                    ydaOpt_AllowCancel | ydaOpt_StayOnTop);
         added = SitePlanToolAddResults(*plan, Query, Objects, [&](const TYClass_YQResultObject& O) {
             if (FCancelAdding || QuarvoActionCancelled() || FCurrentSitePlan != plan) return false;
             if (!Single) {
@@ -485,7 +488,8 @@ void TTool_SitePlan_Objects::MapMove(QPoint Client, Qt::MouseButtons Buttons)
     FMap->SetRubberBand(QRect(FMap->MousePosDown(), Client));
 }
 
-void TTool_SitePlan_Objects::MapRelease(QPoint Client, Qt::MouseButton Button, Qt::KeyboardModifiers Modifiers)
+void TTool_SitePlan_Objects::MapRelease(QPoint Client, Qt::MouseButton Button,
+                                        Qt::KeyboardModifiers Modifiers)
 {
     if (Button != Qt::LeftButton || !MouseLButtonDown) return;
     MouseLButtonDown = false;
@@ -497,7 +501,8 @@ void TTool_SitePlan_Objects::SelectObjectsInRectangle(QPoint Corner1, QPoint Cor
 {
     TYClass_SitePlan* plan = FCurrentSitePlan;
     if (!plan) return;
-    if (std::abs(Corner1.x() - Corner2.x()) <= kPlanBandMinimum && std::abs(Corner1.y() - Corner2.y()) <= kPlanBandMinimum)
+    if (std::abs(Corner1.x() - Corner2.x()) <= kPlanBandMinimum &&
+        std::abs(Corner1.y() - Corner2.y()) <= kPlanBandMinimum)
         return;
     if (!AddToSelection) UnSelectObjects();
     SitePlanToolPrepareMap(*plan, FMap->Area()->size());
@@ -529,7 +534,8 @@ void TTool_SitePlan_Objects::UnSelectObjects()
 QListWidgetItem* TTool_SitePlan_Objects::ItemOf(const TYClass_SitePlanObject* Object) const
 {
     for (int i = 0; i < ST1LBLocs->count(); ++i)
-        if (ST1LBLocs->item(i)->data(kPlanObjectRole).value<quintptr>() == quintptr(Object)) return ST1LBLocs->item(i);
+        if (ST1LBLocs->item(i)->data(kPlanObjectRole).value<quintptr>() == quintptr(Object))
+            return ST1LBLocs->item(i);
     return nullptr;
 }
 

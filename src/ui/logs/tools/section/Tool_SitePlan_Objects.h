@@ -32,7 +32,10 @@ public:
     explicit TTool_SitePlan_Objects(QWidget* Parent = nullptr);
     ~TTool_SitePlan_Objects() override;
 
-    TQuarvoSectionToolKind SectionToolKind() const override { return TQuarvoSectionToolKind::SitePlanObjects; }
+    TQuarvoSectionToolKind SectionToolKind() const override
+    {
+        return TQuarvoSectionToolKind::SitePlanObjects;
+    }
     void SetCurrentOwner(TY_Quarvo* Owner) override;
 
     void SetCurrentSitePlan(TYClass_SitePlan* Plan);

@@ -48,7 +48,9 @@ protected:
     {
         Plan = TY_Quarvo::CreateRoot<TYClass_SitePlan>();
         FOld = SitePlanToolReporter();
-        SitePlanToolReporter().ObjectsChanged = [this](TYClass_SitePlan&, int F) { PlanReports.push_back(F); };
+        SitePlanToolReporter().ObjectsChanged = [this](TYClass_SitePlan&, int F) {
+            PlanReports.push_back(F);
+        };
         SitePlanToolReporter().PositionsChanged = [this](TYClass_SitePlan&, int F) {
             PlanReports.push_back(100 + F);
         };
@@ -141,25 +143,30 @@ TEST_F(SitePlanTool, TheLimitEditsStoreCorrectOrRefuse)
 {
     struct Case {
         const char* Name;
-        TQuarvoSpinEdit* TTool_SitePlan_Objects::* Edit;
+        TQuarvoSpinEdit* TTool_SitePlan_Objects::*Edit;
         QString Text;
         bool Stored;
         double MinHP, MaxHP, MaxRP, RoundStep, Factor;
     };
     const Case cases[] = {
-        {"max Y typed", &TTool_SitePlan_Objects::REY2, QStringLiteral("2000"), true, 1000, 2000, 3000, 100, 1},
-        {"max Y equal to min", &TTool_SitePlan_Objects::REY2, QStringLiteral("1000"), true, 1000, 1001, 3000, 100,
+        {"max Y typed", &TTool_SitePlan_Objects::REY2, QStringLiteral("2000"), true, 1000, 2000, 3000, 100,
          1},
-        {"min Y above max", &TTool_SitePlan_Objects::REY1, QStringLiteral("1700"), true, 1700, 1701, 3000, 100, 1},
-        {"max X below min", &TTool_SitePlan_Objects::REX2, QStringLiteral("500"), true, 1000, 1500, 1001, 100, 1},
+        {"max Y equal to min", &TTool_SitePlan_Objects::REY2, QStringLiteral("1000"), true, 1000, 1001, 3000,
+         100, 1},
+        {"min Y above max", &TTool_SitePlan_Objects::REY1, QStringLiteral("1700"), true, 1700, 1701, 3000,
+         100, 1},
+        {"max X below min", &TTool_SitePlan_Objects::REX2, QStringLiteral("500"), true, 1000, 1500, 1001, 100,
+         1},
         {"word", &TTool_SitePlan_Objects::REY2, QStringLiteral("abc"), false, 1000, 1500, 3000, 100, 1},
         {"nan", &TTool_SitePlan_Objects::REX2, QStringLiteral("nan"), false, 1000, 1500, 3000, 100, 1},
         {"inf", &TTool_SitePlan_Objects::REY1, QStringLiteral("inf"), false, 1000, 1500, 3000, 100, 1},
         {"round step 0", &TTool_SitePlan_Objects::EDR, QStringLiteral("0"), false, 1000, 1500, 3000, 100, 1},
-        {"round step -1", &TTool_SitePlan_Objects::EDR, QStringLiteral("-1"), false, 1000, 1500, 3000, 100, 1},
+        {"round step -1", &TTool_SitePlan_Objects::EDR, QStringLiteral("-1"), false, 1000, 1500, 3000, 100,
+         1},
         {"round step 25", &TTool_SitePlan_Objects::EDR, QStringLiteral("25"), true, 1000, 1500, 3000, 25, 1},
         {"factor 0", &TTool_SitePlan_Objects::EDCFact, QStringLiteral("0"), false, 1000, 1500, 3000, 100, 1},
-        {"factor 2.5", &TTool_SitePlan_Objects::EDCFact, QStringLiteral("2.5"), true, 1000, 1500, 3000, 100, 2.5},
+        {"factor 2.5", &TTool_SitePlan_Objects::EDCFact, QStringLiteral("2.5"), true, 1000, 1500, 3000, 100,
+         2.5},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.Name);
@@ -208,8 +215,8 @@ TEST_F(SitePlanTool, AutomaticLimitsFollowTheObjectsAndLockTheEdits)
     EXPECT_EQ(P()->MinRP(), 1000);
     EXPECT_EQ(P()->MaxRP(), 3000);
     EXPECT_EQ(Take(), std::vector<int>{sptc_CoordFrame});
-    for (QWidget* w : std::initializer_list<QWidget*>{Window.REX1, Window.REY1, Window.REX2, Window.REY2,
-                                                      Window.BTSetMax})
+    for (QWidget* w :
+         std::initializer_list<QWidget*>{Window.REX1, Window.REY1, Window.REX2, Window.REY2, Window.BTSetMax})
         EXPECT_FALSE(w->isEnabled());
     Window.RBUser->click();
     EXPECT_FALSE(P()->AutoFrame());
