@@ -210,3 +210,33 @@ TEST_F(LogFramesScreenshots, TheToolWindowsAndTheParameters)
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(LogFramesScreenshots, TheSitePlanObjectsWindow)
+{
+    Window->ExecuteToolButtonClick(909);
+    QCoreApplication::sendPostedEvents();
+    auto* plan = dynamic_cast<TYClass_SitePlan*>(Window->ActiveSurface()->YGraphic()->MasterSitePlan());
+    ASSERT_NE(plan, nullptr);
+    const double places[][2] = {{3500100, 5500100}, {3500400, 5500300}, {3500800, 5500150}};
+    int n = 1;
+    for (const auto& p : places) {
+        TYClass_SitePlanObject* o = plan->SitePlanObjects()->AddObject();
+        o->SetProjectID(QStringLiteral("PRJ001"));
+        o->SetLocationID(qint16(n));
+        o->SetLongName(QStringLiteral("Demo %1").arg(n++));
+        o->SetXCoord(p[0]);
+        o->SetYCoord(p[1]);
+        o->SetXCalcCoord(p[0]);
+        o->SetYCalcCoord(p[1]);
+    }
+    plan->SitePlanObjects()->HandleObjectsChange();
+    plan->SetFrameToObjectMax();
+    auto* tool = Tool<TTool_SitePlan_Objects>();
+    tool->SetCurrentSitePlan(plan);
+    tool->List()->item(1)->setSelected(true);
+    WidgetTest::SaveScreenshot(tool, QStringLiteral("site-plan-objects-tool"));
+}
+
+}  // namespace
