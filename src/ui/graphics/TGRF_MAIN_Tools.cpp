@@ -183,6 +183,19 @@ void TGRF_MAIN::CrossSection_HandleTVChange(TY_Quarvo* Selected)
     if (objectsWindow && !objects) objectsWindow->hide();
     if (objects) show(objectsWindow);
     if (line) show(lineWindow);
+    // The site plan's objects window follows its plan's object list.
+    auto* plan =
+        Selected ? QuarvoCast<TYClass_SitePlan>(Selected->GetParentClass(TYClass_SitePlan::QClass)) : nullptr;
+    const bool planObjects = plan && Selected == plan->SitePlanObjects();
+    if (QWidget* planWindow = SectionToolWindow(TQuarvoSectionToolKind::SitePlanObjects)) {
+        if (!planObjects) {
+            planWindow->hide();
+        } else {
+            dynamic_cast<IQuarvoSectionToolWindow*>(planWindow)->SetCurrentOwner(plan);
+            planWindow->show();
+            planWindow->raise();
+        }
+    }
 }
 
 bool TGRF_MAIN::AddNodeToSection(TYOM_Elementar* Node)

@@ -1,6 +1,7 @@
 // The section's tool windows and frames inside the graphic editor: the
 // registration, the tree selection that shows and binds the windows, the
 // windows' buttons that move the tree, and the screenshots of the three.
+#include "graphics/logs/siteplan/TYClass_SitePlan.h"
 #include "ui/framework/controls/testsupport/WidgetTestSupport.h"
 #include "ui/framework/frames/QuarvoFrameClasses.h"
 #include "ui/framework/frames/Y3FrameHandler.h"
@@ -12,6 +13,7 @@
 #include "ui/logs/testsupport/LogFramesTestFixture_test.h"
 #include "ui/logs/tools/section/Tool_CrossSection_Line.h"
 #include "ui/logs/tools/section/Tool_CrossSection_Objects.h"
+#include "ui/logs/tools/section/Tool_SitePlan_Objects.h"
 
 #include <QListWidget>
 #include <QScrollBar>
@@ -128,6 +130,28 @@ TEST_F(LogFramesEditor, TheTreeSelectionShowsTheToolWindowOfTheNode)
     EXPECT_NE(ShownFrame<TYFRM_SectionParams>(), nullptr);
 }
 
+TEST_F(LogFramesEditor, TheSitePlansObjectListShowsItsWindow)
+{
+    auto* planWindow = Tool<TTool_SitePlan_Objects>();
+    ASSERT_NE(planWindow, nullptr);
+    EXPECT_EQ(planWindow->parentWidget(), Window.get());
+    Window->ExecuteToolButtonClick(909);
+    QCoreApplication::sendPostedEvents();
+    auto* plan = dynamic_cast<TYClass_SitePlan*>(Window->ActiveSurface()->YGraphic()->MasterSitePlan());
+    ASSERT_NE(plan, nullptr);
+    ASSERT_TRUE(plan->WorkStarted);
+    EXPECT_TRUE(planWindow->isVisible());
+    EXPECT_EQ(planWindow->CurrentSitePlan(), plan);
+    EXPECT_FALSE(Tool<TTool_CrossSection_Objects>()->isVisible());
+    // "Scale / Position" moves the tree to the plan's parameters: the window goes.
+    planWindow->BTScales->click();
+    QCoreApplication::sendPostedEvents();
+    QCoreApplication::sendPostedEvents();
+    EXPECT_EQ(Window->GraphicFrameHandler()->FrameSelectedClass(), plan->SitePlanParams());
+    EXPECT_FALSE(planWindow->isVisible());
+    EXPECT_EQ(planWindow->CurrentSitePlan(), nullptr);
+}
+
 TEST_F(LogFramesEditor, ADrawnLineRecomputesThePage)
 {
     Window->ExecuteToolButtonClick(908);
@@ -183,6 +207,36 @@ TEST_F(LogFramesScreenshots, TheToolWindowsAndTheParameters)
     WidgetTest::SaveScreenshot(line, QStringLiteral("section-line-tool"));
     Select(s->SectionParams());
     WidgetTest::SaveScreenshot(Window.get(), QStringLiteral("section-frames"));
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(LogFramesScreenshots, TheSitePlanObjectsWindow)
+{
+    Window->ExecuteToolButtonClick(909);
+    QCoreApplication::sendPostedEvents();
+    auto* plan = dynamic_cast<TYClass_SitePlan*>(Window->ActiveSurface()->YGraphic()->MasterSitePlan());
+    ASSERT_NE(plan, nullptr);
+    const double places[][2] = {{3500100, 5500100}, {3500400, 5500300}, {3500800, 5500150}};
+    int n = 1;
+    for (const auto& p : places) {
+        TYClass_SitePlanObject* o = plan->SitePlanObjects()->AddObject();
+        o->SetProjectID(QStringLiteral("PRJ001"));
+        o->SetLocationID(qint16(n));
+        o->SetLongName(QStringLiteral("Demo %1").arg(n++));
+        o->SetXCoord(p[0]);
+        o->SetYCoord(p[1]);
+        o->SetXCalcCoord(p[0]);
+        o->SetYCalcCoord(p[1]);
+    }
+    plan->SitePlanObjects()->HandleObjectsChange();
+    plan->SetFrameToObjectMax();
+    auto* tool = Tool<TTool_SitePlan_Objects>();
+    tool->SetCurrentSitePlan(plan);
+    tool->List()->item(1)->setSelected(true);
+    WidgetTest::SaveScreenshot(tool, QStringLiteral("site-plan-objects-tool"));
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include "ui/logs/frames/section/FRM_SectionScenes.h"
 #include "ui/logs/tools/section/Tool_CrossSection_Line.h"
 #include "ui/logs/tools/section/Tool_CrossSection_Objects.h"
+#include "ui/logs/tools/section/Tool_SitePlan_Objects.h"
 
 std::span<const TQuarvoFrameClass* const> LogFrameClasses()
 {
@@ -34,6 +35,7 @@ std::vector<std::unique_ptr<QWidget>> CreateSectionToolWindows()
     std::vector<std::unique_ptr<QWidget>> windows;
     windows.push_back(std::make_unique<TTool_CrossSection_Objects>());
     windows.push_back(std::make_unique<TTool_CrossSection_Line>());
+    windows.push_back(std::make_unique<TTool_SitePlan_Objects>());
     return windows;
 }
 

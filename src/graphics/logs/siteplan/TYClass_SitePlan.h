@@ -51,7 +51,7 @@ enum TSitePlanChangeFlag {
 };
 
 // The tools of the overview map in the site-plan tool window.
-enum TSitePlanMapToolType { Zeiger, ZoomIn, ZoomOut, Pan };
+enum class TSitePlanMapToolType { Zeiger, ZoomIn, ZoomOut, Pan };
 
 // A scroll bar of the overview map as plain values.
 struct TSitePlanScrollBar {

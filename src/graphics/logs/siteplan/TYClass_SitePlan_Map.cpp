@@ -128,9 +128,10 @@ void TYClass_SitePlan::DrawMapObjects(QPainter& Painter, const QSize& Box, qint3
 void TYClass_SitePlan::MapZoom(TSitePlanMapToolType Tool, const QPoint& Point, TSitePlanScrollBar& Horizontal,
                                TSitePlanScrollBar& Vertical)
 {
-    if (Tool != ZoomIn && Tool != ZoomOut) return;
+    if (Tool != TSitePlanMapToolType::ZoomIn && Tool != TSitePlanMapToolType::ZoomOut) return;
     const qint32 old = std::max<qint32>(1, MapScaleFactor);
-    const qint32 next = Tool == ZoomIn ? std::min(kMaxMapScaleFactor, old * 2) : std::max<qint32>(1, old / 2);
+    const qint32 next = Tool == TSitePlanMapToolType::ZoomIn ? std::min(kMaxMapScaleFactor, old * 2)
+                                                             : std::max<qint32>(1, old / 2);
     MapScaleFactor = next;
     auto move = [old, next](TSitePlanScrollBar& Bar, qint32 At) {
         const qint64 position = qint64(Bar.Position) + qint64(std::nearbyint(double(next) * At / old)) - At;

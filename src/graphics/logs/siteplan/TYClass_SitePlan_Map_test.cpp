@@ -88,12 +88,12 @@ TEST_F(SitePlanMapTest, ZoomDoublesUpTo128AndHalvesDownTo1)
 {
     TSitePlanScrollBar h{0, 1000}, v{0, 1000};
     for (int i = 0; i < 7; ++i)
-        Plan->MapZoom(ZoomIn, QPoint(0, 0), h, v);
+        Plan->MapZoom(TSitePlanMapToolType::ZoomIn, QPoint(0, 0), h, v);
     EXPECT_EQ(Plan->MapScaleFactor, 128);
-    Plan->MapZoom(ZoomIn, QPoint(0, 0), h, v);
+    Plan->MapZoom(TSitePlanMapToolType::ZoomIn, QPoint(0, 0), h, v);
     EXPECT_EQ(Plan->MapScaleFactor, 128);
     for (int i = 0; i < 9; ++i)
-        Plan->MapZoom(ZoomOut, QPoint(0, 0), h, v);
+        Plan->MapZoom(TSitePlanMapToolType::ZoomOut, QPoint(0, 0), h, v);
     EXPECT_EQ(Plan->MapScaleFactor, 1);
 
     // The point keeps its place: old + round(new * point / old) - point,
@@ -103,6 +103,7 @@ TEST_F(SitePlanMapTest, ZoomDoublesUpTo128AndHalvesDownTo1)
         qint32 Factor, Position, Max, At;
         qint32 WantFactor, WantPosition;
     };
+    using enum TSitePlanMapToolType;
     const TRow rows[] = {
         {ZoomIn, 1, 0, 1000, 100, 2, 100},   {ZoomIn, 1, 0, 80, 100, 2, 80},
         {ZoomOut, 2, 100, 1000, 100, 1, 50}, {ZoomOut, 2, 10, 1000, 100, 1, 0},
