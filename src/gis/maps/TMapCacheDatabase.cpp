@@ -104,7 +104,7 @@ std::unique_ptr<TGisVectorLayer> ReadCachedLayer(const QString& FileName, const 
     return layer;
 }
 
-} // namespace
+}  // namespace
 
 qint32 QuarvoStatementHash(const QString& Text)
 {
@@ -128,8 +128,8 @@ QString MapCacheFolder()
 QString GetMapCacheFileName(const QString& ConnectionString, const QString& Folder)
 {
     const QString folder = Folder.isEmpty() ? MapCacheFolder() : Folder;
-    return QDir(folder).filePath(QStringLiteral("MapCache_%1.db")
-                                     .arg(QuarvoAbsHash(QuarvoStatementHash(ConnectionString))));
+    return QDir(folder).filePath(
+        QStringLiteral("MapCache_%1.db").arg(QuarvoAbsHash(QuarvoStatementHash(ConnectionString))));
 }
 
 QString TMapCacheKey::StatementDigest() const
@@ -142,7 +142,8 @@ QString TMapCacheKey::StatementDigest() const
 // when it fails; read-only unless the operation writes.
 class TMapCacheDatabase::TConnection {
 public:
-    TConnection(TMapCacheDatabase& Owner, bool Write) : FDb(QSqlDatabase::database(Owner.FConnectionName, false))
+    TConnection(TMapCacheDatabase& Owner, bool Write)
+        : FDb(QSqlDatabase::database(Owner.FConnectionName, false))
     {
         Owner.Close();
         FDb.setConnectOptions(Write ? QString() : QStringLiteral("QSQLITE_OPEN_READONLY"));
@@ -243,9 +244,10 @@ void TMapCacheDatabase::ReloadLayerStatistics()
                                               QStringLiteral("RIGHTSKEY")})
                     columns << (clone.record(InfoTable).contains(column) ? column : QStringLiteral("NULL"));
                 QSqlQuery query(clone);
-                if (!query.exec(QStringLiteral("SELECT NAME, CREATORMAP, CREATED, LASTUSE, EXPIRATION, %1 FROM "
-                                               "INFO_QuarvoLayers")
-                                    .arg(columns.join(QStringLiteral(", ")))))
+                if (!query.exec(
+                        QStringLiteral("SELECT NAME, CREATORMAP, CREATED, LASTUSE, EXPIRATION, %1 FROM "
+                                       "INFO_QuarvoLayers")
+                            .arg(columns.join(QStringLiteral(", ")))))
                     RaiseSql(query.lastError(), FFileName);
                 while (query.next()) {
                     TLayerStatistic row;
@@ -314,8 +316,8 @@ bool TMapCacheDatabase::Layer_ToCache(const TGisVectorLayer& Layer, const TMapCa
     // What is not a GeoPackage (an older cache's file, a broken one) holds
     // nothing that can be read: it is made anew.
     if (StorageFileOK() && !FileIsGeoPackage()) {
-        for (const QString& suffix : {QString(), QStringLiteral("-journal"), QStringLiteral("-wal"),
-                                      QStringLiteral("-shm")})
+        for (const QString& suffix :
+             {QString(), QStringLiteral("-journal"), QStringLiteral("-wal"), QStringLiteral("-shm")})
             QFile::remove(FFileName + suffix);
     }
     if (!QFileInfo::exists(FFileName)) QDir().mkpath(QFileInfo(FFileName).absolutePath());
@@ -333,10 +335,11 @@ bool TMapCacheDatabase::Layer_ToCache(const TGisVectorLayer& Layer, const TMapCa
             }
         };
         QSqlQuery query(db);
-        query.prepare(QStringLiteral("CREATE TABLE IF NOT EXISTS INFO_QuarvoLayers ('NAME' TEXT NOT NULL UNIQUE, "
-                                     "'CREATORMAP' TEXT, 'CREATED' TEXT, 'LASTUSE' TEXT, 'EXPIRATION' INTEGER, "
-                                     "'STATEMENTSHA256' TEXT, 'SOURCEDB' TEXT, 'RIGHTSKEY' TEXT, "
-                                     "PRIMARY KEY('NAME'))"));
+        query.prepare(
+            QStringLiteral("CREATE TABLE IF NOT EXISTS INFO_QuarvoLayers ('NAME' TEXT NOT NULL UNIQUE, "
+                           "'CREATORMAP' TEXT, 'CREATED' TEXT, 'LASTUSE' TEXT, 'EXPIRATION' INTEGER, "
+                           "'STATEMENTSHA256' TEXT, 'SOURCEDB' TEXT, 'RIGHTSKEY' TEXT, "
+                           "PRIMARY KEY('NAME'))"));
         run(query);
         // A register of an older file lacks the columns of the key.
         const QSqlRecord record = db.record(InfoTable);
@@ -402,15 +405,18 @@ void TMapCacheDatabase::Layer_Remove(qint32 Hash, const TGisProgress& Busy)
         report(2);
         run(QStringLiteral("DROP TABLE IF EXISTS %1").arg(QuoteIdent(name)));
         report(3);
-        for (const QString& table : {QStringLiteral("gpkg_extensions"), QStringLiteral("gpkg_geometry_columns"),
-                                     QStringLiteral("gpkg_ogr_contents")})
+        for (const QString& table :
+             {QStringLiteral("gpkg_extensions"), QStringLiteral("gpkg_geometry_columns"),
+              QStringLiteral("gpkg_ogr_contents")})
             if (TableExists(db, table))
-                run(QStringLiteral("DELETE FROM %1 WHERE lower(table_name)=lower(?)").arg(QuoteIdent(table)), name);
+                run(QStringLiteral("DELETE FROM %1 WHERE lower(table_name)=lower(?)").arg(QuoteIdent(table)),
+                    name);
         report(4);
         if (TableExists(db, QStringLiteral("gpkg_contents")))
             run(QStringLiteral("DELETE FROM gpkg_contents WHERE lower(table_name)=lower(?)"), name);
         report(5);
-        if (TableExists(db, InfoTable)) run(QStringLiteral("DELETE FROM INFO_QuarvoLayers WHERE NAME=?"), name);
+        if (TableExists(db, InfoTable))
+            run(QStringLiteral("DELETE FROM INFO_QuarvoLayers WHERE NAME=?"), name);
         if (!db.commit()) RaiseSql(db.lastError(), FFileName);
     }
     if (FStatistics) ReloadLayerStatistics();

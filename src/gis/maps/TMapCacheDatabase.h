@@ -47,7 +47,7 @@ struct TLayerStatistic {
     QString CreatorMap;
     QString Created;
     QString LastUse;
-    qint32 Expiration = 0; // hours after CREATED; 0 or less: no expiry
+    qint32 Expiration = 0;  // hours after CREATED; 0 or less: no expiry
     QString StatementDigest;
     QString SourceDatabase;
     QString RightsKey;

@@ -8,8 +8,8 @@
 #include <QSqlDatabase>
 #include <QSqlQuery>
 #include <QStandardPaths>
-#include <QTimeZone>
 #include <QTemporaryDir>
+#include <QTimeZone>
 
 #include <gtest/gtest.h>
 
@@ -74,6 +74,11 @@ TEST(MapCacheHash, RotateXorHashAndTechnicalNames)
     // A code unit reaching the top bits makes the value negative.
     const QString wide(7, QChar(0xFFFF));
     EXPECT_LT(QuarvoStatementHash(wide), 0);
+    // Values worked out apart from this code; the text beyond the basic plane
+    // counts its two UTF-16 code units.
+    EXPECT_EQ(QuarvoStatementHash(QStringLiteral("SELECT L.INVID FROM LOC_BASE L WHERE L.PRJ_ID='P1'")),
+              1721332583);
+    EXPECT_EQ(QuarvoStatementHash(QStringLiteral("Database=/data/Bohrung-\u00C4\U0001F600.db")), -1135541755);
     EXPECT_EQ(QuarvoAbsHash(-185404005), 185404005);
     EXPECT_EQ(QuarvoAbsHash(std::numeric_limits<qint32>::min()), std::numeric_limits<qint32>::min());
     EXPECT_EQ(TMapCacheDatabase::GetLayerTechname(17), QStringLiteral("L_17"));
@@ -86,7 +91,8 @@ TEST(MapCacheHash, OneFilePerConnectionString)
     const QString a = GetMapCacheFileName(QStringLiteral("Database=a.db"), QStringLiteral("/tmp/c"));
     EXPECT_EQ(a, GetMapCacheFileName(QStringLiteral("Database=a.db"), QStringLiteral("/tmp/c")));
     EXPECT_NE(a, GetMapCacheFileName(QStringLiteral("Database=b.db"), QStringLiteral("/tmp/c")));
-    EXPECT_TRUE(QRegularExpression(QStringLiteral("^/tmp/c/MapCache_\\d+\\.db$")).match(a).hasMatch()) << a.toStdString();
+    EXPECT_TRUE(QRegularExpression(QStringLiteral("^/tmp/c/MapCache_\\d+\\.db$")).match(a).hasMatch())
+        << a.toStdString();
     EXPECT_TRUE(MapCacheFolder().endsWith(QStringLiteral("/MapCache")));
 }
 
@@ -124,14 +130,16 @@ TEST_F(MapCache, AWrittenLayerIsServedAndTheFileReadsBackWithTheTools)
     }
     const QString name = TMapCacheDatabase::GetLayerTechname(key.Hash());
     if (!QStandardPaths::findExecutable(QStringLiteral("ogrinfo")).isEmpty()) {
-        const QString info = RunTool(QStringLiteral("ogrinfo"), {QStringLiteral("-ro"), QStringLiteral("-so"), file, name});
+        const QString info =
+            RunTool(QStringLiteral("ogrinfo"), {QStringLiteral("-ro"), QStringLiteral("-so"), file, name});
         EXPECT_TRUE(info.contains(QStringLiteral("Feature Count: 3"))) << info.toStdString();
     }
     if (!QStandardPaths::findExecutable(QStringLiteral("sqlite3")).isEmpty()) {
         EXPECT_EQ(Sqlite3(file, QStringLiteral("SELECT count(*) FROM \"rtree_%1_geom\"").arg(name)), "3");
-        EXPECT_EQ(Sqlite3(file, QStringLiteral("SELECT NAME, CREATORMAP, CREATED, LASTUSE IS NULL, EXPIRATION "
-                                               "FROM INFO_QuarvoLayers")),
-                  QStringLiteral("%1|%2|2026-05-04 10:00:00|1|24").arg(name, creator));
+        EXPECT_EQ(
+            Sqlite3(file, QStringLiteral("SELECT NAME, CREATORMAP, CREATED, LASTUSE IS NULL, EXPIRATION "
+                                         "FROM INFO_QuarvoLayers")),
+            QStringLiteral("%1|%2|2026-05-04 10:00:00|1|24").arg(name, creator));
     }
 
     // A later session reads it and notes the time of use.
@@ -180,7 +188,8 @@ TEST_F(MapCache, ALookupDifferingInStatementDatabaseRightsOrAgeIsAMiss)
     const struct {
         const char* What;
         const TMapCacheKey& Key;
-    } misses[] = {{"swapped statement", second}, {"other database", otherDatabase}, {"other rights", otherRights}};
+    } misses[] = {
+        {"swapped statement", second}, {"other database", otherDatabase}, {"other rights", otherRights}};
     for (const auto& miss : misses)
         EXPECT_EQ(cache->Layer_Get(miss.Key), nullptr) << miss.What;
 
@@ -251,7 +260,7 @@ TEST_F(MapCache, RemovingAnEntryTakesWhatIsLeftOfItInOneGo)
     cache->Layer_Remove(key.Hash(), [&](qint64 Done, qint64 Total) {
         EXPECT_EQ(Total, 5);
         positions.push_back(Done);
-        return false; // the abort flag is not consulted
+        return false;  // the abort flag is not consulted
     });
     EXPECT_EQ(positions, (std::vector<qint64>{0, 1, 2, 3, 4, 5}));
     TCacheState state;
@@ -270,4 +279,34 @@ TEST_F(MapCache, RemovingAnEntryTakesWhatIsLeftOfItInOneGo)
     EXPECT_EQ(cache->Layer_Get(other), nullptr);
 }
 
-} // namespace
+TEST_F(MapCache, AnOlderRegisterGetsTheKeyColumnsAndItsRowsAreMisses)
+{
+    ASSERT_TRUE(TGisLayerFactory::WriteVectorToGeoPackage(*ThreeLocations(), file,
+                                                          TMapCacheDatabase::GetLayerTechname(key.Hash())));
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("edit"));
+        db.setDatabaseName(file);
+        ASSERT_TRUE(db.open());
+        QSqlQuery query(db);
+        ASSERT_TRUE(query.exec(QStringLiteral(
+            "CREATE TABLE INFO_QuarvoLayers ('NAME' TEXT NOT NULL UNIQUE, 'CREATORMAP' TEXT, 'CREATED' TEXT, "
+            "'LASTUSE' TEXT, 'EXPIRATION' INTEGER, PRIMARY KEY('NAME'))")));
+        ASSERT_TRUE(query.exec(QStringLiteral("INSERT INTO INFO_QuarvoLayers VALUES ('%1', 'old', "
+                                              "'2026-05-04 09:00:00', NULL, 0)")
+                                   .arg(TMapCacheDatabase::GetLayerTechname(key.Hash()))));
+        db.close();
+    }
+    QSqlDatabase::removeDatabase(QStringLiteral("edit"));
+    auto cache = Cache();
+    ASSERT_EQ(cache->LayerStatistics().size(), 1u);
+    EXPECT_EQ(cache->Layer_Get(key), nullptr) << "a row without the statement is no answer";
+
+    TMapCacheKey other = key;
+    other.Statement += QStringLiteral(" AND L.LOCTYPE='B'");
+    ASSERT_TRUE(cache->Layer_ToCache(*ThreeLocations(), other, QStringLiteral("new"), 0));
+    EXPECT_NE(cache->Layer_Get(other), nullptr);
+    EXPECT_EQ(cache->Layer_Get(key), nullptr);
+    ASSERT_EQ(cache->LayerStatistics().size(), 2u);
+}
+
+}  // namespace
