@@ -309,4 +309,19 @@ TEST_F(MapCache, AnOlderRegisterGetsTheKeyColumnsAndItsRowsAreMisses)
     ASSERT_EQ(cache->LayerStatistics().size(), 2u);
 }
 
+TEST_F(MapCache, ACancelledWriteRegistersNothing)
+{
+    auto cache = Cache();
+    ASSERT_TRUE(cache->Layer_ToCache(*ThreeLocations(), key, QStringLiteral("map"), 0));
+    TMapCacheKey other = key;
+    other.Statement += QStringLiteral(" AND L.LOCTYPE='B'");
+    EXPECT_FALSE(cache->Layer_ToCache(*ThreeLocations(), other, QStringLiteral("map"), 0,
+                                      [](qint64, qint64) { return false; }));
+    TCacheState state;
+    cache->GetCacheTableInfos(state, other.Hash());
+    EXPECT_FALSE(state.AttributesOK() || state.InfoRegistryRecordOK());
+    EXPECT_EQ(cache->Layer_Get(other), nullptr);
+    EXPECT_NE(cache->Layer_Get(key), nullptr);
+}
+
 }  // namespace
