@@ -353,7 +353,9 @@ void TADCPreview::YOMEvent_RemoveObject()
 {
     if (!FDocumentMethodActive)
         if (TYOM_Elementar* node = YOMClass()) node->CloseADCData();
+    // The item goes with the node: nothing may still draw it.
     FADCObject = nullptr;
+    RefreshPreview();
     TQuarvoMethodForm::YOMEvent_RemoveObject();
 }
 

@@ -321,6 +321,11 @@ TEST_F(DocumentViewing, ThePreviewShowsRtfPicturesAndEditingActiveInTheirPlaces)
     EXPECT_TRUE(preview.FPreviewRichEdit->isHidden());
     EXPECT_TRUE(preview.BTExplorerPreview->isHidden());
     EXPECT_EQ(preview.FADCObject, nullptr);
+    // The node goes away: the window keeps no pointer to its item.
+    preview.ShowDocument(photo, Db.get(), false, QStringLiteral("Photo"));
+    preview.YOMEvent_RemoveObject();
+    EXPECT_EQ(preview.PaintBoxPreview->Document, nullptr);
+    EXPECT_EQ(preview.FADCObject, nullptr);
     preview.ShowDocument(nullptr, nullptr, false, QString());
     EXPECT_EQ(preview.CaptionPanel->text(), QStringLiteral("  Preview"));
     EXPECT_FALSE(preview.PaintBoxPreview->EditingActive);
