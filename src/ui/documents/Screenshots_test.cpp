@@ -1,6 +1,7 @@
 // The document manager's windows for a person to look at, written under
 // Xvfb into the build tree's screenshots/ (skipped elsewhere).
 #include "ui/documents/DocumentManagerTestSupport.h"
+#include "ui/documents/Quarvo_DocumentMethods.h"
 #include "ui/documents/Quarvo_DocumentPreview.h"
 #include "ui/documents/TADCMan.h"
 #include "ui/documents/TDLG_ADC_EditAliasNames.h"
@@ -168,3 +169,37 @@ TEST_F(DocumentManagerScreenshots, TheTwoStepsOfTheAddDialog)
 }
 
 }  // namespace
+
+TEST_F(DocumentManagerScreenshots, ThePreviewWindowAndTheBrowserWindow)
+{
+    auto set = TY_Quarvo::CreateRoot<TYClass_DocumentsOfObject>();
+    set->LinkType = AdcTet_Location;
+    set->PRJID = QStringLiteral("PRJ001");
+    set->INVID = QStringLiteral("PRJ0010012BHR000");
+    TQuarvoDocumentStore(*Db).ReadDocumentsOfObject(*set, nullptr, nullptr);
+    TYClass_DocumentItem* photo = nullptr;
+    for (int i = 0; i < set->DocumentCount(); ++i)
+        if (set->Document(i)->ADC_NAME() == QStringLiteral("Core boxes")) photo = set->Document(i);
+    ASSERT_NE(photo, nullptr);
+    TADCPreview preview;
+    preview.Initialize();
+    preview.ShowError = [](std::exception_ptr) { ADD_FAILURE() << "error dialog"; };
+    preview.resize(520, 420);
+    preview.ShowDocument(photo, Db.get(), false, QStringLiteral("Core boxes"));
+    ASSERT_NE(photo->PreparedPicture(), nullptr);
+    WidgetTest::SaveScreenshot(&preview, QStringLiteral("document-preview-window"));
+    preview.DocumentNowLoadedInDocumentMethod();
+    WidgetTest::SaveScreenshot(&preview, QStringLiteral("document-preview-window-editing"));
+
+    QTemporaryDir dir;
+    QFile page(dir.filePath(QStringLiteral("visit.htm")));
+    ASSERT_TRUE(page.open(QIODevice::WriteOnly));
+    page.write("<html><body><h2>Site visit 12 March</h2><p>Borehole <b>BH 12</b> reached 18.4 m; "
+               "groundwater struck at 3.2 m.</p><ul><li>Core boxes photographed</li>"
+               "<li>Casing left in place</li></ul></body></html>");
+    page.close();
+    TDlgBrowseADC browser;
+    browser.resize(640, 420);
+    browser.ShowFile(page.fileName(), QStringLiteral("Site visit"));
+    WidgetTest::SaveScreenshot(&browser, QStringLiteral("document-browser"));
+}

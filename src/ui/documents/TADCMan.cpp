@@ -10,6 +10,7 @@
 #include "documents/model/TQuarvoDocumentStore.h"
 #include "foundation/helpers/Quarvo_MainMessages.h"
 #include "foundation/richtext/Quarvo_RTFCodec.h"
+#include "ui/documents/Quarvo_DocumentMethods.h"
 #include "ui/documents/Quarvo_DocumentPreview.h"
 #include "ui/documents/TDLG_ADC_EditAliasNames.h"
 #include "ui/documents/TDlgAddADC.h"
@@ -327,6 +328,17 @@ void TADCMan::BuildForm()
     connect(CBPreview, &QCheckBox::toggled, this, [this] { RefreshPreview(); });
     connect(PreviewPage, &QTabWidget::currentChanged, this, [this] { RefreshPreview(); });
     PreviewMonitor->OnPosition = [this](const QString& Text) { LBPosition->setText(Text); };
+    for (QPushButton* b : {BTExplorer, BTExplorerPreview})
+        connect(b, &QPushButton::clicked, this, [this] {
+            TYClass_DocumentStructureNode* node = NodeOf(SelectedItem());
+            TYClass_DocumentItem* doc = node && node->IsDocument() ? node->DocumentItem() : nullptr;
+            if (!doc || !TheDatabase) return;
+            try {
+                ADC_DisplayDocument(*TheDatabase, *doc);
+            } catch (...) {
+                Fail(std::current_exception());
+            }
+        });
     connect(BTNewFolder, &QPushButton::clicked, this, [this] { NewFolder(); });
     connect(BTNewDoc, &QPushButton::clicked, this, [this] { NewDocument(); });
     connect(BTExchange, &QPushButton::clicked, this, [this] { ExchangeDocument(); });
@@ -710,11 +722,9 @@ void TADCMan::RefreshDetails()
         LBGuid->setText(doc && !doc->ADC_GUID().isEmpty()
                             ? ManRes(9320) + QStringLiteral(": ") + doc->ADC_GUID()
                             : QString());
-        // Showing a document in its program belongs to the document methods,
-        // which this window does not reach yet: the buttons stay off rather
-        // than do nothing.
-        BTExplorer->setEnabled(false);
-        BTExplorerPreview->setEnabled(false);
+        const bool show = doc && doc->DoShowWithExplorer();
+        BTExplorer->setEnabled(show);
+        BTExplorerPreview->setEnabled(show);
     }
     RefreshPreview();
 }
@@ -1224,6 +1234,7 @@ void TFunc_StartAdcManager::ExecuteModalOK(bool& TreeFocus)
 void RegisterQuarvoDocumentManager()
 {
     RegisterQuarvoDocumentPreviewers();
+    RegisterQuarvoDocumentMethods();
     RegisterQuarvoMethodForm(CWT_StartADCManager, [](QWidget* Parent) -> std::unique_ptr<TQuarvoMethodForm> {
         return std::make_unique<TFunc_StartAdcManager>(Parent);
     });
@@ -1236,5 +1247,6 @@ void UnregisterQuarvoDocumentManager()
 {
     RegisterQuarvoMethodForm(CWT_ADCManager, nullptr);
     RegisterQuarvoMethodForm(CWT_StartADCManager, nullptr);
+    UnregisterQuarvoDocumentMethods();
     UnregisterQuarvoDocumentPreviewers();
 }

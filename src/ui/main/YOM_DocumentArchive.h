@@ -14,6 +14,7 @@
 #include <memory>
 
 class TYClass_Database;
+class TY_Quarvo;
 class TYOM_Elementar;
 
 // One archived document.
@@ -43,6 +44,9 @@ public:
     virtual void ClearData() = 0;
     virtual void UnLoadData() = 0;
     virtual void UnPrepareData() = 0;
+    // The archive's own item behind this view (null when it has none), for
+    // the windows that work with the archive's model.
+    virtual TY_Quarvo* ModelItem() const { return nullptr; }
 };
 
 // One node of the document structure: a folder or a document.

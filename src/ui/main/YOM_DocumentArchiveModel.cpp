@@ -34,6 +34,7 @@ public:
     void ClearData() override { FItem.ClearData(); }
     void UnLoadData() override { FItem.UnLoadData(); }
     void UnPrepareData() override { FItem.UnPrepareData(); }
+    TY_Quarvo* ModelItem() const override { return &FItem; }
 
 private:
     QuarvoPtr<TYClass_DocumentItem> FOwned;
