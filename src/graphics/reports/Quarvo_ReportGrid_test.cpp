@@ -246,6 +246,78 @@ TEST(ReportGridCleaning, CheckRemoveLinesGivesEachCaseItsLines)
     }
 }
 
+// The steps of the cleaning written plainly over rows of texts, each line
+// erased on its own: what the grid's one-pass compaction must equal.
+using Rows = std::vector<std::vector<QString>>;
+
+bool EmptyFrom(const std::vector<QString>& ARow, size_t AFirst)
+{
+    for (size_t c = AFirst; c < ARow.size(); ++c)
+        if (!ARow[c].trimmed().isEmpty()) return false;
+    return true;
+}
+
+void ReferenceClean(Rows& ARows, const std::vector<bool>& ADuplicateEntries, size_t AFirst)
+{
+    auto dropEmpty = [&](size_t AFrom) {
+        for (size_t r = 0; r < ARows.size();)
+            if (EmptyFrom(ARows[r], AFrom))
+                ARows.erase(ARows.begin() + long(r));
+            else
+                ++r;
+    };
+    dropEmpty(AFirst);
+    for (size_t r = 1; r < ARows.size();)
+        if (ARows[r] == ARows[r - 1])
+            ARows.erase(ARows.begin() + long(r));
+        else
+            ++r;
+    for (size_t c = 0; c < ADuplicateEntries.size(); ++c) {
+        if (!ADuplicateEntries[c] || ARows.size() < 2) continue;
+        QString base = ARows[0][c];
+        for (size_t r = 1; r < ARows.size(); ++r)
+            if (ARows[r][c] == base)
+                ARows[r][c].clear();
+            else
+                base = ARows[r][c];
+    }
+    dropEmpty(0);
+    dropEmpty(AFirst);
+}
+
+TEST(ReportGridCleaning, TheCleaningEqualsAPlainLineByLineCleaning)
+{
+    // Twenty lines of a sample list: depth, sample, type, a remark; empty
+    // remarks and samples, repeated lines and repeated types.
+    const Rows rows = {
+        {"1.0", "P1", "GP", ""},    {"1.0", "P1", "GP", ""},    {"1.5", "", "", ""},
+        {"2.0", "P2", "GP", "wet"}, {"2.0", "P2", "GP", "wet"}, {"2.5", "P3", "SP", ""},
+        {"", "", "", ""},           {"3.0", "P4", "SP", " "},   {"3.5", "P5", "SP", "x"},
+        {"3.5", "P5", "SP", "x"},   {"4.0", "", " ", ""},       {"4.5", "P6", "GP", ""},
+        {"5.0", "P7", "GP", ""},    {"5.0", "P7", "GP", ""},    {"5.5", "P8", "UL", "dry"},
+        {"", "", "", ""},           {"6.0", "P9", "UL", ""},    {"6.5", "", "", ""},
+        {"7.0", "P10", "UL", ""},   {"7.0", "P10", "UL", ""},
+    };
+    ASSERT_EQ(rows.size(), 20u);
+    for (const size_t first : {size_t(0), size_t(1)}) {
+        SCOPED_TRACE(first);
+        Lines input;
+        for (const auto& row : rows)
+            input.push_back(QStringList(row.begin(), row.end()));
+        TQuarvoReportGrid grid = GridOf(input);
+        TQuarvoReportColumnOptionList options(4);
+        options[2].RemoveDuplicateEntrys = true;
+        grid.CheckRemoveLines(options, true, int(first), true);
+
+        Rows reference = rows;
+        ReferenceClean(reference, {false, false, true, false}, first);
+        Lines expected;
+        for (const auto& row : reference)
+            expected.push_back(QStringList(row.begin(), row.end()));
+        EXPECT_EQ(LinesOf(grid), expected);
+    }
+}
+
 TEST(ReportGridCleaning, AGridOfUnequalColumnsKeepsItsLines)
 {
     TQuarvoReportGrid grid = GridOf({{"", ""}, {"", ""}, {"x"}});
