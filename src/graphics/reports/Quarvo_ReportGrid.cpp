@@ -1,5 +1,7 @@
 #include "graphics/reports/Quarvo_ReportGrid.h"
 
+#include "graphics/reports/TYClass_YReport.h"
+
 #include <algorithm>
 
 TYReportCellType ReportCellTypeFromByte(quint8 Value)
@@ -22,6 +24,19 @@ TYReportCellType ClosedCellType(TYReportCellType Type)
 }
 
 // ---- Cells ---------------------------------------------------------------------------------------
+
+TQuarvoReportCellDesign::TQuarvoReportCellDesign()
+    : FDesign(TY_Quarvo::CreateRoot<TYClass_GraphicCellDesign>())
+{
+}
+
+TQuarvoReportCellDesign::TQuarvoReportCellDesign(const TQuarvoReportCellDesign& Other)
+    : FDesign(TY_Quarvo::CreateRoot<TYClass_GraphicCellDesign>())
+{
+    FDesign->AssignClass(Other.FDesign.get());
+}
+
+TQuarvoReportCellDesign::~TQuarvoReportCellDesign() = default;
 
 TQuarvoReportCell::TQuarvoReportCell(const TQuarvoReportCell& Other)
     : CellType(Other.CellType), CellText(Other.CellText), CellDocumentName(Other.CellDocumentName),
@@ -77,10 +92,10 @@ TQuarvoReportCell& TQuarvoReportCells::AddDesignCell(quint16 AWidth, const QStri
                                                      quint8 AVerAlign)
 {
     TQuarvoReportCell& cell = FCells.emplace_back(rpct_Simple, AText);
-    TQuarvoReportCellDesign& design = cell.CellDesignNeeded();
-    design.CellWide = AWidth;
-    design.SpecialHorAlign = AHorAlign;
-    design.SpecialVerAlign = AVerAlign;
+    TYClass_GraphicCellDesign& design = cell.CellDesignNeeded().Design();
+    design.SetCellWide(AWidth);
+    design.Font()->SetSpecialHorAlign(AHorAlign);
+    design.Font()->SetSpecialVerAlign(AVerAlign);
     return cell;
 }
 

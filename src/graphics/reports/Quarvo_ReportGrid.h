@@ -9,6 +9,8 @@
 // deletion marks the lines first and compacts every column in one pass.
 #pragma once
 
+#include "core/TY_Object.h"
+
 #include <QString>
 #include <QtGlobal>
 
@@ -46,14 +48,19 @@ enum TYReportLaborCellFlag : quint8 {
 TYReportCellType JoinedCellType(TYReportCellType Type);
 TYReportCellType ClosedCellType(TYReportCellType Type);
 
-// The design of one cell: its width and the font's special alignments (the
-// rest of the font and the background are the drawn report's).
+class TYClass_GraphicCellDesign;
+
+// The design of one cell (its width, font and background), made only for
+// the cells that have one; a copy of a cell copies its design.
 struct TQuarvoReportCellDesign {
-    quint16 CellWide = 0;
-    quint8 SpecialHorAlign = 0;
-    quint8 SpecialVerAlign = 0;
-    QString FontName;
-    qint32 BackColor = 0;
+    TQuarvoReportCellDesign();
+    TQuarvoReportCellDesign(const TQuarvoReportCellDesign& Other);
+    TQuarvoReportCellDesign& operator=(const TQuarvoReportCellDesign&) = delete;
+    ~TQuarvoReportCellDesign();
+    TYClass_GraphicCellDesign& Design() const { return *FDesign; }
+
+private:
+    QuarvoPtr<TYClass_GraphicCellDesign> FDesign;
 };
 
 struct TQuarvoReportCell {

@@ -2,6 +2,8 @@
 // tables of small grids written line by line.
 #include "graphics/reports/Quarvo_ReportGrid.h"
 
+#include "graphics/reports/TYClass_YReport.h"
+
 #include <gtest/gtest.h>
 
 #include <QStringList>
@@ -409,20 +411,20 @@ TEST(ReportGrid, CellsOutsideTheGridAreNone)
 TEST(ReportGrid, AddReportJoinsGridsOfTheSameColumnsOnly)
 {
     TQuarvoReportGrid grid = GridOf({{"a", "b"}});
-    grid.GetCell(0, 0)->CellDesignNeeded().CellWide = 7;
+    grid.GetCell(0, 0)->CellDesignNeeded().Design().SetCellWide(7);
     TQuarvoReportGrid other = GridOf({{"x", "y", "z"}});
     grid.AddReport(other);
     EXPECT_EQ(LinesOf(grid), Lines({{"a", "b"}}));
 
     TQuarvoReportGrid second = GridOf({{"c", "d"}});
-    second.GetCell(1, 0)->CellDesignNeeded().CellWide = 9;
+    second.GetCell(1, 0)->CellDesignNeeded().Design().SetCellWide(9);
     grid.AddReport(second);
     grid.AddReport(grid);
     EXPECT_EQ(LinesOf(grid), Lines({{"a", "b"}, {"c", "d"}, {"a", "b"}, {"c", "d"}}));
     // The designs are copies, not shared.
-    second.GetCell(1, 0)->CellDesign->CellWide = 1;
-    EXPECT_EQ(grid.GetCell(1, 1)->CellDesign->CellWide, 9);
-    EXPECT_EQ(grid.GetCell(0, 2)->CellDesign->CellWide, 7);
+    second.GetCell(1, 0)->CellDesign->Design().SetCellWide(1);
+    EXPECT_EQ(grid.GetCell(1, 1)->CellDesign->Design().CellWide(), 9);
+    EXPECT_EQ(grid.GetCell(0, 2)->CellDesign->Design().CellWide(), 7);
 
     grid.AddNewPage();
     EXPECT_EQ(TypesOf(grid, 0).right(1), QString::number(int(rpct_NewPage)));
@@ -437,9 +439,9 @@ TEST(ReportGrid, CellsKnowTheirDesignTypeAndLink)
     TQuarvoReportCells cells;
     TQuarvoReportCell& cell = cells.AddDesignCell(120, "t", 2, 1);
     ASSERT_TRUE(cell.CellDesign);
-    EXPECT_EQ(cell.CellDesign->CellWide, 120);
-    EXPECT_EQ(cell.CellDesign->SpecialHorAlign, 2);
-    EXPECT_EQ(cell.CellDesign->SpecialVerAlign, 1);
+    EXPECT_EQ(cell.CellDesign->Design().CellWide(), 120);
+    EXPECT_EQ(cell.CellDesign->Design().Font()->SpecialHorAlign(), 2);
+    EXPECT_EQ(cell.CellDesign->Design().Font()->SpecialVerAlign(), 1);
     EXPECT_EQ(cells.AddDesignCell(30).CellText, QString());
 
     EXPECT_EQ(ReportCellTypeFromByte(8), rpct_Picture);

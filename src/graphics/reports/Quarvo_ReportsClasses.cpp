@@ -5,6 +5,7 @@
 #include "graphics/reports/TYClass_ReportCol.h"
 #include "graphics/reports/TYClass_ReportDataSource.h"
 #include "graphics/reports/TYClass_ReportFooter.h"
+#include "graphics/reports/TYClass_YReport.h"
 
 void RegisterQuarvoReportsClasses()
 {
@@ -27,6 +28,14 @@ void RegisterQuarvoReportsClasses()
     // The data source and its line options node.
     EnsureQuarvoTableClass<TYClass_ReportDataSource>();
     EnsureQuarvoTableClass<TYClass_ReportLineOptions>();
+    // The stored forms of the computed grid and the column headings.
+    EnsureQuarvoTableClass<TYClass_GraphicCellDesign>();
+    EnsureQuarvoTableClass<TYClass_YReportCell>();
+    EnsureQuarvoTableClass<TYClass_YReportCells>();
+    EnsureQuarvoTableClass<TYClass_YReportColumn>();
+    EnsureQuarvoTableClass<TYClass_YReportColumns>();
+    EnsureQuarvoTableClass<TYClass_YReport>();
+    EnsureQuarvoTableClass<TYClass_YReportHeader>();
 }
 
 void AddQuarvoReportsClassRegistration()

@@ -19,6 +19,7 @@
 #include "graphics/reports/Quarvo_ReportsClasses.h"
 #include "graphics/reports/TYClass_ReportDataSource.h"
 #include "graphics/reports/TYClass_ReportFooter.h"
+#include "graphics/reports/TYClass_YReport.h"
 #include "model/dictionaries/Quarvo_DictionariesClasses.h"
 #include "model/objects/Quarvo_ObjectsClasses.h"
 #include "model/objecttypes/Quarvo_ObjectTypesClasses.h"
@@ -89,20 +90,43 @@ TEST_F(ReportColumns, EveryClassIsBoundDeclaredAndSurvivesEveryForm)
                          {1057, &TYClass_ReportColsDef::QClass},
                          {1179, &TYClass_ReportColsAutoDef::QClass},
                          {245, &TYClass_ReportDataSource::QClass},
-                         {997, &TYClass_ReportLineOptions::QClass}});
+                         {997, &TYClass_ReportLineOptions::QClass},
+                         {402, &TYClass_GraphicCellDesign::QClass},
+                         {352, &TYClass_YReportCell::QClass},
+                         {375, &TYClass_YReportCells::QClass},
+                         {372, &TYClass_YReportColumn::QClass},
+                         {373, &TYClass_YReportColumns::QClass},
+                         {374, &TYClass_YReport::QClass},
+                         {486, &TYClass_YReportHeader::QClass}});
     const std::vector<TY_ClassInfo*> classes = ClassesOfRegistration(&RegisterQuarvoReportsClasses);
     QStringList names;
     for (const TY_ClassInfo* c : classes)
         names << c->ClassName();
     names.sort();
     // The base class comes with every registration.
-    EXPECT_EQ(names, (QStringList{
-                         "TYClass_ReportCol", "TYClass_ReportColContentOptions",
-                         "TYClass_ReportColHeaderText", "TYClass_ReportColLegendText",
-                         "TYClass_ReportColParams", "TYClass_ReportCols", "TYClass_ReportColsAutoDef",
-                         "TYClass_ReportColsDef", "TYClass_ReportDataSource", "TYClass_ReportFooter",
-                         "TYClass_ReportFooterLine", "TYClass_ReportFooterLines", "TYClass_ReportLineOptions",
-                         "TYClass_YReportCellDesign", "TYClass_YReportCellDesigns", "TY_Quarvo"}));
+    EXPECT_EQ(names, (QStringList{"TYClass_GraphicCellDesign",
+                                  "TYClass_ReportCol",
+                                  "TYClass_ReportColContentOptions",
+                                  "TYClass_ReportColHeaderText",
+                                  "TYClass_ReportColLegendText",
+                                  "TYClass_ReportColParams",
+                                  "TYClass_ReportCols",
+                                  "TYClass_ReportColsAutoDef",
+                                  "TYClass_ReportColsDef",
+                                  "TYClass_ReportDataSource",
+                                  "TYClass_ReportFooter",
+                                  "TYClass_ReportFooterLine",
+                                  "TYClass_ReportFooterLines",
+                                  "TYClass_ReportLineOptions",
+                                  "TYClass_YReport",
+                                  "TYClass_YReportCell",
+                                  "TYClass_YReportCellDesign",
+                                  "TYClass_YReportCellDesigns",
+                                  "TYClass_YReportCells",
+                                  "TYClass_YReportColumn",
+                                  "TYClass_YReportColumns",
+                                  "TYClass_YReportHeader",
+                                  "TY_Quarvo"}));
     EXPECT_EQ(QuarvoItemListDisagreements(classes), QStringList());
     EXPECT_EQ(QuarvoRoundTripFailures(classes), QStringList());
 }
@@ -186,6 +210,42 @@ TEST_F(ReportColumns, FootersAndColumnOptionsHaveTheirDefaults)
     EXPECT_EQ(def->ColumDefinitionType(), rcdft_Manually);
     EXPECT_EQ(def->ReportColsAutoDef()->AutoDefHeaderType(), rpcadh_Short);
     EXPECT_FALSE(def->ReportColsAutoDef()->RemoveTableNames());
+}
+
+TEST_F(ReportColumns, AGridComesBackFromItsStoredFormUnchanged)
+{
+    TQuarvoReportGrid grid;
+    grid.AddColumn().AddCell(rpct_SimpleLeft, "a");
+    grid.Column(0)->AddDesignCell(120, "b", 2, 1);
+    grid.AddColumn().AddCell(rpct_Picture, "DATABASE").CellDocumentName = "plan.pdf";
+    grid.Column(1)->AddCell(rpct_Null, QString());
+    grid.AddNewPage();
+
+    auto stored = ReportGridToStored(grid);
+    // A cell type of a later program version reads as a simple cell.
+    stored->Columns()->ColumnAt(1)->Cells()->CellAt(1)->SetCellTypeByte(42);
+    auto loaded = QuarvoLoadedFromBytes<TYClass_YReport>(QuarvoStreamBytes(*stored));
+    TQuarvoReportGrid back;
+    ReportGridFromStored(*loaded, back);
+
+    ASSERT_EQ(back.ColumnCount(), 2);
+    ASSERT_EQ(back.LineCount(), 3);
+    EXPECT_EQ(back.GetCell(0, 0)->CellType, rpct_SimpleLeft);
+    EXPECT_EQ(back.GetCell(0, 0)->CellDesign, nullptr);
+    ASSERT_NE(back.GetCell(0, 1)->CellDesign, nullptr);
+    EXPECT_EQ(back.GetCell(0, 1)->CellDesign->Design().CellWide(), 120);
+    EXPECT_EQ(back.GetCell(0, 1)->CellDesign->Design().Font()->SpecialHorAlign(), 2);
+    EXPECT_EQ(back.GetCell(0, 1)->CellDesign->Design().Font()->SpecialVerAlign(), 1);
+    EXPECT_EQ(back.GetCell(1, 0)->CellType, rpct_Picture);
+    EXPECT_EQ(back.GetCell(1, 0)->CellDocumentName, "plan.pdf");
+    EXPECT_EQ(back.GetCell(1, 1)->CellType, rpct_Simple);
+    EXPECT_EQ(back.GetCell(0, 2)->CellType, rpct_NewPage);
+    EXPECT_EQ(back.GetCell(1, 2)->CellType, rpct_Null);
+
+    auto header = TY_Quarvo::CreateRoot<TYClass_YReportHeader>();
+    EXPECT_TRUE(header->DrawHeader());
+    EXPECT_TRUE(header->RepeatHeader());
+    EXPECT_FALSE(header->HeaderWithoutData());
 }
 
 TEST_F(ReportColumns, AnEmptyCollectionBecomesTheDefaultColumn)
