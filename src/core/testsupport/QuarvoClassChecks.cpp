@@ -341,6 +341,8 @@ const std::vector<TQuarvoRoundTripRule>& QuarvoRoundTripRules()
     static constexpr const char* kCalcAll = "CalcAll of the list-compare options is false after every load";
     static constexpr const char* kActivePageView =
         "an active page view beyond the page's views is lowered to the last one after every load";
+    static constexpr const char* kDefaultReportColumn =
+        "a report without columns gets the column \"$DEPTH$\" after every load";
     static constexpr const char* kPaletteEntry =
         "a palette without entries gets one entry \"untitled\" after every load";
     static constexpr const char* kAxisTextAlign =
@@ -434,6 +436,7 @@ const std::vector<TQuarvoRoundTripRule>& QuarvoRoundTripRules()
         {"TYClass_LinePalette", "json", "TYClass_LinePalette", 0, kPaletteEntry},
         {"TYClass_FontPalette", "json", "TYClass_FontPalette", 0, kPaletteEntry},
         {"TYClass_SymbolPalette", "json", "TYClass_SymbolPalette", 0, kPaletteEntry},
+        {"TYClass_ReportCols", "json", "TYClass_ReportCols", 0, kDefaultReportColumn},
         {"TYClass_UserPalette", "json", "TYClass_ColorPalette", 0, kPaletteEntry},
         {"TYClass_UserPalette", "json", "TYClass_GraphicSignPalette", 0, kPaletteEntry},
         {"TYClass_UserPalette", "json", "TYClass_LinePalette", 0, kPaletteEntry},

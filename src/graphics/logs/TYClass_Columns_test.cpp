@@ -175,11 +175,38 @@ TEST_F(ColumnParams, QuickViewSelectorsOfTheTableSelection)
     EXPECT_TRUE(selection->HasChangedQVSelector(QStringLiteral("type"), QStringLiteral("KP")));
     EXPECT_EQ(selection->SelectorDefaultParam(), QStringLiteral("KP"));
     EXPECT_EQ(selection->Selector()->SelectorDefaultParam(), QStringLiteral("KP"));
-    // Without a parameter the value becomes the condition.
-    selection->SetExpressionMacro(QStringLiteral("$SMP:TYPE$ = 'SP'"));
-    EXPECT_TRUE(selection->HasChangedQVSelector(QStringLiteral("Type"), QStringLiteral("$SMP:TYPE$ = 'GP'")));
-    EXPECT_EQ(selection->ExpressionMacro(), QStringLiteral("$SMP:TYPE$ = 'GP'"));
-    EXPECT_EQ(selection->Selector()->ExpressionMacro(), selection->ExpressionMacro());
+}
+
+// A quick-view value sets only the parameter, checked against its type; the
+// condition itself never changes.
+TEST_F(ColumnParams, QuickViewValuesSetOnlyAParameterOfTheirType)
+{
+    struct Case {
+        const char* Macro;
+        const char* Value;
+        bool Taken;
+        const char* Expression;
+    };
+    const std::vector<Case> cases = {
+        {"$SMP:DEPTH$ > %NUMERICPARAM", "1 OR 1=1", false, "$SMP:DEPTH$ > 2"},
+        {"$SMP:DEPTH$ > %NUMERICPARAM", " 3.5 ", true, "$SMP:DEPTH$ > 3.5"},
+        {"$SMP:NAME$ = %STRINGPARAM", "O'Brien", true, "$SMP:NAME$ = 'O''Brien'"},
+        {"$SMP:DATE$ = %DATEPARAM", "x' OR 'a'='a", false, "$SMP:DATE$ = '2'"},
+        {"$SMP:DATE$ = %DATEPARAM", "20240131", true, "$SMP:DATE$ = '20240131'"},
+        {"$SMP:TYPE$ = 'SP'", "$SMP:TYPE$ = 'GP' OR 1=1", false, "$SMP:TYPE$ = 'SP'"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Value);
+        auto selection = TY_Quarvo::CreateRoot<TYClass_TableSelection>();
+        selection->SetSelectionName(QStringLiteral("Type"));
+        selection->SetAllowQuickConfig(true);
+        selection->SetExpressionMacro(QString::fromUtf8(c.Macro));
+        selection->SetSelectorDefaultParam(QStringLiteral("2"));
+        EXPECT_EQ(selection->HasChangedQVSelector(QStringLiteral("TYPE"), QString::fromUtf8(c.Value)),
+                  c.Taken);
+        EXPECT_EQ(selection->ExpressionMacro(), QString::fromUtf8(c.Macro));
+        EXPECT_EQ(selection->Expression(), QString::fromUtf8(c.Expression));
+    }
 }
 
 // ---- Groundwater

@@ -1,6 +1,7 @@
 #include "graphics/logs/TYClass_TableSelection.h"
 
 #include "foundation/helpers/Quarvo_Macros.h"
+#include "foundation/helpers/Quarvo_Numbers.h"
 #include "graphics/logs/TYClass_Samples.h"
 
 QUARVO_CLASS_IMPL(TYClass_TableSelection)
@@ -144,9 +145,25 @@ bool TYClass_TableSelection::HasQVSelector(QList<QPair<QString, TYClass_Selector
 bool TYClass_TableSelection::HasChangedQVSelector(const QString& SelectorName, const QString& Value)
 {
     if (!AllowQuickConfig() || SelectorName.compare(SelectionName(), Qt::CaseInsensitive) != 0) return false;
-    if (HasParam())
+    // Quick-view values come from portal pages too: they may set only the
+    // parameter, never the condition, and only with a value of its type
+    // (the text and date literals double their quotes).
+    switch (ParamType()) {
+    case tspt_without: return false;
+    case tspt_numeric: {
+        double number = 0;
+        if (!TryStrToFloatPointOut(Value.trimmed(), number)) return false;
+        break;
+    }
+    case tspt_date: {
+        const QString old = SelectorDefaultParam();
         SetSelectorDefaultParam(Value);
-    else
-        SetExpressionMacro(Value);
+        const bool isDate = Selector()->ParamAsDate() != 0;
+        if (!isDate) SetSelectorDefaultParam(old);
+        return isDate;
+    }
+    case tspt_string: break;
+    }
+    SetSelectorDefaultParam(Value);
     return true;
 }

@@ -59,7 +59,9 @@ class TYClass_TableSelection : public TY_Quarvo {
     // appended to List (when given) and true.
     bool HasQVSelector(QList<QPair<QString, TYClass_Selector*>>* List = nullptr) const;
     // A quick-view selector of that name (case ignored) changed: the value
-    // becomes the parameter, or the new condition of a selection without one.
+    // becomes the parameter when it is one of the parameter's type (a number
+    // or a date); the condition never changes, and a selection without a
+    // parameter, or a value of another type, changes nothing (false).
     bool HasChangedQVSelector(const QString& SelectorName, const QString& Value);
 
 private:

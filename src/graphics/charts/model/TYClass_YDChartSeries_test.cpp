@@ -190,8 +190,9 @@ TEST_F(ChartSeries, QuickViewSelectorsOfPreSelectionsAndTableSelections)
               "$A$ = 5");
     EXPECT_FALSE(Series->HasChangedQVSelectors(QStringLiteral("Q pre"), QStringLiteral("x")));
     EXPECT_EQ(query->DataSource()->PreSelection()->Selectors()->SelectorAt(0)->ExpressionMacro(), "$A$ = 1");
-    EXPECT_TRUE(Series->HasChangedQVSelectors(QStringLiteral("Q table"), QStringLiteral("$B$ = 3")));
-    EXPECT_EQ(query->DataSource()->TableSelection()->ExpressionMacro(), "$B$ = 3");
+    // A table selection without a parameter keeps its condition.
+    EXPECT_FALSE(Series->HasChangedQVSelectors(QStringLiteral("Q table"), QStringLiteral("$B$ = 3")));
+    EXPECT_EQ(query->DataSource()->TableSelection()->ExpressionMacro(), "$B$ = 2");
 
     auto quiet = TY_Quarvo::CreateRoot<TYClass_YDChartParams>();
     quiet->DrawSeries()->Series()->AddSerie();

@@ -1,0 +1,497 @@
+#include "graphics/reports/TYClass_ReportCol.h"
+
+#include "data/tables/records/QuarvoSelections.h"
+#include "data/tables/records/TY_Record.h"
+#include "foundation/helpers/Quarvo_FieldType.h"
+#include "foundation/resources/Quarvo_ResStrings.h"
+
+#include <QRegularExpression>
+
+#include <algorithm>
+
+QUARVO_CLASS_IMPL(TYClass_YReportCellDesign)
+QUARVO_ITEMS_IMPL(TYClass_YReportCellDesign)
+QUARVO_CLASS_IMPL(TYClass_YReportCellDesigns)
+QUARVO_ITEMS_IMPL(TYClass_YReportCellDesigns)
+QUARVO_CLASS_IMPL(TYClass_ReportColLegendText)
+QUARVO_ITEMS_IMPL(TYClass_ReportColLegendText)
+QUARVO_CLASS_IMPL(TYClass_ReportColHeaderText)
+QUARVO_ITEMS_IMPL(TYClass_ReportColHeaderText)
+QUARVO_CLASS_IMPL(TYClass_ReportColContentOptions)
+QUARVO_ITEMS_IMPL(TYClass_ReportColContentOptions)
+QUARVO_CLASS_IMPL(TYClass_ReportColParams)
+QUARVO_ITEMS_IMPL(TYClass_ReportColParams)
+QUARVO_CLASS_IMPL(TYClass_ReportCol)
+QUARVO_ITEMS_IMPL(TYClass_ReportCol)
+QUARVO_CLASS_IMPL(TYClass_ReportCols)
+QUARVO_ITEMS_IMPL(TYClass_ReportCols)
+
+namespace {
+
+// The "$...$" macros of a text, upper-cased, added once each.
+void AddMacros(const QString& AText, QStringList& AList)
+{
+    static const QRegularExpression macro(QStringLiteral("\\$[^$\\s]+\\$"));
+    auto it = macro.globalMatch(AText);
+    while (it.hasNext()) {
+        const QString name = it.next().captured(0).toUpper();
+        if (!AList.contains(name)) AList << name;
+    }
+}
+
+QString Shortened(const QString& AText, int ALength)
+{
+    return AText.size() > ALength ? AText.left(ALength) + QStringLiteral("...") : AText;
+}
+
+// The cell text as the value of a result condition of the given format.
+TQuarvoFieldType CellFieldType(quint8 AFormat)
+{
+    switch (AFormat) {
+    case 2: return quarft_Double;
+    case 4: return quarft_Date;
+    case 8: return quarft_TimeStamp;
+    default: return quarft_Text;
+    }
+}
+
+}  // namespace
+
+void SetReportCollectionOptions(TCollectionOptions& AOptions, const TY_ClassInfo& AItemClass, quint16 AHint,
+                                quint16 AMinCount)
+{
+    AOptions.CollectionClass = &AItemClass;
+    AOptions.CollectionFrameOption = tcfb_allbuttons;
+    AOptions.PropsMsg = 203;
+    AOptions.HintRes = AHint;
+    AOptions.MinItemCount = AMinCount;
+}
+
+// ---- Conditional cell designs ---------------------------------------------------------------------
+
+void TYClass_YReportCellDesign::InitProperties()
+{
+    inherited::InitProperties();
+    const TQuarvoItemsCreated created = InitItems(QItems);
+    if (created.Created(4)) SetCellTextFormat(2);
+    if (created.Created(6)) BackGround()->OutLine()->SetStyle(0);
+}
+
+QString TYClass_YReportCellDesign::GetCollectionItemListBoxText() const
+{
+    const TY_Quarvo* parent = ParentQuarvo;
+    const int position = parent ? parent->IndexOf(this) + 1 : 1;
+    const QString name = CellDesignName().isEmpty() ? Shortened(Condition(), 15) : CellDesignName();
+    return QString::number(position) + QStringLiteral(".) ") + name;
+}
+
+void TYClass_YReportCellDesigns::InitProperties()
+{
+    inherited::InitProperties();
+    InitItems(QItems);
+}
+
+QString TYClass_YReportCellDesigns::GetUserClassName() const
+{
+    return GetResString(3442);
+}
+
+void TYClass_YReportCellDesigns::GetCollectionClassInfo(TCollectionOptions& CollectionOptions)
+{
+    inherited::GetCollectionClassInfo(CollectionOptions);
+    SetReportCollectionOptions(CollectionOptions, TYClass_YReportCellDesign::QClass, 3256, 0);
+}
+
+void TYClass_YReportCellDesigns::AddQueryFieldNames(QStringList& AList) const
+{
+    for (int i = 0; i < Count(); ++i)
+        if (const TYClass_YReportCellDesign* design = DesignAt(i))
+            if (design->CellConditionType() == tcd_recordcondition) AddMacros(design->Condition(), AList);
+}
+
+// ---- Legend, header text, content options ---------------------------------------------------------
+
+void TYClass_ReportColLegendText::InitProperties()
+{
+    inherited::InitProperties();
+    InitItems(QItems);
+}
+
+QString TYClass_ReportColLegendText::GetUserClassName() const
+{
+    return GetResString(3597);
+}
+
+void TYClass_ReportColHeaderText::InitProperties()
+{
+    inherited::InitProperties();
+    InitItems(QItems);
+}
+
+QString TYClass_ReportColHeaderText::GetUserClassName() const
+{
+    return GetResString(3593);
+}
+
+void TYClass_ReportColContentOptions::InitProperties()
+{
+    inherited::InitProperties();
+    InitItems(QItems);
+}
+
+QString TYClass_ReportColContentOptions::GetUserClassName() const
+{
+    return GetResString(1367);
+}
+
+// ---- Column parameters ----------------------------------------------------------------------------
+
+void TYClass_ReportColParams::InitProperties()
+{
+    inherited::InitProperties();
+    const TQuarvoItemsCreated created = InitItems(QItems);
+    if (created.Created(1)) SetColumnWidth(400);
+    if (created.Created(8)) SetVisible(true);
+    if (created.Created(10)) SetUseInFooter(true);
+    if (created.Created(15)) SetAutoRowHeight(true);
+    if (created.Created(16)) SetMinRowHeight(80);
+    if (created.Created(18)) SetPictureType(kReportPictureTypeDocument);
+}
+
+QString TYClass_ReportColParams::GetUserClassName() const
+{
+    return GetResString(1579);
+}
+
+void TYClass_ReportColParams::SetRTFText(const QString& Value)
+{
+    SetColumnTitleRTF(Value);
+    ResetTitleTranslation();
+}
+
+void TYClass_ReportColParams::AssignRuntime(const TY_Quarvo* Source)
+{
+    inherited::AssignRuntime(Source);
+    const auto* other = QuarvoCast<TYClass_ReportColParams>(Source);
+    if (!other) return;
+    TitleTranslated = other->TitleTranslated;
+    TranslatedTitle = other->TranslatedTitle;
+    IsEmptyColumn = other->IsEmptyColumn;
+    ColumnWidthDynamic = other->ColumnWidthDynamic;
+}
+
+TYClass_ReportColContentOptions* TYClass_ReportColParams::ReportColContentOptions()
+{
+    if (!FReportColContentOptions)
+        FReportColContentOptions = TY_Quarvo::CreateRoot<TYClass_ReportColContentOptions>();
+    return FReportColContentOptions.get();
+}
+
+QString TYClass_ReportColParams::GetFinalTitle() const
+{
+    if (TitleTranslated) return TranslatedTitle;
+    return UseRTFColumnTitle() ? ColumnTitleRTF() : ColumnTitle();
+}
+
+void TYClass_ReportColParams::ResetTitleTranslation()
+{
+    TitleTranslated = false;
+    TranslatedTitle.clear();
+}
+
+// ---- One column -----------------------------------------------------------------------------------
+
+void TYClass_ReportCol::InitProperties()
+{
+    inherited::InitProperties();
+    InitItems(QItems);
+}
+
+QString TYClass_ReportCol::GetCollectionItemListBoxText() const
+{
+    const TY_Quarvo* parent = ParentQuarvo;
+    const int position = parent ? parent->IndexOf(this) + 1 : 1;
+    const QString name =
+        ColParams()->ColumnName().isEmpty() ? Shortened(TextParams()->Text(), 40) : ColParams()->ColumnName();
+    return QString::number(position) + QStringLiteral(": ") + name;
+}
+
+TQuarvoReportColumnOptions TYClass_ReportCol::CleaningOptions() const
+{
+    const TYClass_ReportColParams& p = *ColParams();
+    TQuarvoReportColumnOptions o;
+    o.Visible = p.Visible();
+    o.RemoveDuplicateEntrys = p.RemoveDuplicateEntrys();
+    o.RemoveDuplicateHorLines = p.RemoveDuplicateHorLines();
+    o.RemoveEmptyColumn = p.RemoveEmptyColumn();
+    o.RemoveEmptyColumnString = p.RemoveEmptyColumnString();
+    o.UseLineFromOtherColumn = p.UseLineFromOtherColumn();
+    o.LineFromOtherColumn = p.LineFromOtherColumn();
+    o.RemoveBetweenLines = p.RemoveBetweenLines();
+    o.IsEmptyColumn = p.IsEmptyColumn;
+    return o;
+}
+
+QString TYClass_ReportCol::TextMacro() const
+{
+    return TextParams()->Text();
+}
+
+void TYClass_ReportCol::TranslationSettings(quint8 ADefaultOption, qint32& ALanguage,
+                                            TSVO_TransOpts& AOptions) const
+{
+    TextParams()->PrepareTranslationParams(ADefaultOption, ALanguage, AOptions);
+}
+
+bool TYClass_ReportCol::RTFTitle() const
+{
+    return ColParams()->UseRTFColumnTitle();
+}
+
+QString TYClass_ReportCol::ColumnTitle(bool ARTF) const
+{
+    return ARTF ? ColParams()->ColumnTitleRTF() : ColParams()->ColumnTitle();
+}
+
+bool TYClass_ReportCol::IsPictureColumn() const
+{
+    return ColParams()->ReportColumnType() == rpcolt_Picture;
+}
+
+bool TYClass_ReportCol::PictureIsDocument() const
+{
+    return ColParams()->PictureType() == kReportPictureTypeDocument;
+}
+
+QString TYClass_ReportCol::PictureMacro() const
+{
+    return ColParams()->DocumentName();
+}
+
+void TYClass_ReportCol::CalculateCellDesignAndURL(TReportCell& ACell) const
+{
+    const TYClass_YReportCellDesigns& designs = *CellDesigns();
+    for (int i = 0; i < designs.Count(); ++i) {
+        const TYClass_YReportCellDesign* design = designs.DesignAt(i);
+        if (!design || design->Condition().isEmpty()) continue;
+        bool matches = false;
+        if (design->CellConditionType() == tcd_recordcondition) {
+            bool hadEmpty = false;
+            matches = ACell.Record && EvaluateRecordSelection(design->Condition(), ACell.Record,
+                                                              ACell.Record->TableFieldDefs(), false, hadEmpty,
+                                                              QLatin1Char('%'), QLatin1Char('_'));
+        } else if (design->CellConditionType() == tcd_resultcondition) {
+            const TQuarvoFieldType type = CellFieldType(design->CellTextFormat());
+            QString value = ACell.Text;
+            if (type == quarft_Double) value.replace(QLatin1Char(','), QLatin1Char('.'));
+            matches = EvaluateCellSelection(value, design->Condition(), type, false, QLatin1Char('%'),
+                                            QLatin1Char('_'));
+        }
+        if (matches) {
+            ACell.Design =
+                design->CellDesignName().isEmpty() ? QString::number(i + 1) : design->CellDesignName();
+            return;
+        }
+    }
+}
+
+// ---- The column collection ------------------------------------------------------------------------
+
+void TYClass_ReportCols::InitProperties()
+{
+    inherited::InitProperties();
+    InitItems(QItems);
+}
+
+void TYClass_ReportCols::AfterCreateOrLoad()
+{
+    inherited::AfterCreateOrLoad();
+    CheckAfterInit();
+}
+
+QString TYClass_ReportCols::GetUserClassName() const
+{
+    return GetResString(3224);
+}
+
+void TYClass_ReportCols::GetCollectionClassInfo(TCollectionOptions& CollectionOptions)
+{
+    inherited::GetCollectionClassInfo(CollectionOptions);
+    SetReportCollectionOptions(CollectionOptions, TYClass_ReportCol::QClass, 3225, 1);
+}
+
+void TYClass_ReportCols::CheckAfterInit()
+{
+    if (Count() == 0) {
+        auto* column = QuarvoCast<TYClass_ReportCol>(AddClassToCollection(TYClass_ReportCol::QClass));
+        if (column) {
+            column->TextParams()->SetText(QStringLiteral("$DEPTH$"));
+            column->ColParams()->SetColumnWidth(200);
+            column->ColParams()->SetColumnTitle(GetResString(3596) + QStringLiteral(" 1"));
+        }
+    }
+    SetSortIDsByOrder();
+}
+
+namespace {
+
+template <class Width>
+qint64 SumWidths(const TYClass_ReportCols& AColumns, int ANumber, Width AWidth)
+{
+    const int count = (ANumber <= 0 || ANumber > AColumns.Count()) ? AColumns.Count() : ANumber;
+    qint64 sum = 0;
+    for (int i = 0; i < count; ++i)
+        if (const TYClass_ReportCol* column = AColumns.ColumnAt(i))
+            if (!column->ColParams()->IsEmptyColumn) sum += AWidth(*column->ColParams());
+    return sum;
+}
+
+}  // namespace
+
+qint64 TYClass_ReportCols::GetSumColWidth(int ANumber) const
+{
+    return SumWidths(*this, ANumber,
+                     [](const TYClass_ReportColParams& p) { return qint64(p.ColumnWidth()); });
+}
+
+qint64 TYClass_ReportCols::GetSumColWidthDynamic(int ANumber) const
+{
+    return SumWidths(*this, ANumber,
+                     [](const TYClass_ReportColParams& p) { return qint64(p.ColumnWidthDynamic); });
+}
+
+void TYClass_ReportCols::GetColTextMacros(QStringList& AList) const
+{
+    for (int i = 0; i < Count(); ++i)
+        if (const TYClass_ReportCol* column = ColumnAt(i)) AList << column->TextParams()->Text();
+}
+
+void TYClass_ReportCols::GetUsedDatTypes(QStringList& AList) const
+{
+    static const QRegularExpression dataType(QStringLiteral("\\$([A-Za-z0-9_]{3}):"));
+    for (int i = 0; i < Count(); ++i) {
+        const TYClass_ReportCol* column = ColumnAt(i);
+        if (!column) continue;
+        auto it = dataType.globalMatch(column->TextParams()->Text());
+        while (it.hasNext()) {
+            const QString code = it.next().captured(1);
+            if (!AList.contains(code)) AList << code;
+        }
+    }
+}
+
+bool TYClass_ReportCols::RemoveDuplicateEntrysOnAllCols() const
+{
+    if (Count() == 0) return false;
+    for (int i = 0; i < Count(); ++i) {
+        const TYClass_ReportCol* column = ColumnAt(i);
+        if (!column || !column->ColParams()->RemoveDuplicateEntrys()) return false;
+    }
+    return true;
+}
+
+void TYClass_ReportCols::DisableDuplicateEntrysOnAllCols()
+{
+    for (int i = 0; i < Count(); ++i)
+        if (TYClass_ReportCol* column = ColumnAt(i)) column->ColParams()->SetRemoveDuplicateEntrys(false);
+}
+
+void TYClass_ReportCols::PrepareFootersCalculation()
+{
+    for (int i = 0; i < Count(); ++i)
+        if (TYClass_ReportCol* column = ColumnAt(i)) {
+            column->ColumnValuesCells.clear();
+            column->FootersPrepared = true;
+        }
+}
+
+void TYClass_ReportCols::ReleaseFootersCalculation()
+{
+    for (int i = 0; i < Count(); ++i)
+        if (TYClass_ReportCol* column = ColumnAt(i)) {
+            column->ColumnValues.clear();
+            column->ColumnValuesCells.clear();
+            column->FootersPrepared = false;
+        }
+}
+
+void TYClass_ReportCols::ResetTitleTranslation()
+{
+    for (int i = 0; i < Count(); ++i)
+        if (TYClass_ReportCol* column = ColumnAt(i)) column->ColParams()->ResetTitleTranslation();
+}
+
+bool TYClass_ReportCols::CanUseLineFromOtherColumn(int AColumn, int ANewValue, int& AHint,
+                                                   int& AImageIndex) const
+{
+    TQuarvoReportColumnOptionList options = CleaningOptions();
+    return ::CanUseLineFromOtherColumn(options, AColumn, ANewValue, AHint, AImageIndex);
+}
+
+bool TYClass_ReportCols::CanUseLineFromOtherColumn(int AColumn, int ANewValue) const
+{
+    int hint = 0;
+    int image = 0;
+    return CanUseLineFromOtherColumn(AColumn, ANewValue, hint, image);
+}
+
+bool TYClass_ReportCols::DoReportLineFromOtherColumn() const
+{
+    return ::DoReportLineFromOtherColumn(CleaningOptions());
+}
+
+TQuarvoReportColumnOptionList TYClass_ReportCols::CleaningOptions() const
+{
+    TQuarvoReportColumnOptionList options;
+    options.reserve(size_t(Count()));
+    for (int i = 0; i < Count(); ++i)
+        if (const TYClass_ReportCol* column = ColumnAt(i)) options.push_back(column->CleaningOptions());
+    return options;
+}
+
+void TYClass_ReportCols::TakeEmptyColumns(const TQuarvoReportColumnOptionList& AOptions)
+{
+    for (int i = 0; i < Count() && i < int(AOptions.size()); ++i)
+        if (TYClass_ReportCol* column = ColumnAt(i))
+            column->ColParams()->IsEmptyColumn = AOptions[size_t(i)].IsEmptyColumn;
+}
+
+void TYClass_ReportCols::MoveColumn(int AFrom, int ATo)
+{
+    const int count = Count();
+    if (AFrom < 0 || AFrom >= count || ATo < 0 || ATo >= count || AFrom == ATo) return;
+    // The new position of every old position.
+    auto moved = [&](int AOld) {
+        if (AOld == AFrom) return ATo;
+        if (AFrom < ATo && AOld > AFrom && AOld <= ATo) return AOld - 1;
+        if (ATo < AFrom && AOld >= ATo && AOld < AFrom) return AOld + 1;
+        return AOld;
+    };
+    for (int i = 0; i < count; ++i) {
+        TYClass_ReportColParams& p = *ColumnAt(i)->ColParams();
+        if (p.LineFromOtherColumn() < count)
+            p.SetLineFromOtherColumn(quint16(moved(p.LineFromOtherColumn())));
+    }
+    MoveItem(AFrom, ATo);
+    SetSortIDsByOrder();
+}
+
+void TYClass_ReportCols::DeleteColumn(int AIndex)
+{
+    const int count = Count();
+    if (AIndex < 0 || AIndex >= count) return;
+    for (int i = 0; i < count; ++i) {
+        if (i == AIndex) continue;
+        TYClass_ReportColParams& p = *ColumnAt(i)->ColParams();
+        const int source = p.LineFromOtherColumn();
+        if (source == AIndex) {
+            p.SetUseLineFromOtherColumn(false);
+            p.SetLineFromOtherColumn(0);
+        } else if (source > AIndex && source < count) {
+            p.SetLineFromOtherColumn(quint16(source - 1));
+        }
+    }
+    AtFree(AIndex);
+    SetSortIDsByOrder();
+    CheckAfterInit();
+}

@@ -1,0 +1,138 @@
+#include "graphics/reports/TYClass_YReport.h"
+
+#include "foundation/resources/Quarvo_ResStrings.h"
+#include "graphics/reports/Quarvo_ReportGrid.h"
+#include "graphics/reports/TYClass_ReportCol.h"
+
+QUARVO_CLASS_IMPL(TYClass_GraphicCellDesign)
+QUARVO_ITEMS_IMPL(TYClass_GraphicCellDesign)
+QUARVO_CLASS_IMPL(TYClass_YReportCell)
+QUARVO_ITEMS_IMPL(TYClass_YReportCell)
+QUARVO_CLASS_IMPL(TYClass_YReportCells)
+QUARVO_ITEMS_IMPL(TYClass_YReportCells)
+QUARVO_CLASS_IMPL(TYClass_YReportColumn)
+QUARVO_ITEMS_IMPL(TYClass_YReportColumn)
+QUARVO_CLASS_IMPL(TYClass_YReportColumns)
+QUARVO_ITEMS_IMPL(TYClass_YReportColumns)
+QUARVO_CLASS_IMPL(TYClass_YReport)
+QUARVO_ITEMS_IMPL(TYClass_YReport)
+QUARVO_CLASS_IMPL(TYClass_YReportHeader)
+QUARVO_ITEMS_IMPL(TYClass_YReportHeader)
+
+void TYClass_GraphicCellDesign::InitProperties()
+{
+    inherited::InitProperties();
+    const TQuarvoItemsCreated created = InitItems(QItems);
+    if (created.Created(3)) BackGround()->OutLine()->SetStyle(0);
+}
+
+void TYClass_GraphicCellDesign::AssignFromConditionCellDesign(const TYClass_YReportCellDesign& ADesign)
+{
+    Font()->AssignClass(ADesign.Font());
+    BackGround()->AssignClass(ADesign.BackGround());
+}
+
+void TYClass_YReportCell::InitProperties()
+{
+    inherited::InitProperties();
+    InitItems(QItems);
+}
+
+TYClass_GraphicCellDesign* TYClass_YReportCell::CellDesignNeeded()
+{
+    if (!CellDesign()) InitQuarvoClass<TYClass_GraphicCellDesign>(3);
+    return CellDesign();
+}
+
+void TYClass_YReportCells::InitProperties()
+{
+    inherited::InitProperties();
+    InitItems(QItems);
+}
+
+void TYClass_YReportCells::GetCollectionClassInfo(TCollectionOptions& CollectionOptions)
+{
+    inherited::GetCollectionClassInfo(CollectionOptions);
+    SetReportCollectionOptions(CollectionOptions, TYClass_YReportCell::QClass, 0, 0);
+}
+
+TYClass_YReportCell* TYClass_YReportCells::AddCell()
+{
+    return QuarvoCast<TYClass_YReportCell>(AddClassToCollection(TYClass_YReportCell::QClass));
+}
+
+void TYClass_YReportColumn::InitProperties()
+{
+    inherited::InitProperties();
+    InitItems(QItems);
+}
+
+void TYClass_YReportColumns::InitProperties()
+{
+    inherited::InitProperties();
+    InitItems(QItems);
+}
+
+void TYClass_YReportColumns::GetCollectionClassInfo(TCollectionOptions& CollectionOptions)
+{
+    inherited::GetCollectionClassInfo(CollectionOptions);
+    SetReportCollectionOptions(CollectionOptions, TYClass_YReportColumn::QClass, 0, 0);
+}
+
+void TYClass_YReport::InitProperties()
+{
+    inherited::InitProperties();
+    InitItems(QItems);
+}
+
+void TYClass_YReportHeader::InitProperties()
+{
+    inherited::InitProperties();
+    const TQuarvoItemsCreated created = InitItems(QItems);
+    if (created.Created(1)) SetDrawHeader(true);
+    if (created.Created(2)) SetRepeatHeader(true);
+}
+
+QString TYClass_YReportHeader::GetUserClassName() const
+{
+    return GetResString(3590);
+}
+
+QuarvoPtr<TYClass_YReport> ReportGridToStored(const TQuarvoReportGrid& AGrid)
+{
+    auto stored = TY_Quarvo::CreateRoot<TYClass_YReport>();
+    for (int c = 0; c < AGrid.ColumnCount(); ++c) {
+        auto* column = QuarvoCast<TYClass_YReportColumn>(
+            stored->Columns()->AddClassToCollection(TYClass_YReportColumn::QClass));
+        for (const TQuarvoReportCell& cell : AGrid.Column(c)->Items()) {
+            TYClass_YReportCell* out = column->Cells()->AddCell();
+            out->SetCellTypeByte(quint8(cell.CellType));
+            out->SetCellText(cell.CellText);
+            out->SetCellDocumentName(cell.CellDocumentName);
+            if (cell.CellDesign) out->CellDesignNeeded()->AssignClass(&cell.CellDesign->Design());
+        }
+    }
+    return stored;
+}
+
+void ReportGridFromStored(const TYClass_YReport& AStored, TQuarvoReportGrid& AGrid)
+{
+    AGrid = TQuarvoReportGrid();
+    const TYClass_YReportColumns& columns = *AStored.Columns();
+    for (int c = 0; c < columns.Count(); ++c) {
+        TQuarvoReportCells& cells = AGrid.AddColumn();
+        const TYClass_YReportColumn* column = columns.ColumnAt(c);
+        if (!column) continue;
+        const TYClass_YReportCells& stored = *column->Cells();
+        cells.Items().reserve(size_t(stored.Count()));
+        for (int r = 0; r < stored.Count(); ++r) {
+            const TYClass_YReportCell* in = stored.CellAt(r);
+            if (!in) continue;
+            TQuarvoReportCell& cell =
+                cells.AddCell(ReportCellTypeFromByte(in->CellTypeByte()), in->CellText());
+            cell.CellDocumentName = in->CellDocumentName();
+            if (const TYClass_GraphicCellDesign* design = in->CellDesign())
+                cell.CellDesignNeeded().Design().AssignClass(design);
+        }
+    }
+}
