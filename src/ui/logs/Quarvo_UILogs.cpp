@@ -31,6 +31,7 @@ std::span<const TQuarvoFrameClass* const> LogFrameClasses()
         &TYFRM_LogFilters::QFrameClass,
         &TYFRM_LogLayerQuery::QFrameClass,
         &TYFRM_LogLayerQueryGeothermic::QFrameClass,
+        &TYFRM_LogLayerQueryOperation::QFrameClass,
         &TYFRM_LogLayers::QFrameClass,
         &TYFRM_LogLines::QFrameClass,
         &TYFRM_LogMainLayers::QFrameClass,

@@ -1,6 +1,7 @@
 #include "ui/logs/frames/log/FRM_LogColumn.h"
 
 #include "core/TY_Resources.h"
+#include "foundation/config/TYClass_QuarvoConfig.h"
 #include "foundation/graphics/Quarvo_GraphicChangeCodes.h"
 #include "foundation/resources/Quarvo_ResStrings.h"
 #include "graphics/basic/TSGN_SgnReg.h"
@@ -9,6 +10,7 @@
 #include "graphics/logs/TYClass_Log.h"
 #include "graphics/logs/elements/TYClass_DrawLog.h"
 #include "model/dictionaries/TYClass_TranslationTypes.h"
+#include "model/queries/layer/TSVQ_LayerQueries.h"
 #include "model/queries/layer/TYClass_LogLayerQueryGeothermic.h"
 #include "ui/framework/controls/Quarvo_Controls.h"
 #include "ui/framework/edits/TQuarvoComboBox.h"
@@ -35,6 +37,7 @@ QUARVO_FRAME_IMPL(TYFRM_LogFilters)
 QUARVO_FRAME_IMPL(TYFRM_LogLayers)
 QUARVO_FRAME_IMPL(TYFRM_LogLayerQuery)
 QUARVO_FRAME_IMPL(TYFRM_LogLayerQueryGeothermic)
+QUARVO_FRAME_IMPL(TYFRM_LogLayerQueryOperation)
 
 namespace {
 
@@ -50,7 +53,8 @@ TQuarvoPanel* ColumnPanel(TY3PropertyFrame* Frame, int Height)
 
 QLabel* ColumnNote(QWidget* Parent, const char* Name, int Left, int Top, quint32 Text)
 {
-    QLabel* l = GrfLabel(Parent, Name, QRect(Left, Top, kColumnFrameWidth - Left - 8, 32), GetResString(Text));
+    QLabel* l =
+        GrfLabel(Parent, Name, QRect(Left, Top, kColumnFrameWidth - Left - 8, 32), GetResString(Text));
     l->setWordWrap(true);
     return l;
 }
@@ -246,8 +250,8 @@ TYFRM_LogLines::TYFRM_LogLines(QWidget* Parent) : TY3PropertyFrame(Parent)
     bevel->setGeometry(8, CenterFrame->BottomEnd() + 4, kColumnFrameWidth - 16, 2);
     GrfLabel(panel, "LBBottom", 8, CenterFrame->BottomEnd() + 10, 300, GetResStringColon(3152));
     BottomFrame = static_cast<TYFRM_BasicLineHorz*>(
-        CreatePropertySubFrame(TYFRM_BasicLineHorz::QFrameClass, panel, this, QStringLiteral("SubFrameBottom"),
-                               0, CenterFrame->BottomEnd() + 28));
+        CreatePropertySubFrame(TYFRM_BasicLineHorz::QFrameClass, panel, this,
+                               QStringLiteral("SubFrameBottom"), 0, CenterFrame->BottomEnd() + 28));
     panel->resize(kColumnFrameWidth, BottomFrame->BottomEnd());
     resize(kColumnFrameWidth, BottomFrame->BottomEnd());
     connect(CBDrawLines, &QCheckBox::clicked, this, [this] { CBDrawLinesClick(); });
@@ -316,12 +320,15 @@ TLogLoadStandardLibraries LogStandardLibraryLoader()
 {
     return [](quint8 TranslationType) {
         const TYClass_TranslationTypes& types = QuarvoTranslationTypeCatalogue();
-        if (TSGN_SgnReg* signs = QuarvoSgnReg()) signs->LoadSignLib(types.GetSignTable(TranslationType), false);
-        if (TSGN_SymReg* symbols = QuarvoSymReg()) symbols->LoadSymbolLib(types.GetSymbTable(TranslationType), false);
+        if (TSGN_SgnReg* signs = QuarvoSgnReg())
+            signs->LoadSignLib(types.GetSignTable(TranslationType), false);
+        if (TSGN_SymReg* symbols = QuarvoSymReg())
+            symbols->LoadSymbolLib(types.GetSymbTable(TranslationType), false);
     };
 }
 
-TYFRM_LogLayers::TYFRM_LogLayers(QWidget* Parent) : TY3PropertyFrame(Parent), LoadLibraries(LogStandardLibraryLoader())
+TYFRM_LogLayers::TYFRM_LogLayers(QWidget* Parent)
+    : TY3PropertyFrame(Parent), LoadLibraries(LogStandardLibraryLoader())
 {
     TQuarvoPanel* panel = ColumnPanel(this, 150);
     CBDrawLayers = GrfCheck(panel, "CBDrawLayers", 8, 8, 300, GetResString(3132));
@@ -336,7 +343,8 @@ TYFRM_LogLayers::TYFRM_LogLayers(QWidget* Parent) : TY3PropertyFrame(Parent), Lo
     EdWidth = GrfSpin(panel, "EdWidth", QRect(224, 122, 60, 22), 0, 0, 200, 1);
     GrfLabel(panel, "Lbmm", 290, 126, 30, QStringLiteral("mm"));
     connect(CBDrawLayers, &QCheckBox::clicked, this, [this] { CBDrawLayersClick(); });
-    connect(CBL_TRC, &QComboBox::activated, this, [this] { RunSectionToolHandler([this] { CBL_TRCChange(); }); });
+    connect(CBL_TRC, &QComboBox::activated, this,
+            [this] { RunSectionToolHandler([this] { CBL_TRCChange(); }); });
     for (TQuarvoRadioButton* b : {RBAutoWidth, RBUserWidth})
         connect(b, &QRadioButton::clicked, this, [this] { RBWidthClick(); });
     GrfOnSpinEdited(EdWidth, this, [this] { EdWidthChange(); });
@@ -497,6 +505,143 @@ void TYFRM_LogLayerQuery::RBClick()
     if (FInSetup || !q) return;
     q->SetLayerQueryType(RBFile->isChecked() ? dloglqt_operation : dloglqt_singlequery);
     q->TreeViewUI_RefreshChildNodes(false);
+    PropertyChange(GrfChange::RecalculatePictures);
+}
+
+// ---- Layer query operation -----------------------------------------------------------------------------
+
+TYFRM_LogLayerQueryOperation::TYFRM_LogLayerQueryOperation(QWidget* Parent)
+    : TY3PropertyFrame(Parent), Queries([] { return QuarvoLayerQueries(); })
+{
+    TQuarvoPanel* panel = ColumnPanel(this, 190);
+    GrfLabel(panel, "LBFiles", 8, 8, 300, GetResStringColon(4084));
+    CBFiles = new TQuarvoCBDropDown(panel);
+    CBFiles->setObjectName(QStringLiteral("CBFiles"));
+    CBFiles->setGeometry(8, 26, 324, 22);
+    GrfLabel(panel, "LBChoose", 8, 56, 300, GetResStringColon(4468));
+    RBClass = GrfRadio(panel, "RBClass", 8, 74, 300, GetResString(4469));
+    RBGen = GrfRadio(panel, "RBGen", 8, 96, 300, GetResString(4524));
+    RBProf = GrfRadio(panel, "RBProf", 8, 118, 300, GetResString(4552));
+    RBGeothermic = GrfRadio(panel, "RBGeothermic", 8, 140, 300, GetResString(2153));
+    CBOps = new TQuarvoCBDropDown(panel);
+    CBOps->setObjectName(QStringLiteral("CBOps"));
+    CBOps->setGeometry(8, 164, 324, 22);
+    // Only what the user chooses: filling the lists must neither reset the
+    // stored operation nor post.
+    connect(CBFiles, &QComboBox::activated, this, [this] { CBFilesChange(); });
+    connect(CBOps, &QComboBox::activated, this, [this] { CBOpsChange(); });
+    for (TQuarvoRadioButton* b : {RBClass, RBGen, RBProf, RBGeothermic})
+        connect(b, &QRadioButton::clicked, this, [this] { RBKindClick(); });
+}
+
+TYClass_LogLayerQueryOperation* TYFRM_LogLayerQueryOperation::Operation() const
+{
+    return QuarvoCast<TYClass_LogLayerQueryOperation>(GetPropertyClassObject());
+}
+
+void TYFRM_LogLayerQueryOperation::FillEdits()
+{
+    TYClass_LogLayerQueryOperation* o = Operation();
+    if (!o) return;
+    TSVQ_LayerQueries* queries = Queries ? Queries() : nullptr;
+    if (queries) {
+        try {
+            QStringList list;
+            queries->GetLayerQueriesList(list);
+            CBFiles->clear();
+            CBFiles->addItems(list);
+        } catch (...) {
+            // An unreadable folder leaves the list as it was.
+        }
+    }
+    const QString file = o->OperationFileName();
+    int index = -1;
+    for (int i = 0; queries && i < CBFiles->count() && index < 0; ++i)
+        if (queries->GetIndexFileName(CBFiles->itemText(i)).compare(file, Qt::CaseInsensitive) == 0)
+            index = i;
+    if (index < 0 && !file.isEmpty()) {
+        CBFiles->insertItem(0, file);
+        index = 0;
+    }
+    CBFiles->setCurrentIndex(index);
+    TQuarvoRadioButton* buttons[] = {RBClass, RBGen, RBProf, RBGeothermic};
+    for (TQuarvoRadioButton* b : buttons)
+        b->setAutoExclusive(false);
+    for (int i = 0; i < 4; ++i)
+        buttons[i]->setChecked(i == int(o->OperationType()));
+    for (TQuarvoRadioButton* b : buttons)
+        b->setAutoExclusive(true);
+    FillOperations();
+    int op = -1;
+    for (int i = 0; i < CBOps->count() && op < 0; ++i)
+        if (LogBracketKey(CBOps->itemText(i)) == QString::number(o->OperationID())) op = i;
+    CBOps->setCurrentIndex(op);
+}
+
+void TYFRM_LogLayerQueryOperation::FillOperations()
+{
+    TYClass_LogLayerQueryOperation* o = Operation();
+    CBOps->clear();
+    TSVQ_LayerQueries* queries = Queries ? Queries() : nullptr;
+    if (!o || !queries || CBFiles->currentIndex() < 0) return;
+    TSVQ_Operation kind = glqo_geothermic;
+    switch (o->OperationType()) {
+    case dloglct_classification: kind = glqo_class; break;
+    case dloglct_generalisation: kind = glqo_general; break;
+    case dloglct_profiletype: kind = glqo_abfolge; break;
+    default: break;
+    }
+    QStringList list;
+    queries->GetOperations(CBFiles->currentText(), kind, list, qlcb_all);
+    CBOps->addItems(list);
+}
+
+void TYFRM_LogLayerQueryOperation::SetHelpCtrlClassMode(quint8 HelpCtrlClassMode)
+{
+    TY3PropertyFrame::SetHelpCtrlClassMode(HelpCtrlClassMode);
+    InSetupGuard([&] { RBClass->setChecked(true); });
+}
+
+void TYFRM_LogLayerQueryOperation::OperationChosen()
+{
+    TYClass_LogLayerQueryOperation* o = Operation();
+    o->SetOperationID(0);
+    InSetupGuard([&] { FillOperations(); });
+    PropertyChange(GrfChange::RecalculatePictures);
+}
+
+void TYFRM_LogLayerQueryOperation::CBFilesChange()
+{
+    TYClass_LogLayerQueryOperation* o = Operation();
+    if (FInSetup || !o) return;
+    TSVQ_LayerQueries* queries = Queries ? Queries() : nullptr;
+    QString file = queries ? queries->GetIndexFileName(CBFiles->currentText()) : QString();
+    // The stored name kept as the first item is no entry of the cache.
+    if (file.isEmpty() && CBFiles->currentIndex() == 0) file = o->OperationFileName();
+    o->SetOperationFile(CollapseRootMacro(file));
+    OperationChosen();
+}
+
+void TYFRM_LogLayerQueryOperation::RBKindClick()
+{
+    TYClass_LogLayerQueryOperation* o = Operation();
+    if (FInSetup || !o) return;
+    o->SetOperationType(RBClass->isChecked()  ? dloglct_classification
+                        : RBGen->isChecked()  ? dloglct_generalisation
+                        : RBProf->isChecked() ? dloglct_profiletype
+                                              : dloglct_geothermic);
+    o->TreeViewUI_RefreshChildNodes(false);
+    OperationChosen();
+}
+
+void TYFRM_LogLayerQueryOperation::CBOpsChange()
+{
+    TYClass_LogLayerQueryOperation* o = Operation();
+    if (FInSetup || !o) return;
+    bool ok = false;
+    const int id = LogBracketKey(CBOps->currentText()).toInt(&ok);
+    o->SetOperationID(qint16(ok ? std::clamp(id, -32768, 32767) : -1));
+    o->PrepareOperationParams();
     PropertyChange(GrfChange::RecalculatePictures);
 }
 

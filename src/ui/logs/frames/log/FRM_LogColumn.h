@@ -18,6 +18,8 @@ class TYClass_LogFilters;
 class TYClass_LogGraphic;
 class TYClass_LogLayerQuery;
 class TYClass_LogLayerQueryGeothermic;
+class TYClass_LogLayerQueryOperation;
+class TSVQ_LayerQueries;
 class TYClass_LogLayers;
 class TYClass_LogLines;
 class TYClass_LogTable;
@@ -159,6 +161,30 @@ protected:
 
 private:
     TYClass_LogLayerQuery* Query() const;
+};
+
+class TYFRM_LogLayerQueryOperation : public TY3PropertyFrame {
+    Q_OBJECT
+    QUARVO_FRAME(TYFRM_LogLayerQueryOperation)
+public:
+    explicit TYFRM_LogLayerQueryOperation(QWidget* Parent = nullptr);
+    void SetHelpCtrlClassMode(quint8 HelpCtrlClassMode) override;
+    void CBFilesChange();
+    void RBKindClick();
+    void CBOpsChange();
+
+    TQuarvoCBDropDown *CBFiles, *CBOps;
+    TQuarvoRadioButton *RBClass, *RBGen, *RBProf, *RBGeothermic;
+    // The layer queries offered; the program's cache unless replaced (tests).
+    std::function<TSVQ_LayerQueries*()> Queries;
+
+protected:
+    void FillEdits() override;
+
+private:
+    TYClass_LogLayerQueryOperation* Operation() const;
+    void FillOperations();
+    void OperationChosen();
 };
 
 class TYFRM_LogLayerQueryGeothermic : public TY3PropertyFrame {

@@ -102,22 +102,38 @@ TEST_F(LogColumnFrames, SwitchesWriteTheirValueAndPostTheirCode)
         CodeList Codes;
         std::function<bool()> Stored;
     } rows[] = {
-        {"graphic", drawType->RBGraphic, {GrfChange::LogDrawType},
+        {"graphic",
+         drawType->RBGraphic,
+         {GrfChange::LogDrawType},
          [&] { return graphic->DrawType() == dlogdt_Borhole; }},
-        {"rounded rectangle", tableType->RBRoundRectangle, {GrfChange::Recalculate},
+        {"rounded rectangle",
+         tableType->RBRoundRectangle,
+         {GrfChange::Recalculate},
          [&] { return graphic->LogTable()->TableType() == dlogtt_roundrectangle; }},
-        {"table", tableType->RBTable, {GrfChange::Recalculate},
+        {"table",
+         tableType->RBTable,
+         {GrfChange::Recalculate},
          [&] { return graphic->LogTable()->TableType() == dlogtt_table; }},
         {"colours", mainLayers->CBDrawColors, {GrfChange::Redraw}, [&] { return main->DrawColors(); }},
-        {"transparent", mainLayers->CBTransparent, {GrfChange::Redraw},
+        {"transparent",
+         mainLayers->CBTransparent,
+         {GrfChange::Redraw},
          [&] { return main->Transparent() != !mainLayers->CBTransparent->isChecked(); }},
-        {"main layers off", mainLayers->CBDrawMainLayers, {GrfChange::Redraw},
+        {"main layers off",
+         mainLayers->CBDrawMainLayers,
+         {GrfChange::Redraw},
          [&] { return main->DrawMainLayers() == mainLayers->CBDrawMainLayers->isChecked(); }},
-        {"lines", lines->CBDrawLines, {GrfChange::Redraw},
+        {"lines",
+         lines->CBDrawLines,
+         {GrfChange::Redraw},
          [&] { return Log->LogGraphic()->LogSpecialElements()->LogLines()->DrawLines(); }},
-        {"filters", filters->CBDrawFilters, {GrfChange::Redraw},
+        {"filters",
+         filters->CBDrawFilters,
+         {GrfChange::Redraw},
          [&] { return Log->LogGraphic()->LogSpecialElements()->LogFilters()->DrawFilters(); }},
-        {"query file", kind->RBFile, {GrfChange::RecalculatePictures},
+        {"query file",
+         kind->RBFile,
+         {GrfChange::RecalculatePictures},
          [&] { return query->LayerQueryType() == dloglqt_operation; }},
     };
     for (const auto& row : rows) {
@@ -132,8 +148,8 @@ TEST_F(LogColumnFrames, AStoredTableTypeOutsideTheFourChecksNone)
     TYClass_LogTable* table = Log->LogGraphic()->LogTable();
     table->SetTableType(TLogTableType(7));
     auto frame = Bind<TYFRM_LogTableType>(table);
-    for (QAbstractButton* b : std::initializer_list<QAbstractButton*>{frame->RBTable, frame->RBRectangle,
-                                                                       frame->RBRoundRectangle, frame->RBCircle})
+    for (QAbstractButton* b : std::initializer_list<QAbstractButton*>{
+             frame->RBTable, frame->RBRectangle, frame->RBRoundRectangle, frame->RBCircle})
         EXPECT_FALSE(b->isChecked()) << b->objectName().toStdString();
     EXPECT_EQ(Codes(), CodeList{});
     Click(frame->RBRectangle);
@@ -238,6 +254,51 @@ TEST_F(LogColumnFrames, AStandardWhoseLibraryFailsIsNotStored)
     EXPECT_EQ(frame->CBL_TRC->currentIndex(), 0);
     EXPECT_EQ(Dialogs.Shown.size(), 1);
     EXPECT_EQ(Codes(), CodeList{});
+}
+
+TEST_F(LogColumnFrames, TheQueryOperationKeepsAMissingFileAndResetsTheOperationOnlyOnAChoice)
+{
+    TYClass_LogLayerQueryOperation* o = Log->LogDataSource()->LayerQuery()->LayerQueryOperation();
+    const QString missing = QStringLiteral("/nowhere/Old query.YLQ");
+    o->SetOperationFile(missing);
+    o->SetOperationType(dloglct_generalisation);
+    o->SetOperationID(7);
+    TYFRM_LogLayerQueryOperation frame;
+    frame.Queries = [] { return static_cast<TSVQ_LayerQueries*>(nullptr); };
+    frame.SetPropertyClassObject(o, &Host);
+    frame.SetupEdits();
+    frame.show();
+    ASSERT_EQ(frame.CBFiles->count(), 1);
+    EXPECT_EQ(frame.CBFiles->currentText(), missing);
+    EXPECT_TRUE(frame.RBGen->isChecked());
+    // Set-up neither resets the stored operation nor posts.
+    EXPECT_EQ(o->OperationID(), 7);
+    EXPECT_EQ(Codes(), CodeList{});
+
+    // The operations as the user picks them by keyboard.
+    frame.CBOps->addItems({QStringLiteral("Sand [3]"), QStringLiteral("Op"), QStringLiteral("Clay [12]")});
+    frame.CBOps->setCurrentIndex(0);
+    frame.CBOps->setFocus();
+    const struct {
+        Qt::Key Key;
+        qint16 Stored;
+    } picks[] = {{Qt::Key_Down, -1}, {Qt::Key_Down, 12}, {Qt::Key_Up, -1}, {Qt::Key_Up, 3}};
+    for (const auto& p : picks) {
+        QTest::keyClick(frame.CBOps, p.Key);
+        EXPECT_EQ(o->OperationID(), p.Stored) << frame.CBOps->currentText().toStdString();
+        EXPECT_EQ(Codes(), CodeList{GrfChange::RecalculatePictures});
+    }
+    // Another kind always starts at operation 0.
+    Click(frame.RBGeothermic);
+    EXPECT_EQ(o->OperationType(), dloglct_geothermic);
+    EXPECT_EQ(o->OperationID(), 0);
+    EXPECT_EQ(Codes(), CodeList{GrfChange::RecalculatePictures});
+    // Choosing the file again keeps its name and starts at 0 as well.
+    o->SetOperationID(5);
+    emit frame.CBFiles->activated(0);
+    EXPECT_EQ(o->OperationFileName(), missing);
+    EXPECT_EQ(o->OperationID(), 0);
+    EXPECT_EQ(Codes(), CodeList{GrfChange::RecalculatePictures});
 }
 
 TEST_F(LogColumnFrames, GeothermalOptionsEnableWhatTheirDisplayUses)
