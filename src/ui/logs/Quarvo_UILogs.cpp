@@ -3,6 +3,7 @@
 #include "ui/framework/frames/QuarvoFrameClasses.h"
 #include "ui/graphics/IQuarvoGraphicEditorHooks.h"
 #include "ui/logs/frames/log/FRM_LogColumn.h"
+#include "ui/logs/frames/log/FRM_LogSigns.h"
 #include "ui/logs/frames/section/FRM_Section.h"
 #include "ui/logs/frames/section/FRM_SectionScenes.h"
 #include "ui/logs/tools/section/Tool_CrossSection_Line.h"
@@ -35,6 +36,9 @@ std::span<const TQuarvoFrameClass* const> LogFrameClasses()
         &TYFRM_LogLayers::QFrameClass,
         &TYFRM_LogLines::QFrameClass,
         &TYFRM_LogMainLayers::QFrameClass,
+        &TYFRM_LogPlasticity::QFrameClass,
+        &TYFRM_LogSign::QFrameClass,
+        &TYFRM_LogSignLevel::QFrameClass,
         &TYFRM_LogTableType::QFrameClass,
     };
     return frames;
