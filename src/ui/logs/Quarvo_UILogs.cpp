@@ -4,6 +4,7 @@
 #include "ui/graphics/IQuarvoGraphicEditorHooks.h"
 #include "ui/logs/frames/log/FRM_LogColumn.h"
 #include "ui/logs/frames/log/FRM_LogSigns.h"
+#include "ui/logs/frames/log/FRM_LogTexts.h"
 #include "ui/logs/frames/section/FRM_Section.h"
 #include "ui/logs/frames/section/FRM_SectionScenes.h"
 #include "ui/logs/tools/section/Tool_CrossSection_Line.h"
@@ -40,6 +41,7 @@ std::span<const TQuarvoFrameClass* const> LogFrameClasses()
         &TYFRM_LogSign::QFrameClass,
         &TYFRM_LogSignLevel::QFrameClass,
         &TYFRM_LogTableType::QFrameClass,
+        &TYFRM_LogTextMacro::QFrameClass,
     };
     return frames;
 }

@@ -69,7 +69,8 @@ void FillLevels(TQuarvoCBDropDownList* Box, int Stored)
 TYFRM_LogSign::TYFRM_LogSign(QWidget* Parent) : TY3PropertyFrame(Parent)
 {
     TQuarvoPanel* panel = SignPanel(this, 176);
-    static const char* const names[6] = {"RBAuto", "RBMerge", "RBProzent", "RBProzentMain", "RBKopf", "RBEcht"};
+    static const char* const names[6] = {"RBAuto",        "RBMerge", "RBProzent",
+                                         "RBProzentMain", "RBKopf",  "RBEcht"};
     for (int i = 0; i < 6; ++i) {
         Buttons[i] = GrfRadio(panel, names[i], 8, 8 + 24 * i, 260, GetResString(kSignCaptions[i]));
         connect(Buttons[i], &QRadioButton::clicked, this, [this] { RBClick(); });
@@ -98,7 +99,8 @@ void TYFRM_LogSign::RefreshLabel()
     QString text;
     if (s && s->SignType() == dlogst_auto && trc != 0) {
         const qint32 kind = QuarvoTranslationTypeCatalogue().GetSignMergeType(trc);
-        if (kind >= 1 && kind <= 5) text = GetResString(3134) + QStringLiteral(":  ") + GetResString(kSignCaptions[kind]);
+        if (kind >= 1 && kind <= 5)
+            text = GetResString(3134) + QStringLiteral(":  ") + GetResString(kSignCaptions[kind]);
     }
     LB1->setText(text);
 }
