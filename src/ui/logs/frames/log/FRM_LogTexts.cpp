@@ -48,8 +48,7 @@ QLabel* ToggleLabel(QWidget* Parent, const char* Name, int Top, quint32 Text)
 }  // namespace
 
 TYFRM_LogTextMacro::TYFRM_LogTextMacro(QWidget* Parent)
-    : TY3PropertyFrame(Parent),
-      DefaultMacro([](TYClass_LogTextMacro& M) {
+    : TY3PropertyFrame(Parent), DefaultMacro([](TYClass_LogTextMacro& M) {
           TYClass_DrawLog* log = QuarvoCast<TYClass_DrawLog>(M.GetFrameInfoHandler());
           if (!log) log = GrfAbove<TYClass_DrawLog>(&M);
           QString macro;
@@ -199,8 +198,8 @@ void TYFRM_LogTextMacro::CBClick(TQuarvoCheckBox* Box)
 bool TYFRM_LogTextMacro::eventFilter(QObject* Watched, QEvent* Event)
 {
     if (Event->type() == QEvent::MouseButtonRelease) {
-        TQuarvoCheckBox* box = Watched == LBUseBS    ? CBUseBS
-                               : Watched == LBReduce ? CBReduce
+        TQuarvoCheckBox* box = Watched == LBUseBS          ? CBUseBS
+                               : Watched == LBReduce       ? CBReduce
                                : Watched == LBIgnoreUnkown ? CBIgnoreUnkown
                                                            : nullptr;
         if (box && box->isEnabled()) {

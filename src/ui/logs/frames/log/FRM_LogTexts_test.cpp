@@ -61,7 +61,8 @@ TEST(LogMacroText, LineBreaksAreSingleCarriageReturnsWhenStored)
     };
     for (const auto& r : rows) {
         EXPECT_EQ(LogMacroStored(QString::fromLatin1(r.Shown)), QString::fromLatin1(r.Stored)) << r.Shown;
-        EXPECT_EQ(LogMacroStored(LogMacroShown(QString::fromLatin1(r.Stored))), QString::fromLatin1(r.Stored));
+        EXPECT_EQ(LogMacroStored(LogMacroShown(QString::fromLatin1(r.Stored))),
+                  QString::fromLatin1(r.Stored));
     }
     EXPECT_EQ(LogMacroShown(QStringLiteral("$A$\r$B$")), QStringLiteral("$A$\r\n$B$"));
 }
