@@ -2,6 +2,9 @@
 
 #include "ui/framework/frames/QuarvoFrameClasses.h"
 #include "ui/graphics/IQuarvoGraphicEditorHooks.h"
+#include "ui/logs/frames/log/FRM_LogColumn.h"
+#include "ui/logs/frames/log/FRM_LogSigns.h"
+#include "ui/logs/frames/log/FRM_LogTexts.h"
 #include "ui/logs/frames/section/FRM_Section.h"
 #include "ui/logs/frames/section/FRM_SectionScenes.h"
 #include "ui/logs/tools/section/Tool_CrossSection_Line.h"
@@ -26,6 +29,20 @@ std::span<const TQuarvoFrameClass* const> LogFrameClasses()
         &TYFRM_SectionSceneObjects::QFrameClass,
         &TYFRM_SectionObjectInfoOptions::QFrameClass,
         &TYFRM_SectionHorScaleGraphic::QFrameClass,
+        // The borehole log's main column.
+        &TYFRM_LogDrawType::QFrameClass,
+        &TYFRM_LogFilters::QFrameClass,
+        &TYFRM_LogLayerQuery::QFrameClass,
+        &TYFRM_LogLayerQueryGeothermic::QFrameClass,
+        &TYFRM_LogLayerQueryOperation::QFrameClass,
+        &TYFRM_LogLayers::QFrameClass,
+        &TYFRM_LogLines::QFrameClass,
+        &TYFRM_LogMainLayers::QFrameClass,
+        &TYFRM_LogPlasticity::QFrameClass,
+        &TYFRM_LogSign::QFrameClass,
+        &TYFRM_LogSignLevel::QFrameClass,
+        &TYFRM_LogTableType::QFrameClass,
+        &TYFRM_LogTextMacro::QFrameClass,
     };
     return frames;
 }

@@ -175,6 +175,9 @@ public:
     // The object type's default layer macro for TextType and TextTRC (empty
     // without object).
     void GetDefaultTextMacro(QString& Macro);
+    // The translation type the shown object's layers are described in; 0
+    // without an object.
+    quint8 ObjectTypeTRC() const;
     TYClass_LegendItems* LEGEND_GetItems() override { return FLegendItems.get(); }
 
     // The layer settings (run by PrepareCalculation, CreateLayerPictures
@@ -337,6 +340,5 @@ private:
     void CalcElevations();
     void CreateComponentPictures(TYClass_QuarvoObject& Object, const QString& TabDesc);
     void CreateQueryPictures(TYClass_QuarvoObject& Object, TYClass_Table& Table);
-    quint8 ObjectTypeTRC() const;
     static bool SameDepthValue(double A, double B);
 };
