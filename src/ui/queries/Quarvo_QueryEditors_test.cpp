@@ -3,6 +3,7 @@
 #include "ui/queries/Quarvo_QueryEditors.h"
 
 #include "foundation/helpers/Quarvo_UIBridge.h"
+#include "ui/framework/frames/QuarvoFrameClasses.h"
 #include "ui/main/TQuarvoMethodHandler.h"
 #include "ui/main/TQuarvoUIHandler.h"
 
@@ -10,11 +11,17 @@
 
 TEST(QueryEditorsStartUp, RegistersTheMethodWindowsAndFillsTheDialogSlots)
 {
-    const TMethodIdent idents[] = {CWT_BuildLocQuery, CWT_AddLocQuery,   CWT_DelLocQuery,
-                                   CWT_DuplQG,        CWT_DuplQGProjekt, CWT_NewQParams};
+    const TMethodIdent idents[] = {CWT_BuildLocQuery,  CWT_AddLocQuery,     CWT_DelLocQuery,
+                                   CWT_DuplQG,         CWT_DuplQGProjekt,   CWT_NewQParams,
+                                   CWT_NewSystemQuery, CWT_EditSystemQuery, CWT_CompareSystemQueries};
     RegisterQuarvoQueryEditors();
     for (TMethodIdent ident : idents)
         EXPECT_TRUE(HasQuarvoMethodForm(ident)) << ident;
+    QStringList known;
+    for (const TQuarvoFrameClass* frame : QuarvoKnownFrameClasses())
+        known << QString::fromLatin1(frame->Name);
+    for (const char* name : {"TYFRM_YQAnd", "TYFRM_YQTemplateDestFields", "TYFRM_GISQueryTemplateDestFields"})
+        EXPECT_TRUE(known.contains(QString::fromLatin1(name))) << name;
     TQuarvoUIHandler& handler = QuarvoUIHandler();
     ASSERT_TRUE(handler.InputQueryParamsDialog);
     ASSERT_TRUE(handler.QuerySequenceDialog);

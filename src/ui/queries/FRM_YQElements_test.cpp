@@ -1,0 +1,206 @@
+// The sub-query part frames bound to model objects: typing into the named
+// controls, then the objects' values and the change codes reported.
+#include "ui/queries/FRM_YQElements.h"
+
+#include "core/testsupport/CoreTestSupport.h"
+#include "model/dictionaries/TYClass_YQWhere.h"
+#include "model/queries/Quarvo_QueriesClasses.h"
+#include "model/queries/object/TYClass_YQFields.h"
+#include "model/queries/object/TYClass_YQSingleQuery.h"
+#include "ui/framework/frames/QuarvoValueListEditor.h"
+
+#include <QCheckBox>
+#include <QCoreApplication>
+#include <QDoubleSpinBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QRadioButton>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+// Receives the frame's property-change notifications.
+struct TChanges : QObject, IQuarvoFrameHost {
+    QList<int> Codes;
+    bool event(QEvent* E) override
+    {
+        if (E->type() != TQuarvoFrameEvent::EventType()) return QObject::event(E);
+        Codes << static_cast<TQuarvoFrameEvent*>(E)->Code();
+        return true;
+    }
+    QPointer<QObject> MsgHandler() const override { return const_cast<TChanges*>(this); }
+    bool ShowDisabled() const override { return false; }
+    void SetFocusToTreeView() override {}
+    void SetGoToThisNode(TY_Quarvo*) override {}
+    void DoTVSelectNode() override {}
+    void DoTVDblClick() override {}
+    void AdjustScrollBoxHeight(int) override {}
+    void RefreshCaptions() override {}
+    void SetExecuteAsDialogButton(bool) override {}
+    QList<int> Take()
+    {
+        QCoreApplication::sendPostedEvents(this);
+        QList<int> c = Codes;
+        Codes.clear();
+        return c;
+    }
+};
+
+void Retype(QLineEdit* Edit, const QString& Text)
+{
+    Edit->selectAll();
+    QTest::keyClick(Edit, Qt::Key_Delete);
+    QTest::keyClicks(Edit, Text);
+}
+
+class QueryElementFrames : public ::testing::Test {
+protected:
+    void SetUp() override { RegisterQuarvoQueriesClasses(); }
+    TChanges host;
+};
+
+}  // namespace
+
+TEST_F(QueryElementFrames, AConditionWithoutParameterDisablesButKeepsTheParameterSettings)
+{
+    auto where = TY_Quarvo::CreateRoot<TYClass_YQWhere>();
+    TYClass_YQAnd* condition = where->AddOr()->AddAnd(QStringLiteral("LOC.DEPTH"), QStringLiteral(">= :?"), true);
+    condition->SetDefaultValue(QStringLiteral("12"));
+    condition->SetAddDistanceValue(true);
+    condition->SetDistanceValue(50);
+    TYClass_YQAnd* other = where->AddOr()->AddAnd(QStringLiteral("LOC.TOP"), QStringLiteral("< :?"), true);
+    TYFRM_YQAnd frame;
+    frame.SetPropertyClassObject(condition, &host);
+    frame.SetupEdits();
+    EXPECT_TRUE(host.Take().isEmpty()) << "filling reports nothing";
+
+    const struct {
+        const char* Name;
+        QString Condition;
+        bool Interval;
+        bool ParamEnabled;
+        bool WidthEnabled;
+    } cases[] = {
+        {"parameter with interval", QStringLiteral("= :?"), true, true, true},
+        {"parameter without interval", QStringLiteral("= :?"), false, true, false},
+        {"no parameter", QStringLiteral(">=1000"), true, false, false},
+    };
+    for (const auto& c : cases) {
+        Retype(frame.EDCondition, QStringLiteral("  ") + c.Condition + QStringLiteral("  "));
+        if (frame.CBDistance->isEnabled() && frame.CBDistance->isChecked() != c.Interval)
+            QTest::mouseClick(frame.CBDistance, Qt::LeftButton, {}, QPoint(5, frame.CBDistance->height() / 2));
+        EXPECT_EQ(condition->Condition(), c.Condition) << c.Name << ": stored trimmed";
+        EXPECT_EQ(frame.EDDefaultValue->isEnabled(), c.ParamEnabled) << c.Name;
+        EXPECT_EQ(frame.CBParamRequired->isEnabled(), c.ParamEnabled) << c.Name;
+        EXPECT_EQ(frame.LBFormat->isEnabled(), c.ParamEnabled) << c.Name;
+        EXPECT_EQ(frame.EDDistance->isEnabled(), c.WidthEnabled) << c.Name;
+        EXPECT_EQ(condition->DefaultValue(), QStringLiteral("12")) << c.Name << ": kept";
+        EXPECT_TRUE(condition->ParamRequired()) << c.Name;
+        EXPECT_DOUBLE_EQ(condition->DistanceValue(), 50) << c.Name << ": the width stays";
+        EXPECT_TRUE(host.Take().contains(306)) << c.Name;
+    }
+
+    // A new default clears the values asked before, in the whole where tree.
+    Retype(frame.EDCondition, QStringLiteral("= :?"));
+    for (TYClass_YQAnd* a : {condition, other}) {
+        a->RuntimeParam = QStringLiteral("7");
+        a->FinalCondition = QStringLiteral("= 7");
+    }
+    Retype(frame.EDDefaultValue, QStringLiteral("3 "));
+    EXPECT_EQ(condition->DefaultValue(), QStringLiteral("3 ")) << "as typed";
+    for (const TYClass_YQAnd* a : {condition, other}) {
+        EXPECT_TRUE(a->RuntimeParam.isEmpty());
+        EXPECT_TRUE(a->FinalCondition.isEmpty());
+    }
+    Retype(frame.EDFieldName, QStringLiteral(" LOC.TOP "));
+    EXPECT_EQ(condition->FieldName(), QStringLiteral("LOC.TOP"));
+}
+
+TEST_F(QueryElementFrames, TextFramesStoreAsTheirFieldsWant)
+{
+    auto join = TY_Quarvo::CreateRoot<TYClass_YQTemplateJoin>();
+    TYFRM_YQTemplateJoin joinFrame;
+    joinFrame.SetPropertyClassObject(join.get(), &host);
+    joinFrame.SetupEdits();
+    joinFrame.EDFrom->setFocus();
+    QTest::keyClicks(joinFrame.EDFrom, QStringLiteral(" LOC_A A"));
+    QTest::keyClick(joinFrame.EDFrom, Qt::Key_Return);
+    QTest::keyClicks(joinFrame.EDFrom, QStringLiteral("JOIN LOC_B B ON A.ID = B.ID "));
+    EXPECT_EQ(join->From(), QStringLiteral("LOC_A A JOIN LOC_B B ON A.ID = B.ID")) << "one line, trimmed";
+    EXPECT_EQ(host.Take().value(0), 306);
+
+    auto sql = TY_Quarvo::CreateRoot<TYClass_YQUserSQL>();
+    TYFRM_YQUserSQL sqlFrame;
+    sqlFrame.SetPropertyClassObject(sql.get(), &host);
+    sqlFrame.SetupEdits();
+    QTest::keyClicks(sqlFrame.EDSQL, QStringLiteral(" SELECT COUNT(xxx) AS XCOUNT FROM yyy "));
+    EXPECT_EQ(sql->SQL(), QStringLiteral("SELECT COUNT(xxx) AS XCOUNT FROM yyy"));
+
+    auto table = TY_Quarvo::CreateRoot<TYClass_YQTable>();
+    TYFRM_YQTable tableFrame;
+    tableFrame.SetPropertyClassObject(table.get(), &host);
+    tableFrame.SetupEdits();
+    QTest::keyClicks(tableFrame.EDName, QStringLiteral(" LOC_DEMOLOC "));
+    EXPECT_EQ(table->TableName(), QStringLiteral(" LOC_DEMOLOC")) << "trailing blanks only";
+
+    auto visual = TY_Quarvo::CreateRoot<TYClass_YQVisual>();
+    TYFRM_YQVisual visualFrame;
+    visualFrame.SetPropertyClassObject(visual.get(), &host);
+    visualFrame.SetupEdits();
+    EXPECT_TRUE(visualFrame.RBAsc->isChecked());
+    visualFrame.RBUn->click();
+    EXPECT_EQ(visual->SortType(), yqvs_NoSort);
+    visualFrame.RBDesc->click();
+    QTest::keyClicks(visualFrame.EDExtendText, QStringLiteral(" m"));
+    EXPECT_EQ(visual->SortType(), yqvs_DescSort);
+    EXPECT_EQ(visual->ExtendText(), QStringLiteral(" m"));
+
+    auto order = TY_Quarvo::CreateRoot<TYClass_YQOrder>();
+    TYFRM_YQOrder orderFrame;
+    orderFrame.SetPropertyClassObject(order.get(), &host);
+    orderFrame.SetupEdits();
+    EXPECT_TRUE(orderFrame.CBGOM->isChecked());
+    orderFrame.RBDesc->click();
+    orderFrame.CBDB->click();
+    EXPECT_EQ(order->SortType(), yqvo_DescSort);
+    EXPECT_FALSE(order->UseDB());
+    EXPECT_TRUE(order->UseYOM());
+}
+
+TEST_F(QueryElementFrames, TheDestinationFieldEditorWritesAllEightRowsTrimmed)
+{
+    auto fields = TY_Quarvo::CreateRoot<TYClass_YQTemplateDestFields>();
+    TYFRM_YQTemplateDestFields frame;
+    frame.SetPropertyClassObject(fields.get(), &host);
+    frame.SetupEdits();
+    TQuarvoValueListEditor* editor = frame.Editor;
+    ASSERT_EQ(editor->rowCount(), 8);
+    QStringList shown;
+    for (int row = 1; row <= 8; ++row)
+        shown << editor->Key(row) + QLatin1Char('=') + editor->Value(row);
+    EXPECT_EQ(shown, QStringList({"PRJ_ID=", "LOCID=", "INVID=", "XCOORD=XCOORD", "YCOORD=YCOORD", "GEOWKT=",
+                                  "OID=INVID", "EPSG=EPSG"}));
+    EXPECT_TRUE(host.Take().isEmpty());
+
+    editor->SetValue(1, QStringLiteral(" L.PRJ_ID "));
+    editor->SetValue(6, QStringLiteral(" ST_AsText(G) "));
+    editor->SetValue(4, QString());
+    EXPECT_EQ(fields->DestPRJIDField(), QStringLiteral("L.PRJ_ID"));
+    EXPECT_EQ(fields->DestWKTField(), QStringLiteral("ST_AsText(G)")) << "the GEOWKT row is property 8";
+    EXPECT_TRUE(fields->DestXCOORDField().isEmpty()) << "a cleared row stores an empty name";
+    EXPECT_EQ(fields->DestYCOORDField(), QStringLiteral("YCOORD")) << "the others stay";
+    EXPECT_EQ(fields->DestOIDField(), QStringLiteral("INVID"));
+    EXPECT_EQ(fields->DestEPSGField(), QStringLiteral("EPSG"));
+    EXPECT_TRUE(host.Take().contains(306));
+
+    auto where = TY_Quarvo::CreateRoot<TYClass_YQTemplateWhereFields>();
+    TYFRM_YQTemplateWhereFields whereFrame;
+    whereFrame.SetPropertyClassObject(where.get(), &host);
+    whereFrame.SetupEdits();
+    QTest::keyClicks(whereFrame.EDLOCID, QStringLiteral(" B.LOCID "));
+    EXPECT_EQ(where->WhereLOCIDField(), QStringLiteral("B.LOCID"));
+    EXPECT_TRUE(where->WherePRJIDField().isEmpty());
+}
