@@ -118,12 +118,14 @@ TYFRM_YQAnd::TYFRM_YQAnd(QWidget* Parent) : TY3PropertyFrame(Parent)
     });
     param->addRow(LBDefault, EDDefaultValue);
     const QString tabs = QStringLiteral("\t\t");
-    LBFormat = ElemLabel(GBParam, "LBFormat",
-                     GetResStringColon(3376) + QStringLiteral("\n\n") + GetResStringColon(3444) + tabs +
-                         QStringLiteral("9.87\n") + GetResStringColon(3445) + tabs + QStringLiteral("ABcd\n") +
-                         GetResStringColon(3446) + tabs + QStringLiteral("DD.MM.YYYY"));
+    LBFormat =
+        ElemLabel(GBParam, "LBFormat",
+                  GetResStringColon(3376) + QStringLiteral("\n\n") + GetResStringColon(3444) + tabs +
+                      QStringLiteral("9.87\n") + GetResStringColon(3445) + tabs + QStringLiteral("ABcd\n") +
+                      GetResStringColon(3446) + tabs + QStringLiteral("DD.MM.YYYY"));
     param->addRow(LBFormat);
-    CBDistance = ElemNamed(new QCheckBox(GetResString(4345) + QStringLiteral(" ( + - )"), GBParam), "CBDistance");
+    CBDistance =
+        ElemNamed(new QCheckBox(GetResString(4345) + QStringLiteral(" ( + - )"), GBParam), "CBDistance");
     connect(CBDistance, &QCheckBox::toggled, this, [this, item](bool On) {
         if (InSetup()) return;
         if (auto* a = item()) {
@@ -225,7 +227,10 @@ void TYFRM_YQVisual::FillEdits()
     if (!v) return;
     EDFieldName->setText(v->FieldName());
     EDExtendText->setText(v->ExtendText());
-    (v->SortType() == yqvs_AscSort ? RBAsc : v->SortType() == yqvs_DescSort ? RBDesc : RBUn)->setChecked(true);
+    (v->SortType() == yqvs_AscSort    ? RBAsc
+     : v->SortType() == yqvs_DescSort ? RBDesc
+                                      : RBUn)
+        ->setChecked(true);
 }
 
 // ---- Sort field --------------------------------------------------------------------------------
@@ -326,7 +331,8 @@ TYFRM_YQTable::TYFRM_YQTable(QWidget* Parent) : TY3PropertyFrame(Parent)
 
 void TYFRM_YQTable::FillEdits()
 {
-    if (const auto* t = QuarvoCast<TYClass_YQTable>(GetPropertyClassObject())) EDName->setText(t->TableName());
+    if (const auto* t = QuarvoCast<TYClass_YQTable>(GetPropertyClassObject()))
+        EDName->setText(t->TableName());
 }
 
 // ---- Template ----------------------------------------------------------------------------------
@@ -406,7 +412,8 @@ TYFRM_YQUserSQL::TYFRM_YQUserSQL(QWidget* Parent) : TY3PropertyFrame(Parent)
 
 void TYFRM_YQUserSQL::FillEdits()
 {
-    if (const auto* u = QuarvoCast<TYClass_YQUserSQL>(GetPropertyClassObject())) EDSQL->setPlainText(u->SQL());
+    if (const auto* u = QuarvoCast<TYClass_YQUserSQL>(GetPropertyClassObject()))
+        EDSQL->setPlainText(u->SQL());
 }
 
 // ---- Destination fields ------------------------------------------------------------------------
@@ -418,8 +425,8 @@ struct TDestRow {
     const char* Key;
     quint8 Ident;
 };
-constexpr TDestRow DestRows[] = {{"PRJ_ID", 1}, {"LOCID", 2}, {"INVID", 3}, {"XCOORD", 4},
-                                 {"YCOORD", 5}, {"GEOWKT", 8}, {"OID", 6},  {"EPSG", 7}};
+constexpr TDestRow DestRows[] = {{"PRJ_ID", 1}, {"LOCID", 2},  {"INVID", 3}, {"XCOORD", 4},
+                                 {"YCOORD", 5}, {"GEOWKT", 8}, {"OID", 6},   {"EPSG", 7}};
 
 }  // namespace
 
@@ -443,7 +450,8 @@ TYFRM_YQTemplateDestFields::TYFRM_YQTemplateDestFields(QWidget* Parent) : TY3Pro
     Editor->SetShowDeleteImages(true);
     Editor->setShowGrid(true);
     Editor->setHorizontalHeaderItem(TQuarvoValueListEditor::colKey, new QTableWidgetItem(GetResString(3852)));
-    Editor->setHorizontalHeaderItem(TQuarvoValueListEditor::colValue, new QTableWidgetItem(GetResString(3995)));
+    Editor->setHorizontalHeaderItem(TQuarvoValueListEditor::colValue,
+                                    new QTableWidgetItem(GetResString(3995)));
     Editor->horizontalHeader()->setStretchLastSection(true);
     for (const TDestRow& r : DestRows)
         Editor->AddRow(QString::fromLatin1(r.Key), QString());
@@ -483,7 +491,9 @@ TYFRM_YQThreeFields::TYFRM_YQThreeFields(QWidget* Parent) : TY3PropertyFrame(Par
         const char* Name;
         const char* Label;
         quint8 Ident;
-    } rows[] = {{&EDPRJID, "EDPRJID", " PRJ_ID:", 1}, {&EDLOCID, "EDLOCID", " LOCID:", 2}, {&EDINVID, "EDINVID", " INVID:", 3}};
+    } rows[] = {{&EDPRJID, "EDPRJID", " PRJ_ID:", 1},
+                {&EDLOCID, "EDLOCID", " LOCID:", 2},
+                {&EDINVID, "EDINVID", " INVID:", 3}};
     for (const auto& r : rows) {
         const quint8 ident = r.Ident;
         *r.Edit = ElemEdit(this, r.Name, [this, ident](const QString& Text) {

@@ -1,22 +1,31 @@
 // The sub-query part frames bound to model objects: typing into the named
 // controls, then the objects' values and the change codes reported.
 #include "ui/queries/FRM_YQElements.h"
+#include "ui/queries/FRM_YQQuery.h"
 
+#include "core/TY_ValueLists.h"
 #include "core/testsupport/CoreTestSupport.h"
 #include "model/dictionaries/TYClass_YQWhere.h"
 #include "model/queries/Quarvo_QueriesClasses.h"
 #include "model/queries/object/TYClass_YQFields.h"
+#include "model/queries/object/TYClass_YQQueries.h"
+#include "model/queries/object/TYClass_YQQuery.h"
+#include "model/queries/object/TYClass_YQResult.h"
 #include "model/queries/object/TYClass_YQSingleQuery.h"
 #include "ui/framework/frames/QuarvoValueListEditor.h"
 
 #include <QCheckBox>
 #include <QCoreApplication>
 #include <QDoubleSpinBox>
+#include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QRadioButton>
+#include <QSpinBox>
 #include <QTest>
+
+#include <algorithm>
 
 #include <gtest/gtest.h>
 
@@ -67,7 +76,8 @@ protected:
 TEST_F(QueryElementFrames, AConditionWithoutParameterDisablesButKeepsTheParameterSettings)
 {
     auto where = TY_Quarvo::CreateRoot<TYClass_YQWhere>();
-    TYClass_YQAnd* condition = where->AddOr()->AddAnd(QStringLiteral("LOC.DEPTH"), QStringLiteral(">= :?"), true);
+    TYClass_YQAnd* condition =
+        where->AddOr()->AddAnd(QStringLiteral("LOC.DEPTH"), QStringLiteral(">= :?"), true);
     condition->SetDefaultValue(QStringLiteral("12"));
     condition->SetAddDistanceValue(true);
     condition->SetDistanceValue(50);
@@ -91,7 +101,8 @@ TEST_F(QueryElementFrames, AConditionWithoutParameterDisablesButKeepsTheParamete
     for (const auto& c : cases) {
         Retype(frame.EDCondition, QStringLiteral("  ") + c.Condition + QStringLiteral("  "));
         if (frame.CBDistance->isEnabled() && frame.CBDistance->isChecked() != c.Interval)
-            QTest::mouseClick(frame.CBDistance, Qt::LeftButton, {}, QPoint(5, frame.CBDistance->height() / 2));
+            QTest::mouseClick(frame.CBDistance, Qt::LeftButton, {},
+                              QPoint(5, frame.CBDistance->height() / 2));
         EXPECT_EQ(condition->Condition(), c.Condition) << c.Name << ": stored trimmed";
         EXPECT_EQ(frame.EDDefaultValue->isEnabled(), c.ParamEnabled) << c.Name;
         EXPECT_EQ(frame.CBParamRequired->isEnabled(), c.ParamEnabled) << c.Name;
@@ -181,8 +192,8 @@ TEST_F(QueryElementFrames, TheDestinationFieldEditorWritesAllEightRowsTrimmed)
     QStringList shown;
     for (int row = 1; row <= 8; ++row)
         shown << editor->Key(row) + QLatin1Char('=') + editor->Value(row);
-    EXPECT_EQ(shown, QStringList({"PRJ_ID=", "LOCID=", "INVID=", "XCOORD=XCOORD", "YCOORD=YCOORD", "GEOWKT=",
-                                  "OID=INVID", "EPSG=EPSG"}));
+    EXPECT_EQ(shown, QStringList({"PRJ_ID=", "LOCID=", "INVID=", "XCOORD=XCOORD", "YCOORD=YCOORD",
+                                  "GEOWKT=", "OID=INVID", "EPSG=EPSG"}));
     EXPECT_TRUE(host.Take().isEmpty());
 
     editor->SetValue(1, QStringLiteral(" L.PRJ_ID "));
@@ -203,4 +214,103 @@ TEST_F(QueryElementFrames, TheDestinationFieldEditorWritesAllEightRowsTrimmed)
     QTest::keyClicks(whereFrame.EDLOCID, QStringLiteral(" B.LOCID "));
     EXPECT_EQ(where->WhereLOCIDField(), QStringLiteral("B.LOCID"));
     EXPECT_TRUE(where->WherePRJIDField().isEmpty());
+}
+
+TEST_F(QueryElementFrames, TheQueryFrameEnablesByTypeAndKeepsTheStoredValues)
+{
+    auto query = TY_Quarvo::CreateRoot<TYClass_YQQuery>();
+    query->SetQueryType(yqyqt_SysExecute);
+    query->SetQueryName(QStringLiteral("Wells"));
+    query->Queries()->SetExecuteSequence(true);
+    TYFRM_YQQuery frame;
+    frame.SetPropertyClassObject(query.get(), &host);
+    frame.SetupEdits();
+    EXPECT_TRUE(frame.RBTSys->isChecked());
+    EXPECT_TRUE(frame.EDName->isEnabled());
+    EXPECT_FALSE(frame.EDRepName->isEnabled()) << "no replacement yet";
+
+    frame.RBTSysTemplate->click();
+    EXPECT_EQ(query->QueryType(), yqyqt_SysTemplate);
+    EXPECT_FALSE(frame.EDName->isEnabled());
+    EXPECT_FALSE(frame.CBSeq->isEnabled());
+    EXPECT_EQ(query->QueryName(), QStringLiteral("Wells")) << "kept";
+    EXPECT_TRUE(query->Queries()->ExecuteSequence()) << "kept";
+    frame.RBTSys->click();
+    Retype(frame.EDName, QStringLiteral("Wells 2  "));
+    EXPECT_EQ(query->QueryName(), QStringLiteral("Wells 2"));
+    frame.CBReplaceDefQuery->click();
+    EXPECT_TRUE(frame.EDRepName->isEnabled());
+    QTest::keyClicks(frame.EDRepName, QStringLiteral(" Default "));
+    EXPECT_EQ(query->DefaultQuarvoQueryName(), QStringLiteral("Default"));
+    frame.RBResMes->click();
+    EXPECT_EQ(query->QueryResultType(), yqqrt_mes);
+    const QList<int> codes = host.Take();
+    EXPECT_FALSE(codes.isEmpty());
+    EXPECT_TRUE(std::all_of(codes.begin(), codes.end(), [](int c) { return c == 305; }));
+
+    // A query of another kind shows as the template.
+    auto user = TY_Quarvo::CreateRoot<TYClass_YQQuery>();
+    user->SetQueryType(yqyqt_User);
+    TYFRM_YQQuery other;
+    other.SetPropertyClassObject(user.get(), &host);
+    other.SetupEdits();
+    EXPECT_TRUE(other.RBTSysTemplate->isChecked());
+}
+
+TEST_F(QueryElementFrames, ConfigurationFramesStoreConditionsAndMethodKeys)
+{
+    EXPECT_EQ(ParseMethodKeyList(QStringLiteral("27, 31,x,,90")), QList<quint32>({27, 31, 90}));
+    EXPECT_TRUE(ParseMethodKeyList(QString()).isEmpty()) << "an empty list offers every method";
+
+    auto config = TY_Quarvo::CreateRoot<TYClass_YQConfig>();
+    TYFRM_YQConfig configFrame;
+    configFrame.SetPropertyClassObject(config.get(), &host);
+    configFrame.SetupEdits();
+    QTest::keyClicks(configFrame.EDLocTypes, QStringLiteral("  LOCTYPE=ENISOBOR  "));
+    QTest::keyClick(configFrame.EDLocTypes, Qt::Key_Return);
+    QTest::keyClicks(configFrame.EDLocTypes, QStringLiteral("Username=geo"));
+    EXPECT_EQ(config->QueryConditions()->Count(), 2);
+    EXPECT_EQ(config->QueryConditions()->GetString(0), QStringLiteral("LOCTYPE=ENISOBOR"));
+
+    TYClass_YQConfigYOM* yom = config->ConfigYOM();
+    TYFRM_YQConfigYOM yomFrame;
+    yomFrame.SetPropertyClassObject(yom, &host);
+    yomFrame.SetupEdits();
+    QTest::keyClicks(yomFrame.EDListQ, QStringLiteral("27,31"));
+    EXPECT_EQ(yom->MethodListQuery()->IDs(), QList<quint32>({27, 31}));
+    yomFrame.EDListQ->clear();
+    EXPECT_EQ(yom->MethodListQuery()->Count(), 0);
+
+    TYClass_YQConfigSysExecute* place = config->ConfigSysExecute();
+    TYFRM_YQConfigSysExecute placeFrame;
+    placeFrame.SetPropertyClassObject(place, &host);
+    placeFrame.SetupEdits();
+    ASSERT_EQ(placeFrame.RBNodeTypes.size(), 6);
+    EXPECT_TRUE(placeFrame.RBNodeTypes.at(0)->isChecked()) << "the database by default";
+    placeFrame.RBNodeTypes.at(4)->click();
+    EXPECT_EQ(place->ParentNodeType(), yqqn_Location);
+    placeFrame.EDSortOrder->setValue(12);
+    EXPECT_EQ(place->OrderID(), 12);
+}
+
+TEST_F(QueryElementFrames, ASubQueryOfUserSqlDisablesTheCombiningWord)
+{
+    auto single = TY_Quarvo::CreateRoot<TYClass_YQSingleQuery>();
+    single->SetQueryType(yqsqt_UserTemplate);
+    TYFRM_YQSingleQuery frame;
+    frame.SetPropertyClassObject(single.get(), &host);
+    frame.SetupEdits();
+    EXPECT_TRUE(frame.RBOr->isEnabled());
+    frame.RBAnd->click();
+    EXPECT_TRUE(single->AndTreeValue());
+    EXPECT_EQ(host.Take().value(0), 305);
+    frame.RBUserSQL->click();
+    EXPECT_EQ(single->QueryType(), yqsqt_UserSQL);
+    EXPECT_FALSE(frame.RBOr->isEnabled());
+    EXPECT_FALSE(frame.GBTree->isEnabled());
+    EXPECT_TRUE(single->AndTreeValue()) << "kept";
+    EXPECT_EQ(host.Take().value(0), 306);
+    Retype(frame.EDName, QStringLiteral("Sub-query 1 "));
+    EXPECT_EQ(single->QueryName(), QStringLiteral("Sub-query 1"));
+    EXPECT_EQ(host.Take().value(0), 304);
 }

@@ -4,6 +4,7 @@
 #include "ui/main/TQuarvoMethodHandler.h"
 #include "ui/main/TQuarvoUIHandler.h"
 #include "ui/queries/FRM_YQElements.h"
+#include "ui/queries/FRM_YQQuery.h"
 #include "ui/queries/TDlgGetQueryPars.h"
 #include "ui/queries/TDlg_Query_Sequence.h"
 #include "ui/queries/TMethBuildObjectQuery.h"
@@ -13,6 +14,7 @@
 void RegisterQuarvoQueryEditors()
 {
     AddQuarvoFrameList(QueryEditorFrameClasses());
+    AddQuarvoFrameList(QueryLevelFrameClasses());
     TQuarvoUIHandler& handler = QuarvoUIHandler();
     handler.InputQueryParamsDialog = [](TY_Quarvo* Database, TY_Quarvo* Query) {
         return ShowQueryParamsDialog(Database, Query);

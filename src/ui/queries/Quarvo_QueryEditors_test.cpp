@@ -20,7 +20,8 @@ TEST(QueryEditorsStartUp, RegistersTheMethodWindowsAndFillsTheDialogSlots)
     QStringList known;
     for (const TQuarvoFrameClass* frame : QuarvoKnownFrameClasses())
         known << QString::fromLatin1(frame->Name);
-    for (const char* name : {"TYFRM_YQAnd", "TYFRM_YQTemplateDestFields", "TYFRM_GISQueryTemplateDestFields"})
+    for (const char* name : {"TYFRM_YQAnd", "TYFRM_YQTemplateDestFields", "TYFRM_GISQueryTemplateDestFields",
+                             "TYFRM_YQQuery", "TYFRM_YQSingleQuery"})
         EXPECT_TRUE(known.contains(QString::fromLatin1(name))) << name;
     TQuarvoUIHandler& handler = QuarvoUIHandler();
     ASSERT_TRUE(handler.InputQueryParamsDialog);

@@ -3,9 +3,9 @@
 #include "core/EQuarvoError.h"
 #include "core/TY_QuarvoDialogs.h"
 #include "core/TY_Resources.h"
-#include "foundation/resources/Quarvo_ResStrings.h"
 #include "foundation/config/TYClass_QuarvoConfig.h"
 #include "foundation/helpers/Quarvo_MainMessages.h"
+#include "foundation/resources/Quarvo_ResStrings.h"
 #include "foundation/users/Quarvo_MethodIdents.h"
 #include "model/queries/object/TYClass_YQQuery.h"
 #include "model/queries/object/TYClass_YQSystemQueries.h"
@@ -81,8 +81,8 @@ bool ShowSystemQueryDialog(TYClass_YQQuery* Query, const QString& Caption, bool 
         dialog.ClassEditPanel()->ClearClassConnection();
         return false;
     }
-    return ShowPropertiesDlg(Query, Caption, nullptr, At, ewpt_TopLeft, TPropertyEditOptions(0), 900, 620, 450,
-                             nullptr);
+    return ShowPropertiesDlg(Query, Caption, nullptr, At, ewpt_TopLeft, TPropertyEditOptions(0), 900, 620,
+                             450, nullptr);
 }
 
 }  // namespace
@@ -172,8 +172,8 @@ bool TMethNewSystemQuery::WriteNewQuery()
         return false;
     }
     if (QFileInfo::exists(file) &&
-        AskMessageDlgResFmt(2996, {QDir::toNativeSeparators(file)}, 1732, MsgDlgButton(mbYes) | MsgDlgButton(mbNo),
-                            mbNo, mtConfirmation) != mrYes)
+        AskMessageDlgResFmt(2996, {QDir::toNativeSeparators(file)}, 1732,
+                            MsgDlgButton(mbYes) | MsgDlgButton(mbNo), mbNo, mtConfirmation) != mrYes)
         return false;
     QuarvoPtr<TYClass_YQQuery> query = TY_Quarvo::CreateRoot<TYClass_YQQuery>();
     query->SetQueryName(name);
@@ -226,9 +226,11 @@ void TFunc_EditSystemQuery::ExecuteModalOK(bool& TreeFocus)
     // A file that cannot be read is reported and never written over.
     query->LoadQuarvoClassFromFile(file, true);
     const bool editable = Editable();
-    const QString caption = GetResStringColon(editable ? 2317 : 1788) + QLatin1Char(' ') + node->GetUserClassName();
-    const bool confirmed = EditQuery ? EditQuery(query.get(), caption, editable)
-                                     : ShowSystemQueryDialog(query.get(), caption, editable, mapToGlobal(QPoint(0, 0)));
+    const QString caption =
+        GetResStringColon(editable ? 2317 : 1788) + QLatin1Char(' ') + node->GetUserClassName();
+    const bool confirmed =
+        EditQuery ? EditQuery(query.get(), caption, editable)
+                  : ShowSystemQueryDialog(query.get(), caption, editable, mapToGlobal(QPoint(0, 0)));
     // The mode is asked again: the dialog may have been open a long time.
     if (!confirmed || !editable || !Editable()) return;
     query->SaveQuarvoClassToFile(file);

@@ -95,7 +95,8 @@ TEST(SystemQueryNames, OnlyPlainNamesBecomeFilesInsideTheFolder)
     } cases[] = {
         {"plain", QStringLiteral("Wells"), QStringLiteral("/data/QUERYDEF/Wells.YSQ")},
         {"blanks trimmed", QStringLiteral("  Wells 2 "), QStringLiteral("/data/QUERYDEF/Wells 2.YSQ")},
-        {"apostrophe and brackets", QStringLiteral("O'Brien [1]"), QStringLiteral("/data/QUERYDEF/O'Brien [1].YSQ")},
+        {"apostrophe and brackets", QStringLiteral("O'Brien [1]"),
+         QStringLiteral("/data/QUERYDEF/O'Brien [1].YSQ")},
         {"parent folder", QStringLiteral("../x"), QString()},
         {"dots only", QStringLiteral(".."), QString()},
         {"dots inside", QStringLiteral("a..b"), QString()},
@@ -105,7 +106,8 @@ TEST(SystemQueryNames, OnlyPlainNamesBecomeFilesInsideTheFolder)
         {"control character", QStringLiteral("a\tb"), QString()},
         {"line break", QStringLiteral("a\nb"), QString()},
         {"empty", QStringLiteral("   "), QString()},
-        {"100 characters", QString(100, QLatin1Char('q')), folder + QLatin1Char('/') + QString(100, QLatin1Char('q')) + QStringLiteral(".YSQ")},
+        {"100 characters", QString(100, QLatin1Char('q')),
+         folder + QLatin1Char('/') + QString(100, QLatin1Char('q')) + QStringLiteral(".YSQ")},
         {"101 characters", QString(101, QLatin1Char('q')), QString()},
     };
     for (const auto& c : cases)
@@ -128,7 +130,8 @@ TEST(SystemQueryNames, TheFolderIsComparedByCanonicalPathsAndCase)
     EXPECT_FALSE(SystemQueryFileInFolder(dir.filePath(QStringLiteral("QueryDef/a.YSQ")), folder))
         << "another case is another folder";
     EXPECT_FALSE(SystemQueryFileInFolder(folder + QStringLiteral("/../a.YSQ"), folder));
-    EXPECT_FALSE(SystemQueryFileInFolder(folder + QStringLiteral("X/a.YSQ"), folder)) << "a prefix is no folder";
+    EXPECT_FALSE(SystemQueryFileInFolder(folder + QStringLiteral("X/a.YSQ"), folder))
+        << "a prefix is no folder";
 }
 
 TEST_F(SystemQueryCommands, ANewQueryIsAnExecutableFileUnderTheNodeAndAnExistingOneIsReplacedOnlyOnYes)
@@ -238,7 +241,8 @@ TEST_F(SystemQueryCommands, WithoutSysObjChangeTheQueryIsOnlyViewedAndTheFileSta
         EXPECT_TRUE(caption.endsWith(QStringLiteral(" Run"))) << caption.toStdString();
         auto stored = TY_Quarvo::CreateRoot<TYClass_YQQuery>();
         stored->LoadQuarvoClassFromFile(file, true);
-        EXPECT_EQ(stored->QueryName(), c.Written ? QStringLiteral("Changed") : QStringLiteral("Run")) << c.Name;
+        EXPECT_EQ(stored->QueryName(), c.Written ? QStringLiteral("Changed") : QStringLiteral("Run"))
+            << c.Name;
         if (!c.Written) EXPECT_EQ(Bytes(file), original) << c.Name;
         if (c.Written) {
             const TYClass_YQSystemQuery* entry = QuarvoSystemQueries()->FindSystemQueryByFileName(file);
@@ -312,7 +316,7 @@ TEST_F(SystemQueryCommands, ACompareWritesTheTransferredEntryIntoQueryDefOnly)
         const char* Name;
         const char* Transferred;  // empty: none
         bool Confirm;
-        QStringList Written;      // relative to QUERYDEF
+        QStringList Written;  // relative to QUERYDEF
     } cases[] = {
         {"cancelled", "Changed", false, {}},
         {"confirmed without transfer", "", true, {}},
@@ -327,7 +331,8 @@ TEST_F(SystemQueryCommands, ACompareWritesTheTransferredEntryIntoQueryDefOnly)
             Chosen = otherFolder;
             return true;
         };
-        form.Compare = [&](TYClass_YQSystemQueries* Active, TYClass_YQSystemQueries* Selected, const QString&) {
+        form.Compare = [&](TYClass_YQSystemQueries* Active, TYClass_YQSystemQueries* Selected,
+                           const QString&) {
             EXPECT_EQ(Selected->Count(), 3);
             if (*c.Transferred) transfer(Active, Selected, QString::fromLatin1(c.Transferred));
             return c.Confirm;
