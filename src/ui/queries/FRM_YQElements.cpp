@@ -32,6 +32,12 @@ QUARVO_FRAME_IMPL(TYFRM_YQTemplateWhereFields)
 
 namespace {
 
+// The design size the frame panel takes: what the layout needs.
+void ElemFitDesign(QWidget* Frame)
+{
+    Frame->resize(Frame->sizeHint().expandedTo(QSize(420, 60)));
+}
+
 constexpr quint16 ChangeSubQueryPart = 306;
 constexpr quint16 ChangeQuerySettings = 305;
 
@@ -147,6 +153,7 @@ TYFRM_YQAnd::TYFRM_YQAnd(QWidget* Parent) : TY3PropertyFrame(Parent)
     });
     param->addRow(CBDistance, EDDistance);
     layout->addRow(GBParam);
+    ElemFitDesign(this);
 }
 
 void TYFRM_YQAnd::FillEdits()
@@ -219,6 +226,7 @@ TYFRM_YQVisual::TYFRM_YQVisual(QWidget* Parent) : TY3PropertyFrame(Parent)
         });
     }
     layout->addRow(group);
+    ElemFitDesign(this);
 }
 
 void TYFRM_YQVisual::FillEdits()
@@ -283,6 +291,7 @@ TYFRM_YQOrder::TYFRM_YQOrder(QWidget* Parent) : TY3PropertyFrame(Parent)
         }
     });
     layout->addRow(use);
+    ElemFitDesign(this);
 }
 
 void TYFRM_YQOrder::FillEdits()
@@ -308,6 +317,7 @@ TYFRM_YQResultField::TYFRM_YQResultField(QWidget* Parent) : TY3PropertyFrame(Par
         }
     });
     layout->addRow(ElemLabel(this, "LBFieldName", GetResStringColon(3470)), EDFieldName);
+    ElemFitDesign(this);
 }
 
 void TYFRM_YQResultField::FillEdits()
@@ -327,6 +337,7 @@ TYFRM_YQTable::TYFRM_YQTable(QWidget* Parent) : TY3PropertyFrame(Parent)
         }
     });
     layout->addRow(ElemLabel(this, "LBName", GetResStringColon(2051)), EDName);
+    ElemFitDesign(this);
 }
 
 void TYFRM_YQTable::FillEdits()
@@ -361,6 +372,7 @@ TYFRM_YQTemplateDef::TYFRM_YQTemplateDef(QWidget* Parent) : TY3PropertyFrame(Par
         }
     });
     layout->addRow(CBIgnoreSQLE);
+    ElemFitDesign(this);
 }
 
 void TYFRM_YQTemplateDef::FillEdits()
@@ -388,6 +400,7 @@ TYFRM_YQTemplateJoin::TYFRM_YQTemplateJoin(QWidget* Parent) : TY3PropertyFrame(P
             PropertyChange(ChangeSubQueryPart);
         }
     });
+    ElemFitDesign(this);
 }
 
 void TYFRM_YQTemplateJoin::FillEdits()
@@ -408,6 +421,7 @@ TYFRM_YQUserSQL::TYFRM_YQUserSQL(QWidget* Parent) : TY3PropertyFrame(Parent)
             PropertyChange(ChangeSubQueryPart);
         }
     });
+    ElemFitDesign(this);
 }
 
 void TYFRM_YQUserSQL::FillEdits()
@@ -452,13 +466,17 @@ TYFRM_YQTemplateDestFields::TYFRM_YQTemplateDestFields(QWidget* Parent) : TY3Pro
     Editor->setHorizontalHeaderItem(TQuarvoValueListEditor::colKey, new QTableWidgetItem(GetResString(3852)));
     Editor->setHorizontalHeaderItem(TQuarvoValueListEditor::colValue,
                                     new QTableWidgetItem(GetResString(3995)));
-    Editor->horizontalHeader()->setStretchLastSection(true);
+    for (int column : {int(TQuarvoValueListEditor::colDelete), int(TQuarvoValueListEditor::colButton)})
+        if (column < Editor->columnCount()) Editor->setHorizontalHeaderItem(column, new QTableWidgetItem());
+    Editor->horizontalHeader()->setStretchLastSection(false);
+    Editor->horizontalHeader()->setSectionResizeMode(TQuarvoValueListEditor::colValue, QHeaderView::Stretch);
     for (const TDestRow& r : DestRows)
         Editor->AddRow(QString::fromLatin1(r.Key), QString());
     layout->addWidget(Editor);
     connect(Editor, &QTableWidget::cellChanged, this, [this](int, int) {
         if (!InSetup()) StoreAll();
     });
+    ElemFitDesign(this);
 }
 
 void TYFRM_YQTemplateDestFields::FillEdits()
@@ -504,6 +522,7 @@ TYFRM_YQThreeFields::TYFRM_YQThreeFields(QWidget* Parent) : TY3PropertyFrame(Par
         });
         layout->addRow(GetResString(3470) + QLatin1String(r.Label), *r.Edit);
     }
+    ElemFitDesign(this);
 }
 
 void TYFRM_YQThreeFields::FillEdits()

@@ -27,6 +27,12 @@ QUARVO_FRAME_IMPL(TYFRM_YQSingleQuery)
 
 namespace {
 
+// The design size the frame panel takes: what the layout needs.
+void QLFitDesign(QWidget* Frame)
+{
+    Frame->resize(Frame->sizeHint().expandedTo(QSize(420, 60)));
+}
+
 constexpr quint16 ChangeQueryLevelName = 304;
 constexpr quint16 ChangeQueryLevelSettings = 305;
 constexpr quint16 ChangeQueryLevelType = 306;
@@ -148,24 +154,24 @@ TYFRM_YQQuery::TYFRM_YQQuery(QWidget* Parent) : TY3PropertyFrame(Parent)
     });
     layout->addWidget(name);
 
-    CBAllowForeignObjects =
-        QLCheck(this, "CBAllowForeignObjects", GetResString(1663), ChangeQueryLevelSettings, [query](bool On) {
-            auto* q = query();
-            if (q) q->SetAllowForeignObjects(On);
-            return q != nullptr;
-        });
+    CBAllowForeignObjects = QLCheck(this, "CBAllowForeignObjects", GetResString(1663),
+                                    ChangeQueryLevelSettings, [query](bool On) {
+                                        auto* q = query();
+                                        if (q) q->SetAllowForeignObjects(On);
+                                        return q != nullptr;
+                                    });
     CBSeq = QLCheck(this, "CBSeq", GetResString(2143), ChangeQueryLevelSettings, [query](bool On) {
         auto* q = query();
         if (q) q->Queries()->SetExecuteSequence(On);
         return q != nullptr;
     });
-    CBReplaceDefQuery =
-        QLCheck(this, "CBReplaceDefQuery", GetResString(4237), ChangeQueryLevelSettings, [this, query](bool On) {
-            auto* q = query();
-            if (q) q->SetReplaceDefaultQuarvoQuery(On);
-            SetControlStatus();
-            return q != nullptr;
-        });
+    CBReplaceDefQuery = QLCheck(this, "CBReplaceDefQuery", GetResString(4237), ChangeQueryLevelSettings,
+                                [this, query](bool On) {
+                                    auto* q = query();
+                                    if (q) q->SetReplaceDefaultQuarvoQuery(On);
+                                    SetControlStatus();
+                                    return q != nullptr;
+                                });
     for (QCheckBox* box : {CBAllowForeignObjects, CBSeq, CBReplaceDefQuery})
         layout->addWidget(box);
     auto* rep = new QFormLayout;
@@ -181,6 +187,7 @@ TYFRM_YQQuery::TYFRM_YQQuery(QWidget* Parent) : TY3PropertyFrame(Parent)
     rep->addRow(LBRepName, EDRepName);
     layout->addLayout(rep);
     layout->addStretch(1);
+    QLFitDesign(this);
 }
 
 void TYFRM_YQQuery::FillEdits()
@@ -208,9 +215,10 @@ void TYFRM_YQQuery::SetControlStatus()
     const bool replace = enabled && q->ReplaceDefaultQuarvoQuery();
     LBRepName->setEnabled(replace);
     EDRepName->setEnabled(replace);
-    for (QWidget* w : {static_cast<QWidget*>(RBResLoc), static_cast<QWidget*>(RBResMes),
-                       static_cast<QWidget*>(RBTSys), static_cast<QWidget*>(RBTSysTemplate),
-                       static_cast<QWidget*>(CBAllowForeignObjects), static_cast<QWidget*>(CBReplaceDefQuery)})
+    for (QWidget* w :
+         {static_cast<QWidget*>(RBResLoc), static_cast<QWidget*>(RBResMes), static_cast<QWidget*>(RBTSys),
+          static_cast<QWidget*>(RBTSysTemplate), static_cast<QWidget*>(CBAllowForeignObjects),
+          static_cast<QWidget*>(CBReplaceDefQuery)})
         w->setEnabled(enabled);
 }
 
@@ -219,8 +227,9 @@ void TYFRM_YQQuery::SetControlStatus()
 TYFRM_YQConfig::TYFRM_YQConfig(QWidget* Parent) : TY3PropertyFrame(Parent)
 {
     auto* layout = new QVBoxLayout(this);
-    layout->addWidget(QLNamed(
-        new QLabel(GetResString(3478) + QStringLiteral(" / ") + GetResStringColon(2147), this), "LBLocTypes"));
+    layout->addWidget(
+        QLNamed(new QLabel(GetResString(3478) + QStringLiteral(" / ") + GetResStringColon(2147), this),
+                "LBLocTypes"));
     EDLocTypes = QLNamed(new QPlainTextEdit(this), "EDLocTypes");
     EDLocTypes->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     layout->addWidget(EDLocTypes);
@@ -231,6 +240,7 @@ TYFRM_YQConfig::TYFRM_YQConfig(QWidget* Parent) : TY3PropertyFrame(Parent)
             PropertyChange(ChangeQueryLevelSettings);
         }
     });
+    QLFitDesign(this);
 }
 
 void TYFRM_YQConfig::FillEdits()
@@ -243,19 +253,19 @@ TYFRM_YQConfigYOM::TYFRM_YQConfigYOM(QWidget* Parent) : TY3PropertyFrame(Parent)
 {
     auto* layout = new QFormLayout(this);
     const auto config = [this] { return QuarvoCast<TYClass_YQConfigYOM>(GetPropertyClassObject()); };
-    CBAllowOpenChildNodes = QLCheck(this, "CBAllowOpenChildNodes", QString(), ChangeQueryLevelSettings,
-                                    [config](bool On) {
-                                        auto* c = config();
-                                        if (c) c->SetAllowOpenChildNodes(On);
-                                        return c != nullptr;
-                                    });
+    CBAllowOpenChildNodes =
+        QLCheck(this, "CBAllowOpenChildNodes", QString(), ChangeQueryLevelSettings, [config](bool On) {
+            auto* c = config();
+            if (c) c->SetAllowOpenChildNodes(On);
+            return c != nullptr;
+        });
     layout->addRow(CBAllowOpenChildNodes, QLNamed(new QLabel(GetResString(5813), this), "LBG"));
-    CBDetailsForChildsNodes = QLCheck(this, "CBDetailsForChildsNodes", QString(), ChangeQueryLevelSettings,
-                                      [config](bool On) {
-                                          auto* c = config();
-                                          if (c) c->SetDetailsForChildsNodes(On);
-                                          return c != nullptr;
-                                      });
+    CBDetailsForChildsNodes =
+        QLCheck(this, "CBDetailsForChildsNodes", QString(), ChangeQueryLevelSettings, [config](bool On) {
+            auto* c = config();
+            if (c) c->SetDetailsForChildsNodes(On);
+            return c != nullptr;
+        });
     layout->addRow(CBDetailsForChildsNodes, QLNamed(new QLabel(GetResString(5815), this), "LBD"));
     auto* methods = QLNamed(new QGroupBox(GetResString(4877), this), "GBM");
     auto* form = new QFormLayout(methods);
@@ -278,6 +288,7 @@ TYFRM_YQConfigYOM::TYFRM_YQConfigYOM(QWidget* Parent) : TY3PropertyFrame(Parent)
         }
     });
     layout->addRow(methods);
+    QLFitDesign(this);
 }
 
 void TYFRM_YQConfigYOM::FillEdits()
@@ -338,6 +349,7 @@ TYFRM_YQConfigSysExecute::TYFRM_YQConfigSysExecute(QWidget* Parent) : TY3Propert
         }
     });
     layout->addRow(QLNamed(new QLabel(GetResStringColon(3506), this), "LBSo"), EDSortOrder);
+    QLFitDesign(this);
 }
 
 void TYFRM_YQConfigSysExecute::FillEdits()
@@ -407,6 +419,7 @@ TYFRM_YQSingleQuery::TYFRM_YQSingleQuery(QWidget* Parent) : TY3PropertyFrame(Par
         }
     });
     layout->addRow(GBTree);
+    QLFitDesign(this);
 }
 
 void TYFRM_YQSingleQuery::FillEdits()
@@ -425,7 +438,8 @@ void TYFRM_YQSingleQuery::SetControlStatus()
     const auto* s = QuarvoCast<TYClass_YQSingleQuery>(GetPropertyClassObject());
     const bool enabled = s && ShowEnabled();
     const bool structured = enabled && s->QueryType() != yqsqt_UserSQL;
-    for (QWidget* w : {static_cast<QWidget*>(GBTree), static_cast<QWidget*>(RBOr), static_cast<QWidget*>(RBAnd)})
+    for (QWidget* w :
+         {static_cast<QWidget*>(GBTree), static_cast<QWidget*>(RBOr), static_cast<QWidget*>(RBAnd)})
         w->setEnabled(structured);
     for (QWidget* w : {static_cast<QWidget*>(EDName), static_cast<QWidget*>(RBTemplate),
                        static_cast<QWidget*>(RBUserSQL), static_cast<QWidget*>(EDDescription)})
@@ -435,9 +449,8 @@ void TYFRM_YQSingleQuery::SetControlStatus()
 std::span<const TQuarvoFrameClass* const> QueryLevelFrameClasses()
 {
     static const TQuarvoFrameClass* const frames[] = {
-        &TYFRM_YQConfig::QFrameClass,          &TYFRM_YQConfigSysExecute::QFrameClass,
-        &TYFRM_YQConfigYOM::QFrameClass,       &TYFRM_YQQuery::QFrameClass,
-        &TYFRM_YQSingleQuery::QFrameClass,
+        &TYFRM_YQConfig::QFrameClass, &TYFRM_YQConfigSysExecute::QFrameClass, &TYFRM_YQConfigYOM::QFrameClass,
+        &TYFRM_YQQuery::QFrameClass,  &TYFRM_YQSingleQuery::QFrameClass,
     };
     return frames;
 }

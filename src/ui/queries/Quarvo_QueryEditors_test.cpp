@@ -3,9 +3,15 @@
 #include "ui/queries/Quarvo_QueryEditors.h"
 
 #include "foundation/helpers/Quarvo_UIBridge.h"
+#include "model/dictionaries/Quarvo_DictionariesClasses.h"
+#include "model/dictionaries/TYClass_YQWhere.h"
+#include "model/queries/Quarvo_QueriesClasses.h"
+#include "model/queries/object/TYClass_YQQuery.h"
 #include "ui/framework/frames/QuarvoFrameClasses.h"
 #include "ui/main/TQuarvoMethodHandler.h"
 #include "ui/main/TQuarvoUIHandler.h"
+#include "ui/queries/FRM_YQElements.h"
+#include "ui/queries/FRM_YQQuery.h"
 
 #include <gtest/gtest.h>
 
@@ -20,6 +26,12 @@ TEST(QueryEditorsStartUp, RegistersTheMethodWindowsAndFillsTheDialogSlots)
     QStringList known;
     for (const TQuarvoFrameClass* frame : QuarvoKnownFrameClasses())
         known << QString::fromLatin1(frame->Name);
+    RegisterQuarvoDictionariesClasses();
+    RegisterQuarvoQueriesClasses();
+    RegisterPropertyFrames();
+    EXPECT_EQ(FindFrameKeyClass(QStringLiteral("TYClass_YQQuery")), &TYClass_YQQuery::QClass);
+    EXPECT_EQ(QuarvoFrameClasses().FindClassType(&TYClass_YQQuery::QClass), &TYFRM_YQQuery::QFrameClass);
+    EXPECT_EQ(QuarvoFrameClasses().FindClassType(&TYClass_YQAnd::QClass), &TYFRM_YQAnd::QFrameClass);
     for (const char* name : {"TYFRM_YQAnd", "TYFRM_YQTemplateDestFields", "TYFRM_GISQueryTemplateDestFields",
                              "TYFRM_YQQuery", "TYFRM_YQSingleQuery"})
         EXPECT_TRUE(known.contains(QString::fromLatin1(name))) << name;
