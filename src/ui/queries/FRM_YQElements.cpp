@@ -5,6 +5,7 @@
 #include "model/dictionaries/TYClass_YQWhere.h"
 #include "model/queries/object/TYClass_YQFields.h"
 #include "model/queries/object/TYClass_YQSingleQuery.h"
+#include "model/queries/object/TYQ_SQLFragment.h"
 #include "ui/framework/frames/QuarvoValueListEditor.h"
 
 #include <QCheckBox>
@@ -16,6 +17,7 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QRadioButton>
+#include <QStyle>
 #include <QVBoxLayout>
 
 QUARVO_FRAME_IMPL(TYFRM_YQAnd)
@@ -61,6 +63,32 @@ QLabel* ElemLabel(QWidget* Parent, const char* Name, const QString& Text)
     return ElemNamed(new QLabel(Text, Parent), Name);
 }
 
+// The validation image at the end of a text box, shown while the text
+// breaks the rule of what may reach SQL there.
+QAction* ElemInvalidImage(QLineEdit* Edit, const char* Name)
+{
+    QAction* image = Edit->addAction(Edit->style()->standardIcon(QStyle::SP_MessageBoxWarning),
+                                     QLineEdit::TrailingPosition);
+    image->setObjectName(QString::fromLatin1(Name));
+    image->setVisible(false);
+    return image;
+}
+
+// The condition grammar of a where clause: a parameter marker only after an
+// allowed operator and at the end, anything else as the binding reads it.
+bool ElemConditionIsValid(const QString& Condition)
+{
+    const QString c = Condition.trimmed();
+    if (c.isEmpty()) return true;
+    const qsizetype marker = c.indexOf(QLatin1StringView(":?"));
+    if (marker >= 0) {
+        const QString op = c.left(marker).trimmed();
+        return (op.isEmpty() || YQ_IsAllowedFinalOperator(op)) && c.mid(marker + 2).trimmed().isEmpty();
+    }
+    TYQ_SQLFragment fragment;
+    return YQ_BindCondition(c, false, fragment);
+}
+
 // A text box whose typed text goes into the object through Store.
 template <class Frame, class Store>
 QLineEdit* ElemEdit(Frame* F, const char* Name, Store S)
@@ -84,10 +112,12 @@ TYFRM_YQAnd::TYFRM_YQAnd(QWidget* Parent) : TY3PropertyFrame(Parent)
     EDFieldName = ElemEdit(this, "EDFieldName", [this, item](const QString& Text) {
         if (auto* a = item()) {
             a->SetFieldName(Text.trimmed());
+            SetControlStatus();
             RefreshClassName();
             PropertyChange(ChangeSubQueryPart);
         }
     });
+    FieldInvalid = ElemInvalidImage(EDFieldName, "FieldInvalid");
     layout->addRow(ElemLabel(this, "LBFieldName", GetResStringColon(3470)), EDFieldName);
     EDCondition = ElemEdit(this, "EDCondition", [this, item](const QString& Text) {
         if (auto* a = item()) {
@@ -97,6 +127,7 @@ TYFRM_YQAnd::TYFRM_YQAnd(QWidget* Parent) : TY3PropertyFrame(Parent)
             PropertyChange(ChangeSubQueryPart);
         }
     });
+    ConditionInvalid = ElemInvalidImage(EDCondition, "ConditionInvalid");
     layout->addRow(ElemLabel(this, "LBCondition", GetResStringColon(1948)), EDCondition);
 
     GBParam = ElemNamed(new QGroupBox(GetResString(5924), this), "GBParam");
@@ -179,6 +210,9 @@ void TYFRM_YQAnd::SetControlStatus()
                        static_cast<QWidget*>(CBDistance)})
         w->setEnabled(param);
     EDDistance->setEnabled(param && CBDistance->isChecked());
+    const QString field = a ? a->FieldName() : QString();
+    FieldInvalid->setVisible(!field.isEmpty() && !YQ_IsValidFieldName(field));
+    ConditionInvalid->setVisible(a && !ElemConditionIsValid(a->Condition()));
     EDFieldName->setEnabled(enabled);
     EDCondition->setEnabled(enabled);
 }
@@ -332,18 +366,24 @@ TYFRM_YQTable::TYFRM_YQTable(QWidget* Parent) : TY3PropertyFrame(Parent)
     EDName = ElemEdit(this, "EDName", [this](const QString& Text) {
         if (auto* t = QuarvoCast<TYClass_YQTable>(GetPropertyClassObject())) {
             t->SetTableName(ElemRightTrimmed(Text));
+            NameInvalid->setVisible(!t->TableName().trimmed().isEmpty() &&
+                                    !YQ_IsValidTableName(t->TableName().trimmed()));
             RefreshClassName();
             PropertyChange(ChangeSubQueryPart);
         }
     });
+    NameInvalid = ElemInvalidImage(EDName, "NameInvalid");
     layout->addRow(ElemLabel(this, "LBName", GetResStringColon(2051)), EDName);
     ElemFitDesign(this);
 }
 
 void TYFRM_YQTable::FillEdits()
 {
-    if (const auto* t = QuarvoCast<TYClass_YQTable>(GetPropertyClassObject()))
-        EDName->setText(t->TableName());
+    const auto* t = QuarvoCast<TYClass_YQTable>(GetPropertyClassObject());
+    if (!t) return;
+    EDName->setText(t->TableName());
+    const QString name = t->TableName().trimmed();
+    NameInvalid->setVisible(!name.isEmpty() && !YQ_IsValidTableName(name));
 }
 
 // ---- Template ----------------------------------------------------------------------------------

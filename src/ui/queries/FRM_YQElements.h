@@ -9,6 +9,7 @@
 
 #include <span>
 
+class QAction;
 class QCheckBox;
 class QDoubleSpinBox;
 class QGroupBox;
@@ -36,6 +37,10 @@ public:
     QLabel* LBFormat = nullptr;
     QCheckBox* CBDistance = nullptr;
     QDoubleSpinBox* EDDistance = nullptr;
+    // The validation images: a field name that is not a qualified field, a
+    // condition the where clause's grammar does not read.
+    QAction* FieldInvalid = nullptr;
+    QAction* ConditionInvalid = nullptr;
 
 protected:
     void FillEdits() override;
@@ -88,6 +93,8 @@ class TYFRM_YQTable : public TY3PropertyFrame {
 public:
     explicit TYFRM_YQTable(QWidget* Parent = nullptr);
     QLineEdit* EDName = nullptr;
+    // Shown while the name is no table name of identifier parts.
+    QAction* NameInvalid = nullptr;
 
 protected:
     void FillEdits() override;

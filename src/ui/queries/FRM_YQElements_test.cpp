@@ -14,6 +14,7 @@
 #include "model/queries/object/TYClass_YQSingleQuery.h"
 #include "ui/framework/frames/QuarvoValueListEditor.h"
 
+#include <QAction>
 #include <QCheckBox>
 #include <QCoreApplication>
 #include <QDoubleSpinBox>
@@ -128,6 +129,46 @@ TEST_F(QueryElementFrames, AConditionWithoutParameterDisablesButKeepsTheParamete
     }
     Retype(frame.EDFieldName, QStringLiteral(" LOC.TOP "));
     EXPECT_EQ(condition->FieldName(), QStringLiteral("LOC.TOP"));
+}
+
+TEST_F(QueryElementFrames, TheValidationImagesFollowWhatWouldReachSql)
+{
+    auto where = TY_Quarvo::CreateRoot<TYClass_YQWhere>();
+    TYClass_YQAnd* condition =
+        where->AddOr()->AddAnd(QStringLiteral("LOC.DEPTH"), QStringLiteral(">= 10"), true);
+    TYFRM_YQAnd frame;
+    frame.SetPropertyClassObject(condition, &host);
+    frame.SetupEdits();
+    const struct {
+        const char* Name;
+        QString Field;
+        QString Condition;
+        bool FieldBad;
+        bool ConditionBad;
+    } cases[] = {
+        {"valid", QStringLiteral("LOC.DEPTH"), QStringLiteral(">= 10"), false, false},
+        {"parameter", QStringLiteral("LOC.DEPTH"), QStringLiteral(">= :?"), false, false},
+        {"text after the marker", QStringLiteral("LOC.DEPTH"), QStringLiteral("= :? OR 1=1"), false, true},
+        {"injected condition", QStringLiteral("LOC.DEPTH"), QStringLiteral("= 1; DROP TABLE X"), false, true},
+        {"unqualified field", QStringLiteral("DEPTH"), QStringLiteral("= 1"), true, false},
+        {"field with SQL", QStringLiteral("LOC.DEPTH)--"), QStringLiteral("= 1"), true, false},
+    };
+    for (const auto& c : cases) {
+        Retype(frame.EDFieldName, c.Field);
+        Retype(frame.EDCondition, c.Condition);
+        EXPECT_EQ(frame.FieldInvalid->isVisible(), c.FieldBad) << c.Name;
+        EXPECT_EQ(frame.ConditionInvalid->isVisible(), c.ConditionBad) << c.Name;
+        EXPECT_EQ(condition->Condition(), c.Condition) << c.Name << ": stored as typed, the run refuses it";
+    }
+
+    auto table = TY_Quarvo::CreateRoot<TYClass_YQTable>();
+    TYFRM_YQTable tableFrame;
+    tableFrame.SetPropertyClassObject(table.get(), &host);
+    tableFrame.SetupEdits();
+    QTest::keyClicks(tableFrame.EDName, QStringLiteral("LOC_DEMOLOC"));
+    EXPECT_FALSE(tableFrame.NameInvalid->isVisible());
+    QTest::keyClicks(tableFrame.EDName, QStringLiteral(" X; DROP"));
+    EXPECT_TRUE(tableFrame.NameInvalid->isVisible());
 }
 
 TEST_F(QueryElementFrames, TextFramesStoreAsTheirFieldsWant)

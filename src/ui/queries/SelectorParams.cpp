@@ -46,8 +46,12 @@ TSelectorParamInputs DefaultSelectorParamInputs()
     inputs.Number = [](double& Value, const QString& Caption, QPoint At) {
         return InputNumberDlg(Value, Caption, At);
     };
-    inputs.Date = [](double& Date, const QString& Caption, QPoint At) { return InputDateDlg(Date, Caption, At); };
-    inputs.Message = [](const QString& Text, TQuarvoMsgDlgType Type) { ShowMessageDlg(Text, QString(), Type); };
+    inputs.Date = [](double& Date, const QString& Caption, QPoint At) {
+        return InputDateDlg(Date, Caption, At);
+    };
+    inputs.Message = [](const QString& Text, TQuarvoMsgDlgType Type) {
+        ShowMessageDlg(Text, QString(), Type);
+    };
     return inputs;
 }
 

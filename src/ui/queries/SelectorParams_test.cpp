@@ -77,17 +77,23 @@ TEST_F(SelectorParams, TheConditionDecidesTheDialogAndOnlyOkStores)
             fake.Texts = {QStringLiteral("Sand")};
             fake.Number = 12.5;
             fake.Date = 45000;
-            EXPECT_EQ(EditSelectorParam(*selector, QStringLiteral("Default value"), {}, fake.Inputs()), confirm)
+            EXPECT_EQ(EditSelectorParam(*selector, QStringLiteral("Default value"), {}, fake.Inputs()),
+                      confirm)
                 << c.Name;
             EXPECT_EQ(fake.Asked, QStringList({QString::fromLatin1(c.Asked)})) << c.Name;
             if (!confirm) {
                 EXPECT_EQ(selector->ExpressionMacro(), c.Condition) << c.Name;
-                EXPECT_EQ(selector->SelectorDefaultParam(), QStringLiteral("5")) << c.Name << ": cancel stores nothing";
+                EXPECT_EQ(selector->SelectorDefaultParam(), QStringLiteral("5"))
+                    << c.Name << ": cancel stores nothing";
                 continue;
             }
             switch (selector->ParamType()) {
-            case tspt_without: EXPECT_EQ(selector->ExpressionMacro(), QStringLiteral("Sand")) << c.Name; break;
-            case tspt_string: EXPECT_EQ(selector->SelectorDefaultParam(), QStringLiteral("Sand")) << c.Name; break;
+            case tspt_without:
+                EXPECT_EQ(selector->ExpressionMacro(), QStringLiteral("Sand")) << c.Name;
+                break;
+            case tspt_string:
+                EXPECT_EQ(selector->SelectorDefaultParam(), QStringLiteral("Sand")) << c.Name;
+                break;
             case tspt_numeric: EXPECT_DOUBLE_EQ(selector->ParamAsNumber(), 12.5) << c.Name; break;
             case tspt_date: EXPECT_DOUBLE_EQ(selector->ParamAsDate(), 45000) << c.Name; break;
             }
