@@ -90,6 +90,7 @@
 #include "ui/graphics/Quarvo_GraphicEditor.h"
 #include "ui/graphics/basic/Meth_EditSignAndSymb.h"
 #include "ui/graphics/frames/FRM_GraphicElementAttributes.h"
+#include "ui/graphics/frames/FRM_QVCLinked.h"
 #include "ui/graphics/frames/Quarvo_GraphicFrames.h"
 #include "ui/logs/Quarvo_UILogs.h"
 #include "ui/main/Quarvo_MainClasses.h"
@@ -99,6 +100,7 @@
 #include "ui/measurements/Quarvo_MeasurementEditor.h"
 #include "ui/model/Quarvo_ModelEditors.h"
 #include "ui/queries/Quarvo_QueryEditors.h"
+#include "ui/queries/SelectorParams.h"
 
 #include <QFileInfo>
 #include <QtDebug>
@@ -477,6 +479,10 @@ void RegisterQuarvoProgramClasses()
     // The object-query builder, the query commands and the parameter and
     // sequence dialogs the query runs ask for.
     RegisterQuarvoQueryEditors();
+    // The graphic frames ask the query editors' typed input for a selector's parameter.
+    SetEditSelectorParam([](TYClass_Selector& Selector, const QString& Caption, QPoint At) {
+        return EditSelectorParam(Selector, Caption, At);
+    });
     RegisterQuarvoMeasurementEditor();
     // The conversion frames and the editor of an object type's conversion file.
     RegisterQuarvoConversionEditors();

@@ -1,14 +1,20 @@
 #include "ui/queries/Quarvo_QueryEditors.h"
 
+#include "ui/framework/frames/QuarvoFrameClasses.h"
 #include "ui/main/TQuarvoMethodHandler.h"
 #include "ui/main/TQuarvoUIHandler.h"
+#include "ui/queries/FRM_YQElements.h"
+#include "ui/queries/FRM_YQQuery.h"
 #include "ui/queries/TDlgGetQueryPars.h"
 #include "ui/queries/TDlg_Query_Sequence.h"
 #include "ui/queries/TMethBuildObjectQuery.h"
 #include "ui/queries/TQueryCommands.h"
+#include "ui/queries/TSystemQueryCommands.h"
 
 void RegisterQuarvoQueryEditors()
 {
+    AddQuarvoFrameList(QueryEditorFrameClasses());
+    AddQuarvoFrameList(QueryLevelFrameClasses());
     TQuarvoUIHandler& handler = QuarvoUIHandler();
     handler.InputQueryParamsDialog = [](TY_Quarvo* Database, TY_Quarvo* Query) {
         return ShowQueryParamsDialog(Database, Query);
@@ -35,6 +41,7 @@ void RegisterQuarvoQueryEditors()
     RegisterQuarvoMethodForm(CWT_NewQParams, [](QWidget* Parent) -> std::unique_ptr<TQuarvoMethodForm> {
         return std::make_unique<TFunc_NewQueryParams>(Parent);
     });
+    RegisterSystemQueryCommands();
 }
 
 void UnregisterQuarvoQueryEditors()
@@ -45,4 +52,5 @@ void UnregisterQuarvoQueryEditors()
     for (TMethodIdent ident :
          {CWT_BuildLocQuery, CWT_AddLocQuery, CWT_DelLocQuery, CWT_DuplQG, CWT_DuplQGProjekt, CWT_NewQParams})
         RegisterQuarvoMethodForm(ident, nullptr);
+    UnregisterSystemQueryCommands();
 }

@@ -1,13 +1,20 @@
 // The pictures of the query editors for a person to look at, written into
 // <build>/screenshots under Xvfb (and skipped elsewhere): the builder's third
-// step and the parameter dialog with its kinds of rows.
+// step, the parameter dialog with its kinds of rows, a query in the property
+// dialog and the destination-field editor.
 #include "data/tables/TYClass_FieldDef.h"
 #include "model/dictionaries/Quarvo_DictionariesClasses.h"
 #include "model/dictionaries/TYClass_Dictionary.h"
+#include "model/queries/object/TYClass_YQFields.h"
+#include "model/queries/object/TYClass_YQQuery.h"
 #include "model/queries/object/TYClass_YQSingleQuery.h"
 #include "ui/editors/QuarvoDictionaryDialogs.h"
 #include "ui/framework/controls/testsupport/WidgetTestSupport.h"
 #include "ui/framework/edits/TQuarvoSpinEdit.h"
+#include "ui/framework/frames/QuarvoClassEditPanel.h"
+#include "ui/framework/frames/QuarvoFrameClasses.h"
+#include "ui/queries/FRM_YQElements.h"
+#include "ui/queries/FRM_YQQuery.h"
 #include "ui/queries/QueryEditorsTestSupport.h"
 #include "ui/queries/TDlgGetQueryPars.h"
 #include "ui/queries/TMethBuildObjectQuery.h"
@@ -120,4 +127,41 @@ TEST_F(Screenshots, QueryParameters)
     WidgetTest::SaveScreenshot(&dialog, QStringLiteral("query-parameters"));
     dialog.reject();
     SetQuarvoDictionaryDialogs({});
+}
+
+TEST_F(Screenshots, QueryDestinationFields)
+{
+    auto fields = TY_Quarvo::CreateRoot<TYClass_YQTemplateDestFields>();
+    fields->SetDestPRJIDField(QStringLiteral("LOC.PRJ_ID"));
+    fields->SetDestLOCIDField(QStringLiteral("LOC.LOCID"));
+    TYFRM_YQTemplateDestFields frame;
+    frame.SetPropertyClassObject(fields.get(), nullptr);
+    frame.SetupEdits();
+    frame.resize(460, 260);
+    WidgetTest::SaveScreenshot(&frame, QStringLiteral("query-destfields"));
+}
+
+TEST_F(Screenshots, QueryProperties)
+{
+    AddQuarvoFrameList(QueryEditorFrameClasses());
+    AddQuarvoFrameList(QueryLevelFrameClasses());
+    RegisterPropertyFrames();
+    auto query = TY_Quarvo::CreateRoot<TYClass_YQQuery>();
+    query->SetQueryType(yqyqt_SysExecute);
+    query->SetQueryName(QStringLiteral("System query 1"));
+    TYClass_YQSingleQuery* single = query->SingleQueries()->AddQuery();
+    single->SetQueryName(QStringLiteral("Sub-query 1"));
+    single->SetQueryType(yqsqt_UserTemplate);
+    TYClass_YQAnd* condition =
+        single->Where()->AddOr()->AddAnd(QStringLiteral("LOC.DEPTH"), QStringLiteral(">=1000"), false);
+    TDlg_TGProp dialog;
+    dialog.Prepare(query.get(), nullptr, QStringLiteral("Edit query: System query 1"), condition,
+                   TPropertyEditOptions(0), nullptr);
+    dialog.resize(900, 620);
+    dialog.ClassEditPanel()->SetPropertyPanelWidth(450);
+    dialog.show();
+    for (int i = 0; i < 5; ++i)
+        QCoreApplication::processEvents();
+    WidgetTest::SaveScreenshot(&dialog, QStringLiteral("query-properties"));
+    dialog.ClassEditPanel()->ClearClassConnection();
 }

@@ -1,0 +1,357 @@
+// The sub-query part frames bound to model objects: typing into the named
+// controls, then the objects' values and the change codes reported.
+#include "ui/queries/FRM_YQElements.h"
+#include "ui/queries/FRM_YQQuery.h"
+
+#include "core/TY_ValueLists.h"
+#include "core/testsupport/CoreTestSupport.h"
+#include "model/dictionaries/TYClass_YQWhere.h"
+#include "model/queries/Quarvo_QueriesClasses.h"
+#include "model/queries/object/TYClass_YQFields.h"
+#include "model/queries/object/TYClass_YQQueries.h"
+#include "model/queries/object/TYClass_YQQuery.h"
+#include "model/queries/object/TYClass_YQResult.h"
+#include "model/queries/object/TYClass_YQSingleQuery.h"
+#include "ui/framework/frames/QuarvoValueListEditor.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QCoreApplication>
+#include <QDoubleSpinBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QRadioButton>
+#include <QSpinBox>
+#include <QTest>
+
+#include <algorithm>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+// Receives the frame's property-change notifications.
+struct TChanges : QObject, IQuarvoFrameHost {
+    QList<int> Codes;
+    bool event(QEvent* E) override
+    {
+        if (E->type() != TQuarvoFrameEvent::EventType()) return QObject::event(E);
+        Codes << static_cast<TQuarvoFrameEvent*>(E)->Code();
+        return true;
+    }
+    QPointer<QObject> MsgHandler() const override { return const_cast<TChanges*>(this); }
+    bool ShowDisabled() const override { return false; }
+    void SetFocusToTreeView() override {}
+    void SetGoToThisNode(TY_Quarvo*) override {}
+    void DoTVSelectNode() override {}
+    void DoTVDblClick() override {}
+    void AdjustScrollBoxHeight(int) override {}
+    void RefreshCaptions() override {}
+    void SetExecuteAsDialogButton(bool) override {}
+    QList<int> Take()
+    {
+        QCoreApplication::sendPostedEvents(this);
+        QList<int> c = Codes;
+        Codes.clear();
+        return c;
+    }
+};
+
+void Retype(QLineEdit* Edit, const QString& Text)
+{
+    Edit->selectAll();
+    QTest::keyClick(Edit, Qt::Key_Delete);
+    QTest::keyClicks(Edit, Text);
+}
+
+class QueryElementFrames : public ::testing::Test {
+protected:
+    void SetUp() override { RegisterQuarvoQueriesClasses(); }
+    TChanges host;
+};
+
+}  // namespace
+
+TEST_F(QueryElementFrames, AConditionWithoutParameterDisablesButKeepsTheParameterSettings)
+{
+    auto where = TY_Quarvo::CreateRoot<TYClass_YQWhere>();
+    TYClass_YQAnd* condition =
+        where->AddOr()->AddAnd(QStringLiteral("LOC.DEPTH"), QStringLiteral(">= :?"), true);
+    condition->SetDefaultValue(QStringLiteral("12"));
+    condition->SetAddDistanceValue(true);
+    condition->SetDistanceValue(50);
+    TYClass_YQAnd* other = where->AddOr()->AddAnd(QStringLiteral("LOC.TOP"), QStringLiteral("< :?"), true);
+    TYFRM_YQAnd frame;
+    frame.SetPropertyClassObject(condition, &host);
+    frame.SetupEdits();
+    EXPECT_TRUE(host.Take().isEmpty()) << "filling reports nothing";
+
+    const struct {
+        const char* Name;
+        QString Condition;
+        bool Interval;
+        bool ParamEnabled;
+        bool WidthEnabled;
+    } cases[] = {
+        {"parameter with interval", QStringLiteral("= :?"), true, true, true},
+        {"parameter without interval", QStringLiteral("= :?"), false, true, false},
+        {"no parameter", QStringLiteral(">=1000"), true, false, false},
+    };
+    for (const auto& c : cases) {
+        Retype(frame.EDCondition, QStringLiteral("  ") + c.Condition + QStringLiteral("  "));
+        if (frame.CBDistance->isEnabled() && frame.CBDistance->isChecked() != c.Interval)
+            QTest::mouseClick(frame.CBDistance, Qt::LeftButton, {},
+                              QPoint(5, frame.CBDistance->height() / 2));
+        EXPECT_EQ(condition->Condition(), c.Condition) << c.Name << ": stored trimmed";
+        EXPECT_EQ(frame.EDDefaultValue->isEnabled(), c.ParamEnabled) << c.Name;
+        EXPECT_EQ(frame.CBParamRequired->isEnabled(), c.ParamEnabled) << c.Name;
+        EXPECT_EQ(frame.LBFormat->isEnabled(), c.ParamEnabled) << c.Name;
+        EXPECT_EQ(frame.EDDistance->isEnabled(), c.WidthEnabled) << c.Name;
+        EXPECT_EQ(condition->DefaultValue(), QStringLiteral("12")) << c.Name << ": kept";
+        EXPECT_TRUE(condition->ParamRequired()) << c.Name;
+        EXPECT_DOUBLE_EQ(condition->DistanceValue(), 50) << c.Name << ": the width stays";
+        EXPECT_TRUE(host.Take().contains(306)) << c.Name;
+    }
+
+    // A new default clears the values asked before, in the whole where tree.
+    Retype(frame.EDCondition, QStringLiteral("= :?"));
+    for (TYClass_YQAnd* a : {condition, other}) {
+        a->RuntimeParam = QStringLiteral("7");
+        a->FinalCondition = QStringLiteral("= 7");
+    }
+    Retype(frame.EDDefaultValue, QStringLiteral("3 "));
+    EXPECT_EQ(condition->DefaultValue(), QStringLiteral("3 ")) << "as typed";
+    for (const TYClass_YQAnd* a : {condition, other}) {
+        EXPECT_TRUE(a->RuntimeParam.isEmpty());
+        EXPECT_TRUE(a->FinalCondition.isEmpty());
+    }
+    Retype(frame.EDFieldName, QStringLiteral(" LOC.TOP "));
+    EXPECT_EQ(condition->FieldName(), QStringLiteral("LOC.TOP"));
+}
+
+TEST_F(QueryElementFrames, TheValidationImagesFollowWhatWouldReachSql)
+{
+    auto where = TY_Quarvo::CreateRoot<TYClass_YQWhere>();
+    TYClass_YQAnd* condition =
+        where->AddOr()->AddAnd(QStringLiteral("LOC.DEPTH"), QStringLiteral(">= 10"), true);
+    TYFRM_YQAnd frame;
+    frame.SetPropertyClassObject(condition, &host);
+    frame.SetupEdits();
+    const struct {
+        const char* Name;
+        QString Field;
+        QString Condition;
+        bool FieldBad;
+        bool ConditionBad;
+    } cases[] = {
+        {"valid", QStringLiteral("LOC.DEPTH"), QStringLiteral(">= 10"), false, false},
+        {"parameter", QStringLiteral("LOC.DEPTH"), QStringLiteral(">= :?"), false, false},
+        {"text after the marker", QStringLiteral("LOC.DEPTH"), QStringLiteral("= :? OR 1=1"), false, true},
+        {"injected condition", QStringLiteral("LOC.DEPTH"), QStringLiteral("= 1; DROP TABLE X"), false, true},
+        {"unqualified field", QStringLiteral("DEPTH"), QStringLiteral("= 1"), true, false},
+        {"field with SQL", QStringLiteral("LOC.DEPTH)--"), QStringLiteral("= 1"), true, false},
+    };
+    for (const auto& c : cases) {
+        Retype(frame.EDFieldName, c.Field);
+        Retype(frame.EDCondition, c.Condition);
+        EXPECT_EQ(frame.FieldInvalid->isVisible(), c.FieldBad) << c.Name;
+        EXPECT_EQ(frame.ConditionInvalid->isVisible(), c.ConditionBad) << c.Name;
+        EXPECT_EQ(condition->Condition(), c.Condition) << c.Name << ": stored as typed, the run refuses it";
+    }
+
+    auto table = TY_Quarvo::CreateRoot<TYClass_YQTable>();
+    TYFRM_YQTable tableFrame;
+    tableFrame.SetPropertyClassObject(table.get(), &host);
+    tableFrame.SetupEdits();
+    QTest::keyClicks(tableFrame.EDName, QStringLiteral("LOC_DEMOLOC"));
+    EXPECT_FALSE(tableFrame.NameInvalid->isVisible());
+    QTest::keyClicks(tableFrame.EDName, QStringLiteral(" X; DROP"));
+    EXPECT_TRUE(tableFrame.NameInvalid->isVisible());
+}
+
+TEST_F(QueryElementFrames, TextFramesStoreAsTheirFieldsWant)
+{
+    auto join = TY_Quarvo::CreateRoot<TYClass_YQTemplateJoin>();
+    TYFRM_YQTemplateJoin joinFrame;
+    joinFrame.SetPropertyClassObject(join.get(), &host);
+    joinFrame.SetupEdits();
+    joinFrame.EDFrom->setFocus();
+    QTest::keyClicks(joinFrame.EDFrom, QStringLiteral(" LOC_A A"));
+    QTest::keyClick(joinFrame.EDFrom, Qt::Key_Return);
+    QTest::keyClicks(joinFrame.EDFrom, QStringLiteral("JOIN LOC_B B ON A.ID = B.ID "));
+    EXPECT_EQ(join->From(), QStringLiteral("LOC_A A JOIN LOC_B B ON A.ID = B.ID")) << "one line, trimmed";
+    EXPECT_EQ(host.Take().value(0), 306);
+
+    auto sql = TY_Quarvo::CreateRoot<TYClass_YQUserSQL>();
+    TYFRM_YQUserSQL sqlFrame;
+    sqlFrame.SetPropertyClassObject(sql.get(), &host);
+    sqlFrame.SetupEdits();
+    QTest::keyClicks(sqlFrame.EDSQL, QStringLiteral(" SELECT COUNT(xxx) AS XCOUNT FROM yyy "));
+    EXPECT_EQ(sql->SQL(), QStringLiteral("SELECT COUNT(xxx) AS XCOUNT FROM yyy"));
+
+    auto table = TY_Quarvo::CreateRoot<TYClass_YQTable>();
+    TYFRM_YQTable tableFrame;
+    tableFrame.SetPropertyClassObject(table.get(), &host);
+    tableFrame.SetupEdits();
+    QTest::keyClicks(tableFrame.EDName, QStringLiteral(" LOC_DEMOLOC "));
+    EXPECT_EQ(table->TableName(), QStringLiteral(" LOC_DEMOLOC")) << "trailing blanks only";
+
+    auto visual = TY_Quarvo::CreateRoot<TYClass_YQVisual>();
+    TYFRM_YQVisual visualFrame;
+    visualFrame.SetPropertyClassObject(visual.get(), &host);
+    visualFrame.SetupEdits();
+    EXPECT_TRUE(visualFrame.RBAsc->isChecked());
+    visualFrame.RBUn->click();
+    EXPECT_EQ(visual->SortType(), yqvs_NoSort);
+    visualFrame.RBDesc->click();
+    QTest::keyClicks(visualFrame.EDExtendText, QStringLiteral(" m"));
+    EXPECT_EQ(visual->SortType(), yqvs_DescSort);
+    EXPECT_EQ(visual->ExtendText(), QStringLiteral(" m"));
+
+    auto order = TY_Quarvo::CreateRoot<TYClass_YQOrder>();
+    TYFRM_YQOrder orderFrame;
+    orderFrame.SetPropertyClassObject(order.get(), &host);
+    orderFrame.SetupEdits();
+    EXPECT_TRUE(orderFrame.CBGOM->isChecked());
+    orderFrame.RBDesc->click();
+    orderFrame.CBDB->click();
+    EXPECT_EQ(order->SortType(), yqvo_DescSort);
+    EXPECT_FALSE(order->UseDB());
+    EXPECT_TRUE(order->UseYOM());
+}
+
+TEST_F(QueryElementFrames, TheDestinationFieldEditorWritesAllEightRowsTrimmed)
+{
+    auto fields = TY_Quarvo::CreateRoot<TYClass_YQTemplateDestFields>();
+    TYFRM_YQTemplateDestFields frame;
+    frame.SetPropertyClassObject(fields.get(), &host);
+    frame.SetupEdits();
+    TQuarvoValueListEditor* editor = frame.Editor;
+    ASSERT_EQ(editor->rowCount(), 8);
+    QStringList shown;
+    for (int row = 1; row <= 8; ++row)
+        shown << editor->Key(row) + QLatin1Char('=') + editor->Value(row);
+    EXPECT_EQ(shown, QStringList({"PRJ_ID=", "LOCID=", "INVID=", "XCOORD=XCOORD", "YCOORD=YCOORD",
+                                  "GEOWKT=", "OID=INVID", "EPSG=EPSG"}));
+    EXPECT_TRUE(host.Take().isEmpty());
+
+    editor->SetValue(1, QStringLiteral(" L.PRJ_ID "));
+    editor->SetValue(6, QStringLiteral(" ST_AsText(G) "));
+    editor->SetValue(4, QString());
+    EXPECT_EQ(fields->DestPRJIDField(), QStringLiteral("L.PRJ_ID"));
+    EXPECT_EQ(fields->DestWKTField(), QStringLiteral("ST_AsText(G)")) << "the GEOWKT row is property 8";
+    EXPECT_TRUE(fields->DestXCOORDField().isEmpty()) << "a cleared row stores an empty name";
+    EXPECT_EQ(fields->DestYCOORDField(), QStringLiteral("YCOORD")) << "the others stay";
+    EXPECT_EQ(fields->DestOIDField(), QStringLiteral("INVID"));
+    EXPECT_EQ(fields->DestEPSGField(), QStringLiteral("EPSG"));
+    EXPECT_TRUE(host.Take().contains(306));
+
+    auto where = TY_Quarvo::CreateRoot<TYClass_YQTemplateWhereFields>();
+    TYFRM_YQTemplateWhereFields whereFrame;
+    whereFrame.SetPropertyClassObject(where.get(), &host);
+    whereFrame.SetupEdits();
+    QTest::keyClicks(whereFrame.EDLOCID, QStringLiteral(" B.LOCID "));
+    EXPECT_EQ(where->WhereLOCIDField(), QStringLiteral("B.LOCID"));
+    EXPECT_TRUE(where->WherePRJIDField().isEmpty());
+}
+
+TEST_F(QueryElementFrames, TheQueryFrameEnablesByTypeAndKeepsTheStoredValues)
+{
+    auto query = TY_Quarvo::CreateRoot<TYClass_YQQuery>();
+    query->SetQueryType(yqyqt_SysExecute);
+    query->SetQueryName(QStringLiteral("Wells"));
+    query->Queries()->SetExecuteSequence(true);
+    TYFRM_YQQuery frame;
+    frame.SetPropertyClassObject(query.get(), &host);
+    frame.SetupEdits();
+    EXPECT_TRUE(frame.RBTSys->isChecked());
+    EXPECT_TRUE(frame.EDName->isEnabled());
+    EXPECT_FALSE(frame.EDRepName->isEnabled()) << "no replacement yet";
+
+    frame.RBTSysTemplate->click();
+    EXPECT_EQ(query->QueryType(), yqyqt_SysTemplate);
+    EXPECT_FALSE(frame.EDName->isEnabled());
+    EXPECT_FALSE(frame.CBSeq->isEnabled());
+    EXPECT_EQ(query->QueryName(), QStringLiteral("Wells")) << "kept";
+    EXPECT_TRUE(query->Queries()->ExecuteSequence()) << "kept";
+    frame.RBTSys->click();
+    Retype(frame.EDName, QStringLiteral("Wells 2  "));
+    EXPECT_EQ(query->QueryName(), QStringLiteral("Wells 2"));
+    frame.CBReplaceDefQuery->click();
+    EXPECT_TRUE(frame.EDRepName->isEnabled());
+    QTest::keyClicks(frame.EDRepName, QStringLiteral(" Default "));
+    EXPECT_EQ(query->DefaultQuarvoQueryName(), QStringLiteral("Default"));
+    frame.RBResMes->click();
+    EXPECT_EQ(query->QueryResultType(), yqqrt_mes);
+    const QList<int> codes = host.Take();
+    EXPECT_FALSE(codes.isEmpty());
+    EXPECT_TRUE(std::all_of(codes.begin(), codes.end(), [](int c) { return c == 305; }));
+
+    // A query of another kind shows as the template.
+    auto user = TY_Quarvo::CreateRoot<TYClass_YQQuery>();
+    user->SetQueryType(yqyqt_User);
+    TYFRM_YQQuery other;
+    other.SetPropertyClassObject(user.get(), &host);
+    other.SetupEdits();
+    EXPECT_TRUE(other.RBTSysTemplate->isChecked());
+}
+
+TEST_F(QueryElementFrames, ConfigurationFramesStoreConditionsAndMethodKeys)
+{
+    EXPECT_EQ(ParseMethodKeyList(QStringLiteral("27, 31,x,,90")), QList<quint32>({27, 31, 90}));
+    EXPECT_TRUE(ParseMethodKeyList(QString()).isEmpty()) << "an empty list offers every method";
+
+    auto config = TY_Quarvo::CreateRoot<TYClass_YQConfig>();
+    TYFRM_YQConfig configFrame;
+    configFrame.SetPropertyClassObject(config.get(), &host);
+    configFrame.SetupEdits();
+    QTest::keyClicks(configFrame.EDLocTypes, QStringLiteral("  LOCTYPE=ENISOBOR  "));
+    QTest::keyClick(configFrame.EDLocTypes, Qt::Key_Return);
+    QTest::keyClicks(configFrame.EDLocTypes, QStringLiteral("Username=geo"));
+    EXPECT_EQ(config->QueryConditions()->Count(), 2);
+    EXPECT_EQ(config->QueryConditions()->GetString(0), QStringLiteral("LOCTYPE=ENISOBOR"));
+
+    TYClass_YQConfigYOM* yom = config->ConfigYOM();
+    TYFRM_YQConfigYOM yomFrame;
+    yomFrame.SetPropertyClassObject(yom, &host);
+    yomFrame.SetupEdits();
+    QTest::keyClicks(yomFrame.EDListQ, QStringLiteral("27,31"));
+    EXPECT_EQ(yom->MethodListQuery()->IDs(), QList<quint32>({27, 31}));
+    yomFrame.EDListQ->clear();
+    EXPECT_EQ(yom->MethodListQuery()->Count(), 0);
+
+    TYClass_YQConfigSysExecute* place = config->ConfigSysExecute();
+    TYFRM_YQConfigSysExecute placeFrame;
+    placeFrame.SetPropertyClassObject(place, &host);
+    placeFrame.SetupEdits();
+    ASSERT_EQ(placeFrame.RBNodeTypes.size(), 6);
+    EXPECT_TRUE(placeFrame.RBNodeTypes.at(0)->isChecked()) << "the database by default";
+    placeFrame.RBNodeTypes.at(4)->click();
+    EXPECT_EQ(place->ParentNodeType(), yqqn_Location);
+    placeFrame.EDSortOrder->setValue(12);
+    EXPECT_EQ(place->OrderID(), 12);
+}
+
+TEST_F(QueryElementFrames, ASubQueryOfUserSqlDisablesTheCombiningWord)
+{
+    auto single = TY_Quarvo::CreateRoot<TYClass_YQSingleQuery>();
+    single->SetQueryType(yqsqt_UserTemplate);
+    TYFRM_YQSingleQuery frame;
+    frame.SetPropertyClassObject(single.get(), &host);
+    frame.SetupEdits();
+    EXPECT_TRUE(frame.RBOr->isEnabled());
+    frame.RBAnd->click();
+    EXPECT_TRUE(single->AndTreeValue());
+    EXPECT_EQ(host.Take().value(0), 305);
+    frame.RBUserSQL->click();
+    EXPECT_EQ(single->QueryType(), yqsqt_UserSQL);
+    EXPECT_FALSE(frame.RBOr->isEnabled());
+    EXPECT_FALSE(frame.GBTree->isEnabled());
+    EXPECT_TRUE(single->AndTreeValue()) << "kept";
+    EXPECT_EQ(host.Take().value(0), 306);
+    Retype(frame.EDName, QStringLiteral("Sub-query 1 "));
+    EXPECT_EQ(single->QueryName(), QStringLiteral("Sub-query 1"));
+    EXPECT_EQ(host.Take().value(0), 304);
+}

@@ -1,0 +1,109 @@
+// The frames of the query-level objects in the property tree: the query
+// itself, its configuration (the database conditions), its object-manager
+// settings, where an executable system query is inserted, and a sub-query.
+// Every change goes straight into the object and reports its change code
+// (305 for query and configuration settings, 304 for a sub-query's name,
+// 306 for a sub-query's type).
+#pragma once
+
+#include "ui/framework/frames/Y3BFrame.h"
+
+#include <span>
+
+class QCheckBox;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QPlainTextEdit;
+class QPushButton;
+class QRadioButton;
+class QSpinBox;
+
+class TYFRM_YQQuery : public TY3PropertyFrame {
+    Q_OBJECT
+    QUARVO_FRAME(TYFRM_YQQuery)
+public:
+    explicit TYFRM_YQQuery(QWidget* Parent = nullptr);
+    // The name and the sequence flag only for an executable query, the
+    // replaced query's name only while the replacement is on.
+    void SetControlStatus();
+
+    QRadioButton* RBResLoc = nullptr;
+    QRadioButton* RBResMes = nullptr;
+    QRadioButton* RBTSys = nullptr;
+    QRadioButton* RBTSysTemplate = nullptr;
+    QLineEdit* EDName = nullptr;
+    QCheckBox* CBAllowForeignObjects = nullptr;
+    QCheckBox* CBSeq = nullptr;
+    QCheckBox* CBReplaceDefQuery = nullptr;
+    QLabel* LBRepName = nullptr;
+    QLineEdit* EDRepName = nullptr;
+
+protected:
+    void FillEdits() override;
+};
+
+class TYFRM_YQConfig : public TY3PropertyFrame {
+    Q_OBJECT
+    QUARVO_FRAME(TYFRM_YQConfig)
+public:
+    explicit TYFRM_YQConfig(QWidget* Parent = nullptr);
+    QPlainTextEdit* EDLocTypes = nullptr;
+
+protected:
+    void FillEdits() override;
+};
+
+class TYFRM_YQConfigYOM : public TY3PropertyFrame {
+    Q_OBJECT
+    QUARVO_FRAME(TYFRM_YQConfigYOM)
+public:
+    explicit TYFRM_YQConfigYOM(QWidget* Parent = nullptr);
+    QCheckBox* CBAllowOpenChildNodes = nullptr;
+    QCheckBox* CBDetailsForChildsNodes = nullptr;
+    QLineEdit* EDListQ = nullptr;
+    QLineEdit* EDListR = nullptr;
+
+protected:
+    void FillEdits() override;
+};
+
+class TYFRM_YQConfigSysExecute : public TY3PropertyFrame {
+    Q_OBJECT
+    QUARVO_FRAME(TYFRM_YQConfigSysExecute)
+public:
+    explicit TYFRM_YQConfigSysExecute(QWidget* Parent = nullptr);
+    // RB1 ... RB6: the parent node types 0 ... 5.
+    QList<QRadioButton*> RBNodeTypes;
+    QPlainTextEdit* EDCondition = nullptr;
+    QCheckBox* CBResE = nullptr;
+    QSpinBox* EDSortOrder = nullptr;
+
+protected:
+    void FillEdits() override;
+};
+
+class TYFRM_YQSingleQuery : public TY3PropertyFrame {
+    Q_OBJECT
+    QUARVO_FRAME(TYFRM_YQSingleQuery)
+public:
+    explicit TYFRM_YQSingleQuery(QWidget* Parent = nullptr);
+    // The combining word only for a sub-query that is not user SQL.
+    void SetControlStatus();
+
+    QLineEdit* EDName = nullptr;
+    QRadioButton* RBTemplate = nullptr;
+    QRadioButton* RBUserSQL = nullptr;
+    QPlainTextEdit* EDDescription = nullptr;
+    QGroupBox* GBTree = nullptr;
+    QRadioButton* RBOr = nullptr;
+    QRadioButton* RBAnd = nullptr;
+
+protected:
+    void FillEdits() override;
+};
+
+// "1,2, 3" as IDs; what is not a number is left out.
+QList<quint32> ParseMethodKeyList(const QString& Text);
+
+std::span<const TQuarvoFrameClass* const> QueryLevelFrameClasses();
