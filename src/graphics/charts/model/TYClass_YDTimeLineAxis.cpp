@@ -8,7 +8,6 @@
 #include "graphics/charts/model/TYClass_YDTimeAxisRange.h"
 #include "graphics/charts/model/TYClass_YDTimeLineChart.h"
 
-
 #include <array>
 #include <cmath>
 
@@ -103,9 +102,7 @@ double TYClass_YDTimeLineAxis::GetBetterTickDate(int I, QString& TickText) const
     QDateTime Tick;
     double RelativeValue = 0;
     bool RelativeByHalf = false;
-    auto YearsOf = [&](int N) {
-        Tick = JanuaryFirst(FloorYear(SDate.year() + N * Stepper * I, N));
-    };
+    auto YearsOf = [&](int N) { Tick = JanuaryFirst(FloorYear(SDate.year() + N * Stepper * I, N)); };
     switch (AxisRounder) {
     case tar_Years100: YearsOf(100); break;
     case tar_Years50: YearsOf(50); break;
@@ -192,7 +189,8 @@ QVector<TTimeAxisMark> TYClass_YDTimeLineAxis::TickMarks() const
             // The start and end labels stand there already; the help ticks
             // after the start still follow.
             if (!(StartEnd && (P == 0 || P == 1))) Add(P, true, Text, Date);
-            for (int J = 1; J <= Teil; ++J) Add(P + HelpStep * J / Span, false, QString(), 0);
+            for (int J = 1; J <= Teil; ++J)
+                Add(P + HelpStep * J / Span, false, QString(), 0);
         }
         return Marks;
     }
@@ -203,7 +201,8 @@ QVector<TTimeAxisMark> TYClass_YDTimeLineAxis::TickMarks() const
     // A span of at most one decade has no decade to mark.
     if (!(Decades > 0) || !std::isfinite(Decades)) return Marks;
     auto HelpTicks = [&](double P) {
-        for (int J = 1; J <= Teil; ++J) Add(P + std::log10(J * 10.0 / (Teil + 1)) / Decades, false, QString(), 0);
+        for (int J = 1; J <= Teil; ++J)
+            Add(P + std::log10(J * 10.0 / (Teil + 1)) / Decades, false, QString(), 0);
     };
     HelpTicks(0);
     for (int I = 1; I <= EndCounter + 1; ++I) {

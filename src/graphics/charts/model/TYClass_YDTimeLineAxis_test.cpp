@@ -10,7 +10,6 @@
 #include "graphics/charts/model/TYClass_YDTimeAxisRange.h"
 #include "graphics/charts/model/TYClass_YDTimeLineChart.h"
 
-
 #include <cmath>
 
 namespace time_line_axis {
@@ -110,7 +109,8 @@ TEST_F(TimeLineAxis, MonthlyTicksOfAYear)
     // Without start and end labels the ticks at 0 and 1 are marks too.
     axis->AxisText()->SetDoDrawStartEnd(false);
     int mains = 0;
-    for (const TTimeAxisMark& m : axis->TickMarks()) mains += m.Main;
+    for (const TTimeAxisMark& m : axis->TickMarks())
+        mains += m.Main;
     EXPECT_EQ(mains, 13);
 
     // Mirrored, every mark stands at 1 - p.
@@ -118,7 +118,8 @@ TEST_F(TimeLineAxis, MonthlyTicksOfAYear)
     axis->AxisScale()->SetSpiegel(true);
     const QVector<TTimeAxisMark> mirrored = axis->TickMarks();
     ASSERT_EQ(mirrored.size(), plain.size());
-    for (int i = 0; i < plain.size(); ++i) EXPECT_DOUBLE_EQ(mirrored[i].Position, 1 - plain[i].Position);
+    for (int i = 0; i < plain.size(); ++i)
+        EXPECT_DOUBLE_EQ(mirrored[i].Position, 1 - plain[i].Position);
 }
 
 // The tick dates by the calendar for every kind of step.
@@ -210,8 +211,10 @@ TEST_F(TimeLineAxis, LogarithmicMarks)
     QStringList mains;
     QVector<double> helps;
     for (const TTimeAxisMark& m : marks) {
-        if (m.Main) mains << QStringLiteral("%1@%2").arg(m.Text).arg(m.Position, 0, 'f', 4);
-        else helps << m.Position;
+        if (m.Main)
+            mains << QStringLiteral("%1@%2").arg(m.Text).arg(m.Position, 0, 'f', 4);
+        else
+            helps << m.Position;
     }
     // Three decades: 10 and 100; 1000 stands at the end, where the end label is.
     EXPECT_EQ(mains, QStringList({"10@0.3333", "100@0.6667"}));
