@@ -30,12 +30,14 @@ std::optional<double> Statistic(TStatisticMethod Method, const QVector<double>& 
     switch (Method) {
     case tsm_Mean: {
         double Sum = 0;
-        for (double X : V) Sum += X;
+        for (double X : V)
+            Sum += X;
         return Sum / V.size();
     }
     case tsm_Sum: {
         double Sum = 0;
-        for (double X : V) Sum += X;
+        for (double X : V)
+            Sum += X;
         return Sum;
     }
     case tsm_Min: return *std::min_element(V.begin(), V.end());
@@ -49,7 +51,8 @@ std::optional<double> Statistic(TStatisticMethod Method, const QVector<double>& 
     }
     default: {
         double Diff = V.first();
-        for (qsizetype I = 1; I < V.size(); ++I) Diff -= V[I];
+        for (qsizetype I = 1; I < V.size(); ++I)
+            Diff -= V[I];
         return Diff;
     }
     }
@@ -113,7 +116,9 @@ TTimeLinePoints CalcTimeLineAggregation(const TTimeLineAggregationInput& Input)
 void TimeLineDataSpan(const QVector<std::pair<double, double>>& SerieSpans, double& MinTimeStamp,
                       double& MaxTimeStamp)
 {
-    auto Jan1 = [](int Year) { return DateTimeToChartTime(QDateTime(QDate(Year, 1, 1), QTime(0, 0), Qt::UTC)); };
+    auto Jan1 = [](int Year) {
+        return DateTimeToChartTime(QDateTime(QDate(Year, 1, 1), QTime(0, 0), Qt::UTC));
+    };
     MinTimeStamp = Jan1(9999);
     MaxTimeStamp = Jan1(1000);
     for (const auto& [Min, Max] : SerieSpans) {

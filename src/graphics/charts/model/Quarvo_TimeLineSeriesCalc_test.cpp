@@ -142,7 +142,8 @@ TEST_F(TimeLineSeriesCalc, PositionsAndCurveBreaks)
         {{0, 10, 11}, 0, {0, 0, 0}},  // a break length of 0 breaks nothing
         {{}, 5, {}},
     };
-    for (const Case& c : cases) EXPECT_EQ(CurveBreakMarks(c.Times, c.D), c.Marks) << c.Times.size();
+    for (const Case& c : cases)
+        EXPECT_EQ(CurveBreakMarks(c.Times, c.D), c.Marks) << c.Times.size();
 
     double minX = -1, maxX = -1;
     FixedLineExtent(true, 5, 8, 10, 20, minX, maxX);
