@@ -33,7 +33,8 @@ void BM_TimeLineAggregation(benchmark::State& State)
 {
     const std::vector<TTimeLinePoints> Series = MakeSeries(int(State.range(0)));
     TTimeLineAggregationInput Input;
-    for (const TTimeLinePoints& S : Series) Input.Sources.append(&S);
+    for (const TTimeLinePoints& S : Series)
+        Input.Sources.append(&S);
     for (auto _ : State) {
         TTimeLinePoints Result = CalcTimeLineAggregation(Input);
         benchmark::DoNotOptimize(Result);
@@ -66,7 +67,8 @@ void BM_TimeLineAggregation_Bare(benchmark::State& State)
         TTimeLinePoints Result;
         for (qsizetype R = 0; R < Times.size(); ++R) {
             double Sum = 0;
-            for (double V : Values[R]) Sum += V;
+            for (double V : Values[R])
+                Sum += V;
             Result.append({Times[R], FloatToStrFixedPoint(6, Sum / Values[R].size())});
         }
         benchmark::DoNotOptimize(Result);

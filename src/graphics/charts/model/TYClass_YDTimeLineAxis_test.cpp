@@ -5,10 +5,15 @@
 #include "foundation/graphics/TYClass_Font.h"
 #include "foundation/helpers/Quarvo_Dates.h"
 #include "foundation/helpers/Quarvo_Numbers.h"
+#include "graphics/basic/TQuarvoPainterDC.h"
 #include "graphics/basic/TQuarvoRecordingDC.h"
+#include "graphics/basic/testsupport/QuarvoPictureTest.h"
 #include "graphics/charts/ChartsTestFixture_test.h"
 #include "graphics/charts/model/TYClass_YDTimeAxisRange.h"
 #include "graphics/charts/model/TYClass_YDTimeLineChart.h"
+
+#include <QImage>
+#include <QPainter>
 
 #include <cmath>
 
@@ -293,6 +298,31 @@ TEST_F(TimeLineAxis, DrawsTicksLabelsAndGridOnTheDevice)
     auto empty = AxisOf(S, S, 10);
     EXPECT_FALSE(empty->HandleCalcAndDraw(none, frame, 0, 0, contour, mainPen, helpPen));
     EXPECT_TRUE(none.Records().empty());
+}
+
+// Two years with monthly ticks, drawn alone at 150 dpi: the month labels
+// turned by the axis font, the years at the start and the end.
+TEST_F(TimeLineAxis, PictureOfTwoYears)
+{
+    ASSERT_TRUE(PictureTest::UseTestFonts());
+    auto axis = AxisOf(At(2023, 1, 1), At(2025, 1, 1), 25);
+    axis->AxisText()->SetDateTimeFormat(QStringLiteral("MM.YYYY"));
+    axis->AxisText()->Font()->SetFontSize(7);
+    QImage image(1200, 330, QImage::Format_RGB32);
+    image.setDotsPerMeterX(5906);  // 150 dpi
+    image.setDotsPerMeterY(5906);
+    image.fill(Qt::white);
+    {
+        QPainter painter(&image);
+        TQuarvoPainterDC dc(painter, YLDT_Screen, true);
+        ASSERT_TRUE(axis->HandleCalcAndDraw(
+            dc, QRect(60, 20, 1080, 180), 0, 0, TQuarvoPen::Cosmetic(PS_SOLID, kWinBlack),
+            TQuarvoPen::Cosmetic(PS_SOLID, 0xA0A0A0), TQuarvoPen::Cosmetic(PS_DOT, 0xD0D0D0)));
+        EXPECT_EQ(axis->AxisRounder, tar_Month);
+        EXPECT_EQ(axis->Stepper, 1);
+    }
+    EXPECT_PICTURE(image, QStringLiteral(QUARVO_TESTDATA), QStringLiteral("chart-time-axis"),
+                   PictureTest::kTextTolerance, QStringLiteral("TimeLineAxis.PictureOfTwoYears"));
 }
 
 }  // namespace time_line_axis
