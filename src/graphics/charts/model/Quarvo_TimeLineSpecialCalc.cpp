@@ -36,7 +36,8 @@ QString TimeLineSpecialLegendText(const QString& LegendText, std::optional<doubl
 {
     if (!Value) return LegendText;
     QString Text = LegendText;
-    Text.replace(QStringLiteral("$%TRENDFORMULA$"), FloatToStrGeneralLocal(*Value, Settings), Qt::CaseInsensitive);
+    Text.replace(QStringLiteral("$%TRENDFORMULA$"), FloatToStrGeneralLocal(*Value, Settings),
+                 Qt::CaseInsensitive);
     return Text;
 }
 
