@@ -166,3 +166,20 @@ void FixedLineExtent(bool UseTimeRange, double StartAbsolute, double EndAbsolute
     NSerieMinX = std::min(1.0, std::max(0.0, (StartAbsolute - AxisStart) / AxisScale));
     NSerieMaxX = (EndAbsolute - AxisStart) / AxisScale;
 }
+
+void CheckLineBreakNULL(TTimeLinePoints& Points, QVector<quint8>& Marks)
+{
+    Marks.resize(Points.size());
+    qsizetype Kept = 0;
+    for (qsizetype I = 0; I < Points.size(); ++I) {
+        if (Points[I].Value.trimmed().isEmpty()) {
+            if (Kept > 0) Marks[Kept - 1] = 1;
+            continue;
+        }
+        Points[Kept] = Points[I];
+        Marks[Kept] = Marks[I];
+        ++Kept;
+    }
+    Points.resize(Kept);
+    Marks.resize(Kept);
+}

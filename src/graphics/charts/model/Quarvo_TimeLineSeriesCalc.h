@@ -66,3 +66,9 @@ QVector<quint8> CurveBreakMarks(const QVector<double>& Times, double D);
 // below 0 and not above 1), else 0 to 1.
 void FixedLineExtent(bool UseTimeRange, double StartAbsolute, double EndAbsolute, double AxisStart,
                      double AxisScale, double& NSerieMinX, double& NSerieMaxX);
+
+// Breaks the curve at empty values: every record without a value goes, and
+// the last kept record before it gets mark 1 (once for a run of empty
+// records; a leading run marks nothing). Marks runs beside Points and is
+// brought to its length first.
+void CheckLineBreakNULL(TTimeLinePoints& Points, QVector<quint8>& Marks);

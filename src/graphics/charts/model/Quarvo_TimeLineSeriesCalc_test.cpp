@@ -157,4 +157,24 @@ TEST_F(TimeLineSeriesCalc, PositionsAndCurveBreaks)
     EXPECT_EQ(maxX, 1);
 }
 
+// Empty values break the curve: the record kept before a run of them is
+// the run's end, once; a leading run marks nothing.
+TEST_F(TimeLineSeriesCalc, EmptyValuesBreakTheCurve)
+{
+    TTimeLinePoints points{{0, ""}, {1, "1"}, {2, "2"}, {3, ""}, {4, " "}, {5, "5"}, {6, ""}};
+    QVector<quint8> marks;
+    CheckLineBreakNULL(points, marks);
+    QVector<double> times;
+    for (const TTimeLinePoint& p : points)
+        times << p.Time;
+    EXPECT_EQ(times, QVector<double>({1, 2, 5}));
+    EXPECT_EQ(marks, QVector<quint8>({0, 1, 1}));
+
+    // Marks already set stay with their records.
+    TTimeLinePoints more{{0, "1"}, {1, ""}, {2, "3"}};
+    QVector<quint8> given{2, 0, 2};
+    CheckLineBreakNULL(more, given);
+    EXPECT_EQ(given, QVector<quint8>({1, 2}));
+}
+
 }  // namespace time_line_series_calc

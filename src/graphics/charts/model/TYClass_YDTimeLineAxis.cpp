@@ -253,3 +253,44 @@ bool TYClass_YDTimeLineAxis::HandleCalcAndDraw(TQuarvoDC& DC, const QRect& Frame
     DC.SelectFont(OldFont, OldEscapement);
     return true;
 }
+
+bool TYClass_YDTimeLineAxis::GetTextExtend(TQuarvoDC& DC, int& AW, int& AH, double MaxAutoValue,
+                                           double MinAutoValue)
+{
+    AW = 0;
+    AH = 0;
+    TYClass_YDTimeAxisRange* Range = AxisRange();
+    double Start = StartValue;
+    double End = EndValue;
+    if (!Range->FinalStartEnd(Start, End, MaxAutoValue, MinAutoValue)) return false;
+    QString Sample;
+    if (AxisText()->TextMode() == tatm_relative) {
+        const double Days = End - Start;
+        double Units = Days;
+        switch (AxisText()->RelativeMode()) {
+        case tiaxrt_minutes: Units = Days * 1440; break;
+        case tiaxrt_hours: Units = Days * 24; break;
+        case tiaxrt_months: Units = Days / 30.4375; break;
+        case tiaxrt_years: Units = Days / 365.25; break;
+        default: break;
+        }
+        Sample = QString::number(qint64(std::trunc(Units)));
+        if (AxisText()->Decimals() > 0)
+            Sample += QLatin1Char('.') + QString(AxisText()->Decimals(), QLatin1Char('0'));
+    } else {
+        Sample = FormatDateTimeByPattern(AxisText()->DateTimeFormat(), ChartTimeNow());
+    }
+    QFont Font;
+    AxisText()->Font()->GetFontParams(Font);
+    const qint32 OldEscapement = DC.FontEscapement();
+    const QFont OldFont = DC.SelectFont(Font, 0);
+    const QSize Extent = DC.TextExtent(Sample);
+    DC.SelectFont(OldFont, OldEscapement);
+    // The box of the text turned by the font's angle (tenths of a degree).
+    const double Angle = AxisText()->Font()->FontAngle() / 10.0 * M_PI / 180.0;
+    const double C = std::abs(std::cos(Angle));
+    const double S = std::abs(std::sin(Angle));
+    AW = static_cast<int>(std::lround(Extent.width() * C + Extent.height() * S));
+    AH = static_cast<int>(std::lround(Extent.width() * S + Extent.height() * C));
+    return true;
+}

@@ -325,4 +325,37 @@ TEST_F(TimeLineAxis, PictureOfTwoYears)
                    PictureTest::kTextTolerance, QStringLiteral("TimeLineAxis.PictureOfTwoYears"));
 }
 
+// The room of a label: the sample text's box turned by the font's angle.
+TEST_F(TimeLineAxis, TextExtent)
+{
+    TQuarvoRecordingDC dc;
+    const double S = At(2021, 1, 1);
+    auto axis = AxisOf(S, S + 400, 10);
+    QFont font;
+    axis->AxisText()->Font()->GetFontParams(font);
+    dc.SelectFont(font);
+    const QSize now = dc.TextExtent(FormatDateTimeByPattern(QStringLiteral("DD.MM.YYYY"), ChartTimeNow()));
+    int w = 0, h = 0;
+    axis->AxisText()->Font()->SetFontAngle(0);
+    ASSERT_TRUE(axis->GetTextExtend(dc, w, h, 0, 0));
+    EXPECT_EQ(w, now.width());
+    EXPECT_EQ(h, now.height());
+    axis->AxisText()->Font()->SetFontAngle(900);
+    ASSERT_TRUE(axis->GetTextExtend(dc, w, h, 0, 0));
+    EXPECT_EQ(w, now.height());
+    EXPECT_EQ(h, now.width());
+
+    // Relative: 400 days are 13 whole months, with two decimals "13.00".
+    axis->AxisText()->SetTextMode(tatm_relative);
+    axis->AxisText()->SetRelativeMode(tiaxrt_months);
+    axis->AxisText()->SetDecimals(2);
+    axis->AxisText()->Font()->SetFontAngle(0);
+    ASSERT_TRUE(axis->GetTextExtend(dc, w, h, 0, 0));
+    EXPECT_EQ(w, dc.TextExtent(QStringLiteral("13.00")).width());
+
+    auto empty = AxisOf(S, S, 10);
+    EXPECT_FALSE(empty->GetTextExtend(dc, w, h, 0, 0));
+    EXPECT_EQ(w, 0);
+}
+
 }  // namespace time_line_axis

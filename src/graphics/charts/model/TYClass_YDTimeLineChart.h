@@ -50,6 +50,12 @@ public:
     // axis's format; relative: the time since the start in the relative
     // unit with the axis's decimals).
     double GetBetterTickDate(int I, QString& TickText) const;
+    // The width and height (device units) of a typical label in the axis
+    // font turned by its angle, for the room the chart keeps below the
+    // axis: relative labels by the whole units between the final start and
+    // end with the decimals, absolute ones by the current time in the
+    // axis's format. False, and both 0, without a valid range.
+    bool GetTextExtend(TQuarvoDC& DC, int& AW, int& AH, double MaxAutoValue, double MinAutoValue);
     // The ticks CalculateDrawing leaves, in drawing order: main ticks in
     // 0..1 each followed by its help ticks (linear), or the decades of a log
     // axis; the start and end labels themselves are not in it. A log axis
