@@ -7,13 +7,18 @@
 #include "core/TY_Quarvo.h"
 #include "core/TY_QuarvoItems.h"
 #include "graphics/charts/model/Quarvo_ChartTypes.h"
+#include "graphics/charts/model/Quarvo_TimeAxisSteps.h"
 #include "graphics/logs/Quarvo_LogParams.h"
+
+#include <QRect>
 
 class TYClass_ValueAxisParams;
 class TYClass_YDTimeAxisRange;
 class TYClass_YDTimeAxisScale;
 class TYClass_YDTimeAxisText;
 class TYClass_YLConditionLinks;
+class TQuarvoDC;
+struct TQuarvoPen;
 
 #define TYClass_YDTimeLineAxis_ITEMS(X)                                                                      \
     X(VALUE, 1, TY_PropertyString, String, Title, SetTitle, "Title")                                         \
@@ -35,6 +40,43 @@ public:
     // The translations of the title: child 7 when a file holds it; the
     // layout declares none.
     TY_Quarvo* Title_LocalizeStrings() const { return GetChild(7); }
+
+    // The final start and end from the data's time stamps, the calendar
+    // step, how many steps a main tick spans, the help-tick distance and the
+    // last main tick's index. False, and the run-time fields left as they
+    // were, when the range has no valid final start and end.
+    bool CalculateDrawing(double MaxAutoValue, double MinAutoValue);
+    // The date of main tick I and its label (absolute: the date by the
+    // axis's format; relative: the time since the start in the relative
+    // unit with the axis's decimals).
+    double GetBetterTickDate(int I, QString& TickText) const;
+    // The width and height (device units) of a typical label in the axis
+    // font turned by its angle, for the room the chart keeps below the
+    // axis: relative labels by the whole units between the final start and
+    // end with the decimals, absolute ones by the current time in the
+    // axis's format. False, and both 0, without a valid range.
+    bool GetTextExtend(TQuarvoDC& DC, int& AW, int& AH, double MaxAutoValue, double MinAutoValue);
+    // The ticks CalculateDrawing leaves, in drawing order: main ticks in
+    // 0..1 each followed by its help ticks (linear), or the decades of a log
+    // axis; the start and end labels themselves are not in it. A log axis
+    // whose span is too short for one decade has no ticks.
+    QVector<TTimeAxisMark> TickMarks() const;
+    // Calculates and draws the axis along the bottom of Frame (device
+    // units): start and end labels, main ticks 20 units below the axis with
+    // their labels 30 units below, help ticks 10 units, and full-height grid
+    // lines in the main and help pens. False when the span gives nothing to
+    // draw.
+    bool HandleCalcAndDraw(TQuarvoDC& DC, const QRect& Frame, double MaxAutoValue, double MinAutoValue,
+                           const TQuarvoPen& ContourPen, const TQuarvoPen& MainPen,
+                           const TQuarvoPen& HelpPen);
+
+    // Run-time, as the last CalculateDrawing left them.
+    double StartValue = 0;
+    double EndValue = 0;
+    TTimeAxisRounder AxisRounder = tar_Minute;
+    qint32 Stepper = 1;
+    double HelpStep = 0;
+    qint32 EndCounter = 0;
 };
 
 #define TYClass_YDTimeLineYAxis_ITEMS(X)                                                                     \
