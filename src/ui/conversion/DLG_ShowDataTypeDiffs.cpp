@@ -56,8 +56,8 @@ namespace {
 
 QString CsvField(const QString& AText, QChar ASeparator)
 {
-    if (!AText.contains(ASeparator) && !AText.contains(QLatin1Char('"')) && !AText.contains(QLatin1Char('\n')) &&
-        !AText.contains(QLatin1Char('\r')))
+    if (!AText.contains(ASeparator) && !AText.contains(QLatin1Char('"')) &&
+        !AText.contains(QLatin1Char('\n')) && !AText.contains(QLatin1Char('\r')))
         return AText;
     QString quoted = AText;
     quoted.replace(QLatin1Char('"'), QStringLiteral("\"\""));
@@ -71,7 +71,8 @@ QString DataTypeDiffsCsv(const TYClass_MeasurementDataTypeDiffs& ADiffs, QChar A
     QString out;
     for (int i = 0; i < ADiffs.Count(); ++i) {
         const TYClass_MeasurementDataTypeDiff* d = ADiffs.Diff(i);
-        out += QStringList{CsvField(d->DiffDescription(), ASeparator), CsvField(d->SourceParameterName(), ASeparator),
+        out += QStringList{CsvField(d->DiffDescription(), ASeparator),
+                           CsvField(d->SourceParameterName(), ASeparator),
                            CsvField(d->DataTypeName(), ASeparator)}
                    .join(ASeparator);
         out += QStringLiteral("\r\n");

@@ -13,7 +13,8 @@ QuarvoPtr<TYClass_MeasurementDataTypeDiffs> Diffs(std::initializer_list<TMeasure
     auto diffs = TY_Quarvo::CreateRoot<TYClass_MeasurementDataTypeDiffs>();
     int n = 0;
     for (TMeasurementDataTypeDiffType t : ATypes)
-        diffs->AddDiff(t, QStringLiteral("DT%1").arg(n), QStringLiteral("P%1").arg(n), QStringLiteral("d%1").arg(n)),
+        diffs->AddDiff(t, QStringLiteral("DT%1").arg(n), QStringLiteral("P%1").arg(n),
+                       QStringLiteral("d%1").arg(n)),
             ++n;
     return diffs;
 }
@@ -25,7 +26,8 @@ TEST(DataTypeDiffs, CountsAndAUnitDifferenceBlocksProceed)
     TDataTypeDiffCounts counts = CountDataTypeDiffs(*diffs);
     EXPECT_EQ(counts.Counts, (std::array<int, 4>{1, 2, 0, 1}));
     EXPECT_TRUE(counts.CanProceed());
-    diffs->AddDiff(measdtdt_ParameterUnitDiff, QStringLiteral("DT"), QStringLiteral("P"), QStringLiteral("m/cm"));
+    diffs->AddDiff(measdtdt_ParameterUnitDiff, QStringLiteral("DT"), QStringLiteral("P"),
+                   QStringLiteral("m/cm"));
     EXPECT_FALSE(CountDataTypeDiffs(*diffs).CanProceed());
     EXPECT_EQ(DataTypeDiffImage(measdtdt_ParameterUnitDiff), 93);
     EXPECT_EQ(DataTypeDiffImage(measdtdt_ParameterLongNameDiff), 420);
@@ -52,7 +54,8 @@ TEST(DataTypeDiffs, ProceedSetsTheOptionsAndTellsWhenDataWouldBeLost)
                           // Nothing missing: unchecked boxes lose nothing.
                           Case{none, false, false, false, handle | types | params, false}}) {
         bool lost = true;
-        EXPECT_EQ(ApplyDataTypeDiffChoices(c.Counts, handle | types | params, c.AddTypes, c.AddParams, c.Skip, lost),
+        EXPECT_EQ(ApplyDataTypeDiffChoices(c.Counts, handle | types | params, c.AddTypes, c.AddParams, c.Skip,
+                                           lost),
                   c.Expected);
         EXPECT_EQ(lost, c.Lost);
     }
@@ -65,7 +68,8 @@ TEST(DataTypeDiffs, TheCsvQuotesFieldsHoldingTheSeparator)
     auto diffs = TY_Quarvo::CreateRoot<TYClass_MeasurementDataTypeDiffs>();
     diffs->AddDiff(measdtdt_ParameterUnitDiff, QStringLiteral("Water; level"), QStringLiteral("WL"),
                    QStringLiteral("m \"NN\""));
-    diffs->AddDiff(measdtdt_ParameterMissing, QStringLiteral("pH"), QStringLiteral("1,5"), QStringLiteral("missing"));
+    diffs->AddDiff(measdtdt_ParameterMissing, QStringLiteral("pH"), QStringLiteral("1,5"),
+                   QStringLiteral("missing"));
     EXPECT_EQ(DataTypeDiffsCsv(*diffs, QLatin1Char(';')),
               QStringLiteral("\"m \"\"NN\"\"\";WL;\"Water; level\"\r\nmissing;1,5;pH\r\n"));
     EXPECT_EQ(DataTypeDiffsCsv(*diffs, QLatin1Char(',')),

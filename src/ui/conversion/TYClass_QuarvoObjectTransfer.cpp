@@ -8,10 +8,15 @@
 #include "data/database/TYDOReadOnlyUnit.h"
 #include "data/database/TYDOUnitOfWork.h"
 #include "foundation/config/TYClass_QuarvoConfig.h"
+#include "foundation/coordinates/Quarvo_GaussKrueger.h"
 #include "foundation/helpers/Quarvo_ActionWindow.h"
+#include "model/conversion/TLayerDescriptionSplitter.h"
+#include "model/conversion/TYClass_ObjectConvertConfig.h"
 #include "model/objects/TY_QuarvoObject.h"
 #include "model/objects/access/TY_DBData_Object.h"
+#include "model/objecttypes/TYClass_ObjectTypeDefinitions.h"
 
+#include <QLocale>
 #include <algorithm>
 #include <optional>
 
@@ -23,6 +28,7 @@ namespace {
 constexpr quint32 kAddObjects = 2393;
 constexpr quint32 kNotProcessedBanner = 21740;
 constexpr quint32 kStoredLine = 21741;
+constexpr quint32 kInvalidCoordinates = 21742;
 
 // The value of Name in an extended info "A=x;B=y".
 QString InfoValue(const QString& AInfo, const QString& AName)
@@ -110,11 +116,15 @@ void TYClass_QuarvoObjectTransfer::InitRuntime()
     SetCopyDocuments(true);
     SetCopyMeasurements(true);
     FAccess = TY_Quarvo::CreateRoot<TYClass_DBData_Object>();
+    FConvertConfig = TY_Quarvo::CreateRoot<TYClass_ObjectConvertConfig>();
+    FStatistic = std::make_unique<TLayerStatistic>();
 }
 
 void TYClass_QuarvoObjectTransfer::DoneRuntime()
 {
     FAccess.reset();
+    FConvertConfig.reset();
+    FStatistic.reset();
     inherited::DoneRuntime();
 }
 
@@ -125,11 +135,13 @@ void TYClass_QuarvoObjectTransfer::InitializeSettingsConversionType(TConversionT
         return;
     }
     const TYClass_QuarvoConfig* config = QuarvoConfig();
-    const bool felt = config && config->ConfigSpecialFunctions() && config->ConfigSpecialFunctions()->ConvertSep2Felt();
+    const bool felt =
+        config && config->ConfigSpecialFunctions() && config->ConfigSpecialFunctions()->ConvertSep2Felt();
     SetSettingConversionType(felt ? tcvSep1_Felt : tcvSep1_Sep3);
 }
 
-bool TYClass_QuarvoObjectTransfer::CanAddToDestinationProject(const QString& AProjectID, qint32 AObjectID) const
+bool TYClass_QuarvoObjectTransfer::CanAddToDestinationProject(const QString& AProjectID,
+                                                              qint32 AObjectID) const
 {
     if (!DestinationProjectID.isEmpty() && AProjectID == DestinationProjectID) return false;
     return std::none_of(ObjectCollection.begin(), ObjectCollection.end(), [&](const TTransferObjectEntry& e) {
@@ -137,9 +149,10 @@ bool TYClass_QuarvoObjectTransfer::CanAddToDestinationProject(const QString& APr
     });
 }
 
-TYClass_QuarvoObjectTransfer::TAddResult TYClass_QuarvoObjectTransfer::AddObject(
-    TYClass_Database& ADatabase, const QString& AProjectID, qint32 AObjectID, const QString& AVisName,
-    const QString& AObjectType, qint32 AImageIndex)
+TYClass_QuarvoObjectTransfer::TAddResult
+TYClass_QuarvoObjectTransfer::AddObject(TYClass_Database& ADatabase, const QString& AProjectID,
+                                        qint32 AObjectID, const QString& AVisName, const QString& AObjectType,
+                                        qint32 AImageIndex)
 {
     if (!SourceDatabase) SourceDatabase = &ADatabase;
     if (SourceDatabase != &ADatabase) return tar_OtherDatabase;
@@ -215,7 +228,8 @@ bool TYClass_QuarvoObjectTransfer::PrepareTransfer()
         reasons << ErrorText(std::current_exception());
         ok = false;
     }
-    for (const QString& r : reasons) Protokoll.Add(r);
+    for (const QString& r : reasons)
+        Protokoll.Add(r);
     return ok;
 }
 
@@ -237,7 +251,8 @@ bool TYClass_QuarvoObjectTransfer::DoPrepare(QStringList& AReasons)
                             AddObjectOption(MeasurementOption_AddMissingMesParameters);
         if (move && (AddObjectOptions & all) != all) {
             AReasons << GetResString(5169);
-            for (const TTransferObjectEntry& e : ObjectCollection) AReasons << e.VisName;
+            for (const TTransferObjectEntry& e : ObjectCollection)
+                AReasons << e.VisName;
             return false;
         }
     }
@@ -246,7 +261,8 @@ bool TYClass_QuarvoObjectTransfer::DoPrepare(QStringList& AReasons)
     if (NeedCopyDocuments() && !SameDatabase() && !DestinationDatabase->DOCUMENTS_CanUse()) {
         if (move) {
             AReasons << GetResString(2972);
-            for (const TTransferObjectEntry& e : ObjectCollection) AReasons << e.VisName;
+            for (const TTransferObjectEntry& e : ObjectCollection)
+                AReasons << e.VisName;
             return false;
         }
         SetCopyDocuments(false);
@@ -270,7 +286,8 @@ bool TYClass_QuarvoObjectTransfer::DoPrepare(QStringList& AReasons)
     TConversionType conversion = tcvNoConversion;
     if (ConversionChecked && !move)
         for (const QString& t : SourceObjectTypes)
-            if (QuarvoIsConvertibleObjectType(SettingConversionType(), t)) conversion = SettingConversionType();
+            if (QuarvoIsConvertibleObjectType(SettingConversionType(), t))
+                conversion = SettingConversionType();
     SetConversionTypeByte(quint8(conversion));
 
     // The structure, committed before the first object: DDL inside an
@@ -286,7 +303,8 @@ bool TYClass_QuarvoObjectTransfer::DoPrepare(QStringList& AReasons)
 void TYClass_QuarvoObjectTransfer::TransferObjects()
 {
     Protokoll.Clear();
-    for (TTransferObjectEntry& e : ObjectCollection) e.Outcome = tto_NotProcessed;
+    for (TTransferObjectEntry& e : ObjectCollection)
+        e.Outcome = tto_NotProcessed;
     if (ObjectCollection.empty()) return;
     int exportProtected = 0;
     {
@@ -302,8 +320,27 @@ void TYClass_QuarvoObjectTransfer::TransferObjects()
     for (const TTransferObjectEntry& e : ObjectCollection)
         if (e.Outcome == tto_NotProcessed) notProcessed << e.VisName;
     if (!notProcessed.isEmpty()) Protokoll.AddList(notProcessed, GetResString(kNotProcessedBanner));
-    if (exportProtected > 0)
-        Protokoll.InsertWithUnderline(0, QLatin1Char('_'), GetResStringFmt(2622, {exportProtected}), false);
+    const QString rule(40, QLatin1Char('_'));
+    if (exportProtected > 0) {
+        Protokoll.Lines().insert(0, rule);
+        Protokoll.Lines().insert(0, GetResStringFmt(2622, {exportProtected}));
+    }
+    const TConversionType conversion = ConversionType();
+    if (conversion == tcvSep1_Sep3 || conversion == tcvMvp_Sep3 || conversion == tcvWolt_Sep3) {
+        const TLayerStatistic& st = *FStatistic;
+        const QStringList statistics{
+            QStringLiteral("SEP1-SEP3 Konvertierung - Folgende Meldungen wurden erstellt:"),
+            QStringLiteral("Schichtanzahl: \t%1").arg(st.LayerCnt),
+            QStringLiteral("davon \t%1 OK").arg(st.succLayerCnt),
+            QStringLiteral("es wurden \t%1 Fehler gefunden.").arg(st.ErrLayerCnt),
+            QString(),
+            QStringLiteral("Subschichten: \t%1").arg(st.SubLayerCnt),
+            QStringLiteral("davon \t%1 OK").arg(st.succSubLayerCnt),
+            QStringLiteral("es wurden  \t%1 Fehler gefunden.").arg(st.ErrSubLayerCnt),
+            rule};
+        for (qsizetype i = statistics.size() - 1; i >= 0; --i)
+            Protokoll.Lines().insert(0, statistics.at(i));
+    }
 }
 
 void TYClass_QuarvoObjectTransfer::TransferOne(TTransferObjectEntry& AEntry, int& AExportProtected)
@@ -335,6 +372,42 @@ void TYClass_QuarvoObjectTransfer::TransferOne(TTransferObjectEntry& AEntry, int
         if (!move && ConversionType() == tcvNoConversion && !RemoveLayerVersions.isEmpty())
             object->LAYERS_RemoveVersions(RemoveLayerVersions);
 
+        // A conversion fills a new object of the destination type in memory;
+        // its failure discards this object only.
+        QuarvoPtr<TYClass_QuarvoObjectConverter> converter;
+        TYClass_QuarvoObject* stored = object.get();
+        if (ConversionType() != tcvNoConversion && QuarvoIsConvertibleObjectType(ConversionType(), type)) {
+            const TYClass_ObjectConversion* conversion = FConvertConfig->GetObjectConversion(type);
+            const bool sep3 = ConversionType() <= tcvSah_Sep3;
+            if (!conversion && sep3) {
+                Protokoll.Add(GetResStringFmt(6096, {longName}) + QLatin1Char(' ') +
+                              GetResStringFmt(6097, {type}));
+                AEntry.Outcome = tto_Skipped;
+                return;
+            }
+            const auto* definitions =
+                QuarvoCast<TYClass_ObjectTypeDefinitions>(destination.ObjectTypeDefinitions());
+            converter = TYClass_QuarvoObjectConverter::Database_Create(&destination);
+            converter->RUNTIME_InitialisationNewInProject(AEntry.ProjectID, AEntry.ObjectID,
+                                                          ConversionDestinationObjectType(ConversionType()),
+                                                          *definitions);
+            TQuarvoConversionRun run;
+            run.ConversionType = ConversionType();
+            run.ObjectConversion = conversion;
+            run.Statistic = FStatistic.get();
+            TQuarvoObjectConversionRunner standard;
+            IQuarvoObjectConversionRunner& runner = ConversionRunner ? *ConversionRunner : standard;
+            QStringList errors;
+            runner.ConvertObject(run, *converter, *object, errors);
+            for (const QString& e : errors)
+                Protokoll.Add(e);
+            if (ConversionType() == tcvSah_Sep3 && !MeltoChecks(*converter, longName)) {
+                AEntry.Outcome = tto_Skipped;
+                return;
+            }
+            stored = converter.get();
+        }
+
         quint32 options = AddObjectOptions | AddObjectOption(ObjectOption_RemoveLink);
         if (NeedCopyDocuments()) options |= AddObjectOption(DocumentOption_HandleDocuments);
         if (NeedCopyMeasurements()) options |= AddObjectOption(MeasurementOption_HandleMeasurements);
@@ -344,7 +417,7 @@ void TYClass_QuarvoObjectTransfer::TransferOne(TTransferObjectEntry& AEntry, int
         bool cancelled = false;
         {
             TYDOUnitOfWork work(*link);
-            FAccess->OBJECT_Add(&source, destination, *object, DestinationProjectID, options, formulas,
+            FAccess->OBJECT_Add(&source, destination, *stored, DestinationProjectID, options, formulas,
                                 SourceObjectTypes, nullptr, true);
             // A same-database move is one unit: the copy and the deletion of
             // its source stand or fall together.
@@ -373,6 +446,91 @@ void TYClass_QuarvoObjectTransfer::TransferOne(TTransferObjectEntry& AEntry, int
         AEntry.Outcome = tto_Failed;
         Protokoll.Add(longName + QStringLiteral(" : ") + ErrorText(std::current_exception()));
     }
+}
+
+QString TYClass_QuarvoObjectTransfer::ConversionDestinationObjectType(TConversionType AType) const
+{
+    switch (AType) {
+    case tcvNoConversion: return {};
+    case tcvSep1_Sep3:
+    case tcvMvp_Sep3:
+    case tcvWolt_Sep3:
+    case tcvSah_Sep3: return StandardSep3ObjectType;
+    case tcvSep1_Felt: return QStringLiteral("FELTGEOA");
+    case tcvSep1_Mosn2: return QStringLiteral("MOSNSTV2");
+    case tcvSep1_City: return QStringLiteral("CITD4022");
+    }
+    return {};
+}
+
+bool TYClass_QuarvoObjectTransfer::MeltoChecks(TYClass_QuarvoObject& AObject, const QString& ASourceLongName)
+{
+    TYClass_Database& destination = *DestinationDatabase;
+    const QString prefix = ASourceLongName + QStringLiteral(" : ");
+    const QString xText = AObject.GENDATA_GetFieldContent(QStringLiteral("XCOORD")).trimmed();
+    const QString yText = AObject.GENDATA_GetFieldContent(QStringLiteral("YCOORD")).trimmed();
+    bool xOk = false;
+    bool yOk = false;
+    const double x = QLocale::c().toDouble(xText, &xOk);
+    const double y = QLocale::c().toDouble(yText, &yOk);
+    const QString invid = AObject.INVID_GetLocationINVID();
+    if (xOk && yOk) {
+        QString other;
+        if (destination.OBJECT_HasDuplicateCoordinates(invid, x, y, other)) {
+            Protokoll.Add(prefix + QStringLiteral("wurde NICHT importiert. Die Datenbank enthält (") + other +
+                          QStringLiteral(") mit den angegebenen Koordinaten."));
+            return false;
+        }
+        AObject.GENDATA_SetFieldContent(QStringLiteral("TK25"), TK25SheetNumberStr(y, x), false, true);
+        if (destination.INFO_LocEditMELTO()) {
+            // Both look-ups are tolerated failures: they run before the
+            // object's unit, so a failing statement cannot abort it.
+            try {
+                AObject.GENDATA_SetFieldContent(QStringLiteral("GEMARKUNG"),
+                                                destination.MELTO_GetGemarkung(xText, yText), false, true);
+            } catch (...) {
+                Protokoll.Add(prefix + ErrorText(std::current_exception()));
+            }
+            const QString hfind =
+                AObject.GENDATA_GetFieldContent(QStringLiteral("HFIND")).trimmed().toUpper();
+            if (QStringList{"D", "R", "G", "U", "V"}.contains(hfind)) {
+                try {
+                    QString error;
+                    const double height = destination.MELTO_GetHoehe(xText, yText, error);
+                    if (error.isEmpty()) {
+                        AObject.GENDATA_SetFieldContentReal(QStringLiteral("ZCOORDB"), true, height);
+                        AObject.GENDATA_SetFieldContent(QStringLiteral("HFIND"), QStringLiteral("D"), false,
+                                                        true);
+                        Protokoll.Add(prefix + QStringLiteral("Die Höhe wurde neu berechnet."));
+                    } else {
+                        Protokoll.Add(prefix + error);
+                    }
+                } catch (...) {
+                    Protokoll.Add(prefix + ErrorText(std::current_exception()));
+                }
+            }
+        }
+    } else {
+        Protokoll.Add(prefix + GetResString(kInvalidCoordinates));
+    }
+    const QString tk25 = AObject.GENDATA_GetFieldContent(QStringLiteral("TK25"));
+    const QString extension = AObject.GENDATA_GetFieldContent(QStringLiteral("ARFACHEXT"));
+    const QString arnum = AObject.GENDATA_GetFieldContent(QStringLiteral("ARNUM")).trimmed();
+    const QString type = AObject.ObjectDescriptor();
+    if (!arnum.isEmpty()) {
+        bool numeric = false;
+        const qint32 number = arnum.toInt(&numeric);
+        if (numeric && destination.OBJECT_HasARNUM(type, invid, tk25, extension, number)) {
+            Protokoll.Add(prefix + QStringLiteral("Die Archivnummer ") + arnum +
+                          QStringLiteral(" ist für TK25/ARFACHEXT bereits vergeben."));
+            return false;
+        }
+    } else {
+        AObject.GENDATA_SetFieldContentInteger(
+            QStringLiteral("ARNUM"), destination.OBJECT_GetNextARNUM(type, invid, tk25, extension), true);
+    }
+    Protokoll.Add(prefix + QStringLiteral("wurde importiert."));
+    return true;
 }
 
 void RegisterQuarvoObjectTransferClass()

@@ -18,10 +18,13 @@
 #include <QString>
 #include <QStringList>
 #include <functional>
+#include <memory>
 #include <vector>
 
 class TYClass_Database;
 class TYClass_DBData_Object;
+class TYClass_ObjectConvertConfig;
+class TLayerStatistic;
 
 enum TObjectTransferMode : quint8 { ObjectTransferMode_Copy = 0, ObjectTransferMode_Move = 1 };
 
@@ -105,7 +108,8 @@ class TYClass_QuarvoObjectTransfer : public TY_Quarvo {
 
     bool NeedCopyDocuments() const
     {
-        return SourceObjectsHasDocuments && (CopyDocuments() || ObjectTransferMode() == ObjectTransferMode_Move);
+        return SourceObjectsHasDocuments &&
+               (CopyDocuments() || ObjectTransferMode() == ObjectTransferMode_Move);
     }
     bool NeedCopyMeasurements() const
     {
@@ -136,10 +140,25 @@ class TYClass_QuarvoObjectTransfer : public TY_Quarvo {
     QString StandardSep3ObjectType;
     TPTO_Protokoll Protokoll;
 
+    // The conversion configuration of the run (the standard SEP3 file or
+    // "MOSNSTV2.CNV"); the caller or the preparation loads it.
+    TYClass_ObjectConvertConfig* ConvertConfig() const { return FConvertConfig.get(); }
+    // The destination object type of a conversion.
+    QString ConversionDestinationObjectType(TConversionType AType) const;
+    // The checks of the MELTO conversion on the converted object, before its
+    // unit of work opens (a failing look-up cannot doom the write): false
+    // when the object is not to be stored. Coordinates that are no numbers
+    // reach no look-up.
+    bool MeltoChecks(TYClass_QuarvoObject& AObject, const QString& ASourceLongName);
+    // The run's layer statistics (accumulated over the transfer's life).
+    TLayerStatistic& LayerStatistic() { return *FStatistic; }
+
 private:
     bool DoPrepare(QStringList& AReasons);
     void TransferOne(TTransferObjectEntry& AEntry, int& AExportProtected);
     QuarvoPtr<TYClass_DBData_Object> FAccess;
+    QuarvoPtr<TYClass_ObjectConvertConfig> FConvertConfig;
+    std::unique_ptr<TLayerStatistic> FStatistic;
 };
 
 // Joins the transfer to the class registry (the start-up calls it through

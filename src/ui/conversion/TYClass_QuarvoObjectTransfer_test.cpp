@@ -2,9 +2,9 @@
 
 #include "core/EQuarvoError.h"
 #include "core/TY_ClassIDTable.h"
-#include "core/testsupport/CoreTestSupport.h"
 #include "core/TY_Resources.h"
 #include "core/TY_ValueLists.h"
+#include "core/testsupport/CoreTestSupport.h"
 #include "data/database/DatabaseServiceFakes.h"
 #include "data/database/TYClass_Database.h"
 #include "data/database/TYDOBASDatabase.h"
@@ -16,9 +16,11 @@
 #include "foundation/testsupport/RecordingActionWindow.h"
 #include "model/conversion/Quarvo_ConversionClasses.h"
 #include "model/objects/Quarvo_ObjectsClasses.h"
+#include "model/objects/TY_QuarvoObject.h"
 #include "model/objects/access/IQuarvoObjectsAccessServices.h"
 #include "model/objects/access/Quarvo_ObjectsAccessClasses.h"
 #include "model/objects/access/TQuarvoObjectDatabaseServices.h"
+#include "model/objects/access/TY_DBData_Object.h"
 #include "model/objecttypes/TYClass_ObjectType.h"
 #include "model/objecttypes/TYClass_ObjectTypeDefinitions.h"
 
@@ -71,7 +73,15 @@ protected:
     void InstallService() override
     {
         Defs = TY_Quarvo::CreateRoot<TYClass_ObjectTypeDefinitions>();
-        Structure("BHLOC", 1, {{"LONGNAME", "C", 40}})->GetDescription()->SetIsMainTab(true);
+        Structure("BHLOC", 1,
+                  {{"LONGNAME", "C", 40},
+                   {"XCOORD", "C", 20},
+                   {"YCOORD", "C", 20},
+                   {"TK25", "C", 10},
+                   {"ARNUM", "C", 10},
+                   {"HFIND", "C", 1}})
+            ->GetDescription()
+            ->SetIsMainTab(true);
         Structure("BHLAY", 2, {{"DEPTH", "N", 10}, {"SOIL", "C", 20}});
         auto* type = Defs->ObjectTypes()->AddClassToCollection<TYClass_ObjectType>();
         type->SetDescriptor(QStringLiteral("BH"));
@@ -98,20 +108,24 @@ protected:
         Measurements.Table = Table(QStringLiteral("TST_MES"));
         Measurements.Install();
         for (int id = 1; id <= 3; ++id) {
-            const QVariantMap p{{QStringLiteral("P"), QStringLiteral("ABC123")},
-                                {QStringLiteral("L"), id},
-                                {QStringLiteral("N"), QStringLiteral("Well %1").arg(id)},
-                                {QStringLiteral("I"), QStringLiteral("ABC123%1000").arg(id, 4, 10, QLatin1Char('0'))}};
-            Link().ExecuteSQL(QStringLiteral("INSERT INTO %1 (PRJ_ID, LOCID, LOCTYPE, INVID, OPT_PARAM, LONGNAME) "
-                                             "VALUES (:P, :L, 'BH', :I, 0, :N)")
-                                  .arg(db->SQL_GetTableName(QStringLiteral("LOCREG"))),
-                              p);
-            Link().ExecuteSQL(QStringLiteral("INSERT INTO %1 (PRJ_ID, LOCID, RECID, LONGNAME) VALUES (:P, :L, 1, :N)")
-                                  .arg(Table(QStringLiteral("LOC_BHLOC"))),
-                              p);
+            const QVariantMap p{
+                {QStringLiteral("P"), QStringLiteral("ABC123")},
+                {QStringLiteral("L"), id},
+                {QStringLiteral("N"), QStringLiteral("Well %1").arg(id)},
+                {QStringLiteral("I"), QStringLiteral("ABC123%1000").arg(id, 4, 10, QLatin1Char('0'))}};
+            Link().ExecuteSQL(
+                QStringLiteral("INSERT INTO %1 (PRJ_ID, LOCID, LOCTYPE, INVID, OPT_PARAM, LONGNAME) "
+                               "VALUES (:P, :L, 'BH', :I, 0, :N)")
+                    .arg(db->SQL_GetTableName(QStringLiteral("LOCREG"))),
+                p);
+            Link().ExecuteSQL(
+                QStringLiteral("INSERT INTO %1 (PRJ_ID, LOCID, RECID, LONGNAME) VALUES (:P, :L, 1, :N)")
+                    .arg(Table(QStringLiteral("LOC_BHLOC"))),
+                p);
             for (int r = 1; r <= 2; ++r)
                 Link().ExecuteSQL(
-                    QStringLiteral("INSERT INTO %1 (PRJ_ID, LOCID, RECID, DEPTH, SOIL) VALUES (:P, :L, %2, %2, 'Sand')")
+                    QStringLiteral(
+                        "INSERT INTO %1 (PRJ_ID, LOCID, RECID, DEPTH, SOIL) VALUES (:P, :L, %2, %2, 'Sand')")
                         .arg(Table(QStringLiteral("LOC_BHLAY")))
                         .arg(r),
                     p);
@@ -131,13 +145,15 @@ protected:
                 const TYClass_FieldDef* f = s->GetFieldDefs()->Field(i);
                 fields->AddField(f->Field_Name(), f->Field_Type(), f->Field_Len(), f->Field_Dec());
             }
-            ALink.CheckTableInDB(ALink.YDO_GetSchemaPrefixTabName(QStringLiteral("LOC_") + s->StructureDescriptor()),
-                                 tddl_Create, fields.get());
+            ALink.CheckTableInDB(
+                ALink.YDO_GetSchemaPrefixTabName(QStringLiteral("LOC_") + s->StructureDescriptor()),
+                tddl_Create, fields.get());
         }
         auto marker = TY_Quarvo::CreateRoot<TYClass_FieldDefs>();
         marker->AddField(QStringLiteral("PRJ_ID"), QStringLiteral("C"), 6, 0);
         marker->AddField(QStringLiteral("LOCID"), QStringLiteral("N"), 10, 0);
-        ALink.CheckTableInDB(ALink.YDO_GetSchemaPrefixTabName(QStringLiteral("TST_MES")), tddl_Create, marker.get());
+        ALink.CheckTableInDB(ALink.YDO_GetSchemaPrefixTabName(QStringLiteral("TST_MES")), tddl_Create,
+                             marker.get());
     }
     // A second database on its own SQLite file, with the tables of the test.
     QuarvoPtr<TYClass_Database> SecondDatabase()
@@ -175,7 +191,8 @@ protected:
         s->GetFieldDefs()->AddField(QStringLiteral("LOCID"), QStringLiteral("N"), 10, 0);
         s->GetFieldDefs()->AddField(QStringLiteral("RECID"), QStringLiteral("N"), 10, 0);
         for (const Field& f : Fields)
-            s->GetFieldDefs()->AddField(QString::fromLatin1(f.Name), QString::fromLatin1(f.Type), f.Length, 0);
+            s->GetFieldDefs()->AddField(QString::fromLatin1(f.Name), QString::fromLatin1(f.Type), f.Length,
+                                        0);
         return s;
     }
     int Rows(const char* ATable, const char* AProject)
@@ -183,7 +200,8 @@ protected:
         const QString t = QString::fromLatin1(ATable) == QLatin1String("LOCREG")
                               ? db->SQL_GetTableName(QStringLiteral("LOCREG"))
                               : Table(QString::fromLatin1(ATable));
-        return Count(t, QStringLiteral("PRJ_ID = :P"), {{QStringLiteral("P"), QString::fromLatin1(AProject)}});
+        return Count(t, QStringLiteral("PRJ_ID = :P"),
+                     {{QStringLiteral("P"), QString::fromLatin1(AProject)}});
     }
     // Rows of every table of the test in the project: register, general data, layers, measurements.
     QList<int> ProjectRows(const char* AProject)
@@ -194,14 +212,15 @@ protected:
     void ListAll()
     {
         for (int id = 1; id <= 3; ++id)
-            ASSERT_EQ(Transfer->AddObject(*db, QStringLiteral("ABC123"), id, QStringLiteral("Well %1").arg(id),
-                                          QStringLiteral("BH"), 7),
+            ASSERT_EQ(Transfer->AddObject(*db, QStringLiteral("ABC123"), id,
+                                          QStringLiteral("Well %1").arg(id), QStringLiteral("BH"), 7),
                       TYClass_QuarvoObjectTransfer::tar_Added);
     }
     QList<TTransferOutcome> Outcomes() const
     {
         QList<TTransferOutcome> out;
-        for (const TTransferObjectEntry& e : Transfer->ObjectCollection) out << e.Outcome;
+        for (const TTransferObjectEntry& e : Transfer->ObjectCollection)
+            out << e.Outcome;
         return out;
     }
 
@@ -238,12 +257,15 @@ TEST_F(TransferSQLite, TheConversionTableAndTheNodeTexts)
 TEST_F(TransferSQLite, ListingRefusesTheDestinationProjectDoublesAndASecondDatabase)
 {
     ListAll();
-    EXPECT_EQ(Transfer->AddObject(*db, QStringLiteral("ABC123"), 2, QStringLiteral("Well 2"), QStringLiteral("BH"), 7),
+    EXPECT_EQ(Transfer->AddObject(*db, QStringLiteral("ABC123"), 2, QStringLiteral("Well 2"),
+                                  QStringLiteral("BH"), 7),
               TYClass_QuarvoObjectTransfer::tar_Refused);
-    EXPECT_EQ(Transfer->AddObject(*db, QStringLiteral("XYZ789"), 9, QStringLiteral("X"), QStringLiteral("BH"), 7),
-              TYClass_QuarvoObjectTransfer::tar_Refused);
+    EXPECT_EQ(
+        Transfer->AddObject(*db, QStringLiteral("XYZ789"), 9, QStringLiteral("X"), QStringLiteral("BH"), 7),
+        TYClass_QuarvoObjectTransfer::tar_Refused);
     auto other = TY_Quarvo::CreateRoot<TYClass_Database>();
-    EXPECT_EQ(Transfer->AddObject(*other, QStringLiteral("ABC123"), 5, QStringLiteral("Y"), QStringLiteral("BH"), 7),
+    EXPECT_EQ(Transfer->AddObject(*other, QStringLiteral("ABC123"), 5, QStringLiteral("Y"),
+                                  QStringLiteral("BH"), 7),
               TYClass_QuarvoObjectTransfer::tar_OtherDatabase);
     EXPECT_EQ(Transfer->ObjectCollection.size(), 3u);
     EXPECT_TRUE(Transfer->CanStartTransfer());
@@ -257,7 +279,8 @@ TEST_F(TransferSQLite, ListingRefusesTheDestinationProjectDoublesAndASecondDatab
 TEST_F(TransferSQLite, ACopyStoresEveryObjectWholeAndKeepsTheSource)
 {
     ListAll();
-    ASSERT_TRUE(Transfer->PrepareTransfer()) << Transfer->Protokoll.Lines().join(QLatin1Char('|')).toStdString();
+    ASSERT_TRUE(Transfer->PrepareTransfer())
+        << Transfer->Protokoll.Lines().join(QLatin1Char('|')).toStdString();
     Transfer->TransferObjects();
     EXPECT_EQ(Outcomes(), (QList<TTransferOutcome>{tto_Stored, tto_Stored, tto_Stored}));
     EXPECT_EQ(ProjectRows("XYZ789"), (QList<int>{3, 3, 6, 3}));
@@ -287,14 +310,16 @@ TEST_F(TransferSQLite, ACancelDuringAnObjectDiscardsItAndStopsBeforeTheRest)
         Link().ExecuteSQL(QStringLiteral("DELETE FROM %1 WHERE PRJ_ID = 'XYZ789'")
                               .arg(db->SQL_GetTableName(QStringLiteral("LOCREG"))));
         for (const char* t : {"LOC_BHLOC", "LOC_BHLAY", "TST_MES"})
-            Link().ExecuteSQL(QStringLiteral("DELETE FROM %1 WHERE PRJ_ID = 'XYZ789'").arg(Table(QString::fromLatin1(t))));
+            Link().ExecuteSQL(
+                QStringLiteral("DELETE FROM %1 WHERE PRJ_ID = 'XYZ789'").arg(Table(QString::fromLatin1(t))));
         Transfer->RemoveObjects({0, 1, 2});
         Transfer->SetObjectTransferMode(mode);
         ListAll();
         Measurements.Hook = [this](qint32 ASource) {
             if (ASource == 2) Progress.SetCancelFlag();
         };
-        ASSERT_TRUE(Transfer->PrepareTransfer()) << Transfer->Protokoll.Lines().join(QLatin1Char('|')).toStdString();
+        ASSERT_TRUE(Transfer->PrepareTransfer())
+            << Transfer->Protokoll.Lines().join(QLatin1Char('|')).toStdString();
         Transfer->TransferObjects();
         EXPECT_EQ(Outcomes(), (QList<TTransferOutcome>{tto_Stored, tto_NotProcessed, tto_NotProcessed}));
         EXPECT_EQ(ProjectRows("XYZ789"), (QList<int>{1, 1, 2, 1}));
@@ -302,7 +327,8 @@ TEST_F(TransferSQLite, ACancelDuringAnObjectDiscardsItAndStopsBeforeTheRest)
         EXPECT_EQ(Rows("LOCREG", "ABC123"), mode == ObjectTransferMode_Move ? 2 : 3);
         const QString protocol = Transfer->Protokoll.Lines().join(QLatin1Char('\n'));
         EXPECT_TRUE(protocol.contains(GetResString(21740)));
-        EXPECT_TRUE(protocol.contains(QStringLiteral("Well 2")) && protocol.contains(QStringLiteral("Well 3")));
+        EXPECT_TRUE(protocol.contains(QStringLiteral("Well 2")) &&
+                    protocol.contains(QStringLiteral("Well 3")));
         Measurements.Hook = nullptr;
         if (mode == ObjectTransferMode_Move) break;
     }
@@ -338,7 +364,8 @@ TEST_F(TransferSQLite, AMoveThatWouldDropDataTypesIsRefusedWithNothingStored)
     const QString protocol = Transfer->Protokoll.Lines().join(QLatin1Char('\n'));
     EXPECT_TRUE(protocol.contains(QStringLiteral("Well 1")) && protocol.contains(QStringLiteral("Well 3")));
     EXPECT_EQ(ProjectRows("ABC123"), before);
-    for (const char* t : {"LOCREG", "LOC_BHLOC", "LOC_BHLAY", "TST_MES"}) EXPECT_EQ(Rows(*second, t, "XYZ789"), 0);
+    for (const char* t : {"LOCREG", "LOC_BHLOC", "LOC_BHLAY", "TST_MES"})
+        EXPECT_EQ(Rows(*second, t, "XYZ789"), 0);
 }
 
 TEST_F(TransferSQLite, AMoveBetweenDatabasesDeletesASourceOnlyAfterItsCopyCommitted)
@@ -350,7 +377,8 @@ TEST_F(TransferSQLite, AMoveBetweenDatabasesDeletesASourceOnlyAfterItsCopyCommit
         if (ASource == 2) throw EQuarvoError::CreateStr(QStringLiteral("broken"));
     };
     ListAll();
-    ASSERT_TRUE(Transfer->PrepareTransfer()) << Transfer->Protokoll.Lines().join(QLatin1Char('|')).toStdString();
+    ASSERT_TRUE(Transfer->PrepareTransfer())
+        << Transfer->Protokoll.Lines().join(QLatin1Char('|')).toStdString();
     Transfer->TransferObjects();
     EXPECT_EQ(Outcomes(), (QList<TTransferOutcome>{tto_Stored, tto_Failed, tto_Stored}));
     for (const char* t : {"LOCREG", "LOC_BHLOC", "LOC_BHLAY", "TST_MES"}) {
@@ -361,6 +389,40 @@ TEST_F(TransferSQLite, AMoveBetweenDatabasesDeletesASourceOnlyAfterItsCopyCommit
     EXPECT_EQ(ProjectRows("ABC123"), (QList<int>{1, 1, 2, 0}));
     EXPECT_EQ(second->YDODatabase()->TransactionDepth(), 0);
     EXPECT_EQ(Link().ReadOnlyDepth(), 0);
+}
+
+TEST_F(TransferSQLite, MeltoChecksLookUpNumbersOnlyAndRefuseDuplicateCoordinates)
+{
+    Link().ExecuteSQL(QStringLiteral("UPDATE %1 SET XCOORD = 3512345.5, YCOORD = 5612345.25 WHERE LOCID = 2")
+                          .arg(db->SQL_GetTableName(QStringLiteral("LOCREG"))));
+    struct Case {
+        const char* X;
+        const char* Y;
+        bool Stored;
+        const char* Line;
+    };
+    for (const Case& c :
+         {Case{"1' OR '1'='1", "5612345.25", true, nullptr},
+          Case{"3512345.5", "5612345.25", false, "wurde NICHT importiert. Die Datenbank enthält (Well 2)"}}) {
+        SCOPED_TRACE(c.X);
+        Transfer->Protokoll.Clear();
+        auto object = TYClass_QuarvoObject::Database_Create(db.get());
+        auto own = TY_Quarvo::CreateRoot<TYClass_DBData_Object>();
+        own->OBJECT_LoadData(*db, *object, QStringLiteral("ABC123"), 1);
+        object->GENDATA_SetFieldContent(QStringLiteral("XCOORD"), QString::fromUtf8(c.X), false, true);
+        object->GENDATA_SetFieldContent(QStringLiteral("YCOORD"), QString::fromUtf8(c.Y), false, true);
+        // An archive number that is no number asks for no free one.
+        object->GENDATA_SetFieldContent(QStringLiteral("ARNUM"), QStringLiteral("A7"), false, true);
+        EXPECT_EQ(Transfer->MeltoChecks(*object, QStringLiteral("Well 1")), c.Stored);
+        const QString protocol = Transfer->Protokoll.Lines().join(QLatin1Char('\n'));
+        if (c.Stored) {
+            EXPECT_TRUE(protocol.contains(GetResString(21742))) << protocol.toStdString();
+            EXPECT_TRUE(protocol.contains(QStringLiteral("Well 1 : wurde importiert.")));
+            EXPECT_TRUE(object->GENDATA_GetFieldContent(QStringLiteral("TK25")).isEmpty());
+        } else {
+            EXPECT_TRUE(protocol.contains(QString::fromUtf8(c.Line))) << protocol.toStdString();
+        }
+    }
 }
 
 }  // namespace
