@@ -182,6 +182,75 @@ protected:
                                    {{QStringLiteral("P"), QString::fromLatin1(AProject)}})
             .toInt();
     }
+    void CopyAll()
+    {
+        ListAll();
+        ASSERT_TRUE(Transfer->PrepareTransfer())
+            << Transfer->Protokoll.Lines().join(QLatin1Char('|')).toStdString();
+        Transfer->TransferObjects();
+        EXPECT_EQ(Outcomes(), (QList<TTransferOutcome>{tto_Stored, tto_Stored, tto_Stored}));
+        EXPECT_EQ(ProjectRows("XYZ789"), (QList<int>{3, 3, 6, 3}));
+        EXPECT_EQ(ProjectRows("ABC123"), (QList<int>{3, 3, 6, 0}));
+        EXPECT_EQ(Link().TransactionDepth(), 0);
+    }
+    void FailingMeasurementCopy()
+    {
+        Measurements.Hook = [](qint32 ASource) {
+            if (ASource == 2) throw EQuarvoError::CreateStr(QStringLiteral("disk full"));
+        };
+        ListAll();
+        ASSERT_TRUE(Transfer->PrepareTransfer());
+        Transfer->TransferObjects();
+        EXPECT_EQ(Outcomes(), (QList<TTransferOutcome>{tto_Stored, tto_Failed, tto_Stored}));
+        // Objects 1 and 3 whole, not a row of object 2 (its register row, general data, layers or marker).
+        EXPECT_EQ(ProjectRows("XYZ789"), (QList<int>{2, 2, 4, 2}));
+        EXPECT_TRUE(
+            Transfer->Protokoll.Lines().join(QLatin1Char('\n')).contains(QStringLiteral("disk full")));
+        EXPECT_EQ(Link().TransactionDepth(), 0);
+    }
+    void CancelDuringAnObject()
+    {
+        for (TObjectTransferMode mode : {ObjectTransferMode_Copy, ObjectTransferMode_Move}) {
+            SCOPED_TRACE(int(mode));
+            Link().ExecuteSQL(QStringLiteral("DELETE FROM %1 WHERE PRJ_ID = 'XYZ789'")
+                                  .arg(db->SQL_GetTableName(QStringLiteral("LOCREG"))));
+            for (const char* t : {"LOC_BHLOC", "LOC_BHLAY", "TST_MES"})
+                Link().ExecuteSQL(QStringLiteral("DELETE FROM %1 WHERE PRJ_ID = 'XYZ789'")
+                                      .arg(Table(QString::fromLatin1(t))));
+            Transfer->RemoveObjects({0, 1, 2});
+            Transfer->SetObjectTransferMode(mode);
+            ListAll();
+            Measurements.Hook = [this](qint32 ASource) {
+                if (ASource == 2) Progress.SetCancelFlag();
+            };
+            ASSERT_TRUE(Transfer->PrepareTransfer())
+                << Transfer->Protokoll.Lines().join(QLatin1Char('|')).toStdString();
+            Transfer->TransferObjects();
+            EXPECT_EQ(Outcomes(), (QList<TTransferOutcome>{tto_Stored, tto_NotProcessed, tto_NotProcessed}));
+            EXPECT_EQ(ProjectRows("XYZ789"), (QList<int>{1, 1, 2, 1}));
+            // A move deleted only the source of the stored object.
+            EXPECT_EQ(Rows("LOCREG", "ABC123"), mode == ObjectTransferMode_Move ? 2 : 3);
+            const QString protocol = Transfer->Protokoll.Lines().join(QLatin1Char('\n'));
+            EXPECT_TRUE(protocol.contains(GetResString(21740)));
+            EXPECT_TRUE(protocol.contains(QStringLiteral("Well 2")) &&
+                        protocol.contains(QStringLiteral("Well 3")));
+            Measurements.Hook = nullptr;
+            if (mode == ObjectTransferMode_Move) break;
+        }
+    }
+    void FailingMoveInOneDatabase()
+    {
+        Measurements.Hook = [](qint32 ASource) {
+            if (ASource == 1) throw EQuarvoError::CreateStr(QStringLiteral("broken"));
+        };
+        Transfer->SetObjectTransferMode(ObjectTransferMode_Move);
+        ListAll();
+        ASSERT_TRUE(Transfer->PrepareTransfer());
+        Transfer->TransferObjects();
+        EXPECT_EQ(Outcomes(), (QList<TTransferOutcome>{tto_Failed, tto_Stored, tto_Stored}));
+        EXPECT_EQ(ProjectRows("ABC123"), (QList<int>{1, 1, 2, 0}));
+        EXPECT_EQ(ProjectRows("XYZ789"), (QList<int>{2, 2, 4, 2}));
+    }
     QTemporaryDir secondDir;
     TYClass_TableStructure* Structure(const char* Desc, quint16 Type, std::initializer_list<Field> Fields)
     {
@@ -233,6 +302,23 @@ protected:
 };
 
 using TransferSQLite = DatabaseTest::OnNewSQLiteFile<TransferBase>;
+// The units of work once more on each database server of the test set-up.
+using TransferSystems = DatabaseTest::OnSystemUnderTest<TransferBase>;
+
+TEST_F(TransferSystems, EveryObjectIsStoredWholeOrNotAtAll)
+{
+    FailingMeasurementCopy();
+}
+
+TEST_F(TransferSystems, AMoveFailingBeforeItsCommitKeepsTheSource)
+{
+    FailingMoveInOneDatabase();
+}
+
+TEST_F(TransferSystems, ACancelDiscardsTheObjectBeingWritten)
+{
+    CancelDuringAnObject();
+}
 
 TEST_F(TransferSQLite, TheConversionTableAndTheNodeTexts)
 {
@@ -278,74 +364,22 @@ TEST_F(TransferSQLite, ListingRefusesTheDestinationProjectDoublesAndASecondDatab
 
 TEST_F(TransferSQLite, ACopyStoresEveryObjectWholeAndKeepsTheSource)
 {
-    ListAll();
-    ASSERT_TRUE(Transfer->PrepareTransfer())
-        << Transfer->Protokoll.Lines().join(QLatin1Char('|')).toStdString();
-    Transfer->TransferObjects();
-    EXPECT_EQ(Outcomes(), (QList<TTransferOutcome>{tto_Stored, tto_Stored, tto_Stored}));
-    EXPECT_EQ(ProjectRows("XYZ789"), (QList<int>{3, 3, 6, 3}));
-    EXPECT_EQ(ProjectRows("ABC123"), (QList<int>{3, 3, 6, 0}));
-    EXPECT_EQ(Link().TransactionDepth(), 0);
+    CopyAll();
 }
 
 TEST_F(TransferSQLite, AFailingMeasurementCopyLeavesNothingOfThatObject)
 {
-    Measurements.Hook = [](qint32 ASource) {
-        if (ASource == 2) throw EQuarvoError::CreateStr(QStringLiteral("disk full"));
-    };
-    ListAll();
-    ASSERT_TRUE(Transfer->PrepareTransfer());
-    Transfer->TransferObjects();
-    EXPECT_EQ(Outcomes(), (QList<TTransferOutcome>{tto_Stored, tto_Failed, tto_Stored}));
-    // Objects 1 and 3 whole, not a row of object 2 (its register row, general data, layers or marker).
-    EXPECT_EQ(ProjectRows("XYZ789"), (QList<int>{2, 2, 4, 2}));
-    EXPECT_TRUE(Transfer->Protokoll.Lines().join(QLatin1Char('\n')).contains(QStringLiteral("disk full")));
-    EXPECT_EQ(Link().TransactionDepth(), 0);
+    FailingMeasurementCopy();
 }
 
 TEST_F(TransferSQLite, ACancelDuringAnObjectDiscardsItAndStopsBeforeTheRest)
 {
-    for (TObjectTransferMode mode : {ObjectTransferMode_Copy, ObjectTransferMode_Move}) {
-        SCOPED_TRACE(int(mode));
-        Link().ExecuteSQL(QStringLiteral("DELETE FROM %1 WHERE PRJ_ID = 'XYZ789'")
-                              .arg(db->SQL_GetTableName(QStringLiteral("LOCREG"))));
-        for (const char* t : {"LOC_BHLOC", "LOC_BHLAY", "TST_MES"})
-            Link().ExecuteSQL(
-                QStringLiteral("DELETE FROM %1 WHERE PRJ_ID = 'XYZ789'").arg(Table(QString::fromLatin1(t))));
-        Transfer->RemoveObjects({0, 1, 2});
-        Transfer->SetObjectTransferMode(mode);
-        ListAll();
-        Measurements.Hook = [this](qint32 ASource) {
-            if (ASource == 2) Progress.SetCancelFlag();
-        };
-        ASSERT_TRUE(Transfer->PrepareTransfer())
-            << Transfer->Protokoll.Lines().join(QLatin1Char('|')).toStdString();
-        Transfer->TransferObjects();
-        EXPECT_EQ(Outcomes(), (QList<TTransferOutcome>{tto_Stored, tto_NotProcessed, tto_NotProcessed}));
-        EXPECT_EQ(ProjectRows("XYZ789"), (QList<int>{1, 1, 2, 1}));
-        // A move deleted only the source of the stored object.
-        EXPECT_EQ(Rows("LOCREG", "ABC123"), mode == ObjectTransferMode_Move ? 2 : 3);
-        const QString protocol = Transfer->Protokoll.Lines().join(QLatin1Char('\n'));
-        EXPECT_TRUE(protocol.contains(GetResString(21740)));
-        EXPECT_TRUE(protocol.contains(QStringLiteral("Well 2")) &&
-                    protocol.contains(QStringLiteral("Well 3")));
-        Measurements.Hook = nullptr;
-        if (mode == ObjectTransferMode_Move) break;
-    }
+    CancelDuringAnObject();
 }
 
 TEST_F(TransferSQLite, AMoveWithinOneDatabaseFailingBeforeItsCommitKeepsTheSource)
 {
-    Measurements.Hook = [](qint32 ASource) {
-        if (ASource == 1) throw EQuarvoError::CreateStr(QStringLiteral("broken"));
-    };
-    Transfer->SetObjectTransferMode(ObjectTransferMode_Move);
-    ListAll();
-    ASSERT_TRUE(Transfer->PrepareTransfer());
-    Transfer->TransferObjects();
-    EXPECT_EQ(Outcomes(), (QList<TTransferOutcome>{tto_Failed, tto_Stored, tto_Stored}));
-    EXPECT_EQ(ProjectRows("ABC123"), (QList<int>{1, 1, 2, 0}));
-    EXPECT_EQ(ProjectRows("XYZ789"), (QList<int>{2, 2, 4, 2}));
+    FailingMoveInOneDatabase();
 }
 
 TEST_F(TransferSQLite, AMoveThatWouldDropDataTypesIsRefusedWithNothingStored)
