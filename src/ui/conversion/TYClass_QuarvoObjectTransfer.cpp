@@ -9,14 +9,19 @@
 #include "data/database/TYDOUnitOfWork.h"
 #include "foundation/config/TYClass_QuarvoConfig.h"
 #include "foundation/coordinates/Quarvo_GaussKrueger.h"
+#include "foundation/download/Quarvo_HTTP.h"
 #include "foundation/helpers/Quarvo_ActionWindow.h"
+#include "foundation/helpers/Quarvo_Secrets.h"
 #include "model/conversion/TLayerDescriptionSplitter.h"
 #include "model/conversion/TYClass_ObjectConvertConfig.h"
 #include "model/objects/TY_QuarvoObject.h"
 #include "model/objects/access/TY_DBData_Object.h"
 #include "model/objecttypes/TYClass_ObjectTypeDefinitions.h"
 
+#include <QDir>
+#include <QFileInfo>
 #include <QLocale>
+#include <QUrl>
 #include <algorithm>
 #include <optional>
 
@@ -29,6 +34,7 @@ constexpr quint32 kAddObjects = 2393;
 constexpr quint32 kNotProcessedBanner = 21740;
 constexpr quint32 kStoredLine = 21741;
 constexpr quint32 kInvalidCoordinates = 21742;
+constexpr quint32 kNotHttps = 21743;
 
 // The value of Name in an extended info "A=x;B=y".
 QString InfoValue(const QString& AInfo, const QString& AName)
@@ -289,6 +295,7 @@ bool TYClass_QuarvoObjectTransfer::DoPrepare(QStringList& AReasons)
             if (QuarvoIsConvertibleObjectType(SettingConversionType(), t))
                 conversion = SettingConversionType();
     SetConversionTypeByte(quint8(conversion));
+    if (conversion != tcvNoConversion && !PrepareConversion(AReasons)) return false;
 
     // The structure, committed before the first object: DDL inside an
     // object's unit would be committed implicitly on some systems.
@@ -446,6 +453,49 @@ void TYClass_QuarvoObjectTransfer::TransferOne(TTransferObjectEntry& AEntry, int
         AEntry.Outcome = tto_Failed;
         Protokoll.Add(longName + QStringLiteral(" : ") + ErrorText(std::current_exception()));
     }
+}
+
+bool TYClass_QuarvoObjectTransfer::PrepareConversion(QStringList& AReasons)
+{
+    const TConversionType conversion = ConversionType();
+    if (conversion <= tcvSah_Sep3) {
+        const QString file = StandardConversionFile.isEmpty()
+                                 ? TYClass_ObjectConvertConfig::StandardFileName()
+                                 : StandardConversionFile;
+        if (file.isEmpty()) return false;
+        if (!QFileInfo(file).isFile()) {
+            if (!DownloadOffer || !DownloadOffer(QFileInfo(file).fileName())) return false;
+            // The archive replaces configuration: it comes over HTTPS only,
+            // and the unpacking refuses entries leaving the folder and is
+            // all or nothing.
+            const QUrl url(UpdateServerAddress + QStringLiteral("objecttypes/Convert/") +
+                           StandardSep3ObjectType + QStringLiteral(".ZIP"));
+            if (url.scheme().compare(QLatin1String("https"), Qt::CaseInsensitive) != 0 ||
+                StandardSep3ObjectType.isEmpty()) {
+                AReasons << GetResStringFmt(kNotHttps, {RemoveURLSecrets(url.toString())});
+                return false;
+            }
+            TQuarvoHTTP* http = QuarvoHTTP();
+            if (!http ||
+                !http->DownloadAndUnzip(6090, url.toString(), false, QFileInfo(file).absolutePath()) ||
+                !QFileInfo(file).isFile())
+                return false;
+        }
+        try {
+            FConvertConfig->LoadStandard(file);
+        } catch (...) {
+            AReasons << ErrorText(std::current_exception()) << GetResString(6100);
+            return false;
+        }
+    } else if (conversion == tcvSep1_Mosn2 && QuarvoConfig()) {
+        const QString file = QDir(QuarvoConfig()->ConfigSystem()->ConfigFolder()).filePath(QStringLiteral("MOSNSTV2.CNV"));
+        if (QFileInfo(file).isFile()) FConvertConfig->LoadStandard(file);
+    }
+    // The destination type of the conversion is structure too: it is
+    // prepared here, before the first object.
+    const QString destinationType = ConversionDestinationObjectType(conversion);
+    if (!destinationType.isEmpty()) DestinationDatabase->OBJECTTYPE_CheckObjectTypeLOCTables(destinationType);
+    return true;
 }
 
 QString TYClass_QuarvoObjectTransfer::ConversionDestinationObjectType(TConversionType AType) const

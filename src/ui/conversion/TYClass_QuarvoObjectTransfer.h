@@ -136,6 +136,14 @@ class TYClass_QuarvoObjectTransfer : public TY_Quarvo {
     // The conversion of one object (not owned; the standard runner when null).
     IQuarvoObjectConversionRunner* ConversionRunner = nullptr;
     quint32 AddObjectOptions = 0;
+    // The download offer for a missing conversion file (the check box's
+    // answer); unset counts as refused.
+    std::function<bool(const QString& AFileName)> DownloadOffer;
+    // The update server ("https://..."); the archive is
+    // "objecttypes/Convert/<code>.ZIP" below it. Only HTTPS is fetched.
+    QString UpdateServerAddress;
+    // The standard SEP3 conversion file; empty: the configuration's.
+    QString StandardConversionFile;
     // The code of the standard SEP3 object type (the conversion's setting).
     QString StandardSep3ObjectType;
     TPTO_Protokoll Protokoll;
@@ -155,6 +163,7 @@ class TYClass_QuarvoObjectTransfer : public TY_Quarvo {
 
 private:
     bool DoPrepare(QStringList& AReasons);
+    bool PrepareConversion(QStringList& AReasons);
     void TransferOne(TTransferObjectEntry& AEntry, int& AExportProtected);
     QuarvoPtr<TYClass_DBData_Object> FAccess;
     QuarvoPtr<TYClass_ObjectConvertConfig> FConvertConfig;

@@ -26,6 +26,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QDir>
 #include <QTemporaryDir>
 #include <functional>
 
@@ -457,6 +458,43 @@ TEST_F(TransferSQLite, MeltoChecksLookUpNumbersOnlyAndRefuseDuplicateCoordinates
             EXPECT_TRUE(protocol.contains(QString::fromUtf8(c.Line))) << protocol.toStdString();
         }
     }
+}
+
+TEST_F(TransferSQLite, AMissingConversionFileIsFetchedOverHttpsOnlyAndNothingIsStoredWithout)
+{
+    QTemporaryDir config;
+    Transfer->StandardConversionFile = config.filePath(QStringLiteral("ZORDSEP3.CNV"));
+    Transfer->StandardSep3ObjectType = QStringLiteral("SSGSEP3");
+    Transfer->SetSettingConversionType(tcvSep1_Sep3);
+    Transfer->ConversionChecked = true;
+    ASSERT_EQ(Transfer->AddObject(*db, QStringLiteral("ABC123"), 1, QStringLiteral("Well 1"),
+                                  QStringLiteral("SSGKRZV1"), 7),
+              TYClass_QuarvoObjectTransfer::tar_Added);
+    QStringList offered;
+    struct Case {
+        bool Accept;
+        const char* Server;
+    };
+    for (const Case& c : {Case{false, "https://updates.invalid/"}, Case{true, "http://127.0.0.1:9/"}}) {
+        SCOPED_TRACE(c.Server);
+        Transfer->UpdateServerAddress = QString::fromLatin1(c.Server);
+        Transfer->DownloadOffer = [&](const QString& AFile) {
+            offered << AFile;
+            return c.Accept;
+        };
+        EXPECT_FALSE(Transfer->PrepareTransfer());
+        EXPECT_EQ(Transfer->ConversionType(), tcvSep1_Sep3);
+    }
+    EXPECT_EQ(offered, (QStringList{"ZORDSEP3.CNV", "ZORDSEP3.CNV"}));
+    EXPECT_TRUE(
+        Transfer->Protokoll.Lines().join(QLatin1Char(' ')).contains(QStringLiteral("http://127.0.0.1:9/")));
+    EXPECT_TRUE(QDir(config.path()).isEmpty());
+    EXPECT_EQ(ProjectRows("XYZ789"), (QList<int>{0, 0, 0, 0}));
+    // A move never converts: no file is needed.
+    Transfer->SetObjectTransferMode(ObjectTransferMode_Move);
+    Transfer->DownloadOffer = nullptr;
+    EXPECT_TRUE(Transfer->PrepareTransfer());
+    EXPECT_EQ(Transfer->ConversionType(), tcvNoConversion);
 }
 
 }  // namespace
