@@ -488,7 +488,8 @@ bool TYClass_QuarvoObjectTransfer::PrepareConversion(QStringList& AReasons)
             return false;
         }
     } else if (conversion == tcvSep1_Mosn2 && QuarvoConfig()) {
-        const QString file = QDir(QuarvoConfig()->ConfigSystem()->ConfigFolder()).filePath(QStringLiteral("MOSNSTV2.CNV"));
+        const QString file =
+            QDir(QuarvoConfig()->ConfigSystem()->ConfigFolder()).filePath(QStringLiteral("MOSNSTV2.CNV"));
         if (QFileInfo(file).isFile()) FConvertConfig->LoadStandard(file);
     }
     // The destination type of the conversion is structure too: it is
