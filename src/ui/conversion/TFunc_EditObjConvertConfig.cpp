@@ -1,4 +1,5 @@
 #include "ui/conversion/TFunc_EditObjConvertConfig.h"
+#include "ui/conversion/TYClass_QuarvoObjectTransfer.h"
 
 #include "core/EQuarvoError.h"
 #include "core/TY_Resources.h"
@@ -61,6 +62,7 @@ void TFunc_EditObjConvertConfig::ExecuteModalOK(bool& TreeFocus)
 
 void RegisterQuarvoConversionEditors()
 {
+    RegisterQuarvoObjectTransferClass();
     AddQuarvoFrameList(ConversionFrameClasses());
     RegisterQuarvoMethodForm(CWT_ObjConvertConfig, [](QWidget*) -> std::unique_ptr<TQuarvoMethodForm> {
         return std::make_unique<TFunc_EditObjConvertConfig>();

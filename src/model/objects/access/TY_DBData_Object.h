@@ -244,11 +244,14 @@ class TYClass_DBData_Object : public TY_Quarvo,
                              qint32 AObjectID, const QString& AProjectID);
     // The copy, then (with a source and no cancel) its measurements. The
     // copy's ID goes to ACopyID as soon as it is registered, so that a
-    // caller whose measurement copy failed knows the copy stands.
+    // caller whose measurement copy failed knows the copy stands. With
+    // AInCallersUnit the caller holds a unit of work around the call (the
+    // copy's own unit becomes a savepoint) and the cancel flag is not asked:
+    // the caller decides between objects, so no object is left half copied.
     qint32 OBJECT_Add(TYClass_Database* ASource, TYClass_Database& ADestination,
                       TYClass_QuarvoObject& AObject, const QString& ADestinationProjectID, quint32 AOptions,
                       TFormulaCalculationOptions AFormulaOptions, const QStringList& ASourceObjectTypes,
-                      qint32* ACopyID = nullptr);
+                      qint32* ACopyID = nullptr, bool AInCallersUnit = false);
     // Every location of the project but geotechnical results, each in its
     // own unit, without the layer versions named; false after a cancel.
     bool PROJECT_CopyObjects(TYClass_Database& ASource, TYClass_Database& ADestination,

@@ -133,7 +133,8 @@ qint32 TYClass_DBData_Object::OBJECT_InsertCopy(TYClass_Database& ADestination, 
 qint32 TYClass_DBData_Object::OBJECT_Add(TYClass_Database* ASource, TYClass_Database& ADestination,
                                          TYClass_QuarvoObject& AObject, const QString& ADestinationProjectID,
                                          quint32 AOptions, TFormulaCalculationOptions AFormulaOptions,
-                                         const QStringList& ASourceObjectTypes, qint32* ACopyID)
+                                         const QStringList& ASourceObjectTypes, qint32* ACopyID,
+                                         bool AInCallersUnit)
 {
     const QString sourceProject = AObject.ProjectID();
     const qint32 sourceObject = AObject.ObjectID();
@@ -143,7 +144,7 @@ qint32 TYClass_DBData_Object::OBJECT_Add(TYClass_Database* ASource, TYClass_Data
     const qint32 wanted = (AOptions & AddObjectOption(ObjectOption_UseObjectID)) ? sourceObject : -1;
     const qint32 id = OBJECT_InsertCopy(ADestination, AObject, AFormulaOptions, AOptions, wanted, project);
     if (ACopyID) *ACopyID = id;
-    if (!ASource || QuarvoActionCancelled()) return id;
+    if (!ASource || (!AInCallersUnit && QuarvoActionCancelled())) return id;
     if ((AOptions & AddObjectOption(MeasurementOption_HandleMeasurements))) {
         IQuarvoObjectMeasurementRecords* records = QuarvoObjectMeasurementRecords();
         if (!records)

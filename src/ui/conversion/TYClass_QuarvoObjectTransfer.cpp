@@ -1,0 +1,590 @@
+#include "ui/conversion/TYClass_QuarvoObjectTransfer.h"
+
+#include "core/EQuarvoError.h"
+#include "core/TY_ClassIDTable.h"
+#include "core/TY_Resources.h"
+#include "data/database/TYClass_Database.h"
+#include "data/database/TYDOBASDatabase.h"
+#include "data/database/TYDOReadOnlyUnit.h"
+#include "data/database/TYDOUnitOfWork.h"
+#include "foundation/config/TYClass_QuarvoConfig.h"
+#include "foundation/coordinates/Quarvo_GaussKrueger.h"
+#include "foundation/download/Quarvo_HTTP.h"
+#include "foundation/helpers/Quarvo_ActionWindow.h"
+#include "foundation/helpers/Quarvo_Secrets.h"
+#include "model/conversion/TLayerDescriptionSplitter.h"
+#include "model/conversion/TYClass_ObjectConvertConfig.h"
+#include "model/objects/TY_QuarvoObject.h"
+#include "model/objects/access/TY_DBData_Object.h"
+#include "model/objecttypes/TYClass_ObjectTypeDefinitions.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QLocale>
+#include <QUrl>
+#include <algorithm>
+#include <optional>
+
+QUARVO_CLASS_IMPL(TYClass_QuarvoObjectTransfer)
+QUARVO_ITEMS_IMPL(TYClass_QuarvoObjectTransfer)
+
+namespace {
+
+constexpr quint32 kAddObjects = 2393;
+constexpr quint32 kNotProcessedBanner = 21740;
+constexpr quint32 kStoredLine = 21741;
+constexpr quint32 kInvalidCoordinates = 21742;
+constexpr quint32 kNotHttps = 21743;
+
+// The value of Name in an extended info "A=x;B=y".
+QString InfoValue(const QString& AInfo, const QString& AName)
+{
+    for (const QString& part : AInfo.split(QLatin1Char(';'), Qt::SkipEmptyParts)) {
+        const qsizetype eq = part.indexOf(QLatin1Char('='));
+        if (eq > 0 && part.left(eq).compare(AName, Qt::CaseInsensitive) == 0) return part.mid(eq + 1);
+    }
+    return {};
+}
+
+void AddSortedUnique(QStringList& AList, const QString& AValue)
+{
+    if (AValue.isEmpty() || AList.contains(AValue, Qt::CaseInsensitive)) return;
+    AList.insert(std::lower_bound(AList.begin(), AList.end(), AValue), AValue);
+}
+
+QString ErrorText(const std::exception_ptr& AError)
+{
+    try {
+        std::rethrow_exception(AError);
+    } catch (const EQuarvoError& e) {
+        return e.Errors().join(QStringLiteral(" "));
+    } catch (const std::exception& e) {
+        return QString::fromUtf8(e.what());
+    } catch (...) {
+        return QStringLiteral("?");
+    }
+}
+
+}  // namespace
+
+const std::vector<TConversionObjectType>& QuarvoConversionObjectTypes()
+{
+    static const std::vector<TConversionObjectType> table = {
+        {tcvSep1_Sep3, "SSGKRZV1"},  {tcvSep1_Sep3, "SSGSTDV1"},  {tcvSep1_Sep3, "SSGBENV1"},
+        {tcvSep1_Sep3, "SSGD4022"},  {tcvSep1_Sep3, "BWSTDLOC"},  {tcvSep1_Sep3, "PORVIK"},
+        {tcvSep1_Sep3, "MOSNSTV2"},  {tcvSep1_Sep3, "SSGSENBL"},  {tcvMvp_Sep3, "SSGMVPST"},
+        {tcvWolt_Sep3, "SHSTDAGD"},  {tcvSah_Sep3, "SSGKRZV1"},   {tcvSah_Sep3, "SSGSTDV1"},
+        {tcvSah_Sep3, "SSGBENV1"},   {tcvSah_Sep3, "SSGD4022"},   {tcvSah_Sep3, "PORVIK"},
+        {tcvSep1_Felt, "SSGKRZV1"},  {tcvSep1_Felt, "SSGSTDV1"},  {tcvSep1_Felt, "SSGBENV1"},
+        {tcvSep1_Felt, "SSGD4022"},  {tcvSep1_Felt, "SSGALTLA"},  {tcvSep1_Felt, "SSGALTLB"},
+        {tcvSep1_Mosn2, "SSGKRZV1"}, {tcvSep1_Mosn2, "SSGSTDV1"}, {tcvSep1_Mosn2, "SSGBENV1"},
+        {tcvSep1_Mosn2, "SSGD4022"}, {tcvSep1_Mosn2, "SSGALTLA"}, {tcvSep1_Mosn2, "WWKBRUNN"},
+        {tcvSep1_City, "SSGKRZV1"},  {tcvSep1_City, "SSGSTDV1"},  {tcvSep1_City, "SSGBENV1"},
+        {tcvSep1_City, "SSGD4022"},
+    };
+    return table;
+}
+
+bool QuarvoIsConvertibleObjectType(TConversionType AType, const QString& AObjectType)
+{
+    if (AType == tcvNoConversion) return false;
+    for (const TConversionObjectType& row : QuarvoConversionObjectTypes())
+        if (row.ConversionType == AType &&
+            AObjectType.compare(QLatin1String(row.ObjectType), Qt::CaseInsensitive) == 0)
+            return true;
+    return false;
+}
+
+QString QuarvoConversionTypeText(TConversionType AType, const QString& ACityText)
+{
+    switch (AType) {
+    case tcvNoConversion:
+    case tcvSep1_Sep3: return QStringLiteral("SEP1 -> SEP3");
+    case tcvMvp_Sep3: return QStringLiteral("VIBS MP -> SEP3");
+    case tcvWolt_Sep3: return QStringLiteral("SH -> SEP3");
+    case tcvSah_Sep3: return QStringLiteral("SEP1/MELTO -> SEP3");
+    case tcvSep1_Felt: return QStringLiteral("SEP1 -> FELT");
+    case tcvSep1_Mosn2: return QStringLiteral("SEP1 -> MOSN2");
+    case tcvSep1_City: return QStringLiteral("SEP1 -> ") + ACityText;
+    }
+    return {};
+}
+
+void TYClass_QuarvoObjectTransfer::InitProperties()
+{
+    inherited::InitProperties();
+    InitItems(QItems);
+}
+
+void TYClass_QuarvoObjectTransfer::InitRuntime()
+{
+    inherited::InitRuntime();
+    SetCopyDocuments(true);
+    SetCopyMeasurements(true);
+    FAccess = TY_Quarvo::CreateRoot<TYClass_DBData_Object>();
+    FConvertConfig = TY_Quarvo::CreateRoot<TYClass_ObjectConvertConfig>();
+    FStatistic = std::make_unique<TLayerStatistic>();
+}
+
+void TYClass_QuarvoObjectTransfer::DoneRuntime()
+{
+    FAccess.reset();
+    FConvertConfig.reset();
+    FStatistic.reset();
+    inherited::DoneRuntime();
+}
+
+void TYClass_QuarvoObjectTransfer::InitializeSettingsConversionType(TConversionType AConfiguredType)
+{
+    if (AConfiguredType != tcvNoConversion) {
+        SetSettingConversionType(AConfiguredType);
+        return;
+    }
+    const TYClass_QuarvoConfig* config = QuarvoConfig();
+    const bool felt =
+        config && config->ConfigSpecialFunctions() && config->ConfigSpecialFunctions()->ConvertSep2Felt();
+    SetSettingConversionType(felt ? tcvSep1_Felt : tcvSep1_Sep3);
+}
+
+bool TYClass_QuarvoObjectTransfer::CanAddToDestinationProject(const QString& AProjectID,
+                                                              qint32 AObjectID) const
+{
+    if (!DestinationProjectID.isEmpty() && AProjectID == DestinationProjectID) return false;
+    return std::none_of(ObjectCollection.begin(), ObjectCollection.end(), [&](const TTransferObjectEntry& e) {
+        return e.ProjectID == AProjectID && e.ObjectID == AObjectID;
+    });
+}
+
+TYClass_QuarvoObjectTransfer::TAddResult
+TYClass_QuarvoObjectTransfer::AddObject(TYClass_Database& ADatabase, const QString& AProjectID,
+                                        qint32 AObjectID, const QString& AVisName, const QString& AObjectType,
+                                        qint32 AImageIndex)
+{
+    if (!SourceDatabase) SourceDatabase = &ADatabase;
+    if (SourceDatabase != &ADatabase) return tar_OtherDatabase;
+    if (!CanAddToDestinationProject(AProjectID, AObjectID)) return tar_Refused;
+    if (ADatabase.INFO_LocationHasADC(AProjectID, AObjectID)) SourceObjectsHasDocuments = true;
+    TTransferObjectEntry entry;
+    entry.ProjectID = AProjectID;
+    entry.ObjectID = AObjectID;
+    entry.VisName = AVisName;
+    entry.ExtendedInfo = QStringLiteral("ObjectType=") + AObjectType;
+    if (DestinationDatabase && DestinationDatabase != SourceDatabase) {
+        const QString guid = FAccess->OBJECT_GetGUID(ADatabase, AProjectID, AObjectID);
+        entry.AlreadyExists = !guid.isEmpty() && DestinationGUIDList.contains(guid);
+    }
+    if (!StandardSep3ObjectType.isEmpty() &&
+        AObjectType.compare(StandardSep3ObjectType, Qt::CaseInsensitive) == 0) {
+        QStringList versions;
+        FAccess->OBJECT_ReadSEP3LayerVersions(ADatabase, AProjectID, AObjectID, versions, QString());
+        if (!versions.isEmpty())
+            entry.ExtendedInfo += QStringLiteral(";VERSION=") + versions.join(QLatin1Char(','));
+    }
+    entry.ImageIndex = entry.AlreadyExists ? 420 : AImageIndex;
+    ObjectCollection.push_back(entry);
+    return tar_Added;
+}
+
+void TYClass_QuarvoObjectTransfer::RemoveObjects(const QList<int>& AIndexes)
+{
+    QList<int> sorted = AIndexes;
+    std::sort(sorted.begin(), sorted.end(), std::greater<int>());
+    sorted.erase(std::unique(sorted.begin(), sorted.end()), sorted.end());
+    for (int i : sorted)
+        if (i >= 0 && i < int(ObjectCollection.size())) ObjectCollection.erase(ObjectCollection.begin() + i);
+    if (ObjectCollection.empty()) {
+        SourceDatabase = nullptr;
+        SourceObjectsHasDocuments = false;
+    }
+}
+
+void TYClass_QuarvoObjectTransfer::SetOptionsState()
+{
+    SourceObjectTypes.clear();
+    VersionCodes.clear();
+    for (const TTransferObjectEntry& e : ObjectCollection) {
+        AddSortedUnique(SourceObjectTypes, InfoValue(e.ExtendedInfo, QStringLiteral("ObjectType")));
+        for (const QString& v :
+             InfoValue(e.ExtendedInfo, QStringLiteral("VERSION")).split(QLatin1Char(','), Qt::SkipEmptyParts))
+            AddSortedUnique(VersionCodes, v);
+    }
+}
+
+bool TYClass_QuarvoObjectTransfer::CanStartTransfer() const
+{
+    return SourceDatabase && !ObjectCollection.empty() &&
+           std::none_of(ObjectCollection.begin(), ObjectCollection.end(),
+                        [](const TTransferObjectEntry& e) { return e.AlreadyExists; });
+}
+
+QString TYClass_QuarvoObjectTransfer::GetVersionLong(const QString& AVersionCode) const
+{
+    const QString text = VersionTexts.value(AVersionCode);
+    return text.isEmpty() ? AVersionCode : text;
+}
+
+bool TYClass_QuarvoObjectTransfer::PrepareTransfer()
+{
+    Protokoll.Clear();
+    QStringList reasons;
+    bool ok = false;
+    try {
+        ok = DoPrepare(reasons);
+    } catch (...) {
+        reasons << ErrorText(std::current_exception());
+        ok = false;
+    }
+    for (const QString& r : reasons)
+        Protokoll.Add(r);
+    return ok;
+}
+
+bool TYClass_QuarvoObjectTransfer::DoPrepare(QStringList& AReasons)
+{
+    if (!SourceDatabase || !DestinationDatabase || ObjectCollection.empty()) return false;
+    SetOptionsState();
+    const bool move = ObjectTransferMode() == ObjectTransferMode_Move;
+
+    // Measurements: a move never drops data types or parameters, because its
+    // source is deleted afterwards.
+    AddObjectOptions = 0;
+    if (NeedCopyMeasurements()) {
+        AddObjectOptions = AddObjectOption(MeasurementOption_HandleMeasurements) |
+                           AddObjectOption(MeasurementOption_AddMissingDataTypes) |
+                           AddObjectOption(MeasurementOption_AddMissingMesParameters);
+        if (!SameDatabase() && DataTypeCheck && !DataTypeCheck(AddObjectOptions)) return false;
+        const quint32 all = AddObjectOption(MeasurementOption_AddMissingDataTypes) |
+                            AddObjectOption(MeasurementOption_AddMissingMesParameters);
+        if (move && (AddObjectOptions & all) != all) {
+            AReasons << GetResString(5169);
+            for (const TTransferObjectEntry& e : ObjectCollection)
+                AReasons << e.VisName;
+            return false;
+        }
+    }
+
+    // Documents the destination cannot hold: a copy leaves them out, a move is refused.
+    if (NeedCopyDocuments() && !SameDatabase() && !DestinationDatabase->DOCUMENTS_CanUse()) {
+        if (move) {
+            AReasons << GetResString(2972);
+            for (const TTransferObjectEntry& e : ObjectCollection)
+                AReasons << e.VisName;
+            return false;
+        }
+        SetCopyDocuments(false);
+    }
+
+    // A move needs the right to delete every source object.
+    if (move) {
+        QStringList refused;
+        for (const TTransferObjectEntry& e : ObjectCollection)
+            if (SourceDatabase->PROJECT_IsReadOnly(e.ProjectID) ||
+                !SourceDatabase->PROJECT_CanDeleteObjects(e.ProjectID))
+                refused << e.VisName;
+        if (!refused.isEmpty()) {
+            AReasons << GetResString(2618);
+            AReasons << refused;
+            return false;
+        }
+    }
+
+    // The conversion used by this run.
+    TConversionType conversion = tcvNoConversion;
+    if (ConversionChecked && !move)
+        for (const QString& t : SourceObjectTypes)
+            if (QuarvoIsConvertibleObjectType(SettingConversionType(), t))
+                conversion = SettingConversionType();
+    SetConversionTypeByte(quint8(conversion));
+    if (conversion != tcvNoConversion && !PrepareConversion(AReasons)) return false;
+
+    // The structure, committed before the first object: DDL inside an
+    // object's unit would be committed implicitly on some systems.
+    DestinationDatabase->STRUCTURE_PrepareDatabase();
+    TYDOBASDatabase* destination = DestinationDatabase->YDODatabase();
+    for (const QString& t : SourceObjectTypes)
+        if (!destination || destination->ObjectTypeAllowed(t))
+            DestinationDatabase->OBJECTTYPE_CheckObjectTypeLOCTables(t);
+    return true;
+}
+
+void TYClass_QuarvoObjectTransfer::TransferObjects()
+{
+    Protokoll.Clear();
+    for (TTransferObjectEntry& e : ObjectCollection)
+        e.Outcome = tto_NotProcessed;
+    if (ObjectCollection.empty()) return;
+    int exportProtected = 0;
+    {
+        TQuarvoActionScope progress(true, kAddObjects, int(ObjectCollection.size()) + 1, ydaOpt_AllowCancel);
+        for (TTransferObjectEntry& e : ObjectCollection) {
+            // Cancel is asked between objects only: an object is whole or absent.
+            if (QuarvoActionCancelled()) break;
+            QuarvoActionTxtInc(e.VisName);
+            TransferOne(e, exportProtected);
+        }
+    }
+    QStringList notProcessed;
+    for (const TTransferObjectEntry& e : ObjectCollection)
+        if (e.Outcome == tto_NotProcessed) notProcessed << e.VisName;
+    if (!notProcessed.isEmpty()) Protokoll.AddList(notProcessed, GetResString(kNotProcessedBanner));
+    const QString rule(40, QLatin1Char('_'));
+    if (exportProtected > 0) {
+        Protokoll.Lines().insert(0, rule);
+        Protokoll.Lines().insert(0, GetResStringFmt(2622, {exportProtected}));
+    }
+    const TConversionType conversion = ConversionType();
+    if (conversion == tcvSep1_Sep3 || conversion == tcvMvp_Sep3 || conversion == tcvWolt_Sep3) {
+        const TLayerStatistic& st = *FStatistic;
+        const QStringList statistics{
+            QStringLiteral("SEP1-SEP3 Konvertierung - Folgende Meldungen wurden erstellt:"),
+            QStringLiteral("Schichtanzahl: \t%1").arg(st.LayerCnt),
+            QStringLiteral("davon \t%1 OK").arg(st.succLayerCnt),
+            QStringLiteral("es wurden \t%1 Fehler gefunden.").arg(st.ErrLayerCnt),
+            QString(),
+            QStringLiteral("Subschichten: \t%1").arg(st.SubLayerCnt),
+            QStringLiteral("davon \t%1 OK").arg(st.succSubLayerCnt),
+            QStringLiteral("es wurden  \t%1 Fehler gefunden.").arg(st.ErrSubLayerCnt),
+            rule};
+        for (qsizetype i = statistics.size() - 1; i >= 0; --i)
+            Protokoll.Lines().insert(0, statistics.at(i));
+    }
+}
+
+void TYClass_QuarvoObjectTransfer::TransferOne(TTransferObjectEntry& AEntry, int& AExportProtected)
+{
+    TYClass_Database& source = *SourceDatabase;
+    TYClass_Database& destination = *DestinationDatabase;
+    const bool move = ObjectTransferMode() == ObjectTransferMode_Move;
+    if (!source.PROJECT_CanExportObjects(AEntry.ProjectID)) {
+        ++AExportProtected;
+        AEntry.Outcome = tto_Skipped;
+        return;
+    }
+    QString longName = AEntry.VisName;
+    try {
+        const QString type = source.OBJECT_GetObjectTypeDesc(AEntry.ProjectID, AEntry.ObjectID);
+        TYDOBASDatabase* link = destination.YDODatabase();
+        if (link && !link->ObjectTypeAllowed(type)) {
+            Protokoll.Add(longName + QStringLiteral(" : ") + GetResStringFmt(1612, {type}));
+            AEntry.Outcome = tto_Skipped;
+            return;
+        }
+        // The source is read in one snapshot, held while the destination
+        // writes: the measurement copy reads the source during the add.
+        std::optional<TYDOReadOnlyUnit> read;
+        if (!SameDatabase() && source.YDODatabase()) read.emplace(*source.YDODatabase());
+        QuarvoPtr<TYClass_QuarvoObject> object = TYClass_QuarvoObject::Database_Create(&source);
+        FAccess->OBJECT_LoadData(source, *object, AEntry.ProjectID, AEntry.ObjectID);
+        longName = object->GENDATA_GetLongName().isEmpty() ? longName : object->GENDATA_GetLongName();
+        if (!move && ConversionType() == tcvNoConversion && !RemoveLayerVersions.isEmpty())
+            object->LAYERS_RemoveVersions(RemoveLayerVersions);
+
+        // A conversion fills a new object of the destination type in memory;
+        // its failure discards this object only.
+        QuarvoPtr<TYClass_QuarvoObjectConverter> converter;
+        TYClass_QuarvoObject* stored = object.get();
+        if (ConversionType() != tcvNoConversion && QuarvoIsConvertibleObjectType(ConversionType(), type)) {
+            const TYClass_ObjectConversion* conversion = FConvertConfig->GetObjectConversion(type);
+            const bool sep3 = ConversionType() <= tcvSah_Sep3;
+            if (!conversion && sep3) {
+                Protokoll.Add(GetResStringFmt(6096, {longName}) + QLatin1Char(' ') +
+                              GetResStringFmt(6097, {type}));
+                AEntry.Outcome = tto_Skipped;
+                return;
+            }
+            const auto* definitions =
+                QuarvoCast<TYClass_ObjectTypeDefinitions>(destination.ObjectTypeDefinitions());
+            converter = TYClass_QuarvoObjectConverter::Database_Create(&destination);
+            converter->RUNTIME_InitialisationNewInProject(AEntry.ProjectID, AEntry.ObjectID,
+                                                          ConversionDestinationObjectType(ConversionType()),
+                                                          *definitions);
+            TQuarvoConversionRun run;
+            run.ConversionType = ConversionType();
+            run.ObjectConversion = conversion;
+            run.Statistic = FStatistic.get();
+            TQuarvoObjectConversionRunner standard;
+            IQuarvoObjectConversionRunner& runner = ConversionRunner ? *ConversionRunner : standard;
+            QStringList errors;
+            runner.ConvertObject(run, *converter, *object, errors);
+            for (const QString& e : errors)
+                Protokoll.Add(e);
+            if (ConversionType() == tcvSah_Sep3 && !MeltoChecks(*converter, longName)) {
+                AEntry.Outcome = tto_Skipped;
+                return;
+            }
+            stored = converter.get();
+        }
+
+        quint32 options = AddObjectOptions | AddObjectOption(ObjectOption_RemoveLink);
+        if (NeedCopyDocuments()) options |= AddObjectOption(DocumentOption_HandleDocuments);
+        if (NeedCopyMeasurements()) options |= AddObjectOption(MeasurementOption_HandleMeasurements);
+        TFormulaCalculationOptions formulas = FormulaCalculationOption(trecfcopt_ObjectTable);
+        if (SameDatabase() && !move) formulas |= FormulaCalculationOption(trecfcopt_ObjectNewGUIDs);
+
+        bool cancelled = false;
+        {
+            TYDOUnitOfWork work(*link);
+            FAccess->OBJECT_Add(&source, destination, *stored, DestinationProjectID, options, formulas,
+                                SourceObjectTypes, nullptr, true);
+            // A same-database move is one unit: the copy and the deletion of
+            // its source stand or fall together.
+            if (move && SameDatabase()) FAccess->OBJECT_Delete(source, AEntry.ProjectID, AEntry.ObjectID, 0);
+            // A cancel pressed while the object was written discards it.
+            cancelled = QuarvoActionCancelled();
+            if (cancelled)
+                work.Rollback();
+            else
+                work.Commit();
+        }
+        read.reset();
+        if (cancelled) return;
+        AEntry.Outcome = tto_Stored;
+        Protokoll.Add(longName + QStringLiteral(" : ") + GetResString(kStoredLine));
+        if (move && !SameDatabase()) {
+            // Between databases the source goes only after the copy committed;
+            // a failure here keeps both and says so.
+            try {
+                FAccess->OBJECT_Delete(source, AEntry.ProjectID, AEntry.ObjectID, 0);
+            } catch (...) {
+                Protokoll.Add(longName + QStringLiteral(" : ") + ErrorText(std::current_exception()));
+            }
+        }
+    } catch (...) {
+        AEntry.Outcome = tto_Failed;
+        Protokoll.Add(longName + QStringLiteral(" : ") + ErrorText(std::current_exception()));
+    }
+}
+
+bool TYClass_QuarvoObjectTransfer::PrepareConversion(QStringList& AReasons)
+{
+    const TConversionType conversion = ConversionType();
+    if (conversion <= tcvSah_Sep3) {
+        const QString file = StandardConversionFile.isEmpty()
+                                 ? TYClass_ObjectConvertConfig::StandardFileName()
+                                 : StandardConversionFile;
+        if (file.isEmpty()) return false;
+        if (!QFileInfo(file).isFile()) {
+            if (!DownloadOffer || !DownloadOffer(QFileInfo(file).fileName())) return false;
+            // The archive replaces configuration: it comes over HTTPS only,
+            // and the unpacking refuses entries leaving the folder and is
+            // all or nothing.
+            const QUrl url(UpdateServerAddress + QStringLiteral("objecttypes/Convert/") +
+                           StandardSep3ObjectType + QStringLiteral(".ZIP"));
+            if (url.scheme().compare(QLatin1String("https"), Qt::CaseInsensitive) != 0 ||
+                StandardSep3ObjectType.isEmpty()) {
+                AReasons << GetResStringFmt(kNotHttps, {RemoveURLSecrets(url.toString())});
+                return false;
+            }
+            TQuarvoHTTP* http = QuarvoHTTP();
+            if (!http ||
+                !http->DownloadAndUnzip(6090, url.toString(), false, QFileInfo(file).absolutePath()) ||
+                !QFileInfo(file).isFile())
+                return false;
+        }
+        try {
+            FConvertConfig->LoadStandard(file);
+        } catch (...) {
+            AReasons << ErrorText(std::current_exception()) << GetResString(6100);
+            return false;
+        }
+    } else if (conversion == tcvSep1_Mosn2 && QuarvoConfig()) {
+        const QString file =
+            QDir(QuarvoConfig()->ConfigSystem()->ConfigFolder()).filePath(QStringLiteral("MOSNSTV2.CNV"));
+        if (QFileInfo(file).isFile()) FConvertConfig->LoadStandard(file);
+    }
+    // The destination type of the conversion is structure too: it is
+    // prepared here, before the first object.
+    const QString destinationType = ConversionDestinationObjectType(conversion);
+    if (!destinationType.isEmpty()) DestinationDatabase->OBJECTTYPE_CheckObjectTypeLOCTables(destinationType);
+    return true;
+}
+
+QString TYClass_QuarvoObjectTransfer::ConversionDestinationObjectType(TConversionType AType) const
+{
+    switch (AType) {
+    case tcvNoConversion: return {};
+    case tcvSep1_Sep3:
+    case tcvMvp_Sep3:
+    case tcvWolt_Sep3:
+    case tcvSah_Sep3: return StandardSep3ObjectType;
+    case tcvSep1_Felt: return QStringLiteral("FELTGEOA");
+    case tcvSep1_Mosn2: return QStringLiteral("MOSNSTV2");
+    case tcvSep1_City: return QStringLiteral("CITD4022");
+    }
+    return {};
+}
+
+bool TYClass_QuarvoObjectTransfer::MeltoChecks(TYClass_QuarvoObject& AObject, const QString& ASourceLongName)
+{
+    TYClass_Database& destination = *DestinationDatabase;
+    const QString prefix = ASourceLongName + QStringLiteral(" : ");
+    const QString xText = AObject.GENDATA_GetFieldContent(QStringLiteral("XCOORD")).trimmed();
+    const QString yText = AObject.GENDATA_GetFieldContent(QStringLiteral("YCOORD")).trimmed();
+    bool xOk = false;
+    bool yOk = false;
+    const double x = QLocale::c().toDouble(xText, &xOk);
+    const double y = QLocale::c().toDouble(yText, &yOk);
+    const QString invid = AObject.INVID_GetLocationINVID();
+    if (xOk && yOk) {
+        QString other;
+        if (destination.OBJECT_HasDuplicateCoordinates(invid, x, y, other)) {
+            Protokoll.Add(prefix + QStringLiteral("wurde NICHT importiert. Die Datenbank enthält (") + other +
+                          QStringLiteral(") mit den angegebenen Koordinaten."));
+            return false;
+        }
+        AObject.GENDATA_SetFieldContent(QStringLiteral("TK25"), TK25SheetNumberStr(y, x), false, true);
+        if (destination.INFO_LocEditMELTO()) {
+            // Both look-ups are tolerated failures: they run before the
+            // object's unit, so a failing statement cannot abort it.
+            try {
+                AObject.GENDATA_SetFieldContent(QStringLiteral("GEMARKUNG"),
+                                                destination.MELTO_GetGemarkung(xText, yText), false, true);
+            } catch (...) {
+                Protokoll.Add(prefix + ErrorText(std::current_exception()));
+            }
+            const QString hfind =
+                AObject.GENDATA_GetFieldContent(QStringLiteral("HFIND")).trimmed().toUpper();
+            if (QStringList{"D", "R", "G", "U", "V"}.contains(hfind)) {
+                try {
+                    QString error;
+                    const double height = destination.MELTO_GetHoehe(xText, yText, error);
+                    if (error.isEmpty()) {
+                        AObject.GENDATA_SetFieldContentReal(QStringLiteral("ZCOORDB"), true, height);
+                        AObject.GENDATA_SetFieldContent(QStringLiteral("HFIND"), QStringLiteral("D"), false,
+                                                        true);
+                        Protokoll.Add(prefix + QStringLiteral("Die Höhe wurde neu berechnet."));
+                    } else {
+                        Protokoll.Add(prefix + error);
+                    }
+                } catch (...) {
+                    Protokoll.Add(prefix + ErrorText(std::current_exception()));
+                }
+            }
+        }
+    } else {
+        Protokoll.Add(prefix + GetResString(kInvalidCoordinates));
+    }
+    const QString tk25 = AObject.GENDATA_GetFieldContent(QStringLiteral("TK25"));
+    const QString extension = AObject.GENDATA_GetFieldContent(QStringLiteral("ARFACHEXT"));
+    const QString arnum = AObject.GENDATA_GetFieldContent(QStringLiteral("ARNUM")).trimmed();
+    const QString type = AObject.ObjectDescriptor();
+    if (!arnum.isEmpty()) {
+        bool numeric = false;
+        const qint32 number = arnum.toInt(&numeric);
+        if (numeric && destination.OBJECT_HasARNUM(type, invid, tk25, extension, number)) {
+            Protokoll.Add(prefix + QStringLiteral("Die Archivnummer ") + arnum +
+                          QStringLiteral(" ist für TK25/ARFACHEXT bereits vergeben."));
+            return false;
+        }
+    } else {
+        AObject.GENDATA_SetFieldContentInteger(
+            QStringLiteral("ARNUM"), destination.OBJECT_GetNextARNUM(type, invid, tk25, extension), true);
+    }
+    Protokoll.Add(prefix + QStringLiteral("wurde importiert."));
+    return true;
+}
+
+void RegisterQuarvoObjectTransferClass()
+{
+    EnsureQuarvoTableClass<TYClass_QuarvoObjectTransfer>();
+}

@@ -1,0 +1,500 @@
+#include "ui/conversion/TYClass_QuarvoObjectTransfer.h"
+
+#include "core/EQuarvoError.h"
+#include "core/TY_ClassIDTable.h"
+#include "core/TY_Resources.h"
+#include "core/TY_ValueLists.h"
+#include "core/testsupport/CoreTestSupport.h"
+#include "data/database/DatabaseServiceFakes.h"
+#include "data/database/TYClass_Database.h"
+#include "data/database/TYDOBASDatabase.h"
+#include "data/database/TYDODatabase_DDL.h"
+#include "data/database/testsupport/PreparedDatabaseTest.h"
+#include "data/tables/TYClass_FieldDefs.h"
+#include "data/tables/TYClass_TableDescription.h"
+#include "data/tables/structures/TYClass_TableStructure.h"
+#include "foundation/testsupport/RecordingActionWindow.h"
+#include "model/conversion/Quarvo_ConversionClasses.h"
+#include "model/objects/Quarvo_ObjectsClasses.h"
+#include "model/objects/TY_QuarvoObject.h"
+#include "model/objects/access/IQuarvoObjectsAccessServices.h"
+#include "model/objects/access/Quarvo_ObjectsAccessClasses.h"
+#include "model/objects/access/TQuarvoObjectDatabaseServices.h"
+#include "model/objects/access/TY_DBData_Object.h"
+#include "model/objecttypes/TYClass_ObjectType.h"
+#include "model/objecttypes/TYClass_ObjectTypeDefinitions.h"
+
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QTemporaryDir>
+#include <functional>
+
+namespace {
+
+// Measurements as the transfer's add sees them: one marker row per copied
+// object in a table of the test, and a hook that may fail or press cancel.
+class MarkerMeasurements : public IQuarvoObjectMeasurementRecords {
+public:
+    // Installed after the object services, which install their own.
+    void Install() { SetQuarvoObjectMeasurementRecords(this); }
+    ~MarkerMeasurements() override { SetQuarvoObjectMeasurementRecords(nullptr); }
+    void CopyObjectMeasurements(TYClass_Database&, TYClass_Database& ADestination, const QString&,
+                                qint32 ASourceObjectID, const QString& ADestinationProjectID,
+                                qint32 ADestinationObjectID, quint32, const QStringList&) override
+    {
+        ADestination.YDODatabase()->ExecuteSQL(
+            QStringLiteral("INSERT INTO %1 (PRJ_ID, LOCID) VALUES (:P, :L)").arg(Table),
+            {{QStringLiteral("P"), ADestinationProjectID}, {QStringLiteral("L"), ADestinationObjectID}});
+        if (Hook) Hook(ASourceObjectID);
+    }
+    void DeleteProjectMeasurements(TYClass_Database&, const QString&) override {}
+    QString Table;
+    std::function<void(qint32)> Hook;
+};
+
+struct Field {
+    const char* Name;
+    const char* Type;
+    int Length;
+};
+
+// Type "BH" (general data and layers) in one database; objects 1, 2 and 3
+// of project "ABC123", each with two layers; an empty project "XYZ789".
+class TransferBase : public DatabaseTest::PreparedDatabaseTestBase {
+protected:
+    void RegisterClasses() override
+    {
+        AddQuarvoObjectsClassRegistrationWithTheirBase();
+        AddQuarvoObjectsAccessClassRegistration();
+        AddQuarvoConversionClassRegistration();
+        RegisterQuarvoCoreClasses();
+        RegisterQuarvoObjectTransferClass();
+    }
+    void InstallService() override
+    {
+        Defs = TY_Quarvo::CreateRoot<TYClass_ObjectTypeDefinitions>();
+        Structure("BHLOC", 1,
+                  {{"LONGNAME", "C", 40},
+                   {"XCOORD", "C", 20},
+                   {"YCOORD", "C", 20},
+                   {"TK25", "C", 10},
+                   {"ARNUM", "C", 10},
+                   {"HFIND", "C", 1}})
+            ->GetDescription()
+            ->SetIsMainTab(true);
+        Structure("BHLAY", 2, {{"DEPTH", "N", 10}, {"SOIL", "C", 20}});
+        auto* type = Defs->ObjectTypes()->AddClassToCollection<TYClass_ObjectType>();
+        type->SetDescriptor(QStringLiteral("BH"));
+        type->CoreTableNames()->AddString(QStringLiteral("BHLOC"));
+        type->CoreTableNames()->AddString(QStringLiteral("BHLAY"));
+        ObjectTypes = std::make_unique<DatabaseTest::CopiedDefinitionsObjectTypes>(*Defs);
+        RegisterQuarvoObjectDatabaseServices();
+    }
+    void RemoveService() override
+    {
+        UnregisterQuarvoObjectDatabaseServices();
+        ObjectTypes.reset();
+    }
+    void DropTables() override
+    {
+        DropTablesAndSystemTables({QStringLiteral("LOC_BHLOC"), QStringLiteral("LOC_BHLAY"),
+                                   QStringLiteral("HIS_BHLOC"), QStringLiteral("TST_MES")});
+    }
+    void SetUp() override
+    {
+        PreparedDatabaseTestBase::SetUp();
+        CreateTables(Link());
+
+        Measurements.Table = Table(QStringLiteral("TST_MES"));
+        Measurements.Install();
+        for (int id = 1; id <= 3; ++id) {
+            const QVariantMap p{
+                {QStringLiteral("P"), QStringLiteral("ABC123")},
+                {QStringLiteral("L"), id},
+                {QStringLiteral("N"), QStringLiteral("Well %1").arg(id)},
+                {QStringLiteral("I"), QStringLiteral("ABC123%1000").arg(id, 4, 10, QLatin1Char('0'))}};
+            Link().ExecuteSQL(
+                QStringLiteral("INSERT INTO %1 (PRJ_ID, LOCID, LOCTYPE, INVID, OPT_PARAM, LONGNAME) "
+                               "VALUES (:P, :L, 'BH', :I, 0, :N)")
+                    .arg(db->SQL_GetTableName(QStringLiteral("LOCREG"))),
+                p);
+            Link().ExecuteSQL(
+                QStringLiteral("INSERT INTO %1 (PRJ_ID, LOCID, RECID, LONGNAME) VALUES (:P, :L, 1, :N)")
+                    .arg(Table(QStringLiteral("LOC_BHLOC"))),
+                p);
+            for (int r = 1; r <= 2; ++r)
+                Link().ExecuteSQL(
+                    QStringLiteral(
+                        "INSERT INTO %1 (PRJ_ID, LOCID, RECID, DEPTH, SOIL) VALUES (:P, :L, %2, %2, 'Sand')")
+                        .arg(Table(QStringLiteral("LOC_BHLAY")))
+                        .arg(r),
+                    p);
+        }
+        Transfer = TY_Quarvo::CreateRoot<TYClass_QuarvoObjectTransfer>();
+        Transfer->DestinationDatabase = db.get();
+        Transfer->DestinationProjectID = QStringLiteral("XYZ789");
+    }
+    // The tables of type "BH" and the measurement markers in a database.
+    void CreateTables(TYDOBASDatabase& ALink)
+    {
+        for (int c = 0; c < Defs->CoreStructures()->Count(); ++c) {
+            const auto* s = QuarvoCast<TYClass_TableStructure>(Defs->CoreStructures()->AtQuarvo(c));
+            auto fields = TY_Quarvo::CreateRoot<TYClass_FieldDefs>();
+            fields->AddField(QStringLiteral("PRJ_ID"), QStringLiteral("C"), 6, 0);
+            for (int i = 0; i < s->GetFieldDefs()->Count(); ++i) {
+                const TYClass_FieldDef* f = s->GetFieldDefs()->Field(i);
+                fields->AddField(f->Field_Name(), f->Field_Type(), f->Field_Len(), f->Field_Dec());
+            }
+            ALink.CheckTableInDB(
+                ALink.YDO_GetSchemaPrefixTabName(QStringLiteral("LOC_") + s->StructureDescriptor()),
+                tddl_Create, fields.get());
+        }
+        auto marker = TY_Quarvo::CreateRoot<TYClass_FieldDefs>();
+        marker->AddField(QStringLiteral("PRJ_ID"), QStringLiteral("C"), 6, 0);
+        marker->AddField(QStringLiteral("LOCID"), QStringLiteral("N"), 10, 0);
+        ALink.CheckTableInDB(ALink.YDO_GetSchemaPrefixTabName(QStringLiteral("TST_MES")), tddl_Create,
+                             marker.get());
+    }
+    // A second database on its own SQLite file, with the tables of the test.
+    QuarvoPtr<TYClass_Database> SecondDatabase()
+    {
+        const QString connection =
+            QStringLiteral("DriverID=SQLite;Database=") + secondDir.filePath(QStringLiteral("second.db"));
+        auto second = TY_Quarvo::CreateRoot<TYClass_Database>();
+        second->SetDatabaseName(QStringLiteral("Second"));
+        second->INIT_CreatePhysicalLink(FDC_DataBase, QStringLiteral("Second"));
+        second->Settings()->SetConnectionString(connection);
+        second->YDODatabase()->YDO_OpenConnection(connection, QString(), false);
+        second->STRUCTURE_PrepareDatabase();
+        second->QuarvoClose();
+        EXPECT_TRUE(second->QuarvoOpen());
+        CreateTables(*second->YDODatabase());
+        return second;
+    }
+    int Rows(TYClass_Database& ADatabase, const char* ATable, const char* AProject)
+    {
+        TYDOBASDatabase& link = *ADatabase.YDODatabase();
+        const QString t = QString::fromLatin1(ATable) == QLatin1String("LOCREG")
+                              ? ADatabase.SQL_GetTableName(QStringLiteral("LOCREG"))
+                              : link.YDO_GetSchemaPrefixTabName(QString::fromLatin1(ATable));
+        return link
+            .YDO_FDC_ExecuteScalar(QStringLiteral("SELECT COUNT(*) FROM %1 WHERE PRJ_ID = :P").arg(t),
+                                   {{QStringLiteral("P"), QString::fromLatin1(AProject)}})
+            .toInt();
+    }
+    void CopyAll()
+    {
+        ListAll();
+        ASSERT_TRUE(Transfer->PrepareTransfer())
+            << Transfer->Protokoll.Lines().join(QLatin1Char('|')).toStdString();
+        Transfer->TransferObjects();
+        EXPECT_EQ(Outcomes(), (QList<TTransferOutcome>{tto_Stored, tto_Stored, tto_Stored}));
+        EXPECT_EQ(ProjectRows("XYZ789"), (QList<int>{3, 3, 6, 3}));
+        EXPECT_EQ(ProjectRows("ABC123"), (QList<int>{3, 3, 6, 0}));
+        EXPECT_EQ(Link().TransactionDepth(), 0);
+    }
+    void FailingMeasurementCopy()
+    {
+        Measurements.Hook = [](qint32 ASource) {
+            if (ASource == 2) throw EQuarvoError::CreateStr(QStringLiteral("disk full"));
+        };
+        ListAll();
+        ASSERT_TRUE(Transfer->PrepareTransfer());
+        Transfer->TransferObjects();
+        EXPECT_EQ(Outcomes(), (QList<TTransferOutcome>{tto_Stored, tto_Failed, tto_Stored}));
+        // Objects 1 and 3 whole, not a row of object 2 (its register row, general data, layers or marker).
+        EXPECT_EQ(ProjectRows("XYZ789"), (QList<int>{2, 2, 4, 2}));
+        EXPECT_TRUE(
+            Transfer->Protokoll.Lines().join(QLatin1Char('\n')).contains(QStringLiteral("disk full")));
+        EXPECT_EQ(Link().TransactionDepth(), 0);
+    }
+    void CancelDuringAnObject()
+    {
+        for (TObjectTransferMode mode : {ObjectTransferMode_Copy, ObjectTransferMode_Move}) {
+            SCOPED_TRACE(int(mode));
+            Link().ExecuteSQL(QStringLiteral("DELETE FROM %1 WHERE PRJ_ID = 'XYZ789'")
+                                  .arg(db->SQL_GetTableName(QStringLiteral("LOCREG"))));
+            for (const char* t : {"LOC_BHLOC", "LOC_BHLAY", "TST_MES"})
+                Link().ExecuteSQL(QStringLiteral("DELETE FROM %1 WHERE PRJ_ID = 'XYZ789'")
+                                      .arg(Table(QString::fromLatin1(t))));
+            Transfer->RemoveObjects({0, 1, 2});
+            Transfer->SetObjectTransferMode(mode);
+            ListAll();
+            Measurements.Hook = [this](qint32 ASource) {
+                if (ASource == 2) Progress.SetCancelFlag();
+            };
+            ASSERT_TRUE(Transfer->PrepareTransfer())
+                << Transfer->Protokoll.Lines().join(QLatin1Char('|')).toStdString();
+            Transfer->TransferObjects();
+            EXPECT_EQ(Outcomes(), (QList<TTransferOutcome>{tto_Stored, tto_NotProcessed, tto_NotProcessed}));
+            EXPECT_EQ(ProjectRows("XYZ789"), (QList<int>{1, 1, 2, 1}));
+            // A move deleted only the source of the stored object.
+            EXPECT_EQ(Rows("LOCREG", "ABC123"), mode == ObjectTransferMode_Move ? 2 : 3);
+            const QString protocol = Transfer->Protokoll.Lines().join(QLatin1Char('\n'));
+            EXPECT_TRUE(protocol.contains(GetResString(21740)));
+            EXPECT_TRUE(protocol.contains(QStringLiteral("Well 2")) &&
+                        protocol.contains(QStringLiteral("Well 3")));
+            Measurements.Hook = nullptr;
+            if (mode == ObjectTransferMode_Move) break;
+        }
+    }
+    void FailingMoveInOneDatabase()
+    {
+        Measurements.Hook = [](qint32 ASource) {
+            if (ASource == 1) throw EQuarvoError::CreateStr(QStringLiteral("broken"));
+        };
+        Transfer->SetObjectTransferMode(ObjectTransferMode_Move);
+        ListAll();
+        ASSERT_TRUE(Transfer->PrepareTransfer());
+        Transfer->TransferObjects();
+        EXPECT_EQ(Outcomes(), (QList<TTransferOutcome>{tto_Failed, tto_Stored, tto_Stored}));
+        EXPECT_EQ(ProjectRows("ABC123"), (QList<int>{1, 1, 2, 0}));
+        EXPECT_EQ(ProjectRows("XYZ789"), (QList<int>{2, 2, 4, 2}));
+    }
+    QTemporaryDir secondDir;
+    TYClass_TableStructure* Structure(const char* Desc, quint16 Type, std::initializer_list<Field> Fields)
+    {
+        auto* s = Defs->CoreStructures()->AddClassToCollection<TYClass_TableStructure>();
+        s->GetDescription()->SetTab_Desc(QString::fromLatin1(Desc));
+        s->GetDescription()->SetTab_Type(Type);
+        s->GetFieldDefs()->AddField(QStringLiteral("LOCID"), QStringLiteral("N"), 10, 0);
+        s->GetFieldDefs()->AddField(QStringLiteral("RECID"), QStringLiteral("N"), 10, 0);
+        for (const Field& f : Fields)
+            s->GetFieldDefs()->AddField(QString::fromLatin1(f.Name), QString::fromLatin1(f.Type), f.Length,
+                                        0);
+        return s;
+    }
+    int Rows(const char* ATable, const char* AProject)
+    {
+        const QString t = QString::fromLatin1(ATable) == QLatin1String("LOCREG")
+                              ? db->SQL_GetTableName(QStringLiteral("LOCREG"))
+                              : Table(QString::fromLatin1(ATable));
+        return Count(t, QStringLiteral("PRJ_ID = :P"),
+                     {{QStringLiteral("P"), QString::fromLatin1(AProject)}});
+    }
+    // Rows of every table of the test in the project: register, general data, layers, measurements.
+    QList<int> ProjectRows(const char* AProject)
+    {
+        return {Rows("LOCREG", AProject), Rows("LOC_BHLOC", AProject), Rows("LOC_BHLAY", AProject),
+                Rows("TST_MES", AProject)};
+    }
+    void ListAll()
+    {
+        for (int id = 1; id <= 3; ++id)
+            ASSERT_EQ(Transfer->AddObject(*db, QStringLiteral("ABC123"), id,
+                                          QStringLiteral("Well %1").arg(id), QStringLiteral("BH"), 7),
+                      TYClass_QuarvoObjectTransfer::tar_Added);
+    }
+    QList<TTransferOutcome> Outcomes() const
+    {
+        QList<TTransferOutcome> out;
+        for (const TTransferObjectEntry& e : Transfer->ObjectCollection)
+            out << e.Outcome;
+        return out;
+    }
+
+    QuarvoPtr<TYClass_ObjectTypeDefinitions> Defs;
+    std::unique_ptr<DatabaseTest::CopiedDefinitionsObjectTypes> ObjectTypes;
+    MarkerMeasurements Measurements;
+    QuarvoPtr<TYClass_QuarvoObjectTransfer> Transfer;
+    RecordingActionWindow Progress;
+    TestResourceTable Texts;
+};
+
+using TransferSQLite = DatabaseTest::OnNewSQLiteFile<TransferBase>;
+// The units of work once more on each database server of the test set-up.
+using TransferSystems = DatabaseTest::OnSystemUnderTest<TransferBase>;
+
+TEST_F(TransferSystems, EveryObjectIsStoredWholeOrNotAtAll)
+{
+    FailingMeasurementCopy();
+}
+
+TEST_F(TransferSystems, AMoveFailingBeforeItsCommitKeepsTheSource)
+{
+    FailingMoveInOneDatabase();
+}
+
+TEST_F(TransferSystems, ACancelDiscardsTheObjectBeingWritten)
+{
+    CancelDuringAnObject();
+}
+
+TEST_F(TransferSQLite, TheConversionTableAndTheNodeTexts)
+{
+    EXPECT_EQ(QuarvoConversionObjectTypes().size(), 31u);
+    struct Case {
+        TConversionType Type;
+        const char* ObjectType;
+        bool Convertible;
+    };
+    for (const Case& c : {Case{tcvSep1_Sep3, "ssgkrzv1", true}, Case{tcvSep1_Sep3, "SSGALTLA", false},
+                          Case{tcvSah_Sep3, "PORVIK", true}, Case{tcvSah_Sep3, "BWSTDLOC", false},
+                          Case{tcvSep1_Felt, "SSGALTLB", true}, Case{tcvSep1_Mosn2, "WWKBRUNN", true},
+                          Case{tcvSep1_City, "SSGD4022", true}, Case{tcvNoConversion, "SSGKRZV1", false}})
+        EXPECT_EQ(QuarvoIsConvertibleObjectType(c.Type, QString::fromLatin1(c.ObjectType)), c.Convertible)
+            << int(c.Type) << " " << c.ObjectType;
+    EXPECT_EQ(QuarvoConversionTypeText(tcvSah_Sep3), QStringLiteral("SEP1/MELTO -> SEP3"));
+    EXPECT_EQ(QuarvoConversionTypeText(tcvSep1_City, QStringLiteral("Town")), QStringLiteral("SEP1 -> Town"));
+    Transfer->InitializeSettingsConversionType(tcvMvp_Sep3);
+    EXPECT_EQ(Transfer->SettingConversionType(), tcvMvp_Sep3);
+}
+
+TEST_F(TransferSQLite, ListingRefusesTheDestinationProjectDoublesAndASecondDatabase)
+{
+    ListAll();
+    EXPECT_EQ(Transfer->AddObject(*db, QStringLiteral("ABC123"), 2, QStringLiteral("Well 2"),
+                                  QStringLiteral("BH"), 7),
+              TYClass_QuarvoObjectTransfer::tar_Refused);
+    EXPECT_EQ(
+        Transfer->AddObject(*db, QStringLiteral("XYZ789"), 9, QStringLiteral("X"), QStringLiteral("BH"), 7),
+        TYClass_QuarvoObjectTransfer::tar_Refused);
+    auto other = TY_Quarvo::CreateRoot<TYClass_Database>();
+    EXPECT_EQ(Transfer->AddObject(*other, QStringLiteral("ABC123"), 5, QStringLiteral("Y"),
+                                  QStringLiteral("BH"), 7),
+              TYClass_QuarvoObjectTransfer::tar_OtherDatabase);
+    EXPECT_EQ(Transfer->ObjectCollection.size(), 3u);
+    EXPECT_TRUE(Transfer->CanStartTransfer());
+    Transfer->ObjectCollection[1].AlreadyExists = true;
+    EXPECT_FALSE(Transfer->CanStartTransfer());
+    Transfer->RemoveObjects({0, 1, 2});
+    EXPECT_EQ(Transfer->SourceDatabase, nullptr);
+    EXPECT_FALSE(Transfer->CanStartTransfer());
+}
+
+TEST_F(TransferSQLite, ACopyStoresEveryObjectWholeAndKeepsTheSource)
+{
+    CopyAll();
+}
+
+TEST_F(TransferSQLite, AFailingMeasurementCopyLeavesNothingOfThatObject)
+{
+    FailingMeasurementCopy();
+}
+
+TEST_F(TransferSQLite, ACancelDuringAnObjectDiscardsItAndStopsBeforeTheRest)
+{
+    CancelDuringAnObject();
+}
+
+TEST_F(TransferSQLite, AMoveWithinOneDatabaseFailingBeforeItsCommitKeepsTheSource)
+{
+    FailingMoveInOneDatabase();
+}
+
+TEST_F(TransferSQLite, AMoveThatWouldDropDataTypesIsRefusedWithNothingStored)
+{
+    Transfer->SetObjectTransferMode(ObjectTransferMode_Move);
+    Transfer->DataTypeCheck = [](quint32& AOptions) {
+        AOptions &= ~AddObjectOption(MeasurementOption_AddMissingDataTypes);
+        return true;
+    };
+    // The comparison runs between two databases only.
+    auto second = SecondDatabase();
+    ListAll();
+    const QList<int> before = ProjectRows("ABC123");
+    Transfer->DestinationDatabase = second.get();
+    EXPECT_FALSE(Transfer->PrepareTransfer());
+    const QString protocol = Transfer->Protokoll.Lines().join(QLatin1Char('\n'));
+    EXPECT_TRUE(protocol.contains(QStringLiteral("Well 1")) && protocol.contains(QStringLiteral("Well 3")));
+    EXPECT_EQ(ProjectRows("ABC123"), before);
+    for (const char* t : {"LOCREG", "LOC_BHLOC", "LOC_BHLAY", "TST_MES"})
+        EXPECT_EQ(Rows(*second, t, "XYZ789"), 0);
+}
+
+TEST_F(TransferSQLite, AMoveBetweenDatabasesDeletesASourceOnlyAfterItsCopyCommitted)
+{
+    auto second = SecondDatabase();
+    Transfer->DestinationDatabase = second.get();
+    Transfer->SetObjectTransferMode(ObjectTransferMode_Move);
+    Measurements.Hook = [](qint32 ASource) {
+        if (ASource == 2) throw EQuarvoError::CreateStr(QStringLiteral("broken"));
+    };
+    ListAll();
+    ASSERT_TRUE(Transfer->PrepareTransfer())
+        << Transfer->Protokoll.Lines().join(QLatin1Char('|')).toStdString();
+    Transfer->TransferObjects();
+    EXPECT_EQ(Outcomes(), (QList<TTransferOutcome>{tto_Stored, tto_Failed, tto_Stored}));
+    for (const char* t : {"LOCREG", "LOC_BHLOC", "LOC_BHLAY", "TST_MES"}) {
+        SCOPED_TRACE(t);
+        EXPECT_EQ(Rows(*second, t, "XYZ789"), QString::fromLatin1(t) == QLatin1String("LOC_BHLAY") ? 4 : 2);
+    }
+    // Object 2 failed: it stays in the source, whole.
+    EXPECT_EQ(ProjectRows("ABC123"), (QList<int>{1, 1, 2, 0}));
+    EXPECT_EQ(second->YDODatabase()->TransactionDepth(), 0);
+    EXPECT_EQ(Link().ReadOnlyDepth(), 0);
+}
+
+TEST_F(TransferSQLite, MeltoChecksLookUpNumbersOnlyAndRefuseDuplicateCoordinates)
+{
+    Link().ExecuteSQL(QStringLiteral("UPDATE %1 SET XCOORD = 3512345.5, YCOORD = 5612345.25 WHERE LOCID = 2")
+                          .arg(db->SQL_GetTableName(QStringLiteral("LOCREG"))));
+    struct Case {
+        const char* X;
+        const char* Y;
+        bool Stored;
+        const char* Line;
+    };
+    for (const Case& c :
+         {Case{"1' OR '1'='1", "5612345.25", true, nullptr},
+          Case{"3512345.5", "5612345.25", false, "wurde NICHT importiert. Die Datenbank enthält (Well 2)"}}) {
+        SCOPED_TRACE(c.X);
+        Transfer->Protokoll.Clear();
+        auto object = TYClass_QuarvoObject::Database_Create(db.get());
+        auto own = TY_Quarvo::CreateRoot<TYClass_DBData_Object>();
+        own->OBJECT_LoadData(*db, *object, QStringLiteral("ABC123"), 1);
+        object->GENDATA_SetFieldContent(QStringLiteral("XCOORD"), QString::fromUtf8(c.X), false, true);
+        object->GENDATA_SetFieldContent(QStringLiteral("YCOORD"), QString::fromUtf8(c.Y), false, true);
+        // An archive number that is no number asks for no free one.
+        object->GENDATA_SetFieldContent(QStringLiteral("ARNUM"), QStringLiteral("A7"), false, true);
+        EXPECT_EQ(Transfer->MeltoChecks(*object, QStringLiteral("Well 1")), c.Stored);
+        const QString protocol = Transfer->Protokoll.Lines().join(QLatin1Char('\n'));
+        if (c.Stored) {
+            EXPECT_TRUE(protocol.contains(GetResString(21742))) << protocol.toStdString();
+            EXPECT_TRUE(protocol.contains(QStringLiteral("Well 1 : wurde importiert.")));
+            EXPECT_TRUE(object->GENDATA_GetFieldContent(QStringLiteral("TK25")).isEmpty());
+        } else {
+            EXPECT_TRUE(protocol.contains(QString::fromUtf8(c.Line))) << protocol.toStdString();
+        }
+    }
+}
+
+TEST_F(TransferSQLite, AMissingConversionFileIsFetchedOverHttpsOnlyAndNothingIsStoredWithout)
+{
+    QTemporaryDir config;
+    Transfer->StandardConversionFile = config.filePath(QStringLiteral("ZORDSEP3.CNV"));
+    Transfer->StandardSep3ObjectType = QStringLiteral("SSGSEP3");
+    Transfer->SetSettingConversionType(tcvSep1_Sep3);
+    Transfer->ConversionChecked = true;
+    ASSERT_EQ(Transfer->AddObject(*db, QStringLiteral("ABC123"), 1, QStringLiteral("Well 1"),
+                                  QStringLiteral("SSGKRZV1"), 7),
+              TYClass_QuarvoObjectTransfer::tar_Added);
+    QStringList offered;
+    struct Case {
+        bool Accept;
+        const char* Server;
+    };
+    for (const Case& c : {Case{false, "https://updates.invalid/"}, Case{true, "http://127.0.0.1:9/"}}) {
+        SCOPED_TRACE(c.Server);
+        Transfer->UpdateServerAddress = QString::fromLatin1(c.Server);
+        Transfer->DownloadOffer = [&](const QString& AFile) {
+            offered << AFile;
+            return c.Accept;
+        };
+        EXPECT_FALSE(Transfer->PrepareTransfer());
+        EXPECT_EQ(Transfer->ConversionType(), tcvSep1_Sep3);
+    }
+    EXPECT_EQ(offered, (QStringList{"ZORDSEP3.CNV", "ZORDSEP3.CNV"}));
+    EXPECT_TRUE(
+        Transfer->Protokoll.Lines().join(QLatin1Char(' ')).contains(QStringLiteral("http://127.0.0.1:9/")));
+    EXPECT_TRUE(QDir(config.path()).isEmpty());
+    EXPECT_EQ(ProjectRows("XYZ789"), (QList<int>{0, 0, 0, 0}));
+    // A move never converts: no file is needed.
+    Transfer->SetObjectTransferMode(ObjectTransferMode_Move);
+    Transfer->DownloadOffer = nullptr;
+    EXPECT_TRUE(Transfer->PrepareTransfer());
+    EXPECT_EQ(Transfer->ConversionType(), tcvNoConversion);
+}
+
+}  // namespace
