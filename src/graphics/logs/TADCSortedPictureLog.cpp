@@ -5,10 +5,12 @@
 
 #include <QBuffer>
 #include <QImageReader>
+
 #include <QPainter>
 #include <QTransform>
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 namespace {
 
@@ -89,6 +91,29 @@ QImage PictureCut(IADCPictureDocument& Picture, const QRect& Cut, const QSize& N
     return picture.copy(scaled);
 }
 
+// Whether a PNG's chunks fit the bytes there are (up to its pixel data
+// with HeaderOnly: all a header read takes). The PNG reader allocates a
+// chunk's declared length before it reads the chunk: a damaged or hostile
+// picture claiming 2 GB in a text chunk would have it allocate that much.
+// A stream that is no PNG is left to its reader.
+bool PngChunksFit(const QByteArray& Data, bool HeaderOnly)
+{
+    static const char kSignature[] = "\x89PNG\r\n\x1a\n";
+    if (Data.size() < 8 || !Data.startsWith(QByteArray::fromRawData(kSignature, 8))) return true;
+    qsizetype at = 8;
+    while (at + 8 <= Data.size()) {
+        const auto* p = reinterpret_cast<const uchar*>(Data.constData() + at);
+        const quint32 length =
+            (quint32(p[0]) << 24) | (quint32(p[1]) << 16) | (quint32(p[2]) << 8) | quint32(p[3]);
+        // Length, type, data and checksum.
+        if (HeaderOnly && std::memcmp(p + 4, "IDAT", 4) == 0) return true;
+        if (qint64(length) + 12 > qint64(Data.size() - at)) return false;
+        if (std::memcmp(p + 4, "IEND", 4) == 0) return true;
+        at += qsizetype(length) + 12;
+    }
+    return at == Data.size();
+}
+
 }  // namespace
 
 // ---- Encoded pictures ---------------------------------------------------------------------------
@@ -118,7 +143,7 @@ void TADCEncodedPicture::ReadHeader() const
         FRawFormat = FImage.format();
         return;
     }
-    if (FData.isEmpty()) return;
+    if (FData.isEmpty() || !PngChunksFit(FData, true)) return;
     QBuffer buffer;
     buffer.setData(FData);
     if (!buffer.open(QIODevice::ReadOnly)) return;
@@ -147,6 +172,7 @@ QImage TADCEncodedPicture::Decode(const QSize& Size)
     if (!FImage.isNull())
         return Size == FImage.size() ? FImage
                                      : FImage.scaled(Size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    if (!PngChunksFit(FData, false)) return {};
     QBuffer buffer;
     buffer.setData(FData);
     if (!buffer.open(QIODevice::ReadOnly)) return {};

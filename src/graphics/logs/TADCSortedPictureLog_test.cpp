@@ -292,6 +292,22 @@ TEST_F(PicturePages, EncodedPicturesGiveTheirSizeFromTheHeaderAndDecodeAtTheWant
                   24)
             << c.Format << c.Angle;
     }
+    // A PNG whose text chunk claims 2 GB (its reader would allocate them
+    // before reading) has no size and decodes to nothing; a whole one still
+    // reads after the check.
+    {
+        QByteArray png = Encode(bands, "PNG");
+        QByteArray chunk("\x75\x6c\xbc\x5f"
+                         "zTXt"
+                         "key",
+                         11);
+        png.insert(33, chunk);  // after the signature and the header chunk
+        TCountingPicture huge(0, 10, png);
+        EXPECT_TRUE(huge.PictureSize().isEmpty());
+        EXPECT_TRUE(huge.PictureAtSize(QSize(10, 10)).isNull());
+        TCountingPicture whole(0, 10, Encode(bands, "PNG"));
+        EXPECT_EQ(whole.PictureSize(), QSize(32, 320));
+    }
     // A file that is no picture has no size and decodes to nothing.
     TCountingPicture broken(0, 10, QByteArray("not a picture"));
     EXPECT_TRUE(broken.PictureSize().isEmpty());
