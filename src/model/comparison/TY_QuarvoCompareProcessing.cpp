@@ -1,5 +1,7 @@
 #include "model/comparison/TY_QuarvoCompareProcessing.h"
 
+#include "model/comparison/Quarvo_CompareTree.h"
+
 #include "core/EQuarvoError.h"
 #include "core/TY_Resources.h"
 #include "data/database/TYClass_Database.h"
@@ -114,9 +116,7 @@ QString WithoutTrailingZeros(QString Text)
 
 TYClass_QuarvoObject* ObjectAbove(const TY_Quarvo& Item)
 {
-    for (TY_Quarvo* p = Item.ParentQuarvo; p; p = p->ParentQuarvo)
-        if (auto* object = QuarvoCast<TYClass_QuarvoObject>(p)) return object;
-    return nullptr;
+    return CompareAbove<TYClass_QuarvoObject>(Item);
 }
 
 // The states of a pair by which sides hold it and whether they are equal.
@@ -401,8 +401,7 @@ void TYClass_QuarvoCompareProcessing::AddCompareObjects()
 
 namespace {
 
-// The class ID of an object's ground description, and of one of its boreholes.
-constexpr quint16 kGroundDescriptionClassID = 1270;
+// The class ID of one borehole of a ground description.
 constexpr qint16 kBoreholeClassID = 539;
 
 QString StructureDisplayName(const TYClass_TableStructure& Structure)
@@ -533,9 +532,9 @@ void TYClass_QuarvoCompareProcessing::CompareLayerData(TYClass_QuarvoCompareObje
             if (s->GetDescription()->IsClassData()) descriptions = s;
     if (descriptions) {
         auto* destinationGD = QuarvoCast<TYClass_UGL_ObjectGroundDescription>(
-            Destination.TABLES_FindTableClassData(kGroundDescriptionClassID));
+            Destination.TABLES_FindTableClassData(kCompareGroundDescriptionClassID));
         auto* sourceGD = QuarvoCast<TYClass_UGL_ObjectGroundDescription>(
-            Source.TABLES_FindTableClassData(kGroundDescriptionClassID));
+            Source.TABLES_FindTableClassData(kCompareGroundDescriptionClassID));
         TCollectionSyncItems boreholes;
         if (destinationGD)
             for (int i = 0; i < destinationGD->UGL_Boreholes()->Count(); ++i) {

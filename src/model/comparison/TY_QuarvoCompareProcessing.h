@@ -15,6 +15,7 @@ class TYClass_QuarvoObject;
 class TYClass_Record;
 class TYClass_Table;
 class TYClass_TableStructure;
+class TYClass_UGL_ObjectGroundDescription;
 
 // What the comparison needs of an object-manager node: the user
 // interface implements it over its object and object-query nodes.
@@ -180,6 +181,14 @@ private:
                            const TYClass_QuarvoCompareElementTable& Element,
                            TYClass_QuarvoObject& Destination, TYClass_QuarvoObject& Source,
                            TYClass_Table*& DestinationTable, TYClass_Table*& SourceTable);
+    static void FindCompareTables(const TYClass_QuarvoCompareElementTable& Element,
+                                  TYClass_QuarvoObject& Destination, TYClass_QuarvoObject& Source,
+                                  TYClass_Table*& DestinationTable, TYClass_Table*& SourceTable);
+    static void FindGroundDescriptions(TYClass_QuarvoObject& Destination, TYClass_QuarvoObject& Source,
+                                       TYClass_UGL_ObjectGroundDescription*& DestinationGD,
+                                       TYClass_UGL_ObjectGroundDescription*& SourceGD);
+    static TYClass_Record* CreateCompareRecord(const TYClass_QuarvoCompareElementRecord& Element,
+                                               TYClass_Table& Table, bool DestinationSide);
     void FindCompareRecords(TYClass_QuarvoCompareElementRecord& Element, TCompareElementAction Action,
                             TYClass_Table& DestinationTable, TYClass_Table& SourceTable,
                             TYClass_Record*& DestinationRecord, TYClass_Record*& SourceRecord) const;

@@ -3,6 +3,8 @@
 // destination object in memory and saves it once, in one unit of work.
 #include "model/comparison/TY_QuarvoCompareProcessing.h"
 
+#include "model/comparison/Quarvo_CompareTree.h"
+
 #include "core/EQuarvoError.h"
 #include "core/TY_QuarvoCompare.h"
 #include "core/TY_Resources.h"
@@ -22,8 +24,6 @@
 
 namespace {
 
-constexpr quint16 kGroundDescriptionClass = 1270;
-
 // An internal fault of the comparison, named by its point.
 [[noreturn]] void InternalError(const char* Code)
 {
@@ -42,17 +42,7 @@ constexpr quint16 kGroundDescriptionClass = 1270;
 // The nearest element above (the element's collection is not one).
 TYClass_QuarvoCompareElement* ElementAbove(const TY_Quarvo& Item)
 {
-    for (TY_Quarvo* p = Item.ParentQuarvo; p; p = p->ParentQuarvo)
-        if (auto* element = QuarvoCast<TYClass_QuarvoCompareElement>(p)) return element;
-    return nullptr;
-}
-
-template <class T>
-T* Above(const TY_Quarvo& Item)
-{
-    for (TY_Quarvo* p = Item.ParentQuarvo; p; p = p->ParentQuarvo)
-        if (auto* found = QuarvoCast<T>(p)) return found;
-    return nullptr;
+    return CompareAbove<TYClass_QuarvoCompareElement>(Item);
 }
 
 // The table element above a record: the data table, or the layer version
@@ -84,14 +74,6 @@ QuarvoPtr<TYClass_Table> GeneralDataTable(TYClass_QuarvoObject& Destination, TYC
     Destination.GENDATA_BuildRecord(*table, *table->AppendRecord());
     Source.GENDATA_BuildRecord(*table, *table->AppendRecord());
     return table;
-}
-
-TYClass_UGL_ObjectGroundDescription* GroundDescription(TYClass_QuarvoObject& Object, const char* Code)
-{
-    auto* ground = QuarvoCast<TYClass_UGL_ObjectGroundDescription>(
-        Object.TABLES_FindTableClassData(kGroundDescriptionClass));
-    if (!ground) InternalError(Code);
-    return ground;
 }
 
 TYClass_UGL_Borehole* BoreholeNeeded(TYClass_UGL_ObjectGroundDescription& Ground, const QString& Macro)
@@ -147,6 +129,16 @@ void TYClass_QuarvoCompareProcessing::LoadCompareTables(const TYClass_QuarvoComp
              Element.LoadDestinationRecordID());
     restrict(Source, Element.SourceCompareState(), Element.SourceDescriptor(), Element.LoadSourceRecordID());
     LoadCompareObjectData(CompareObject, Destination, TableTypes({Element.TableType()}), Source);
+    FindCompareTables(Element, Destination, Source, DestinationTable, SourceTable);
+}
+
+void TYClass_QuarvoCompareProcessing::FindCompareTables(const TYClass_QuarvoCompareElementTable& Element,
+                                                        TYClass_QuarvoObject& Destination,
+                                                        TYClass_QuarvoObject& Source,
+                                                        TYClass_Table*& DestinationTable,
+                                                        TYClass_Table*& SourceTable)
+{
+    // A side that lacks the table gets an empty one of the element's structure.
     DestinationTable = Destination.TABLES_FindTable(Element.DestinationDescriptor());
     if (!DestinationTable)
         DestinationTable = Destination.TABLES_CreateObjectTable(Element.StructureDescriptor());
@@ -154,6 +146,39 @@ void TYClass_QuarvoCompareProcessing::LoadCompareTables(const TYClass_QuarvoComp
     SourceTable = Source.TABLES_FindTable(Element.SourceDescriptor());
     if (!SourceTable) SourceTable = Source.TABLES_CreateObjectTable(Element.StructureDescriptor());
     if (!SourceTable) InternalError("B");
+}
+
+void TYClass_QuarvoCompareProcessing::FindGroundDescriptions(
+    TYClass_QuarvoObject& Destination, TYClass_QuarvoObject& Source,
+    TYClass_UGL_ObjectGroundDescription*& DestinationGD, TYClass_UGL_ObjectGroundDescription*& SourceGD)
+{
+    DestinationGD = QuarvoCast<TYClass_UGL_ObjectGroundDescription>(
+        Destination.TABLES_FindTableClassData(kCompareGroundDescriptionClassID));
+    if (!DestinationGD) InternalError("H");
+    SourceGD = QuarvoCast<TYClass_UGL_ObjectGroundDescription>(
+        Source.TABLES_FindTableClassData(kCompareGroundDescriptionClassID));
+    if (!SourceGD) InternalError("I");
+}
+
+// A new record of the element's kind: a new layer for a main layer, a
+// component of its main layer's layer for a sub-layer, else an object record.
+TYClass_Record*
+TYClass_QuarvoCompareProcessing::CreateCompareRecord(const TYClass_QuarvoCompareElementRecord& Element,
+                                                     TYClass_Table& Table, bool DestinationSide)
+{
+    switch (Element.RecordType()) {
+    case CmpRecType_ComponentMainLayer: return Table.CreateLayerRecord(-1, false, -1);
+    case CmpRecType_ComponentSubLayer: {
+        auto* main = QuarvoCast<TYClass_QuarvoCompareElementRecord>(ElementAbove(Element));
+        if (!main) InternalError("C");
+        TYClass_Record* mainRecord = Table.FindRecordByRecordID(DestinationSide ? main->DestinationRecordID()
+                                                                                : main->SourceRecordID());
+        if (!mainRecord) InternalError("D");
+        return Table.CreateLayerRecord(
+            mainRecord->GetValueInt(Table.FindFieldIndex(QStringLiteral("LAYERID"))), false, -1);
+    }
+    default: return Table.AppendObjectRecord(false);
+    }
 }
 
 void TYClass_QuarvoCompareProcessing::FindCompareRecords(TYClass_QuarvoCompareElementRecord& Element,
@@ -165,32 +190,12 @@ void TYClass_QuarvoCompareProcessing::FindCompareRecords(TYClass_QuarvoCompareEl
 {
     const bool creates = Action == CmpElAction_Source2Dest || Action == CmpElAction_Assign ||
                          Action == CmpElAction_UpdateDetails;
-    // A new record of the element's kind (a new layer, a component of its
-    // main layer's layer).
-    const auto create = [&](TYClass_Table& Table, bool DestinationSide) -> TYClass_Record* {
-        TYClass_Record* record = nullptr;
-        switch (Element.RecordType()) {
-        case CmpRecType_ComponentMainLayer: record = Table.CreateLayerRecord(-1, false, -1); break;
-        case CmpRecType_ComponentSubLayer: {
-            auto* main = QuarvoCast<TYClass_QuarvoCompareElementRecord>(ElementAbove(Element));
-            if (!main) InternalError("C");
-            TYClass_Record* mainRecord = Table.FindRecordByRecordID(
-                DestinationSide ? main->DestinationRecordID() : main->SourceRecordID());
-            if (!mainRecord) InternalError("D");
-            record = Table.CreateLayerRecord(
-                mainRecord->GetValueInt(Table.FindFieldIndex(QStringLiteral("LAYERID"))), false, -1);
-            break;
-        }
-        default: record = Table.AppendObjectRecord(false); break;
-        }
-        return record;
-    };
     const auto find = [&](TYClass_Table& Table, qint32 RecordID, TClassCompareState State,
                           const TYClass_Database* Database, bool DestinationSide) -> TYClass_Record* {
         if (TYClass_Record* record = Table.FindRecordByRecordID(RecordID)) return record;
         if (State != ccmpst_MissingClass) RaiseChanged(Database);
         if (!creates) return nullptr;
-        TYClass_Record* record = create(Table, DestinationSide);
+        TYClass_Record* record = CreateCompareRecord(Element, Table, DestinationSide);
         if (record) {
             if (DestinationSide)
                 Element.SetDestinationRecordID(record->RecordID);
@@ -291,10 +296,12 @@ TY_Quarvo* TYClass_QuarvoCompareProcessing::PrepareClassDetails(TYClass_QuarvoCo
     TYClass_Table* sourceTable = nullptr;
     LoadCompareTables(CompareObject, *tables, *FDetailDestinationQuarvoClass, *FDetailSourceQuarvoClass,
                       destinationTable, sourceTable);
-    TYClass_UGL_Borehole* destination =
-        BoreholeNeeded(*GroundDescription(*FDetailDestinationQuarvoClass, "H"), Element.SearchID());
-    TYClass_UGL_Borehole* source =
-        BoreholeNeeded(*GroundDescription(*FDetailSourceQuarvoClass, "I"), Element.SearchID());
+    TYClass_UGL_ObjectGroundDescription* destinationGD = nullptr;
+    TYClass_UGL_ObjectGroundDescription* sourceGD = nullptr;
+    FindGroundDescriptions(*FDetailDestinationQuarvoClass, *FDetailSourceQuarvoClass, destinationGD,
+                           sourceGD);
+    TYClass_UGL_Borehole* destination = BoreholeNeeded(*destinationGD, Element.SearchID());
+    TYClass_UGL_Borehole* source = BoreholeNeeded(*sourceGD, Element.SearchID());
     destination->BuildGUIDS(true);
     source->BuildGUIDS(true);
     FCompareDestinationClass = TY_Quarvo::CreateRoot(TYClass_QuarvoCompareResult::QClass);
@@ -331,7 +338,8 @@ void TYClass_QuarvoCompareProcessing::CloseClassCompareView()
 
 void TYClass_QuarvoCompareProcessing::UpdateCompareElement(TYClass_QuarvoCompareElement& Element)
 {
-    if (auto* pair = Above<TYClass_QuarvoCompareObject>(Element)) UpdateCompareObject(*pair, {&Element});
+    if (auto* pair = CompareAbove<TYClass_QuarvoCompareObject>(Element))
+        UpdateCompareObject(*pair, {&Element});
 }
 
 void TYClass_QuarvoCompareProcessing::UpdateCompareObject(
@@ -509,13 +517,9 @@ void TYClass_QuarvoCompareProcessing::UpdateRecordElement(TYClass_QuarvoCompareE
     if (PrepareLayerVersionUpdate(Element, Destination, Source)) return;
     TYClass_QuarvoCompareElementTable* table = TableAbove(Element);
     if (!table) return;
-    TYClass_Table* destinationTable = Destination.TABLES_FindTable(table->DestinationDescriptor());
-    if (!destinationTable)
-        destinationTable = Destination.TABLES_CreateObjectTable(table->StructureDescriptor());
-    if (!destinationTable) InternalError("A");
-    TYClass_Table* sourceTable = Source.TABLES_FindTable(table->SourceDescriptor());
-    if (!sourceTable) sourceTable = Source.TABLES_CreateObjectTable(table->StructureDescriptor());
-    if (!sourceTable) InternalError("B");
+    TYClass_Table* destinationTable = nullptr;
+    TYClass_Table* sourceTable = nullptr;
+    FindCompareTables(*table, Destination, Source, destinationTable, sourceTable);
     TYClass_Record* destinationRecord = nullptr;
     TYClass_Record* sourceRecord = nullptr;
     FindCompareRecords(Element, Element.ElementAction(), *destinationTable, *sourceTable, destinationRecord,
@@ -580,13 +584,9 @@ void TYClass_QuarvoCompareProcessing::UpdateTableElement(TYClass_QuarvoCompareEl
         }
         Destination.TTABS_UpdateSummaryTable(CatT_LayerDescription);
     } else {
-        TYClass_Table* destinationTable = Destination.TABLES_FindTable(Element.DestinationDescriptor());
-        if (!destinationTable)
-            destinationTable = Destination.TABLES_CreateObjectTable(Element.StructureDescriptor());
-        if (!destinationTable) InternalError("A");
-        TYClass_Table* sourceTable = Source.TABLES_FindTable(Element.SourceDescriptor());
-        if (!sourceTable) sourceTable = Source.TABLES_CreateObjectTable(Element.StructureDescriptor());
-        if (!sourceTable) InternalError("B");
+        TYClass_Table* destinationTable = nullptr;
+        TYClass_Table* sourceTable = nullptr;
+        FindCompareTables(Element, Destination, Source, destinationTable, sourceTable);
         CopyTableRecords(*destinationTable, *sourceTable, -1);
     }
     Element.ChildCompareElements()->TreeViewUI_RemoveChildNodes();
@@ -597,8 +597,9 @@ void TYClass_QuarvoCompareProcessing::UpdateClassElement(TYClass_QuarvoCompareEl
                                                          TYClass_QuarvoObject& Destination,
                                                          TYClass_QuarvoObject& Source)
 {
-    TYClass_UGL_ObjectGroundDescription* destination = GroundDescription(Destination, "H");
-    TYClass_UGL_ObjectGroundDescription* source = GroundDescription(Source, "I");
+    TYClass_UGL_ObjectGroundDescription* destination = nullptr;
+    TYClass_UGL_ObjectGroundDescription* source = nullptr;
+    FindGroundDescriptions(Destination, Source, destination, source);
     const TCompareElementAction action = Element.ElementAction();
     if (action == CmpElAction_DeleteDest) {
         if (TYClass_UGL_Borehole* borehole =
