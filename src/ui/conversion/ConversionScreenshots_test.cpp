@@ -1,12 +1,17 @@
 // The property dialog of a conversion file with the options frame shown,
 // for a person to look at: written by the screenshot run under Xvfb (CTest
-// quarvo_conversion_ui_screenshots) as screenshots/object-conversion-frames.png;
+// quarvo_conversion_ui_screenshots) as screenshots/object-conversion-frames.png,
+// and the data-type comparison and the download offer of a transfer;
 // skipped in the ordinary offscreen run.
+#include "core/TY_Resources.h"
 #include "ui/conversion/ConversionEditorsTestSupport.h"
+#include "ui/conversion/DLG_CbxLink.h"
+#include "ui/conversion/DLG_ShowDataTypeDiffs.h"
 #include "ui/framework/controls/testsupport/WidgetTestSupport.h"
 #include "ui/framework/frames/QuarvoClassEditPanel.h"
 
 #include <QCheckBox>
+#include <QLabel>
 
 using namespace ConversionEditorsTest;
 
@@ -39,4 +44,27 @@ TEST_F(ConversionScreenshots, ObjectConversionFrames)
     EXPECT_EQ(shown, 4) << "the options frame is the one shown";
     WidgetTest::SaveScreenshot(&dialog, QStringLiteral("object-conversion-frames"));
     dialog.ClassEditPanel()->ClearClassConnection();
+}
+
+TEST_F(ConversionScreenshots, TheDataTypeComparisonAndTheDownloadOffer)
+{
+    if (WidgetTest::ScreenshotFolder().isEmpty()) GTEST_SKIP() << "only in the screenshot run";
+    auto diffs = TY_Quarvo::CreateRoot<TYClass_MeasurementDataTypeDiffs>();
+    diffs->AddDiff(measdtdt_DataTypeMissing, QStringLiteral("Water analysis [DWQ]"), QStringLiteral("(all)"),
+                   QStringLiteral("The data type is missing"));
+    diffs->AddDiff(measdtdt_ParameterMissing, QStringLiteral("Water level [DWL]"),
+                   QStringLiteral("TEMPW [TEMPW]"), QStringLiteral("The parameter is missing"));
+    diffs->AddDiff(measdtdt_ParameterLongNameDiff, QStringLiteral("Water level [DWL]"),
+                   QStringLiteral("WLEVEL [WLEVEL] [m]"), QStringLiteral("Water level a.s.l."));
+    TDlg_ShowDataTypeDiffs dialog;
+    dialog.FillList(*diffs);
+    dialog.LBHelp->setText(GetResString(4682) + QStringLiteral(" - ") + GetResString(2361) +
+                           QStringLiteral(": Archive 2"));
+    WidgetTest::SaveScreenshot(&dialog, QStringLiteral("datatype-comparison"));
+    TDlgCbxLink offer;
+    offer.setWindowTitle(GetResString(6090));
+    offer.Lbl->setText(GetResStringFmt(5498, {QStringLiteral("SEP3.CNV")}));
+    offer.cbx->setText(GetResString(5500));
+    offer.lbl_Link->setText(GetResString(5499));
+    WidgetTest::SaveScreenshot(&offer, QStringLiteral("conversion-download-offer"));
 }

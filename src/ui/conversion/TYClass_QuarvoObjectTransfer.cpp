@@ -17,6 +17,8 @@
 #include "model/objects/TY_QuarvoObject.h"
 #include "model/objects/access/TY_DBData_Object.h"
 #include "model/objecttypes/TYClass_ObjectTypeDefinitions.h"
+#include "ui/conversion/DLG_CbxLink.h"
+#include "ui/conversion/DLG_ShowDataTypeDiffs.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -587,4 +589,18 @@ bool TYClass_QuarvoObjectTransfer::MeltoChecks(TYClass_QuarvoObject& AObject, co
 void RegisterQuarvoObjectTransferClass()
 {
     EnsureQuarvoTableClass<TYClass_QuarvoObjectTransfer>();
+}
+
+void InstallObjectTransferDialogs(TYClass_QuarvoObjectTransfer& ATransfer)
+{
+    ATransfer.DataTypeCheck = [&ATransfer](quint32& AAddObjectOptions) {
+        if (!ATransfer.SourceDatabase || !ATransfer.DestinationDatabase) return true;
+        return CheckMeasurementDataTypeDiffs(*ATransfer.SourceDatabase, *ATransfer.DestinationDatabase,
+                                             ATransfer.SourceObjectTypes, AAddObjectOptions);
+    };
+    ATransfer.DownloadOffer = [](const QString& AFileName) {
+        // No page on the manual installation ships: the link opens nothing.
+        return ShowCheckBoxLinkDlg(GetResString(6090), GetResString(5500), GetResStringFmt(5498, {AFileName}),
+                                   false, QString(), GetResString(5499));
+    };
 }

@@ -173,3 +173,8 @@ private:
 // Joins the transfer to the class registry (the start-up calls it through
 // RegisterQuarvoConversionEditors).
 void RegisterQuarvoObjectTransferClass();
+
+// The transfer's questions as the program asks them: the data-type
+// comparison between two databases (TDlg_ShowDataTypeDiffs) and the offer to
+// download a missing conversion file (TDlgCbxLink, unchecked at first).
+void InstallObjectTransferDialogs(TYClass_QuarvoObjectTransfer& ATransfer);
