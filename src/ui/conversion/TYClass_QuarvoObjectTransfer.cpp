@@ -2,6 +2,7 @@
 
 #include "core/EQuarvoError.h"
 #include "core/TY_ClassIDTable.h"
+#include "core/TY_QuarvoDialogs.h"
 #include "core/TY_Resources.h"
 #include "data/database/TYClass_Database.h"
 #include "data/database/TYDOBASDatabase.h"
@@ -19,10 +20,13 @@
 #include "model/objecttypes/TYClass_ObjectTypeDefinitions.h"
 #include "ui/conversion/DLG_CbxLink.h"
 #include "ui/conversion/DLG_ShowDataTypeDiffs.h"
+#include "ui/framework/controls/QuarvoImages.h"
+#include "ui/framework/treelist/TQuarvoCxTreeList.h"
 
 #include <QDir>
 #include <QFileInfo>
 #include <QLocale>
+#include <QTreeWidgetItem>
 #include <QUrl>
 #include <algorithm>
 #include <optional>
@@ -130,6 +134,9 @@ void TYClass_QuarvoObjectTransfer::InitRuntime()
 
 void TYClass_QuarvoObjectTransfer::DoneRuntime()
 {
+    // The tree may outlive the transfer: its check events must not reach it.
+    QObject::disconnect(FTreeConnection);
+    FNodes = TOptionNodes();
     FAccess.reset();
     FConvertConfig.reset();
     FStatistic.reset();
@@ -210,6 +217,149 @@ void TYClass_QuarvoObjectTransfer::SetOptionsState()
              InfoValue(e.ExtendedInfo, QStringLiteral("VERSION")).split(QLatin1Char(','), Qt::SkipEmptyParts))
             AddSortedUnique(VersionCodes, v);
     }
+    if (!FNodes.LayerData) return;
+    const bool building = FBuildingTree;
+    FBuildingTree = true;
+    const bool copy = ObjectTransferMode() == ObjectTransferMode_Copy;
+    // The layer versions: a checked child per code, the hidden second
+    // column holding the code; codes no longer listed go.
+    for (const QString& code : VersionCodes) {
+        bool present = false;
+        for (int i = 0; i < FNodes.LayerData->childCount() && !present; ++i)
+            present = FNodes.LayerData->child(i)->text(1).compare(code, Qt::CaseInsensitive) == 0;
+        if (present) continue;
+        auto* node = new QTreeWidgetItem(FNodes.LayerData);
+        node->setText(0, GetVersionLong(code));
+        node->setText(1, code);
+        node->setIcon(0, QuarvoImages(qil_PropertiesMasked).Icon(23));
+        node->setFlags(node->flags() | Qt::ItemIsUserCheckable);
+        node->setCheckState(0, Qt::Checked);
+    }
+    for (int i = FNodes.LayerData->childCount() - 1; i >= 0; --i)
+        if (!VersionCodes.contains(FNodes.LayerData->child(i)->text(1), Qt::CaseInsensitive))
+            delete FNodes.LayerData->takeChild(i);
+    FNodes.LayerData->setHidden(VersionCodes.isEmpty() || !copy);
+    if (!FNodes.LayerData->isHidden()) FNodes.LayerData->setExpanded(true);
+    // The conversion: offered in copy mode for a convertible listed type;
+    // its switch stays on for the MELTO conversion.
+    bool convertible = false;
+    for (const QString& t : SourceObjectTypes)
+        convertible = convertible || QuarvoIsConvertibleObjectType(SettingConversionType(), t);
+    FNodes.ConversionGroup->setHidden(!(convertible && copy));
+    FNodes.Conversion->setDisabled(SettingConversionType() == tcvSah_Sep3);
+    FBuildingTree = building;
+}
+
+void TYClass_QuarvoObjectTransfer::BuildOptionsTree(bool AAddMethod)
+{
+    if (!OptionsTreeList) return;
+    TQuarvoCxTreeList& tree = *OptionsTreeList;
+    QObject::disconnect(FTreeConnection);
+    FBuildingTree = true;
+    tree.clear();
+    tree.setColumnCount(0);
+    tree.AddColumn(1545, -1);
+    tree.AddColumn(2806, -1);
+    tree.setColumnHidden(1, true);
+    tree.setHeaderHidden(true);
+    tree.SimpleView();
+    FNodes = TOptionNodes();
+    auto root = [&](quint32 ACaption, int AImage) {
+        auto* node = new QTreeWidgetItem(&tree);
+        node->setText(0, GetResString(ACaption));
+        node->setIcon(0, QuarvoImages(qil_PropertiesMasked).Icon(AImage));
+        return node;
+    };
+    if (AAddMethod) {
+        // A radio group: exactly one of the two is checked.
+        FNodes.Method = root(6575, 45);
+        FNodes.Copy = tree.AddCheckItem(FNodes.Method, 1727, 154, true);
+        FNodes.Move = tree.AddCheckItem(FNodes.Method, 2967, 363, false);
+        if (ObjectTransferMode() == ObjectTransferMode_Move) {
+            FNodes.Copy->setCheckState(0, Qt::Unchecked);
+            FNodes.Move->setCheckState(0, Qt::Checked);
+        }
+    } else {
+        SetObjectTransferMode(ObjectTransferMode_Copy);
+    }
+    FNodes.Data = root(8725, 230);
+    FNodes.Measurements = tree.AddCheckItem(FNodes.Data, 2441, 122, CopyMeasurements());
+    FNodes.Documents = tree.AddCheckItem(FNodes.Data, 2857, 157, CopyDocuments());
+    FNodes.LayerData = tree.AddCheckItem(FNodes.Data, 1158, 491, false);
+    FNodes.LayerData->setFlags(FNodes.LayerData->flags() | Qt::ItemIsAutoTristate);
+    FNodes.ConversionGroup = root(7845, 108);
+    const TConversionType setting = SettingConversionType();
+    FNodes.Conversion = new QTreeWidgetItem(FNodes.ConversionGroup);
+    FNodes.Conversion->setText(0, QuarvoConversionTypeText(setting));
+    FNodes.Conversion->setIcon(0, QuarvoImages(qil_PropertiesMasked).Icon(374));
+    FNodes.Conversion->setFlags(FNodes.Conversion->flags() | Qt::ItemIsUserCheckable);
+    FNodes.Conversion->setCheckState(
+        0, setting == tcvMvp_Sep3 || setting == tcvWolt_Sep3 || setting == tcvSah_Sep3 ? Qt::Checked
+                                                                                       : Qt::Unchecked);
+    FNodes.Conversion->setDisabled(true);
+    ConversionChecked = FNodes.Conversion->checkState(0) == Qt::Checked;
+    tree.expandAll();
+    FBuildingTree = false;
+    SetOptionsState();
+    FTreeConnection = QObject::connect(&tree, &QTreeWidget::itemChanged, &tree,
+                                       [this](QTreeWidgetItem* ANode, int AColumn) {
+                                           if (AColumn == 0) OptionChecked(ANode);
+                                       });
+}
+
+void TYClass_QuarvoObjectTransfer::OptionChecked(QTreeWidgetItem* ANode)
+{
+    if (FBuildingTree || !ANode || !FNodes.Data) return;
+    FBuildingTree = true;
+    if (FNodes.Move && (ANode == FNodes.Move || ANode == FNodes.Copy)) {
+        // The radio group: the node changed decides, its partner follows.
+        const bool move =
+            ANode == FNodes.Move ? ANode->checkState(0) == Qt::Checked : ANode->checkState(0) != Qt::Checked;
+        FNodes.Move->setCheckState(0, move ? Qt::Checked : Qt::Unchecked);
+        FNodes.Copy->setCheckState(0, move ? Qt::Unchecked : Qt::Checked);
+        SetObjectTransferMode(move ? ObjectTransferMode_Move : ObjectTransferMode_Copy);
+        if (move) {
+            // A move takes everything along: its source is deleted.
+            SetCopyMeasurements(true);
+            SetCopyDocuments(true);
+            FNodes.Measurements->setCheckState(0, Qt::Checked);
+            FNodes.Documents->setCheckState(0, Qt::Checked);
+        }
+        FNodes.Measurements->setDisabled(move);
+        FNodes.Documents->setDisabled(move);
+        FBuildingTree = false;
+        SetOptionsState();
+        FBuildingTree = true;
+    }
+    SetCopyDocuments(FNodes.Documents->checkState(0) == Qt::Checked);
+    SetCopyMeasurements(FNodes.Measurements->checkState(0) == Qt::Checked);
+    ConversionChecked = FNodes.Conversion->checkState(0) == Qt::Checked;
+    FBuildingTree = false;
+}
+
+void TYClass_QuarvoObjectTransfer::LanguageChanged()
+{
+    const std::pair<QTreeWidgetItem*, quint32> captions[] = {
+        {FNodes.Method, 6575},       {FNodes.Copy, 1727},
+        {FNodes.Move, 2967},         {FNodes.Data, 8725},
+        {FNodes.Measurements, 2441}, {FNodes.Documents, 2857},
+        {FNodes.LayerData, 1158},    {FNodes.ConversionGroup, 7845},
+    };
+    const bool building = FBuildingTree;
+    FBuildingTree = true;
+    for (const auto& [node, caption] : captions)
+        if (node) node->setText(0, GetResString(caption));
+    FBuildingTree = building;
+}
+
+void TYClass_QuarvoObjectTransfer::ReadOptionsTree()
+{
+    if (!FNodes.LayerData) return;
+    ConversionChecked = FNodes.Conversion->checkState(0) == Qt::Checked;
+    RemoveLayerVersions.clear();
+    for (int i = 0; i < FNodes.LayerData->childCount(); ++i)
+        if (FNodes.LayerData->child(i)->checkState(0) != Qt::Checked)
+            RemoveLayerVersions << FNodes.LayerData->child(i)->text(1);
 }
 
 bool TYClass_QuarvoObjectTransfer::CanStartTransfer() const
@@ -245,6 +395,7 @@ bool TYClass_QuarvoObjectTransfer::DoPrepare(QStringList& AReasons)
 {
     if (!SourceDatabase || !DestinationDatabase || ObjectCollection.empty()) return false;
     SetOptionsState();
+    ReadOptionsTree();
     const bool move = ObjectTransferMode() == ObjectTransferMode_Move;
 
     // Measurements: a move never drops data types or parameters, because its
@@ -273,7 +424,20 @@ bool TYClass_QuarvoObjectTransfer::DoPrepare(QStringList& AReasons)
                 AReasons << e.VisName;
             return false;
         }
+        // A copy leaves them out only with the user's word.
+        if (AskMessageDlgRes(2972, 2393, MsgDlgButton(mbYes) | MsgDlgButton(mbNo), mbNo, mtConfirmation) !=
+            mrYes) {
+            AReasons << GetResString(2972);
+            return false;
+        }
         SetCopyDocuments(false);
+        if (FNodes.Documents) {
+            const bool building = FBuildingTree;
+            FBuildingTree = true;
+            FNodes.Documents->setCheckState(0, Qt::Unchecked);
+            FNodes.Documents->setDisabled(true);
+            FBuildingTree = building;
+        }
     }
 
     // A move needs the right to delete every source object.

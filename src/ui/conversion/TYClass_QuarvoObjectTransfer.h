@@ -14,6 +14,7 @@
 #include "foundation/helpers/TPTO_Protokoll.h"
 #include "model/conversion/TY_QuarvoObjectConverter.h"
 
+#include <QMetaObject>
 #include <QSet>
 #include <QString>
 #include <QStringList>
@@ -21,6 +22,8 @@
 #include <memory>
 #include <vector>
 
+class QTreeWidgetItem;
+class TQuarvoCxTreeList;
 class TYClass_Database;
 class TYClass_DBData_Object;
 class TYClass_ObjectConvertConfig;
@@ -96,8 +99,33 @@ class TYClass_QuarvoObjectTransfer : public TY_Quarvo {
     // Removes the listed objects at the indexes; an empty list forgets the source.
     void RemoveObjects(const QList<int>& AIndexes);
     bool CanAddToDestinationProject(const QString& AProjectID, qint32 AObjectID) const;
-    // Rebuilds SourceObjectTypes and VersionCodes from the list.
+    // The options in the caller's tree list (OptionsTreeList): with
+    // AAddMethod the copy/move choice, then the data to include (with the
+    // layer versions) and the conversion.
+    void BuildOptionsTree(bool AAddMethod);
+    // The captions of the option nodes again.
+    void LanguageChanged();
+    // Rebuilds SourceObjectTypes and VersionCodes from the list and, with
+    // the options tree, its layer versions and what it offers by the mode.
     void SetOptionsState();
+    // The tree's check change of a node (ignored while the tree is built).
+    void OptionChecked(QTreeWidgetItem* ANode);
+    // The caller's tree list of the options (not owned; set before
+    // BuildOptionsTree, kept while the transfer lives).
+    TQuarvoCxTreeList* OptionsTreeList = nullptr;
+    // The option nodes (in OptionsTreeList; null before the build).
+    struct TOptionNodes {
+        QTreeWidgetItem* Method = nullptr;
+        QTreeWidgetItem* Copy = nullptr;
+        QTreeWidgetItem* Move = nullptr;
+        QTreeWidgetItem* Data = nullptr;
+        QTreeWidgetItem* Measurements = nullptr;
+        QTreeWidgetItem* Documents = nullptr;
+        QTreeWidgetItem* LayerData = nullptr;
+        QTreeWidgetItem* ConversionGroup = nullptr;
+        QTreeWidgetItem* Conversion = nullptr;
+    };
+    const TOptionNodes& OptionNodes() const { return FNodes; }
     bool CanStartTransfer() const;
     // Checks and prepares; false (with Protokoll holding the reason, and
     // no object stored) when the transfer cannot start.
@@ -162,6 +190,12 @@ class TYClass_QuarvoObjectTransfer : public TY_Quarvo {
     TLayerStatistic& LayerStatistic() { return *FStatistic; }
 
 private:
+    // What the options tree holds when the preparation starts: the
+    // conversion's check and the layer versions left out.
+    void ReadOptionsTree();
+    TOptionNodes FNodes;
+    bool FBuildingTree = false;
+    QMetaObject::Connection FTreeConnection;
     bool DoPrepare(QStringList& AReasons);
     bool PrepareConversion(QStringList& AReasons);
     void TransferOne(TTransferObjectEntry& AEntry, int& AExportProtected);
