@@ -18,10 +18,12 @@
 #include "model/objects/TY_QuarvoObject.h"
 #include "model/objects/access/TY_DBData_Object.h"
 #include "model/objecttypes/TYClass_ObjectTypeDefinitions.h"
+#include "model/queries/object/TYClass_YQQuery.h"
 #include "ui/conversion/DLG_CbxLink.h"
 #include "ui/conversion/DLG_ShowDataTypeDiffs.h"
 #include "ui/framework/controls/QuarvoImages.h"
 #include "ui/framework/treelist/TQuarvoCxTreeList.h"
+#include "ui/main/TYOM_Elementar.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -192,6 +194,50 @@ TYClass_QuarvoObjectTransfer::AddObject(TYClass_Database& ADatabase, const QStri
     entry.ImageIndex = entry.AlreadyExists ? 420 : AImageIndex;
     ObjectCollection.push_back(entry);
     return tar_Added;
+}
+
+bool TYClass_QuarvoObjectTransfer::AddGOMClass(TYOM_Elementar* ANode)
+{
+    if (!ANode) return false;
+    QGuiApplication::setOverrideCursor(Qt::WaitCursor);
+    struct TCursorBack {
+        ~TCursorBack() { QGuiApplication::restoreOverrideCursor(); }
+    } cursorBack;
+    bool added = false;
+    bool otherDatabase = false;
+    // False when the adding is to stop (an object of another database).
+    auto addNode = [&](TYOM_Elementar& ANodeOfObject) {
+        TYClass_Database* database = ANodeOfObject.GetDatabase();
+        if (!database) return true;
+        const TAddResult result = AddObject(
+            *database, ANodeOfObject.PRJ_ID(), ANodeOfObject.LOC_ID(), ANodeOfObject.GetUserClassName(),
+            ANodeOfObject.ObjectTypeDecriptor(), ANodeOfObject.GetImageIndex());
+        if (result == tar_OtherDatabase) {
+            otherDatabase = true;
+            return false;
+        }
+        added = added || result == tar_Added;
+        return true;
+    };
+    if (ANode->NodeKind() == yomk_Object) {
+        TQuarvoActionScope progress(true, kAddObjects, 1, ydaOpt_AllowCancel);
+        QuarvoActionTxtInc(ANode->GetUserClassName());
+        addNode(*ANode);
+    } else if (ANode->NodeKind() == yomk_ObjectQuery) {
+        ANode->TreeViewUI_ExpandNode(false);
+        TYClass_YQQuery* query = ANode->ExecutedObjectQueryNeeded();
+        if (query && query->Executed) {
+            TQuarvoActionScope progress(true, kAddObjects, query->ObjectCount() + 1, ydaOpt_AllowCancel);
+            for (int i = 0; i < ANode->Count(); ++i) {
+                auto* child = dynamic_cast<TYOM_Elementar*>(ANode->AtQuarvo(i));
+                if (!child || child->NodeKind() != yomk_Object) continue;
+                QuarvoActionTxtInc(child->GetUserClassName());
+                if (!addNode(*child) || QuarvoActionCancelled()) break;
+            }
+        }
+    }
+    if (otherDatabase) ShowMessageDlgRes(5161, kAddObjects, mtInformation);
+    return added;
 }
 
 void TYClass_QuarvoObjectTransfer::RemoveObjects(const QList<int>& AIndexes)

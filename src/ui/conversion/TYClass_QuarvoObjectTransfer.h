@@ -23,6 +23,7 @@
 #include <vector>
 
 class QTreeWidgetItem;
+class TYOM_Elementar;
 class TQuarvoCxTreeList;
 class TYClass_Database;
 class TYClass_DBData_Object;
@@ -96,6 +97,11 @@ class TYClass_QuarvoObjectTransfer : public TY_Quarvo {
     // Adds one object of ADatabase; the first object fixes the source.
     TAddResult AddObject(TYClass_Database& ADatabase, const QString& AProjectID, qint32 AObjectID,
                          const QString& AVisName, const QString& AObjectType, qint32 AImageIndex);
+    // Adds the object of an object node, or every object of an object query
+    // node (run first when it has not run), under the progress window; an
+    // object of a second database stops the adding and is told once (5161).
+    // Whether any object was added.
+    bool AddGOMClass(TYOM_Elementar* ANode);
     // Removes the listed objects at the indexes; an empty list forgets the source.
     void RemoveObjects(const QList<int>& AIndexes);
     bool CanAddToDestinationProject(const QString& AProjectID, qint32 AObjectID) const;
