@@ -1,6 +1,7 @@
 #include "ui/conversion/TYClass_QuarvoObjectTransfer.h"
 
 #include "core/EQuarvoError.h"
+#include "core/QuarvoLog.h"
 #include "core/TY_ClassIDTable.h"
 #include "core/TY_QuarvoDialogs.h"
 #include "core/TY_Resources.h"
@@ -15,6 +16,8 @@
 #include "foundation/helpers/Quarvo_Secrets.h"
 #include "model/conversion/TLayerDescriptionSplitter.h"
 #include "model/conversion/TYClass_ObjectConvertConfig.h"
+#include "model/dictionaries/TYClass_Dictionary.h"
+#include "model/dictionaries/TYClass_DictionaryRegistration.h"
 #include "model/objects/TY_QuarvoObject.h"
 #include "model/objects/access/TY_DBData_Object.h"
 #include "model/objecttypes/TYClass_ObjectTypeDefinitions.h"
@@ -132,6 +135,14 @@ void TYClass_QuarvoObjectTransfer::InitRuntime()
     FAccess = TY_Quarvo::CreateRoot<TYClass_DBData_Object>();
     FConvertConfig = TY_Quarvo::CreateRoot<TYClass_ObjectConvertConfig>();
     FStatistic = std::make_unique<TLayerStatistic>();
+    FVersionDictionary = nullptr;
+    if (TYClass_DictionaryRegistration* registration = QuarvoGlobalDictionaryRegistration()) {
+        try {
+            FVersionDictionary = registration->LoadStreamDictionary(QStringLiteral("S3INTGRP"));
+        } catch (...) {
+            QuarvoLogCaught(u"the layer-version dictionary of the transfer");
+        }
+    }
 }
 
 void TYClass_QuarvoObjectTransfer::DoneRuntime()
@@ -417,7 +428,9 @@ bool TYClass_QuarvoObjectTransfer::CanStartTransfer() const
 
 QString TYClass_QuarvoObjectTransfer::GetVersionLong(const QString& AVersionCode) const
 {
-    const QString text = VersionTexts.value(AVersionCode);
+    QString text =
+        FVersionDictionary ? FVersionDictionary->SEARCH_DefaultLong(AVersionCode, false) : QString();
+    if (text.isEmpty()) text = VersionTexts.value(AVersionCode);
     return text.isEmpty() ? AVersionCode : text;
 }
 

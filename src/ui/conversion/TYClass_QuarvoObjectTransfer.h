@@ -27,6 +27,7 @@ class TYOM_Elementar;
 class TQuarvoCxTreeList;
 class TYClass_Database;
 class TYClass_DBData_Object;
+class TYClass_Dictionary;
 class TYClass_ObjectConvertConfig;
 class TLayerStatistic;
 
@@ -137,7 +138,9 @@ class TYClass_QuarvoObjectTransfer : public TY_Quarvo {
     // no object stored) when the transfer cannot start.
     bool PrepareTransfer();
     void TransferObjects();
-    // The long text of a SEP3 layer version from "S3INTGRP", else the code.
+    // The long text of a SEP3 layer version from "S3INTGRP" (loaded through
+    // the dictionary registration when the transfer is made; without it the
+    // transfer works on), else from VersionTexts, else the code.
     QString GetVersionLong(const QString& AVersionCode) const;
 
     bool NeedCopyDocuments() const
@@ -201,6 +204,8 @@ private:
     void ReadOptionsTree();
     TOptionNodes FNodes;
     bool FBuildingTree = false;
+    // The registration's dictionary (not owned).
+    const TYClass_Dictionary* FVersionDictionary = nullptr;
     QMetaObject::Connection FTreeConnection;
     bool DoPrepare(QStringList& AReasons);
     bool PrepareConversion(QStringList& AReasons);

@@ -16,6 +16,11 @@
 #include "data/tables/structures/TYClass_TableStructure.h"
 #include "foundation/testsupport/RecordingActionWindow.h"
 #include "model/conversion/Quarvo_ConversionClasses.h"
+#include "model/dictionaries/TYClass_Dictionary.h"
+#include "model/dictionaries/TYClass_DictionaryCode.h"
+#include "model/dictionaries/TYClass_DictionaryCodes.h"
+#include "model/dictionaries/TYClass_DictionaryDescription.h"
+#include "model/dictionaries/TYClass_DictionaryRegistration.h"
 #include "model/objects/Quarvo_ObjectsClasses.h"
 #include "model/objects/TY_QuarvoObject.h"
 #include "model/objects/access/IQuarvoObjectsAccessServices.h"
@@ -613,6 +618,31 @@ TEST_F(TransferSQLite, ACopyAsksBeforeItLeavesTheDocumentsOut)
     EXPECT_TRUE(Transfer->OptionNodes().Documents->isDisabled());
     EXPECT_GE(documents.Calls.size(), 2);
     Transfer->OptionsTreeList = nullptr;
+}
+
+// The layer versions' long texts come from the registration's "S3INTGRP"
+// when the transfer is made; a code it lacks stands as it is, and without
+// a registration the transfer works on with the codes.
+TEST_F(TransferSQLite, LayerVersionTextsComeFromTheVersionDictionary)
+{
+    TYClass_DictionaryRegistration* before = QuarvoGlobalDictionaryRegistration();
+    auto registration = TY_Quarvo::CreateRoot<TYClass_DictionaryRegistration>();
+    SetQuarvoGlobalDictionaryRegistration(registration.get());
+    QuarvoPtr<TYClass_Dictionary> versions = TY_Quarvo::CreateRoot<TYClass_Dictionary>();
+    versions->Description()->SetDescriptor(QStringLiteral("S3INTGRP"));
+    auto* code = versions->Codes()->AddClassToCollection<TYClass_DictionaryCode>();
+    code->SetCode(QStringLiteral("SV01"));
+    code->SetDefaultLong(QStringLiteral("Interpretation 1"));
+    versions->REFRESH_CodesRuntimes();
+    registration->AddLoadedDictionary(std::move(versions));
+    auto transfer = TY_Quarvo::CreateRoot<TYClass_QuarvoObjectTransfer>();
+    EXPECT_EQ(transfer->GetVersionLong(QStringLiteral("SV01")), QStringLiteral("Interpretation 1"));
+    EXPECT_EQ(transfer->GetVersionLong(QStringLiteral("SV09")), QStringLiteral("SV09"));
+    transfer.reset();
+    SetQuarvoGlobalDictionaryRegistration(nullptr);
+    auto without = TY_Quarvo::CreateRoot<TYClass_QuarvoObjectTransfer>();
+    EXPECT_EQ(without->GetVersionLong(QStringLiteral("SV01")), QStringLiteral("SV01"));
+    SetQuarvoGlobalDictionaryRegistration(before);
 }
 
 }  // namespace
