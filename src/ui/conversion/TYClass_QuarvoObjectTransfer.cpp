@@ -182,6 +182,7 @@ TYClass_QuarvoObjectTransfer::AddObject(TYClass_Database& ADatabase, const QStri
                                         qint32 AObjectID, const QString& AVisName, const QString& AObjectType,
                                         qint32 AImageIndex)
 {
+    if (FRunning) return tar_Refused;
     if (!SourceDatabase) SourceDatabase = &ADatabase;
     if (SourceDatabase != &ADatabase) return tar_OtherDatabase;
     if (!CanAddToDestinationProject(AProjectID, AObjectID)) return tar_Refused;
@@ -207,9 +208,25 @@ TYClass_QuarvoObjectTransfer::AddObject(TYClass_Database& ADatabase, const QStri
     return tar_Added;
 }
 
+class TYClass_QuarvoObjectTransfer::TRunningScope {
+public:
+    explicit TRunningScope(bool& ARunning) : FFlag(ARunning), FEntered(!ARunning) { FFlag = true; }
+    ~TRunningScope()
+    {
+        if (FEntered) FFlag = false;
+    }
+    TRunningScope(const TRunningScope&) = delete;
+    TRunningScope& operator=(const TRunningScope&) = delete;
+
+private:
+    bool& FFlag;
+    bool FEntered;
+};
+
 bool TYClass_QuarvoObjectTransfer::AddGOMClass(TYOM_Elementar* ANode)
 {
-    if (!ANode) return false;
+    if (!ANode || Running()) return false;
+    TRunningScope adding(FAddingNodes);
     QGuiApplication::setOverrideCursor(Qt::WaitCursor);
     struct TCursorBack {
         ~TCursorBack() { QGuiApplication::restoreOverrideCursor(); }
@@ -253,6 +270,7 @@ bool TYClass_QuarvoObjectTransfer::AddGOMClass(TYOM_Elementar* ANode)
 
 void TYClass_QuarvoObjectTransfer::RemoveObjects(const QList<int>& AIndexes)
 {
+    if (Running()) return;
     QList<int> sorted = AIndexes;
     std::sort(sorted.begin(), sorted.end(), std::greater<int>());
     sorted.erase(std::unique(sorted.begin(), sorted.end()), sorted.end());
@@ -436,6 +454,8 @@ QString TYClass_QuarvoObjectTransfer::GetVersionLong(const QString& AVersionCode
 
 bool TYClass_QuarvoObjectTransfer::PrepareTransfer()
 {
+    if (Running()) return false;
+    TRunningScope running(FRunning);
     Protokoll.Clear();
     QStringList reasons;
     bool ok = false;
@@ -534,6 +554,8 @@ bool TYClass_QuarvoObjectTransfer::DoPrepare(QStringList& AReasons)
 
 void TYClass_QuarvoObjectTransfer::TransferObjects()
 {
+    if (Running()) return;
+    TRunningScope running(FRunning);
     Protokoll.Clear();
     for (TTransferObjectEntry& e : ObjectCollection)
         e.Outcome = tto_NotProcessed;

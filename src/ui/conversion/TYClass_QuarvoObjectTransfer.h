@@ -153,6 +153,11 @@ class TYClass_QuarvoObjectTransfer : public TY_Quarvo {
         return CopyMeasurements() || ObjectTransferMode() == ObjectTransferMode_Move;
     }
     bool SameDatabase() const { return SourceDatabase && SourceDatabase == DestinationDatabase; }
+    // While a preparation, a run or an adding from the tree works: the
+    // progress window lets events through, and a window that owns the
+    // transfer must not close then. Meanwhile the list does not change (an
+    // add is refused, a removal does nothing) and no second run starts.
+    bool Running() const { return FRunning || FAddingNodes; }
 
     TYClass_Database* SourceDatabase = nullptr;       // not owned
     TYClass_Database* DestinationDatabase = nullptr;  // not owned
@@ -204,6 +209,10 @@ private:
     void ReadOptionsTree();
     TOptionNodes FNodes;
     bool FBuildingTree = false;
+    bool FRunning = false;      // a preparation or a run
+    bool FAddingNodes = false;  // AddGOMClass
+    // Holds FRunning for a scope; false when it was already held.
+    class TRunningScope;
     // The registration's dictionary (not owned).
     const TYClass_Dictionary* FVersionDictionary = nullptr;
     QMetaObject::Connection FTreeConnection;

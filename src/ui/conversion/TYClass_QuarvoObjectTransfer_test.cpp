@@ -645,4 +645,32 @@ TEST_F(TransferSQLite, LayerVersionTextsComeFromTheVersionDictionary)
     SetQuarvoGlobalDictionaryRegistration(before);
 }
 
+// What the progress window lets through while objects are written (a
+// click on the list or on OK) neither changes the list the run walks nor
+// starts a second run; afterwards the transfer takes changes again.
+TEST_F(TransferSQLite, TheListStaysAsItIsWhileARunWorks)
+{
+    ListAll();
+    ASSERT_TRUE(Transfer->PrepareTransfer());
+    int calls = 0;
+    Measurements.Hook = [&](qint32) {
+        ++calls;
+        EXPECT_TRUE(Transfer->Running());
+        Transfer->RemoveObjects({0, 1, 2});
+        EXPECT_EQ(Transfer->AddObject(*db, QStringLiteral("ABC123"), 9, QStringLiteral("Well 9"),
+                                      QStringLiteral("BH"), 7),
+                  TYClass_QuarvoObjectTransfer::tar_Refused);
+        EXPECT_FALSE(Transfer->PrepareTransfer());
+        Transfer->TransferObjects();
+    };
+    Transfer->TransferObjects();
+    EXPECT_EQ(calls, 3) << "one run, not one per nested call";
+    EXPECT_FALSE(Transfer->Running());
+    ASSERT_EQ(Transfer->ObjectCollection.size(), 3u);
+    EXPECT_EQ(Outcomes(), (QList<TTransferOutcome>{tto_Stored, tto_Stored, tto_Stored}));
+    Measurements.Hook = nullptr;
+    Transfer->RemoveObjects({0});
+    EXPECT_EQ(Transfer->ObjectCollection.size(), 2u);
+}
+
 }  // namespace
