@@ -62,12 +62,18 @@ TQuarvoDocumentServices& ADC_Services()
 
 void ADC_PreparePreview(TYClass_Database& DataBase, TYClass_DocumentItem& Document)
 {
+    ADC_PreparePreview(ADC_Services(), DataBase, Document, 0);
+}
+
+void ADC_PreparePreview(TQuarvoDocumentServices& Services, TYClass_Database& DataBase,
+                        TYClass_DocumentItem& Document, quint32 PrepareOptions)
+{
     // The prepared form stays with the item until its data change.
     if (Document.ADC_PRDATA() || (Document.IsRTF() && Document.ADC_DATA())) return;
-    TQuarvoDocumentServices& services = ADC_Services();
+    TQuarvoDocumentServices& services = Services;
     const TADCPreparer pdf = Document.IsPDF() ? FindADCPreparer(QStringLiteral("PDF")) : TADCPreparer();
     if (!Document.IsRTF() && !pdf) {
-        services.DOCUMENTS_ADCPrepare(DataBase, &Document, 0);
+        services.DOCUMENTS_ADCPrepare(DataBase, &Document, PrepareOptions);
         return;
     }
     // RTF and PDF are not the program's own kinds: their bytes are read here.

@@ -787,28 +787,7 @@ void TADCMan::RefreshPreview()
     PreviewStack->setCurrentWidget(PreviewMonitor);
     if (!doc || !CBPreview->isChecked() || PreviewPage->currentIndex() != 1 || !TheDatabase) return;
     try {
-        // The prepared form stays with the item until its data change.
-        if (!doc->ADC_PRDATA()) {
-            const TADCPreparer pdf = doc->IsPDF() ? FindADCPreparer(QStringLiteral("PDF")) : TADCPreparer();
-            if (doc->IsRTF() || pdf) {
-                if (!doc->ADC_DATA()) {
-                    if (doc->StoredInDB()) {
-                        Store().ReadDocumentData(*doc, true);
-                    } else {
-                        QFile source(Services().Aliases(*TheDatabase).GetPhysicalFileName(doc->ADC_FILE()));
-                        if (!source.open(QIODevice::ReadOnly))
-                            throw EQuarvoError::CreateResFmt(3692, {source.fileName()});
-                        doc->SetData(source.readAll());
-                    }
-                }
-                if (pdf) {
-                    doc->SetPrepared(pdf(*doc, 0));
-                    doc->UnLoadData();
-                }
-            } else {
-                Services().DOCUMENTS_ADCPrepare(*TheDatabase, doc, ADCPrepareOption(AdcPo_WithoutUnLoad));
-            }
-        }
+        ADC_PreparePreview(Services(), *TheDatabase, *doc, ADCPrepareOption(AdcPo_WithoutUnLoad));
     } catch (...) {
         Fail(std::current_exception());
     }
