@@ -102,6 +102,9 @@ void FillQuarvoDemoMeasurements(TYClass_Database& Database, const QString& Proje
 // within 5 %), and the water content of each of Demo 1's samples. A data
 // type missing from the system description is left out.
 void FillQuarvoDemoMesdataSeries(TYClass_Database& Database, const QString& ProjectID);
+// The INVID of a demo borehole's measuring point by the borehole's name in
+// the project's register; empty when there is none.
+QString QuarvoDemoMeasuringPoint(TYClass_Database& Database, const QString& ProjectID, const QString& Name);
 
 // Writes the demo into an open database whose system tables are prepared,
 // on any database system: the demo type registered with its tables, "Demo

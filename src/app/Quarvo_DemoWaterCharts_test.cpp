@@ -82,14 +82,8 @@ protected:
         Db = Start->OpenDatabase();
         ASSERT_TRUE(Db);
         QuarvoDatabases()->AtInsert(0, QuarvoPtr<TY_Object>(Db.get()));
-        TYDOBASDatabase& link = *Db->YDODatabase();
-        const qint32 id = link.YDO_FDC_ExecuteScalar(
-                                  QStringLiteral("SELECT LOCID FROM %1 WHERE LONGNAME = :NAME")
-                                      .arg(link.YDO_GetSchemaPrefixTabName(QStringLiteral("LOC_LOCREG"))),
-                                  {{QStringLiteral("NAME"), QStringLiteral("Demo 2")}})
-                              .toInt();
-        ASSERT_GT(id, 0);
-        Point = TQuarvoInvid(QStringLiteral("DEMO01"), id, QuarvoDemoBoreholeInvType).Text();
+        Point = QuarvoDemoMeasuringPoint(*Db, QStringLiteral("DEMO01"), QStringLiteral("Demo 2"));
+        ASSERT_FALSE(Point.isEmpty());
         List = TY_Quarvo::CreateRoot<TYClass_MesdataInvidList>();
         List->InitalizeMeasurementDescription(*MeasurementDescriptionOf(*Db), QString());
     }
