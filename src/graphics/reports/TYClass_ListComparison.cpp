@@ -71,7 +71,8 @@ void TYClass_ListComparisonParam::InitProperties()
 void TYClass_ListComparisonParam::AssignRuntime(const TY_Quarvo* Source)
 {
     inherited::AssignRuntime(Source);
-    if (const auto* other = dynamic_cast<const TYClass_ListComparisonParam*>(Source)) FRunTime = other->FRunTime;
+    if (const auto* other = dynamic_cast<const TYClass_ListComparisonParam*>(Source))
+        FRunTime = other->FRunTime;
 }
 
 QString TYClass_ListComparisonParam::GetUserClassName() const
@@ -89,9 +90,10 @@ QString TYClass_ListComparisonParam::GetUIMesParamName() const
     return ReportParameterUIName(*this, ParameterName());
 }
 
-const TYClass_CompListField* TYClass_ListComparisonParam::GetCompListEntry(
-    const QString& ADataType, const QString& AListGroup, const QString& AListName, const QString& AParameter,
-    const TYClass_MeasurementDescription* ADescription)
+const TYClass_CompListField*
+TYClass_ListComparisonParam::GetCompListEntry(const QString& ADataType, const QString& AListGroup,
+                                              const QString& AListName, const QString& AParameter,
+                                              const TYClass_MeasurementDescription* ADescription)
 {
     const TYClass_MeasurementDescription* description =
         ADescription ? ADescription : QuarvoMeasurementDescription();
@@ -132,7 +134,8 @@ void TYClass_ListComparisonManualParams::GetCollectionClassInfo(TCollectionOptio
 
 TYClass_ListComparisonParam* TYClass_ListComparisonManualParams::AddParam(const QString& AName)
 {
-    auto* param = QuarvoCast<TYClass_ListComparisonParam>(AddClassToCollection(TYClass_ListComparisonParam::QClass));
+    auto* param =
+        QuarvoCast<TYClass_ListComparisonParam>(AddClassToCollection(TYClass_ListComparisonParam::QClass));
     if (param) param->SetParameterName(AName);
     return param;
 }

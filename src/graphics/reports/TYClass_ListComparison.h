@@ -59,10 +59,9 @@ class TYClass_ListComparisonParam : public TY_Quarvo {
     // The comparison list's field of the parameter ("<data type>:<field>"
     // or a field name) in the description (null: the program's); null when
     // the list or the field is missing.
-    static const TYClass_CompListField* GetCompListEntry(const QString& ADataType, const QString& AListGroup,
-                                                         const QString& AListName, const QString& AParameter,
-                                                         const TYClass_MeasurementDescription* ADescription =
-                                                             nullptr);
+    static const TYClass_CompListField*
+    GetCompListEntry(const QString& ADataType, const QString& AListGroup, const QString& AListName,
+                     const QString& AParameter, const TYClass_MeasurementDescription* ADescription = nullptr);
 
     // The comparison's view of the parameter: the stored values taken in,
     // the run-time limit (ListValue -1 until a list gives one) kept.

@@ -122,7 +122,8 @@ void TYClass_PlausiCalculator::PrepareTable(TYClass_Table& ADataTable)
 }
 
 bool TYClass_PlausiCalculator::EvaluateRule(IQuarvoPlausiObject* AObject, TYClass_Plausibility& ARule,
-                                            const QString& AFormula, TYClass_Table& ATable, TYClass_Record& ARecord)
+                                            const QString& AFormula, TYClass_Table& ATable,
+                                            TYClass_Record& ARecord)
 {
     bool result = false;
     bool error = false;
@@ -131,8 +132,8 @@ bool TYClass_PlausiCalculator::EvaluateRule(IQuarvoPlausiObject* AObject, TYClas
         int_OpParams elements;
         PrepareRecordSelection(ATable.FieldDefs(), quarft_Text, AFormula, prepared, elements);
         bool hadEmpty = false;
-        result = EvaluatePreparedSelection(prepared, elements, &ARecord, QString(), nullptr, false, false, hadEmpty,
-                                           QLatin1Char('%'), QLatin1Char('_'));
+        result = EvaluatePreparedSelection(prepared, elements, &ARecord, QString(), nullptr, false, false,
+                                           hadEmpty, QLatin1Char('%'), QLatin1Char('_'));
     } catch (const std::exception&) {
         error = true;
     }
@@ -155,7 +156,8 @@ void TYClass_PlausiCalculator::CalculatePlausis(IQuarvoPlausiObject* AObject, TY
     for (int r = 0; r < rules.Count(); ++r) {
         TYClass_Plausibility* rule = rules.Plausibility(r);
         if (!rule || !rule->PlausiEnabled()) continue;
-        const QString formula = AObject ? AObject->TranslateGeneralData(rule->Formula(), true) : rule->Formula();
+        const QString formula =
+            AObject ? AObject->TranslateGeneralData(rule->Formula(), true) : rule->Formula();
         for (int i = 0; i < ADataTable.GetRecordCount(); ++i)
             if (TYClass_Record* record = ADataTable.GetRecord(i))
                 rule->IsPlausible = EvaluateRule(AObject, *rule, formula, ADataTable, *record);
@@ -176,8 +178,9 @@ void TYClass_PlausiCalculator::CalculatePlausis(IQuarvoPlausiObject* AObject, TY
     }
 }
 
-void TYClass_PlausiCalculator::CalculatePlausisOnSingleDS(IQuarvoPlausiObject* AObject, TYClass_Table& ADataTable,
-                                                          TPlausiMessages& AList, TYClass_Record& ARecord)
+void TYClass_PlausiCalculator::CalculatePlausisOnSingleDS(IQuarvoPlausiObject* AObject,
+                                                          TYClass_Table& ADataTable, TPlausiMessages& AList,
+                                                          TYClass_Record& ARecord)
 {
     AList.clear();
     PrepareTable(ADataTable);
@@ -185,7 +188,8 @@ void TYClass_PlausiCalculator::CalculatePlausisOnSingleDS(IQuarvoPlausiObject* A
     for (int r = 0; r < rules.Count(); ++r) {
         TYClass_Plausibility* rule = rules.Plausibility(r);
         if (!rule || !rule->PlausiEnabled()) continue;
-        const QString formula = AObject ? AObject->TranslateGeneralData(rule->Formula(), true) : rule->Formula();
+        const QString formula =
+            AObject ? AObject->TranslateGeneralData(rule->Formula(), true) : rule->Formula();
         rule->IsPlausible = EvaluateRule(AObject, *rule, formula, ADataTable, ARecord);
         if (!rule->IsPlausible) AList.append({ARecord.GetValue(rule->DestFieldIndex), rule});
     }

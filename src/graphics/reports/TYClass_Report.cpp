@@ -53,7 +53,8 @@ std::vector<TY_Quarvo*> TYClass_ReportLayout::TreeChildren() const
 {
     const auto* report = dynamic_cast<const TYClass_Report*>(ParentQuarvo);
     if (!report) return {};
-    if (report->IsCalculated() && report->CalcReportType() == grfcrp_GrainMain) return {BackGround(), Boundaries()};
+    if (report->IsCalculated() && report->CalcReportType() == grfcrp_GrainMain)
+        return {BackGround(), Boundaries()};
     return {BackGround(), Boundaries(), HorLines(), VerLines()};
 }
 
@@ -90,18 +91,20 @@ std::vector<TY_Quarvo*> TYClass_Report::TreeChildren() const
 {
     switch (ReportType()) {
     case grfrp_basic:
-        return {ReportDataSource(), ReportColsDef(), ReportHeader(), ReportTopFooter(), ReportBottomFooter(),
-                ReportLayout()};
+        return {ReportDataSource(), ReportColsDef(),      ReportHeader(),
+                ReportTopFooter(),  ReportBottomFooter(), ReportLayout()};
     case grfrp_calculated:
         switch (CalcReportType()) {
-        case grfcrp_ListCompare: return {ReportDataSource(), ListComparison(), ReportCols(), ReportHeader(), ReportLayout()};
+        case grfcrp_ListCompare:
+            return {ReportDataSource(), ListComparison(), ReportCols(), ReportHeader(), ReportLayout()};
         case grfcrp_Statistic:
-            return {ReportDataSource(), ReportStat(),      ReportCols(),        ReportHeader(),
+            return {ReportDataSource(), ReportStat(),         ReportCols(),  ReportHeader(),
                     ReportTopFooter(),  ReportBottomFooter(), ReportLayout()};
         case grfcrp_Plausi:
             return {ReportDataSource(), PlausiCalculator(), ReportCols(), ReportHeader(), ReportLayout()};
         case grfcrp_YearStatistic: return {ReportDataSource(), ReportYearStat(), ReportLayout()};
-        case grfcrp_Labor: return {ReportDataSource(), ReportLabor(), ReportCols(), ReportHeader(), ReportLayout()};
+        case grfcrp_Labor:
+            return {ReportDataSource(), ReportLabor(), ReportCols(), ReportHeader(), ReportLayout()};
         case grfcrp_GrainF: return {ReportGrainConfigF(), ReportLayout()};
         case grfcrp_GrainA: return {ReportGrainConfigA(), ReportLayout()};
         case grfcrp_GrainMain: return {ReportGrainConfigMain(), ReportLayout()};
@@ -134,7 +137,8 @@ bool TYClass_Report::IsReportGrain() const
 {
     if (!IsCalculated()) return false;
     const TGrfCalcReportType type = CalcReportType();
-    return type == grfcrp_GrainF || type == grfcrp_GrainA || type == grfcrp_GrainMain || type == grfcrp_GrainFPre;
+    return type == grfcrp_GrainF || type == grfcrp_GrainA || type == grfcrp_GrainMain ||
+           type == grfcrp_GrainFPre;
 }
 
 bool TYClass_Report::IsMessReport() const
@@ -202,7 +206,8 @@ void TYClass_Report::GetDataSequenceName(TYClass_QuarvoObject* AObject, const QS
                                          QString& AName) const
 {
     GetReportDataSourceSequenceName(AName);
-    if (AObject && AName.startsWith(QLatin1Char('$'))) AName = AObject->TRANSLATE_GeneralData(AName, 0, 0, AUnitSystem);
+    if (AObject && AName.startsWith(QLatin1Char('$')))
+        AName = AObject->TRANSLATE_GeneralData(AName, 0, 0, AUnitSystem);
 }
 
 bool TYClass_Report::HasSelectedDataSource() const
@@ -293,9 +298,9 @@ void TYClass_Report::PrepareColWide()
         TYClass_ReportCol* column = columns.ColumnAt(i);
         if (!column) continue;
         TYClass_ReportColParams& params = *column->ColParams();
-        params.ColumnWidthDynamic = fixed ? ScaledReportColumnWidth(definition.ReportWidthFixed(),
-                                                                    params.ColumnWidth(), sum)
-                                          : params.ColumnWidth();
+        params.ColumnWidthDynamic =
+            fixed ? ScaledReportColumnWidth(definition.ReportWidthFixed(), params.ColumnWidth(), sum)
+                  : params.ColumnWidth();
     }
 }
 

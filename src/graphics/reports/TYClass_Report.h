@@ -160,7 +160,10 @@ class TYClass_Report : public TY_Quarvo, public IQuarvoReportDataSourceOwner, pu
     bool StatisticOverTableOrQuery() const override;
 
 private:
-    bool IsCalculatedAs(TGrfCalcReportType AType) const { return IsCalculated() && CalcReportType() == AType; }
+    bool IsCalculatedAs(TGrfCalcReportType AType) const
+    {
+        return IsCalculated() && CalcReportType() == AType;
+    }
 };
 
 #define TYClass_ReportParams_ITEMS(X) X(CHILD, 1, TYClass_Report, Report, "Report")

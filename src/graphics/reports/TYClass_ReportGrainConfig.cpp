@@ -73,6 +73,7 @@ QString TYClass_ReportGrainConfigMain::GetUserClassName() const
 TY_Quarvo* TYClass_ReportGrainConfigMain::GetFrameInfoHandler()
 {
     if (ParentQuarvo)
-        if (auto* element = dynamic_cast<TY_Quarvo*>(ParentQuarvo->GetParentGraphicElementar())) return element;
+        if (auto* element = dynamic_cast<TY_Quarvo*>(ParentQuarvo->GetParentGraphicElementar()))
+            return element;
     return this;
 }

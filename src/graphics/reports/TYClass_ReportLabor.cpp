@@ -83,7 +83,8 @@ QString TYClass_ReportLaborLineText::GetUserClassName() const
 {
     QString text = TextParams()->Text();
     for (QChar& c : text)
-        if (c == QLatin1Char('\\') || c == QLatin1Char('\r') || c == QLatin1Char('\n') || c == QLatin1Char('\t'))
+        if (c == QLatin1Char('\\') || c == QLatin1Char('\r') || c == QLatin1Char('\n') ||
+            c == QLatin1Char('\t'))
             c = QLatin1Char(' ');
     return ShortenWithEllipsis(text, 30);
 }

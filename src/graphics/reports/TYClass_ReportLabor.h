@@ -136,7 +136,10 @@ class TYClass_ReportLaborLines : public TY_Quarvo {
     qint32 GetImageIndex() const override { return 58; }
     quint16 GetClassChangeMsg() const override { return 203; }
     void GetCollectionClassInfo(TCollectionOptions& CollectionOptions) override;
-    TYClass_ReportLaborLine* LineAt(int Index) const { return CollectionItemClass<TYClass_ReportLaborLine>(Index); }
+    TYClass_ReportLaborLine* LineAt(int Index) const
+    {
+        return CollectionItemClass<TYClass_ReportLaborLine>(Index);
+    }
 };
 
 #define TYClass_ReportLabor_ITEMS(X)                                                                         \

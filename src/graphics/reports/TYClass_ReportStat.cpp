@@ -35,30 +35,18 @@ QUARVO_CLASS_IMPL(TYClass_ReportYearStat)
 QUARVO_ITEMS_IMPL(TYClass_ReportYearStat)
 
 const TLVCalcField kReportStatCalcFields[kReportStatCalcFieldCount] = {
-    {"%MESPARAMLONG", "C", 80, 0, "", 3712},
-    {"%MESPARAMSHORT", "C", 80, 0, "", 3713},
-    {"%MESPARAMUNIT", "C", 80, 0, "", 7090},
-    {"%MESPARAMCOUNT", "N", 20, 0, "", 4843},
-    {"%MESPARAMMID", "N", 20, 4, "", 6149},
-    {"%MESPARAMMAX", "N", 20, 4, "", 6148},
-    {"%MESPARAMMIN", "N", 20, 4, "", 6152},
-    {"%MESPARAMYEAR", "C", 20, 0, "", 3724},
-    {"%MESPARAMMONTH", "C", 20, 0, "", 6585},
-    {"%MESPARAMCOUNTNN", "N", 20, 0, "", 3725},
-    {"%MESPARAMCOUNTNB", "N", 20, 0, "", 3726},
-    {"%MESPARAMCOUNTUN", "N", 20, 0, "", 3727},
-    {"%MESPARAMMEDIAN", "N", 20, 4, "", 6150},
-    {"%MESPARAMSTDDEV", "N", 20, 4, "", 3728},
-    {"%MESPARAMVARIANCE", "N", 20, 4, "", 6164},
-    {"%MESPARAMSUM", "N", 20, 4, "", 6695},
-    {"%MESPARAMFIRST", "N", 20, 4, "", 7415},
-    {"%MESPARAMFIRSTDATE", "D", 10, 0, "", 3529},
-    {"%MESPARAMLAST", "N", 20, 4, "", 7416},
-    {"%MESPARAMLASTDATE", "D", 10, 0, "", 3530},
-    {"%MESPARAMMINIMUMDATE", "D", 10, 0, "", 3531},
-    {"%MESPARAMMAXIMUMDATE", "D", 10, 0, "", 3532},
-    {"%MESPARAMCOUNTALL", "N", 20, 0, "", 4844},
-    {"%MESPARAMWEIGHTEDAVERAGE", "N", 20, 4, "", 4849},
+    {"%MESPARAMLONG", "C", 80, 0, "", 3712},        {"%MESPARAMSHORT", "C", 80, 0, "", 3713},
+    {"%MESPARAMUNIT", "C", 80, 0, "", 7090},        {"%MESPARAMCOUNT", "N", 20, 0, "", 4843},
+    {"%MESPARAMMID", "N", 20, 4, "", 6149},         {"%MESPARAMMAX", "N", 20, 4, "", 6148},
+    {"%MESPARAMMIN", "N", 20, 4, "", 6152},         {"%MESPARAMYEAR", "C", 20, 0, "", 3724},
+    {"%MESPARAMMONTH", "C", 20, 0, "", 6585},       {"%MESPARAMCOUNTNN", "N", 20, 0, "", 3725},
+    {"%MESPARAMCOUNTNB", "N", 20, 0, "", 3726},     {"%MESPARAMCOUNTUN", "N", 20, 0, "", 3727},
+    {"%MESPARAMMEDIAN", "N", 20, 4, "", 6150},      {"%MESPARAMSTDDEV", "N", 20, 4, "", 3728},
+    {"%MESPARAMVARIANCE", "N", 20, 4, "", 6164},    {"%MESPARAMSUM", "N", 20, 4, "", 6695},
+    {"%MESPARAMFIRST", "N", 20, 4, "", 7415},       {"%MESPARAMFIRSTDATE", "D", 10, 0, "", 3529},
+    {"%MESPARAMLAST", "N", 20, 4, "", 7416},        {"%MESPARAMLASTDATE", "D", 10, 0, "", 3530},
+    {"%MESPARAMMINIMUMDATE", "D", 10, 0, "", 3531}, {"%MESPARAMMAXIMUMDATE", "D", 10, 0, "", 3532},
+    {"%MESPARAMCOUNTALL", "N", 20, 0, "", 4844},    {"%MESPARAMWEIGHTEDAVERAGE", "N", 20, 4, "", 4849},
 };
 
 namespace {
@@ -96,8 +84,8 @@ void AddStatNameOnce(QStringList& AList, const QString& AText)
     if (!AText.isEmpty() && !AList.contains(AText)) AList << AText;
 }
 
-void AddCalcFieldsToTree(TYClass_QuarvoTree& ATree, TYClass_QuarvoTreeNode* ARoot, const TLVCalcField* AFields,
-                         int ACount)
+void AddCalcFieldsToTree(TYClass_QuarvoTree& ATree, TYClass_QuarvoTreeNode* ARoot,
+                         const TLVCalcField* AFields, int ACount)
 {
     std::vector<std::pair<QString, QString>> results;
     for (int i = 0; i < ACount; ++i)
@@ -311,8 +299,9 @@ TYClass_Record* TYClass_ReportStatParam::RowStart(TYClass_Table& AResult, int AF
     return row;
 }
 
-void TYClass_ReportStatParam::AppendCalcResults(TYClass_Table& AResult, double AMaxDateTime, double AMinDateTime,
-                                                int AFirst, const TYClass_Record* AMaster,
+void TYClass_ReportStatParam::AppendCalcResults(TYClass_Table& AResult, double AMaxDateTime,
+                                                double AMinDateTime, int AFirst,
+                                                const TYClass_Record* AMaster,
                                                 const TYClass_ReportStat& AStat) const
 {
     Q_UNUSED(AMaxDateTime);
@@ -341,7 +330,8 @@ void TYClass_ReportStatParam::AppendCalcResults(TYClass_Table& AResult, double A
             TryDecodeDate(dt, year, month, day);
             if (period != repStat_none) row->SetValue(AFirst + ReportStatField::Year, QString::number(year));
             if (period == repStat_monthly || period == repStat_MonthYear)
-                row->SetValue(AFirst + ReportStatField::Month, QStringLiteral("%1").arg(month, 2, 10, QLatin1Char('0')));
+                row->SetValue(AFirst + ReportStatField::Month,
+                              QStringLiteral("%1").arg(month, 2, 10, QLatin1Char('0')));
         }
         const TReportStatGroupResult r = CalculateReportStatGroup(AGroup);
         row->SetValueInt(AFirst + ReportStatField::CountNotDetectable, r.CountNotDetectable);
@@ -516,7 +506,8 @@ void TYClass_ReportStat::AddQueryFieldNames(QStringList& AList) const
     const TYClass_ReportStatParams& params = *GetParams();
     for (int i = 0; i < params.Count(); ++i)
         if (const TYClass_ReportStatParam* param = params.ParamAt(i))
-            AddStatNameOnce(AList, QString(param->ParameterName()).replace(QLatin1Char(':'), QLatin1Char('.')));
+            AddStatNameOnce(AList,
+                            QString(param->ParameterName()).replace(QLatin1Char(':'), QLatin1Char('.')));
 }
 
 void TYClass_ReportStat::BuildReportStatParameters(TYClass_QuarvoTree* ATree) const
@@ -601,7 +592,8 @@ void TYClass_ReportStat::WriteResults(TYClass_Table& AResult, const TYClass_Reco
     const TYClass_ReportStatParams& params = *GetParams();
     for (int i = 0; i < params.Count(); ++i)
         if (const TYClass_ReportStatParam* param = params.ParamAt(i))
-            if (param->Mapped()) param->AppendCalcResults(AResult, FMaxDateTime, FMinDateTime, AFirst, AMaster, *this);
+            if (param->Mapped())
+                param->AppendCalcResults(AResult, FMaxDateTime, FMinDateTime, AFirst, AMaster, *this);
 }
 
 // ---- Year statistics --------------------------------------------------------------------------------
@@ -660,7 +652,8 @@ QuarvoPtr<TYClass_PreSelection> TYClass_ReportYearStat::CreatePreSelection() con
                                    QStringLiteral(")") + QStringLiteral(" AND ") + QStringLiteral("($") +
                                    QStringLiteral("SMPDATE") + QStringLiteral("$<=") +
                                    DateToYMDSQLStr(true, UserRangeEnd()) + QStringLiteral(")");
-        if (TYClass_Selector* selector = selection->Selectors()->AddSelector()) selector->SetExpressionMacro(expression);
+        if (TYClass_Selector* selector = selection->Selectors()->AddSelector())
+            selector->SetExpressionMacro(expression);
     }
     return selection;
 }

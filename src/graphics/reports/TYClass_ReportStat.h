@@ -35,9 +35,9 @@ inline constexpr int kReportStatCalcFieldCount = 24;
 extern const TLVCalcField kReportStatCalcFields[kReportStatCalcFieldCount];
 namespace ReportStatField {
 inline constexpr int ParamLong = 0, ParamShort = 1, Unit = 2, Count = 3, Mean = 4, Max = 5, Min = 6, Year = 7,
-                     Month = 8, CountNotDetectable = 9, CountNotDefinable = 10, CountUnderLimit = 11, Median = 12,
-                     StdDev = 13, Variance = 14, Sum = 15, First = 16, FirstDate = 17, Last = 18, LastDate = 19,
-                     MinDate = 20, MaxDate = 21, CountAll = 22, WeightedMean = 23;
+                     Month = 8, CountNotDetectable = 9, CountNotDefinable = 10, CountUnderLimit = 11,
+                     Median = 12, StdDev = 13, Variance = 14, Sum = 15, First = 16, FirstDate = 17, Last = 18,
+                     LastDate = 19, MinDate = 20, MaxDate = 21, CountAll = 22, WeightedMean = 23;
 }
 // Written where a calculation fails.
 inline constexpr const char* kReportStatFailed = "(>lim)";
@@ -59,7 +59,9 @@ enum TSortedDateTimeValuesCompareType : quint8 { sdtvct_dt = 0, sdtvct_oridt = 1
 // values already there, so the order of arrival stays among equals.
 class TSortedDateTimeValues {
 public:
-    explicit TSortedDateTimeValues(TSortedDateTimeValuesCompareType ACompare = sdtvct_dt) : FCompare(ACompare) {}
+    explicit TSortedDateTimeValues(TSortedDateTimeValuesCompareType ACompare = sdtvct_dt) : FCompare(ACompare)
+    {
+    }
     void Insert(const TValObj& AValue);
     void Clear() { FItems.clear(); }
     int Count() const { return int(FItems.size()); }
@@ -167,7 +169,10 @@ class TYClass_ReportStatParams : public TY_Quarvo {
     qint32 GetImageIndex() const override { return 132; }
     quint16 GetClassChangeMsg() const override { return 203; }
     void GetCollectionClassInfo(TCollectionOptions& CollectionOptions) override;
-    TYClass_ReportStatParam* ParamAt(int Index) const { return CollectionItemClass<TYClass_ReportStatParam>(Index); }
+    TYClass_ReportStatParam* ParamAt(int Index) const
+    {
+        return CollectionItemClass<TYClass_ReportStatParam>(Index);
+    }
     TYClass_ReportStatParam* AddParam(const QString& AName);
 };
 
@@ -279,7 +284,7 @@ class TYClass_ReportYearStatConfig : public TY_Quarvo {
 };
 
 #define TYClass_ReportYearStat_ITEMS(X)                                                                      \
-    X(VALUE, 1, TY_PropertyString, String, StoredFormula, SetFormula, "Formula")                                   \
+    X(VALUE, 1, TY_PropertyString, String, StoredFormula, SetFormula, "Formula")                             \
     X(VALUE, 2, TY_PropertyByte, Boolean, UserRange, SetUserRange, "UserRange")                              \
     X(VALUE, 3, TY_PropertyDateTime, TDateTime, UserRangeStart, SetUserRangeStart, "UserRangeStart")         \
     X(VALUE, 4, TY_PropertyDateTime, TDateTime, UserRangeEnd, SetUserRangeEnd, "UserRangeEnd")               \
