@@ -16,8 +16,8 @@
 #include "graphics/document/elements/Quarvo_GraphicsStandardElementClasses.h"
 #include "graphics/logs/Quarvo_GraphicsLogsClasses.h"
 #include "graphics/reports/Quarvo_ReportParameters.h"
-#include "graphics/reports/TYClass_Report.h"
 #include "graphics/reports/Quarvo_ReportsClasses.h"
+#include "graphics/reports/TYClass_Report.h"
 #include "model/dictionaries/Quarvo_DictionariesClasses.h"
 #include "model/objects/Quarvo_ObjectsClasses.h"
 #include "model/objecttypes/Quarvo_ObjectTypesClasses.h"
@@ -83,6 +83,37 @@ protected:
 class TYTest_LegacyReport : public TY_Quarvo {
     QUARVO_CLASS(TYTest_LegacyReport, TY_Quarvo)
     QUARVO_ITEMS(TYTest_LegacyReport)
+    void InitProperties() override
+    {
+        inherited::InitProperties();
+        InitItems(QItems);
+    }
+};
+
+// A list-comparison base stored before the parameter source existed.
+#define TYTest_LegacyListBase_ITEMS(X)                                                                       \
+    X(VALUE, 1, TY_PropertyString, String, DataType, SetDataType, "DataType")                                \
+    X(VALUE, 3, TY_PropertyString, String, Listname, SetListname, "Listname")
+
+class TYTest_LegacyListBase : public TY_Quarvo {
+    QUARVO_CLASS(TYTest_LegacyListBase, TY_Quarvo)
+    QUARVO_ITEMS(TYTest_LegacyListBase)
+    void InitProperties() override
+    {
+        inherited::InitProperties();
+        InitItems(QItems);
+    }
+};
+
+// A statistics definition of the same age, and a year statistics with a
+// start month of its own.
+#define TYTest_LegacyReportStat_ITEMS(X)                                                                     \
+    X(VALUE, 1, TY_PropertyByte, Boolean, MergeAllMFrameObjects, SetMergeAllMFrameObjects,                   \
+      "MergeAllMFrameObjects")
+
+class TYTest_LegacyReportStat : public TY_Quarvo {
+    QUARVO_CLASS(TYTest_LegacyReportStat, TY_Quarvo)
+    QUARVO_ITEMS(TYTest_LegacyReportStat)
     void InitProperties() override
     {
         inherited::InitProperties();

@@ -1,7 +1,6 @@
 #include "graphics/reports/TYClass_ReportLabor.h"
 
 #include "foundation/helpers/Quarvo_Macros.h"
-#include "foundation/helpers/Quarvo_Text.h"
 #include "foundation/resources/Quarvo_ResStrings.h"
 #include "graphics/reports/Quarvo_ReportParameters.h"
 #include "graphics/reports/TYClass_ReportCol.h"
@@ -86,7 +85,8 @@ QString TYClass_ReportLaborLineText::GetUserClassName() const
         if (c == QLatin1Char('\\') || c == QLatin1Char('\r') || c == QLatin1Char('\n') ||
             c == QLatin1Char('\t'))
             c = QLatin1Char(' ');
-    return ShortenWithEllipsis(text, 30);
+    // At most 30 characters in all, the ellipsis included.
+    return text.size() > 30 ? text.left(27) + QStringLiteral("...") : text;
 }
 
 std::vector<TY_Quarvo*> TYClass_ReportLaborLineText::TreeChildren() const

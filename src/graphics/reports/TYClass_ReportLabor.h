@@ -51,7 +51,7 @@ class TYClass_ReportLaborLineText : public TY_Quarvo, public IQuarvoReportTextPa
     // The font checks the text for the Cyrillic character set.
     void AfterCreateOrLoad() override;
     // The text on one line (backslashes, line breaks and tabs as blanks),
-    // at most 30 characters with "..." when longer.
+    // at most 30 characters, the last three "..." when it is longer.
     QString GetUserClassName() const override;
     qint32 GetImageIndex() const override { return 34; }
     quint16 GetClassChangeMsg() const override { return 203; }

@@ -24,12 +24,12 @@ public:
 
 }  // namespace
 
-
 namespace {
 
 class ReportDefinition : public ReportsTest {
 protected:
-    QuarvoPtr<TYClass_Report> Report(TGrfReportType AType, TGrfCalcReportType ACalc, const QString& ASource = {})
+    QuarvoPtr<TYClass_Report> Report(TGrfReportType AType, TGrfCalcReportType ACalc,
+                                     const QString& ASource = {})
     {
         auto report = TY_Quarvo::CreateRoot<TYClass_Report>();
         report->SetReportType(AType);
@@ -142,14 +142,14 @@ TEST_F(ReportDefinition, KindsFollowTypeAndDataSource)
         auto r = Report(c.Type, c.Calc, c.Source);
         QString got;
         const std::vector<std::pair<QChar, bool>> answers = {
-            {u'L', r->IsListComparison()},    {u'S', r->IsReportStatistic()},
+            {u'L', r->IsListComparison()},      {u'S', r->IsReportStatistic()},
             {u'Y', r->IsReportYearStatistic()}, {u'B', r->IsLaborReport()},
-            {u'P', r->IsPlausiReport()},      {u'G', r->IsReportGrain()},
-            {u'U', r->IsReportPlugin()},      {u'M', r->IsMessReport()},
-            {u'm', r->IsBasicMessReport()},   {u'Q', r->IsReportQuery()},
-            {u'O', r->IsReportYOMQuery()},    {u'V', r->IsSVDataReport()},
-            {u'D', r->IsDataSequenceReport()}, {u'Z', r->IsDataSequenceSummaryReport()},
-            {u'H', r->HandleDataSequences()}, {u'y', r->IsDynamicMeasurementReport()},
+            {u'P', r->IsPlausiReport()},        {u'G', r->IsReportGrain()},
+            {u'U', r->IsReportPlugin()},        {u'M', r->IsMessReport()},
+            {u'm', r->IsBasicMessReport()},     {u'Q', r->IsReportQuery()},
+            {u'O', r->IsReportYOMQuery()},      {u'V', r->IsSVDataReport()},
+            {u'D', r->IsDataSequenceReport()},  {u'Z', r->IsDataSequenceSummaryReport()},
+            {u'H', r->HandleDataSequences()},   {u'y', r->IsDynamicMeasurementReport()},
         };
         for (const auto& [letter, yes] : answers)
             if (yes) got += letter;
@@ -219,7 +219,8 @@ TEST_F(ReportDefinition, FixedReportWidthScalesColumnsHalvesToEven)
         TYClass_ReportCols& columns = *report->ReportCols();
         columns.FreeAll();
         for (size_t i = 0; i < c.Columns.size(); ++i) {
-            auto* column = QuarvoCast<TYClass_ReportCol>(columns.AddClassToCollection(TYClass_ReportCol::QClass));
+            auto* column =
+                QuarvoCast<TYClass_ReportCol>(columns.AddClassToCollection(TYClass_ReportCol::QClass));
             column->ColParams()->SetColumnWidth(quint16(c.Columns[i]));
             column->ColParams()->IsEmptyColumn = c.Empty[i];
         }
@@ -263,7 +264,8 @@ TEST_F(ReportDefinition, TheTreeShowsTheChildrenOfTheKind)
     };
     for (const Case& c : cases) {
         auto report = Report(c.Type, c.Calc);
-        EXPECT_EQ(names(report->TreeChildren()), QString::fromLatin1(c.Children)) << int(c.Type) << int(c.Calc);
+        EXPECT_EQ(names(report->TreeChildren()), QString::fromLatin1(c.Children))
+            << int(c.Type) << int(c.Calc);
         EXPECT_EQ(names(report->ReportLayout()->TreeChildren()), QString::fromLatin1(c.Layout));
     }
     EXPECT_TRUE(TY_Quarvo::CreateRoot<TYClass_ReportLayout>()->TreeChildren().empty()) << "no report above";
@@ -282,7 +284,8 @@ TEST_F(ReportDefinition, ProgrammesAndDataTypesByKind)
     comparison->ListComparison()->Base()->SetDataType(QStringLiteral("D1"));
     EXPECT_TRUE(comparison->SetMesProgram(QStringLiteral("XX"), QStringLiteral("Prog")));
     EXPECT_TRUE(comparison->GetMesProgram(type, programme, select));
-    EXPECT_EQ(type + QLatin1Char('/') + programme, QStringLiteral("D1/Prog")) << "only the programme is taken";
+    EXPECT_EQ(type + QLatin1Char('/') + programme, QStringLiteral("D1/Prog"))
+        << "only the programme is taken";
     EXPECT_FALSE(select);
 
     auto statistic = Report(grfrp_calculated, grfcrp_Statistic);
