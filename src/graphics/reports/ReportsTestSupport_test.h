@@ -38,7 +38,6 @@ inline void RegisterClassesForTheReportDefinition()
     RegisterQuarvoGraphicsLogsClasses();
     RegisterQuarvoChartsClasses();
     RegisterQuarvoReportsClasses();
-    RegisterReportTestClasses();
 }
 
 class ReportsTest : public ::testing::Test {
@@ -55,6 +54,8 @@ protected:
         AddQuarvoGraphicsBasicClassRegistration();
         AddQuarvoClassRegistration(qcg_Core, &RegisterClassesForTheReportDefinition);
         RegisterQuarvoCoreClasses();
+        // Directly, not as a registration: the class checks of other tests never meet them.
+        RegisterReportTestClasses();
     }
 
     // The object sent through the object stream into a new object of T.

@@ -40,7 +40,8 @@ TEST_F(ListComparisonDefinition, ANewBaseTakesProgrammesAnOldOneKeepsItsParamete
     EXPECT_EQ(loaded->ParameterSourceType(), pms_Manuell);
     EXPECT_EQ(loaded->DataType(), QStringLiteral("D1"));
     // A stored automatic base stays automatic.
-    EXPECT_EQ(ThroughStream<TYClass_ListComparisonBase>(*Comparison->Base())->ParameterSourceType(), pms_Auto);
+    EXPECT_EQ(ThroughStream<TYClass_ListComparisonBase>(*Comparison->Base())->ParameterSourceType(),
+              pms_Auto);
 
     auto param = TY_Quarvo::CreateRoot<TYClass_ListComparisonParam>();
     EXPECT_EQ(param->Sensitivity(), 100);
@@ -132,7 +133,8 @@ TEST_F(ListComparisonDefinition, NamesTreeAndResultFields)
     EXPECT_EQ(alone->GetUIMesParamName(), QStringLiteral("D1:PH"));
 
     // The tree: automatic settings or the hand-entered list.
-    EXPECT_EQ(Comparison->TreeChildren(), (std::vector<TY_Quarvo*>{Comparison->Base(), Comparison->AutoParams()}));
+    EXPECT_EQ(Comparison->TreeChildren(),
+              (std::vector<TY_Quarvo*>{Comparison->Base(), Comparison->AutoParams()}));
     Comparison->Base()->SetParameterSourceType(pms_Manuell);
     EXPECT_EQ(Comparison->TreeChildren(),
               (std::vector<TY_Quarvo*>{Comparison->Base(), Comparison->ManualParams()}));
@@ -140,7 +142,8 @@ TEST_F(ListComparisonDefinition, NamesTreeAndResultFields)
     // The result fields ordered by their caption, after the sample fields.
     Texts.Set(3709, QStringLiteral("List comparison results"));
     for (int i = 0; i < kListComparisonCalcFieldCount; ++i)
-        Texts.Set(quint16(kListComparisonCalcFields[i].Caption), QStringLiteral("c%1").arg(20 - i, 2, 10, QLatin1Char('0')));
+        Texts.Set(quint16(kListComparisonCalcFields[i].Caption),
+                  QStringLiteral("c%1").arg(20 - i, 2, 10, QLatin1Char('0')));
     Texts.Set(6153, QStringLiteral("Sampling"));
     Comparison->Base()->SetDataType(QStringLiteral("D1"));
     auto tree = TY_Quarvo::CreateRoot<TYClass_QuarvoTree>();

@@ -66,8 +66,9 @@ TEST_F(LaborLines, EachLineIsNamedAndShowsTheContentOfItsType)
     EXPECT_EQ(page->GetCollectionItemListBoxText(), QStringLiteral("3: Break"));
     // A text shows its font, fill sign and outline; a new one has no outline.
     TYClass_ReportLaborLineText& lineText = *text->LineText();
-    EXPECT_EQ(lineText.TreeChildren(), (std::vector<TY_Quarvo*>{lineText.Font(), lineText.BackGround()->GetSign(),
-                                                               lineText.BackGround()->GetOutLine()}));
+    EXPECT_EQ(lineText.TreeChildren(),
+              (std::vector<TY_Quarvo*>{lineText.Font(), lineText.BackGround()->GetSign(),
+                                       lineText.BackGround()->GetOutLine()}));
     EXPECT_EQ(lineText.BackGround()->GetOutLine()->Style(), 0);
     EXPECT_EQ(lineText.ReportTextParams(), lineText.TextParams());
 
@@ -129,8 +130,10 @@ TEST_F(LaborLines, GrainCaptionsAreThoseOfTheLanguageTheyWereMadeIn)
 
     // Another language later: the stored captions stay.
     Texts.Set(5476, QStringLiteral("Hilfsgroesse"));
-    EXPECT_EQ(ThroughStream<TYClass_ReportGrainConfigA>(*sedimentation)->Row2(), QStringLiteral("Help term (g)"));
-    EXPECT_EQ(TY_Quarvo::CreateRoot<TYClass_ReportGrainConfigA>()->Row2(), QStringLiteral("Hilfsgroesse (g)"));
+    EXPECT_EQ(ThroughStream<TYClass_ReportGrainConfigA>(*sedimentation)->Row2(),
+              QStringLiteral("Help term (g)"));
+    EXPECT_EQ(TY_Quarvo::CreateRoot<TYClass_ReportGrainConfigA>()->Row2(),
+              QStringLiteral("Hilfsgroesse (g)"));
 }
 
 }  // namespace
