@@ -118,7 +118,8 @@ TEST_F(ReportStatistics, TheDetectionLimitRuleNeverMakesABlankNormal)
         // A blank is no value below the detection limit: it stays no value.
         {kNaN, false, true, kNaN, false},
         {kNaN, true, true, kNaN, false},
-        {-std::numeric_limits<double>::infinity(), false, true, -std::numeric_limits<double>::infinity(), false},
+        {-std::numeric_limits<double>::infinity(), false, true, -std::numeric_limits<double>::infinity(),
+         false},
     };
     for (const Case& c : cases) {
         const TValObj v = ReportStatValue(c.Value, c.AllowNegative, c.Factor, 0.5);
@@ -149,34 +150,69 @@ TEST_F(ReportStatistics, GroupResultsByCase)
          {{d1, "2"}, {d2, "-0.5"}, {d3, ""}},
          false,
          repStat_NoBlankData,
-         {{R::Count, "1"}, {R::CountUnderLimit, "1"}, {R::CountAll, "2"}, {R::CountNotDetectable, "0"},
-          {R::Mean, "2.00"}, {R::Sum, "2.00"}, {R::Min, "2.00"}, {R::Max, "2.00"}, {R::First, "2,00"},
-          {R::Last, "<0,50"}, {R::StdDev, ""}, {R::Variance, ""}, {R::ParamShort, "PH"}}},
+         {{R::Count, "1"},
+          {R::CountUnderLimit, "1"},
+          {R::CountAll, "2"},
+          {R::CountNotDetectable, "0"},
+          {R::Mean, "2.00"},
+          {R::Sum, "2.00"},
+          {R::Min, "2.00"},
+          {R::Max, "2.00"},
+          {R::First, "2,00"},
+          {R::Last, "<0,50"},
+          {R::StdDev, ""},
+          {R::Variance, ""},
+          {R::ParamShort, "PH"}}},
         {"the factor on: -0.5 is 0.25, -99 is not detectable; the blank stays out (mean finite)",
          {{d1, "2"}, {d2, "-0.5"}, {d3, ""}, {Date(2024, 3, 4), "-99"}},
          true,
          repStat_NoBlankData,
-         {{R::Count, "2"}, {R::CountNotDetectable, "1"}, {R::CountUnderLimit, "0"}, {R::CountAll, "3"},
-          {R::Mean, "1.13"}, {R::Sum, "2.25"}, {R::Min, "0.25"}, {R::Max, "2.00"}, {R::Last, "n.d."},
+         {{R::Count, "2"},
+          {R::CountNotDetectable, "1"},
+          {R::CountUnderLimit, "0"},
+          {R::CountAll, "3"},
+          {R::Mean, "1.13"},
+          {R::Sum, "2.25"},
+          {R::Min, "0.25"},
+          {R::Max, "2.00"},
+          {R::Last, "n.d."},
           {R::Median, "1.13"}}},
         {"blank data kept: the blank counts under the limit and changes no number",
          {{d1, "2"}, {d2, ""}, {d3, "4"}},
          true,
          repStat_InsertBlankData,
-         {{R::Count, "2"}, {R::CountUnderLimit, "1"}, {R::CountAll, "3"}, {R::Mean, "3.00"}, {R::Sum, "6.00"},
-          {R::Min, "2.00"}, {R::Max, "4.00"}, {R::Last, "4,00"}, {R::Variance, "2.00"}, {R::StdDev, "1.41"}}},
+         {{R::Count, "2"},
+          {R::CountUnderLimit, "1"},
+          {R::CountAll, "3"},
+          {R::Mean, "3.00"},
+          {R::Sum, "6.00"},
+          {R::Min, "2.00"},
+          {R::Max, "4.00"},
+          {R::Last, "4,00"},
+          {R::Variance, "2.00"},
+          {R::StdDev, "1.41"}}},
         {"one value: mean, minimum and maximum alike, no deviation",
          {{d1, "3.5"}},
          false,
          repStat_NoBlankData,
-         {{R::Count, "1"}, {R::Mean, "3.50"}, {R::Min, "3.50"}, {R::Max, "3.50"}, {R::Median, "3.50"},
-          {R::WeightedMean, "3.50"}, {R::StdDev, ""}, {R::Variance, ""}, {R::FirstDate, "01.03.2024"},
+         {{R::Count, "1"},
+          {R::Mean, "3.50"},
+          {R::Min, "3.50"},
+          {R::Max, "3.50"},
+          {R::Median, "3.50"},
+          {R::WeightedMean, "3.50"},
+          {R::StdDev, ""},
+          {R::Variance, ""},
+          {R::FirstDate, "01.03.2024"},
           {R::MinDate, "01.03.2024"}}},
         {"-88 not definable; the first maximum's date wins",
          {{d1, "5"}, {d2, "-88"}, {d3, "5"}},
          false,
          repStat_NoBlankData,
-         {{R::CountNotDefinable, "1"}, {R::Count, "2"}, {R::MaxDate, "01.03.2024"}, {R::LastDate, "03.03.2024"},
+         {{R::CountNotDefinable, "1"},
+          {R::Count, "2"},
+          {R::MaxDate, "01.03.2024"},
+          {R::LastDate, "03.03.2024"},
           {R::First, "5,00"}}},
     };
     for (const Case& c : cases) {
@@ -189,19 +225,23 @@ TEST_F(ReportStatistics, GroupResultsByCase)
         ASSERT_EQ(Result->GetRecordCount(), 1);
         for (const auto& [offset, text] : c.Cells)
             EXPECT_EQ(Cell(0, first, offset), text) << kReportStatCalcFields[offset].Name;
-        EXPECT_EQ(Result->GetRecord(0)->GetValue(0), QStringLiteral("Well 1")) << "the master record's values";
+        EXPECT_EQ(Result->GetRecord(0)->GetValue(0), QStringLiteral("Well 1"))
+            << "the master record's values";
     }
 }
 
 TEST_F(ReportStatistics, PeriodsAndParametersWithoutValues)
 {
     namespace R = ReportStatField;
-    Fill({{Date(2019, 5, 3), "1"}, {Date(2019, 5, 20), "3"}, {Date(2019, 6, 1), "4"}, {Date(2020, 5, 2), "9"}});
+    Fill({{Date(2019, 5, 3), "1"},
+          {Date(2019, 5, 20), "3"},
+          {Date(2019, 6, 1), "4"},
+          {Date(2020, 5, 2), "9"}});
     auto rows = [&](int AFirst) {
         QStringList list;
         for (int i = 0; i < Result->GetRecordCount(); ++i)
-            list << Cell(i, AFirst, R::Year) + QLatin1Char('-') + Cell(i, AFirst, R::Month) + QLatin1Char(':') +
-                        Cell(i, AFirst, R::Mean);
+            list << Cell(i, AFirst, R::Year) + QLatin1Char('-') + Cell(i, AFirst, R::Month) +
+                        QLatin1Char(':') + Cell(i, AFirst, R::Mean);
         return list;
     };
     Stat->SetTimePeriod(repStat_monthly);
@@ -250,7 +290,8 @@ TEST_F(ReportStatistics, PeriodsAndParametersWithoutValues)
 TEST_F(ReportStatistics, ValuesAreKeptInDateOrderStableAmongEquals)
 {
     TSortedDateTimeValues values;
-    for (const auto& [dt, wert] : std::vector<std::pair<double, double>>{{3, 1}, {1, 2}, {3, 3}, {2, 4}, {1, 5}})
+    for (const auto& [dt, wert] :
+         std::vector<std::pair<double, double>>{{3, 1}, {1, 2}, {3, 3}, {2, 4}, {1, 5}})
         values.Insert(TValObj{wert, true, dt, 0});
     QStringList order;
     for (const TValObj& v : values.Items())
@@ -268,7 +309,9 @@ TEST_F(ReportStatistics, TimeWeightedMeanIsTheTrapezoidSum)
     // Two values: their mean; equal values: that value.
     EXPECT_DOUBLE_EQ(CalculateReportStatGroup({{1, true, 0, day}, {4, true, 0, day + 9}}).WeightedMean, 2.5);
     EXPECT_DOUBLE_EQ(
-        CalculateReportStatGroup({{2, true, 0, day}, {2, true, 0, day + 1}, {2, true, 0, day + 5}}).WeightedMean, 2);
+        CalculateReportStatGroup({{2, true, 0, day}, {2, true, 0, day + 1}, {2, true, 0, day + 5}})
+            .WeightedMean,
+        2);
 }
 
 TEST_F(ReportStatistics, TwelveValuesAgainstPythonsStatistics)
@@ -277,7 +320,7 @@ TEST_F(ReportStatistics, TwelveValuesAgainstPythonsStatistics)
     if (python.isEmpty()) GTEST_SKIP() << "no python3";
     // Irregular days, two values below the detection limit and a blank.
     const std::vector<std::pair<int, QString>> raw = {
-        {0, "7.12"},  {3, "6.85"},  {4, "-0.4"}, {9, "7.40"},  {15, "8.05"}, {16, ""},
+        {0, "7.12"},  {3, "6.85"},  {4, "-0.4"},  {9, "7.40"},  {15, "8.05"}, {16, ""},
         {22, "7.77"}, {30, "6.93"}, {31, "-1.2"}, {45, "7.01"}, {52, "9.33"}, {60, "7.64"},
     };
     const double start = Date(2024, 1, 1);
@@ -291,7 +334,8 @@ TEST_F(ReportStatistics, TwelveValuesAgainstPythonsStatistics)
     process.start(python, arguments);
     ASSERT_TRUE(process.waitForFinished(4000));
     ASSERT_EQ(process.exitCode(), 0) << process.readAllStandardError().toStdString();
-    const QStringList lines = QString::fromLatin1(process.readAllStandardOutput()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    const QStringList lines =
+        QString::fromLatin1(process.readAllStandardOutput()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
     ASSERT_EQ(lines.size(), 7);
     std::vector<double> expected;
     for (const QString& line : lines)
@@ -350,7 +394,8 @@ TEST_F(ReportStatistics, DefaultsTheLegacySourceAndTheProgrammeParameters)
     EXPECT_EQ(query, (QStringList{"D1.PH", "D1.NOTE"}));
     fresh->SetParameterSourceType(pms_Manuell);
     EXPECT_EQ(fresh->GetParams(), fresh->ManuellParams());
-    EXPECT_EQ(fresh->TreeChildren(), (std::vector<TY_Quarvo*>{fresh->ManuellParams(), fresh->BlankDataOption()}));
+    EXPECT_EQ(fresh->TreeChildren(),
+              (std::vector<TY_Quarvo*>{fresh->ManuellParams(), fresh->BlankDataOption()}));
     fresh->ParentQuarvo = nullptr;
 }
 
