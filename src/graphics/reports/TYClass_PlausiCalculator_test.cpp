@@ -103,8 +103,8 @@ TEST_F(PlausibilityReport, OneResultFieldPerRuleAndThePresentationsFilter)
         TPlausiPresentation Presentation;
         QStringList Names;
     };
-    for (const Case& c : {Case{pp_ShowAll, {"A", "O'Brien", "C", "D"}}, Case{pp_ShowImplausible, {"O'Brien", "D"}},
-                          Case{pp_ShowPlausible, {"A", "C"}}}) {
+    for (const Case& c : {Case{pp_ShowAll, {"A", "O'Brien", "C", "D"}},
+                          Case{pp_ShowImplausible, {"O'Brien", "D"}}, Case{pp_ShowPlausible, {"A", "C"}}}) {
         auto table = QuarvoPtr<TYClass_Table>(static_cast<TYClass_Table*>(Table->CreateCopy().release()));
         Calculator->SetPlausiPresentation(c.Presentation);
         Calculator->CalculatePlausis(&Object, *table);

@@ -1,0 +1,118 @@
+// The charts' statistics reports over the definition classes themselves:
+// one result per INVID or one merged, the rows of a general-data table, and
+// the year statistics' rows, columns and captions by start month.
+#include "graphics/charts/mesdata/MesdataTestSupport_test.h"
+#include "graphics/charts/mesdata/Quarvo_ReportStatistics.h"
+#include "graphics/reports/TYClass_ReportStat.h"
+
+namespace {
+
+inline const QString kSecondLocation = QStringLiteral("ABC1230002GWM000");
+
+class ReportStatisticsOverDefinitions : public MesdataTest {
+protected:
+    ReportStatisticsOverDefinitions()
+    {
+        Request.INVIDType = kSummaryLocation;
+        Request.INVIDList = QStringList{kMesLocation};
+        Request.DatTypList = QStringList{QStringLiteral("D1")};
+        Result = TY_Quarvo::CreateRoot<TYClass_Table>();
+        Stat = TY_Quarvo::CreateRoot<TYClass_ReportStat>();
+        Stat->SetParameterSourceType(pms_Manuell);
+        Year = TY_Quarvo::CreateRoot<TYClass_ReportYearStat>();
+        Year->SetFormula(QStringLiteral("$D1:PH$"));
+    }
+    QStringList Cells(std::initializer_list<const char*> AFields) const
+    {
+        QStringList rows;
+        for (int i = 0; i < Result->GetRecordCount(); ++i) {
+            QStringList cells;
+            for (const char* field : AFields)
+                cells << Result->GetRecord(i)->GetValue(Result->FindFieldIndex(QString::fromLatin1(field)));
+            rows << cells.join(QLatin1Char('|'));
+        }
+        return rows;
+    }
+    const TYClass_Record* YearRow(const QString& AKey) const
+    {
+        for (int i = 0; i < Result->GetRecordCount(); ++i)
+            if (Result->GetRecord(i)->GetValue(YearStatColumn::Year) == AKey) return Result->GetRecord(i);
+        return nullptr;
+    }
+
+    TSeriesRequest Request;
+    QuarvoPtr<TYClass_Table> Result;
+    QuarvoPtr<TYClass_ReportStat> Stat;
+    QuarvoPtr<TYClass_ReportYearStat> Year;
+};
+
+TEST_F(ReportStatisticsOverDefinitions, OneResultPerINVIDOrOneMerged)
+{
+    Stat->ManuellParams()->AddParam(QStringLiteral("D1:PH"));
+    for (const char* d : {"01.03.2024", "02.03.2024"})
+        Rec(kMesLocation, "D1", "", QString::fromLatin1(d), {{"PH", "7"}});
+    Rec(kSecondLocation, "D1", "", "03.03.2024", {{"PH", "8"}});
+    Request.INVIDList = QStringList{kMesLocation, kSecondLocation};
+    CalcStatistic(*List, Request, *Stat, *Result);
+    EXPECT_EQ(Cells({"%MESPARAMCOUNT", "%MESPARAMMID", "%MESPARAMFIRSTDATE"}),
+              (QStringList{"2|7.00|01.03.2024", "1|8.00|03.03.2024"}));
+
+    Result = TY_Quarvo::CreateRoot<TYClass_Table>();
+    Stat->SetMergeMethod(repStat_MergeINVsOfLocation);
+    CalcStatistic(*List, Request, *Stat, *Result);
+    EXPECT_EQ(Cells({"%MESPARAMCOUNT", "%MESPARAMMID", "%MESPARAMMAX"}), QStringList{"3|7.33|8.00"});
+}
+
+TEST_F(ReportStatisticsOverDefinitions, GeneralDataRowsOfTheListedINVIDs)
+{
+    Stat->ManuellParams()->AddParam(QStringLiteral("INVZBEG"));
+    TYClass_Table* samples = Object().TABLES_TableNeeded(9);
+    Request.INVIDList = QStringList{kMesSample2};
+    Request.Object = &Object();
+    CalcStammdatenStatistic(*List, Request, samples, *Stat, *Result);
+    EXPECT_EQ(Cells({"INVID", "%MESPARAMCOUNT", "%MESPARAMMID", "%MESPARAMSHORT"}),
+              QStringList{kMesSample2 + "|1|4|INVZBEG"});
+}
+
+TEST_F(ReportStatisticsOverDefinitions, YearRowsMonthColumnsAndCaptionsByStartMonth)
+{
+    Rec(kMesLocation, "D1", "", "15.03.2010", {{"PH", "7"}});
+    CalcYearStatistic(*List, Request, *Year, *Result);
+    const TYClass_Record* row = YearRow(QStringLiteral("2010"));
+    ASSERT_TRUE(row);
+    EXPECT_EQ(row->GetValue(3).toDouble(), 7);
+    EXPECT_EQ(row->GetValue(YearStatColumn::FirstHalf).toDouble(), 7);
+    EXPECT_TRUE(row->GetValue(YearStatColumn::SecondHalf).isEmpty());
+    ASSERT_EQ(Result->GetRecordCount(), 2);
+    EXPECT_EQ(Result->GetRecord(1)->GetValue(YearStatColumn::Year), QStringLiteral("2010 - 2010"));
+
+    // A hydrological year from November: March 2011 is month 5 of 2010.
+    Loaded(kMesLocation, "D1").ClearRecords();
+    Rec(kMesLocation, "D1", "", "15.03.2011", {{"PH", "6"}});
+    Result = TY_Quarvo::CreateRoot<TYClass_Table>();
+    Year->SetStartMonth(11);
+    CalcYearStatistic(*List, Request, *Year, *Result);
+    row = YearRow(QStringLiteral("2010"));
+    ASSERT_TRUE(row);
+    EXPECT_EQ(row->GetValue(5).toDouble(), 6);
+    EXPECT_TRUE(row->GetValue(3).isEmpty());
+    EXPECT_EQ(Result->GetRecord(1)->GetValue(YearStatColumn::Year), QStringLiteral("2011 - 2011"));
+
+    // Captions from January: every year one up.
+    Result = TY_Quarvo::CreateRoot<TYClass_Table>();
+    Year->SetYearCaptionJan(true);
+    CalcYearStatistic(*List, Request, *Year, *Result);
+    EXPECT_TRUE(YearRow(QStringLiteral("2011")));
+    EXPECT_EQ(Result->GetRecord(1)->GetValue(YearStatColumn::Year), QStringLiteral("2012 - 2011"));
+
+    // A stored start month of 13 reads as 1: March is column 3 again.
+    Result = TY_Quarvo::CreateRoot<TYClass_Table>();
+    Year->SetYearCaptionJan(false);
+    Year->SetStartMonth(13);
+    CalcYearStatistic(*List, Request, *Year, *Result);
+    row = YearRow(QStringLiteral("2011"));
+    ASSERT_TRUE(row);
+    EXPECT_EQ(row->GetValue(3).toDouble(), 6);
+}
+
+}  // namespace
