@@ -326,3 +326,19 @@ QString TYClass_ReportParams::GetUserClassName() const
 {
     return GetResString(2494);
 }
+
+void TYClass_ReportParams::LoadSgnSymTabs(const QString& ADescriptor)
+{
+    TYClass_Report& report = *Report();
+    const TYClass_ReportCols& columns = *report.ReportCols();
+    for (int i = 0; i < columns.Count(); ++i)
+        if (const TYClass_ReportCol* column = columns.ColumnAt(i)) {
+            const TYClass_YReportCellDesigns& designs = *column->CellDesigns();
+            for (int d = 0; d < designs.Count(); ++d)
+                if (TYClass_YReportCellDesign* design = designs.DesignAt(d))
+                    LoadReportSignLibrary(*design->BackGround()->GetSign(), ADescriptor);
+        }
+    LoadReportSignLibrary(*report.ReportLayout()->BackGround(), ADescriptor);
+    LoadReportSignLibrary(*report.ReportHeader()->Design()->GetSign(), ADescriptor);
+    report.ReportLabor()->LaborLines()->LoadSgnSymTabs(ADescriptor);
+}

@@ -176,4 +176,8 @@ class TYClass_ReportParams : public TY_Quarvo {
     QString GetUserClassName() const override;
     qint32 GetImageIndex() const override { return 33; }
     quint16 GetClassChangeMsg() const override { return 203; }
+    // The sign libraries of the definition's fills loaded (the columns' cell
+    // designs, the layout's background, the header's design, the laboratory
+    // lines' texts); a descriptor that is not empty becomes their library first.
+    void LoadSgnSymTabs(const QString& ADescriptor);
 };

@@ -1,7 +1,9 @@
 #include "graphics/reports/TYClass_ReportLabor.h"
 
+#include "foundation/graphics/TYClass_GraphicSign.h"
 #include "foundation/helpers/Quarvo_Macros.h"
 #include "foundation/resources/Quarvo_ResStrings.h"
+#include "graphics/basic/IQuarvoSignRegistry.h"
 #include "graphics/reports/Quarvo_ReportParameters.h"
 #include "graphics/reports/TYClass_ReportCol.h"
 
@@ -200,6 +202,21 @@ void TYClass_ReportLaborLines::GetCollectionClassInfo(TCollectionOptions& Collec
 {
     inherited::GetCollectionClassInfo(CollectionOptions);
     SetReportCollectionOptions(CollectionOptions, TYClass_ReportLaborLine::QClass, 3256, 0);
+}
+
+void LoadReportSignLibrary(TYClass_GraphicSign& ASign, const QString& ADescriptor)
+{
+    if (!ADescriptor.isEmpty()) ASign.SignDefs()->SetSignTab(ADescriptor);
+    const QString library = ASign.SignDefs()->SignTab();
+    if (IQuarvoSignRegistry* registry = QuarvoSignRegistry(); registry && !library.isEmpty())
+        registry->LoadSignLib(library, true);
+}
+
+void TYClass_ReportLaborLines::LoadSgnSymTabs(const QString& ADescriptor)
+{
+    for (int i = 0; i < Count(); ++i)
+        if (TYClass_ReportLaborLine* line = LineAt(i))
+            LoadReportSignLibrary(*line->LineText()->BackGround()->GetSign(), ADescriptor);
 }
 
 // ---- The laboratory report -------------------------------------------------------------------------

@@ -140,7 +140,15 @@ class TYClass_ReportLaborLines : public TY_Quarvo {
     {
         return CollectionItemClass<TYClass_ReportLaborLine>(Index);
     }
+    // Each line text's fill: a descriptor that is not empty becomes its sign
+    // library, then that library is loaded.
+    void LoadSgnSymTabs(const QString& ADescriptor);
 };
+
+class TYClass_GraphicSign;
+// A fill's sign library: set to ADescriptor when that is not empty, then
+// loaded through the program's sign registry (which loads a library once).
+void LoadReportSignLibrary(TYClass_GraphicSign& ASign, const QString& ADescriptor);
 
 #define TYClass_ReportLabor_ITEMS(X)                                                                         \
     X(CHILD_AT, 1, TYClass_ReportLaborLines, 1, LaborLines, "LaborLines")                                    \

@@ -5,6 +5,7 @@
 #include "graphics/reports/TYClass_Report.h"
 
 #include "core/TY_QuarvoDialogs.h"
+#include "graphics/basic/IQuarvoSignRegistry.h"
 #include "graphics/reports/ReportsTestSupport_test.h"
 
 #include <QtGlobal>
@@ -20,6 +21,27 @@ public:
         return 0;
     }
     QStringList Shown;
+};
+
+// Records the libraries it is asked to load.
+class RecordingSignRegistry : public IQuarvoSignRegistry {
+public:
+    RecordingSignRegistry() : FBefore(SetQuarvoSignRegistry(this)) {}
+    ~RecordingSignRegistry() override { SetQuarvoSignRegistry(FBefore); }
+    void LoadSignLib(const QString& LibName, bool) override { Loaded << LibName; }
+    void FillWithHatch(TQuarvoDC*, const TWO_System&, TY_Quarvo*, qint32, qint32, qint32, bool, bool,
+                       const TDrawSign&, const QString&, const QRegion&) override
+    {
+    }
+    QImage CreateSignBitmap(TQuarvoDC&, const TWO_System&, qint32&, qint32&, qint32, bool, bool,
+                            const TDrawSign&, const QString&) override
+    {
+        return {};
+    }
+    QStringList Loaded;
+
+private:
+    IQuarvoSignRegistry* FBefore;
 };
 
 }  // namespace
@@ -190,6 +212,31 @@ TEST_F(ReportDefinition, AnEmptyDataSourceIsReportedOnce)
     EXPECT_TRUE(report->HasSelectedDataSource());
     SetQuarvoDialogs(nullptr);
     EXPECT_EQ(dialogs.Shown, QStringList{"First choose the datatype|Unknown data source|2"});
+}
+
+TEST_F(ReportDefinition, TheFillsSignLibrariesAreLoaded)
+{
+    auto params = TY_Quarvo::CreateRoot<TYClass_ReportParams>();
+    TYClass_Report& report = *params->Report();
+    auto* design = QuarvoCast<TYClass_YReportCellDesign>(
+        report.ReportCols()->ColumnAt(0)->CellDesigns()->AddClassToCollection(
+            TYClass_YReportCellDesign::QClass));
+    auto* line = QuarvoCast<TYClass_ReportLaborLine>(
+        report.ReportLabor()->LaborLines()->AddClassToCollection(TYClass_ReportLaborLine::QClass));
+    line->LineText()->BackGround()->GetSign()->SignDefs()->SetSignTab(QStringLiteral("TEXTLIB"));
+    {
+        RecordingSignRegistry registry;
+        params->LoadSgnSymTabs(QString());
+        EXPECT_EQ(registry.Loaded, (QStringList{"QUARDEF", "QUARDEF", "QUARDEF", "TEXTLIB"}))
+            << "each fill's own library";
+    }
+    RecordingSignRegistry registry;
+    params->LoadSgnSymTabs(QStringLiteral("MYLIB"));
+    EXPECT_EQ(registry.Loaded, (QStringList{"MYLIB", "MYLIB", "MYLIB", "MYLIB"}));
+    EXPECT_EQ(design->BackGround()->GetSign()->SignDefs()->SignTab(), QStringLiteral("MYLIB"));
+    EXPECT_EQ(report.ReportLayout()->BackGround()->SignDefs()->SignTab(), QStringLiteral("MYLIB"));
+    EXPECT_EQ(report.ReportHeader()->Design()->GetSign()->SignDefs()->SignTab(), QStringLiteral("MYLIB"));
+    EXPECT_EQ(line->LineText()->BackGround()->GetSign()->SignDefs()->SignTab(), QStringLiteral("MYLIB"));
 }
 
 TEST_F(ReportDefinition, FixedReportWidthScalesColumnsHalvesToEven)
