@@ -62,6 +62,7 @@ void RegisterQuarvoReportsClasses()
     EnsureQuarvoTableClass<TYClass_ReportStatAutoParams>();
     EnsureQuarvoTableClass<TYClass_ReportStatBlankDataOption>();
     EnsureQuarvoTableClass<TYClass_ReportStat>();
+    RegisterQuarvoFrameKeyClass(TYFrame_ReportStatLocData::QClass);
     EnsureQuarvoTableClass<TYClass_ReportYearStatConfig>();
     EnsureQuarvoTableClass<TYClass_ReportYearStat>();
     // The grain report tables.

@@ -27,6 +27,7 @@ QUARVO_CLASS_IMPL(TYClass_ReportStatAutoParams)
 QUARVO_ITEMS_IMPL(TYClass_ReportStatAutoParams)
 QUARVO_CLASS_IMPL(TYClass_ReportStatBlankDataOption)
 QUARVO_ITEMS_IMPL(TYClass_ReportStatBlankDataOption)
+QUARVO_CLASS_IMPL(TYFrame_ReportStatLocData)
 QUARVO_CLASS_IMPL(TYClass_ReportStat)
 QUARVO_ITEMS_IMPL(TYClass_ReportStat)
 QUARVO_CLASS_IMPL(TYClass_ReportYearStatConfig)
@@ -450,6 +451,13 @@ void TYClass_ReportStat::TreeViewUI_CreateChildNodes()
 {
     for (TY_Quarvo* child : TreeChildren())
         TreeViewUI_AddChildClass(child);
+}
+
+const TY_ClassInfo& TYClass_ReportStat::GetFrameClass(TY_Quarvo* ReferenzType)
+{
+    const auto* owner = dynamic_cast<const IQuarvoReportStatOwner*>(ParentQuarvo);
+    if (owner && owner->StatisticOverTableOrQuery()) return TYFrame_ReportStatLocData::QClass;
+    return inherited::GetFrameClass(ReferenzType);
 }
 
 bool TYClass_ReportStat::UseManualParams() const

@@ -199,6 +199,12 @@ class TYClass_ReportStatBlankDataOption : public TY_Quarvo {
     quint16 GetClassChangeMsg() const override { return 203; }
 };
 
+// The key class under which the editor of a statistic over a table or query
+// is registered; never made.
+class TYFrame_ReportStatLocData : public TY_Quarvo {
+    QUARVO_CLASS(TYFrame_ReportStatLocData, TY_Quarvo)
+};
+
 #define TYClass_ReportStat_ITEMS(X)                                                                          \
     X(VALUE, 1, TY_PropertyByte, Boolean, MergeAllMFrameObjects, SetMergeAllMFrameObjects,                   \
       "MergeAllMFrameObjects")                                                                               \
@@ -226,6 +232,8 @@ class TYClass_ReportStat : public TY_Quarvo, public IReportStatistic {
     bool GetTreeViewUI_NodeHasChildren() const override { return true; }
     // The hand-entered parameters when they apply, and the blank-data option.
     std::vector<TY_Quarvo*> TreeChildren() const;
+    // Over a table or query its own editor (TYFrame_ReportStatLocData).
+    const TY_ClassInfo& GetFrameClass(TY_Quarvo* ReferenzType) override;
 
     // Over a table or query, or pms_Manuell.
     bool UseManualParams() const;

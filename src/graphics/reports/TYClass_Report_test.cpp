@@ -185,7 +185,13 @@ TEST_F(ReportDefinition, KindsFollowTypeAndDataSource)
         EXPECT_EQ(r->CanUseLayerSelections(), c.Source == QLatin1String("->SMPREP"));
     }
 
-    auto r = Report(grfrp_calculated, grfcrp_Statistic);
+    // A statistic over a table or query takes its parameters by hand, in its own editor.
+    auto r = Report(grfrp_calculated, grfcrp_Statistic, QStringLiteral("LOC_ABC"));
+    EXPECT_TRUE(r->ReportStat()->UseManualParams());
+    EXPECT_EQ(&r->ReportStat()->GetFrameClass(nullptr), &TYFrame_ReportStatLocData::QClass);
+    r->ReportDataSource()->SetDataSource(QStringLiteral("->SMPREP"));
+    EXPECT_FALSE(r->ReportStat()->UseManualParams());
+    EXPECT_NE(&r->ReportStat()->GetFrameClass(nullptr), &TYFrame_ReportStatLocData::QClass);
     EXPECT_FALSE(r->IsReportGesamtStatistic());
     r->ReportStat()->SetMergeAllMFrameObjects(true);
     EXPECT_TRUE(r->IsReportGesamtStatistic());
