@@ -1,9 +1,13 @@
-// The charts' statistics reports over the definition classes themselves:
-// one result per INVID or one merged, the rows of a general-data table, and
-// the year statistics' rows, columns and captions by start month.
+// The charts' statistics reports and list comparison over the definition
+// classes themselves: one result per INVID or one merged, the rows of a
+// general-data table, the year statistics' rows, columns and captions by
+// start month, and the limits of a comparison list.
 #include "graphics/charts/mesdata/MesdataTestSupport_test.h"
+#include "graphics/charts/mesdata/Quarvo_ListComparison.h"
 #include "graphics/charts/mesdata/Quarvo_ReportStatistics.h"
+#include "graphics/reports/TYClass_ListComparison.h"
 #include "graphics/reports/TYClass_ReportStat.h"
+#include "model/measurements/model/TYClass_CompLists.h"
 
 namespace {
 
@@ -113,6 +117,60 @@ TEST_F(ReportStatisticsOverDefinitions, YearRowsMonthColumnsAndCaptionsByStartMo
     row = YearRow(QStringLiteral("2011"));
     ASSERT_TRUE(row);
     EXPECT_EQ(row->GetValue(3).toDouble(), 6);
+}
+
+TEST_F(ReportStatisticsOverDefinitions, ListComparisonOverTheDefinition)
+{
+    TYClass_MeasurementDataType* d2 = Desc->DATATYPE_COMPLEX_FindDataType(QStringLiteral("D2"));
+    auto* group = d2->CompareLists()->AddClassToCollection<TYClass_CompListGroup>();
+    group->SetGroupName(QStringLiteral("Water"));
+    auto* limits = group->CompLists()->AddClassToCollection<TYClass_CompList>();
+    limits->SetListName(QStringLiteral("Limits"));
+    auto* field = limits->CompListFields()->AddClassToCollection<TYClass_CompListField>();
+    field->SetFieldName(QStringLiteral("CL"));
+    field->SetValue(10);
+    field->SetDecimals(2);
+    field->SetFieldUnitSymbol(QStringLiteral("mg/l"));
+    List->InitalizeMeasurementDescription(*Desc, QString());
+    for (const char* v : {"8", "8.01"})
+        Rec(kMesLocation, "D2", "", "01.03.2024", {{"CL", QString::fromLatin1(v)}});
+    Request.Object = &Object();
+    Request.DatTypList = QStringList{QStringLiteral("D2")};
+
+    auto comparison = TY_Quarvo::CreateRoot<TYClass_ListComparison>();
+    comparison->Base()->SetDataType(QStringLiteral("D2"));
+    comparison->Base()->SetListGroup(QStringLiteral("Water"));
+    comparison->Base()->SetListname(QStringLiteral("Limits"));
+    comparison->Base()->SetParameterSourceType(pms_Manuell);
+    TYClass_ListComparisonParam* param = comparison->ManualParams()->AddParam(QStringLiteral("D2:CL"));
+    param->SetSensitivity(80);
+    param->SetViewOptListParam(lcmpExceeding_only);
+    const int first = CalcLV(*List, Request, *comparison, *Result);
+    ASSERT_GE(first, 0);
+    ASSERT_EQ(Result->GetRecordCount(), 1) << "8 lies below 80 % of 10";
+    EXPECT_EQ(Result->GetRecord(0)->GetValue(first + lcc_Percent), QStringLiteral("80.10"));
+    // The limit the list gave stays with the parameter for the report.
+    EXPECT_EQ(param->RunTimeValues().ListValue, 10);
+    EXPECT_EQ(param->RunTimeValues().ListValueUnit, QStringLiteral("mg/l"));
+    EXPECT_EQ(param->RunTimeValues().ListDecimals, 2);
+
+    // The entry of the list for a parameter, by its name with or without the data type.
+    EXPECT_EQ(TYClass_ListComparisonParam::GetCompListEntry(QStringLiteral("D2"), QStringLiteral("Water"),
+                                                            QStringLiteral("Limits"), QStringLiteral("D2:CL"),
+                                                            Desc.get()),
+              field);
+    EXPECT_EQ(TYClass_ListComparisonParam::GetCompListEntry(QStringLiteral("D2"), QStringLiteral("Water"),
+                                                            QStringLiteral("Limits"), QStringLiteral("CL"),
+                                                            Desc.get()),
+              field);
+    EXPECT_EQ(TYClass_ListComparisonParam::GetCompListEntry(QStringLiteral("D2"), QStringLiteral("Water"),
+                                                            QStringLiteral("Other"), QStringLiteral("CL"),
+                                                            Desc.get()),
+              nullptr);
+    EXPECT_EQ(TYClass_ListComparisonParam::GetCompListEntry(QStringLiteral("D2"), QStringLiteral("Water"),
+                                                            QStringLiteral("Limits"), QStringLiteral("D2:PH"),
+                                                            Desc.get()),
+              nullptr);
 }
 
 }  // namespace
