@@ -182,6 +182,8 @@ TEST_F(ReportDefinition, KindsFollowTypeAndDataSource)
         QString name = QStringLiteral("stale");
         r->GetReportDataSourceSequenceName(name);
         EXPECT_EQ(name, c.Sequence) << c.Source.toStdString();
+        r->GetDataSequenceName(nullptr, QString(), name);
+        EXPECT_EQ(name, c.Sequence) << "without object the name as stored";
         EXPECT_EQ(r->CanUseLayerSelections(), c.Source == QLatin1String("->SMPREP"));
     }
 
