@@ -6,6 +6,7 @@
 #include "graphics/reports/TYClass_ReportStat.h"
 
 #include "core/TQuarvoInstaller.h"
+#include "core/TY_QuarvoTree.h"
 #include "data/tables/TYClass_FieldDef.h"
 #include "data/tables/TYClass_FieldDefs.h"
 #include "data/tables/records/TY_Record.h"
@@ -397,6 +398,27 @@ TEST_F(ReportStatistics, DefaultsTheLegacySourceAndTheProgrammeParameters)
     EXPECT_EQ(fresh->TreeChildren(),
               (std::vector<TY_Quarvo*>{fresh->ManuellParams(), fresh->BlankDataOption()}));
     fresh->ParentQuarvo = nullptr;
+}
+
+TEST_F(ReportStatistics, TheResultFieldsTreeIsOrderedByCaption)
+{
+    Texts.Set(3722, QStringLiteral("Statistical results"));
+    for (int i = 0; i < kReportStatCalcFieldCount; ++i)
+        Texts.Set(quint16(kReportStatCalcFields[i].Caption), QStringLiteral("%1 field").arg(QChar(u'z' - i)));
+    Texts.Set(6149, QStringLiteral("Mean value"));
+    auto tree = TY_Quarvo::CreateRoot<TYClass_QuarvoTree>();
+    Stat->BuildReportStatParameters(tree.get());
+    ASSERT_EQ(tree->GetItems()->NodeCount(), 1);
+    const TYClass_QuarvoTreeNode* root = tree->GetItems()->Node(0);
+    EXPECT_EQ(root->Text(), QStringLiteral("Statistical results   [CALCPARS]"));
+    EXPECT_EQ(root->GetImageIndex(), 133);
+    ASSERT_EQ(root->GetItems()->NodeCount(), kReportStatCalcFieldCount);
+    // Ignoring case: "c field" of the last field first, "Mean value" among the small letters.
+    EXPECT_EQ(root->GetItems()->Node(0)->Text(), QStringLiteral("c field   [%MESPARAMWEIGHTEDAVERAGE]"));
+    EXPECT_EQ(root->GetItems()->Node(10)->Text(), QStringLiteral("m field   [%MESPARAMSTDDEV]"));
+    EXPECT_EQ(root->GetItems()->Node(11)->Text(), QStringLiteral("Mean value   [%MESPARAMMID]"));
+    EXPECT_EQ(root->GetItems()->Node(kReportStatCalcFieldCount - 1)->Text(),
+              QStringLiteral("z field   [%MESPARAMLONG]"));
 }
 
 TEST_F(ReportStatistics, YearStatisticsSelectorStartMonthAndDefaults)
