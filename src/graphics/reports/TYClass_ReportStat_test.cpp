@@ -288,6 +288,25 @@ TEST_F(ReportStatistics, PeriodsAndParametersWithoutValues)
     EXPECT_EQ(Result->FieldDefs()->GetFieldName(first + 23), QStringLiteral("%MESPARAMWEIGHTEDAVERAGE"));
 }
 
+TEST_F(ReportStatistics, WithoutDateFieldTheValuesAreOfToday)
+{
+    namespace R = ReportStatField;
+    auto source = TY_Quarvo::CreateRoot<TYClass_Table>();
+    source->FieldDefs()->AddField(QStringLiteral("DT1:PH"), QStringLiteral("N"), 10, 2);
+    for (const char* v : {"3", "5"})
+        source->AppendRecord()->SetValue(0, QString::fromLatin1(v));
+    Source = std::move(source);
+    Stat->SetTimePeriod(repStat_annually);
+    const TQuarvoTodayFunction previous = SetQuarvoTodayFunction(&FixedToday);
+    const int first = Run();
+    SetQuarvoTodayFunction(previous);
+    ASSERT_EQ(Result->GetRecordCount(), 1);
+    EXPECT_EQ(Cell(0, first, R::Year), QStringLiteral("2026"));
+    EXPECT_EQ(Cell(0, first, R::FirstDate), QStringLiteral("15.07.2026"));
+    EXPECT_EQ(Cell(0, first, R::Mean), QStringLiteral("4.00"));
+    EXPECT_EQ(Stat->FMinDateTime, 0) << "no date field: no time stamp";
+}
+
 TEST_F(ReportStatistics, ValuesAreKeptInDateOrderStableAmongEquals)
 {
     TSortedDateTimeValues values;
