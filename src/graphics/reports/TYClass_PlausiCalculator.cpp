@@ -94,10 +94,17 @@ void TYClass_PlausiCalculator::PrepareTable(TYClass_Table& ADataTable)
             copy->SetField_Name(variable);
     }
     const TYClass_Plausibilities& rules = *Plausibilities();
+    // A table checked before keeps its result fields: the same check again
+    // (one record after another) writes into them.
     for (int i = 0; i < rules.Count(); ++i)
         if (TYClass_Plausibility* rule = rules.Plausibility(i)) {
-            fields.AddTextFieldDef(ResultFieldName(i, *rule), 254);
-            rule->DestFieldIndex = fields.Count() - 1;
+            const QString name = ResultFieldName(i, *rule);
+            int index = fields.FindFieldIndex(name);
+            if (index < 0) {
+                fields.AddTextFieldDef(name, 254);
+                index = fields.Count() - 1;
+            }
+            rule->DestFieldIndex = index;
         }
 
     // Row references: each record gets the value of the field in the record
@@ -131,9 +138,13 @@ bool TYClass_PlausiCalculator::EvaluateRule(IQuarvoPlausiObject* AObject, TYClas
         QString prepared;
         int_OpParams elements;
         PrepareRecordSelection(ATable.FieldDefs(), quarft_Text, AFormula, prepared, elements);
+        // A field the table lacks makes the rule one that cannot be evaluated.
+        for (int i = 0; i < elements.Count(); ++i)
+            if (const int_OpParam* element = elements.At(i); element && element->FldIndex < 0) error = true;
         bool hadEmpty = false;
-        result = EvaluatePreparedSelection(prepared, elements, &ARecord, QString(), nullptr, false, false,
-                                           hadEmpty, QLatin1Char('%'), QLatin1Char('_'));
+        if (!error)
+            result = EvaluatePreparedSelection(prepared, elements, &ARecord, QString(), nullptr, false, false,
+                                               hadEmpty, QLatin1Char('%'), QLatin1Char('_'));
     } catch (const std::exception&) {
         error = true;
     }

@@ -135,6 +135,8 @@ TEST_F(PlausibilityReport, RulesThatCannotApplyMarkNothing)
     const std::vector<Case> cases = {
         {"broken", "$PH$ >>> (", pm_Plausible, true, {"", "", "", ""}},
         {"unknown", "$NOFIELD$ > 1 +", pm_Plausible, true, {"", "", "", ""}},
+        {"missing", "$NOFIELD$ > 1", pm_Plausible, true, {"", "", "", ""}},
+        {"missingToo", "$NOFIELD$ > 1", pm_UnPlausible, true, {"", "", "", ""}},
         // A rule the user switched off is not meant to apply.
         {"off", "$PH$ > 100", pm_Plausible, false, {"", "", "", ""}},
         {"on", "$PH$ > 100", pm_Plausible, true, {"on at FE 1", "on at FE 5", "on at FE 2", "on at FE 9"}},
@@ -169,6 +171,11 @@ TEST_F(PlausibilityReport, OneRecordListsTheRulesItBreaks)
     EXPECT_TRUE(list.isEmpty());
     EXPECT_TRUE(low->IsPlausible);
     EXPECT_EQ(Table->GetRecordCount(), 4);
+    // Checked again and again, the table keeps one result field per rule.
+    const int fields = Table->FieldDefs()->Count();
+    Calculator->CalculatePlausisOnSingleDS(&Object, *Table, list, *Table->GetRecord(1));
+    EXPECT_EQ(Table->FieldDefs()->Count(), fields);
+    EXPECT_EQ(list.size(), 2);
 
     Texts.Set(5766, QStringLiteral("Plausibitlities"));
     auto tree = TY_Quarvo::CreateRoot<TYClass_QuarvoTree>();
