@@ -128,25 +128,41 @@ void TYClass_PlausiCalculator::PrepareTable(TYClass_Table& ADataTable)
     }
 }
 
+// A rule's translated formula prepared once for all records.
+struct TPlausiPreparedRule {
+    QString Prepared;
+    int_OpParams Elements;
+    bool Failed = false;
+
+    TPlausiPreparedRule(const TYClass_FieldDefs* AFields, const QString& AFormula)
+    {
+        try {
+            PrepareRecordSelection(AFields, quarft_Text, AFormula, Prepared, Elements);
+            // A field the table lacks makes the rule one that cannot be evaluated.
+            for (int i = 0; i < Elements.Count(); ++i)
+                if (const int_OpParam* element = Elements.At(i); element && element->FldIndex < 0)
+                    Failed = true;
+        } catch (const std::exception&) {
+            Failed = true;
+        }
+    }
+};
+
 bool TYClass_PlausiCalculator::EvaluateRule(IQuarvoPlausiObject* AObject, TYClass_Plausibility& ARule,
-                                            const QString& AFormula, TYClass_Table& ATable,
+                                            TPlausiPreparedRule& APrepared, TYClass_Table& ATable,
                                             TYClass_Record& ARecord)
 {
     bool result = false;
-    bool error = false;
-    try {
-        QString prepared;
-        int_OpParams elements;
-        PrepareRecordSelection(ATable.FieldDefs(), quarft_Text, AFormula, prepared, elements);
-        // A field the table lacks makes the rule one that cannot be evaluated.
-        for (int i = 0; i < elements.Count(); ++i)
-            if (const int_OpParam* element = elements.At(i); element && element->FldIndex < 0) error = true;
-        bool hadEmpty = false;
-        if (!error)
-            result = EvaluatePreparedSelection(prepared, elements, &ARecord, QString(), nullptr, false, false,
-                                               hadEmpty, QLatin1Char('%'), QLatin1Char('_'));
-    } catch (const std::exception&) {
-        error = true;
+    bool error = APrepared.Failed;
+    if (!error) {
+        try {
+            bool hadEmpty = false;
+            result = EvaluatePreparedSelection(APrepared.Prepared, APrepared.Elements, &ARecord, QString(),
+                                               nullptr, false, false, hadEmpty, QLatin1Char('%'),
+                                               QLatin1Char('_'));
+        } catch (const std::exception&) {
+            error = true;
+        }
     }
     const bool breaks = ARule.PlausiMode() == pm_Plausible ? (!result && !error) : (result && !error);
     if (!breaks) return true;
@@ -169,9 +185,10 @@ void TYClass_PlausiCalculator::CalculatePlausis(IQuarvoPlausiObject* AObject, TY
         if (!rule || !rule->PlausiEnabled()) continue;
         const QString formula =
             AObject ? AObject->TranslateGeneralData(rule->Formula(), true) : rule->Formula();
+        TPlausiPreparedRule prepared(ADataTable.FieldDefs(), formula);
         for (int i = 0; i < ADataTable.GetRecordCount(); ++i)
             if (TYClass_Record* record = ADataTable.GetRecord(i))
-                rule->IsPlausible = EvaluateRule(AObject, *rule, formula, ADataTable, *record);
+                rule->IsPlausible = EvaluateRule(AObject, *rule, prepared, ADataTable, *record);
     }
 
     const TPlausiPresentation presentation = PlausiPresentation();
@@ -201,7 +218,8 @@ void TYClass_PlausiCalculator::CalculatePlausisOnSingleDS(IQuarvoPlausiObject* A
         if (!rule || !rule->PlausiEnabled()) continue;
         const QString formula =
             AObject ? AObject->TranslateGeneralData(rule->Formula(), true) : rule->Formula();
-        rule->IsPlausible = EvaluateRule(AObject, *rule, formula, ADataTable, ARecord);
+        TPlausiPreparedRule prepared(ADataTable.FieldDefs(), formula);
+        rule->IsPlausible = EvaluateRule(AObject, *rule, prepared, ADataTable, ARecord);
         if (!rule->IsPlausible) AList.append({ARecord.GetValue(rule->DestFieldIndex), rule});
     }
 }

@@ -19,6 +19,7 @@ class TYClass_QuarvoObject;
 class TYClass_QuarvoTree;
 class TYClass_Record;
 class TYClass_Table;
+struct TPlausiPreparedRule;
 
 enum TPlausiPresentation : quint8 { pp_ShowAll = 0, pp_ShowPlausible = 1, pp_ShowImplausible = 2 };
 
@@ -84,6 +85,6 @@ class TYClass_PlausiCalculator : public TY_Quarvo {
 private:
     void PrepareTable(TYClass_Table& ADataTable);
     // Whether the record keeps the rule; writes the message when not.
-    bool EvaluateRule(IQuarvoPlausiObject* AObject, TYClass_Plausibility& ARule, const QString& AFormula,
-                      TYClass_Table& ATable, TYClass_Record& ARecord);
+    bool EvaluateRule(IQuarvoPlausiObject* AObject, TYClass_Plausibility& ARule,
+                      TPlausiPreparedRule& APrepared, TYClass_Table& ATable, TYClass_Record& ARecord);
 };
