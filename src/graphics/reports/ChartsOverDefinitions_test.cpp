@@ -1,11 +1,13 @@
 // The charts' statistics reports and list comparison over the definition
 // classes themselves: one result per INVID or one merged, the rows of a
 // general-data table, the year statistics' rows, columns and captions by
-// start month, and the limits of a comparison list.
+// start month, the limits of a comparison list, and plausibility rules
+// with a domain object's general data.
 #include "graphics/charts/mesdata/MesdataTestSupport_test.h"
 #include "graphics/charts/mesdata/Quarvo_ListComparison.h"
 #include "graphics/charts/mesdata/Quarvo_ReportStatistics.h"
 #include "graphics/reports/TYClass_ListComparison.h"
+#include "graphics/reports/TYClass_PlausiCalculator.h"
 #include "graphics/reports/TYClass_ReportStat.h"
 #include "model/measurements/model/TYClass_CompLists.h"
 
@@ -13,9 +15,9 @@ namespace {
 
 inline const QString kSecondLocation = QStringLiteral("ABC1230002GWM000");
 
-class ReportStatisticsOverDefinitions : public MesdataTest {
+class DefinitionsOverMeasurementData : public MesdataTest {
 protected:
-    ReportStatisticsOverDefinitions()
+    DefinitionsOverMeasurementData()
     {
         Request.INVIDType = kSummaryLocation;
         Request.INVIDList = QStringList{kMesLocation};
@@ -50,7 +52,7 @@ protected:
     QuarvoPtr<TYClass_ReportYearStat> Year;
 };
 
-TEST_F(ReportStatisticsOverDefinitions, OneResultPerINVIDOrOneMerged)
+TEST_F(DefinitionsOverMeasurementData, OneResultPerINVIDOrOneMerged)
 {
     Stat->ManuellParams()->AddParam(QStringLiteral("D1:PH"));
     for (const char* d : {"01.03.2024", "02.03.2024"})
@@ -67,7 +69,7 @@ TEST_F(ReportStatisticsOverDefinitions, OneResultPerINVIDOrOneMerged)
     EXPECT_EQ(Cells({"%MESPARAMCOUNT", "%MESPARAMMID", "%MESPARAMMAX"}), QStringList{"3|7.33|8.00"});
 }
 
-TEST_F(ReportStatisticsOverDefinitions, GeneralDataRowsOfTheListedINVIDs)
+TEST_F(DefinitionsOverMeasurementData, GeneralDataRowsOfTheListedINVIDs)
 {
     Stat->ManuellParams()->AddParam(QStringLiteral("INVZBEG"));
     TYClass_Table* samples = Object().TABLES_TableNeeded(9);
@@ -78,7 +80,7 @@ TEST_F(ReportStatisticsOverDefinitions, GeneralDataRowsOfTheListedINVIDs)
               QStringList{kMesSample2 + "|1|4|INVZBEG"});
 }
 
-TEST_F(ReportStatisticsOverDefinitions, YearRowsMonthColumnsAndCaptionsByStartMonth)
+TEST_F(DefinitionsOverMeasurementData, YearRowsMonthColumnsAndCaptionsByStartMonth)
 {
     Rec(kMesLocation, "D1", "", "15.03.2010", {{"PH", "7"}});
     CalcYearStatistic(*List, Request, *Year, *Result);
@@ -119,7 +121,7 @@ TEST_F(ReportStatisticsOverDefinitions, YearRowsMonthColumnsAndCaptionsByStartMo
     EXPECT_EQ(row->GetValue(3).toDouble(), 6);
 }
 
-TEST_F(ReportStatisticsOverDefinitions, ListComparisonOverTheDefinition)
+TEST_F(DefinitionsOverMeasurementData, ListComparisonOverTheDefinition)
 {
     TYClass_MeasurementDataType* d2 = Desc->DATATYPE_COMPLEX_FindDataType(QStringLiteral("D2"));
     auto* group = d2->CompareLists()->AddClassToCollection<TYClass_CompListGroup>();
@@ -171,6 +173,30 @@ TEST_F(ReportStatisticsOverDefinitions, ListComparisonOverTheDefinition)
                                                             QStringLiteral("Limits"), QStringLiteral("D2:PH"),
                                                             Desc.get()),
               nullptr);
+}
+
+TEST_F(DefinitionsOverMeasurementData, PlausibilityRulesWithTheObjectsGeneralData)
+{
+    // The object's long name goes into the rule as a formula literal.
+    Object().GENDATA_SetFieldContent(QStringLiteral("LONGNAME"), QStringLiteral("O'Brien"), false, true);
+    auto table = TY_Quarvo::CreateRoot<TYClass_Table>();
+    table->FieldDefs()->AddField(QStringLiteral("NAME"), QStringLiteral("C"), 20, 0);
+    for (const char* name : {"O'Brien", "Other"})
+        table->AppendRecord()->SetValue(0, QString::fromLatin1(name));
+    auto calculator = TY_Quarvo::CreateRoot<TYClass_PlausiCalculator>();
+    auto* rule = QuarvoCast<TYClass_Plausibility>(
+        calculator->Plausibilities()->AddClassToCollection(TYClass_Plausibility::QClass));
+    rule->SetName(QStringLiteral("Owner"));
+    rule->SetFormula(QStringLiteral("$NAME$ = $LONGNAME$"));
+    rule->SetMessageMacro(QStringLiteral("Not the owner"));
+    rule->SetPlausiEnabled(true);
+    calculator->SetPlausiPresentation(pp_ShowImplausible);
+    TQuarvoObjectPlausiTranslator object(Object(), QString());
+    calculator->CalculatePlausis(&object, *table);
+    ASSERT_EQ(table->GetRecordCount(), 1);
+    EXPECT_EQ(table->GetRecord(0)->GetValue(0), QStringLiteral("Other"));
+    EXPECT_EQ(table->GetRecord(0)->GetValue(table->FindFieldIndex(QStringLiteral("%P0_Owner"))),
+              QStringLiteral("Not the owner"));
 }
 
 }  // namespace
