@@ -241,6 +241,11 @@ void TYClass_ReportStatParam::ClearStatValues()
 
 void TYClass_ReportStatParam::PrepareStatParam(const TYClass_FieldDefs& AFields)
 {
+    // Mapped anew for each source: an index of the source before never
+    // reads another table's field. The collected values stay.
+    FFldNrInSummTab = -1;
+    FFldNrDate = -1;
+    FFldNrTime = -1;
     const QString name = ParameterName();
     const int index = name.isEmpty() ? -1 : AFields.FindFieldIndex(name);
     if (index < 0) return;

@@ -277,6 +277,27 @@ TEST_F(ReportStatistics, PeriodsAndParametersWithoutValues)
             EXPECT_EQ(Cell(0, first, offset), d.Count) << int(d.Type) << " " << offset;
     }
 
+    // A source without the parameter's field after one with it: the values
+    // collected stay, the field of the source before is never read.
+    {
+        Source->ClearRecords();
+        Fill({{Date(2019, 5, 3), "2"}});
+        Stat->ClearParameterRunTimeValues();
+        Stat->PrepareStatParams(*Source->FieldDefs());
+        Stat->AppendValuesFromTable(*Source);
+        auto other = TY_Quarvo::CreateRoot<TYClass_Table>();
+        other->FieldDefs()->AddField(QStringLiteral("X"), QStringLiteral("C"), 5, 0);
+        other->FieldDefs()->AddField(QStringLiteral("Y"), QStringLiteral("C"), 5, 0);
+        other->FieldDefs()->AddField(QStringLiteral("Z"), QStringLiteral("C"), 5, 0);
+        other->FieldDefs()->AddField(QStringLiteral("W"), QStringLiteral("N"), 5, 0);
+        other->AppendRecord()->SetValue(3, QStringLiteral("99"));
+        Stat->PrepareStatParams(*other->FieldDefs());
+        Stat->AppendValuesFromTable(*other);
+        EXPECT_EQ(Param->FValueColl.Count(), 1);
+        EXPECT_FALSE(Param->Mapped());
+        Source->ClearRecords();
+    }
+
     // A parameter whose field the source lacks is skipped, never raised.
     Stat->ManuellParams()->AddParam(QStringLiteral("DT1:MISSING"));
     Stat->BlankDataOption()->SetShowZeroCounter(repStat_ShowEmpty);
