@@ -437,6 +437,8 @@ const std::vector<TQuarvoRoundTripRule>& QuarvoRoundTripRules()
         {"TYClass_FontPalette", "json", "TYClass_FontPalette", 0, kPaletteEntry},
         {"TYClass_SymbolPalette", "json", "TYClass_SymbolPalette", 0, kPaletteEntry},
         {"TYClass_ReportCols", "json", "TYClass_ReportCols", 0, kDefaultReportColumn},
+        {"TYClass_Report", "json", "TYClass_ReportCols", 0, kDefaultReportColumn},
+        {"TYClass_ReportParams", "json", "TYClass_ReportCols", 0, kDefaultReportColumn},
         {"TYClass_UserPalette", "json", "TYClass_ColorPalette", 0, kPaletteEntry},
         {"TYClass_UserPalette", "json", "TYClass_GraphicSignPalette", 0, kPaletteEntry},
         {"TYClass_UserPalette", "json", "TYClass_LinePalette", 0, kPaletteEntry},
