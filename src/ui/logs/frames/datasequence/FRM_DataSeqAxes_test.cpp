@@ -6,9 +6,9 @@
 #include "ui/logs/frames/datasequence/FRM_DataSeqAxes.h"
 
 #include "foundation/graphics/Quarvo_GraphicChangeCodes.h"
+#include "foundation/resources/Quarvo_ResStrings.h"
 #include "graphics/basic/TYClass_ScaleParams.h"
 #include "graphics/document/element/testsupport/GraphicElementTestSupport.h"
-#include "foundation/resources/Quarvo_ResStrings.h"
 #include "ui/framework/controls/Quarvo_Controls.h"
 #include "ui/framework/frames/QuarvoFrameClasses.h"
 #include "ui/graphics/frames/FRM_Font.h"
@@ -42,8 +42,8 @@ protected:
             Von = AutoVon;
             Bis = AutoBis;
         };
-        frame->AskRange = [this](TSondUserRange& Range, double AutoVon, double AutoBis, bool FocusBis, QPoint At,
-                                 bool Log) {
+        frame->AskRange = [this](TSondUserRange& Range, double AutoVon, double AutoBis, bool FocusBis,
+                                 QPoint At, bool Log) {
             Asks.push_back({Range, AutoVon, AutoBis, FocusBis, Log, At});
             if (!Answer) return false;
             Range = *Answer;
@@ -76,8 +76,10 @@ TEST_F(DataSeqAxisFrames, TheRegistryGivesEachAxisTheFrameOfItsOrder)
     for (const Case& c : cases) {
         Options()->SetArangeHorizontal(c.Arange);
         Options()->SetParameterAxisEachSerie(c.EachSerie);
-        EXPECT_EQ(registry.FindClass(Serie(0)->ParamAxisSerie(), nullptr), c.First) << c.Arange << c.EachSerie;
-        EXPECT_EQ(registry.FindClass(Serie(1)->ParamAxisSerie(), nullptr), c.Second) << c.Arange << c.EachSerie;
+        EXPECT_EQ(registry.FindClass(Serie(0)->ParamAxisSerie(), nullptr), c.First)
+            << c.Arange << c.EachSerie;
+        EXPECT_EQ(registry.FindClass(Serie(1)->ParamAxisSerie(), nullptr), c.Second)
+            << c.Arange << c.EachSerie;
         // The diagram's shared axis always gets the full frame.
         EXPECT_EQ(registry.FindClass(Diagram()->ParameterAchse()->Skala(), nullptr),
                   &TYFRM_ValueAxisParams::QFrameClass);
@@ -96,13 +98,27 @@ TEST_F(DataSeqAxisFrames, TheRegistryGivesEachAxisTheFrameOfItsOrder)
     }
     // Every key of these frames is registered.
     const QStringList unlinked = UnlinkedFrameKeys(registry);
-    for (const char* key : {"TYClass_DepthAxisParams", "TYClass_Axis", "TYClass_DepthAxisText", "TYClass_ValueAxis",
-                            "TYClass_ValueAxisText", "TYClass_ValueAxisParams", "TYFrame_ValueAxisRange",
-                            "TYFrame_DataSeqValueAxisEachSerie", "TYFrame_DataSeqSingleValues",
-                            "TYClass_DataSeqParam", "TYClass_DataSeqSerie", "TYClass_DataSeqDrawSeries",
-                            "TYClass_DataSeqCurve", "TYClass_DataSeqTable", "TYClass_DataSeqSymbol",
-                            "TYClass_DataSeqPeakValues", "TYClass_DataSeqLink", "TYClass_DataSeqGraphic",
-                            "TYClass_DataSeqSeriesExtOptions", "TYClass_DataSeqGrid", "TYClass_DataSeqCaption"})
+    for (const char* key : {"TYClass_DepthAxisParams",
+                            "TYClass_Axis",
+                            "TYClass_DepthAxisText",
+                            "TYClass_ValueAxis",
+                            "TYClass_ValueAxisText",
+                            "TYClass_ValueAxisParams",
+                            "TYFrame_ValueAxisRange",
+                            "TYFrame_DataSeqValueAxisEachSerie",
+                            "TYFrame_DataSeqSingleValues",
+                            "TYClass_DataSeqParam",
+                            "TYClass_DataSeqSerie",
+                            "TYClass_DataSeqDrawSeries",
+                            "TYClass_DataSeqCurve",
+                            "TYClass_DataSeqTable",
+                            "TYClass_DataSeqSymbol",
+                            "TYClass_DataSeqPeakValues",
+                            "TYClass_DataSeqLink",
+                            "TYClass_DataSeqGraphic",
+                            "TYClass_DataSeqSeriesExtOptions",
+                            "TYClass_DataSeqGrid",
+                            "TYClass_DataSeqCaption"})
         EXPECT_FALSE(unlinked.contains(QLatin1String(key))) << key;
 }
 
@@ -351,8 +367,9 @@ TEST_F(DataSeqAxisFrames, AnAxisSideBindsItsLineAndTicks)
 {
     TYClass_Axis* side = Diagram()->TiefenAchse()->Darstellung()->TopLeft();
     auto frame = Bind<TYFRM_Axis>(side);
-    EXPECT_EQ(frame->findChild<TYFRM_BasicLineHorz*>(QStringLiteral("SubFrameAxis"))->GetPropertyClassObject(),
-              side->AxisLine());
+    EXPECT_EQ(
+        frame->findChild<TYFRM_BasicLineHorz*>(QStringLiteral("SubFrameAxis"))->GetPropertyClassObject(),
+        side->AxisLine());
     EXPECT_EQ(frame->SubFrameMain->GetPropertyClassObject(), side->MainTick());
     EXPECT_EQ(frame->SubFrameHelp->GetPropertyClassObject(), side->HelpTick());
     EXPECT_GT(frame->LBHelp->y(), frame->SubFrameMain->y());
@@ -372,10 +389,13 @@ TEST_F(DataSeqAxisFrames, TheParameterAxisChoiceRebuildsTheAxisAndTheSeries)
     EXPECT_FALSE(axis->UseMasterSkala());
     EXPECT_TRUE(frame->LBHint->isEnabled());
     const QStringList rebuilt = TreeRebuilds();
-    EXPECT_TRUE(rebuilt.contains(QStringLiteral("DeleteChildren ") + NodeName(axis))) << rebuilt.join(" / ").toStdString();
-    EXPECT_TRUE(rebuilt.contains(QStringLiteral("Expand ") + NodeName(Series()))) << rebuilt.join(" / ").toStdString();
+    EXPECT_TRUE(rebuilt.contains(QStringLiteral("DeleteChildren ") + NodeName(axis)))
+        << rebuilt.join(" / ").toStdString();
+    EXPECT_TRUE(rebuilt.contains(QStringLiteral("Expand ") + NodeName(Series())))
+        << rebuilt.join(" / ").toStdString();
     // Each series now shows its own scale.
-    EXPECT_TRUE(Tree.ChildCaptions(Serie(0)->TreeViewUI_TreeNode()).contains(NodeName(Serie(0)->ParamAxisSerie())));
+    EXPECT_TRUE(
+        Tree.ChildCaptions(Serie(0)->TreeViewUI_TreeNode()).contains(NodeName(Serie(0)->ParamAxisSerie())));
     EXPECT_EQ(Codes(), CodeList{GrfChange::DataSequenceAxis});
     Click(frame->CBAllowQV);
     EXPECT_EQ(axis->AllowQuickConfig(), frame->CBAllowQV->isChecked());

@@ -212,8 +212,10 @@ void TYFRM_DataSeqParam::FillFields()
     FDefPrbSignField.clear();
     // Inside a multi-object frame the number names the object (0: all of
     // them, so no single table); elsewhere the frame's only object.
+    const qint32 index =
+        FGraphicElementar && FGraphicElementar->INFO_IsPartOfMFrame() ? qint32(p->MFrameObjIndex()) - 1 : 0;
     TYClass_LoadedQuarvoObject* loaded =
-        FGraphicElementar ? FGraphicElementar->DATA_GetObject(qint32(p->MFrameObjIndex()) - 1) : nullptr;
+        FGraphicElementar && index >= 0 ? FGraphicElementar->DATA_GetObject(index) : nullptr;
     const TYClass_QuarvoObject* object = loaded ? loaded->LoadedObject() : nullptr;
     if (!object) {
         CBFields->setEditText(keep);
