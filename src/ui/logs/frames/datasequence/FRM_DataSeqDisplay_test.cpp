@@ -124,6 +124,8 @@ TEST_F(DataSeqDisplayFrames, TheColourLegendEnablesItsChoice)
     EXPECT_EQ(offered, std::vector<quint16>{kYLOT_DrawGDChart});
     EXPECT_EQ(curve->CurveLegend()->ChartName(), QStringLiteral("Chart 1"));
     EXPECT_EQ(frame->EDLinkTo->text(), QStringLiteral("Chart 1"));
+    Click(frame->RBChartLegend);
+    ASSERT_TRUE(frame->EDSerie->isEnabled());
     Type(frame->EDSerie, QStringLiteral("12"));
     EXPECT_EQ(curve->CurveLegend()->ChartSerie(), 12);
 }
@@ -262,8 +264,9 @@ TEST_F(DataSeqDisplayFrames, TheSeriesOrderRebuildsTheSeriesAndEnablesItsOptions
     EXPECT_TRUE(frame->RBOverlap->isChecked());
     EXPECT_TRUE(frame->RBSingle->isChecked()) << "two groups of their own";
     EXPECT_TRUE(frame->CBParameterAxisEachSerie->isEnabled());
-    for (QWidget* w : std::initializer_list<QWidget*>{frame->CBDrawEmptySeries, frame->CBUserWide, frame->EDUserWide,
-                                                      frame->CBUserDistance, frame->EDUserDistance})
+    for (QWidget* w :
+         std::initializer_list<QWidget*>{frame->CBDrawEmptySeries, frame->CBUserWide, frame->EDUserWide,
+                                         frame->CBUserDistance, frame->EDUserDistance})
         EXPECT_FALSE(w->isEnabled()) << w->objectName().toStdString();
     EXPECT_EQ(frame->EDUserWide->Value(), 39);
     EXPECT_EQ(Codes(), CodeList{});
@@ -273,9 +276,10 @@ TEST_F(DataSeqDisplayFrames, TheSeriesOrderRebuildsTheSeriesAndEnablesItsOptions
     EXPECT_TRUE(o->ArangeHorizontal());
     EXPECT_FALSE(frame->CBParameterAxisEachSerie->isEnabled());
     EXPECT_TRUE(frame->EDUserWide->isEnabled());
-    EXPECT_EQ(TreeRebuilds(), (QStringList{QStringLiteral("DeleteChildren ") + NodeName(Diagram()->ParameterAchse()),
-                                           QStringLiteral("DeleteChildren ") + NodeName(Series()),
-                                           QStringLiteral("Expand ") + NodeName(Series())}));
+    EXPECT_EQ(TreeRebuilds(),
+              (QStringList{QStringLiteral("DeleteChildren ") + NodeName(Diagram()->ParameterAchse()),
+                           QStringLiteral("DeleteChildren ") + NodeName(Series()),
+                           QStringLiteral("Expand ") + NodeName(Series())}));
     EXPECT_EQ(Codes(), CodeList{GrfChange::Recalculate});
 
     // Automatic width: the stored one stays.
