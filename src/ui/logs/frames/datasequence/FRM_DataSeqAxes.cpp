@@ -39,14 +39,14 @@ QUARVO_FRAME_IMPL(TYFRM_DataSeqValueAxisEachSerie)
 TYFRM_DepthAxisParams::TYFRM_DepthAxisParams(QWidget* Parent) : TY3PropertyFrame(Parent)
 {
     TQuarvoPanel* panel = DataSeqPanel(this, 116);
-    RBMain = GrfRadio(panel, "RBMain", 8, 8, 150, GetResStringColon(1220));
-    REEdit = GrfSpin(panel, "REEdit", 170, 6, 90, 2, 0, 10000, 1);
-    GrfLabel(panel, "LBUnit", 266, 8, 30, QStringLiteral("m"));
+    RBMain = GrfRadio(panel, "RBMain", 8, 8, 200, GetResStringColon(1220));
+    REEdit = GrfSpin(panel, "REEdit", 210, 6, 90, 2, 0, 10000, 1);
+    GrfLabel(panel, "LBUnit", 306, 8, 30, QStringLiteral("m"));
     LBOder = GrfLabel(panel, "LBOder", 26, 34, 100, GetResString(3190));
-    RBAnzahl = GrfRadio(panel, "RBAnzahl", 8, 56, 160, GetResStringColon(3191));
-    EdAnzahl = GrfSpin(panel, "EdAnzahl", 170, 54, 60, 0, 2, 50, 1);
+    RBAnzahl = GrfRadio(panel, "RBAnzahl", 8, 56, 200, GetResStringColon(3191));
+    EdAnzahl = GrfSpin(panel, "EdAnzahl", 210, 54, 60, 0, 2, 50, 1);
     LBHelp = GrfLabel(panel, "LBHelp", 8, 88, 150, GetResString(1227));
-    EdHelp = GrfSpin(panel, "EdHelp", 170, 86, 60, 0, 0, 50, 1);
+    EdHelp = GrfSpin(panel, "EdHelp", 210, 86, 60, 0, 0, 50, 1);
     for (TQuarvoRadioButton* b : {RBMain, RBAnzahl})
         connect(b, &QRadioButton::clicked, this, [this] { RBClick(); });
     GrfOnSpinEdited(REEdit, this, [this] { REEditChange(); });
@@ -432,13 +432,13 @@ TYFRM_ValueAxisScale::TYFRM_ValueAxisScale(QWidget* Parent, TKind Kind)
     : TY3PropertyFrame(Parent), FKind(Kind)
 {
     FPanel = DataSeqPanel(this, 300);
-    RBMain = GrfRadio(FPanel, "RBMain", 8, 8, 150, GetResStringColon(1220));
-    REEdit = GrfSpin(FPanel, "REEdit", 170, 6, 100, 4, 0, 1000000, 1);
+    RBMain = GrfRadio(FPanel, "RBMain", 8, 8, 200, GetResStringColon(1220));
+    REEdit = GrfSpin(FPanel, "REEdit", 210, 6, 100, 4, 0, 1000000, 1);
     LBOder = GrfLabel(FPanel, "LBOder", 26, 32, 100, GetResString(3190));
-    RBAnzahl = GrfRadio(FPanel, "RBAnzahl", 8, 52, 160, GetResStringColon(3191));
-    EdAnzahlMain = GrfSpin(FPanel, "EdAnzahlMain", 170, 50, 60, 0, 1, 50, 1);
+    RBAnzahl = GrfRadio(FPanel, "RBAnzahl", 8, 52, 200, GetResStringColon(3191));
+    EdAnzahlMain = GrfSpin(FPanel, "EdAnzahlMain", 210, 50, 60, 0, 1, 50, 1);
     LBHelp = GrfLabel(FPanel, "LBHelp", 8, 82, 150, GetResString(1227));
-    EdHelp = GrfSpin(FPanel, "EdHelp", 170, 80, 60, 0, 0, 50, 1);
+    EdHelp = GrfSpin(FPanel, "EdHelp", 210, 80, 60, 0, 0, 50, 1);
 
     FRangeBlock = new QWidget(FPanel);
     FRangeBlock->setObjectName(QStringLiteral("PNRange"));
