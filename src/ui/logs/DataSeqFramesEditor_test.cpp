@@ -3,25 +3,25 @@
 // the series' value axes, the range dialog opened from its edit by a click
 // and answered by typing, the logarithmic refusal, and the screenshots of
 // the panel and of the borderless dialog under its edit.
+#include "core/testsupport/RecordingViewHandlers.h"
+#include "foundation/resources/Quarvo_ResStrings.h"
 #include "graphics/document/editing/TQuarvoGraphicEditing.h"
 #include "graphics/logs/TYClass_DataSeq.h"
 #include "graphics/logs/TYClass_DataSeqAxes.h"
 #include "graphics/logs/TYClass_ValueAxisParams.h"
 #include "graphics/logs/elements/TYClass_DrawDataSequence.h"
-#include "foundation/resources/Quarvo_ResStrings.h"
 #include "ui/framework/controls/Quarvo_Controls.h"
-#include "ui/framework/edits/TQuarvoSpinEdit.h"
 #include "ui/framework/controls/testsupport/WidgetTestSupport.h"
+#include "ui/framework/edits/TQuarvoSpinEdit.h"
 #include "ui/framework/frames/QuarvoFrameClasses.h"
 #include "ui/framework/frames/Y3FrameHandler.h"
+#include "ui/graphics/GraphicEditorTestFixture_test.h"
 #include "ui/graphics/TGRF_MAIN.h"
 #include "ui/graphics/TYGPaintForm.h"
 #include "ui/logs/Quarvo_UILogs.h"
 #include "ui/logs/frames/datasequence/FRMDLG_SondUserRange.h"
 #include "ui/logs/frames/datasequence/FRM_DataSeqAxes.h"
 #include "ui/logs/frames/datasequence/FRM_DataSeqLayout.h"
-#include "core/testsupport/RecordingViewHandlers.h"
-#include "ui/graphics/GraphicEditorTestFixture_test.h"
 
 #include <QApplication>
 #include <QDir>
@@ -82,7 +82,10 @@ protected:
             if (auto* e = objects->CollectionItemClass<TYClass_DrawDataSequence>(i)) return e;
         return nullptr;
     }
-    TYClass_ValueAxisParams* Axis(int Serie) const { return Element()->Series()->Serie(Serie)->ParamAxisSerie(); }
+    TYClass_ValueAxisParams* Axis(int Serie) const
+    {
+        return Element()->Series()->Serie(Serie)->ParamAxisSerie();
+    }
     void Select(TY_Quarvo* Node)
     {
         ASSERT_TRUE(Window->GraphicFrameHandler()->SelectObjectNode(Node));
@@ -199,7 +202,6 @@ void DataSeqRangeTyping::TypeTheRange()
     ASSERT_FALSE(Dialogs.Shown.isEmpty());
     EXPECT_EQ(Dialogs.Shown.last().section(QLatin1Char('|'), 2), GetResString(1222));
 }
-
 
 // Run offscreen and, for the screenshots, once more under Xvfb.
 class LogFramesScreenshotsDataSequence : public DataSeqRangeTyping {
