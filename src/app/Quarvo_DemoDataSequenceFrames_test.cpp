@@ -49,14 +49,15 @@ protected:
         Loaded = TY_Quarvo::CreateRoot<TYClass_LoadedQuarvoObject>();
         Loaded->SetLoadedObject(std::move(object));
         Graphic = TY_Quarvo::CreateRoot<TYTest_Graphic>();
-        const DemoPicture::TDemoFrameWithLog made = DemoPicture::AddDemoFrameWithLog(*Graphic, Loaded.get(), 250, 850);
+        const DemoPicture::TDemoFrameWithLog made =
+            DemoPicture::AddDemoFrameWithLog(*Graphic, Loaded.get(), 250, 850);
         Log = made.Log;
         Seq = made.Frame->AddChild<TYClass_DrawDataSequence>();
         Seq->SetElementPosition(1150, 300, 900, 2400);
         TYClass_DataSeq* seq = Seq->SOParams();
-        for (TYClass_Font* font : {seq->TiefenAchse()->Beschriftung()->Schriftart(),
-                                   seq->ParameterAchse()->Beschriftung()->Schriftart(),
-                                   seq->Layout()->SeqCaption()->Schriftart()})
+        for (TYClass_Font* font :
+             {seq->TiefenAchse()->Beschriftung()->Schriftart(),
+              seq->ParameterAchse()->Beschriftung()->Schriftart(), seq->Layout()->SeqCaption()->Schriftart()})
             font->SetFontName(QStringLiteral("DejaVu Sans"));
         // Only the value axis labels numbers.
         seq->TiefenAchse()->Beschriftung()->SetDrawText(false);
@@ -110,7 +111,8 @@ protected:
         Read = !text.isNull();
         if (!Read) Reason = reason;
         QList<double> numbers;
-        for (const QString& word : text.split(QRegularExpression(QStringLiteral("\\s+")), Qt::SkipEmptyParts)) {
+        for (const QString& word :
+             text.split(QRegularExpression(QStringLiteral("\\s+")), Qt::SkipEmptyParts)) {
             bool ok = false;
             const double v = word.toDouble(&ok);
             if (ok) numbers << v;

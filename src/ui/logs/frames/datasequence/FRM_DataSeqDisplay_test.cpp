@@ -90,6 +90,14 @@ TEST_F(DataSeqDisplayFrames, TheBreakDistanceIsClampedAndTheLabelTogglesTheBreak
         EXPECT_EQ(Codes(), CodeList{GrfChange::RecalculatePictures});
     }
     EXPECT_EQ(Asked.value(0), GetResString(3233) + QLatin1Char(':'));
+    // Entering the distance opens the dialog, once, after the focus event.
+    frame->AskDistance = Answering(7);
+    frame->activateWindow();
+    frame->EDDistance->setFocus();
+    for (int i = 0; i < 3; ++i)
+        QCoreApplication::processEvents();
+    EXPECT_EQ(Asked.size(), 4);
+    EXPECT_DOUBLE_EQ(curve->CutCurveDistance(), 7);
 }
 
 TEST_F(DataSeqDisplayFrames, TheColourLegendEnablesItsChoice)
