@@ -105,6 +105,13 @@ QString DataSeqParamNameShown(const QString& Stored)
     return Stored.isEmpty() ? DataSeqAutomaticCaption() : Stored;
 }
 
+std::optional<qint32> DataSeqFieldObjectIndex(bool InMultiObjectFrame, quint16 ObjectNumber)
+{
+    if (!InMultiObjectFrame) return 0;
+    if (ObjectNumber == 0) return std::nullopt;
+    return qint32(ObjectNumber) - 1;
+}
+
 QString DataSeqSampleFieldStored(const QString& Chosen, const QString& DefaultField)
 {
     return Chosen.compare(DefaultField, Qt::CaseInsensitive) == 0 ? QString() : Chosen;

@@ -65,6 +65,11 @@ QString DataSeqAutomaticCaption();
 QString DataSeqParamNameStored(const QString& Typed);
 QString DataSeqParamNameShown(const QString& Stored);
 
+// Which frame object the data source's field list comes from: inside a
+// multi-object frame the one of the (one-based) object number, none for
+// 0 (all objects, so no single table); elsewhere the frame's only object.
+std::optional<qint32> DataSeqFieldObjectIndex(bool InMultiObjectFrame, quint16 ObjectNumber);
+
 // A chosen sample-type field stores empty when it is the default field
 // (letter case ignored), else the field.
 QString DataSeqSampleFieldStored(const QString& Chosen, const QString& DefaultField);

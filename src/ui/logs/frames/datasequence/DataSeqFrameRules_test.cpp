@@ -110,6 +110,15 @@ TEST(DataSeqFrameRules, ListsAndButtonsMapTheirStoredValues)
     EXPECT_EQ(DataSeqDrawTypeButton(9), 4);
 }
 
+TEST(DataSeqFrameRules, TheFieldListsObjectFollowsTheMultiObjectFrame)
+{
+    EXPECT_EQ(DataSeqFieldObjectIndex(true, 0), std::nullopt) << "all objects: no single table";
+    EXPECT_EQ(DataSeqFieldObjectIndex(true, 1), 0);
+    EXPECT_EQ(DataSeqFieldObjectIndex(true, 3), 2);
+    EXPECT_EQ(DataSeqFieldObjectIndex(false, 0), 0) << "the frame's only object";
+    EXPECT_EQ(DataSeqFieldObjectIndex(false, 5), 0);
+}
+
 TEST(DataSeqFrameRules, TheAutomaticCaptionAndTheDefaultFieldStoreEmpty)
 {
     const QString automatic = QStringLiteral("(") + GetResString(1038) + QStringLiteral(")");

@@ -212,10 +212,11 @@ void TYFRM_DataSeqParam::FillFields()
     FDefPrbSignField.clear();
     // Inside a multi-object frame the number names the object (0: all of
     // them, so no single table); elsewhere the frame's only object.
-    const qint32 index =
-        FGraphicElementar && FGraphicElementar->INFO_IsPartOfMFrame() ? qint32(p->MFrameObjIndex()) - 1 : 0;
-    TYClass_LoadedQuarvoObject* loaded =
-        FGraphicElementar && index >= 0 ? FGraphicElementar->DATA_GetObject(index) : nullptr;
+    const std::optional<qint32> index =
+        FGraphicElementar
+            ? DataSeqFieldObjectIndex(FGraphicElementar->INFO_IsPartOfMFrame(), p->MFrameObjIndex())
+            : std::nullopt;
+    TYClass_LoadedQuarvoObject* loaded = index ? FGraphicElementar->DATA_GetObject(*index) : nullptr;
     const TYClass_QuarvoObject* object = loaded ? loaded->LoadedObject() : nullptr;
     if (!object) {
         CBFields->setEditText(keep);
