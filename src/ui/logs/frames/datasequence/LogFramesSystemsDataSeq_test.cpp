@@ -50,14 +50,20 @@ protected:
             auto defs = TY_Quarvo::CreateRoot<TYClass_FieldDefs>();
             defs->AddField(QStringLiteral("PRJ_ID"), QStringLiteral("C"), 6, 0);
             for (const auto& [name, decimals] : Fields)
-                defs->AddField(QString::fromLatin1(name), decimals < 0 ? QStringLiteral("C") : QStringLiteral("N"),
+                defs->AddField(QString::fromLatin1(name),
+                               decimals < 0 ? QStringLiteral("C") : QStringLiteral("N"),
                                decimals < 0 ? 40 : 10, quint8(std::max(decimals, 0)));
             Link().CheckTableInDB(Table(Name), tddl_Create, defs.get());
         };
         table(QStringLiteral("LOC_PGLOC"), {{"LOCID", 0}, {"RECID", 0}, {"LONGNAME", -1}, {"ZCOORDB", 2}});
         table(QStringLiteral("LOC_PGLAY"), {{"LOCID", 0}, {"RECID", 0}, {"DEPTH", 2}});
-        table(QStringLiteral("LOC_PGPRB"), {{"LOCID", 0}, {"RECID", 0}, {"PRBID", -1}, {"ZBEG", -1}, {"ZEND", -1},
-                                            {"PRBART", -1}, {"PRBNOTE", -1}});
+        table(QStringLiteral("LOC_PGPRB"), {{"LOCID", 0},
+                                            {"RECID", 0},
+                                            {"PRBID", -1},
+                                            {"ZBEG", -1},
+                                            {"ZEND", -1},
+                                            {"PRBART", -1},
+                                            {"PRBNOTE", -1}});
         Access = TY_Quarvo::CreateRoot<TYClass_DBData_Object>();
         Access->InitQuarvoObjectsCache();
         SetQuarvoObjectLoader(Access.get());
@@ -77,7 +83,8 @@ protected:
     }
     void DropTables() override
     {
-        DropTablesAndSystemTables({QStringLiteral("LOC_PGLOC"), QStringLiteral("LOC_PGLAY"), QStringLiteral("LOC_PGPRB")});
+        DropTablesAndSystemTables(
+            {QStringLiteral("LOC_PGLOC"), QStringLiteral("LOC_PGLAY"), QStringLiteral("LOC_PGPRB")});
     }
     // The field list the data source offers for borehole B1.
     QStringList OfferedFields(QString& DefaultField)
