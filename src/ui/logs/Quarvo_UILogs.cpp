@@ -2,6 +2,10 @@
 
 #include "ui/framework/frames/QuarvoFrameClasses.h"
 #include "ui/graphics/IQuarvoGraphicEditorHooks.h"
+#include "ui/logs/frames/datasequence/FRM_DataSeqAxes.h"
+#include "ui/logs/frames/datasequence/FRM_DataSeqDisplay.h"
+#include "ui/logs/frames/datasequence/FRM_DataSeqLayout.h"
+#include "ui/logs/frames/datasequence/FRM_DataSeqSeries.h"
 #include "ui/logs/frames/log/FRM_LogColumn.h"
 #include "ui/logs/frames/log/FRM_LogSigns.h"
 #include "ui/logs/frames/log/FRM_LogTexts.h"
@@ -43,6 +47,28 @@ std::span<const TQuarvoFrameClass* const> LogFrameClasses()
         &TYFRM_LogSignLevel::QFrameClass,
         &TYFRM_LogTableType::QFrameClass,
         &TYFRM_LogTextMacro::QFrameClass,
+        // The data-sequence diagram: axes, series, their drawing, the layout.
+        &TYFRM_Axis::QFrameClass,
+        &TYFRM_DataSeqCaption::QFrameClass,
+        &TYFRM_DataSeqCurve::QFrameClass,
+        &TYFRM_DataSeqDrawSeries::QFrameClass,
+        &TYFRM_DataSeqGraphic::QFrameClass,
+        &TYFRM_DataSeqGrid::QFrameClass,
+        &TYFRM_DataSeqLink::QFrameClass,
+        &TYFRM_DataSeqParam::QFrameClass,
+        &TYFRM_DataSeqPeakValues::QFrameClass,
+        &TYFRM_DataSeqSerie::QFrameClass,
+        &TYFRM_DataSeqSeriesExtOptions::QFrameClass,
+        &TYFRM_DataSeqSingleValues::QFrameClass,
+        &TYFRM_DataSeqSymbol::QFrameClass,
+        &TYFRM_DataSeqTable::QFrameClass,
+        &TYFRM_DataSeqValueAxisEachSerie::QFrameClass,
+        &TYFRM_DepthAxisParams::QFrameClass,
+        &TYFRM_DepthAxisText::QFrameClass,
+        &TYFRM_ValueAxis::QFrameClass,
+        &TYFRM_ValueAxisParams::QFrameClass,
+        &TYFRM_ValueAxisRange::QFrameClass,
+        &TYFRM_ValueAxisText::QFrameClass,
     };
     return frames;
 }
