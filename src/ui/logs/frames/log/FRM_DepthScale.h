@@ -49,7 +49,8 @@ public:
     void RunRangeDialog(quint8 DefField, bool ClearOnCancel);
 
     TQuarvoPanel *PNBezug, *PNSection, *PNRange, *PNStep;
-    QLabel *LBBezug, *LBVon, *LBBis, *lbl_Unit1, *lbl_Unit2, *lbl_Unit3, *lbl_DepthScaleUnit, *LBOder, *LBHelp;
+    QLabel *LBBezug, *LBVon, *LBBis, *lbl_Unit1, *lbl_Unit2, *lbl_Unit3, *lbl_DepthScaleUnit, *LBOder,
+        *LBHelp;
     TQuarvoRadioButton *RB1, *RB2, *RB3, *RBMain, *RBAnzahl;
     TQuarvoCheckBox *CBAngle, *CBStart0, *CBSection, *CBUserRange;
     TQuarvoSpinEdit *REVon, *REBis, *EdMain, *EdAnzahlMain, *EdHelp;

@@ -97,8 +97,8 @@ TEST_F(DepthScaleFrames, AUserRangeMustRunTheScalesWay)
         double From, To;
         quint32 Message;
     } rows[] = {
-        {dsc_down, 10, 10, 1222}, {dsc_up, 10, 10, 1223}, {dsc_absolute, 10, 10, 1223},
-        {dsc_down, 0, 3, 0},      {dsc_down, 3, 0, 1222}, {dsc_up, 3, 0, 0},
+        {dsc_down, 10, 10, 1222}, {dsc_up, 10, 10, 1223},          {dsc_absolute, 10, 10, 1223},
+        {dsc_down, 0, 3, 0},      {dsc_down, 3, 0, 1222},          {dsc_up, 3, 0, 0},
         {dsc_up, 0, 3, 1223},     {dsc_absolute, 104.5, 91.25, 0},
     };
     for (const auto& r : rows)

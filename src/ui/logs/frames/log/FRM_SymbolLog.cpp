@@ -95,9 +95,10 @@ void TYFRM_SymbolLogDataSource::Refresh()
     if (!s) return;
     Multi.Refresh(SideElement(), s->MFrameObjIndex());
     const qint32 stored = s->SymbolLogTRC();
-    LBSelNorm->setText(stored < 0 || stored > 255
-                           ? QString()
-                           : LogStandardLabel(CBL_TRC, quint8(stored), SideElement().LayerTRC(s->DataSource())));
+    LBSelNorm->setText(
+        stored < 0 || stored > 255
+            ? QString()
+            : LogStandardLabel(CBL_TRC, quint8(stored), SideElement().LayerTRC(s->DataSource())));
 }
 
 void TYFRM_SymbolLogDataSource::SetHelpCtrlClassMode(quint8 HelpCtrlClassMode)

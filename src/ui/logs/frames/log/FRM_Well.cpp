@@ -252,9 +252,9 @@ TYFRM_WellGraphicLines::TYFRM_WellGraphicLines(QWidget* Parent) : TY3PropertyFra
         TYFRM_BasicLineHorz::QFrameClass, panel, this, QStringLiteral("SubFrameBLine"), 0, 24));
     Bevel(panel, "BV1", BLine->BottomEnd());
     GrfLabel(panel, "LBRLine", 8, BLine->BottomEnd() + 10, 300, GetResStringColon(1196));
-    RLine = static_cast<TYFRM_BasicLineWide*>(
-        CreatePropertySubFrame(TYFRM_BasicLineWide::QFrameClass, panel, this, QStringLiteral("SubFrameRLine"),
-                               0, BLine->BottomEnd() + 28));
+    RLine = static_cast<TYFRM_BasicLineWide*>(CreatePropertySubFrame(TYFRM_BasicLineWide::QFrameClass, panel,
+                                                                     this, QStringLiteral("SubFrameRLine"), 0,
+                                                                     BLine->BottomEnd() + 28));
     Bevel(panel, "BV2", RLine->BottomEnd());
     const int top = RLine->BottomEnd() + 10;
     GrfLabel(panel, "lbl_CenterLine", 8, top, 300, GetResStringColon(10405));
