@@ -44,7 +44,8 @@ public:
     {
         return Element ? QStringLiteral("Current: B %1").arg(Index + 1) : QString();
     }
-    void FillLogTables(TQuarvoChoiceList& List, const QString& DataSource, bool, bool GroundWater) const override
+    void FillLogTables(TQuarvoChoiceList& List, const QString& DataSource, bool,
+                       bool GroundWater) const override
     {
         List.Clear();
         List.Items << QStringLiteral("(Automatic)");
