@@ -90,18 +90,18 @@ TYFRM_DepthScaleAxis::TYFRM_DepthScaleAxis(QWidget* Parent)
     : TY3PropertyFrame(Parent), AskRange(&ShowMeterRangeDialog)
 {
     SetAlignClient(true);
-    TQuarvoPanel* panel = CreateFramePanel(this, kScaleFrameWidth, 330);
-    resize(kScaleFrameWidth, 330);
-    PNBezug = SubPanel(panel, "PNBezug", 0, 120);
+    TQuarvoPanel* panel = CreateFramePanel(this, kScaleFrameWidth, 340);
+    resize(kScaleFrameWidth, 340);
+    PNBezug = SubPanel(panel, "PNBezug", 0, 132);
     LBBezug = GrfLabel(PNBezug, "LBBezug", 8, 6, 300, GetResStringColon(1215));
     RB1 = GrfRadio(PNBezug, "RB1", 16, 24, 300, GetResString(1216));
     RB2 = GrfRadio(PNBezug, "RB2", 16, 44, 300, GetResString(1217));
     RB3 = GrfRadio(PNBezug, "RB3", 16, 64, 300, GetResString(2519));
     CBAngle = GrfCheck(PNBezug, "CBAngle", 8, 88, 320, GetResString(5819));
     CBStart0 = GrfCheck(PNBezug, "CBStart0", 8, 108, 320, GetResString(1023));
-    PNSection = SubPanel(panel, "PNSection", 130, 24);
+    PNSection = SubPanel(panel, "PNSection", 134, 24);
     CBSection = GrfCheck(PNSection, "CBSection", 8, 2, 320, GetResString(4308));
-    PNRange = SubPanel(panel, "PNRange", 154, 84);
+    PNRange = SubPanel(panel, "PNRange", 158, 84);
     CBUserRange = GrfCheck(PNRange, "CBUserRange", 8, 4, 320, GetResString(1219));
     LBVon = GrfLabel(PNRange, "LBVon", 24, 30, 50, GetResStringColon(1149));
     REVon = GrfSpin(PNRange, "REVon", QRect(76, 28, 90, 22), 3, -10000, 100000, 1);
@@ -115,7 +115,7 @@ TYFRM_DepthScaleAxis::TYFRM_DepthScaleAxis(QWidget* Parent)
         e->installEventFilter(this);
         if (QLineEdit* line = e->findChild<QLineEdit*>()) line->installEventFilter(this);
     }
-    PNStep = SubPanel(panel, "PNStep", 240, 90);
+    PNStep = SubPanel(panel, "PNStep", 244, 96);
     lbl_DepthScaleUnit = GrfLabel(PNStep, "lbl_DepthScaleUnit", 8, 4, 120, GetResString(8369));
     ddl_DepthScaleUnit = new TQuarvoCBDropDownList(PNStep);
     ddl_DepthScaleUnit->setObjectName(QStringLiteral("ddl_DepthScaleUnit"));

@@ -139,7 +139,10 @@ TEST_F(WaterAndWellFrames, TheVersionEntriesReadBack)
         const char* Name;
         qint32 Number;
     } rows[] = {
-        {"(Automatic)", "", -1}, {"V2 [x]", "V2", -1}, {"  Deep well [12]", "Deep well", 12}, {"[7]", "", 7},
+        {"(Automatic)", "", -1},
+        {"V2 [x]", "V2", -1},
+        {"  Deep well [12]", "Deep well", 12},
+        {"[7]", "", 7},
     };
     for (const auto& r : rows) {
         const TWellVersionChoice c = WellVersionOf(QString::fromLatin1(r.Entry));
@@ -220,8 +223,11 @@ TEST_F(WaterAndWellFrames, TheFilterTextHasNoTagAlignment)
     const struct {
         TYClass_WellTableText* Text;
         bool Align;
-    } rows[] = {{text->TextBorehole(), true}, {text->TextBackfill(), true}, {text->TextWellDesign(), true},
-                {text->TextSpecial(), true},  {text->TextFilter(), false}};
+    } rows[] = {{text->TextBorehole(), true},
+                {text->TextBackfill(), true},
+                {text->TextWellDesign(), true},
+                {text->TextSpecial(), true},
+                {text->TextFilter(), false}};
     for (const auto& r : rows) {
         auto frame = Bind<TYFRM_WellTableText>(r.Text);
         EXPECT_EQ(frame->GBAlign->isEnabled(), r.Align) << r.Text->TabType();
