@@ -8,8 +8,8 @@
 #include "app/Quarvo_DemoDatabase.h"
 #include "app/Quarvo_DemoGeotech.h"
 
-#include "data/database/TYDOBASDatabase.h"
 #include "data/database/DatabaseTestSupport.h"
+#include "data/database/TYDOBASDatabase.h"
 #include "foundation/graphics/TYClass_Font.h"
 #include "graphics/basic/TQuarvoPainterDC.h"
 #include "graphics/basic/TQuarvoRecordingDC.h"
@@ -72,7 +72,8 @@ struct TSideScene {
     explicit TSideScene(TYClass_LoadedQuarvoObject* Object)
     {
         Graphic = TY_Quarvo::CreateRoot<TYTest_Graphic>();
-        const DemoPicture::TDemoFrameWithLog made = DemoPicture::AddDemoFrameWithLog(*Graphic, Object, 330, 900);
+        const DemoPicture::TDemoFrameWithLog made =
+            DemoPicture::AddDemoFrameWithLog(*Graphic, Object, 330, 900);
         Frame = made.Frame;
         Log = made.Log;
         TYClass_LogTextOptions* logText = Log->LogParams()->LogText()->LogTextOptions();
@@ -152,7 +153,8 @@ struct TSideScene {
     {
         for (const TLogPageItem& item : Log->PageWalk(1).Items)
             if (item.Top <= DepthM && DepthM <= item.Bottom)
-                return item.YTop + (DepthM - item.Top) / (item.Bottom - item.Top) * (item.YBottom - item.YTop);
+                return item.YTop +
+                       (DepthM - item.Top) / (item.Bottom - item.Top) * (item.YBottom - item.YTop);
         return NAN;
     }
 };
@@ -196,7 +198,8 @@ protected:
         for (const char* name : {"Demo 1", "Demo 2"}) {
             QuarvoPtr<TYClass_QuarvoObject> object = Start->LoadLocation(*Db, QString::fromLatin1(name));
             ASSERT_TRUE(object) << name;
-            QuarvoPtr<TYClass_LoadedQuarvoObject> loaded = TY_Quarvo::CreateRoot<TYClass_LoadedQuarvoObject>();
+            QuarvoPtr<TYClass_LoadedQuarvoObject> loaded =
+                TY_Quarvo::CreateRoot<TYClass_LoadedQuarvoObject>();
             loaded->SetLoadedObject(std::move(object));
             Loaded.push_back(std::move(loaded));
         }
@@ -226,7 +229,7 @@ TEST_F(DemoSideFrames, TheFramesOfferTheDemosWaterTablesAndWellVersions)
         EXPECT_EQ(offered.Water.front(), QStringLiteral("(Automatic)"));
         // The demo's type calculates no groundwater: its layer table is offered.
         EXPECT_TRUE(offered.Water.join(u'|').contains(QStringLiteral("[") + QuarvoDemoLayerTable +
-                                                     QStringLiteral("]")))
+                                                      QStringLiteral("]")))
             << offered.Water.join(u'|').toStdString();
         EXPECT_NE(offered.WaterLabel.front(), QStringLiteral("no linked object"));
         EXPECT_EQ(offered.Versions, QStringList{QStringLiteral("(Automatic)")});
@@ -287,11 +290,11 @@ protected:
     TYClass_LoadedQuarvoObject* LoadSystem(const QString& Name)
     {
         TYDOBASDatabase& link = *System->YDODatabase();
-        const qint32 id =
-            link.YDO_FDC_ExecuteScalar(QStringLiteral("SELECT LOCID FROM %1 WHERE LONGNAME = :NAME")
-                                           .arg(link.YDO_GetSchemaPrefixTabName(QStringLiteral("LOC_LOCREG"))),
-                                       {{QStringLiteral("NAME"), Name}})
-                .toInt();
+        const qint32 id = link.YDO_FDC_ExecuteScalar(
+                                  QStringLiteral("SELECT LOCID FROM %1 WHERE LONGNAME = :NAME")
+                                      .arg(link.YDO_GetSchemaPrefixTabName(QStringLiteral("LOC_LOCREG"))),
+                                  {{QStringLiteral("NAME"), Name}})
+                              .toInt();
         if (id <= 0) return nullptr;
         QuarvoPtr<TYClass_QuarvoObject> object = TYClass_QuarvoObject::Database_Create(System.get());
         QuarvoPtr<TYClass_DBData_Object> access = TY_Quarvo::CreateRoot<TYClass_DBData_Object>();
@@ -370,8 +373,8 @@ TEST_F(DemoSideFramesScreenshots, TheTypedRangeAndTheIntervalBoxesShowOnThePage)
     auto* samplePanel = new QWidget(&window);
     samplePanel->setFixedWidth(360);
     auto* sampleFrame = new TYFRM_SampleGraphicOptions(samplePanel);
-    sampleFrame->SetPropertyClassObject(scene.Samples->SampleParams()->SampleDrawType()->SampleGraphicOptions(),
-                                        nullptr);
+    sampleFrame->SetPropertyClassObject(
+        scene.Samples->SampleParams()->SampleDrawType()->SampleGraphicOptions(), nullptr);
     sampleFrame->SetupEdits();
     // The scale's two frames one below the other, as the panel stacks a
     // node's frames, and the samples' beside them.
@@ -449,10 +452,11 @@ TEST_F(DemoSideFramesScreenshots, TheTypedRangeAndTheIntervalBoxesShowOnThePage)
     const double top = scene.ColumnY(1.5) * pxPerUnit, bottom = scene.ColumnY(2.0) * pxPerUnit;
     ASSERT_FALSE(std::isnan(top));
     const int margin = int(0.3 * 100 * pxPerUnit);
-    const auto before = InkRows(scene.Picture(kDpi, {scene.Samples}), x0, x1, int(top) - margin,
-                                int(bottom) + margin);
+    const auto before =
+        InkRows(scene.Picture(kDpi, {scene.Samples}), x0, x1, int(top) - margin, int(bottom) + margin);
     ASSERT_GE(before.first, 0);
-    EXPECT_LT(before.second - before.first, (bottom - top) * 0.8) << "a fixed box is shorter than the interval";
+    EXPECT_LT(before.second - before.first, (bottom - top) * 0.8)
+        << "a fixed box is shorter than the interval";
     QTest::mouseClick(sampleFrame->CBIntv, Qt::LeftButton, {}, QPoint(6, sampleFrame->CBIntv->height() / 2));
     ASSERT_TRUE(scene.Samples->SampleParams()->SampleGraphic()->UseIntervallHeight());
     scene.Calculate();

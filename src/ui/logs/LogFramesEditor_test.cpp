@@ -1,6 +1,11 @@
 // The section's tool windows and frames inside the graphic editor: the
 // registration, the tree selection that shows and binds the windows, the
 // windows' buttons that move the tree, and the screenshots of the three.
+#include "graphics/logs/TYClass_DepthScale.h"
+#include "graphics/logs/TYClass_GWater.h"
+#include "graphics/logs/TYClass_Samples.h"
+#include "graphics/logs/TYClass_SymbolLog.h"
+#include "graphics/logs/TYClass_Well.h"
 #include "graphics/logs/siteplan/TYClass_SitePlan.h"
 #include "ui/framework/controls/testsupport/WidgetTestSupport.h"
 #include "ui/framework/frames/QuarvoFrameClasses.h"
@@ -9,6 +14,11 @@
 #include "ui/graphics/TGRF_Pages.h"
 #include "ui/graphics/TYGPaintForm.h"
 #include "ui/logs/Quarvo_UILogs.h"
+#include "ui/logs/frames/log/FRM_DepthScale.h"
+#include "ui/logs/frames/log/FRM_GWater.h"
+#include "ui/logs/frames/log/FRM_Samples.h"
+#include "ui/logs/frames/log/FRM_SymbolLog.h"
+#include "ui/logs/frames/log/FRM_Well.h"
 #include "ui/logs/frames/section/FRM_Section.h"
 #include "ui/logs/testsupport/LogFramesTestFixture_test.h"
 #include "ui/logs/tools/section/Tool_CrossSection_Line.h"
@@ -94,6 +104,42 @@ TEST_F(LogFramesEditor, EveryFrameOfTheLibraryIsLinkedToItsKey)
     EXPECT_EQ(QuarvoFrameClasses().FindClass(s->SectionParams(), s->SectionParams()),
               &TYFRM_SectionParams::QFrameClass);
     EXPECT_EQ(QuarvoFrameClasses().FindClass(s, s), &TYFRM_Section::QFrameClass);
+}
+
+TEST_F(LogFramesEditor, TheSideColumnsParametersFindTheirFrames)
+{
+    QuarvoPtr<TYClass_DepthScale> scale = TY_Quarvo::CreateRoot<TYClass_DepthScale>();
+    QuarvoPtr<TYClass_Samples> samples = TY_Quarvo::CreateRoot<TYClass_Samples>();
+    QuarvoPtr<TYClass_GWater> water = TY_Quarvo::CreateRoot<TYClass_GWater>();
+    QuarvoPtr<TYClass_Well> well = TY_Quarvo::CreateRoot<TYClass_Well>();
+    QuarvoPtr<TYClass_SymbolLog> symbols = TY_Quarvo::CreateRoot<TYClass_SymbolLog>();
+    const struct {
+        TY_Quarvo* Node;
+        const TQuarvoFrameClass* Frame;
+    } rows[] = {
+        {scale->Axis(), &TYFRM_DepthScaleAxis::QFrameClass},
+        {scale->Graphic(), &TYFRM_DepthScaleGraphic::QFrameClass},
+        {scale->Text(), &TYFRM_DepthScaleText::QFrameClass},
+        {samples->SampleDrawType(), &TYFRM_SampleDrawType::QFrameClass},
+        {samples->SampleDrawType()->SampleGraphicOptions(), &TYFRM_SampleGraphicOptions::QFrameClass},
+        {samples->SampleSourceOptions(), &TYFRM_SampleSourceOptions::QFrameClass},
+        {samples->SampleText(), &TYFRM_SampleText::QFrameClass},
+        {samples->SampleText()->SampleTextMacro(), &TYFRM_SampleTextMacro::QFrameClass},
+        {water->GWaterDataSource(), &TYFRM_GWaterDataSource::QFrameClass},
+        {water->GraphicOptions(), &TYFRM_GWaterGraphicOptions::QFrameClass},
+        {water->TextOptions(), &TYFRM_GWaterText::QFrameClass},
+        {well->WellSourceOptions(), &TYFRM_WellDataSource::QFrameClass},
+        {well->WellGraphicOptions(), &TYFRM_WellGraphic::QFrameClass},
+        {well->WellGraphicOptions()->Lines(), &TYFRM_WellGraphicLines::QFrameClass},
+        {well->WellHorScale(), &TYFRM_WellHorScale::QFrameClass},
+        {well->WellText(), &TYFRM_WellText::QFrameClass},
+        {well->WellText()->TextFilter(), &TYFRM_WellTableText::QFrameClass},
+        {well->Piezometers(), &TYFRM_WellPiezometers::QFrameClass},
+        {well->Piezometers()->Piezometer(3), &TYFRM_WellPiezo::QFrameClass},
+        {symbols->SymbolLogDataSource(), &TYFRM_SymbolLogDataSource::QFrameClass},
+    };
+    for (const auto& r : rows)
+        EXPECT_EQ(QuarvoFrameClasses().FindClass(r.Node, r.Node), r.Frame) << r.Frame->Name;
 }
 
 TEST_F(LogFramesEditor, TheTreeSelectionShowsTheToolWindowOfTheNode)
