@@ -12,6 +12,7 @@
 #include "ui/framework/controls/Quarvo_Controls.h"
 #include "ui/framework/edits/TQuarvoComboBox.h"
 #include "ui/framework/edits/TQuarvoEdit.h"
+#include "ui/graphics/frames/FRM_Line.h"
 #include "ui/logs/frames/log/FRM_GWater.h"
 #include "ui/logs/frames/log/FRM_SymbolLog.h"
 #include "ui/logs/frames/log/FRM_Well.h"
@@ -397,6 +398,32 @@ TEST_F(WaterAndWellFrames, GroundwaterSwitchesPostWhatTheyChange)
     Choose(frame->CBL_TRC, 1);
     EXPECT_NE(o->Language(), 0);
     EXPECT_EQ(Codes(), CodeList{GrfChange::RecalculatePictures});
+}
+
+TEST_F(WaterAndWellFrames, TheWellsLineFramesEditTheirOwnLines)
+{
+    TYClass_WellGraphicLines* lines = WellParams()->WellGraphicOptions()->Lines();
+    lines->SetDrawCenterLine(false);
+    auto frame = Bind<TYFRM_WellGraphicLines>(lines);
+    const struct {
+        const char* Name;
+        TY_Quarvo* Line;
+    } rows[] = {{"SubFrameBLine", lines->BoreholeLineOptions()},
+                {"SubFrameRLine", lines->CasingLineOptions()},
+                {"SubFrameCenterLine", lines->CenterLineOptions()}};
+    int bottom = 0;
+    for (const auto& r : rows) {
+        auto* sub = frame->findChild<TY3PropertyFrame*>(QString::fromLatin1(r.Name));
+        ASSERT_NE(sub, nullptr) << r.Name;
+        EXPECT_EQ(sub->GetPropertyClassObject(), r.Line) << r.Name;
+        EXPECT_GT(sub->y(), bottom) << r.Name;  // stacked, none over another
+        bottom = sub->BottomEnd();
+    }
+    EXPECT_TRUE(qobject_cast<TYFRM_BasicLineHorz*>(frame->BLine));
+    EXPECT_EQ(Codes(), CodeList{});
+    Click(frame->cbx_DrawCenterLine);
+    EXPECT_TRUE(lines->DrawCenterLine());
+    EXPECT_EQ(Codes(), CodeList{GrfChange::Redraw});
 }
 
 TEST_F(WaterAndWellFrames, PiezometersStoreTheirOffsetInTenths)
