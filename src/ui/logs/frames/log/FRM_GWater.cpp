@@ -64,6 +64,8 @@ void TYFRM_GWaterDataSource::FillEdits()
         TQuarvoChoiceList list;
         SideElement().FillLogTables(list, s->DataSource(), false, true);
         LogShowChoice(CBSources, list);
+    } else {
+        CBSources->clear();
     }
     RefreshTableLabel();
     Multi.EDIndex->SetValue(s->MFrameObjIndex());

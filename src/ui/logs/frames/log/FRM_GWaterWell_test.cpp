@@ -99,6 +99,13 @@ TEST_F(WaterAndWellFrames, WithoutAShownObjectOnlyTheAutomaticEntryIsOffered)
     auto alone = Bind<TYFRM_SymbolLogDataSource>(SymbolSource());
     EXPECT_EQ(alone->CBSources->count(), 0);
     EXPECT_EQ(alone->LBSelTab->text(), QString());
+    // A frame bound again to an object outside any element keeps no old list.
+    for (TLogSideFrame* f : std::initializer_list<TLogSideFrame*>{water.get(), well.get(), symbols.get()}) {
+        f->ElementOf = [](TY_Quarvo*) { return std::make_unique<TLogSideElement>(); };
+        f->SetPropertyClassObject(f->GetPropertyClassObject(), &Host);
+        f->SetupEdits();
+        EXPECT_EQ(f->findChild<QComboBox*>(QStringLiteral("CBSources"))->count(), 0) << f->FrameClass().Name;
+    }
 }
 
 TEST_F(WaterAndWellFrames, AWellVersionStoresItsNameAndNumber)

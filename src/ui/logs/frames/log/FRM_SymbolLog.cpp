@@ -68,6 +68,8 @@ void TYFRM_SymbolLogDataSource::FillEdits()
         TQuarvoChoiceList list;
         SideElement().FillLogTables(list, s->DataSource(), true, false);
         LogShowChoice(CBSources, list);
+    } else {
+        CBSources->clear();
     }
     RefreshTableLabel();
     CBSub->setChecked(s->UseComponentData());

@@ -97,6 +97,8 @@ void TYFRM_WellDataSource::FillEdits()
         SideElement().FillWellVersions(
             list, s->WellSource_Intv() < 0 ? QString() : QString::number(s->WellSource_Intv()));
         LogShowChoice(CBSources, list);
+    } else {
+        CBSources->clear();
     }
     Multi.EDIndex->SetValue(s->MFrameObjIndex());
     Multi.Refresh(SideElement(), s->MFrameObjIndex());
