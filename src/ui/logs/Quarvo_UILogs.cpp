@@ -6,9 +6,14 @@
 #include "ui/logs/frames/datasequence/FRM_DataSeqDisplay.h"
 #include "ui/logs/frames/datasequence/FRM_DataSeqLayout.h"
 #include "ui/logs/frames/datasequence/FRM_DataSeqSeries.h"
+#include "ui/logs/frames/log/FRM_DepthScale.h"
+#include "ui/logs/frames/log/FRM_GWater.h"
 #include "ui/logs/frames/log/FRM_LogColumn.h"
 #include "ui/logs/frames/log/FRM_LogSigns.h"
 #include "ui/logs/frames/log/FRM_LogTexts.h"
+#include "ui/logs/frames/log/FRM_Samples.h"
+#include "ui/logs/frames/log/FRM_SymbolLog.h"
+#include "ui/logs/frames/log/FRM_Well.h"
 #include "ui/logs/frames/section/FRM_Section.h"
 #include "ui/logs/frames/section/FRM_SectionScenes.h"
 #include "ui/logs/tools/section/Tool_CrossSection_Line.h"
@@ -69,6 +74,27 @@ std::span<const TQuarvoFrameClass* const> LogFrameClasses()
         &TYFRM_ValueAxisParams::QFrameClass,
         &TYFRM_ValueAxisRange::QFrameClass,
         &TYFRM_ValueAxisText::QFrameClass,
+        // The side columns: depth scale, samples, groundwater, well, symbol log.
+        &TYFRM_DepthScaleAxis::QFrameClass,
+        &TYFRM_DepthScaleGraphic::QFrameClass,
+        &TYFRM_DepthScaleText::QFrameClass,
+        &TYFRM_GWaterDataSource::QFrameClass,
+        &TYFRM_GWaterGraphicOptions::QFrameClass,
+        &TYFRM_GWaterText::QFrameClass,
+        &TYFRM_SampleDrawType::QFrameClass,
+        &TYFRM_SampleGraphicOptions::QFrameClass,
+        &TYFRM_SampleSourceOptions::QFrameClass,
+        &TYFRM_SampleText::QFrameClass,
+        &TYFRM_SampleTextMacro::QFrameClass,
+        &TYFRM_SymbolLogDataSource::QFrameClass,
+        &TYFRM_WellDataSource::QFrameClass,
+        &TYFRM_WellGraphic::QFrameClass,
+        &TYFRM_WellGraphicLines::QFrameClass,
+        &TYFRM_WellHorScale::QFrameClass,
+        &TYFRM_WellPiezo::QFrameClass,
+        &TYFRM_WellPiezometers::QFrameClass,
+        &TYFRM_WellTableText::QFrameClass,
+        &TYFRM_WellText::QFrameClass,
     };
     return frames;
 }
