@@ -45,9 +45,12 @@ bool InSerieTimeRange(const TTimeLineSerieTimeRange& ARange, double ATime)
     return ChartTimeToMSecs(ARange.StartAbsolute) <= t && t <= ChartTimeToMSecs(ARange.EndAbsolute);
 }
 
+// 12 significant digits in the point form, small values with their
+// exponent ("3.01632724342E-9": a p-value written out in decimals would
+// show its digits only after nine zeros).
 QString LabelledValue(quint32 AResource, double AValue)
 {
-    return GetResString(AResource) + QStringLiteral(" = ") + FloatToStrGeneralPoint(AValue);
+    return GetResString(AResource) + QStringLiteral(" = ") + FloatToGeneralPointText(AValue, 12);
 }
 
 void AddNumericField(TYClass_Table& ATable, const QString& AName)
@@ -404,9 +407,22 @@ void TYClass_YDTimeLineRegression::MakePairResultsTable()
     if (TYClass_Database* database = frame ? frame->DATA_GetDatabase() : nullptr)
         FPairResults = database->TABLE_CreateFromSystemStructure(QStringLiteral("REGRPAIR"));
     if (!FPairResults || FPairResults->FieldDefs()->Count() < 8) {
-        // Without a database (or one without the structure) the program's
-        // own definition of the eight fields serves; the regression still runs.
-        FPairResults = TYClass_Table::CreateFromSystemStructure(QStringLiteral("REGRPAIR"));
+        // Without a database (or one without the structure) the eight fields
+        // are defined here, as the system structure has them: the regression
+        // still runs, and a warning says why the structure was not read.
+        FPairResults = TY_Quarvo::CreateRoot<TYClass_Table>();
+        struct TPairField {
+            const char* Name;
+            const char* Type;
+            quint8 Length, Decimals;
+        };
+        static constexpr TPairField kFields[] = {
+            {"REGRID", "N", 4, 0},    {"MFRMOBJIDX", "C", 4, 0}, {"MACROPAR", "C", 50, 0}, {"FITCURVE", "C", 4, 0},
+            {"CORRCOEF", "N", 2, 8}, {"SSE", "N", 20, 4},       {"FSTAT", "N", 20, 8},     {"FITVALUE", "N", 2, 8},
+        };
+        for (const TPairField& f : kFields)
+            FPairResults->FieldDefs()->AddField(QString::fromLatin1(f.Name), QString::fromLatin1(f.Type), f.Length,
+                                                f.Decimals);
         FRegressionLOG->AddError(ret_unknown, GetResString(21760));
     }
 }

@@ -1,0 +1,187 @@
+#include "graphics/charts/model/TYClass_YDTimeLineRegression.h"
+
+#include "graphics/charts/model/TimeLineSeriesStandIn_test.h"
+#include "graphics/charts/numeric/RegressionTestData_test.h"
+#include "graphics/charts/numeric/TRegression.h"
+#include "graphics/charts/numeric/TYClass_RegressionSettings.h"
+
+#include <cmath>
+
+namespace {
+
+// R's stackloss laid out as a time line: three influencing series (air
+// flow, water temperature, acid concentration) and the stack loss as the
+// master series, one record a day at 08:00.
+class TimeLineRegression : public TimeLineSeriesTest {
+protected:
+    TimeLineRegression() { Build(); }
+    // The chart's series made anew.
+    void Build()
+    {
+        Series = TY_Quarvo::CreateRoot<TimeLineSeriesStandIn>();
+        Factors.clear();
+        Eigen::MatrixXd x;
+        Eigen::VectorXd y;
+        regression_testdata::StackLoss(x, y);
+        RegressionSerie = Series->Add(QStringLiteral("Explained"), gdtlsRegression);
+        Loss = Series->Add(QStringLiteral("Loss"), gdtlsData);
+        const char* names[] = {"Air", "Water", "Acid"};
+        for (int j = 0; j < 3; ++j)
+            Factors.push_back(Series->Add(QString::fromLatin1(names[j]), gdtlsData));
+        for (int i = 0; i < 21; ++i) {
+            const double t = Day(i) + 8.0 / 24;
+            Loss->Add(t, y[i], 100 + i);
+            for (int j = 0; j < 3; ++j)
+                Factors[size_t(j)]->Add(t, x(i, j));
+        }
+        Regression()->RegressionMasterSource()->SetSourceSeriesName(QStringLiteral("Loss"));
+        for (const char* name : names)
+            AddLink(Regression()->RegressionSources(), QString::fromLatin1(name));
+    }
+    TYClass_YDTimeLineRegression* Regression() const { return RegressionSerie->Regression(); }
+    TYClass_RegressionTextResult* AddText(TRegrResTextType AType)
+    {
+        auto* text = Regression()->RegressionTextResults()->AddClassToCollection<TYClass_RegressionTextResult>();
+        text->SetTextType(AType);
+        return text;
+    }
+    TYClass_CurveVisualResult* AddBand(double ALevel)
+    {
+        auto* band = Regression()->CurveVisualResults()->AddClassToCollection<TYClass_CurveVisualResult>();
+        band->SetLevelValue(ALevel);
+        band->SetLevelType(tlt_BothBand);
+        return band;
+    }
+    QStringList Warnings() const
+    {
+        QStringList out;
+        const TYClass_RegressionWarningList* log = Regression()->RegressionLOG();
+        for (int i = 0; i < log->Count(); ++i)
+            out << log->WarningAt(i)->Description();
+        return out;
+    }
+    TYClass_TimeLineSourceLink* Factor(int AIndex) const
+    {
+        return Regression()->RegressionSources()->LinkAt(AIndex);
+    }
+
+    TimeLineSerieStandIn* RegressionSerie = nullptr;
+    TimeLineSerieStandIn* Loss = nullptr;
+    std::vector<TimeLineSerieStandIn*> Factors;
+};
+
+TEST_F(TimeLineRegression, StacklossGivesRsFiguresAsTextResults)
+{
+    TYClass_CurveVisualResult* band = AddBand(0.95);
+    const TRegrResTextType types[] = {rrtt_RSquare,  rrtt_AdjRSquare, rrtt_FValue,    rrtt_PValue,
+                                      rrtt_CriticalT, rrtt_CriticalF, rrtt_ChiSquare, rrtt_ValStatistics};
+    std::vector<TYClass_RegressionTextResult*> texts;
+    for (TRegrResTextType type : types)
+        texts.push_back(AddText(type));
+    ASSERT_TRUE(Regression()->CalcRegression()) << Warnings().join(QLatin1Char('\n')).toStdString();
+
+    const double expected[] = {0.715640200485283, 1.295286124388573, -0.152122519148653};
+    for (int j = 0; j < 3; ++j)
+        EXPECT_NEAR(Factor(j)->MultiLineRegrCoeff(), expected[j], 1e-12 * std::fabs(expected[j]));
+    EXPECT_NEAR(Regression()->RegrResult_KonstCoeff(), -39.919674420123961, 1e-12 * 39.92);
+    const QStringList shown = [&] {
+        QStringList out;
+        for (const TYClass_RegressionTextResult* t : texts)
+            out << t->DisplayText();
+        return out;
+    }();
+    EXPECT_EQ(shown, (QStringList{
+                         QStringLiteral("R² = 0.913576904461"),
+                         QStringLiteral("R² (adjusted) = 0.898325769954"),
+                         QStringLiteral("F value = 59.9022258997"),
+                         QStringLiteral("p-value = 3.01632724342E-9"),
+                         QStringLiteral("Critical t-value = 2.10981557783"),
+                         QStringLiteral("Critical F-value = 3.19677684094"),
+                         QStringLiteral("chi² = 0.465110199165"),
+                         QStringLiteral("Values: ") + DateTimeToOrderedStr(Day(0) + 8.0 / 24) +
+                             QStringLiteral(" to ") + DateTimeToOrderedStr(Day(20) + 8.0 / 24) +
+                             QStringLiteral(" / 21 entries"),
+                     }));
+    // The predicted curve at the master times, the single-prediction band
+    // around it (record 1's half-width as R's predict(interval =
+    // "prediction") gives it).
+    TYClass_Table* curve = RegressionSerie->Pictures.get();
+    ASSERT_EQ(curve->RecordCount(), 21);
+    EXPECT_EQ(ChartTimeToMSecs(curve->GetRecord(0)->GetValueReal(0)), ChartTimeToMSecs(Day(0) + 8.0 / 24));
+    EXPECT_EQ(Regression()->StartDateTime(), Day(0) + 8.0 / 24);
+    const double fit1 = curve->GetRecord(0)->GetValueReal(1);
+    EXPECT_NEAR(fit1, 38.7653627729601, 1e-9 * 38.77);  // fitted(lm)[1]
+    EXPECT_NEAR(band->TABLE_HighBand()->GetRecord(0)->GetValueReal(1) - fit1, 7.80677236761333, 1e-12);
+    EXPECT_NEAR(fit1 - band->TABLE_LowBand()->GetRecord(0)->GetValueReal(1), 7.80677236761333, 1e-12);
+    // The t values, the constant last.
+    const std::vector<double>& t = Regression()->TextResultValues().FTValues;
+    ASSERT_EQ(t.size(), 4u);
+    // summary(lm): 5.307, 3.520, -0.973 and the intercept's -3.356.
+    const double rT[] = {5.307, 3.520, -0.973, -3.356};
+    for (int j = 0; j < 4; ++j)
+        EXPECT_NEAR(t[size_t(j)], rT[j], 5e-4);
+    EXPECT_TRUE(Regression()->TValues().startsWith(QStringLiteral("T(x1)=5.3066")));
+    EXPECT_TRUE(Regression()->RegressionFormula().startsWith(QStringLiteral("y = 7.1564020048")));
+    EXPECT_TRUE(Regression()->RegressionFormula().endsWith(QStringLiteral(" +  -39.9196744201")));
+    // The pair results of each factor's own linear fit.
+    const TYClass_Table* pairs = Regression()->PairResults();
+    ASSERT_NE(pairs, nullptr);
+    ASSERT_EQ(pairs->RecordCount(), 3);
+    EXPECT_EQ(pairs->GetRecord(1)->GetValue(0), QStringLiteral("1"));
+    EXPECT_EQ(pairs->GetRecord(0)->GetValue(4), QStringLiteral("0.9197"));  // cor(Air.Flow, stack.loss)
+    EXPECT_EQ(Regression()->DestDataSourceType(), 1);
+}
+
+TEST_F(TimeLineRegression, DataProblemsEndTheCalculationWithAWarningAndNoResult)
+{
+    struct Case {
+        const char* Name;
+        std::function<void()> Break;
+        QString Warning;
+    };
+    const Case cases[] = {
+        {"no influencing factor", [this] { Regression()->RegressionSources()->Clear(); },
+         QStringLiteral("A regression calculation must have at least two defined data series.")},
+        {"the master series missing", [this] { Loss->SetUserCaption(QStringLiteral("loss")); },
+         QStringLiteral("The series [Loss] does not exist. The regression analysis will ignore this data.")},
+        {"a factor series renamed", [this] { Factors[1]->SetUserCaption(QStringLiteral("Water temperature")); },
+         QStringLiteral("The series [Water] does not exist. The regression analysis will ignore this data.")},
+        {"no common time stamp",
+         [this] {
+             Factors[2]->Pictures->ClearRecords();
+             Factors[2]->Add(Day(40), 1.0);
+         },
+         QStringLiteral("The provision of data was cancelled. No common row values could be found.")},
+        {"two common time stamps",
+         [this] {
+             for (int r = Loss->Pictures->RecordCount() - 1; r >= 2; --r)
+                 Loss->Pictures->DeleteRecord(r);
+         },
+         QStringLiteral("The provision of data was cancelled. Only 2 common row values could be found.")},
+        {"master values that are no numbers",
+         [this] {
+             for (int r = 2; r < Loss->Pictures->RecordCount(); ++r)
+                 Loss->Pictures->GetRecord(r)->SetValue(1, r % 2 ? QStringLiteral("n.d.") : QString());
+         },
+         QStringLiteral("The provision of data was cancelled. Only 2 common row values could be found.")},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Name);
+        // A good calculation first: its results must not survive the failure.
+        Build();
+        AddBand(0.95);
+        ASSERT_TRUE(Regression()->CalcRegression());
+        c.Break();
+        EXPECT_NO_THROW(EXPECT_FALSE(Regression()->CalcRegression()));
+        EXPECT_TRUE(Warnings().contains(c.Warning)) << Warnings().join(QLatin1Char('\n')).toStdString();
+        EXPECT_TRUE(std::isnan(Regression()->RegrResult_KonstCoeff()));
+        EXPECT_TRUE(std::isnan(Regression()->TextResultValues().FRSquare));
+        EXPECT_EQ(RegressionSerie->Pictures->RecordCount(), 0);
+        const TYClass_CurveVisualResults* bands = Regression()->CurveVisualResults();
+        EXPECT_EQ(bands->ResultAt(bands->Count() - 1)->TABLE_HighBand()->RecordCount(), 0);
+        for (int j = 0; j < Regression()->RegressionSources()->Count(); ++j)
+            EXPECT_TRUE(std::isnan(Factor(j)->MultiLineRegrCoeff()));
+    }
+}
+
+}  // namespace
