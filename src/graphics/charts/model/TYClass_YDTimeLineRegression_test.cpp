@@ -185,3 +185,144 @@ TEST_F(TimeLineRegression, DataProblemsEndTheCalculationWithAWarningAndNoResult)
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(TimeLineRegression, TheWorkRecordsFollowTheRangeTheSlotsAndTheTransformations)
+{
+    // The regression series' own range and an excluded slot of the master.
+    RegressionSerie->Range = {true, Day(1), Day(18) + 8.0 / 24};
+    auto* slot = Regression()
+                     ->RegressionMasterSource()
+                     ->ExcludeSettings()
+                     ->GetRegression_ExcludeTimeSlots()
+                     ->AddClassToCollection<TYClass_Regression_ExcludeTimeSlot>();
+    slot->SetStartDateTime(Day(5));
+    slot->SetEndDateTime(Day(6) + 8.0 / 24);
+    // The factors load their data for the regression's range.
+    Regression()->SetDependentSeriesTimeRanges();
+    EXPECT_TRUE(Factors[0]->UseRegressionRange);
+    EXPECT_EQ(Factors[2]->RegressionRange.EndAbsolute, Day(18) + 8.0 / 24);
+    EXPECT_FALSE(Loss->UseRegressionRange);
+
+    // Acid as a hyperbola: a concentration of 0 has no 1/x and leaves.
+    Factors[2]->Pictures->GetRecord(10)->SetValue(1, QStringLiteral("0"));
+    Factor(2)->SetCurveFitType(cft_HyperbolFit);
+    ASSERT_TRUE(Regression()->CalcRegression());
+    // Days 1 to 18 without 5 and 6 and without day 10: 15 records.
+    EXPECT_EQ(Regression()->RegressionWorkTable()->RecordCount(), 15);
+    EXPECT_EQ(Factor(2)->InputValueInfo().FIgnoredValueCount, 1);
+    EXPECT_TRUE(Warnings().contains(
+        QStringLiteral("The data record ") + DateTimeToOrderedStr(Day(10) + 8.0 / 24) +
+        QStringLiteral("/14 was left out: the influencing factor Acid gives no finite value after its curve "
+                       "transformation.")))
+        << Warnings().join(QLatin1Char('\n')).toStdString();
+    // No database: the pair results from the definition in code, said once.
+    EXPECT_EQ(Warnings().count(GetResString(21760)), 1);
+    EXPECT_EQ(Regression()->PairResults()->FieldDefs()->Count(), 8);
+    EXPECT_EQ(Regression()->PairResults()->RecordCount(), 3);
+    // The work values of the hyperbola are 1/x.
+    const TYClass_Record* first = Regression()->RegressionWorkTable()->GetRecord(0);
+    EXPECT_DOUBLE_EQ(first->GetValueReal(Factor(2)->RegrTableFieldIndex()), 1.0 / 88);
+    EXPECT_EQ(first->GetValueReal(0), 0) << "days since the first record";
+    EXPECT_TRUE(Regression()->RegressionFormula().contains(QStringLiteral(" 1/x3 + ")));
+}
+
+TEST_F(TimeLineRegression, EventsAndTheInfluencingParameterCallbacksGetTheSampleIDs)
+{
+    Regression()->SetUseDetailProtocol(true);
+    EXPECT_TRUE(Regression()->NeedSampleIDs());
+    TYClass_CurveVisualResult* band = AddBand(0.2);
+    auto* event = band->MesValueEvents()->AddClassToCollection<TYClass_RegressionMesValueEvent>();
+    event->SetEventTrigger(mvet_OnExceedOrBelow);
+    auto* action = event->EventFieldActions()->AddClassToCollection<TYClass_EventFieldAction>();
+    action->SetEventDestField(QStringLiteral("CHECK"));
+    action->SetEventValue(QStringLiteral("OUT"));
+    std::vector<std::pair<TValueCheckType, qint32>> fired;
+    Regression()->OnConfidenceCheck = [&](TValueCheckType AType, qint32 ASMPID, const QString&, const QStringList&) {
+        fired.emplace_back(AType, ASMPID);
+    };
+    QStringList params;
+    Regression()->OnMissingInfluencingParamEvent = [&](qint32 ASMPID, const QString& AName) {
+        params << QStringLiteral("missing %1 %2").arg(ASMPID).arg(AName);
+    };
+    Regression()->OnMergedInfluencingParamValuesEvent = [&](qint32 ASMPID, const QString& AName, int ACount,
+                                                            double AMean) {
+        params << QStringLiteral("merged %1 %2 %3 %4").arg(ASMPID).arg(AName).arg(ACount).arg(AMean);
+    };
+    // Day 3 has no air flow; day 4 two water temperatures (the recorded
+    // one and 30 at 14:00) in a window of ±12 hours.
+    Factors[0]->Pictures->DeleteRecord(3);
+    Factor(1)->SetTimeSlotType(tiaxrt_hours);
+    Factor(1)->SetTimeSlot(12);
+    Factors[1]->Add(Day(4) + 14.0 / 24, 30.0);
+    ASSERT_TRUE(Regression()->CalcRegression());
+    EXPECT_EQ(params, (QStringList{QStringLiteral("missing 103 Air"), QStringLiteral("merged 104 Water 2 26")}));
+    // Residuals outside a 20 % band: each flagged with its record's sample.
+    const TRegression* reg = Regression()->LastRegression();
+    ASSERT_NE(reg, nullptr);
+    Eigen::VectorXd half;
+    const_cast<TRegression*>(reg)->GetPredictionStatistic()->CalcSinglePredictionConfidenceBand(half, 0.2);
+    std::vector<std::pair<TValueCheckType, qint32>> expected;
+    const TYClass_Table* work = Regression()->RegressionWorkTable();
+    for (int r = 0; r < work->RecordCount(); ++r) {
+        const double residual = reg->Response()[r] - reg->Prediction()[r];
+        if (std::fabs(residual) > half[r])
+            expected.emplace_back(residual > 0 ? cvt_ToHigh : cvt_ToLow,
+                                  qint32(work->GetRecord(r)->GetValueReal(2)));
+    }
+    ASSERT_FALSE(expected.empty());
+    EXPECT_EQ(fired, expected);
+}
+
+TEST_F(TimeLineRegression, ThreeRecordsComputeAndTheTreeShowsTheProtocolOnlyWhenUsed)
+{
+    for (int r = Loss->Pictures->RecordCount() - 1; r >= 4; --r)
+        Loss->Pictures->DeleteRecord(r);
+    Regression()->RegressionSources()->FreeCollectionItem(Factor(2));
+    Regression()->RegressionSources()->FreeCollectionItem(Factor(1));
+    Loss->Pictures->DeleteRecord(0);
+    EXPECT_TRUE(Regression()->CalcRegression()) << Warnings().join(QLatin1Char('\n')).toStdString();
+    EXPECT_EQ(RegressionSerie->Pictures->RecordCount(), 3);
+    EXPECT_EQ(Regression()->GetUserClassName(), QStringLiteral("Regression calculation"));
+    EXPECT_EQ(Regression()->TreeChildren().size(), 4u);
+    Regression()->SetUseDetailProtocol(true);
+    EXPECT_EQ(Regression()->TreeChildren().size(), 5u);
+
+    // Kept through the stream with its links and their settings.
+    Factor(0)->SetTimeShift(-2);
+    Factor(0)->SetTimeShiftType(tiaxrt_hours);
+    const auto loaded = Loaded<TYClass_YDTimeLineRegression>(Bytes(*Regression()));
+    ASSERT_EQ(loaded->RegressionSources()->Count(), 1);
+    EXPECT_EQ(loaded->RegressionSources()->LinkAt(0)->SourceSeriesName(), QStringLiteral("Air"));
+    EXPECT_EQ(loaded->RegressionSources()->LinkAt(0)->TimeShift(), -2);
+    EXPECT_EQ(loaded->RegressionMasterSource()->SourceSeriesName(), QStringLiteral("Loss"));
+    EXPECT_TRUE(loaded->UseDetailProtocol());
+}
+
+TEST(SDLWrappers, ElementJRIsColumnJOfRecordR)
+{
+    ScopedClassRegistry registry;
+    auto table = TY_Quarvo::CreateRoot<TYClass_Table>();
+    for (const char* name : {"A", "B", "C"})
+        table->FieldDefs()->AddField(QString::fromLatin1(name), QStringLiteral("N"), 20, 0);
+    table->AppendRecord();
+    table->AppendRecord();
+    for (int r = 0; r < 2; ++r)
+        for (int f = 0; f < 3; ++f)
+            table->GetRecord(r)->SetValue(f, QString::number(10 * (r + 1) + f));
+    auto matrix = TY_Quarvo::CreateRoot<TYClass_SDL_Matrix>();
+    matrix->InitFromTable(*table, QStringList{QStringLiteral("C"), QStringLiteral("A")}, true);
+    EXPECT_EQ(matrix->Matrix().rows(), 2);
+    EXPECT_EQ(matrix->Matrix().cols(), 3);
+    EXPECT_EQ(matrix->Element(1, 2), 22);  // C of record 2
+    EXPECT_EQ(matrix->Element(2, 1), 10);  // A of record 1
+    EXPECT_EQ(matrix->Element(3, 2), 1);   // the constant last
+    auto vector = TY_Quarvo::CreateRoot<TYClass_SDL_Vector>();
+    EXPECT_TRUE(vector->InitFromTable(*table, QStringLiteral("B")));
+    EXPECT_EQ(vector->Element(2), 21);
+    EXPECT_FALSE(vector->InitFromTable(*table, QStringLiteral("D")));
+    EXPECT_EQ(vector->Vector().size(), 2) << "the old vector stays";
+}
+
+}  // namespace
