@@ -175,7 +175,8 @@ void TYClass_TimeLineSourceLink::Merge2Series(TYClass_Table& AResultTable)
     const qint64 lastMaster = ChartTimeToMSecs(master(AResultTable.RecordCount() - 1));
     const qint64 lastShifted = ShiftMSecs(lastMaster, TimeShiftType(), TimeShift());
     const qint64 lastStart = ShiftMSecs(lastShifted, TimeSlotType(), -TimeSlot());
-    const qint64 lastExtendStart = ShiftMSecs(lastStart, TimeSlotLastMesExtendType(), -TimeSlotLastMesExtend());
+    const qint64 lastExtendStart =
+        ShiftMSecs(lastStart, TimeSlotLastMesExtendType(), -TimeSlotLastMesExtend());
 
     size_t first = 0;
     int i = 0;
@@ -186,7 +187,8 @@ void TYClass_TimeLineSourceLink::Merge2Series(TYClass_Table& AResultTable)
         if (std::isfinite(masterTime)) {
             const qint64 a = ShiftMSecs(ChartTimeToMSecs(masterTime), TimeShiftType(), TimeShift());
             const qint64 start = ShiftMSecs(a, TimeSlotType(), -TimeSlot());
-            const qint64 stop = TimeSlotDirection() == tisldir_backward ? a : ShiftMSecs(a, TimeSlotType(), TimeSlot());
+            const qint64 stop =
+                TimeSlotDirection() == tisldir_backward ? a : ShiftMSecs(a, TimeSlotType(), TimeSlot());
             while (first < source.size() && removed[first])
                 ++first;
             for (size_t j = first; j < source.size(); ++j) {
@@ -195,7 +197,8 @@ void TYClass_TimeLineSourceLink::Merge2Series(TYClass_Table& AResultTable)
                 if (t > stop) break;
                 if (t < start && t != a) {
                     removed[j] = 1;
-                    if (TimeSlotLastMesExtend() != 0 && t < lastStart && t > lastExtendStart) kept.push_back(source[j]);
+                    if (TimeSlotLastMesExtend() != 0 && t < lastStart && t > lastExtendStart)
+                        kept.push_back(source[j]);
                     continue;
                 }
                 // Strictly inside, or the shifted master time itself; a value
@@ -382,7 +385,8 @@ QString TYClass_TimeLineSourceLink::RegressionTerm(int AIndex) const
     case cft_PolyFit: {
         QString term;
         for (int n = BestPolynomGrad(); n >= 1; --n)
-            term += Rounded4(GetFitCurve_Coeff(n)) + QLatin1Char(' ') + x + QLatin1Char('^') + QString::number(n);
+            term +=
+                Rounded4(GetFitCurve_Coeff(n)) + QLatin1Char(' ') + x + QLatin1Char('^') + QString::number(n);
         return term;
     }
     default: return QLatin1Char(' ') + x;
@@ -476,8 +480,8 @@ double TYClass_TimeLineSourceLinks::GetGeneratorValue(const TYClass_Record& ARec
     for (int i = 0; i < Count(); ++i) {
         const TYClass_TimeLineSourceLink* link = LinkAt(i);
         if (!link) continue;
-        const double value = link->RegrTableFieldIndex() >= 0 ? ARecord.GetValueReal(link->RegrTableFieldIndex())
-                                                               : kLinkNaN;
+        const double value =
+            link->RegrTableFieldIndex() >= 0 ? ARecord.GetValueReal(link->RegrTableFieldIndex()) : kLinkNaN;
         const double term = link->MultiLineRegrCoeff() * value;
         if (!std::isfinite(term)) return kLinkNaN;
         sum.Add(term);
@@ -499,7 +503,8 @@ IQuarvoTimeLineSerie* SERIES_GetSerieByTypeAndCaption(const IQuarvoTimeLineSerie
     return nullptr;
 }
 
-void SERIES_GetNamesByType(const IQuarvoTimeLineSeries* ASeries, TYDTimeLineSerieType AType, QStringList& AList)
+void SERIES_GetNamesByType(const IQuarvoTimeLineSeries* ASeries, TYDTimeLineSerieType AType,
+                           QStringList& AList)
 {
     AList.clear();
     if (!ASeries) return;
@@ -508,7 +513,8 @@ void SERIES_GetNamesByType(const IQuarvoTimeLineSeries* ASeries, TYDTimeLineSeri
             AList << s->SerieUserCaption();
 }
 
-TYClass_YDTimeLineRegression* SERIES_GetRegression(const IQuarvoTimeLineSeries* ASeries, const QString& ACaption)
+TYClass_YDTimeLineRegression* SERIES_GetRegression(const IQuarvoTimeLineSeries* ASeries,
+                                                   const QString& ACaption)
 {
     IQuarvoTimeLineSerie* s = SERIES_GetSerieByTypeAndCaption(ASeries, gdtlsRegression, ACaption);
     return s ? s->SerieRegression() : nullptr;

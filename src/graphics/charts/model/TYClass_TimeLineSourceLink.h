@@ -115,8 +115,8 @@ public:
     // RegrTableFieldIndex); a master record without value is deleted.
     void Merge2Series(TYClass_Table& AResultTable);
     // Stores one master record's value: false when there is none.
-    bool AppendUsableRecord(const std::vector<double>& AUseableTimes, const std::vector<double>& AUseableValues,
-                            TYClass_Record& ADestRecord);
+    bool AppendUsableRecord(const std::vector<double>& AUseableTimes,
+                            const std::vector<double>& AUseableValues, TYClass_Record& ADestRecord);
 
     // Fits the curve over the calculator's pairs (x the factor, y the master):
     // the best of the automatic candidates, or CurveFitType. AFitValue is

@@ -20,7 +20,8 @@ protected:
             Result->FieldDefs()->AddField(QString::fromLatin1(name), QStringLiteral("N"), 20, 0);
         RegressionSerie->Regression()->RegressionSources()->AttachSourceStructuresToTable(*Result);
         Link->OnMissingParam = [this](TYClass_Record*, const QString& AName) { Missing << AName; };
-        Link->OnMergedParam = [this](TYClass_Record*, const QString& AName, double AMean, const QString& AValues) {
+        Link->OnMergedParam = [this](TYClass_Record*, const QString& AName, double AMean,
+                                     const QString& AValues) {
             Merged << AName + QLatin1Char('|') + FloatToStrGeneralPoint(AMean) + QLatin1Char('|') + AValues;
         };
     }
@@ -108,7 +109,8 @@ TEST_F(SourceLinks, ShiftsAndBoundsCompareInWholeMilliseconds)
     const Case cases[] = {
         {"one hour", tiaxrt_hours, 1, Day(0) + 10.0 / 24, Day(0) + 11.0 / 24},
         {"minus ninety minutes", tiaxrt_minutes, -90, Day(3) + 7.0 / 24, Day(3) + 5.5 / 24},
-        {"one month, the day clamped", tiaxrt_months, 1, Day(-30) /* 31 January */, Day(-1) /* 29 February */},
+        {"one month, the day clamped", tiaxrt_months, 1, Day(-30) /* 31 January */,
+         Day(-1) /* 29 February */},
         {"one year", tiaxrt_years, 1, Day(0), Day(365)},
         {"a week is no shift unit", tiaxrt_weeks, 1, Day(0), Day(0)},
     };
@@ -181,9 +183,10 @@ TEST_F(SourceLinks, SourceValuesThatAreNoNumbersAreNoValues)
     Link->Merge2Series(*Result);
     EXPECT_EQ(Result->RecordCount(), 1);
     EXPECT_FALSE(Link->CollectSourceObjectInfo());
-    EXPECT_EQ(Link->SourceObjectInfo().ProblemText,
-              QStringLiteral("The influencing parameter [Rain] is not present in the model. In the time-series "
-                             "graphic element there is no series with this parameter name."));
+    EXPECT_EQ(
+        Link->SourceObjectInfo().ProblemText,
+        QStringLiteral("The influencing parameter [Rain] is not present in the model. In the time-series "
+                       "graphic element there is no series with this parameter name."));
 }
 
 TEST_F(SourceLinks, NamesOfLinksAndTheSeriesTheyCanName)
@@ -191,7 +194,9 @@ TEST_F(SourceLinks, NamesOfLinksAndTheSeriesTheyCanName)
     auto master = TY_Quarvo::CreateRoot<TYClass_TimeLineSourceLink>();
     EXPECT_TRUE(master->IsMasterSource());
     EXPECT_EQ(master->GetUserClassName(), QStringLiteral("Master series"));
-    auto* unnamed = RegressionSerie->Regression()->RegressionSources()->AddClassToCollection<TYClass_TimeLineSourceLink>();
+    auto* unnamed = RegressionSerie->Regression()
+                        ->RegressionSources()
+                        ->AddClassToCollection<TYClass_TimeLineSourceLink>();
     EXPECT_FALSE(unnamed->IsMasterSource());
     EXPECT_EQ(unnamed->GetUserClassName(), QStringLiteral("Unknown data source"));
     EXPECT_EQ(unnamed->Regression(), RegressionSerie->Regression());
@@ -217,8 +222,10 @@ protected:
         Pairs = TY_Quarvo::CreateRoot<TYClass_Table>();
         Pairs->FieldDefs()->AddField(QStringLiteral("X"), QStringLiteral("N"), 20, 0);
         Pairs->FieldDefs()->AddField(QStringLiteral("Y"), QStringLiteral("N"), 20, 0);
-        const char* xs[] = {"1.5", "2.1", "2.8", "3.4", "4.0", "4.7", "5.5", "6.2", "7.0", "7.9", "8.8", "9.6"};
-        const char* ys[] = {"2.3", "2.9", "3.4", "3.7", "4.1", "4.3", "4.6", "4.8", "5.1", "5.3", "5.5", "5.7"};
+        const char* xs[] = {"1.5", "2.1", "2.8", "3.4", "4.0", "4.7",
+                            "5.5", "6.2", "7.0", "7.9", "8.8", "9.6"};
+        const char* ys[] = {"2.3", "2.9", "3.4", "3.7", "4.1", "4.3",
+                            "4.6", "4.8", "5.1", "5.3", "5.5", "5.7"};
         for (int i = 0; i < 12; ++i) {
             TYClass_Record* r = Pairs->AppendRecord();
             r->SetValue(0, QString::fromLatin1(xs[i]));
@@ -257,7 +264,10 @@ TEST_F(LinkFits, EachCurveTypeGivesItsFormulaAndValues)
          "0.0059 x^3 + -0.1359 x^2 + 1.2832 x^1 + 0.7065",
          {0.7065283532193992, 1.2832335153854102, -0.13593855975280614, 0.005902421055803928},
          0.9979798772575548},
-        {cft_HyperbolFit, "-6.0224* 1/x + 5.8577", {5.857701537630217, -6.0223536912843265}, 0.9111063974759329},
+        {cft_HyperbolFit,
+         "-6.0224* 1/x + 5.8577",
+         {5.857701537630217, -6.0223536912843265},
+         0.9111063974759329},
         {cft_LogFit, "1.8208* ln(x) + 1.5296", {1.529614456331168, 1.820793471130968}, 0.9985450982533212},
     };
     for (const Case& c : cases) {
@@ -266,7 +276,8 @@ TEST_F(LinkFits, EachCurveTypeGivesItsFormulaAndValues)
         EXPECT_NEAR(Quality, c.AdjR2, 1e-12);
         EXPECT_EQ(Link->FitCurve_Formula(), QString::fromUtf8(c.Formula));
         for (size_t k = 0; k < c.Coeffs.size(); ++k)
-            EXPECT_NEAR(Link->GetFitCurve_Coeff(int(k)), c.Coeffs[k], 1e-11 * std::max(1.0, std::fabs(c.Coeffs[k])));
+            EXPECT_NEAR(Link->GetFitCurve_Coeff(int(k)), c.Coeffs[k],
+                        1e-11 * std::max(1.0, std::fabs(c.Coeffs[k])));
         // The curve at x = 5 from the exact coefficients.
         double y = 0;
         const double x = 5;
@@ -279,11 +290,11 @@ TEST_F(LinkFits, EachCurveTypeGivesItsFormulaAndValues)
         }
         EXPECT_NEAR(Link->FitCurve_GetY(x), y, 1e-12);
         EXPECT_NEAR(Link->TransformInputValue(x),
-                    c.Type == cft_LinearFit      ? x
-                    : c.Type == cft_ParabolFit   ? x * x
-                    : c.Type == cft_HyperbolFit  ? 1 / x
-                    : c.Type == cft_LogFit       ? std::log(x)
-                                                 : y - c.Coeffs[0],
+                    c.Type == cft_LinearFit     ? x
+                    : c.Type == cft_ParabolFit  ? x * x
+                    : c.Type == cft_HyperbolFit ? 1 / x
+                    : c.Type == cft_LogFit      ? std::log(x)
+                                                : y - c.Coeffs[0],
                     1e-12);
     }
     // The exponential yields no fit.
@@ -310,7 +321,8 @@ TEST_F(LinkFits, TheAutomaticChoiceKeepsTheCoefficientsOfItsWinner)
     EXPECT_EQ(Link->BestPolynomGrad(), 4);
     EXPECT_EQ(Link->CurveFitType(), cft_LinearFit) << "the stored type stays";
     EXPECT_EQ(Link->UsedCurveFitType(), cft_PolyFit);
-    EXPECT_EQ(Link->FitCurve_Formula(), QStringLiteral("-0.001 x^4 + 0.0277 x^3 + -0.3003 x^2 + 1.7709 x^1 + 0.2436"));
+    EXPECT_EQ(Link->FitCurve_Formula(),
+              QStringLiteral("-0.001 x^4 + 0.0277 x^3 + -0.3003 x^2 + 1.7709 x^1 + 0.2436"));
     const double c[] = {0.24357376536481792, 1.770856005855471, -0.3003076590879162, 0.02770192273601139,
                         -0.0009876193564407926};
     double y = 0;
@@ -339,8 +351,9 @@ TEST_F(LinkFits, TheRegressionFormulaMixesItsThreeNumberForms)
     Link = third;
     Fit(cft_PolyFit);
     third->SetMultiLineRegrCoeff(1);
-    const QString expected = QStringLiteral("y = 5.0E-1  x1 + -2.25E+0  ln(x2) + 1.0E+0 0.0059 x3^3-0.1359 x3^2") +
-                             QStringLiteral("1.2832 x3^1 +  12.3456789012");
+    const QString expected =
+        QStringLiteral("y = 5.0E-1  x1 + -2.25E+0  ln(x2) + 1.0E+0 0.0059 x3^3-0.1359 x3^2") +
+        QStringLiteral("1.2832 x3^1 +  12.3456789012");
     EXPECT_EQ(links->GetRegressionFormula(12.34567890123), expected);
     // The coefficients in the locale's decimal separator, the constant in the point form.
     TQuarvoFormatSettings german = QuarvoFormatSettings();

@@ -145,9 +145,9 @@ void TYClass_YDTimeLineGenerator::CalcGeneratorLines()
         link->OnMergedParam = [this](TYClass_Record* ARecord, const QString& AName, double AMean,
                                      const QString& AValues) {
             if (ARecord && OnMergedInfluencingParamValuesEvent)
-                OnMergedInfluencingParamValuesEvent(PictureSMPID(*ARecord, 2), AName,
-                                                    int(AValues.split(QLatin1Char(','), Qt::SkipEmptyParts).size()),
-                                                    AMean);
+                OnMergedInfluencingParamValuesEvent(
+                    PictureSMPID(*ARecord, 2), AName,
+                    int(AValues.split(QLatin1Char(','), Qt::SkipEmptyParts).size()), AMean);
         };
         link->Merge2Series(work);
     }
@@ -168,7 +168,7 @@ void TYClass_YDTimeLineGenerator::CalcGeneratorLines()
     pictures.ClearRecords();
     while (pictures.FieldDefs()->Count() < 2)
         pictures.FieldDefs()->AddField(pictures.FieldDefs()->Count() == 0 ? QStringLiteral("TIME")
-                                                                         : QStringLiteral("VALUE"),
+                                                                          : QStringLiteral("VALUE"),
                                        QStringLiteral("N"), 20, 0);
     TYClass_CurveVisualResults* results = CurveVisualResults();
     results->ClearDisplays();

@@ -24,7 +24,9 @@ protected:
         Rain = Series->Add(QStringLiteral("Rain"), gdtlsData);
         Generator()->GeneratorMasterSource()->SetSourceSeriesName(QStringLiteral("Level"));
         Generator()->OnToleranceCheckEvent = [this](TValueCheckType AType, qint32 ASMPID, const QString&,
-                                                    const QStringList&) { Fired.push_back({AType, ASMPID}); };
+                                                    const QStringList&) {
+            Fired.push_back({AType, ASMPID});
+        };
     }
     TYClass_YDTimeLineGenerator* Generator() const { return GeneratorSerie->Generator(); }
     TYClass_CurveVisualResult* AddBand(TCalculationMode AMode, double ALevel, TEventTrigger ATrigger)
@@ -109,7 +111,8 @@ TEST_F(GeneratorLines, AnOldBandWithoutLevelIsAToleranceOfOne)
     ASSERT_EQ(loaded->CurveVisualResults()->Count(), 1);
     EXPECT_EQ(loaded->CurveVisualResults()->ResultAt(0)->LevelValue(), 1);
     EXPECT_EQ(loaded->CurveVisualResults()->ResultAt(0)->CalculationMode(), clm_ToleranceBand);
-    EXPECT_EQ(FromXML<TYClass_YDTimeLineGenerator>(xml)->CurveVisualResults()->ResultAt(0)->LevelValue(), 2.5);
+    EXPECT_EQ(FromXML<TYClass_YDTimeLineGenerator>(xml)->CurveVisualResults()->ResultAt(0)->LevelValue(),
+              2.5);
     EXPECT_EQ(Generator()->GetUserClassName(), QStringLiteral("Preferences"));
     EXPECT_EQ(Generator()->GeneratorType(), tlgt_Polynom);
     EXPECT_TRUE(std::isnan(Generator()->ConstCoefficient()));
@@ -222,12 +225,12 @@ TEST_F(CheckedFixedLines, EveryValueWithASampleIsCheckedAgainstTheFixedValue)
     line->OnValueCheckEvent = [&](TValueCheckType AType, qint32 ASMPID, const QString&, const QStringList&) {
         fired.push_back({AType, ASMPID});
     };
-    nitrate->Add(Day(1), 60.0, 1);   // too high
-    nitrate->Add(Day(2), 70.0);      // no sample: not checked
-    nitrate->Add(Day(3), 40.0, 3);   // too low
-    nitrate->Add(Day(4.5), 80.0, 4); // excluded
-    nitrate->Add(Day(6), 50.0, 6);   // on the limit
-    nitrate->Add(Day(11), 90.0, 11); // after the range
+    nitrate->Add(Day(1), 60.0, 1);    // too high
+    nitrate->Add(Day(2), 70.0);       // no sample: not checked
+    nitrate->Add(Day(3), 40.0, 3);    // too low
+    nitrate->Add(Day(4.5), 80.0, 4);  // excluded
+    nitrate->Add(Day(6), 50.0, 6);    // on the limit
+    nitrate->Add(Day(11), 90.0, 11);  // after the range
     line->CalcCheckedFixedLine();
     EXPECT_EQ(fired, (std::vector<TFired>{{cvt_ToHigh, 1}, {cvt_ToLow, 3}}));
     EXPECT_EQ(limit->Pictures->RecordCount(), 0);

@@ -183,9 +183,10 @@ bool TYClass_YDTimeLineRegression::NeedSampleIDs() const
 {
     if (UseDetailProtocol()) return true;
     const auto* graphic = QuarvoCast<TYClass_Graphic>(GetParentClass(TYClass_Graphic::QClass));
-    const auto* config = graphic ? QuarvoCast<TYClass_GraphicExtConfig>(graphic->GraphicExtConfig()) : nullptr;
-    return config && config->GraphicExtParameters()->GetValue(QStringLiteral("RegressionEvents")) ==
-                         QLatin1String("1");
+    const auto* config =
+        graphic ? QuarvoCast<TYClass_GraphicExtConfig>(graphic->GraphicExtConfig()) : nullptr;
+    return config &&
+           config->GraphicExtParameters()->GetValue(QStringLiteral("RegressionEvents")) == QLatin1String("1");
 }
 
 qint32 TYClass_YDTimeLineRegression::DestDataSourceType() const
@@ -275,7 +276,9 @@ bool TYClass_YDTimeLineRegression::DoCalcRegression()
             HandleMissingParam(ARecord, AName);
         };
         link->OnMergedParam = [this](TYClass_Record* ARecord, const QString& AName, double AMean,
-                                     const QString& AValues) { HandleMergedParam(ARecord, AName, AMean, AValues); };
+                                     const QString& AValues) {
+            HandleMergedParam(ARecord, AName, AMean, AValues);
+        };
         link->Merge2Series(work);
     }
     const auto tooFew = [this, &work] {
@@ -284,7 +287,8 @@ bool TYClass_YDTimeLineRegression::DoCalcRegression()
             return true;
         }
         if (work.RecordCount() < 3) {
-            FRegressionLOG->AddError(ret_SourceData, GetResStringFmt(10109, {QString::number(work.RecordCount())}));
+            FRegressionLOG->AddError(ret_SourceData,
+                                     GetResStringFmt(10109, {QString::number(work.RecordCount())}));
             return true;
         }
         return false;
@@ -337,7 +341,7 @@ bool TYClass_YDTimeLineRegression::DoCalcRegression()
                 pictures->ClearRecords();
                 while (pictures->FieldDefs()->Count() < 2)
                     AddNumericField(*pictures, pictures->FieldDefs()->Count() == 0 ? QStringLiteral("TIME")
-                                                                                  : QStringLiteral("VALUE"));
+                                                                                   : QStringLiteral("VALUE"));
                 for (int r = 0; r < work.RecordCount(); ++r) {
                     TYClass_Record* pic = pictures->AppendRecord();
                     pic->SetValue(0, TimeLineExactText(work.GetRecord(r)->GetValueReal(0) + first));
@@ -351,7 +355,8 @@ bool TYClass_YDTimeLineRegression::DoCalcRegression()
             TYClass_CurveVisualResult* result = results->ResultAt(i);
             if (!result) continue;
             Eigen::VectorXd band = Eigen::VectorXd::Constant(work.RecordCount(), kRegrNaN);
-            if (predictionStats) predictionStats->CalcSinglePredictionConfidenceBand(band, result->LevelValue());
+            if (predictionStats)
+                predictionStats->CalcSinglePredictionConfidenceBand(band, result->LevelValue());
             TYClass_Table* high = result->TABLE_HighBand();
             TYClass_Table* low = result->TABLE_LowBand();
             const TYClass_RegressionMesValueEvents* events = result->MesValueEvents();
@@ -417,12 +422,13 @@ void TYClass_YDTimeLineRegression::MakePairResultsTable()
             quint8 Length, Decimals;
         };
         static constexpr TPairField kFields[] = {
-            {"REGRID", "N", 4, 0},    {"MFRMOBJIDX", "C", 4, 0}, {"MACROPAR", "C", 50, 0}, {"FITCURVE", "C", 4, 0},
-            {"CORRCOEF", "N", 2, 8}, {"SSE", "N", 20, 4},       {"FSTAT", "N", 20, 8},     {"FITVALUE", "N", 2, 8},
+            {"REGRID", "N", 4, 0},   {"MFRMOBJIDX", "C", 4, 0}, {"MACROPAR", "C", 50, 0},
+            {"FITCURVE", "C", 4, 0}, {"CORRCOEF", "N", 2, 8},   {"SSE", "N", 20, 4},
+            {"FSTAT", "N", 20, 8},   {"FITVALUE", "N", 2, 8},
         };
         for (const TPairField& f : kFields)
-            FPairResults->FieldDefs()->AddField(QString::fromLatin1(f.Name), QString::fromLatin1(f.Type), f.Length,
-                                                f.Decimals);
+            FPairResults->FieldDefs()->AddField(QString::fromLatin1(f.Name), QString::fromLatin1(f.Type),
+                                                f.Length, f.Decimals);
         FRegressionLOG->AddError(ret_unknown, GetResString(21760));
     }
 }
@@ -480,7 +486,8 @@ void TYClass_YDTimeLineRegression::DropUnusableRecords()
             ++r;
             continue;
         }
-        const QString linkName = unusable ? unusable->GetUserClassName() : RegressionMasterSource()->GetUserClassName();
+        const QString linkName =
+            unusable ? unusable->GetUserClassName() : RegressionMasterSource()->GetUserClassName();
         if (unusable) unusable->CountIgnoredValue();
         FRegressionLOG->AddError(ret_SourceData, GetResStringFmt(21761, {RecordText(*rec), linkName}));
         work.DeleteRecord(r);
@@ -491,7 +498,8 @@ QString TYClass_YDTimeLineRegression::RecordText(const TYClass_Record& ARecord) 
 {
     // Before the times are made relative FStartDateTime is NaN.
     const double t = ARecord.GetValueReal(0) + (std::isnan(FStartDateTime) ? 0 : FStartDateTime);
-    return DateTimeToOrderedStr(t) + QLatin1Char('/') + FloatToStrGeneralPoint(ARecord.GetValueReal(FMasterField));
+    return DateTimeToOrderedStr(t) + QLatin1Char('/') +
+           FloatToStrGeneralPoint(ARecord.GetValueReal(FMasterField));
 }
 
 void TYClass_YDTimeLineRegression::HandleMissingParam(TYClass_Record* ARecord, const QString& ALinkName)
@@ -500,7 +508,8 @@ void TYClass_YDTimeLineRegression::HandleMissingParam(TYClass_Record* ARecord, c
     const TYClass_RegressionLogOptions* options = RegressionLogOptions();
     if (options->CanLogParamEvents() && options->LogMissingInfluencingParam())
         FRegressionLOG->AddPreProcessMessage(GetResStringFmt(8135, {RecordText(*ARecord), ALinkName}));
-    if (OnMissingInfluencingParamEvent) OnMissingInfluencingParamEvent(SMPIDOf(*ARecord, FSMPIDField), ALinkName);
+    if (OnMissingInfluencingParamEvent)
+        OnMissingInfluencingParamEvent(SMPIDOf(*ARecord, FSMPIDField), ALinkName);
 }
 
 void TYClass_YDTimeLineRegression::HandleMergedParam(TYClass_Record* ARecord, const QString& ALinkName,
@@ -510,9 +519,10 @@ void TYClass_YDTimeLineRegression::HandleMergedParam(TYClass_Record* ARecord, co
     const int count = int(AValues.split(QLatin1Char(','), Qt::SkipEmptyParts).size());
     const TYClass_RegressionLogOptions* options = RegressionLogOptions();
     if (options->CanLogParamEvents() && options->LogMergedInfluencingParams())
-        FRegressionLOG->AddPreProcessMessage(GetResStringFmt(
-            8139, {RecordText(*ARecord), QString::number(count), ALinkName + QStringLiteral(" (") + AValues + QLatin1Char(')'),
-                   FloatToStrGeneralPoint(AMean)}));
+        FRegressionLOG->AddPreProcessMessage(
+            GetResStringFmt(8139, {RecordText(*ARecord), QString::number(count),
+                                   ALinkName + QStringLiteral(" (") + AValues + QLatin1Char(')'),
+                                   FloatToStrGeneralPoint(AMean)}));
     if (OnMergedInfluencingParamValuesEvent)
         OnMergedInfluencingParamValuesEvent(SMPIDOf(*ARecord, FSMPIDField), ALinkName, count, AMean);
 }
@@ -560,5 +570,6 @@ QString TYClass_YDTimeLineRegression::ValStatistics() const
     if (n == 0 || std::isnan(FStartDateTime)) return QString::number(n);
     const double firstTime = FRegrWorkTable->GetRecord(0)->GetValueReal(0) + FStartDateTime;
     const double lastTime = FRegrWorkTable->GetRecord(n - 1)->GetValueReal(0) + FStartDateTime;
-    return GetResStringFmt(10164, {DateTimeToOrderedStr(firstTime), DateTimeToOrderedStr(lastTime), QString::number(n)});
+    return GetResStringFmt(
+        10164, {DateTimeToOrderedStr(firstTime), DateTimeToOrderedStr(lastTime), QString::number(n)});
 }

@@ -57,8 +57,10 @@ class TYClass_SDL_Matrix : public TY_Quarvo {
 public:
     // One row per record, one column per listed field and, with
     // APrepareConstantColumn, a last column of 1.0.
-    void InitFromTable(const TYClass_Table& ATable, const QList<int>& AUsableFields, bool APrepareConstantColumn);
-    void InitFromTable(const TYClass_Table& ATable, const QStringList& AUsableFields, bool APrepareConstantColumn);
+    void InitFromTable(const TYClass_Table& ATable, const QList<int>& AUsableFields,
+                       bool APrepareConstantColumn);
+    void InitFromTable(const TYClass_Table& ATable, const QStringList& AUsableFields,
+                       bool APrepareConstantColumn);
     double Element(int AColumn, int ARow) const { return FMatrix(ARow - 1, AColumn - 1); }
     const Eigen::MatrixXd& Matrix() const { return FMatrix; }
 

@@ -41,7 +41,8 @@ protected:
     TYClass_YDTimeLineRegression* Regression() const { return RegressionSerie->Regression(); }
     TYClass_RegressionTextResult* AddText(TRegrResTextType AType)
     {
-        auto* text = Regression()->RegressionTextResults()->AddClassToCollection<TYClass_RegressionTextResult>();
+        auto* text =
+            Regression()->RegressionTextResults()->AddClassToCollection<TYClass_RegressionTextResult>();
         text->SetTextType(AType);
         return text;
     }
@@ -73,8 +74,8 @@ protected:
 TEST_F(TimeLineRegression, StacklossGivesRsFiguresAsTextResults)
 {
     TYClass_CurveVisualResult* band = AddBand(0.95);
-    const TRegrResTextType types[] = {rrtt_RSquare,  rrtt_AdjRSquare, rrtt_FValue,    rrtt_PValue,
-                                      rrtt_CriticalT, rrtt_CriticalF, rrtt_ChiSquare, rrtt_ValStatistics};
+    const TRegrResTextType types[] = {rrtt_RSquare,   rrtt_AdjRSquare, rrtt_FValue,    rrtt_PValue,
+                                      rrtt_CriticalT, rrtt_CriticalF,  rrtt_ChiSquare, rrtt_ValStatistics};
     std::vector<TYClass_RegressionTextResult*> texts;
     for (TRegrResTextType type : types)
         texts.push_back(AddText(type));
@@ -144,7 +145,8 @@ TEST_F(TimeLineRegression, DataProblemsEndTheCalculationWithAWarningAndNoResult)
          QStringLiteral("A regression calculation must have at least two defined data series.")},
         {"the master series missing", [this] { Loss->SetUserCaption(QStringLiteral("loss")); },
          QStringLiteral("The series [Loss] does not exist. The regression analysis will ignore this data.")},
-        {"a factor series renamed", [this] { Factors[1]->SetUserCaption(QStringLiteral("Water temperature")); },
+        {"a factor series renamed",
+         [this] { Factors[1]->SetUserCaption(QStringLiteral("Water temperature")); },
          QStringLiteral("The series [Water] does not exist. The regression analysis will ignore this data.")},
         {"no common time stamp",
          [this] {
@@ -239,9 +241,8 @@ TEST_F(TimeLineRegression, EventsAndTheInfluencingParameterCallbacksGetTheSample
     action->SetEventDestField(QStringLiteral("CHECK"));
     action->SetEventValue(QStringLiteral("OUT"));
     std::vector<std::pair<TValueCheckType, qint32>> fired;
-    Regression()->OnConfidenceCheck = [&](TValueCheckType AType, qint32 ASMPID, const QString&, const QStringList&) {
-        fired.emplace_back(AType, ASMPID);
-    };
+    Regression()->OnConfidenceCheck = [&](TValueCheckType AType, qint32 ASMPID, const QString&,
+                                          const QStringList&) { fired.emplace_back(AType, ASMPID); };
     QStringList params;
     Regression()->OnMissingInfluencingParamEvent = [&](qint32 ASMPID, const QString& AName) {
         params << QStringLiteral("missing %1 %2").arg(ASMPID).arg(AName);
@@ -257,7 +258,8 @@ TEST_F(TimeLineRegression, EventsAndTheInfluencingParameterCallbacksGetTheSample
     Factor(1)->SetTimeSlot(12);
     Factors[1]->Add(Day(4) + 14.0 / 24, 30.0);
     ASSERT_TRUE(Regression()->CalcRegression());
-    EXPECT_EQ(params, (QStringList{QStringLiteral("missing 103 Air"), QStringLiteral("merged 104 Water 2 26")}));
+    EXPECT_EQ(params,
+              (QStringList{QStringLiteral("missing 103 Air"), QStringLiteral("merged 104 Water 2 26")}));
     // Residuals outside a 20 % band: each flagged with its record's sample.
     const TRegression* reg = Regression()->LastRegression();
     ASSERT_NE(reg, nullptr);

@@ -70,7 +70,10 @@ public:
         r->SetValue(1, AValue);
         if (ASMPID) r->SetValueInt(5, ASMPID);
     }
-    void Add(double ATime, double AValue, qint32 ASMPID = 0) { Add(ATime, TimeLineExactText(AValue), ASMPID); }
+    void Add(double ATime, double AValue, qint32 ASMPID = 0)
+    {
+        Add(ATime, TimeLineExactText(AValue), ASMPID);
+    }
 
     QuarvoPtr<TYClass_Table> Pictures;
     TTimeLineSerieTimeRange Range;
@@ -118,7 +121,10 @@ protected:
         RegisterQuarvoClass<TimeLineSeriesStandIn>(60421);
         Series = TY_Quarvo::CreateRoot<TimeLineSeriesStandIn>();
     }
-    static double Day(double AOffset) { return double(QDate(1899, 12, 30).daysTo(QDate(2024, 3, 1))) + AOffset; }
+    static double Day(double AOffset)
+    {
+        return double(QDate(1899, 12, 30).daysTo(QDate(2024, 3, 1))) + AOffset;
+    }
     // A factor of a regression: linked to ACaption.
     static TYClass_TimeLineSourceLink* AddLink(TYClass_TimeLineSourceLinks* ALinks, const QString& ACaption)
     {
