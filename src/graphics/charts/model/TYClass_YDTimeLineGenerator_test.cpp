@@ -148,7 +148,8 @@ protected:
         ASSERT_TRUE(Regression()->CalcRegression());
         ASSERT_TRUE(Generator()->AssignFromRegression(QStringLiteral("Explained")));
         EXPECT_EQ(GeneratorSerie->CalculationFrom, QStringLiteral("Explained"));
-        EXPECT_EQ(Generator()->GeneratorMasterSource()->SourceSeriesName(), QStringLiteral("Loss"));
+        EXPECT_EQ(Generator()->GeneratorMasterSource()->SourceSeriesName(),
+                  Regression()->RegressionMasterSource()->SourceSeriesName());
         EXPECT_EQ(Generator()->ConstCoefficient(), Regression()->RegrResult_KonstCoeff());
         Generator()->CalcGeneratorLines();
         const Pts expected = Points(RegressionSerie->Pictures.get());
@@ -193,6 +194,62 @@ TEST_F(GeneratorFromRegression, AnUnknownRegressionLeavesNoSources)
     EXPECT_EQ(Generator()->GeneratorSources()->Count(), 3);
     EXPECT_FALSE(Generator()->AssignFromRegression(QStringLiteral("explained")));
     EXPECT_EQ(Generator()->GeneratorSources()->Count(), 0);
+}
+
+// The demo measuring point's two years of daily rain and water levels, as
+// the demo builder makes them (rain on about a third of the days from a
+// fixed sequence; the level follows the seasons and the rain of four days
+// before, draining away slowly). The figures are those of an ordinary least
+// squares on the 727 pairs (level of day d, rain of day d − 4), computed
+// exactly in rational numbers (testdata/timeline_reference.py, the demo
+// part): slope, intercept, R², adjusted R², F.
+class DemoMeasuringPoint : public GeneratorFromRegression {
+protected:
+    DemoMeasuringPoint()
+    {
+        Series = TY_Quarvo::CreateRoot<TimeLineSeriesStandIn>();
+        RegressionSerie = Series->Add(QStringLiteral("Explained"), gdtlsRegression);
+        GeneratorSerie = Series->Add(QStringLiteral("Generated"), gdtlsGenerator);
+        TimeLineSerieStandIn* level = Series->Add(QStringLiteral("Water level"), gdtlsData);
+        TimeLineSerieStandIn* rain = Series->Add(QStringLiteral("Precipitation"), gdtlsData);
+        constexpr int kDays = 731, kLag = 4;
+        const double first = double(QDate(1899, 12, 30).daysTo(QDate(2024, 1, 1)));
+        std::vector<double> daily(kDays, 0.0);
+        quint32 seed = 171;
+        for (double& mm : daily) {
+            seed = seed * 1664525u + 1013904223u;
+            const quint32 draw = seed >> 8;
+            if (draw % 3 == 0) mm = 0.5 + (draw >> 4) % 200 / 10.0;
+        }
+        double stored = 0;
+        for (int d = 0; d < kDays; ++d) {
+            stored = stored * 0.93 + (d >= kLag ? daily[size_t(d - kLag)] : 0.0) * 0.004;
+            rain->Add(first + d, QString::number(daily[size_t(d)], 'f', 1));
+            const double seasonal = 0.5 * std::cos((d - 75) * 2 * M_PI / 365.25);
+            level->Add(first + d + 8.0 / 24, QString::number(49.75 + seasonal + stored, 'f', 2), 1000 + d);
+        }
+        Regression()->RegressionMasterSource()->SetSourceSeriesName(QStringLiteral("Water level"));
+        TYClass_TimeLineSourceLink* link =
+            AddLink(Regression()->RegressionSources(), QStringLiteral("Precipitation"));
+        // The level of 08:00 takes the rain of the day four days before.
+        link->SetTimeShift(-kLag);
+        link->SetTimeSlotDirection(tisldir_backward);
+    }
+};
+
+TEST_F(DemoMeasuringPoint, TheLevelOnTheLaggedRainIsTheLeastSquaresLine)
+{
+    ExpectTheSameLine();
+    EXPECT_EQ(Regression()->RegressionWorkTable()->RecordCount(), 727);
+    EXPECT_EQ(Regression()->RegressionSources()->LinkAt(0)->InputValueInfo().FIgnoredValueCount, 4);
+    const auto rel = [](double a, double b) { return std::fabs(a - b) / std::fabs(b); };
+    EXPECT_LT(rel(Regression()->RegressionSources()->LinkAt(0)->MultiLineRegrCoeff(), 0.004065354160157587),
+              1e-9);
+    EXPECT_LT(rel(Regression()->RegrResult_KonstCoeff(), 49.9450271795291), 1e-9);
+    const TRegresionTextResultValues& v = Regression()->TextResultValues();
+    EXPECT_LT(rel(v.FRSquare, 0.0046092176440998955), 1e-9);
+    EXPECT_LT(rel(v.FRSquareAdj, 0.0032362648408503785), 1e-9);
+    EXPECT_LT(rel(v.FFStatistic, 3.357156657672978), 1e-9);
 }
 
 class CheckedFixedLines : public TimeLineSeriesTest {};

@@ -1,4 +1,5 @@
-# Exact least squares (normal equations in rational numbers) for the
+# Reference figures of the time-line regression tests, computed exactly:
+# least squares by the normal equations in rational numbers.
 # time-line link fits and regression tests.
 from fractions import Fraction as F
 import math
@@ -42,3 +43,32 @@ show("hyperbola", [[1, 1 / v] for v in x])
 show("log", [[1, F(math.log(float(v)))] for v in x])
 for d in (3, 4, 5):
     show("poly%d" % d, [[v ** k for k in range(d + 1)] for v in x])
+
+# ---- The demo measuring point: the level of day d on the rain of day d - 4 ----
+import math
+days, lag = 731, 4
+seed = 171
+daily = [0.0] * days
+for i in range(days):
+    seed = (seed * 1664525 + 1013904223) & 0xffffffff
+    draw = seed >> 8
+    if draw % 3 == 0:
+        daily[i] = 0.5 + ((draw >> 4) % 200) / 10.0
+stored = 0.0
+rain, level = [], []
+for d in range(days):
+    stored = stored * 0.93 + (daily[d - lag] if d >= lag else 0.0) * 0.004
+    rain.append("%.1f" % daily[d])
+    seasonal = 0.5 * math.cos((d - 75) * 2 * math.pi / 365.25)
+    level.append("%.2f" % (49.75 + seasonal + stored))
+x = [F(rain[d - lag]) for d in range(lag, days)]
+y = [F(level[d]) for d in range(lag, days)]
+n = len(x)
+mx = sum(x) / n; my = sum(y) / n
+sxx = sum((a - mx) ** 2 for a in x); sxy = sum((a - mx) * (b - my) for a, b in zip(x, y)); syy = sum((b - my) ** 2 for b in y)
+b1 = sxy / sxx; b0 = my - b1 * mx
+sse = sum((b - b0 - b1 * a) ** 2 for a, b in zip(x, y))
+r2 = 1 - sse / syy
+adj = 1 - (1 - r2) * F(n - 1, n - 2)
+f = (syy - sse) / (sse / (n - 2))
+print(n, repr(float(b1)), repr(float(b0)), repr(float(r2)), repr(float(adj)), repr(float(f)))
