@@ -1,6 +1,5 @@
 # Reference figures of the time-line regression tests, computed exactly:
 # least squares by the normal equations in rational numbers.
-# time-line link fits and regression tests.
 from fractions import Fraction as F
 import math
 
