@@ -10,6 +10,8 @@
 #include "graphics/charts/model/TYClass_YDTimeLineRegression.h"
 #include "graphics/charts/numeric/TRegression.h"
 #include "graphics/charts/numeric/TYClass_RegressionSettings.h"
+#include "graphics/document/element/IQuarvoObjectFrame.h"
+#include "model/objects/TY_QuarvoObjectsCache.h"
 
 #include <algorithm>
 #include <cmath>
@@ -401,6 +403,25 @@ bool TYClass_TimeLineSourceLink::CollectSourceObjectInfo()
         FSourceObjectInfo.ProblemText = GetResStringFmt(8582, {SourceSeriesName()});
         return false;
     }
+    // The object the series' data source shows: frame object MFrameObjIndex
+    // (from 1) of the frame, or in a frame of one object that object.
+    const IQuarvoObjectFrame* frame = ParentSupports<IQuarvoObjectFrame>();
+    if (!frame) return false;
+    const qint32 count = frame->DATA_GetObjectCount();
+    const qint32 index = serie->SerieMFrameObjIndex();
+    qint32 object = -1;
+    if (index >= 1 && index <= count)
+        object = index - 1;
+    else if (count == 1 && index == 0)
+        object = 0;
+    if (object < 0) return false;
+    quint8 kind = 0;
+    QString mesPoint, objectID;
+    frame->DATA_GetFrameObjectInfo(object, kind, mesPoint, objectID);
+    const TYClass_LoadedQuarvoObject* loaded = frame->DATA_GetObject(object);
+    FSourceObjectInfo.INVID = mesPoint;
+    FSourceObjectInfo.PRJID = loaded ? loaded->ObjectPrjID() : frame->DATA_GetProjectID();
+    FSourceObjectInfo.ObjName = frame->DATA_GetObjectName(object);
     FSourceObjectInfo.UsedParam = serie->SerieDataSourceFormula();
     return true;
 }

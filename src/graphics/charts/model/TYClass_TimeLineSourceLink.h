@@ -138,6 +138,10 @@ public:
     // The term of factor I (1-based) in the regression formula.
     QString RegressionTerm(int AIndex) const;
 
+    // For the import check of measured values: the object the source
+    // series shows (its measuring point's inventory ID, project, name and
+    // the formula used). False without the series (ProblemText 8582) or
+    // without such a frame object.
     bool CollectSourceObjectInfo();
     const TSourceObjectInfo& SourceObjectInfo() const { return FSourceObjectInfo; }
     const TInputValueInfo& InputValueInfo() const { return FInputValueInfo; }

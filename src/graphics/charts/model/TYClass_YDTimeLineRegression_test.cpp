@@ -1,5 +1,8 @@
 #include "graphics/charts/model/TYClass_YDTimeLineRegression.h"
 
+#include "data/database/TYClass_Database.h"
+#include "data/tables/TYClass_FieldDef.h"
+#include "data/tables/structures/TYClass_SystemStructures.h"
 #include "graphics/charts/model/TimeLineSeriesStandIn_test.h"
 #include "graphics/charts/numeric/RegressionTestData_test.h"
 #include "graphics/charts/numeric/TRegression.h"
@@ -15,19 +18,20 @@ namespace {
 class TimeLineRegression : public TimeLineSeriesTest {
 protected:
     TimeLineRegression() { Build(); }
-    // The chart's series made anew.
-    void Build()
+    // The chart's series made anew (inside a frame when one is given).
+    void Build(TimeLineFrameStandIn* AFrame = nullptr)
     {
         Series = TY_Quarvo::CreateRoot<TimeLineSeriesStandIn>();
+        TimeLineSeriesStandIn* series = AFrame ? AFrame->Series() : Series.get();
         Factors.clear();
         Eigen::MatrixXd x;
         Eigen::VectorXd y;
         regression_testdata::StackLoss(x, y);
-        RegressionSerie = Series->Add(QStringLiteral("Explained"), gdtlsRegression);
-        Loss = Series->Add(QStringLiteral("Loss"), gdtlsData);
+        RegressionSerie = series->Add(QStringLiteral("Explained"), gdtlsRegression);
+        Loss = series->Add(QStringLiteral("Loss"), gdtlsData);
         const char* names[] = {"Air", "Water", "Acid"};
         for (int j = 0; j < 3; ++j)
-            Factors.push_back(Series->Add(QString::fromLatin1(names[j]), gdtlsData));
+            Factors.push_back(series->Add(QString::fromLatin1(names[j]), gdtlsData));
         for (int i = 0; i < 21; ++i) {
             const double t = Day(i) + 8.0 / 24;
             Loss->Add(t, y[i], 100 + i);
@@ -300,6 +304,41 @@ TEST_F(TimeLineRegression, ThreeRecordsComputeAndTheTreeShowsTheProtocolOnlyWhen
     EXPECT_EQ(loaded->RegressionSources()->LinkAt(0)->TimeShift(), -2);
     EXPECT_EQ(loaded->RegressionMasterSource()->SourceSeriesName(), QStringLiteral("Loss"));
     EXPECT_TRUE(loaded->UseDetailProtocol());
+}
+
+TEST_F(TimeLineRegression, InAFrameWithADatabaseThePairResultsTakeItsStructure)
+{
+    auto structures = TY_Quarvo::CreateRoot<TYClass_SystemStructures>();
+    SetQuarvoSystemStructures(structures.get());
+    struct TReset {
+        ~TReset() { SetQuarvoSystemStructures(nullptr); }
+    } reset;
+    auto database = TY_Quarvo::CreateRoot<TYClass_Database>();
+    auto frame = TY_Quarvo::CreateRoot<TimeLineFrameStandIn>();
+    frame->Database = database.get();
+    Build(frame.get());
+    Factors[1]->MFrameObjIndex = 2;
+    Factors[1]->Formula = QStringLiteral("$WT$");
+    ASSERT_TRUE(Regression()->CalcRegression()) << Warnings().join(QLatin1Char('\n')).toStdString();
+    EXPECT_FALSE(Warnings().contains(GetResString(21760)));
+    const TYClass_Table* pairs = Regression()->PairResults();
+    ASSERT_EQ(pairs->RecordCount(), 3);
+    EXPECT_EQ(pairs->FieldDefs()->Field(0)->Field_Name(), QStringLiteral("REGRID"));
+    EXPECT_EQ(pairs->FieldDefs()->Field(7)->Field_Name(), QStringLiteral("FITVALUE"));
+    EXPECT_EQ(pairs->GetRecord(1)->GetValue(1), QStringLiteral("2"));
+    EXPECT_EQ(pairs->GetRecord(1)->GetValue(2), QStringLiteral("$WT$"));
+    EXPECT_NEAR(Factor(0)->MultiLineRegrCoeff(), 0.715640200485283, 1e-12);
+
+    // The object each factor's series shows, for the import check.
+    ASSERT_TRUE(Factor(1)->CollectSourceObjectInfo());
+    EXPECT_EQ(Factor(1)->SourceObjectInfo().INVID, QStringLiteral("MP2"));
+    EXPECT_EQ(Factor(1)->SourceObjectInfo().ObjName, QStringLiteral("Well 2"));
+    EXPECT_EQ(Factor(1)->SourceObjectInfo().PRJID, QStringLiteral("PRJ-7"));
+    EXPECT_EQ(Factor(1)->SourceObjectInfo().UsedParam, QStringLiteral("$WT$"));
+    Factors[0]->MFrameObjIndex = 3;
+    EXPECT_FALSE(Factor(0)->CollectSourceObjectInfo()) << "beyond the frame's objects";
+    Factors[0]->MFrameObjIndex = 0;
+    EXPECT_FALSE(Factor(0)->CollectSourceObjectInfo()) << "no object in a frame of two";
 }
 
 TEST(SDLWrappers, ElementJRIsColumnJOfRecordR)

@@ -13,6 +13,7 @@
 #include "graphics/charts/model/TYClass_TimeLineSourceLink.h"
 #include "graphics/charts/model/TYClass_YDTimeLineGenerator.h"
 #include "graphics/charts/model/TYClass_YDTimeLineRegression.h"
+#include "graphics/document/element/IQuarvoObjectFrame.h"
 
 #include <QDate>
 #include <vector>
@@ -111,6 +112,51 @@ public:
     }
 };
 
+// A frame of two locations around a chart's series: its database and,
+// for each object, a measuring point "MP<index + 1>" and a name.
+#define TimeLineFrameStandIn_ITEMS(X) X(CHILD, 1, TimeLineSeriesStandIn, Series, "Series")
+class TimeLineFrameStandIn : public TY_Quarvo, public IQuarvoObjectFrame {
+    QUARVO_CLASS(TimeLineFrameStandIn, TY_Quarvo)
+    QUARVO_ITEMS(TimeLineFrameStandIn)
+public:
+    void InitProperties() override
+    {
+        inherited::InitProperties();
+        InitItems(QItems);
+    }
+    TYClass_Database* DATA_GetDatabase() const override { return Database; }
+    TYClass_YQFrameQuery* DATA_GetFrameQuery() const override { return nullptr; }
+    QString DATA_GetProjectID() const override { return QStringLiteral("PRJ-7"); }
+    QString DATA_GetFirstObjectIdent() const override { return QString(); }
+    void DATA_AddObjectIDs(QStringList&) const override {}
+    QString DATA_GetSelectedObjectINVID() const override { return QString(); }
+    qint32 DATA_GetObjectCount() const override { return 2; }
+    void DATA_GetFrameObjectInfo(qint32 AIndex, quint8& AKind, QString& AMesPoint,
+                                 QString& AObject) const override
+    {
+        AKind = 1;
+        AMesPoint = QStringLiteral("MP%1").arg(AIndex + 1);
+        AObject = QString::number(AIndex + 1);
+    }
+    QString DATA_GetObjectName(qint32 AIndex) const override
+    {
+        return QStringLiteral("Well %1").arg(AIndex + 1);
+    }
+    QString DATA_GetMessPointNameHint(qint32, qint32, qint32) const override { return QString(); }
+    TYClass_LoadedQuarvoObject* DATA_GetFirstObject() const override { return nullptr; }
+    TYClass_MesdataInvidList* DATA_GetMesdataInvidList() const override { return nullptr; }
+    TYClass_LoadedQuarvoObject* DATA_GetObject(qint32) const override { return nullptr; }
+    TYClass_LoadedQuarvoObject* DATA_TryLoadLocation(const QString&, const QString&) override
+    {
+        return nullptr;
+    }
+    TYClass_LoadedQuarvoObject* DATA_GetDBQuarvoObject() const override { return nullptr; }
+    void DATA_AddQueryDataSources(QStringList&) const override {}
+    TYClass_YQSingleQuery* DATA_GetSourceQuery(const QString&) const override { return nullptr; }
+    bool DATA_GetStartElevation(double&) const override { return false; }
+    TYClass_Database* Database = nullptr;
+};
+
 // The fixture: a chart's series with the stand-ins registered, and the
 // 1 March 2024 as day 0 of the tests' time lines.
 class TimeLineSeriesTest : public ChartsTest {
@@ -119,6 +165,7 @@ protected:
     {
         RegisterQuarvoClass<TimeLineSerieStandIn>(60420);
         RegisterQuarvoClass<TimeLineSeriesStandIn>(60421);
+        RegisterQuarvoClass<TimeLineFrameStandIn>(60422);
         Series = TY_Quarvo::CreateRoot<TimeLineSeriesStandIn>();
     }
     static double Day(double AOffset)
