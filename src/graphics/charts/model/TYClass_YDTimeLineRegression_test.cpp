@@ -3,11 +3,15 @@
 #include "data/database/TYClass_Database.h"
 #include "data/tables/TYClass_FieldDef.h"
 #include "data/tables/structures/TYClass_SystemStructures.h"
+#include "foundation/config/QuarvoRegistry.h"
+#include "foundation/config/TQuarvoSettingsStore.h"
 #include "graphics/charts/model/TimeLineSeriesStandIn_test.h"
 #include "graphics/charts/numeric/RegressionTestData_test.h"
 #include "graphics/charts/numeric/TRegression.h"
 #include "graphics/charts/numeric/TYClass_RegressionSettings.h"
 
+#include <QFile>
+#include <QTemporaryDir>
 #include <cmath>
 
 namespace {
@@ -339,6 +343,48 @@ TEST_F(TimeLineRegression, InAFrameWithADatabaseThePairResultsTakeItsStructure)
     EXPECT_FALSE(Factor(0)->CollectSourceObjectInfo()) << "beyond the frame's objects";
     Factors[0]->MFrameObjIndex = 0;
     EXPECT_FALSE(Factor(0)->CollectSourceObjectInfo()) << "no object in a frame of two";
+}
+
+TEST_F(TimeLineRegression, TheDetailedProtocolWritesThePairingIntoItsConfirmedFolder)
+{
+    QTemporaryDir settingsDir, logDir;
+    TQuarvoSettingsStore store(settingsDir.path());
+    SetQuarvoSettingsStore(&store);
+    struct TReset {
+        ~TReset() { SetQuarvoSettingsStore(nullptr); }
+    } reset;
+    TYClass_RegressionLogOptions* options = Regression()->RegressionLogOptions();
+    options->SetLogFolder(logDir.path());
+    TYClass_RegressionLogOptions::ConfirmLogFolder(logDir.path());
+    for (quint8 ident = 2; ident <= 5; ++ident)
+        options->SetPVBoolean(ident, true);
+    Regression()->SetUseDetailProtocol(true);
+    Factors[0]->Pictures->DeleteRecord(3);
+    Factor(1)->SetTimeSlotType(tiaxrt_hours);
+    Factor(1)->SetTimeSlot(12);
+    Factors[1]->Add(Day(4) + 14.0 / 24, 30.0);
+    ASSERT_TRUE(Regression()->CalcRegression());
+
+    const TYClass_RegressionWarningList* log = Regression()->RegressionLOG();
+    QFile merge(log->MatchLogName());
+    ASSERT_TRUE(merge.open(QIODevice::ReadOnly)) << log->MatchLogName().toStdString();
+    const QString lines = QString::fromUtf8(merge.readAll());
+    EXPECT_EQ(lines,
+              QStringLiteral("For the data record ") + DateTimeToOrderedStr(Day(3) + 8.0 / 24) +
+                  QStringLiteral("/28 measurement size, no suitable influencing factor Air could be found. "
+                                 "The data record will be ignored.\r\n") +
+                  QStringLiteral("For the data record ") + DateTimeToOrderedStr(Day(4) + 8.0 / 24) +
+                  QStringLiteral("/18 measurement size, 2 suitable data records for the influencing factor "
+                                 "Water (") +
+                  DateTimeToOrderedStr(Day(4) + 8.0 / 24) + QStringLiteral("/22,") +
+                  DateTimeToOrderedStr(Day(4) + 14.0 / 24) +
+                  QStringLiteral("/30) were found. The mean value 26 will be used.\r\n"));
+    // The values used and the measures involved: one line per record and the header.
+    for (const QString& name : {log->InputLogName(), log->InvolveLogName()}) {
+        QFile file(name);
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << name.toStdString();
+        EXPECT_EQ(QString::fromUtf8(file.readAll()).count(QLatin1Char('\n')), 21) << name.toStdString();
+    }
 }
 
 TEST(SDLWrappers, ElementJRIsColumnJOfRecordR)
