@@ -310,6 +310,21 @@ TEST_F(TimeLineRegression, ThreeRecordsComputeAndTheTreeShowsTheProtocolOnlyWhen
     EXPECT_TRUE(loaded->UseDetailProtocol());
 }
 
+TEST_F(TimeLineRegression, TwoLinksOfOneSeriesAreCollinearAndGiveNoCurve)
+{
+    // A second link of the air flow: a column of its own, equal to the first.
+    AddLink(Regression()->RegressionSources(), QStringLiteral("Air"));
+    AddBand(0.95);
+    EXPECT_NO_THROW(EXPECT_FALSE(Regression()->CalcRegression()));
+    EXPECT_EQ(Factor(3)->RegrTableFieldIndex(), Factor(0)->RegrTableFieldIndex() + 3);
+    ASSERT_NE(Regression()->LastRegression(), nullptr);
+    EXPECT_TRUE(Regression()->LastRegression()->NearSingular());
+    EXPECT_EQ(RegressionSerie->Pictures->RecordCount(), 0);
+    EXPECT_TRUE(std::isnan(Regression()->RegrResult_KonstCoeff()));
+    EXPECT_TRUE(std::isnan(Factor(0)->MultiLineRegrCoeff()));
+    EXPECT_EQ(Regression()->CurveVisualResults()->ResultAt(0)->TABLE_HighBand()->RecordCount(), 0);
+}
+
 TEST_F(TimeLineRegression, InAFrameWithADatabaseThePairResultsTakeItsStructure)
 {
     auto structures = TY_Quarvo::CreateRoot<TYClass_SystemStructures>();
