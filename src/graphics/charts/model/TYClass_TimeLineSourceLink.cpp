@@ -100,6 +100,14 @@ QString TYClass_TimeLineSourceLink::GetUserClassName() const
     return GetResString(IsMasterSource() ? 8535 : 3730);
 }
 
+qint32 TYClass_TimeLineSourceLink::GetHelpClassID(int ReferenzType) const
+{
+    if (IsMasterSource() && ParentQuarvo &&
+        ParentQuarvo->ClassType().InheritsFrom(TYClass_YDTimeLineRegression::QClass))
+        return 8657;
+    return inherited::GetHelpClassID(ReferenzType);
+}
+
 bool TYClass_TimeLineSourceLink::IsMasterSource() const
 {
     return !ParentQuarvo || !QuarvoCast<TYClass_TimeLineSourceLinks>(ParentQuarvo);

@@ -92,6 +92,8 @@ public:
     // SourceSeriesName; empty: "Unknown data source" (3730) inside a
     // collection, "Master series" (8535) alone.
     QString GetUserClassName() const override;
+    // The master source of a regression has the regression's own topic (8657).
+    qint32 GetHelpClassID(int ReferenzType) const override;
 
     bool IsMasterSource() const;
     // The enclosing regression, or null.
