@@ -44,22 +44,20 @@ qint64 ShiftMSecs(qint64 AMSecs, TTimeRange AUnit, qint32 AN)
     }
 }
 
-// A coefficient of a formula text: rounded to 4 decimals (halves to even),
-// then in the general point form.
-QString Rounded4(double AValue)
-{
-    if (!std::isfinite(AValue)) return FloatToStrGeneralPoint(AValue);
-    double r = std::nearbyint(AValue * 10000) / 10000;
-    if (r == 0) r = 0;  // no "-0"
-    return FloatToStrGeneralPoint(r);
-}
-
 struct TSourceValue {
     qint64 MSecs = 0;
     double Value = 0;
 };
 
 }  // namespace
+
+QString TimeLineFormulaCoefficient(double AValue)
+{
+    if (!std::isfinite(AValue)) return FloatToStrGeneralPoint(AValue);
+    double r = std::nearbyint(AValue * 10000) / 10000;
+    if (r == 0) r = 0;  // no "-0"
+    return FloatToStrGeneralPoint(r);
+}
 
 QString TimeLineExactText(double AValue)
 {
@@ -341,7 +339,7 @@ double TYClass_TimeLineSourceLink::GetFitCurve_Coeff(int AIndex) const
 
 QString TYClass_TimeLineSourceLink::FitCurve_Formula() const
 {
-    const auto k = [this](int AIndex) { return Rounded4(GetFitCurve_Coeff(AIndex)); };
+    const auto k = [this](int AIndex) { return TimeLineFormulaCoefficient(GetFitCurve_Coeff(AIndex)); };
     switch (UsedCurveFitType()) {
     case cft_LinearFit: return k(1) + QStringLiteral("x + ") + k(0);
     case cft_ParabolFit: return k(2) + QStringLiteral("x² + ") + k(1) + QStringLiteral("x + ") + k(0);
@@ -395,8 +393,8 @@ QString TYClass_TimeLineSourceLink::RegressionTerm(int AIndex) const
     case cft_PolyFit: {
         QString term;
         for (int n = BestPolynomGrad(); n >= 1; --n)
-            term +=
-                Rounded4(GetFitCurve_Coeff(n)) + QLatin1Char(' ') + x + QLatin1Char('^') + QString::number(n);
+            term += TimeLineFormulaCoefficient(GetFitCurve_Coeff(n)) + QLatin1Char(' ') + x +
+                    QLatin1Char('^') + QString::number(n);
         return term;
     }
     default: return QLatin1Char(' ') + x;

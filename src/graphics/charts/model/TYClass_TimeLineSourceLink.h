@@ -193,6 +193,9 @@ public:
     double GetGeneratorValue(const TYClass_Record& ARecord, double AConstantCoefficent) const;
 };
 
+// A coefficient of a formula text: rounded to 4 decimals, halves to even
+// (0.03125 gives "0.0312"), then in the general point form.
+QString TimeLineFormulaCoefficient(double AValue);
 // A value in the point form with all the digits a double keeps, for the
 // work tables (the 12 digits of the general form lose milliseconds of a
 // time stamp in days).

@@ -340,6 +340,12 @@ TEST_F(LinkFits, TheAutomaticChoiceKeepsTheCoefficientsOfItsWinner)
 
 TEST_F(LinkFits, TheRegressionFormulaMixesItsThreeNumberForms)
 {
+    // Coefficients in formulas: 4 decimals, halves (exact in binary) to even.
+    const std::pair<double, const char*> rounded[] = {
+        {0.03125, "0.0312"}, {0.09375, "0.0938"}, {-0.03125, "-0.0312"}, {0.00004, "0"}, {12.5, "12.5"}};
+    for (const auto& [value, text] : rounded)
+        EXPECT_EQ(TimeLineFormulaCoefficient(value), QString::fromLatin1(text)) << value;
+
     auto* links = RegressionSerie->Regression()->RegressionSources();
     EXPECT_EQ(TY_Quarvo::CreateRoot<TYClass_TimeLineSourceLinks>()->GetRegressionFormula(1),
               QStringLiteral("NaN"));
