@@ -132,6 +132,24 @@ TEST_F(SourceLinks, ShiftsAndBoundsCompareInWholeMilliseconds)
     EXPECT_EQ(ChartTimeToMSecs(Link->ShiftDateTime(Day(-1))), ChartTimeToMSecs(Day(28)));
 }
 
+TEST_F(SourceLinks, AValueOnAWindowBoundIsLeftForTheNextMasterRecord)
+{
+    // T + 1 ends T's window: it is not T's value, yet it is not dropped
+    // either and serves T + 1.5.
+    const double T = Day(10);
+    Rain->Add(T - 0.25, 1.0);
+    Rain->Add(T + 1, 5.0);
+    Master({T, T + 1.5});
+    Link->Merge2Series(*Result);
+    EXPECT_EQ(Paired(), (Pairs{{T, 1.0}, {T + 1.5, 5.0}}));
+    // The same value at T's shifted time is T's own.
+    Result->ClearRecords();
+    Link->SetTimeShift(1);
+    Master({T});
+    Link->Merge2Series(*Result);
+    EXPECT_EQ(Paired(), (Pairs{{T, 5.0}}));
+}
+
 TEST_F(SourceLinks, ExcludedPeriodsAndTheLastMasterRecordsExtension)
 {
     const double T = Day(10);
