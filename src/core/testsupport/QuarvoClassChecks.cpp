@@ -511,6 +511,7 @@ const std::vector<TQuarvoRoundTripRule>& QuarvoRoundTripRules()
         {"TYClass_UserText", "binary", "TYClass_Font", 12, kFontCharSet, true},
         {"TYClass_Chart_ValueLegend", "binary", "TYClass_Font", 12, kFontCharSet, true},
         {"TYClass_RegressionTextResults", "binary", "TYClass_Font", 12, kFontCharSet, true},
+        {"TYClass_YDTimeLineRegression", "binary", "TYClass_Font", 12, kFontCharSet, true},
         {"TYClass_RegressionTextResult", "binary", "TYClass_Font", 12, kFontCharSet, true},
         {"TYClass_YDChartParams", "binary", "TYClass_ValueAxisParams", 2, kGrainAxes},
         {"TYClass_YDChartParams", "binary", "TYClass_DiagParams", 0, kDiagParamList},
