@@ -1,7 +1,10 @@
 #include "ui/measurements/Quarvo_MeasurementEditor.h"
 
 #include "ui/main/TQuarvoMethodHandler.h"
+#include "ui/measurements/commands/TFrmMoveMP.h"
+#include "ui/measurements/commands/TFunc_DBDataTypeManager.h"
 #include "ui/measurements/commands/TFunc_EditMesvalExtension.h"
+#include "ui/measurements/commands/TSelectionCommands.h"
 #include "ui/measurements/editor/TMES_Editor.h"
 
 void RegisterQuarvoMeasurementEditor()
@@ -11,6 +14,9 @@ void RegisterQuarvoMeasurementEditor()
             return std::make_unique<TMES_Editor>(Parent);
         });
     RegisterQuarvoMesvalExtensionCommand();
+    RegisterQuarvoMoveMPCommand();
+    RegisterQuarvoDataTypeManagerCommand();
+    RegisterQuarvoSelectionCommands();
 }
 
 void UnregisterQuarvoMeasurementEditor()
@@ -18,4 +24,7 @@ void UnregisterQuarvoMeasurementEditor()
     for (TMethodIdent ident : {CWT_MESEditor, CWT_GTEditor})
         RegisterQuarvoMethodForm(ident, nullptr);
     UnregisterQuarvoMesvalExtensionCommand();
+    UnregisterQuarvoMoveMPCommand();
+    UnregisterQuarvoDataTypeManagerCommand();
+    UnregisterQuarvoSelectionCommands();
 }
