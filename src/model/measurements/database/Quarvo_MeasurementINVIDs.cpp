@@ -45,14 +45,16 @@ QList<TRecordTable> RecordTablesOf(TYClass_Database& Database)
                 for (const TRecordTable& t : result)
                     known = known || t.Name == name;
                 if (known) continue;
-                result.append({name, table.Fields && table.Fields->FindFieldIndex(QStringLiteral("INVTYPE")) >= 0});
+                result.append(
+                    {name, table.Fields && table.Fields->FindFieldIndex(QStringLiteral("INVTYPE")) >= 0});
             }
     }
     return result;
 }
 
 // Runs Work inside a unit of work of its own (a savepoint when one is open).
-template <typename F> void InUnit(TYDOBASDatabase& Link, F&& Work)
+template <typename F>
+void InUnit(TYDOBASDatabase& Link, F&& Work)
 {
     Link.YDO_BeginTransaction();
     try {
@@ -94,15 +96,15 @@ void MEASUREMENTS_ChangeINVID(TYClass_Database& Database, const QString& OldINVI
     const QString registry = Database.SQL_GetTableName(QStringLiteral("MESREG"));
     InUnit(link, [&] {
         for (const TRecordTable& table : tables)
-            link.ExecuteSQL(table.HasInvType
-                                ? QStringLiteral("UPDATE %1 SET INVID = :NEWID, INVTYPE = :NEWTYPE "
-                                                 "WHERE INVID = :OLDID")
-                                      .arg(table.Name)
-                                : QStringLiteral("UPDATE %1 SET INVID = :NEWID WHERE INVID = :OLDID")
-                                      .arg(table.Name),
-                            table.HasInvType ? params
-                                             : QVariantMap{{QStringLiteral("OLDID"), OldINVID},
-                                                           {QStringLiteral("NEWID"), NewINVID}});
+            link.ExecuteSQL(
+                table.HasInvType
+                    ? QStringLiteral("UPDATE %1 SET INVID = :NEWID, INVTYPE = :NEWTYPE "
+                                     "WHERE INVID = :OLDID")
+                          .arg(table.Name)
+                    : QStringLiteral("UPDATE %1 SET INVID = :NEWID WHERE INVID = :OLDID").arg(table.Name),
+                table.HasInvType
+                    ? params
+                    : QVariantMap{{QStringLiteral("OLDID"), OldINVID}, {QStringLiteral("NEWID"), NewINVID}});
         if (link.TableInDBExists(registry))
             link.ExecuteSQL(QStringLiteral("UPDATE %1 SET INVID = :NEWID, INV_TYPE = :NEWTYPE "
                                            "WHERE INVID = :OLDID")

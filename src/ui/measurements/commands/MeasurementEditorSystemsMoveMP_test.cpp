@@ -7,11 +7,11 @@
 // definition.
 #include "ui/measurements/MeasurementEditorTestSupport.h"
 
+#include "foundation/config/QuarvoRegistry.h"
 #include "model/measurements/database/Quarvo_MeasurementINVIDs.h"
 #include "model/queries/object/TYClass_PrjDefItem.h"
 #include "model/queries/object/TYClass_Selector.h"
 #include "model/queries/object/TYClass_YQQuery.h"
-#include "foundation/config/QuarvoRegistry.h"
 #include "ui/measurements/commands/TFrmMoveMP.h"
 #include "ui/measurements/commands/TFunc_DBDataTypeManager.h"
 #include "ui/measurements/commands/TSelectionCommands.h"
@@ -81,8 +81,9 @@ protected:
     QStringList SampleRows(const QString& INVID, const QString& Table = QuarvoDemoSampleTable)
     {
         QSqlQuery q(SecondLink());
-        q.prepare(QStringLiteral("SELECT LOCID, RECID, INVZBEG FROM %1 WHERE INVID = ? ORDER BY RECID")
-                      .arg(Second->YDODatabase()->YDO_GetSchemaPrefixTabName(QStringLiteral("LOC_") + Table)));
+        q.prepare(
+            QStringLiteral("SELECT LOCID, RECID, INVZBEG FROM %1 WHERE INVID = ? ORDER BY RECID")
+                .arg(Second->YDODatabase()->YDO_GetSchemaPrefixTabName(QStringLiteral("LOC_") + Table)));
         q.addBindValue(INVID);
         EXPECT_TRUE(q.exec()) << q.lastError().text().toStdString();
         QStringList rows;
@@ -96,7 +97,8 @@ protected:
     // The laboratory records of an INVID and those in the register.
     std::pair<int, int> LabRecords(const QString& INVID)
     {
-        return {int(Stored(QuarvoDemoLaboratoryType, INVID, QStringLiteral("WC")).size()), RegisterRows(INVID)};
+        return {int(Stored(QuarvoDemoLaboratoryType, INVID, QStringLiteral("WC")).size()),
+                RegisterRows(INVID)};
     }
     int RegisterRows(const QString& INVID)
     {
@@ -112,7 +114,7 @@ protected:
         QSqlQuery q(SecondLink());
         q.prepare(QStringLiteral("SELECT MAX(RECID) FROM %1 WHERE LOCID = ?")
                       .arg(Second->YDODatabase()->YDO_GetSchemaPrefixTabName(QStringLiteral("LOC_") +
-                                                                              QuarvoDemoSampleTable)));
+                                                                             QuarvoDemoSampleTable)));
         q.addBindValue(LocationID);
         EXPECT_TRUE(q.exec());
         return q.next() ? q.value(0).toInt() : -1;
@@ -140,10 +142,12 @@ protected:
     static TYOMDB_MesPoint* PointOf(TYOMDB_MesQuery& Query, const QString& INVID)
     {
         for (int i = 0; i < Query.Count(); ++i)
-            if (auto* p = dynamic_cast<TYOMDB_MesPoint*>(Query.AtQuarvo(i)); p && p->INV_ID() == INVID) return p;
+            if (auto* p = dynamic_cast<TYOMDB_MesPoint*>(Query.AtQuarvo(i)); p && p->INV_ID() == INVID)
+                return p;
         return nullptr;
     }
-    template <class T> std::unique_ptr<T> Form(TYOM_Elementar* Node)
+    template <class T>
+    std::unique_ptr<T> Form(TYOM_Elementar* Node)
     {
         auto form = std::make_unique<T>();
         form->YOMDB_Databases = Databases;
@@ -196,7 +200,8 @@ TEST_F(MeasurementEditorSystemsMoveMP, ASampleTakesOverTheTargetAndOnlyTheTarget
     EXPECT_EQ(SampleRows(target, QStringLiteral("PRBREG")).size(), 1);
     EXPECT_EQ(LabRecords(target), std::make_pair(0, 0));
     for (int n = 2; n <= 5; ++n)
-        EXPECT_EQ(LabRecords(Sample(Demo1, n)), std::make_pair(1, 1)) << "sibling sample " << n << " keeps its record";
+        EXPECT_EQ(LabRecords(Sample(Demo1, n)), std::make_pair(1, 1))
+            << "sibling sample " << n << " keeps its record";
 }
 
 // A sample with records onto another: the records follow under the
@@ -230,12 +235,15 @@ TEST_F(MeasurementEditorSystemsMoveMP, TheRecordsFollowAndAFailureBetweenDeleteA
 // The checks: objects, mixed kinds, unknown kinds; an INVID that is none.
 TEST_F(MeasurementEditorSystemsMoveMP, TheChecksRefuseObjectsMixedAndUnknownKinds)
 {
-    auto* filters = MeasurementDescriptionOf(Db())->InvTypes()->AddClassToCollection<TYClass_MeasurementInvType>();
+    auto* filters =
+        MeasurementDescriptionOf(Db())->InvTypes()->AddClassToCollection<TYClass_MeasurementInvType>();
     filters->SetDescriptor(QStringLiteral("FLT"));
     filters->SetOptions(mprt_FilReg);
     const TQuarvoInvid demo1 = TQuarvoInvid::Parse(Demo1);
-    const QString filter = TQuarvoInvid(demo1.ProjectID(), demo1.LocationID(), QStringLiteral("FLT"), 1).Text();
-    const QString unknown = TQuarvoInvid(demo1.ProjectID(), demo1.LocationID(), QStringLiteral("XXX"), 1).Text();
+    const QString filter =
+        TQuarvoInvid(demo1.ProjectID(), demo1.LocationID(), QStringLiteral("FLT"), 1).Text();
+    const QString unknown =
+        TQuarvoInvid(demo1.ProjectID(), demo1.LocationID(), QStringLiteral("XXX"), 1).Text();
     const struct {
         QString Source, Target;
         qint32 Message;
@@ -345,13 +353,15 @@ TEST_F(MeasurementEditorSystemsMoveMP, SelectionsAreStoredAndTheTreeFollows)
         return false;
     };
     edit->ExecuteModalOK(focus);
-    EXPECT_EQ(StoredSelections(*levels), QStringList{QStringLiteral("Shallow points")}) << "Cancel stores nothing";
+    EXPECT_EQ(StoredSelections(*levels), QStringList{QStringLiteral("Shallow points")})
+        << "Cancel stores nothing";
 
     auto duplicate = Form<TDuplicateSelection>(add->AddedNode);
     ASSERT_TRUE(duplicate->PrepareNode());
     duplicate->ExecuteModalOK(focus);
     ASSERT_NE(duplicate->AddedNode, nullptr);
-    EXPECT_EQ(StoredSelections(*levels), (QStringList{QStringLiteral("Shallow points"), QStringLiteral("Shallow points")}));
+    EXPECT_EQ(StoredSelections(*levels),
+              (QStringList{QStringLiteral("Shallow points"), QStringLiteral("Shallow points")}));
 
     const int children = levels->Count();
     auto remove = Form<TFrmDeleteSelection>(duplicate->AddedNode);

@@ -65,13 +65,14 @@ QString TableDesc(TYClass_Database& Database, const QString& ObjectType, int Tab
 // an identifier names one.
 QString ObjectTable(TYClass_Database& Database, const QString& Desc)
 {
-    if (!QuarvoDBObjectTypes::IsValidDescriptor(Desc)) throw EQuarvoError::CreateResFmt(5931, {Desc.left(40)});
+    if (!QuarvoDBObjectTypes::IsValidDescriptor(Desc))
+        throw EQuarvoError::CreateResFmt(5931, {Desc.left(40)});
     return Database.YDODatabase()->YDO_GetSchemaPrefixTabName(QStringLiteral("LOC_") + Desc);
 }
 
 struct TMoveTables {
-    QString Casing;         // empty unless a filter
-    QStringList Others;     // filter or sample table, and the register
+    QString Casing;      // empty unless a filter
+    QStringList Others;  // filter or sample table, and the register
 };
 
 TMoveTables TablesOf(TYClass_Database& Database, TMesPointRegType RegType, const QString& ObjectType)
@@ -113,14 +114,14 @@ void MoveRows(TYDOBASDatabase& Link, const QString& Table, const QString& Source
                       [&](const QStringList& Texts) { rows << Texts; });
     const QVariantMap location{{QStringLiteral("PRJ"), Target.ProjectID()},
                                {QStringLiteral("LOC"), Target.LocationID()}};
-    qint32 nextRec = Link.GetFreeID(Table, QStringLiteral("RECID"), QStringLiteral("PRJ_ID = :PRJ AND LOCID = :LOC"),
-                                    location);
+    qint32 nextRec = Link.GetFreeID(Table, QStringLiteral("RECID"),
+                                    QStringLiteral("PRJ_ID = :PRJ AND LOCID = :LOC"), location);
     std::map<QString, qint32> tours;
     qint32 nextTour = 0;
     if (Casing && TargetTour >= 0 && present.value(1))
-        nextTour = std::max(TargetTour + 1, Link.GetFreeID(Table, QStringLiteral("TOURID"),
-                                                           QStringLiteral("PRJ_ID = :PRJ AND LOCID = :LOC"),
-                                                           location));
+        nextTour = std::max(TargetTour + 1,
+                            Link.GetFreeID(Table, QStringLiteral("TOURID"),
+                                           QStringLiteral("PRJ_ID = :PRJ AND LOCID = :LOC"), location));
     // Each row by its old RECID; a source whose rows share one RECID moves
     // them together.
     std::map<QString, qint32> recIDs;
@@ -192,10 +193,8 @@ void MoveMeasuringPoint(TYClass_Database& Database, const QString& SourceINVID, 
     static_cast<void>(TQuarvoInvid::Parse(SourceINVID));
     const TQuarvoInvid target = TQuarvoInvid::Parse(TargetINVID);
     const TMesPointRegType regType = RegTypeOf(Database, SourceINVID);
-    const TMoveTables targetTables =
-        TablesOf(Database, regType, ObjectTypeOf(Database, TargetINVID));
-    const TMoveTables sourceTables =
-        TablesOf(Database, regType, ObjectTypeOf(Database, SourceINVID));
+    const TMoveTables targetTables = TablesOf(Database, regType, ObjectTypeOf(Database, TargetINVID));
+    const TMoveTables sourceTables = TablesOf(Database, regType, ObjectTypeOf(Database, SourceINVID));
     TYDOBASDatabase& link = *Database.YDODatabase();
     auto step = [&](quint16 ResID) {
         if (IQuarvoActionWindow* window = QuarvoActionWindow()) window->SetActionResInc(ResID);
@@ -223,7 +222,8 @@ void MoveMeasuringPoint(TYClass_Database& Database, const QString& SourceINVID, 
         step(7645);
         for (const QString& table : sourceTables.Others)
             MoveRows(link, table, SourceINVID, target, false, -1);
-        if (!sourceTables.Casing.isEmpty()) MoveRows(link, sourceTables.Casing, SourceINVID, target, true, tour);
+        if (!sourceTables.Casing.isEmpty())
+            MoveRows(link, sourceTables.Casing, SourceINVID, target, true, tour);
         step(7646);
         MEASUREMENTS_ChangeINVID(Database, SourceINVID, TargetINVID);
     } catch (...) {
@@ -323,8 +323,8 @@ void TFrmMoveMP::BtnOKClick()
     if (check.Message < 0) return;
     if (check.Message > 0) {
         ShowMessageDlg(check.Args.isEmpty() ? GetResString(quint16(check.Message))
-                                            : GetResStringFmt(quint16(check.Message), {check.Args.value(0),
-                                                                                       check.Args.value(1)}),
+                                            : GetResStringFmt(quint16(check.Message),
+                                                              {check.Args.value(0), check.Args.value(1)}),
                        GetResString(7633), mtInformation);
         return;
     }

@@ -79,8 +79,8 @@ void TFuncDBCreateEditSelection::ExecuteModalOK(bool& TreeFocus)
     }
     const bool confirmed =
         EditSelection ? EditSelection(work.get(), caption)
-                      : ShowPropertiesDlg(work.get(), caption, nullptr, mapToGlobal(QPoint(0, 0)), ewpt_TopLeft,
-                                          TPropertyEditOptions(0), -1, -1, -1, nullptr);
+                      : ShowPropertiesDlg(work.get(), caption, nullptr, mapToGlobal(QPoint(0, 0)),
+                                          ewpt_TopLeft, TPropertyEditOptions(0), -1, -1, -1, nullptr);
     if (!confirmed) return;
     TYClass_PreSelections* selections = FContext.Query->QuerySelections();
     if (original) {
@@ -128,8 +128,8 @@ void TDuplicateSelection::ExecuteModalOK(bool& TreeFocus)
     AddedNode = nullptr;
     if (!FContext.Read(YOMClass()) || !FContext.SelectionNode) return;
     TYClass_PreSelections* selections = FContext.Query->QuerySelections();
-    auto* copy = selections->InsertClassCopyToCollection<TYClass_PreSelection>(selections->Count(),
-                                                                                FContext.SelectionNode->PSelection);
+    auto* copy = selections->InsertClassCopyToCollection<TYClass_PreSelection>(
+        selections->Count(), FContext.SelectionNode->PSelection);
     try {
         FContext.Store();
     } catch (...) {
