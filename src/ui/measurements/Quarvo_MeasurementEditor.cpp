@@ -1,6 +1,7 @@
 #include "ui/measurements/Quarvo_MeasurementEditor.h"
 
 #include "ui/main/TQuarvoMethodHandler.h"
+#include "ui/measurements/commands/TDataTypeCommands.h"
 #include "ui/measurements/commands/TFrmMoveMP.h"
 #include "ui/measurements/commands/TFunc_DBDataTypeManager.h"
 #include "ui/measurements/commands/TFunc_EditMesvalExtension.h"
@@ -15,6 +16,7 @@ void RegisterQuarvoMeasurementEditor()
         });
     RegisterQuarvoMesvalExtensionCommand();
     RegisterQuarvoMoveMPCommand();
+    RegisterQuarvoDataTypeCommands();
     RegisterQuarvoDataTypeManagerCommand();
     RegisterQuarvoSelectionCommands();
 }
@@ -25,6 +27,7 @@ void UnregisterQuarvoMeasurementEditor()
         RegisterQuarvoMethodForm(ident, nullptr);
     UnregisterQuarvoMesvalExtensionCommand();
     UnregisterQuarvoMoveMPCommand();
+    UnregisterQuarvoDataTypeCommands();
     UnregisterQuarvoDataTypeManagerCommand();
     UnregisterQuarvoSelectionCommands();
 }
