@@ -402,4 +402,79 @@ TEST_F(MeasurementEditorSystemsMoveMP, TheDataTypeManagerOpensTheDatabasesDataTy
     EXPECT_EQ(RegReadInteger(DataTypeManagerRegistryKey, QString(), DataTypeManagerConfirmSysConfig, -1), 1);
 
     EXPECT_FALSE(Form<TFunc_DBDataTypeManager>(LevelsQuery())->PrepareNode()) << "only on a database node";
+
+    // A database without the object register holds no project.
+    Db().YDODatabase()->ExecuteSQL(QStringLiteral("DROP TABLE ") +
+                                   Db().SQL_GetTableName(QStringLiteral("LOCREG")));
+    ASSERT_TRUE(Db().INFO_IsEmptyDatabase());
+    EXPECT_FALSE(Form<TFunc_DBDataTypeManager>(DemoNode)->PrepareNode());
+    EXPECT_EQ(Dialogs.Count(GetResString(7625)), 1);
+}
+
+// A filter with two casing rows (two tubes) onto a filter with one: the
+// rows keep apart, each its own free RECID; the first tube takes the
+// target's former TOURID, the second a free one. Onto a filter without a
+// casing row the tubes keep their numbers.
+TEST_F(MeasurementEditorSystemsMoveMP, CasingRowsKeepDistinctRecordsAndTubes)
+{
+    auto* filters =
+        MeasurementDescriptionOf(Db())->InvTypes()->AddClassToCollection<TYClass_MeasurementInvType>();
+    filters->SetDescriptor(QStringLiteral("FLT"));
+    filters->SetOptions(mprt_FilReg);
+    TYDOBASDatabase& link = *Db().YDODatabase();
+    const QString casing = link.YDO_GetSchemaPrefixTabName(QStringLiteral("LOC_") + QuarvoDemoPipeTable);
+    // The demo's pipes are an object's; these casing rows belong to filters.
+    link.ExecuteSQL(QStringLiteral("ALTER TABLE %1 ADD INVID VARCHAR(16)").arg(casing));
+    const TQuarvoInvid d1 = TQuarvoInvid::Parse(Demo1);
+    const TQuarvoInvid d2 = TQuarvoInvid::Parse(Demo2);
+    const QString source = TQuarvoInvid(d1.ProjectID(), d1.LocationID(), QStringLiteral("FLT"), 1).Text();
+    const QString target = TQuarvoInvid(d2.ProjectID(), d2.LocationID(), QStringLiteral("FLT"), 1).Text();
+    const QString bare = TQuarvoInvid(d2.ProjectID(), d2.LocationID(), QStringLiteral("FLT"), 2).Text();
+    auto row = [&](const TQuarvoInvid& Location, int RecID, const QString& INVID, int Tour) {
+        link.ExecuteSQL(QStringLiteral("INSERT INTO %1 (PRJ_ID, LOCID, RECID, INVID, TOURID) "
+                                       "VALUES (:P, :L, :R, :I, :T)")
+                            .arg(casing),
+                        {{QStringLiteral("P"), Location.ProjectID()},
+                         {QStringLiteral("L"), Location.LocationID()},
+                         {QStringLiteral("R"), RecID},
+                         {QStringLiteral("I"), INVID},
+                         {QStringLiteral("T"), Tour}});
+    };
+    row(d1, 100, source, 1);
+    row(d1, 101, source, 2);
+    row(d2, 50, target, 3);
+    auto rows = [&](const QString& INVID) {
+        QSqlQuery q(SecondLink());
+        q.prepare(QStringLiteral("SELECT LOCID, RECID, TOURID FROM %1 WHERE INVID = ? ORDER BY RECID")
+                      .arg(Second->YDODatabase()->YDO_GetSchemaPrefixTabName(QStringLiteral("LOC_") +
+                                                                             QuarvoDemoPipeTable)));
+        q.addBindValue(INVID);
+        EXPECT_TRUE(q.exec()) << q.lastError().text().toStdString();
+        QStringList all;
+        while (q.next())
+            all << QStringLiteral("%1/%2/%3")
+                       .arg(q.value(0).toInt())
+                       .arg(q.value(1).toInt())
+                       .arg(q.value(2).toInt());
+        return all;
+    };
+    auto freeRec = [&](qint32 Location) {
+        return link.GetFreeID(casing, QStringLiteral("RECID"), QStringLiteral("LOCID = :L"),
+                              {{QStringLiteral("L"), Location}});
+    };
+    ASSERT_EQ(CheckMeasuringPointMove(Db(), source, target).Message, 0);
+    // The target's own row goes first: the next free RECID of the others.
+    const qint32 next =
+        link.GetFreeID(casing, QStringLiteral("RECID"), QStringLiteral("LOCID = :L AND INVID IS NULL"),
+                       {{QStringLiteral("L"), d2.LocationID()}});
+    MoveMeasuringPoint(Db(), source, target);
+    EXPECT_EQ(rows(source), QStringList());
+    EXPECT_EQ(rows(target), (QStringList{QStringLiteral("%1/%2/3").arg(d2.LocationID()).arg(next),
+                                         QStringLiteral("%1/%2/4").arg(d2.LocationID()).arg(next + 1)}));
+
+    const qint32 bareNext = freeRec(d2.LocationID());
+    MoveMeasuringPoint(Db(), target, bare);
+    EXPECT_EQ(rows(bare), (QStringList{QStringLiteral("%1/%2/3").arg(d2.LocationID()).arg(bareNext),
+                                       QStringLiteral("%1/%2/4").arg(d2.LocationID()).arg(bareNext + 1)}))
+        << "no casing row at the target: the tubes keep their numbers";
 }

@@ -68,7 +68,8 @@ QuarvoPtr<TYClass_MeasurementDescription> CopyOf(const TYClass_MeasurementDescri
 TYOM_Elementar* SystemNode(TQuarvoMethodForm& Form, const TY_ClassInfo& Class)
 {
     auto* system = dynamic_cast<TYOMSY_System*>(Form.YOMSY_System);
-    if (!system) system = Form.YOMClass() ? dynamic_cast<TYOMSY_System*>(Form.YOMClass()->ParentKnoten()) : nullptr;
+    if (!system)
+        system = Form.YOMClass() ? dynamic_cast<TYOMSY_System*>(Form.YOMClass()->ParentKnoten()) : nullptr;
     return system ? system->GetSystemClass(Class) : nullptr;
 }
 
@@ -88,8 +89,9 @@ void SystemDescriptionChanged(TQuarvoMethodForm& Form, bool Dictionaries, bool D
 
 // One check item per data type of the description that may be handed on
 // (not a system data type whose model is fixed), sorted by name.
-void FillCheckTree(QTreeWidget& Tree, QTreeWidgetItem* Parent, const TYClass_MeasurementDescription& Description,
-                   const QString& ChosenDesc, bool AllChosen)
+void FillCheckTree(QTreeWidget& Tree, QTreeWidgetItem* Parent,
+                   const TYClass_MeasurementDescription& Description, const QString& ChosenDesc,
+                   bool AllChosen)
 {
     QList<const TYClass_MeasurementDataType*> types;
     for (int i = 0; i < Description.DataTypes()->Count(); ++i)
@@ -146,7 +148,8 @@ QPushButton* Button(QWidget* Parent, const char* Name, quint32 ResID)
 
 QString findFileNoCase(const QString& Folder, const QString& Name)
 {
-    if (Name.isEmpty() || Name.contains(QLatin1Char('/')) || Name.contains(QLatin1Char('\\'))) return QString();
+    if (Name.isEmpty() || Name.contains(QLatin1Char('/')) || Name.contains(QLatin1Char('\\')))
+        return QString();
     const QDir dir(Folder);
     if (dir.exists(Name) && QFileInfo(dir.filePath(Name)).isFile()) return dir.filePath(Name);
     for (const QString& entry : dir.entryList(QDir::Files | QDir::Hidden, QDir::Name))
@@ -178,9 +181,9 @@ void TFunc_EditMeasurementDatatype::ExecuteModalOK(bool& TreeFocus)
     TYClass_MeasurementDescription* system = QuarvoMeasurementDescription();
     if (!system) return;
     QuarvoPtr<TYClass_MeasurementDescription> copy = CopyOf(*system);
-    TYClass_MeasurementDataType* dt = FDescriptor.isEmpty()
-                                          ? copy->DataTypes()->AddClassToCollection<TYClass_MeasurementDataType>()
-                                          : copy->DATATYPE_ROOT_FindDataType(FDescriptor);
+    TYClass_MeasurementDataType* dt =
+        FDescriptor.isEmpty() ? copy->DataTypes()->AddClassToCollection<TYClass_MeasurementDataType>()
+                              : copy->DATATYPE_ROOT_FindDataType(FDescriptor);
     if (!dt) return;
     const bool editable = QuarvoSystemEditMode();
     const QString caption = GetResString(6438);
@@ -225,24 +228,27 @@ void TFunc_CompareDataTypesSys::ExecuteModalOK(bool& TreeFocus)
     if (!system) return;
     const QString key = QStringLiteral("CompareDatyTypeSyslib");
     const QString last = RegReadString(key, QString(), QStringLiteral("Folder"), QString());
-    const QString chosen = ChooseFolder ? ChooseFolder(last)
-                                        : QFileDialog::getExistingDirectory(this, GetResString(8309), last);
+    const QString chosen =
+        ChooseFolder ? ChooseFolder(last) : QFileDialog::getExistingDirectory(this, GetResString(8309), last);
     if (chosen.isEmpty()) return;
     RegWriteString(key, QString(), QStringLiteral("Folder"), chosen);
     const QString folder = WithSlash(chosen);
-    QuarvoPtr<TYClass_MeasurementDescription> loaded = TY_Quarvo::CreateRoot<TYClass_MeasurementDescription>();
+    QuarvoPtr<TYClass_MeasurementDescription> loaded =
+        TY_Quarvo::CreateRoot<TYClass_MeasurementDescription>();
     const QString file = findFileNoCase(folder, kDescriptionFile);
-    loaded->DESCRIPTION_LoadFromFolder(folder, file.isEmpty() ? kDescriptionFile : QFileInfo(file).fileName());
+    loaded->DESCRIPTION_LoadFromFolder(folder,
+                                       file.isEmpty() ? kDescriptionFile : QFileInfo(file).fileName());
     loaded->FIXInvalidFieldDefGroup();
     // The installed description itself is never changed here.
     QuarvoPtr<TYClass_MeasurementDescription> installed = CopyOf(*system);
     loaded->DESCRIPTION_DeleteSystemDataTypes();
     installed->DESCRIPTION_DeleteSystemDataTypes();
     const bool confirmed =
-        Compare ? Compare(installed.get(), loaded.get(), chosen)
-                : ShowCompareClassesDlg(installed.get(), loaded.get(), GetResString(8312), GetResString(8313),
-                                        GetResStringFmt(8311, {chosen}) + QLatin1Char('\n') + GetResString(5515),
-                                        GetResString(8314), GetResStringFmt(8315, {chosen}), -1, 0, false);
+        Compare
+            ? Compare(installed.get(), loaded.get(), chosen)
+            : ShowCompareClassesDlg(installed.get(), loaded.get(), GetResString(8312), GetResString(8313),
+                                    GetResStringFmt(8311, {chosen}) + QLatin1Char('\n') + GetResString(5515),
+                                    GetResString(8314), GetResStringFmt(8315, {chosen}), -1, 0, false);
     if (!confirmed) return;
     installed->SaveQuarvoClassToFile(file.isEmpty() ? folder + kDescriptionFile : file);
 }
@@ -284,9 +290,8 @@ TDTExport::TDTExport(QWidget* Parent) : TQuarvoMethodForm(Parent)
             QuarvoUIBridge().UIOnGetSaveFileName(GetResString(2756), name, kFolderKey, false))
             SetExportFile(name);
     });
-    connect(BtnOpenPath, &QPushButton::clicked, this, [this] {
-        QDesktopServices::openUrl(QUrl::fromLocalFile(QFileInfo(FFileName).absolutePath()));
-    });
+    connect(BtnOpenPath, &QPushButton::clicked, this,
+            [this] { QDesktopServices::openUrl(QUrl::fromLocalFile(QFileInfo(FFileName).absolutePath())); });
     connect(BtnExport, &QPushButton::clicked, this, [this] { ExportClick(); });
     connect(BtnClose, &QPushButton::clicked, this, &QDialog::reject);
     connect(Tree, &QTreeWidget::itemChanged, this, [this] { UpdateButtons(); });
@@ -505,14 +510,15 @@ void TDTImport::ImportClick()
         }
         const TOnDTImportMessage previous = system->OnDTImportMessage;
         system->OnDTImportMessage = [](TYClass_MeasurementDataType* ADataType) {
-            return AskMessageDlg(GetResStringFmt(10484, {QStringLiteral("%1 [%2]").arg(
-                                                            ADataType->DisplayNameCLDefault(), ADataType->Descriptor())}),
+            return AskMessageDlg(GetResStringFmt(
+                                     10484, {QStringLiteral("%1 [%2]").arg(ADataType->DisplayNameCLDefault(),
+                                                                           ADataType->Descriptor())}),
                                  GetResString(8332), MsgDlgButton(mbYes) | MsgDlgButton(mbNo), mbYes,
                                  mtConfirmation) == mrYes;
         };
         try {
-            system->DESCRIPTION_SYSTEM_Update(FLoaded.get(), registration.get(), QuarvoGlobalDictionaryRegistration(),
-                                              dir, syslib, true);
+            system->DESCRIPTION_SYSTEM_Update(FLoaded.get(), registration.get(),
+                                              QuarvoGlobalDictionaryRegistration(), dir, syslib, true);
         } catch (...) {
             system->OnDTImportMessage = previous;
             throw;

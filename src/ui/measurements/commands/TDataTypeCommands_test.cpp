@@ -43,7 +43,8 @@ protected:
         node->DataTypeDesc = Desc;
         return node;
     }
-    template <class T> std::unique_ptr<T> Form(TYOM_Elementar* Node)
+    template <class T>
+    std::unique_ptr<T> Form(TYOM_Elementar* Node)
     {
         auto form = std::make_unique<T>();
         form->YOMDB_Databases = Databases;
@@ -54,13 +55,15 @@ protected:
     static void Check(QTreeWidget& Tree, const QString& Desc, bool On = true)
     {
         for (QTreeWidgetItemIterator it(&Tree); *it; ++it)
-            if ((*it)->data(0, Qt::UserRole).toString() == Desc) (*it)->setCheckState(0, On ? Qt::Checked : Qt::Unchecked);
+            if ((*it)->data(0, Qt::UserRole).toString() == Desc)
+                (*it)->setCheckState(0, On ? Qt::Checked : Qt::Unchecked);
     }
     static QStringList Listed(QTreeWidget& Tree)
     {
         QStringList all;
         for (QTreeWidgetItemIterator it(&Tree); *it; ++it)
-            if (!(*it)->data(0, Qt::UserRole).toString().isEmpty()) all << (*it)->data(0, Qt::UserRole).toString();
+            if (!(*it)->data(0, Qt::UserRole).toString().isEmpty())
+                all << (*it)->data(0, Qt::UserRole).toString();
         return all;
     }
     // The data types of a description file, by descriptor.
@@ -83,7 +86,8 @@ protected:
         d->DESCRIPTION_DeleteSystemDataTypes();
         QStringList gone;
         for (int i = 0; i < d->DataTypes()->Count(); ++i)
-            if (!Kept.contains(d->DataTypes()->DataType(i)->Descriptor())) gone << d->DataTypes()->DataType(i)->Descriptor();
+            if (!Kept.contains(d->DataTypes()->DataType(i)->Descriptor()))
+                gone << d->DataTypes()->DataType(i)->Descriptor();
         for (const QString& desc : gone)
             d->DATATYPE_COMPLEX_DeleteDataType(desc);
         return d;
@@ -180,8 +184,9 @@ TEST_F(DataTypeCommands, TheImportBringsBackAndAsksBeforeUpdating)
     EXPECT_TRUE(TypesIn(Syslib()).contains(QStringLiteral("TW1")));
 
     // Installed again with another name: No keeps the installed one.
-    System->DATATYPE_ROOT_FindDataType(QStringLiteral("TW1"))->DisplayName_LocalizeStrings()->SetupNew(
-        QStringLiteral("Installed name"));
+    System->DATATYPE_ROOT_FindDataType(QStringLiteral("TW1"))
+        ->DisplayName_LocalizeStrings()
+        ->SetupNew(QStringLiteral("Installed name"));
     auto again = Form<TDTImport>(TypesNode.get());
     ASSERT_TRUE(again->PrepareNode());
     ASSERT_TRUE(again->ChooseArchive(archive));
@@ -204,8 +209,9 @@ TEST_F(DataTypeCommands, TheImportReadsDTsSysAndNamesAFailingArchive)
         other->SaveQuarvoClassToFile(source.filePath(QStringLiteral("INVDEF.SYS")));
     }
     const QString archive = Work.filePath(QStringLiteral("dts.zip"));
-    ASSERT_TRUE(ZipFileList({source.filePath(QStringLiteral("dts.SYS")), source.filePath(QStringLiteral("INVDEF.SYS"))},
-                            source.path(), archive, 0));
+    ASSERT_TRUE(ZipFileList(
+        {source.filePath(QStringLiteral("dts.SYS")), source.filePath(QStringLiteral("INVDEF.SYS"))},
+        source.path(), archive, 0));
     auto import = Form<TDTImport>(TypesNode.get());
     ASSERT_TRUE(import->PrepareNode());
     ASSERT_TRUE(import->ChooseArchive(archive));
@@ -257,7 +263,8 @@ TEST_F(DataTypeCommands, DeInstallingNeedsSystemEdit)
 TEST_F(DataTypeCommands, TheComparisonWritesOnlyTheFolder)
 {
     QTemporaryDir folder;
-    CopyDescription({QStringLiteral("TW1")})->SaveQuarvoClassToFile(folder.filePath(QStringLiteral("INVDEF.SYS")));
+    CopyDescription({QStringLiteral("TW1")})
+        ->SaveQuarvoClassToFile(folder.filePath(QStringLiteral("INVDEF.SYS")));
     const QStringList before = SystemTypes();
     for (bool confirm : {false, true}) {
         auto compare = Form<TFunc_CompareDataTypesSys>(TypesNode.get());
@@ -301,5 +308,6 @@ TEST_F(DataTypeCommands, EditingADataTypeSavesOnlyWithSystemEdit)
     }
     QuarvoPtr<TYClass_MeasurementDescription> saved = TY_Quarvo::CreateRoot<TYClass_MeasurementDescription>();
     saved->DESCRIPTION_LoadFromFolder(Syslib());
-    EXPECT_EQ(saved->DATATYPE_ROOT_FindDataType(QStringLiteral("TW1"))->DisplayNameCLDefault(), QStringLiteral("Renamed"));
+    EXPECT_EQ(saved->DATATYPE_ROOT_FindDataType(QStringLiteral("TW1"))->DisplayNameCLDefault(),
+              QStringLiteral("Renamed"));
 }
