@@ -7,6 +7,7 @@
 #include "ui/measurements/commands/TFunc_EditMesvalExtension.h"
 #include "ui/measurements/commands/TSelectionCommands.h"
 #include "ui/measurements/editor/TMES_Editor.h"
+#include "ui/measurements/import/TMethCheckImportValues.h"
 
 void RegisterQuarvoMeasurementEditor()
 {
@@ -17,6 +18,7 @@ void RegisterQuarvoMeasurementEditor()
     RegisterQuarvoMesvalExtensionCommand();
     RegisterQuarvoMoveMPCommand();
     RegisterQuarvoDataTypeCommands();
+    RegisterQuarvoCheckImportValuesCommand();
     RegisterQuarvoDataTypeManagerCommand();
     RegisterQuarvoSelectionCommands();
 }
@@ -28,6 +30,7 @@ void UnregisterQuarvoMeasurementEditor()
     UnregisterQuarvoMesvalExtensionCommand();
     UnregisterQuarvoMoveMPCommand();
     UnregisterQuarvoDataTypeCommands();
+    UnregisterQuarvoCheckImportValuesCommand();
     UnregisterQuarvoDataTypeManagerCommand();
     UnregisterQuarvoSelectionCommands();
 }
