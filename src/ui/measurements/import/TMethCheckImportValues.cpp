@@ -12,10 +12,10 @@
 #include "foundation/helpers/Quarvo_MainMessages.h"
 #include "foundation/helpers/TQuarvoInvid.h"
 #include "model/measurements/database/TQuarvoMeasurementDatabaseServices.h"
-#include "model/measurements/model/TYClass_MesEditOptions.h"
 #include "model/measurements/model/TYClass_MeasurementDataType.h"
 #include "model/measurements/model/TYClass_MeasurementDescription.h"
 #include "model/measurements/model/TYClass_MeasurementInvType.h"
+#include "model/measurements/model/TYClass_MesEditOptions.h"
 #include "model/objects/TY_DBData_DataType.h"
 #include "model/objects/access/TY_DBData_Measurements.h"
 #include "ui/framework/controls/QuarvoApplication.h"
@@ -34,6 +34,7 @@
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QStackedWidget>
+#include <QStyle>
 #include <QToolButton>
 #include <QTreeWidget>
 #include <QVBoxLayout>
@@ -50,7 +51,8 @@ QString WithColon(quint32 ResID)
 }
 
 // Runs a handler of the window; an error goes to the application's handler.
-template <typename F> void Guarded(F&& Work)
+template <typename F>
+void Guarded(F&& Work)
 {
     try {
         Work();
@@ -159,8 +161,8 @@ TMethCheckImportValues::TMethCheckImportValues(QWidget* Parent) : TQuarvoMethodF
     form->addWidget(new QLabel(WithColon(5757), details), 0, 0, 1, 2);
     form->addWidget(new QLabel(GetResString(8575), details), 1, 0, 1, 2);
     int row = 2;
-    for (auto [res, label] : {std::pair{2126, &LabProject}, std::pair{2051, &LabName}, std::pair{2226, &LabObject},
-                              std::pair{3050, &LabParameter}}) {
+    for (auto [res, label] : {std::pair{2126, &LabProject}, std::pair{2051, &LabName},
+                              std::pair{2226, &LabObject}, std::pair{3050, &LabParameter}}) {
         form->addWidget(new QLabel(WithColon(quint32(res)), details), row, 0);
         *label = new QLabel(details);
         form->addWidget(*label, row++, 1);
@@ -199,6 +201,7 @@ TMethCheckImportValues::TMethCheckImportValues(QWidget* Parent) : TQuarvoMethodF
     FEventList->setObjectName(QStringLiteral("FEventList"));
     FEventList->setHeaderLabels({QString(), GetResString(7829), QStringLiteral("SMPID"), GetResString(8590)});
     FEventList->setRootIsDecorated(false);
+    FEventList->header()->resizeSection(0, 28);
     FEventList->header()->resizeSection(1, 50);
     FEventList->header()->resizeSection(2, 70);
     FEventList->header()->resizeSection(3, 300);
@@ -283,7 +286,8 @@ void TMethCheckImportValues::AssignStartParams(TY_Quarvo* Params)
 void TMethCheckImportValues::InitAfterShow()
 {
     if (!InCOMMode()) return;
-    const QString layout = FCOMParams->ReadString(QStringLiteral("Regression"), QStringLiteral("LAYOUT"), QString());
+    const QString layout =
+        FCOMParams->ReadString(QStringLiteral("Regression"), QStringLiteral("LAYOUT"), QString());
     const QString series =
         FCOMParams->ReadString(QStringLiteral("Regression"), QStringLiteral("SeriesName"), QString());
     const QList<QListWidgetItem*> graphics = ListBox_Graphics->findItems(layout, Qt::MatchFixedString);
@@ -490,7 +494,8 @@ void TMethCheckImportValues::OnCheckEvent(const TCheckEvent& Event)
     TYClass_Record* source = nullptr;
     int matches = 0;
     for (int i = 0; i < loaded->GetRecordCount(); ++i)
-        if (TYClass_Record* r = loaded->GetRecord(i); r && r->GetValue(mrf_SMPID).toLongLong() == Event.RecordID) {
+        if (TYClass_Record* r = loaded->GetRecord(i);
+            r && r->GetValue(mrf_SMPID).toLongLong() == Event.RecordID) {
             source = r;
             ++matches;
         }
@@ -524,7 +529,8 @@ void TMethCheckImportValues::OnCheckEvent(const TCheckEvent& Event)
         if (!known) {
             TYClass_Table* todo = TodoTable(*eventType);
             const int todoRecord = todo->FindFieldIndex(CheckEventRecordField);
-            TYClass_Record* target = todoRecord >= 0 ? RecordOfSample(*todo, Event.RecordID, todoRecord) : nullptr;
+            TYClass_Record* target =
+                todoRecord >= 0 ? RecordOfSample(*todo, Event.RecordID, todoRecord) : nullptr;
             if (!target) {
                 target = todo->AppendRecord();
                 target->SetValueDate(mrf_SMPDATE, NowDays());
@@ -532,7 +538,8 @@ void TMethCheckImportValues::OnCheckEvent(const TCheckEvent& Event)
                 target->SetValue(mrf_INVTYPE, TQuarvoInvid::InvTypeOf(invid));
                 if (const int f = todo->FindFieldIndex(CheckEventDataTypeField); f >= 0)
                     target->SetValue(f, checked->Descriptor());
-                if (const int f = todo->FindFieldIndex(CheckEventParamField); f >= 0) target->SetValue(f, FEventParam);
+                if (const int f = todo->FindFieldIndex(CheckEventParamField); f >= 0)
+                    target->SetValue(f, FEventParam);
                 if (todoRecord >= 0) target->SetValue(todoRecord, QString::number(Event.RecordID));
                 if (const int f = todo->FindFieldIndex(QStringLiteral("ALARMDATE")); f >= 0)
                     target->SetValueDate(f, SampleDateTime(*source));
@@ -551,6 +558,11 @@ void TMethCheckImportValues::AddEventRow(qint32 Image, qint64 RecordID, const QS
 {
     auto* item = new QTreeWidgetItem(FEventList);
     item->setData(0, kImageRole, Image);
+    const QStyle::StandardPixmap icon = Image == CheckImageAlarm     ? QStyle::SP_MessageBoxCritical
+                                        : Image == CheckImageWarning ? QStyle::SP_MessageBoxWarning
+                                        : Image == CheckImageInfo    ? QStyle::SP_MessageBoxInformation
+                                                                     : QStyle::SP_DialogApplyButton;
+    item->setIcon(0, style()->standardIcon(icon));
     item->setText(1, QString::number(++FEventNumber));
     item->setText(2, QString::number(RecordID));
     item->setText(3, Text);
@@ -591,16 +603,18 @@ void TMethCheckImportValues::WriteTodoList()
         for (int i = 0; i < table->GetRecordCount(); ++i)
             if (TYClass_Record* record = table->GetRecord(i))
                 writer->MesRecordAction(*FDatabase, *type, *record, checked ? tecmd_update : tecmd_insert,
-                                        checked ? MESSaveOption(msop_KeepSMPID) | MESSaveOption(msop_WithOutMESREGUpdate)
+                                        checked ? MESSaveOption(msop_KeepSMPID) |
+                                                      MESSaveOption(msop_WithOutMESREGUpdate)
                                                 : MESSaveOption(msop_NewSMPID));
     }
 }
 
 void RegisterQuarvoCheckImportValuesCommand()
 {
-    RegisterQuarvoMethodForm(CWT_CheckImportValues, [](QWidget* Parent) -> std::unique_ptr<TQuarvoMethodForm> {
-        return std::make_unique<TMethCheckImportValues>(Parent);
-    });
+    RegisterQuarvoMethodForm(CWT_CheckImportValues,
+                             [](QWidget* Parent) -> std::unique_ptr<TQuarvoMethodForm> {
+                                 return std::make_unique<TMethCheckImportValues>(Parent);
+                             });
 }
 
 void UnregisterQuarvoCheckImportValuesCommand()

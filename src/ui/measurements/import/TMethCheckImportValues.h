@@ -94,8 +94,9 @@ public:
                                      const QString& INVID) = 0;
     // The graphic of that name, prepared without its first calculation;
     // errors raise.
-    virtual std::unique_ptr<IQuarvoCheckGraphic> LoadGraphic(TYClass_Database& Database, const QString& ProjectID,
-                                                             const QString& INVID, const QString& Name) = 0;
+    virtual std::unique_ptr<IQuarvoCheckGraphic> LoadGraphic(TYClass_Database& Database,
+                                                             const QString& ProjectID, const QString& INVID,
+                                                             const QString& Name) = 0;
 };
 // Installs the graphics side (not owned; null removes it).
 void SetQuarvoCheckGraphics(IQuarvoCheckGraphics* Graphics);

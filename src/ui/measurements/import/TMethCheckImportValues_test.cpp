@@ -48,8 +48,13 @@ public:
     TCheckSeriesKind SeriesKind(int) const override { return TCheckSeriesKind::Regression; }
     bool SelectSeries(int, TCheckSourceInfo& Master, QList<TCheckSourceInfo>& Factors) override
     {
-        Master = {true, QString(), QStringLiteral("Master series"), QStringLiteral("DEMO01"),
-                  QStringLiteral("Demo 1"), FOwner.Master, QStringLiteral("$DWL:WLEVEL$")};
+        Master = {true,
+                  QString(),
+                  QStringLiteral("Master series"),
+                  QStringLiteral("DEMO01"),
+                  QStringLiteral("Demo 1"),
+                  FOwner.Master,
+                  QStringLiteral("$DWL:WLEVEL$")};
         Factors = {TCheckSourceInfo{true, QString(), QStringLiteral("Rain"), QStringLiteral("DEMO01"),
                                     QStringLiteral("Demo 2"), QString(), QStringLiteral("$DRN:RAIN$")},
                    TCheckSourceInfo{}};
@@ -69,8 +74,8 @@ private:
     bool FWithSeries;
 };
 
-std::unique_ptr<IQuarvoCheckGraphic> TFakeGraphics::LoadGraphic(TYClass_Database&, const QString&, const QString&,
-                                                                const QString& Name)
+std::unique_ptr<IQuarvoCheckGraphic> TFakeGraphics::LoadGraphic(TYClass_Database&, const QString&,
+                                                                const QString&, const QString& Name)
 {
     return std::make_unique<TFakeGraphic>(*this, Name == QStringLiteral("Levels"));
 }
@@ -88,14 +93,19 @@ protected:
         auto* type = System->DataTypes()->AddClassToCollection<TYClass_MeasurementDataType>();
         type->SetDescriptor(QStringLiteral("TEV"));
         type->DisplayName_LocalizeStrings()->SetupNew(QStringLiteral("Alarms"));
-        auto* g = type->MeasurementParameterGroups()->AddClassToCollection<TYClass_MeasurementParameterGroup>();
+        auto* g =
+            type->MeasurementParameterGroups()->AddClassToCollection<TYClass_MeasurementParameterGroup>();
         g->SetDescriptor(QStringLiteral("E1"));
         for (const auto& [field, kind, length] :
-             {std::tuple{"MESSTATE", "C", 20}, std::tuple{"EVSMPID", "N", 10}, std::tuple{"EVDATTYPE", "C", 3},
-              std::tuple{"EVPARAM", "C", 20}, std::tuple{"ALARMDATE", "D", 10}})
+             {std::tuple{"MESSTATE", "C", 20}, std::tuple{"EVSMPID", "N", 10},
+              std::tuple{"EVDATTYPE", "C", 3}, std::tuple{"EVPARAM", "C", 20},
+              std::tuple{"ALARMDATE", "D", 10}})
             g->ParamDefs()->AddField(QString::fromLatin1(field), QString::fromLatin1(kind), length, 0);
         type->MESPARAM_Changed();
-        System->InvTypes()->FindInvType(QuarvoDemoBoreholeInvType)->DataTypes()->AddString(QStringLiteral("TEV"));
+        System->InvTypes()
+            ->FindInvType(QuarvoDemoBoreholeInvType)
+            ->DataTypes()
+            ->AddString(QStringLiteral("TEV"));
         MEASUREMENTS_ROOT_AddDataType(Db(), type, 0, {}, {QuarvoDemoBoreholeInvType});
         const std::map<qint64, TStoredRecord> levels = Stored();
         ASSERT_GE(levels.size(), 3u);
@@ -174,7 +184,8 @@ TEST(CheckParameterText, TheDataTypeOfExactlyOneCodeAndTheParameter)
     };
     for (const auto& c : cases) {
         EXPECT_EQ(CheckParameterDataType(QString::fromLatin1(c.Text)), QString::fromLatin1(c.Type)) << c.Text;
-        EXPECT_EQ(CheckParameterName(QString::fromLatin1(c.Text)), QString::fromLatin1(c.Parameter)) << c.Text;
+        EXPECT_EQ(CheckParameterName(QString::fromLatin1(c.Text)), QString::fromLatin1(c.Parameter))
+            << c.Text;
     }
 }
 
@@ -236,7 +247,8 @@ TEST_F(CheckImportValues, EventsBecomeOneRecordPerSampleAndAreWritten)
     EXPECT_EQ(Stored()[A].Level.toDouble(), 99.5) << "both events' settings kept";
     EXPECT_EQ(Stored()[B].Remark, QStringLiteral("ok"));
     EXPECT_EQ(Alarms(), QStringList{QStringLiteral("alarm")});
-    const std::map<qint64, TStoredRecord> alarms = Stored(QStringLiteral("TEV"), Demo1, QStringLiteral("EVSMPID"));
+    const std::map<qint64, TStoredRecord> alarms =
+        Stored(QStringLiteral("TEV"), Demo1, QStringLiteral("EVSMPID"));
     ASSERT_EQ(alarms.size(), 1u);
     EXPECT_EQ(alarms.begin()->second.Level.toLongLong(), A);
     EXPECT_EQ(alarms.begin()->second.INVID, Demo1);
@@ -320,5 +332,6 @@ TEST_F(CheckImportValues, TheUnattendedRunReportsAndWrites)
     form->InitAfterShow();
     EXPECT_EQ(Stored()[A].Remark, QStringLiteral("unattended"));
     EXPECT_EQ(Dialogs.Count(GetResString(8534).left(30)), 0) << "no question";
-    EXPECT_TRUE(codes.Delivered().contains(std::make_pair(QuarvoCodeTryCloseMethod, qint64(CWT_CheckImportValues))));
+    EXPECT_TRUE(
+        codes.Delivered().contains(std::make_pair(QuarvoCodeTryCloseMethod, qint64(CWT_CheckImportValues))));
 }
