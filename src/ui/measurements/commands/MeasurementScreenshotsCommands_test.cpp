@@ -54,8 +54,13 @@ public:
     TCheckSeriesKind SeriesKind(int) const override { return TCheckSeriesKind::CheckedFixedLine; }
     bool SelectSeries(int, TCheckSourceInfo& M, QList<TCheckSourceInfo>& F) override
     {
-        M = {true, QString(), QStringLiteral("Groundwater level"), QStringLiteral("DEMO01"), QStringLiteral("Demo 1"),
-             Master, QStringLiteral("$DWL:WLEVEL$")};
+        M = {true,
+             QString(),
+             QStringLiteral("Groundwater level"),
+             QStringLiteral("DEMO01"),
+             QStringLiteral("Demo 1"),
+             Master,
+             QStringLiteral("$DWL:WLEVEL$")};
         F.clear();
         return true;
     }
@@ -142,7 +147,8 @@ TEST_F(MeasurementScreenshotsCommands, DemoOnesSampleMovedOntoDemoTwos)
     const QString target = TQuarvoInvid(d2.ProjectID(), d2.LocationID(), QuarvoDemoSampleInvType, 1).Text();
     TYOMDB_MesPoint* point = nullptr;
     for (int i = 0; i < samples->Count(); ++i)
-        if (auto* p = dynamic_cast<TYOMDB_MesPoint*>(samples->AtQuarvo(i)); p && p->INV_ID() == source) point = p;
+        if (auto* p = dynamic_cast<TYOMDB_MesPoint*>(samples->AtQuarvo(i)); p && p->INV_ID() == source)
+            point = p;
     ASSERT_NE(point, nullptr);
     point->TreeViewUI_SelectNode();
     Turn();
@@ -152,7 +158,8 @@ TEST_F(MeasurementScreenshotsCommands, DemoOnesSampleMovedOntoDemoTwos)
         auto& form = static_cast<TFrmMoveMP&>(D);
         offered = form.Targets->count();
         for (int i = 0; i < form.Targets->count(); ++i)
-            if (form.Targets->item(i)->data(Qt::UserRole).toString() == target) form.Targets->setCurrentRow(i);
+            if (form.Targets->item(i)->data(Qt::UserRole).toString() == target)
+                form.Targets->setCurrentRow(i);
         form.BtnOK->click();
         return D.result();
     });
@@ -204,5 +211,6 @@ TEST_F(MeasurementScreenshotsCommands, ALimitLineFlagsThreeOfDemoOnesLevels)
     Handler->ShowQuarvoMethod(CWT_CheckImportValues, -1, QPoint(-1, -1), ewpt_Ignore, point, {}, nullptr);
     EXPECT_TRUE(Errors.isEmpty()) << Errors.join(u'\n').toStdString();
     EXPECT_EQ(events, 3);
-    EXPECT_EQ(Stored(QStringLiteral("TEV"), Demo1, QStringLiteral("MESSTATE")).size(), 3u) << "three event records";
+    EXPECT_EQ(Stored(QStringLiteral("TEV"), Demo1, QStringLiteral("MESSTATE")).size(), 3u)
+        << "three event records";
 }
