@@ -155,6 +155,29 @@ TEST_F(DataTypeCommands, TheExportWritesTheChosenTypesIntoAnArchive)
     EXPECT_FALSE(QFileInfo::exists(unpacked + QStringLiteral("/ZAVAZEVEDEDIRIDEVA.SYS")));
     EXPECT_EQ(TypesIn(unpacked + QLatin1Char('/')), QStringList{QStringLiteral("TW1")});
     // The start node's type is chosen at once.
+    // A dictionary the type uses goes along, with a registration of it only.
+    System->DATATYPE_ROOT_FindDataType(QStringLiteral("TW1"))
+        ->MESPARAM_DATTYPE_FindFieldDef(QStringLiteral("NOTE"))
+        ->SetField_Dic(QStringLiteral("TDIC"));
+    for (const char* desc : {"TDIC", "TOTHER"}) {
+        Dictionaries->AddRegistrationItem(QString::fromLatin1(desc), QString::fromLatin1(desc), QString(), 0,
+                                          0, QString());
+        QFile ysd(Syslib() + QString::fromLatin1(desc) + QStringLiteral(".YSD"));
+        ASSERT_TRUE(ysd.open(QIODevice::WriteOnly));
+        ysd.write(desc);
+    }
+    const QString withDictionary = ExportTW1();
+    const QString second = Work.filePath(QStringLiteral("second"));
+    ASSERT_TRUE(UnzipFileToFolder(withDictionary, second, 0));
+    QFile copied(second + QStringLiteral("/TDIC.YSD"));
+    ASSERT_TRUE(copied.open(QIODevice::ReadOnly));
+    EXPECT_EQ(copied.readAll(), QByteArray("TDIC"));
+    EXPECT_FALSE(QFileInfo::exists(second + QStringLiteral("/TOTHER.YSD")));
+    QuarvoPtr<TYClass_DictionaryRegistration> registration =
+        TY_Quarvo::CreateRoot<TYClass_DictionaryRegistration>();
+    registration->LoadQuarvoClassFromFile(second + QStringLiteral("/DICREG.SYS"), true);
+    EXPECT_TRUE(registration->HasRegistrationItem(QStringLiteral("TDIC")));
+    EXPECT_FALSE(registration->HasRegistrationItem(QStringLiteral("TOTHER")));
     auto fromType = Form<TDTExport>(TypeNode(QStringLiteral("TC1")));
     ASSERT_TRUE(fromType->PrepareNode());
     EXPECT_EQ(fromType->Chosen(), QStringList{QStringLiteral("TC1")});
