@@ -478,3 +478,44 @@ TEST_F(MeasurementEditorSystemsMoveMP, CasingRowsKeepDistinctRecordsAndTubes)
                                        QStringLiteral("%1/%2/4").arg(d2.LocationID()).arg(bareNext + 1)}))
         << "no casing row at the target: the tubes keep their numbers";
 }
+
+// A store the database refuses: the selection stays in the query and in
+// the tree, and the error passes up.
+TEST_F(MeasurementEditorSystemsMoveMP, ARefusedStoreLeavesTheSelection)
+{
+    TYOMDB_MesQuery* levels = LevelsQuery();
+    ASSERT_NE(levels, nullptr);
+    auto add = Form<TFuncDBCreateEditSelection>(levels);
+    add->MIdent = CWT_AddSelection;
+    ASSERT_TRUE(add->PrepareNode());
+    add->EditSelection = [](TY_Quarvo*, const QString&) { return true; };
+    bool focus = true;
+    add->ExecuteModalOK(focus);
+    ASSERT_NE(add->AddedNode, nullptr);
+    const int children = levels->Count();
+    auto remove = Form<TFrmDeleteSelection>(add->AddedNode);
+    ASSERT_TRUE(remove->PrepareNode());
+    Db().YDODatabase()->ExecuteSQL(QStringLiteral("DROP TABLE ") +
+                                   Db().SQL_GetTableName(QStringLiteral("PRJDEFS")));
+    EXPECT_THROW(remove->ExecuteModalOK(focus), std::exception);
+    EXPECT_EQ(levels->Count(), children);
+    EXPECT_EQ(levels->ExecutedObjectQueryNeeded()->QuerySelections()->Count(), 1);
+    EXPECT_NE(add->AddedNode->PSelection, nullptr);
+    auto again = Form<TFuncDBCreateEditSelection>(levels);
+    again->MIdent = CWT_AddSelection;
+    ASSERT_TRUE(again->PrepareNode());
+    again->EditSelection = [](TY_Quarvo*, const QString&) { return true; };
+    EXPECT_THROW(again->ExecuteModalOK(focus), std::exception);
+    EXPECT_EQ(levels->ExecutedObjectQueryNeeded()->QuerySelections()->Count(), 1)
+        << "the new one taken out again";
+    EXPECT_EQ(levels->Count(), children);
+}
+
+// Another method window shown: the move does not start (2570).
+TEST_F(MeasurementEditorSystemsMoveMP, AnotherOpenMethodRefusesTheMove)
+{
+    Open(MesPoint(QStringLiteral("Demo 2")));
+    auto form = Form<TFrmMoveMP>(MesPoint(QStringLiteral("Demo 1")));
+    EXPECT_FALSE(form->PrepareNode());
+    EXPECT_EQ(Dialogs.Count(GetResString(2570).left(30)), 1);
+}
