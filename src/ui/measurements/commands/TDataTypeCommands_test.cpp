@@ -9,6 +9,7 @@
 
 #include "foundation/download/Quarvo_ZipUtils.h"
 #include "foundation/helpers/Quarvo_SystemUtils.h"
+#include "ui/main/MainTestSupport.h"
 #include "ui/measurements/commands/TDataTypeCommands.h"
 
 #include <QCheckBox>
@@ -267,7 +268,23 @@ TEST_F(DataTypeCommands, DeInstallingNeedsSystemEdit)
     EXPECT_FALSE(Form<TDTImport>(TypesNode.get())->PrepareNode());
 
     SetSystemEdit(true);
-    auto several = Form<TDTsDelete>(TypesNode.get());
+    // The system tree's data-types node follows.
+    MainTest::ExpandingTreeHandler tree;
+    QuarvoPtr<TYOMSY_System> root = TY_Quarvo::CreateRoot<TYOMSY_System>();
+    root->TreeViewUI_AddRootClassNode(&tree);
+    root->TreeViewUI_ExpandNode(false);
+    TYOM_Elementar* typesNode = root->GetSystemClass(TYOMSY_DataTypes::QClass);
+    ASSERT_NE(typesNode, nullptr);
+    typesNode->TreeViewUI_ExpandNode(false);
+    auto listed = [&] {
+        QStringList all;
+        for (int i = 0; i < typesNode->Count(); ++i)
+            if (auto* n = dynamic_cast<TYOMSY_DataType*>(typesNode->AtQuarvo(i))) all << n->DataTypeDesc;
+        return all;
+    };
+    ASSERT_TRUE(listed().contains(QStringLiteral("TW1")));
+    auto several = Form<TDTsDelete>(typesNode);
+    several->YOMSY_System = root.get();
     ASSERT_TRUE(several->PrepareNode());
     EXPECT_FALSE(several->BtnUninstall->isEnabled());
     Check(*several->Tree, QStringLiteral("TW1"));
@@ -279,6 +296,8 @@ TEST_F(DataTypeCommands, DeInstallingNeedsSystemEdit)
     EXPECT_TRUE(SystemTypes().contains(QuarvoDemoWaterLevelType));
     EXPECT_FALSE(TypesIn(Syslib()).contains(QStringLiteral("TC1")));
     EXPECT_EQ(Dialogs.Count(GetResString(8754)), 1);
+    EXPECT_FALSE(listed().contains(QStringLiteral("TW1")));
+    EXPECT_TRUE(listed().contains(QuarvoDemoWaterLevelType));
 }
 
 // Confirmed or cancelled, the installed description is as it was; only the
