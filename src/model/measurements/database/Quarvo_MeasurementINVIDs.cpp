@@ -5,6 +5,7 @@
 #include "data/database/TYDOBASDatabase.h"
 #include "data/tables/TYClass_FieldDefs.h"
 #include "foundation/helpers/TQuarvoInvid.h"
+#include "model/dbobjecttypes/Quarvo_DatabaseObjectTypes.h"
 #include "model/measurements/database/Quarvo_DatabaseMeasurements.h"
 #include "model/measurements/model/TYClass_MeasurementDataType.h"
 #include "model/measurements/model/TYClass_MeasurementDataTypes.h"
@@ -37,17 +38,26 @@ QList<TRecordTable> RecordTablesOf(TYClass_Database& Database)
     for (int i = 0; i < roots->Count(); ++i) {
         TYClass_MeasurementDataType* root = roots->DataType(i);
         if (!root) continue;
-        for (TYClass_MeasurementDataType* dt : root->COMPLEX_GetPointer())
-            for (const TDataTypeTable& table : DataTypeTables(*dt)) {
-                const QString name = ValueTableName(Database, table.Name);
+        for (TYClass_MeasurementDataType* dt : root->COMPLEX_GetPointer()) {
+            // A descriptor that is no identifier names no table.
+            if (!QuarvoDBObjectTypes::IsValidDescriptor(dt->Descriptor())) continue;
+            // The columns of the data type's own model's tables.
+            QStringList withInvType;
+            for (const TDataTypeTable& table : DataTypeTables(*dt))
+                if (table.Fields && table.Fields->FindFieldIndex(QStringLiteral("INVTYPE")) >= 0)
+                    withInvType << table.Name;
+            // Both models' tables: a conversion stopped half-way may have left either.
+            for (const QString& suffix :
+                 {dt->INFO_TableTab01(), dt->INFO_TableTab02(), dt->INFO_TableTabVal(),
+                  dt->INFO_TableTabTxt(), dt->INFO_TableTabDat()}) {
+                const QString name = ValueTableName(Database, suffix);
                 if (!link.TableInDBExists(name)) continue;
                 bool known = false;
                 for (const TRecordTable& t : result)
                     known = known || t.Name == name;
-                if (known) continue;
-                result.append(
-                    {name, table.Fields && table.Fields->FindFieldIndex(QStringLiteral("INVTYPE")) >= 0});
+                if (!known) result.append({name, withInvType.contains(suffix)});
             }
+        }
     }
     return result;
 }
