@@ -3,7 +3,7 @@
 #include "core/TY_ClassIDTable.h"
 #include "core/TY_ClassRegistry.h"
 #include "graphics/charts/model/TYClass_DiagParams.h"
-#include "graphics/charts/model/TYClass_GrainConfCurveAreas.h"
+#include "graphics/grainsize/Quarvo_GrainsizeClasses.h"
 #include "graphics/charts/model/TYClass_YDChart.h"
 #include "graphics/charts/model/TYClass_YDChartCircle.h"
 #include "graphics/charts/model/TYClass_YDChartDesign.h"
@@ -52,9 +52,8 @@ void RegisterQuarvoChartsClasses()
     EnsureQuarvoTableClass<TYClass_YDChartDurovXYBottom>();
     EnsureQuarvoTableClass<TYClass_YDChartXY>();
     EnsureQuarvoTableClass<TYClass_YDChartGrain>();
-    EnsureQuarvoTableClass<TYClass_GrainConfCurveAreas>();
-    EnsureQuarvoTableClass<TYClass_GrainConfAreas>();
-    EnsureQuarvoTableClass<TYClass_GrainConfArea>();
+    // The grain chart's curve areas and the analyses it draws.
+    RegisterQuarvoGrainsizeClasses();
     EnsureQuarvoTableClass<TYClass_YDChartSchoeller>();
     EnsureQuarvoTableClass<TYClass_SchoellerChartParams>();
     EnsureQuarvoTableClass<TYClass_SchoellerChartParam>();

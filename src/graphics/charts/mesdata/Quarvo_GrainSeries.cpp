@@ -5,7 +5,7 @@
 #include "data/tables/table/TY_Table.h"
 #include "graphics/basic/TYClass_PolyPoints.h"
 #include "graphics/charts/mesdata/Quarvo_TimeLinePoints.h"
-#include "graphics/charts/model/TYClass_GrainConfCurveAreas.h"
+#include "graphics/grainsize/TYClass_GrainConfCurveAreas.h"
 #include "graphics/logs/TYClass_LegendMacros.h"
 #include "model/objects/TY_DBData_DataType.h"
 #include "model/objects/TY_QuarvoObject.h"

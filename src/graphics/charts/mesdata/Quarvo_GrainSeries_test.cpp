@@ -5,7 +5,7 @@
 
 #include "graphics/basic/TYClass_PolyPoints.h"
 #include "graphics/charts/mesdata/MesdataTestSupport_test.h"
-#include "graphics/charts/model/TYClass_GrainConfCurveAreas.h"
+#include "graphics/grainsize/TYClass_GrainConfCurveAreas.h"
 #include "graphics/logs/TYClass_LegendMacros.h"
 
 namespace {

@@ -6,7 +6,7 @@
 #include "graphics/basic/TYClass_GraphicSymbol.h"
 #include "graphics/basic/TYClass_Line.h"
 #include "graphics/basic/TYClass_SignOutLine.h"
-#include "graphics/charts/model/TYClass_GrainConfCurveAreas.h"
+#include "graphics/grainsize/TYClass_GrainConfCurveAreas.h"
 #include "graphics/charts/model/TYClass_YDChart.h"
 #include "graphics/charts/model/TYClass_YDChartPointLabel.h"
 #include "graphics/logs/TYClass_DataSeqAxes.h"

@@ -2,7 +2,7 @@
 
 #include "foundation/helpers/Quarvo_Macros.h"
 #include "graphics/basic/TYClass_SignOutLine.h"
-#include "graphics/charts/model/TYClass_GrainConfCurveAreas.h"
+#include "graphics/grainsize/TYClass_GrainConfCurveAreas.h"
 #include "graphics/charts/model/TYClass_YDChart.h"
 #include "graphics/charts/model/TYClass_YDChartParameter.h"
 #include "graphics/logs/TYClass_ValueAxisParams.h"

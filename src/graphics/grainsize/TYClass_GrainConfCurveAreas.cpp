@@ -1,4 +1,4 @@
-#include "graphics/charts/model/TYClass_GrainConfCurveAreas.h"
+#include "graphics/grainsize/TYClass_GrainConfCurveAreas.h"
 
 #include "graphics/basic/TYClass_PolyPoints.h"
 

@@ -1,0 +1,26 @@
+// The number and time texts of the grain-size analysis. Laboratory sheets
+// and the standards round ties away from zero on the decimal digits; printf
+// rounds the binary value (0.125 with two decimals gives "0.12"), so every
+// grain text goes through GrainFormatFloat and never through printf.
+#pragma once
+
+#include <QString>
+
+// The patterns the grain texts use: "0.000E-00" (three decimals, an exponent
+// of at least two digits, a sign only when negative: "4.640E-04", "1.250E03"),
+// "0.0000", "0.00" (fixed decimals) and "0.##" (up to two decimals, no
+// trailing zeros). The decimal separator is always ".". Another pattern
+// gives the general form. NaN and infinities give an empty text.
+QString GrainFormatFloat(const QString& APattern, double AValue);
+// The shortest general form of the program ("general" numbers of the report
+// macros), "." as separator.
+QString GrainFormatGeneral(double AValue);
+
+// A date-time cut to its whole minute. The value is first rounded to whole
+// milliseconds and then truncated in integers: truncating value × 1440 in
+// floating point loses a minute for many exact-minute times.
+double GrainTruncateToMinute(double ADateTime);
+// The program clock's now (QuarvoNow) as a date-time value.
+double GrainNow();
+// ADateTime with the seconds (and milliseconds) set to 0.
+double GrainNowWithoutSeconds();
