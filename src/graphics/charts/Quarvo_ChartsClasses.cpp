@@ -3,7 +3,6 @@
 #include "core/TY_ClassIDTable.h"
 #include "core/TY_ClassRegistry.h"
 #include "graphics/charts/model/TYClass_DiagParams.h"
-#include "graphics/grainsize/Quarvo_GrainsizeClasses.h"
 #include "graphics/charts/model/TYClass_YDChart.h"
 #include "graphics/charts/model/TYClass_YDChartCircle.h"
 #include "graphics/charts/model/TYClass_YDChartDesign.h"
@@ -19,6 +18,7 @@
 #include "graphics/charts/model/TYClass_YDTimeAxisRange.h"
 #include "graphics/charts/model/TYClass_YDTimeLineChart.h"
 #include "graphics/charts/numeric/Quarvo_ChartsNumericClasses.h"
+#include "graphics/grainsize/Quarvo_GrainsizeClasses.h"
 
 void RegisterQuarvoChartsClasses()
 {

@@ -73,11 +73,13 @@ protected:
     }
 
     // A curve of the given (diameter, passing) points in GrainCalcs.
-    static void FillCurve(TYClass_GrainCalcs& ACalcs, std::initializer_list<std::pair<double, double>> APoints)
+    static void FillCurve(TYClass_GrainCalcs& ACalcs,
+                          std::initializer_list<std::pair<double, double>> APoints)
     {
         ACalcs.ClearValues();
         ACalcs.UseSetup(nullptr);
-        for (const auto& [d, p] : APoints) ACalcs.AddValue(d, p);
+        for (const auto& [d, p] : APoints)
+            ACalcs.AddValue(d, p);
     }
 
     ScopedClassRegistry Registry;

@@ -45,7 +45,8 @@ QString GrainFormatFloat(const QString& APattern, double AValue)
     if (APattern == QLatin1String("0.##")) {
         QString text = DropNegativeZero(FloatToStrFixedPoint(2, AValue));
         if (text.contains(QLatin1Char('.'))) {
-            while (text.endsWith(QLatin1Char('0'))) text.chop(1);
+            while (text.endsWith(QLatin1Char('0')))
+                text.chop(1);
             if (text.endsWith(QLatin1Char('.'))) text.chop(1);
         }
         return text;

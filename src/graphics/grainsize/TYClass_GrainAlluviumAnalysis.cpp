@@ -206,10 +206,12 @@ double TYClass_GrainAlluviumAnalysis::ImmersionDepth(double ACorrectedReading)
         lower = (areometer->Height1() - 1) * 1000;
     }
     if (areometer->CrossSectionSurface() == 0) {
-        Problems << QStringLiteral("The hydrometer has no cross-section of the cylinder; no immersion depth.");
+        Problems << QStringLiteral(
+            "The hydrometer has no cross-section of the cylinder; no immersion depth.");
         return kNaN;
     }
-    const double h = areometer->Scale() + areometer->HeightScale() * (1 - (ACorrectedReading - lower) / delta) +
+    const double h = areometer->Scale() +
+                     areometer->HeightScale() * (1 - (ACorrectedReading - lower) / delta) +
                      0.5 * (areometer->HeightBody() - areometer->Volume() / areometer->CrossSectionSurface());
     if (h < 0) {
         Problems << QStringLiteral("The immersion depth of the reading %1 is negative.")
@@ -266,7 +268,8 @@ void TYClass_GrainAlluviumAnalysis::ReCalc()
                     if (share != 0) {
                         reading->SetPassPercent(all / share);
                     } else {
-                        Problems << QStringLiteral("The sieving has no portion weight; no passing of the reading.");
+                        Problems << QStringLiteral(
+                            "The sieving has no portion weight; no passing of the reading.");
                         reading->SetPassPercent(kNaN);
                     }
                 }
@@ -280,7 +283,8 @@ void TYClass_GrainAlluviumAnalysis::ReCalc()
                     p0all = finest->PassPercent();
                 }
                 if (p0 == 0) {
-                    Problems << QStringLiteral("The first reading has no passing; the curve cannot be joined.");
+                    Problems << QStringLiteral(
+                        "The first reading has no passing; the curve cannot be joined.");
                     all = kNaN;
                 } else {
                     all = p0all - (p0 - reading->PassPercent()) * (p0all / p0);
@@ -301,7 +305,8 @@ void TYClass_GrainAlluviumAnalysis::ReCalc()
 
 void TYClass_GrainAlluviumAnalysis::ReCalcTime()
 {
-    for (int i = 0; i < ReadingCount(); ++i) ReadingAt(i)->SetTime(ReadingAt(i)->TimeD() + StartTime());
+    for (int i = 0; i < ReadingCount(); ++i)
+        ReadingAt(i)->SetTime(ReadingAt(i)->TimeD() + StartTime());
 }
 
 bool TYClass_GrainAlluviumAnalysis::CheckinputAreometerReading(TYClass_GrainAreometer& AReading)

@@ -50,7 +50,10 @@ public:
     void InitProperties() override;
     void GetCollectionClassInfo(TCollectionOptions& CollectionOptions) override;
     QString GetUserClassName() const override;
-    TYClass_GrainAreometer* ReadingAt(int Index) const { return CollectionItemClass<TYClass_GrainAreometer>(Index); }
+    TYClass_GrainAreometer* ReadingAt(int Index) const
+    {
+        return CollectionItemClass<TYClass_GrainAreometer>(Index);
+    }
     TYClass_GrainAreometer* AddReading(double ASeconds, double AR, double AT);
     // Removes every reading whose Time is 0.
     void RemoveNullAremoeters();

@@ -60,8 +60,11 @@ TEST_F(GrainSedimentation, StokesDiameterAgreesWithFirstPrinciples)
     const double d = A->CalcDiameter(*reading);
     EXPECT_NEAR(d, 0.05275, 0.00001);  // 0.052742 with the factor 18.35
 
-    QJsonObject item{{QStringLiteral("eta"), 0.0010016}, {QStringLiteral("h"), 15}, {QStringLiteral("t"), 60},
-                     {QStringLiteral("rhos"), 2.65}, {QStringLiteral("rhow"), 0.9982}};
+    QJsonObject item{{QStringLiteral("eta"), 0.0010016},
+                     {QStringLiteral("h"), 15},
+                     {QStringLiteral("t"), 60},
+                     {QStringLiteral("rhos"), 2.65},
+                     {QStringLiteral("rhow"), 0.9982}};
     QString why;
     const QJsonObject answer = RunGrainOracle({{QStringLiteral("stokes"), QJsonArray{item}}}, why);
     if (answer.isEmpty()) GTEST_SKIP() << why.toStdString();
@@ -139,7 +142,8 @@ TEST_F(GrainSedimentation, DivisionsThatCannotBeMadeGiveNoInfiniteValue)
     A->ReCalc();
     EXPECT_TRUE(std::isnan(reading->PassPercent()));
     EXPECT_FALSE(A->Problems.isEmpty());
-    for (double v : {reading->Diameter(), reading->PassPercentAll()}) EXPECT_FALSE(std::isinf(v));
+    for (double v : {reading->Diameter(), reading->PassPercentAll()})
+        EXPECT_FALSE(std::isinf(v));
 }
 
 TEST_F(GrainSedimentation, AnInvalidRangeLeavesEveryReadingAsItWas)
@@ -220,7 +224,8 @@ TEST_F(GrainSedimentation, ANewAnalysisTakesTheDefaultReadingTimes)
     EXPECT_DOUBLE_EQ(fresh->StartTime() * 1440, std::round(fresh->StartTime() * 1440));
     TYClass_GrainConfiguration* config = QuarvoGrainConfiguration();
     config->LoadedFromFile = true;
-    auto* set = config->AreometerDefaultTimesSets()->AddClassToCollection<TYClass_GrainConfAreometerDefaultTimesSet>();
+    auto* set = config->AreometerDefaultTimesSets()
+                    ->AddClassToCollection<TYClass_GrainConfAreometerDefaultTimesSet>();
     set->GrainConfAreometerDefaultTimes()->FreeAll();
     set->GrainConfAreometerDefaultTimes()->AddTime(0, 0, 0, 30);
     set->GrainConfAreometerDefaultTimes()->AddTime(0, 0, 2, 0);

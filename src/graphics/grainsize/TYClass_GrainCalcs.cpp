@@ -30,7 +30,8 @@ std::int64_t ScaleFactor(int AQuality)
 {
     if (AQuality < 0 || AQuality > 6) return 0;
     std::int64_t s = 1;
-    for (int i = 0; i < AQuality; ++i) s *= 10;
+    for (int i = 0; i < AQuality; ++i)
+        s *= 10;
     return s;
 }
 
@@ -120,8 +121,9 @@ double TYClass_GrainCalcs::ReadCurve(double ATarget, bool AFindX) const
                 return 0;
             list->AddSimplePoint(qint32(p.X), qint32(p.Y));
         }
-        return AFindX ? TYClass_PolyPoints::GetValueX(ATarget, *list, FInterpolType, FQuality, FSplineQuality)
-                      : TYClass_PolyPoints::GetValueY(ATarget, *list, FInterpolType, FQuality, FSplineQuality);
+        return AFindX
+                   ? TYClass_PolyPoints::GetValueX(ATarget, *list, FInterpolType, FQuality, FSplineQuality)
+                   : TYClass_PolyPoints::GetValueY(ATarget, *list, FInterpolType, FQuality, FSplineQuality);
     }
     auto searched = [&](TGrainScaledPoint& p) -> std::int64_t& { return AFindX ? p.Y : p.X; };
     auto other = [&](const TGrainScaledPoint& p) { return AFindX ? p.X : p.Y; };
@@ -319,7 +321,8 @@ QString TYClass_GrainCalcs::CalcKeyName(const TYClass_GrainConfIdent& ARule) con
         const TShare& entry = shares[i];
         const double rounded = std::round(entry.Share);
         if (rounded >= 5) {
-            result += first ? entry.Range->NameShort() : QStringLiteral(",") + entry.Range->NameShort().toLower();
+            result +=
+                first ? entry.Range->NameShort() : QStringLiteral(",") + entry.Range->NameShort().toLower();
             first = false;
             if (ARule.LowerValue() > 0 && entry.Share < ARule.LowerValue()) result += ARule.LowerSign();
             if (ARule.UpperValue() > 0 && entry.Share > ARule.UpperValue()) result += ARule.UpperSign();
@@ -441,7 +444,8 @@ QString TYClass_GrainCalcs::GetReportparams(const QString& AText)
 void TYClass_GrainCalcs::CalculateLegendMacros(QStringList& ALegendTexts)
 {
     CalculateGrainParams();
-    for (QString& text : ALegendTexts) text = ReplaceMacros(text);
+    for (QString& text : ALegendTexts)
+        text = ReplaceMacros(text);
 }
 
 // ---- Add-on ---------------------------------------------------------------------------------------------

@@ -50,9 +50,9 @@ public:
 
 // Which soil-group boundaries CalcDIN18196 applies.
 enum class TGrainDINBoundaries : quint8 {
-    Standard,  // the table of DIN 18196: F <= 5 coarse, gravel above 40 % > 2 mm, wL <= 35 low
-    Old,       // the older rule: F < 5 coarse, gravel from 40 %, wL < 35 low, "OU"/"OT" below the A-line
-    Configured // the grain configuration's choice (Standard unless it asks for Old)
+    Standard,   // the table of DIN 18196: F <= 5 coarse, gravel above 40 % > 2 mm, wL <= 35 low
+    Old,        // the older rule: F < 5 coarse, gravel from 40 %, wL < 35 low, "OU"/"OT" below the A-line
+    Configured  // the grain configuration's choice (Standard unless it asks for Old)
 };
 
 class TYClass_GrainCalcs : public TY_Quarvo {

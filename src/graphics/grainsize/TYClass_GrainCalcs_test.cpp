@@ -33,13 +33,14 @@ TEST(GrainNumbers, TextsRoundTiesAwayFromZero)
         const char* Text;
     };
     const double nan = std::numeric_limits<double>::quiet_NaN();
-    for (const TCase& c : {TCase{"0.00", 0.125, "0.13"}, TCase{"0.00", 2.675, "2.68"}, TCase{"0.00", -0.001, "0.00"},
-                           TCase{"0.0000", 4.0, "4.0000"}, TCase{"0.0000", 0.22812, "0.2281"},
-                           TCase{"0.##", 2.5, "2.5"}, TCase{"0.##", 10, "10"}, TCase{"0.##", 1.005, "1.01"},
-                           TCase{"0.##", 0, "0"}, TCase{"0.000E-00", 4.64e-4, "4.640E-04"},
-                           TCase{"0.000E-00", 3.6e-4, "3.600E-04"}, TCase{"0.000E-00", 1250, "1.250E03"},
-                           TCase{"0.000E-00", 9.9996e-5, "1.000E-04"}, TCase{"0.000E-00", -2.5e-7, "-2.500E-07"},
-                           TCase{"0.000E-00", 1.0005e-3, "1.001E-03"}, TCase{"0.00", nan, ""}})
+    for (const TCase& c :
+         {TCase{"0.00", 0.125, "0.13"}, TCase{"0.00", 2.675, "2.68"}, TCase{"0.00", -0.001, "0.00"},
+          TCase{"0.0000", 4.0, "4.0000"}, TCase{"0.0000", 0.22812, "0.2281"}, TCase{"0.##", 2.5, "2.5"},
+          TCase{"0.##", 10, "10"}, TCase{"0.##", 1.005, "1.01"}, TCase{"0.##", 0, "0"},
+          TCase{"0.000E-00", 4.64e-4, "4.640E-04"}, TCase{"0.000E-00", 3.6e-4, "3.600E-04"},
+          TCase{"0.000E-00", 1250, "1.250E03"}, TCase{"0.000E-00", 9.9996e-5, "1.000E-04"},
+          TCase{"0.000E-00", -2.5e-7, "-2.500E-07"}, TCase{"0.000E-00", 1.0005e-3, "1.001E-03"},
+          TCase{"0.00", nan, ""}})
         EXPECT_EQ(GrainFormatFloat(QLatin1String(c.Pattern), c.Value), QLatin1String(c.Text))
             << c.Pattern << " " << c.Value;
 }
@@ -119,7 +120,8 @@ TEST_F(GrainCurve, ThePublishedSievingAgreesWithHandArithmeticAndTheOracle)
     EXPECT_EQ(calcs->CalcDIN18196(0, 0), QStringLiteral("SI"));
 
     QJsonObject sieving;
-    sieving[QStringLiteral("diameters")] = QJsonArray{63, 31.5, 16, 8, 4, 2, 1, 0.5, 0.4, 0.25, 0.125, 0.063, 0};
+    sieving[QStringLiteral("diameters")] =
+        QJsonArray{63, 31.5, 16, 8, 4, 2, 1, 0.5, 0.4, 0.25, 0.125, 0.063, 0};
     sieving[QStringLiteral("residues")] =
         QJsonArray{0, 293, 307, 484, 766, 1311, 1569, 1912, 588, 1163, 897, 180, 30};
     sieving[QStringLiteral("dry")] = 9500;
@@ -131,7 +133,8 @@ TEST_F(GrainCurve, ThePublishedSievingAgreesWithHandArithmeticAndTheOracle)
     for (int i = 0; i < passing.size(); ++i)
         EXPECT_NEAR(main->FilterAnalysis()->FilterAt(i)->PassPercent(), passing[i].toDouble(), 1e-9) << i;
     for (const char* n : {"d10", "d30", "d50", "d60", "d90"})
-        EXPECT_NEAR(calcs->D(QString::fromLatin1(n).mid(1).toDouble()), oracle[QLatin1String(n)].toDouble(), 2e-6)
+        EXPECT_NEAR(calcs->D(QString::fromLatin1(n).mid(1).toDouble()), oracle[QLatin1String(n)].toDouble(),
+                    2e-6)
             << n;
     EXPECT_NEAR(calcs->CalcU(), oracle[QStringLiteral("U")].toDouble(), 1e-4);
     EXPECT_NEAR(calcs->CalcC(), oracle[QStringLiteral("C")].toDouble(), 1e-4);
@@ -198,8 +201,12 @@ TEST_F(GrainCurve, DIN18196BoundariesInBothModes)
         const char* Old;
     };
     using P = std::vector<std::pair<double, double>>;
-    auto coarse = [](double AF) { return P{{0.063, AF}, {0.1, 10}, {0.4, 30}, {0.8, 60}, {2, 70}, {63, 100}}; };
-    auto gravel = [](double AP2) { return P{{0.063, 4.9}, {0.1, 10}, {0.25, 30}, {0.5, 50}, {2, AP2}, {63, 100}}; };
+    auto coarse = [](double AF) {
+        return P{{0.063, AF}, {0.1, 10}, {0.4, 30}, {0.8, 60}, {2, 70}, {63, 100}};
+    };
+    auto gravel = [](double AP2) {
+        return P{{0.063, 4.9}, {0.1, 10}, {0.25, 30}, {0.5, 50}, {2, AP2}, {63, 100}};
+    };
     const P fine{{0.002, 20}, {0.063, 50}, {2, 90}, {63, 100}};
     const P mixed20{{0.002, 5}, {0.063, 20}, {2, 90}, {63, 100}};
     const std::vector<TCase> cases{
@@ -230,14 +237,16 @@ TEST_F(GrainCurve, DIN18196BoundariesInBothModes)
     };
     for (const TCase& c : cases) {
         Calcs->ClearValues();
-        for (const auto& [d, p] : c.Points) Calcs->AddValue(d, p);
+        for (const auto& [d, p] : c.Points)
+            Calcs->AddValue(d, p);
         EXPECT_EQ(Calcs->CalcDIN18196(c.WP, c.WL, TGrainDINBoundaries::Standard), QLatin1String(c.Standard))
             << c.Name;
         EXPECT_EQ(Calcs->CalcDIN18196(c.WP, c.WL, TGrainDINBoundaries::Old), QLatin1String(c.Old)) << c.Name;
     }
     // The configuration chooses; the standard's table by default.
     Calcs->ClearValues();
-    for (const auto& [d, p] : coarse(5.0)) Calcs->AddValue(d, p);
+    for (const auto& [d, p] : coarse(5.0))
+        Calcs->AddValue(d, p);
     EXPECT_EQ(Calcs->CalcDIN18196(0, 0), QStringLiteral("SW"));
     QuarvoGrainConfiguration()->DIN18196OldBoundaries = true;
     EXPECT_EQ(Calcs->CalcDIN18196(0, 0), QStringLiteral("S U oder T"));

@@ -13,6 +13,7 @@
 #include <QRegularExpression>
 
 #include <cmath>
+#include <exception>
 #include <limits>
 
 QUARVO_CLASS_IMPL(TYClass_GrainConfFilter)
@@ -172,7 +173,8 @@ void TYClass_GrainConfFilterSets::GetCollectionClassInfo(TCollectionOptions& Col
 
 QString TYClass_GrainConfFilterSets::GetUserClassName() const
 {
-    const auto* config = QuarvoCast<TYClass_GrainConfiguration>(GetParentClass(TYClass_GrainConfiguration::QClass));
+    const auto* config =
+        QuarvoCast<TYClass_GrainConfiguration>(GetParentClass(TYClass_GrainConfiguration::QClass));
     return config && config->KoehnSets() == this ? GetResString(5374) : GetResString(5776);
 }
 
@@ -242,8 +244,9 @@ QString TYClass_GrainConfDispersion::ViscosityWarning() const
     double eta = 0;
     if (!EvaluateAt(Toughness(), 20, eta)) return QString();
     if (eta >= 0.5e-3 && eta <= 2e-3) return QString();
-    return QStringLiteral("The viscosity at 20 °C is %1; it is expected in Pa·s (about 0.001). A value in mPa·s "
-                          "gives grain diameters 31.6 times too large.")
+    return QStringLiteral(
+               "The viscosity at 20 °C is %1; it is expected in Pa·s (about 0.001). A value in mPa·s "
+               "gives grain diameters 31.6 times too large.")
         .arg(QString::number(eta, 'g', 6));
 }
 
@@ -299,8 +302,8 @@ void TYClass_GrainConfIdentRanges::GetCollectionClassInfo(TCollectionOptions& Co
     CollectionOptions.MinItemCount = 1;
 }
 
-TYClass_GrainConfIdentRange* TYClass_GrainConfIdentRanges::AddRange(double AFrom, double ATo,
-                                                                    const QString& AShort, const QString& AName)
+TYClass_GrainConfIdentRange*
+TYClass_GrainConfIdentRanges::AddRange(double AFrom, double ATo, const QString& AShort, const QString& AName)
 {
     auto* range = AddClassToCollection<TYClass_GrainConfIdentRange>();
     range->SetFromV(AFrom);
@@ -443,8 +446,8 @@ void TYClass_GrainConfAreometerDefaultTimes::GetCollectionClassInfo(TCollectionO
     CollectionOptions.CollectionFrameOption = tcfb_allbuttons | tcfb_hideworkbutton;
 }
 
-TYClass_GrainConfAreometerDefaultTime* TYClass_GrainConfAreometerDefaultTimes::AddTime(int ADays, int AHours,
-                                                                                      int AMinutes, int ASeconds)
+TYClass_GrainConfAreometerDefaultTime*
+TYClass_GrainConfAreometerDefaultTimes::AddTime(int ADays, int AHours, int AMinutes, int ASeconds)
 {
     auto* time = AddClassToCollection<TYClass_GrainConfAreometerDefaultTime>();
     time->SetDays(ADays);
@@ -510,7 +513,8 @@ TYClass_GrainConfAreometerDefaultTimesSet* TYClass_GrainConfAreometerDefaultTime
 
 void TYClass_GrainConfAreometerDefaultTimesSets::SetDefaultSet(int AIndex)
 {
-    for (int i = 0; i < Count(); ++i) SetAt(i)->SetIsDefault(i == AIndex ? 1 : 0);
+    for (int i = 0; i < Count(); ++i)
+        SetAt(i)->SetIsDefault(i == AIndex ? 1 : 0);
 }
 
 // ---- The catalogue --------------------------------------------------------------------------------------
@@ -551,12 +555,26 @@ void TYClass_GrainConfiguration::LoadQuarvoClassFromStream(TQuarvoStream& S)
         fresh->TY_Quarvo::LoadQuarvoClassFromStream(S);
     } else {
         legacy = true;
-        S.SetPosition(start);
-        fresh->WithOutStreamVersion = true;
         // A header-less stream has no header to consume: read it as a class
         // without one, with 8-bit strings.
-        TStreamStringEncodingGuard eightBit(sse_SystemAnsi);
-        fresh->TY_Quarvo::LoadQuarvoClassFromStream(S);
+        try {
+            S.SetPosition(start);
+            fresh->WithOutStreamVersion = true;
+            TStreamStringEncodingGuard eightBit(sse_SystemAnsi);
+            fresh->TY_Quarvo::LoadQuarvoClassFromStream(S);
+        } catch (...) {
+            // The first save after a legacy load writes no header, but this
+            // program's strings are wide: such a file is read wide, so that
+            // it is not lost at the next start.
+            std::exception_ptr first = std::current_exception();
+            try {
+                S.SetPosition(start);
+                fresh->WithOutStreamVersion = true;
+                fresh->TY_Quarvo::LoadQuarvoClassFromStream(S);
+            } catch (...) {
+                std::rethrow_exception(first);
+            }
+        }
     }
     const bool loadedFromFile = LoadedFromFile;
     AssignClass(fresh.get());

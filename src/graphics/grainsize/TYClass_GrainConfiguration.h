@@ -223,7 +223,10 @@ public:
     void InitProperties() override;
     void GetCollectionClassInfo(TCollectionOptions& CollectionOptions) override;
     QString GetUserClassName() const override;
-    TYClass_GrainConfIdent* IdentAt(int Index) const { return CollectionItemClass<TYClass_GrainConfIdent>(Index); }
+    TYClass_GrainConfIdent* IdentAt(int Index) const
+    {
+        return CollectionItemClass<TYClass_GrainConfIdent>(Index);
+    }
 };
 
 #define TYClass_GrainConfCurvesAreas_ITEMS(X) X(COLLECTION, TYClass_GrainConfCurveAreas, "CurvesAreas")

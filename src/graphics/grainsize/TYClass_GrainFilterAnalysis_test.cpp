@@ -22,7 +22,8 @@ protected:
     std::vector<double> Column(double (TYClass_GrainFilter::*AGetter)() const) const
     {
         std::vector<double> values;
-        for (int i = 0; i < Sieving->FilterCount(); ++i) values.push_back((Sieving->FilterAt(i)->*AGetter)());
+        for (int i = 0; i < Sieving->FilterCount(); ++i)
+            values.push_back((Sieving->FilterAt(i)->*AGetter)());
         return values;
     }
     QuarvoPtr<TYClass_GrainMain> Main;
@@ -146,11 +147,13 @@ TEST_F(GrainSieving, ValidationOfASievingWithPreSieving)
         int Message;  // 0: valid
     };
     const double nan = std::numeric_limits<double>::quiet_NaN();
-    for (const TCase& c : {TCase{{10, 20, 30}, 60, 0}, TCase{{10, 20, 30}, 59, 5353}, TCase{{10, -5, 30}, 60, 5354},
-                           TCase{{10, nan, 30}, 60, 5354}, TCase{{10, 0, 0}, 60, 0}}) {
+    for (const TCase& c :
+         {TCase{{10, 20, 30}, 60, 0}, TCase{{10, 20, 30}, 59, 5353}, TCase{{10, -5, 30}, 60, 5354},
+          TCase{{10, nan, 30}, 60, 5354}, TCase{{10, 0, 0}, 60, 0}}) {
         Sieving->Filters()->FreeAll();
         double d = 4;
-        for (double r : c.Residues) Sieving->Filters()->AddFilter(d /= 2, r);
+        for (double r : c.Residues)
+            Sieving->Filters()->AddFilter(d /= 2, r);
         Sieving->SetNetWeight(c.NetWeight);
         Sieving->SetProbeWeight(c.NetWeight);
         Sieving->RecalcFilterData();

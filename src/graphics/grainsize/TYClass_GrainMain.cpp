@@ -225,7 +225,8 @@ QString TYClass_GrainMain::CalculateReportValues(const QString& AString)
         {"%GRAINRemainderFPre", GrainFormatGeneral(pre->Remainder())},
         {"%GRAINLossFPre", GrainFormatGeneral(pre->Loss())},
     };
-    for (const auto& [macro, value] : macros) text = ReplaceMainMacro(text, QLatin1String(macro), value);
+    for (const auto& [macro, value] : macros)
+        text = ReplaceMainMacro(text, QLatin1String(macro), value);
     return text;
 }
 
@@ -248,13 +249,15 @@ QString TYClass_GrainMain::ReplaceLegendMacros(const QString& AText) const
         {"%GRAINDIN18196", addon->DIN18196()},
     };
     QString text = AText;
-    for (const auto& [macro, value] : macros) text = ReplaceMainMacro(text, QLatin1String(macro), value);
+    for (const auto& [macro, value] : macros)
+        text = ReplaceMainMacro(text, QLatin1String(macro), value);
     return text;
 }
 
 void TYClass_GrainMain::CalculateLegendMacros(QStringList& ALegendTexts)
 {
-    for (QString& text : ALegendTexts) text = ReplaceLegendMacros(text);
+    for (QString& text : ALegendTexts)
+        text = ReplaceLegendMacros(text);
 }
 
 QuarvoPtr<TYClass_GrainMain> LoadGrainMainFromText(const QString& AText, QString* AProblem)
@@ -279,6 +282,7 @@ QuarvoPtr<TYClass_GrainMain> LoadGrainMainFromText(const QString& AText, QString
         analysis->LoadFromClassXMLString(AText);
         return analysis;
     } catch (const std::exception& e) {
-        return fail(QStringLiteral("The grain-size analysis could not be read: %1").arg(QString::fromUtf8(e.what())));
+        return fail(
+            QStringLiteral("The grain-size analysis could not be read: %1").arg(QString::fromUtf8(e.what())));
     }
 }
