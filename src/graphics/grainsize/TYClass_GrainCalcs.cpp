@@ -466,11 +466,11 @@ TYClass_GrainMain* TYClass_GrainAddon::OwnerMain() const
     return QuarvoCast<TYClass_GrainMain>(GetParentClass(TYClass_GrainMain::QClass));
 }
 
-void TYClass_GrainAddon::CalcDg()
+void TYClass_GrainAddon::CalcDg(const TGrainDgQuestion& AQuestion)
 {
     TYClass_GrainMain* main = OwnerMain();
     if (!main) return;
-    const double dg = main->FilterAnalysis()->CalcDg();
+    const double dg = main->FilterAnalysis()->CalcDg(AQuestion);
     if (dg > 0) SetDg(dg);
 }
 

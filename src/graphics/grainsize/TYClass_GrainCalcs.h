@@ -7,6 +7,7 @@
 
 #include "core/TY_Quarvo.h"
 #include "core/TY_QuarvoItems.h"
+#include "graphics/grainsize/TYClass_GrainFilterAnalysis.h"
 
 #include <QStringList>
 
@@ -141,8 +142,9 @@ public:
         return 7782;
     }
     TYClass_GrainMain* OwnerMain() const;
-    // Dg of the sieve analysis, written only when greater than 0.
-    void CalcDg();
+    // Dg of the sieve analysis (AQuestion answers 5682), written only when
+    // greater than 0.
+    void CalcDg(const TGrainDgQuestion& AQuestion = {});
     void CalcFg();
     void CalcDIN18196();
 };

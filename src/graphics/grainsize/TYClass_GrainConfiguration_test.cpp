@@ -24,7 +24,8 @@ protected:
         auto* set = config->FilterSets()->AddClassToCollection<TYClass_GrainConfFilterSet>();
         set->SetFilterSetName(AName);
         set->Filters()->FreeAll();
-        for (double d : {2.0, 1.0, 0.5}) set->Filters()->AddFilter(d);
+        for (double d : {2.0, 1.0, 0.5})
+            set->Filters()->AddFilter(d);
         return config;
     }
     static QString FirstSetName(const TYClass_GrainConfiguration& AConfig)
@@ -82,7 +83,8 @@ TEST_F(GrainConfiguration, ListsAndTheirDefaults)
     auto* set = config->FilterSets()->AddClassToCollection<TYClass_GrainConfFilterSet>();
     ASSERT_EQ(set->Filters()->Count(), 1);  // an empty list gets one sieve
     set->Filters()->FreeAll();
-    for (double d : {2.0, 2.0, 1.0, 1.0, 0.5}) set->Filters()->AddFilter(d);
+    for (double d : {2.0, 2.0, 1.0, 1.0, 0.5})
+        set->Filters()->AddFilter(d);
     set->Filters()->RemoveDuplicates();
     ASSERT_EQ(set->Filters()->Count(), 3);
     EXPECT_EQ(set->Filters()->FilterAt(1)->FilterDiameter(), 1);
@@ -124,7 +126,8 @@ TEST_F(GrainConfiguration, ReadingTimesAndTheDefaultSet)
 
     // The grid row: 1 day, 25 hours, 70 minutes become 1 day, 23 hours, 59.
     auto table = TY_Quarvo::CreateRoot<TYClass_Table>();
-    for (const char* name : {"D", "H", "M", "S", "T"}) table->FieldDefs()->AddField(QLatin1String(name), QStringLiteral("N"), 20, 8);
+    for (const char* name : {"D", "H", "M", "S", "T"})
+        table->FieldDefs()->AddField(QLatin1String(name), QStringLiteral("N"), 20, 8);
     TYClass_Record* row = table->AppendRecord();
     time->CollectionItemToRecord(*row);
     row->SetValueInt(1, 25);
@@ -233,11 +236,11 @@ QByteArray LegacyCatalogue()
 {
     TLegacyBytes b;
     auto real = [&](double v) { b.raw(QByteArray(reinterpret_cast<const char*>(&v), 8)); };
-    b.u8(1).u8(0).u16(691).i32(1);                  // the catalogue
-    b.u8(1).u8(1).u16(697).i32(1);                  // FilterSets
-    b.u8(1).u8(0).u16(696).i32(2);                  // a set
+    b.u8(1).u8(0).u16(691).i32(1);                    // the catalogue
+    b.u8(1).u8(1).u16(697).i32(1);                    // FilterSets
+    b.u8(1).u8(0).u16(696).i32(2);                    // a set
     b.u8(2).u8(1).text(QByteArray("Grobsieb \xfc"));  // FilterSetName
-    b.u8(1).u8(2).u16(692).i32(2);                  // Filters
+    b.u8(1).u8(2).u16(692).i32(2);                    // Filters
     b.u8(1).u8(0).u16(694).i32(1).u8(8).u8(2);
     real(2);
     b.u8(1).u8(0).u16(694).i32(1).u8(8).u8(2);

@@ -47,7 +47,8 @@ TEST_F(GrainAnalysis, DefaultsAndTheMinute)
     auto main = TY_Quarvo::CreateRoot<TYClass_GrainMain>();
     EXPECT_EQ(main->AnalysisType(), an_None);
     // The clock says 10:15:59; Completed keeps 10:15:00.
-    EXPECT_EQ(FormatDateTimeByPattern(QStringLiteral("hh:nn:ss"), main->Completed()), QStringLiteral("10:15:00"));
+    EXPECT_EQ(FormatDateTimeByPattern(QStringLiteral("hh:nn:ss"), main->Completed()),
+              QStringLiteral("10:15:00"));
     main->SetCompleted(45000 + 2 / 1440.0);
     EXPECT_EQ(FormatDateTimeByPattern(QStringLiteral("hh:nn"), main->Completed()), QStringLiteral("00:02"));
     EXPECT_EQ(main->FilterAnalysis()->GetUserClassName(), GetResString(5794));
@@ -59,8 +60,9 @@ TEST_F(GrainAnalysis, DefaultsAndTheMinute)
     main->SetKoehn(1);
     main->SetPreSieve(true);
     main->GetTreeViewChildren(children);
-    EXPECT_EQ(children, (QList<TY_Quarvo*>{main->PreFilterAnalysis(), main->FilterAnalysis(), main->KoehnAnalysis(),
-                                           main->GrainChartSetup(), main->GrainAddon()}));
+    EXPECT_EQ(children,
+              (QList<TY_Quarvo*>{main->PreFilterAnalysis(), main->FilterAnalysis(), main->KoehnAnalysis(),
+                                 main->GrainChartSetup(), main->GrainAddon()}));
 }
 
 TEST_F(GrainAnalysis, TheCombinedCurveTrimsTheTableButKeepsEveryPoint)
@@ -135,10 +137,12 @@ TEST_F(GrainAnalysis, GRZRESULTRoundTripsAndBadTextsGiveNoAnalysis)
         const char* Name;
         QString Text;
     };
-    const QString entity = QStringLiteral("<?xml version=\"1.0\"?><!DOCTYPE a [<!ENTITY e \"x\">]><a>&e;</a>");
-    for (const TBad& bad : {TBad{"empty", QString()}, TBad{"no XML", QStringLiteral("<not an analysis")},
-                            TBad{"entity", entity}, TBad{"too large", QString(kGrainResultMaxChars + 1, QLatin1Char(' '))},
-                            TBad{"other class", TY_Quarvo::CreateRoot<TYClass_GrainFilter>()->SaveToClassXMLString()}}) {
+    const QString entity =
+        QStringLiteral("<?xml version=\"1.0\"?><!DOCTYPE a [<!ENTITY e \"x\">]><a>&e;</a>");
+    for (const TBad& bad :
+         {TBad{"empty", QString()}, TBad{"no XML", QStringLiteral("<not an analysis")},
+          TBad{"entity", entity}, TBad{"too large", QString(kGrainResultMaxChars + 1, QLatin1Char(' '))},
+          TBad{"other class", TY_Quarvo::CreateRoot<TYClass_GrainFilter>()->SaveToClassXMLString()}}) {
         problem.clear();
         EXPECT_EQ(LoadGrainMainFromText(bad.Text, &problem), nullptr) << bad.Name;
         EXPECT_FALSE(problem.isEmpty()) << bad.Name;
@@ -150,8 +154,8 @@ TEST_F(GrainAnalysis, ReportAndLegendMacros)
     auto none = TY_Quarvo::CreateRoot<TYClass_GrainMain>();
     none->SetNumber(QStringLiteral("N1"));
     // "$...$" in any case is replaced, the bare name is not.
-    EXPECT_EQ(none->CalculateReportValues(
-                  QStringLiteral("[$%GRAIN_U$|$%GRAINd10$|$%GRAININDICATORS$|$%GRAINDg$|$%grainexnr$|%GRAINExNr]")),
+    EXPECT_EQ(none->CalculateReportValues(QStringLiteral(
+                  "[$%GRAIN_U$|$%GRAINd10$|$%GRAININDICATORS$|$%GRAINDg$|$%grainexnr$|%GRAINExNr]")),
               QStringLiteral("[|||0.00|N1|%GRAINExNr]"));
 
     auto main = PublishedSieving();
@@ -160,10 +164,11 @@ TEST_F(GrainAnalysis, ReportAndLegendMacros)
     main->FilterAnalysis()->SetLoss(12.5);
     main->GrainAddon()->SetFg(9.125);
     main->GrainAddon()->SetDs(1.005);
-    EXPECT_EQ(main->CalculateReportValues(QStringLiteral(
-                  "$%GRAINExPerson$ $%GRAINAccDate$ $%GRAINSampleMassF$ $%GRAINLossF$ $%GRAINLargestGrainFPre$ "
-                  "$%GRAINFg$ $%GRAINDs$ $%GRAIN_U$ $%GRAINKf_Beyer$")),
-              QStringLiteral("A. Lab 01.03.2024 9500 12.5 63 9.13 1.01 6.9819 4.163E-04"));
+    EXPECT_EQ(
+        main->CalculateReportValues(QStringLiteral(
+            "$%GRAINExPerson$ $%GRAINAccDate$ $%GRAINSampleMassF$ $%GRAINLossF$ $%GRAINLargestGrainFPre$ "
+            "$%GRAINFg$ $%GRAINDs$ $%GRAIN_U$ $%GRAINKf_Beyer$")),
+        QStringLiteral("A. Lab 01.03.2024 9500 12.5 63 9.13 1.01 6.9819 4.163E-04"));
     QStringList legend{QStringLiteral("$%GRAINExPerson$, $%GRAINFg$"), QStringLiteral("$%GRAINd60$")};
     main->CalculateLegendMacros(legend);
     EXPECT_EQ(legend[0], QStringLiteral("A. Lab, 9.13"));
