@@ -25,16 +25,16 @@ struct TDemoSieve {
 
 // 500 g of silty sand: little gravel, mostly medium and fine sand, 12 %
 // passing 0.063 mm.
-constexpr TDemoSieve kDemoSieves[] = {{16, 0},     {8, 5},      {4, 10},     {2, 15},    {1, 30},
-                                      {0.5, 90},   {0.25, 150}, {0.125, 90}, {0.063, 50}, {0, 60}};
+constexpr TDemoSieve kDemoSieves[] = {{16, 0},   {8, 5},      {4, 10},     {2, 15},     {1, 30},
+                                      {0.5, 90}, {0.25, 150}, {0.125, 90}, {0.063, 50}, {0, 60}};
 
 struct TDemoReading {
     double Seconds;
     double R;  // reading units, (density - 1) x 1000
 };
 
-constexpr TDemoReading kDemoReadings[] = {{30, 28},   {60, 26},   {120, 24},   {300, 21},
-                                          {900, 17},  {3600, 13}, {14400, 9},  {86400, 6}};
+constexpr TDemoReading kDemoReadings[] = {{30, 28},  {60, 26},   {120, 24},  {300, 21},
+                                          {900, 17}, {3600, 13}, {14400, 9}, {86400, 6}};
 
 double DemoDate(int Year, int Month, int Day, int Hour, int Minute)
 {
@@ -108,7 +108,8 @@ QuarvoPtr<TYClass_GrainMain> MakeQuarvoDemoGrainAnalysis()
     hydrometer->SetMu(31);
     hydrometer->SetStartTime(DemoDate(2024, 3, 11, 9, 0));
     hydrometer->Readings()->FreeAll();
-    for (const TDemoReading& r : kDemoReadings) hydrometer->Readings()->AddReading(r.Seconds, r.R, 20);
+    for (const TDemoReading& r : kDemoReadings)
+        hydrometer->Readings()->AddReading(r.Seconds, r.R, 20);
     hydrometer->ReCalcTime();
     hydrometer->ReCalc();
 
@@ -133,7 +134,8 @@ void FillQuarvoDemoGrainAnalysis(TYClass_Database& Database, const QString& Proj
     TYClass_MeasurementDataType* type = description->DATATYPE_ROOT_FindDataType(kGrainSizeDataType);
     if (!type) {
         TYClass_MeasurementDescription* system = TQuarvoMeasurementDatabaseServices::SystemDescription();
-        TYClass_MeasurementDataType* source = system ? system->DATATYPE_ROOT_FindDataType(kGrainSizeDataType) : nullptr;
+        TYClass_MeasurementDataType* source =
+            system ? system->DATATYPE_ROOT_FindDataType(kGrainSizeDataType) : nullptr;
         if (!source) return;
         MEASUREMENTS_ROOT_AddDataType(Database, source, 0, {}, {QuarvoDemoSampleInvType});
         type = description->DATATYPE_ROOT_FindDataType(kGrainSizeDataType);

@@ -19,8 +19,8 @@
 #include "graphics/grainsize/TYClass_GrainMain.h"
 #include "model/measurements/database/TQuarvoMeasurementDatabaseServices.h"
 #include "model/objects/TY_DBData_DataType.h"
-#include "model/objects/access/TY_DBData_Measurements.h"
 #include "model/objects/access/TYClass_MesdataInvidList.h"
+#include "model/objects/access/TY_DBData_Measurements.h"
 
 #include <QFile>
 #include <QJsonArray>
@@ -43,7 +43,8 @@ QString DemoSample(TYClass_Database& Database)
                                        .arg(link.YDO_GetSchemaPrefixTabName(QStringLiteral("LOC_LOCREG"))),
                                    {{QStringLiteral("NAME"), QStringLiteral("Demo 2")}})
             .toInt();
-    return id > 0 ? TQuarvoInvid(QStringLiteral("DEMO01"), id, QuarvoDemoSampleInvType, QuarvoDemoGrainSampleNumber)
+    return id > 0 ? TQuarvoInvid(QStringLiteral("DEMO01"), id, QuarvoDemoSampleInvType,
+                                 QuarvoDemoGrainSampleNumber)
                         .Text()
                   : QString();
 }
@@ -77,13 +78,16 @@ QJsonObject OracleDValues(QString& AWhy)
     for (int i = 0; i < 8; ++i) {
         // Scale 1.5 + length 15 x (1 - (R + 5) / 35) + (14 - 65 / 30) / 2.
         const double h = 1.5 + 15 * (1 - (readings[i] + 5) / 35) + 0.5 * (14 - 65.0 / 30);
-        stokes.append(QJsonObject{{QStringLiteral("eta"), eta}, {QStringLiteral("h"), h},
-                                  {QStringLiteral("t"), seconds[i]}, {QStringLiteral("rhos"), 2.65},
+        stokes.append(QJsonObject{{QStringLiteral("eta"), eta},
+                                  {QStringLiteral("h"), h},
+                                  {QStringLiteral("t"), seconds[i]},
+                                  {QStringLiteral("rhos"), 2.65},
                                   {QStringLiteral("rhow"), 0.99823}});
     }
     auto run = [&](const QJsonObject& ARequest) -> QJsonObject {
-        const QString python = QFile::exists(QStringLiteral("/usr/bin/python3")) ? QStringLiteral("/usr/bin/python3")
-                                                                                 : QStringLiteral("python3");
+        const QString python = QFile::exists(QStringLiteral("/usr/bin/python3"))
+                                   ? QStringLiteral("/usr/bin/python3")
+                                   : QStringLiteral("python3");
         QProcess process;
         process.start(python, {QStringLiteral(QUARVO_GRAIN_ORACLE)});
         if (!process.waitForStarted(5000)) return {};
@@ -99,7 +103,8 @@ QJsonObject OracleDValues(QString& AWhy)
     QJsonArray curve;
     for (int i = 7; i >= 0; --i)
         curve.append(QJsonArray{d[i].toDouble(), passing[8] / 100 * (100 / 31.0 * readings[i])});
-    for (int i = 8; i >= 0; --i) curve.append(QJsonArray{diameters[i], passing[i]});
+    for (int i = 8; i >= 0; --i)
+        curve.append(QJsonArray{diameters[i], passing[i]});
     return run({{QStringLiteral("curve"), curve}})[QStringLiteral("curve")].toObject();
 }
 
@@ -120,18 +125,21 @@ TEST(DemoGrain, TheFirstStartHoldsDemoTwosAnalysis)
     list->LoadDataGraphic(QuarvoDemoDatabaseName, sample, kGrainDataType, 0, QString());
     const TYClass_DBData_Measurements* data = list->GetInvidMesdataData(sample);
     ASSERT_TRUE(data && data->DBData_DataTypes());
-    const TYClass_DBData_DataType* loaded = data->DBData_DataTypes()->FindLoadedMesdataDataType(kGrainDataType);
+    const TYClass_DBData_DataType* loaded =
+        data->DBData_DataTypes()->FindLoadedMesdataDataType(kGrainDataType);
     ASSERT_TRUE(loaded);
     const TYClass_Table* table = loaded->LoadedDataTypeTable();
     ASSERT_EQ(table->GetRecordCount(), 1);
     const int field = table->FindFieldIndex(kGrainResultField);
-    EXPECT_EQ(table->GetRecord(0)->GetValue(table->FindFieldIndex(QStringLiteral("GRZSOIL"))), QStringLiteral("S,u"));
+    EXPECT_EQ(table->GetRecord(0)->GetValue(table->FindFieldIndex(QStringLiteral("GRZSOIL"))),
+              QStringLiteral("S,u"));
 
     // The charts restore it through the program's factory.
     std::unique_ptr<IGrainAnalysis> restored = GetGrainMain(*list, sample, field);
     ASSERT_TRUE(restored);
     QString problem;
-    QuarvoPtr<TYClass_GrainMain> analysis = LoadGrainMainFromText(table->GetRecord(0)->GetValue(field), &problem);
+    QuarvoPtr<TYClass_GrainMain> analysis =
+        LoadGrainMainFromText(table->GetRecord(0)->GetValue(field), &problem);
     ASSERT_TRUE(analysis) << problem.toStdString();
     EXPECT_EQ(analysis->AnalysisType(), an_Combined);
     EXPECT_EQ(analysis->AlluviumAnalysis()->ReadingCount(), 8);

@@ -257,6 +257,10 @@ TEST_F(GrainConfiguration, AHeaderlessLegacyFileIsReadAndRewrittenOnce)
         ASSERT_TRUE(out.open(QIODevice::WriteOnly));
         out.write(LegacyCatalogue());
     }
+    // The fixture file holds the same bytes (a seed of the file's fuzz target).
+    QFile fixture(QStringLiteral(QUARVO_TESTDATA "/legacy_GrainConf.yxc"));
+    ASSERT_TRUE(fixture.open(QIODevice::ReadOnly));
+    EXPECT_EQ(fixture.readAll(), LegacyCatalogue());
     auto config = TY_Quarvo::CreateRoot<TYClass_GrainConfiguration>();
     config->LoadConfigFile(file);
     ASSERT_EQ(config->FilterSets()->Count(), 1);

@@ -8,6 +8,8 @@
 #include "graphics/grainsize/GrainTestSupport_test.h"
 #include "graphics/grainsize/Quarvo_GrainNumbers.h"
 
+#include <QFile>
+
 #include <cmath>
 
 namespace {
@@ -190,6 +192,30 @@ TEST_F(GrainAnalysis, TheAddOnComputesDgFgAndTheGroup)
     EXPECT_EQ(addon->DIN18196(), QStringLiteral("SI"));
     auto orphan = TY_Quarvo::CreateRoot<TYClass_GrainAddon>();
     EXPECT_NO_THROW(orphan->CalcFg());
+}
+
+// A stored combined analysis (the published sieving with three readings):
+// the stored form must keep reading as it was written.
+TEST_F(GrainAnalysis, AStoredCombinedAnalysisReadsAsWritten)
+{
+    QFile file(QStringLiteral(QUARVO_TESTDATA "/combined_analysis.xml"));
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    QString problem;
+    QuarvoPtr<TYClass_GrainMain> main = LoadGrainMainFromText(QString::fromUtf8(file.readAll()), &problem);
+    ASSERT_TRUE(main) << problem.toStdString();
+    EXPECT_EQ(main->AnalysisType(), an_Combined);
+    EXPECT_EQ(main->Number(), QStringLiteral("K-17"));
+    ASSERT_EQ(main->AlluviumAnalysis()->ReadingCount(), 3);
+    EXPECT_EQ(main->AlluviumAnalysis()->Areometer()->Name(), QStringLiteral("H1"));
+    auto table = TYClass_GrainMain::CreateResultTable();
+    main->GetMessVals(table.get(), false);
+    // The readings join the finest sieve (0.3 %) after DIN.
+    const TYClass_GrainAreometer* first = main->AlluviumAnalysis()->ReadingAt(0);
+    EXPECT_NEAR(first->PassPercentAll(), 30 / 9500.0 * 100 * (100 / 31.0 * 9) / 100, 1e-9);
+    EXPECT_GT(first->Diameter(), main->AlluviumAnalysis()->ReadingAt(1)->Diameter());
+    EXPECT_EQ(main->CalculateReportValues(
+                  QStringLiteral("$%GRAINExNr$ $%GRAINAccDate$ $%GRAINd10$ $%GRAINDIN18196$")),
+              QStringLiteral("K-17 01.03.2024 0.2281 SI"));
 }
 
 }  // namespace
