@@ -3,6 +3,7 @@
 #include "core/EQuarvoError.h"
 #include "core/TY_Resources.h"
 #include "core/TY_ValidInfo.h"
+#include "data/tables/records/TY_Record.h"
 #include "graphics/grainsize/Quarvo_GrainNumbers.h"
 #include "graphics/grainsize/TYClass_GrainConfiguration.h"
 #include "graphics/grainsize/TYClass_GrainMain.h"
@@ -307,6 +308,25 @@ void TYClass_GrainAlluviumAnalysis::ReCalcTime()
 {
     for (int i = 0; i < ReadingCount(); ++i)
         ReadingAt(i)->SetTime(ReadingAt(i)->TimeD() + StartTime());
+}
+
+void TYClass_GrainAlluviumAnalysis::CollectionItemToRecord(const TYClass_GrainAreometer& AReading,
+                                                           TYClass_Record& ARecord) const
+{
+    const double korr = Areometer()->FullKorr();
+    const double ct = Ct(AReading.T());
+    ARecord.SetValueTimeStamp(0, AReading.Time());
+    const double seconds = (AReading.Time() - StartTime()) * 86400;
+    ARecord.SetValue(1, std::isfinite(seconds) ? QString::number(std::llround(seconds)) : QString());
+    ARecord.SetValueReal(2, AReading.FRho);
+    ARecord.SetValueReal(3, AReading.R());
+    ARecord.SetValueReal(4, AReading.R() + korr);
+    ARecord.SetValueReal(5, AReading.Diameter());
+    ARecord.SetValueReal(6, AReading.T());
+    ARecord.SetValueReal(7, ct);
+    ARecord.SetValueReal(8, AReading.R() + korr + ct);
+    ARecord.SetValueReal(9, AReading.PassPercent());
+    ARecord.SetValueReal(10, AReading.PassPercentAll());
 }
 
 bool TYClass_GrainAlluviumAnalysis::CheckinputAreometerReading(TYClass_GrainAreometer& AReading)

@@ -111,6 +111,12 @@ class TYClass_GrainAlluviumAnalysis : public TY_Quarvo {
     QUARVO_CLASS(TYClass_GrainAlluviumAnalysis, TY_Quarvo)
     QUARVO_ITEMS(TYClass_GrainAlluviumAnalysis)
 public:
+    // No clipboard format: nothing is copied or pasted.
+    void GetClipboardInfo(const TY_ClassInfo* ClipboardClass, TTY_ClipboardInfo& ClipboardInfo) override
+    {
+        Q_UNUSED(ClipboardClass);
+        ClipboardInfo = TTY_ClipboardInfo();
+    }
     void InitProperties() override;
     // An empty reading series is filled from the configuration's default
     // reading times (one empty reading without them); a hydrometer without
@@ -163,6 +169,10 @@ public:
     void ReCalc();
     // Time = TimeD + StartTime for every reading.
     void ReCalcTime();
+    // The editing grid's row of a reading: 0 Time, 1 the whole seconds since
+    // StartTime (text), 2 FRho, 3 R, 4 R + FullKorr, 5 Diameter, 6 T, 7 Ct(T),
+    // 8 R + FullKorr + Ct(T), 9 PassPercent, 10 PassPercentAll.
+    void CollectionItemToRecord(const TYClass_GrainAreometer& AReading, TYClass_Record& ARecord) const;
     // Clamps the reading to the hydrometer's range (and may reset the range
     // copy from 0/8); true when it was inside.
     bool CheckinputAreometerReading(TYClass_GrainAreometer& AReading);

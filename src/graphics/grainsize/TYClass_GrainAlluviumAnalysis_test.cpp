@@ -5,6 +5,9 @@
 #include "graphics/grainsize/TYClass_GrainAlluviumAnalysis.h"
 
 #include "core/TY_ValidInfo.h"
+#include "data/tables/TYClass_FieldDefs.h"
+#include "data/tables/records/TY_Record.h"
+#include "data/tables/table/TY_Table.h"
 #include "graphics/grainsize/GrainOracle_test.h"
 #include "graphics/grainsize/GrainTestSupport_test.h"
 
@@ -265,6 +268,27 @@ TEST_F(GrainSedimentation, DispersingAgentFormulas)
     EXPECT_EQ(info.ErrorNumber, 5467);
     // Outside a configuration an analysis's copy is not checked.
     EXPECT_TRUE(A->Dispersion()->ClassIsValid(nullptr, info));
+}
+
+TEST_F(GrainSedimentation, TheEditingGridRowOfAReading)
+{
+    A->SetStartTime(45000.5);
+    A->Areometer()->SetFullKorr(0.5);
+    TYClass_GrainAreometer* reading = A->Readings()->AddReading(90, 25, 25);
+    A->ReCalcTime();
+    A->ReCalc();
+    auto table = TY_Quarvo::CreateRoot<TYClass_Table>();
+    for (int f = 0; f < 11; ++f)
+        table->FieldDefs()->AddField(QStringLiteral("F%1").arg(f), QStringLiteral("C"), 30, 0);
+    TYClass_Record* row = table->AppendRecord();
+    A->CollectionItemToRecord(*reading, *row);
+    EXPECT_EQ(row->GetValue(1), QStringLiteral("90"));
+    EXPECT_EQ(row->GetValueReal(2), 1.025);
+    EXPECT_EQ(row->GetValueReal(4), 25.5);
+    EXPECT_EQ(row->GetValueReal(7), 1.03);
+    EXPECT_EQ(row->GetValueReal(8), 26.53);
+    EXPECT_NEAR(row->GetValueReal(9), 100 / 50.0 * 26.53, 1e-9);
+    EXPECT_NEAR(row->GetValueReal(5), reading->Diameter(), 1e-9);
 }
 
 }  // namespace

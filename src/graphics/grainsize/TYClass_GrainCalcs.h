@@ -37,6 +37,12 @@ class TYClass_GrainChartSetup : public TY_Quarvo {
     QUARVO_CLASS(TYClass_GrainChartSetup, TY_Quarvo)
     QUARVO_ITEMS(TYClass_GrainChartSetup)
 public:
+    // No clipboard format: nothing is copied or pasted.
+    void GetClipboardInfo(const TY_ClassInfo* ClipboardClass, TTY_ClipboardInfo& ClipboardInfo) override
+    {
+        Q_UNUSED(ClipboardClass);
+        ClipboardInfo = TTY_ClipboardInfo();
+    }
     void InitProperties() override;
     QString GetUserClassName() const override;
     qint32 GetHelpClassID(int ReferenzType) const override
@@ -134,6 +140,12 @@ class TYClass_GrainAddon : public TY_Quarvo {
     QUARVO_CLASS(TYClass_GrainAddon, TY_Quarvo)
     QUARVO_ITEMS(TYClass_GrainAddon)
 public:
+    // No clipboard format: nothing is copied or pasted.
+    void GetClipboardInfo(const TY_ClassInfo* ClipboardClass, TTY_ClipboardInfo& ClipboardInfo) override
+    {
+        Q_UNUSED(ClipboardClass);
+        ClipboardInfo = TTY_ClipboardInfo();
+    }
     void InitProperties() override;
     QString GetUserClassName() const override;
     qint32 GetHelpClassID(int ReferenzType) const override

@@ -80,6 +80,12 @@ class TYClass_GrainFilterAnalysis : public TY_Quarvo {
     QUARVO_CLASS(TYClass_GrainFilterAnalysis, TY_Quarvo)
     QUARVO_ITEMS(TYClass_GrainFilterAnalysis)
 public:
+    // No clipboard format: nothing is copied or pasted.
+    void GetClipboardInfo(const TY_ClassInfo* ClipboardClass, TTY_ClipboardInfo& ClipboardInfo) override
+    {
+        Q_UNUSED(ClipboardClass);
+        ClipboardInfo = TTY_ClipboardInfo();
+    }
     void InitProperties() override;
     // "Sieve analysis" as the main sieving of its analysis, else "Presieve".
     QString GetUserClassName() const override;
@@ -127,6 +133,12 @@ class TYClass_GrainKoehnAnalysis : public TY_Quarvo {
     QUARVO_CLASS(TYClass_GrainKoehnAnalysis, TY_Quarvo)
     QUARVO_ITEMS(TYClass_GrainKoehnAnalysis)
 public:
+    // No clipboard format: nothing is copied or pasted.
+    void GetClipboardInfo(const TY_ClassInfo* ClipboardClass, TTY_ClipboardInfo& ClipboardInfo) override
+    {
+        Q_UNUSED(ClipboardClass);
+        ClipboardInfo = TTY_ClipboardInfo();
+    }
     void InitProperties() override;
     // A KoehnPercent of 0 becomes 1.
     void AfterCreateOrLoad() override;

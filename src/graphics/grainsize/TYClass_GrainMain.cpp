@@ -114,6 +114,14 @@ void TYClass_GrainMain::GetTreeViewChildren(QList<TY_Quarvo*>& AChildren) const
     AChildren << GrainChartSetup() << GrainAddon();
 }
 
+void TYClass_GrainMain::TreeViewUI_CreateChildNodes()
+{
+    QList<TY_Quarvo*> children;
+    GetTreeViewChildren(children);
+    for (TY_Quarvo* child : children)
+        if (child) TreeViewUI_AddChildClass(child);
+}
+
 QuarvoPtr<TYClass_Table> TYClass_GrainMain::CreateResultTable()
 {
     QuarvoPtr<TYClass_Table> table = TY_Quarvo::CreateRoot<TYClass_Table>();

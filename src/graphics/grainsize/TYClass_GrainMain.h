@@ -72,6 +72,12 @@ class TYClass_GrainMain : public TY_Quarvo {
     QUARVO_CLASS(TYClass_GrainMain, TY_Quarvo)
     QUARVO_ITEMS(TYClass_GrainMain)
 public:
+    // No clipboard format: nothing is copied or pasted.
+    void GetClipboardInfo(const TY_ClassInfo* ClipboardClass, TTY_ClipboardInfo& ClipboardInfo) override
+    {
+        Q_UNUSED(ClipboardClass);
+        ClipboardInfo = TTY_ClipboardInfo();
+    }
     void InitProperties() override;
     // A sieving or combined analysis recomputes its sieve analysis.
     void AfterCreateOrLoad() override;
@@ -84,6 +90,7 @@ public:
     // The pre-sieving (when used), the parts of the type, the chart setup
     // and the add-on.
     void GetTreeViewChildren(QList<TY_Quarvo*>& AChildren) const;
+    void TreeViewUI_CreateChildNodes() override;
 
     // Completed is kept to the whole minute.
     void SetCompleted(double AValue) { SetCompletedStored(GrainMinute(AValue)); }

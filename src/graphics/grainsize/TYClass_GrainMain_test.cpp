@@ -58,6 +58,12 @@ TEST_F(GrainAnalysis, DefaultsAndTheMinute)
     QList<TY_Quarvo*> children;
     main->GetTreeViewChildren(children);
     EXPECT_EQ(children, (QList<TY_Quarvo*>{main->GrainChartSetup(), main->GrainAddon()}));
+    // No grain class offers a clipboard format.
+    TY_Quarvo::TTY_ClipboardInfo info;
+    main->GetClipboardInfo(&TYClass_GrainMain::QClass, info);
+    EXPECT_EQ(info.ClipboardInfo.Bits(), 0);
+    main->GrainAddon()->GetClipboardInfo(&TYClass_GrainAddon::QClass, info);
+    EXPECT_EQ(info.ClipboardInfo.Bits(), 0);
     main->SetAnalysisType(an_Combined);
     main->SetKoehn(1);
     main->SetPreSieve(true);
