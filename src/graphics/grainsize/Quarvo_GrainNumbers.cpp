@@ -92,3 +92,43 @@ double GrainNowWithoutSeconds()
 {
     return GrainTruncateToMinute(GrainNow());
 }
+
+TGrainMacroText::TGrainMacroText(QString AText) : FText(std::move(AText))
+{
+    Scan();
+}
+
+void TGrainMacroText::Scan()
+{
+    FNames.clear();
+    const QStringView text(FText);
+    qsizetype open = text.indexOf(QLatin1Char('$'));
+    while (open >= 0) {
+        const qsizetype close = text.indexOf(QLatin1Char('$'), open + 1);
+        if (close < 0) break;
+        if (close > open + 1) FNames.push_back(text.mid(open + 1, close - open - 1));
+        open = close;
+    }
+}
+
+bool TGrainMacroText::Holds(QLatin1String AMacro) const
+{
+    for (QStringView name : FNames)
+        if (name.size() == AMacro.size() && name.compare(AMacro, Qt::CaseInsensitive) == 0) return true;
+    return false;
+}
+
+void TGrainMacroText::Replace(QLatin1String AMacro, const std::function<QString()>& AValue)
+{
+    if (!Holds(AMacro)) return;
+    const QString value = AValue();
+    FText.replace(QLatin1Char('$') + AMacro + QLatin1Char('$'), value, Qt::CaseInsensitive);
+    Scan();
+}
+
+void TGrainMacroText::Replace(QLatin1String AMacro, const QString& AValue)
+{
+    if (!Holds(AMacro)) return;
+    FText.replace(QLatin1Char('$') + AMacro + QLatin1Char('$'), AValue, Qt::CaseInsensitive);
+    Scan();
+}

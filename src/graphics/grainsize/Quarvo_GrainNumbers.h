@@ -5,6 +5,10 @@
 #pragma once
 
 #include <QString>
+#include <QStringView>
+
+#include <functional>
+#include <vector>
 
 // The patterns the grain texts use: "0.000E-00" (three decimals, an exponent
 // of at least two digits, a sign only when negative: "4.640E-04", "1.250E03"),
@@ -24,3 +28,23 @@ double GrainTruncateToMinute(double ADateTime);
 double GrainNow();
 // ADateTime with the seconds (and milliseconds) set to 0.
 double GrainNowWithoutSeconds();
+
+// A text whose macros "$name$" are replaced one after the other, ignoring
+// case. The names between "$" characters are collected once, so a macro the
+// text does not hold costs no search and its value is never made; a value
+// that brings a "$" of its own is searched again, as a replacement of the
+// whole text would find what it brought.
+class TGrainMacroText {
+public:
+    explicit TGrainMacroText(QString AText);
+    void Replace(QLatin1String AMacro, const std::function<QString()>& AValue);
+    void Replace(QLatin1String AMacro, const QString& AValue);
+    const QString& Text() const { return FText; }
+    bool HasMacros() const { return !FNames.empty(); }
+
+private:
+    void Scan();
+    bool Holds(QLatin1String AMacro) const;
+    QString FText;
+    std::vector<QStringView> FNames;  // into FText, made again after each replacement
+};

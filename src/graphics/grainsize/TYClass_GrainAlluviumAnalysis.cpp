@@ -8,6 +8,7 @@
 #include "graphics/grainsize/TYClass_GrainConfiguration.h"
 #include "graphics/grainsize/TYClass_GrainMain.h"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
@@ -26,12 +27,19 @@ namespace {
 
 constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
 
+// Rounded to the decimals with ties away from zero. A tie of the written
+// value (1.005 to two decimals) is a hair below or above it in binary; a
+// value within 1e-9 of a tie counts as the tie.
 double RoundAway(double AValue, int ADecimals)
 {
     const double factor = std::pow(10.0, ADecimals);
-    // Fifteen significant digits first, as the value was written.
-    const double shown = QString::number(AValue, 'g', 15).toDouble();
-    return std::round(shown * factor) / factor;
+    const double scaled = AValue * factor;
+    if (!std::isfinite(scaled)) return AValue;
+    const double whole = std::trunc(scaled);
+    const double tie = whole + std::copysign(0.5, scaled);
+    if (std::abs(scaled - tie) <= 1e-9 * std::max(1.0, std::abs(scaled)))
+        return (whole + std::copysign(1.0, scaled)) / factor;
+    return std::round(scaled) / factor;
 }
 
 }  // namespace
@@ -189,9 +197,18 @@ void TYClass_GrainAlluviumAnalysis::ResetOldRange()
 
 bool TYClass_GrainAlluviumAnalysis::DispersionValues(double AT, double& AEta, double& ARhoW) const
 {
+    if (FUseFormulaCache)
+        for (const TFormulaValues& v : FFormulaCache)
+            if (v.T == AT) {
+                AEta = v.Eta;
+                ARhoW = v.RhoW;
+                return v.Valid;
+            }
     const TYClass_GrainConfDispersion* dispersion = Dispersion();
-    return TYClass_GrainConfDispersion::EvaluateAt(dispersion->Toughness(), AT, AEta) &&
-           TYClass_GrainConfDispersion::EvaluateAt(dispersion->Density(), AT, ARhoW);
+    const bool valid = TYClass_GrainConfDispersion::EvaluateAt(dispersion->Toughness(), AT, AEta) &&
+                       TYClass_GrainConfDispersion::EvaluateAt(dispersion->Density(), AT, ARhoW);
+    if (FUseFormulaCache) FFormulaCache.push_back({AT, AEta, ARhoW, valid});
+    return valid;
 }
 
 double TYClass_GrainAlluviumAnalysis::ImmersionDepth(double ACorrectedReading)
@@ -241,11 +258,18 @@ void TYClass_GrainAlluviumAnalysis::ReCalc()
 {
     Problems.clear();
     if (!IsReadyForCalculation()) return;
-    // Computed into a copy: 5692 in the middle must not leave half the
-    // readings new and half old.
-    QuarvoPtr<TY_Quarvo> copy = Readings()->CreateCopy();
-    auto* readings = QuarvoCast<TYClass_GrainAreometers>(copy.get());
-    if (!readings) return;
+    // Computed into plain values first and written only at the end: 5692 in
+    // the middle must not leave half the readings new and half old.
+    struct TResult {
+        bool Computed = false;
+        double Diameter = 0, Pass = 0, PassAll = 0, Single = 0;
+    };
+    const int count = ReadingCount();
+    std::vector<TResult> results(size_t(std::max(count, 0)));
+    auto passOf = [&](int AIndex) {
+        return results[size_t(AIndex)].Computed ? results[size_t(AIndex)].Pass
+                                                : ReadingAt(AIndex)->PassPercent();
+    };
     const TYClass_GrainMain* main = OwnerMain();
     const bool combined = IsCombined();
     const TYClass_GrainFilterAnalysis* sieving = main ? main->FilterAnalysis() : nullptr;
@@ -253,34 +277,47 @@ void TYClass_GrainAlluviumAnalysis::ReCalc()
     const TYClass_GrainFilter* finest =
         sieving && sieving->FilterCount() >= 2 ? sieving->FilterAt(sieving->FilterCount() - 2) : nullptr;
     const double fullKorr = Areometer()->FullKorr();
+    // The formulas of the dispersing agent, once per temperature.
+    FFormulaCache.clear();
+    struct TCacheScope {
+        TYClass_GrainAlluviumAnalysis& Analysis;
+        ~TCacheScope()
+        {
+            Analysis.FUseFormulaCache = false;
+            Analysis.FFormulaCache.clear();
+        }
+    } scope{*this};
+    FUseFormulaCache = true;
     double p0 = kNaN;
     double p0all = kNaN;
-    for (int i = 0; i < readings->Count(); ++i) {
-        TYClass_GrainAreometer* reading = readings->ReadingAt(i);
+    for (int i = 0; i < count; ++i) {
+        const TYClass_GrainAreometer* reading = ReadingAt(i);
         if (!(reading->TimeD() > 0) || !(reading->R() > 0) || !(reading->T() > 0)) continue;
-        reading->SetDiameter(CalcDiameter(*reading));
-        reading->SetPassPercent(CalcSquare(reading->R() + fullKorr, Ct(reading->T())));
-        double all = reading->PassPercent();
+        TResult& r = results[size_t(i)];
+        r.Computed = true;
+        r.Diameter = CalcDiameter(*reading);
+        r.Pass = CalcSquare(reading->R() + fullKorr, Ct(reading->T()));
+        double all = r.Pass;
         if (combined) {
             if (SingleProbe() == 1) {
-                all = reading->PassPercent();
+                all = r.Pass;
                 if (sieving && sieving->ProbeWeight() != 0) {
                     const double share = sieving->PortionWeight() / sieving->ProbeWeight();
                     if (share != 0) {
-                        reading->SetPassPercent(all / share);
+                        r.Pass = all / share;
                     } else {
                         Problems << QStringLiteral(
                             "The sieving has no portion weight; no passing of the reading.");
-                        reading->SetPassPercent(kNaN);
+                        r.Pass = kNaN;
                     }
                 }
             } else if (!finest) {
                 all = kNaN;
             } else if (EqualDin()) {
-                all = finest->PassPercent() / 100 * reading->PassPercent();
+                all = finest->PassPercent() / 100 * r.Pass;
             } else {
                 if (i == 0 || !std::isfinite(p0)) {
-                    p0 = reading->PassPercent();
+                    p0 = r.Pass;
                     p0all = finest->PassPercent();
                 }
                 if (p0 == 0) {
@@ -288,20 +325,25 @@ void TYClass_GrainAlluviumAnalysis::ReCalc()
                         "The first reading has no passing; the curve cannot be joined.");
                     all = kNaN;
                 } else {
-                    all = p0all - (p0 - reading->PassPercent()) * (p0all / p0);
+                    all = p0all - (p0 - r.Pass) * (p0all / p0);
                 }
             }
             if (main && main->PreSieve() && preSieving && preSieving->ProbeWeight() != 0)
                 all = preSieving->PortionWeight() / preSieving->ProbeWeight() * all;
         }
-        reading->SetPassPercentAll(all);
-        const double previous = i == 0 ? 100 : readings->ReadingAt(i - 1)->PassPercent();
-        reading->SetSingleRemainderPercent(previous - reading->PassPercent());
+        r.PassAll = all;
+        r.Single = (i == 0 ? 100 : passOf(i - 1)) - r.Pass;
     }
-    // Everything computed: the copy's readings take the place of the old.
-    TYClass_GrainAreometers* target = Readings();
-    for (int i = 0; i < target->Count() && i < readings->Count(); ++i)
-        target->ReadingAt(i)->AssignClass(readings->ReadingAt(i));
+    // Everything computed: the readings take the new values.
+    for (int i = 0; i < count; ++i) {
+        const TResult& r = results[size_t(i)];
+        if (!r.Computed) continue;
+        TYClass_GrainAreometer* reading = ReadingAt(i);
+        reading->SetDiameter(r.Diameter);
+        reading->SetPassPercent(r.Pass);
+        reading->SetPassPercentAll(r.PassAll);
+        reading->SetSingleRemainderPercent(r.Single);
+    }
 }
 
 void TYClass_GrainAlluviumAnalysis::ReCalcTime()

@@ -9,6 +9,8 @@
 
 #include <QStringList>
 
+#include <vector>
+
 class TYClass_GrainMain;
 class TYClass_GrainConfAreometer;
 class TYClass_GrainConfDispersion;
@@ -183,4 +185,11 @@ public:
 
 private:
     void ResetOldRange();
+    // The dispersing agent's values per temperature during one ReCalc.
+    struct TFormulaValues {
+        double T, Eta, RhoW;
+        bool Valid;
+    };
+    mutable std::vector<TFormulaValues> FFormulaCache;
+    bool FUseFormulaCache = false;
 };

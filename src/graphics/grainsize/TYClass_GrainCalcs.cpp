@@ -35,11 +35,6 @@ std::int64_t ScaleFactor(int AQuality)
     return s;
 }
 
-QString Replace(QString AText, const QString& AMacro, const QString& AValue)
-{
-    return AText.replace(QLatin1Char('$') + AMacro + QLatin1Char('$'), AValue, Qt::CaseInsensitive);
-}
-
 // Half to even, as the grain index rounds.
 double RoundEven(double AValue)
 {
@@ -109,7 +104,13 @@ std::vector<TGrainScaledPoint> TYClass_GrainCalcs::BuildScaledCurve(const std::v
 
 double TYClass_GrainCalcs::ReadCurve(double ATarget, bool AFindX) const
 {
-    std::vector<TGrainScaledPoint> points = BuildScaledCurve(FValues, FQuality);
+    if (!FScaledValid || FScaledQuality != FQuality) {
+        FScaled = BuildScaledCurve(FValues, FQuality);
+        FScaledQuality = FQuality;
+        FScaledValid = true;
+    }
+    std::vector<TGrainScaledPoint>& points = FScratch;
+    points.assign(FScaled.begin(), FScaled.end());
     const std::int64_t s = ScaleFactor(FQuality);
     if (points.size() < 2 || s == 0 || !std::isfinite(ATarget)) return 0;
     if (FInterpolType != 0) {
@@ -418,21 +419,22 @@ void TYClass_GrainCalcs::CalculateGrainParams()
 
 QString TYClass_GrainCalcs::ReplaceMacros(const QString& AText) const
 {
-    QString text = AText;
-    text = Replace(text, QStringLiteral("%GRAININDICATORS"), m_KeyNumber);
-    text = Replace(text, QStringLiteral("%GRAIN_U"), m_U);
-    text = Replace(text, QStringLiteral("%GRAIN_C"), m_C);
-    text = Replace(text, QStringLiteral("%GRAINKf_Beyer"), m_Beyer);
-    text = Replace(text, QStringLiteral("%GRAINKf_BeyerLagerung"), m_BeyerLagerung);
-    text = Replace(text, QStringLiteral("%GRAINKf_Hazen"), m_Hazen);
-    text = Replace(text, QStringLiteral("%GRAINKf_Seelheim"), m_Seelheim);
-    text = Replace(text, QStringLiteral("%GRAINKf_USBR"), m_USBR);
-    text = Replace(text, QStringLiteral("%GRAINd10"), m_d10);
-    text = Replace(text, QStringLiteral("%GRAINd30"), m_d30);
-    text = Replace(text, QStringLiteral("%GRAINd50"), m_d50);
-    text = Replace(text, QStringLiteral("%GRAINd60"), m_d60);
-    text = Replace(text, QStringLiteral("%GRAINd90"), m_d90);
-    return text;
+    TGrainMacroText text(AText);
+    if (!text.HasMacros()) return AText;
+    text.Replace(QLatin1String("%GRAININDICATORS"), m_KeyNumber);
+    text.Replace(QLatin1String("%GRAIN_U"), m_U);
+    text.Replace(QLatin1String("%GRAIN_C"), m_C);
+    text.Replace(QLatin1String("%GRAINKf_Beyer"), m_Beyer);
+    text.Replace(QLatin1String("%GRAINKf_BeyerLagerung"), m_BeyerLagerung);
+    text.Replace(QLatin1String("%GRAINKf_Hazen"), m_Hazen);
+    text.Replace(QLatin1String("%GRAINKf_Seelheim"), m_Seelheim);
+    text.Replace(QLatin1String("%GRAINKf_USBR"), m_USBR);
+    text.Replace(QLatin1String("%GRAINd10"), m_d10);
+    text.Replace(QLatin1String("%GRAINd30"), m_d30);
+    text.Replace(QLatin1String("%GRAINd50"), m_d50);
+    text.Replace(QLatin1String("%GRAINd60"), m_d60);
+    text.Replace(QLatin1String("%GRAINd90"), m_d90);
+    return text.Text();
 }
 
 QString TYClass_GrainCalcs::GetReportparams(const QString& AText)

@@ -70,8 +70,16 @@ public:
         double Diameter = 0;
         double Passing = 0;
     };
-    void AddValue(double ADiameter, double APassing) { FValues.push_back({ADiameter, APassing}); }
-    void ClearValues() { FValues.clear(); }
+    void AddValue(double ADiameter, double APassing)
+    {
+        FValues.push_back({ADiameter, APassing});
+        FScaledValid = false;
+    }
+    void ClearValues()
+    {
+        FValues.clear();
+        FScaledValid = false;
+    }
     const std::vector<TValue>& Values() const { return FValues; }
     int ValueCount() const { return int(FValues.size()); }
 
@@ -123,6 +131,13 @@ private:
     int FSplineQuality = 10;
     int FStorageTypeBeyer = 1;
     double ReadCurve(double ATarget, bool AFindX) const;
+    // The scaled curve of the collected values and the quality it was made
+    // with, kept until the values or the quality change; every reading works
+    // on a copy of it, so each reads exactly the curve it would build.
+    mutable std::vector<TGrainScaledPoint> FScaled;
+    mutable std::vector<TGrainScaledPoint> FScratch;
+    mutable bool FScaledValid = false;
+    mutable int FScaledQuality = -1;
 };
 
 #define TYClass_GrainAddon_ITEMS(X)                                                                          \

@@ -1,6 +1,5 @@
 #include "graphics/grainsize/TYClass_GrainMain.h"
 
-#include "core/QuarvoXml.h"
 #include "core/TY_Resources.h"
 #include "data/tables/TYClass_FieldDefs.h"
 #include "data/tables/records/TY_Record.h"
@@ -10,8 +9,10 @@
 #include "graphics/grainsize/Quarvo_GrainNumbers.h"
 #include "graphics/grainsize/TYClass_GrainConfiguration.h"
 
+#include <algorithm>
 #include <cmath>
 #include <exception>
+#include <functional>
 
 QUARVO_CLASS_IMPL(TYClass_GrainPortion)
 QUARVO_ITEMS_IMPL(TYClass_GrainPortion)
@@ -19,11 +20,6 @@ QUARVO_CLASS_IMPL(TYClass_GrainMain)
 QUARVO_ITEMS_IMPL(TYClass_GrainMain)
 
 namespace {
-
-QString ReplaceMainMacro(QString AText, const QString& AMacro, const QString& AValue)
-{
-    return AText.replace(QLatin1Char('$') + AMacro + QLatin1Char('$'), AValue, Qt::CaseInsensitive);
-}
 
 QString DateText(double AValue)
 {
@@ -47,16 +43,6 @@ void TrimAbove(TYClass_Table* ATable, double ADiameter)
         if (last <= ADiameter) break;
         ATable->DeleteRecord(ATable->GetRecordCount() - 1);
     }
-}
-
-// Counts the elements of a document up to the limit.
-bool WithinObjectLimit(const TQuarvoXmlNode& ANode, int& ACount)
-{
-    for (TQuarvoXmlNode child = ANode.FirstChild(); !child.IsNull(); child = child.NextSibling()) {
-        if (++ACount > kGrainResultMaxObjects) return false;
-        if (!WithinObjectLimit(child, ACount)) return false;
-    }
-    return true;
 }
 
 }  // namespace
@@ -186,80 +172,83 @@ void TYClass_GrainMain::GetMessVals(TYClass_Table* AResultTable, bool ASummarisc
 
 QString TYClass_GrainMain::CalculateReportValues(const QString& AString)
 {
-    QuarvoPtr<TYClass_Table> scratch = CreateResultTable();
-    GetMessVals(scratch.get(), true);
-    QString text = GrainCalcs()->GetReportparams(AString);
+    // The curve of the characteristic values; a result table would only be
+    // thrown away (its trimming does not change the collected values).
+    GetMessVals(nullptr, true);
+    TGrainMacroText text(GrainCalcs()->GetReportparams(AString));
+    if (!text.HasMacros()) return text.Text();
     const TYClass_GrainAlluviumAnalysis* alluvium = AlluviumAnalysis();
     const TYClass_GrainConfAreometer* areometer = alluvium->Areometer();
     const TYClass_GrainFilterAnalysis* sieving = FilterAnalysis();
     const TYClass_GrainFilterAnalysis* pre = PreFilterAnalysis();
     const TYClass_GrainAddon* addon = GrainAddon();
-    const std::pair<const char*, QString> macros[] = {
-        {"%GRAINKeyName", Rates()},
-        {"%GRAINSoilType", SoilType()},
-        {"%GRAINExPerson", Person()},
-        {"%GRAINExNr", Number()},
-        {"%GRAINExType", ExtractionType()},
-        {"%GRAINAccDate", DateText(Completed())},
-        {"%GRAINExDate", DateText(ExtractionDate())},
-        {"%GRAINComment", Comment()},
-        {"%GRAINAreometerName", areometer->Name()},
-        {"%GRAINAreometerVolume", GrainFormatGeneral(areometer->Volume())},
-        {"%GRAINAreometerSquare", GrainFormatGeneral(areometer->CrossSectionSurface())},
-        {"%GRAINAreometerLengthBody", GrainFormatGeneral(areometer->HeightBody())},
-        {"%GRAINAreometerLengthScale", GrainFormatGeneral(areometer->HeightScale())},
-        {"%GRAINAreometerDiffBodyScale", GrainFormatGeneral(areometer->Scale())},
-        {"%GRAINAreometerConst", GrainFormatGeneral(areometer->FullKorr())},
-        {"%GRAINDryMassA", GrainFormatGeneral(alluvium->Md())},
-        {"%GRAINMuA", GrainFormatGeneral(alluvium->Mu())},
-        {"%GRAINDensity", GrainFormatGeneral(alluvium->GrainDensity())},
-        {"%GRAINDispersion", alluvium->Dispersion()->Name()},
-        {"%GRAINWetMassF", GrainFormatGeneral(sieving->WetWeight())},
-        {"%GRAINWaterPercent", GrainFormatGeneral(sieving->WetPercent())},
-        {"%GRAINSampleMassF", GrainFormatGeneral(sieving->ProbeWeight())},
-        {"%GRAINDryMassF", GrainFormatGeneral(sieving->NetWeight())},
-        {"%GRAINRemainderF", GrainFormatGeneral(sieving->Remainder())},
-        {"%GRAINLossF", GrainFormatGeneral(sieving->Loss())},
-        {"%GRAINLargestGrainFPre", GrainFormatGeneral(sieving->LargestGrain())},
-        {"%GRAINDg", GrainFormatFloat(QStringLiteral("0.00"), addon->Dg())},
-        {"%GRAINFg", GrainFormatFloat(QStringLiteral("0.##"), addon->Fg())},
-        {"%GRAINDs", GrainFormatFloat(QStringLiteral("0.00"), addon->Ds())},
-        {"%GRAINKorngrp", addon->Korngrp()},
-        {"%GRAINDIN18196", addon->DIN18196()},
-        {"%GRAINWetMassFPre", GrainFormatGeneral(pre->WetWeight())},
-        {"%GRAINWaterPercentPre", GrainFormatGeneral(pre->WetPercent())},
-        {"%GRAINSampleMassFPre", GrainFormatGeneral(pre->ProbeWeight())},
-        {"%GRAINDryMassFPre", GrainFormatGeneral(pre->NetWeight())},
-        {"%GRAINRemainderFPre", GrainFormatGeneral(pre->Remainder())},
-        {"%GRAINLossFPre", GrainFormatGeneral(pre->Loss())},
+    const std::pair<const char*, std::function<QString()>> macros[] = {
+        {"%GRAINKeyName", [&] { return QString(Rates()); }},
+        {"%GRAINSoilType", [&] { return QString(SoilType()); }},
+        {"%GRAINExPerson", [&] { return QString(Person()); }},
+        {"%GRAINExNr", [&] { return QString(Number()); }},
+        {"%GRAINExType", [&] { return QString(ExtractionType()); }},
+        {"%GRAINAccDate", [&] { return QString(DateText(Completed())); }},
+        {"%GRAINExDate", [&] { return QString(DateText(ExtractionDate())); }},
+        {"%GRAINComment", [&] { return QString(Comment()); }},
+        {"%GRAINAreometerName", [&] { return QString(areometer->Name()); }},
+        {"%GRAINAreometerVolume", [&] { return QString(GrainFormatGeneral(areometer->Volume())); }},
+        {"%GRAINAreometerSquare",
+         [&] { return QString(GrainFormatGeneral(areometer->CrossSectionSurface())); }},
+        {"%GRAINAreometerLengthBody", [&] { return QString(GrainFormatGeneral(areometer->HeightBody())); }},
+        {"%GRAINAreometerLengthScale", [&] { return QString(GrainFormatGeneral(areometer->HeightScale())); }},
+        {"%GRAINAreometerDiffBodyScale", [&] { return QString(GrainFormatGeneral(areometer->Scale())); }},
+        {"%GRAINAreometerConst", [&] { return QString(GrainFormatGeneral(areometer->FullKorr())); }},
+        {"%GRAINDryMassA", [&] { return QString(GrainFormatGeneral(alluvium->Md())); }},
+        {"%GRAINMuA", [&] { return QString(GrainFormatGeneral(alluvium->Mu())); }},
+        {"%GRAINDensity", [&] { return QString(GrainFormatGeneral(alluvium->GrainDensity())); }},
+        {"%GRAINDispersion", [&] { return QString(alluvium->Dispersion()->Name()); }},
+        {"%GRAINWetMassF", [&] { return QString(GrainFormatGeneral(sieving->WetWeight())); }},
+        {"%GRAINWaterPercent", [&] { return QString(GrainFormatGeneral(sieving->WetPercent())); }},
+        {"%GRAINSampleMassF", [&] { return QString(GrainFormatGeneral(sieving->ProbeWeight())); }},
+        {"%GRAINDryMassF", [&] { return QString(GrainFormatGeneral(sieving->NetWeight())); }},
+        {"%GRAINRemainderF", [&] { return QString(GrainFormatGeneral(sieving->Remainder())); }},
+        {"%GRAINLossF", [&] { return QString(GrainFormatGeneral(sieving->Loss())); }},
+        {"%GRAINLargestGrainFPre", [&] { return QString(GrainFormatGeneral(sieving->LargestGrain())); }},
+        {"%GRAINDg", [&] { return QString(GrainFormatFloat(QStringLiteral("0.00"), addon->Dg())); }},
+        {"%GRAINFg", [&] { return QString(GrainFormatFloat(QStringLiteral("0.##"), addon->Fg())); }},
+        {"%GRAINDs", [&] { return QString(GrainFormatFloat(QStringLiteral("0.00"), addon->Ds())); }},
+        {"%GRAINKorngrp", [&] { return QString(addon->Korngrp()); }},
+        {"%GRAINDIN18196", [&] { return QString(addon->DIN18196()); }},
+        {"%GRAINWetMassFPre", [&] { return QString(GrainFormatGeneral(pre->WetWeight())); }},
+        {"%GRAINWaterPercentPre", [&] { return QString(GrainFormatGeneral(pre->WetPercent())); }},
+        {"%GRAINSampleMassFPre", [&] { return QString(GrainFormatGeneral(pre->ProbeWeight())); }},
+        {"%GRAINDryMassFPre", [&] { return QString(GrainFormatGeneral(pre->NetWeight())); }},
+        {"%GRAINRemainderFPre", [&] { return QString(GrainFormatGeneral(pre->Remainder())); }},
+        {"%GRAINLossFPre", [&] { return QString(GrainFormatGeneral(pre->Loss())); }},
     };
     for (const auto& [macro, value] : macros)
-        text = ReplaceMainMacro(text, QLatin1String(macro), value);
-    return text;
+        text.Replace(QLatin1String(macro), value);
+    return text.Text();
 }
 
 QString TYClass_GrainMain::ReplaceLegendMacros(const QString& AText) const
 {
     const TYClass_GrainAddon* addon = GrainAddon();
-    const std::pair<const char*, QString> macros[] = {
-        {"%GRAINExNr", Number()},
-        {"%GRAINExType", ExtractionType()},
-        {"%GRAINExPerson", Person()},
-        {"%GRAINAccDate", DateText(Completed())},
-        {"%GRAINExDate", DateText(ExtractionDate())},
-        {"%GRAINComment", Comment()},
-        {"%GRAINKeyName", Rates()},
-        {"%GRAINSoilType", SoilType()},
-        {"%GRAINDg", GrainFormatFloat(QStringLiteral("0.00"), addon->Dg())},
-        {"%GRAINFg", GrainFormatFloat(QStringLiteral("0.##"), addon->Fg())},
-        {"%GRAINDs", GrainFormatFloat(QStringLiteral("0.00"), addon->Ds())},
-        {"%GRAINKorngrp", addon->Korngrp()},
-        {"%GRAINDIN18196", addon->DIN18196()},
+    const std::pair<const char*, std::function<QString()>> macros[] = {
+        {"%GRAINExNr", [&] { return QString(Number()); }},
+        {"%GRAINExType", [&] { return QString(ExtractionType()); }},
+        {"%GRAINExPerson", [&] { return QString(Person()); }},
+        {"%GRAINAccDate", [&] { return QString(DateText(Completed())); }},
+        {"%GRAINExDate", [&] { return QString(DateText(ExtractionDate())); }},
+        {"%GRAINComment", [&] { return QString(Comment()); }},
+        {"%GRAINKeyName", [&] { return QString(Rates()); }},
+        {"%GRAINSoilType", [&] { return QString(SoilType()); }},
+        {"%GRAINDg", [&] { return QString(GrainFormatFloat(QStringLiteral("0.00"), addon->Dg())); }},
+        {"%GRAINFg", [&] { return QString(GrainFormatFloat(QStringLiteral("0.##"), addon->Fg())); }},
+        {"%GRAINDs", [&] { return QString(GrainFormatFloat(QStringLiteral("0.00"), addon->Ds())); }},
+        {"%GRAINKorngrp", [&] { return QString(addon->Korngrp()); }},
+        {"%GRAINDIN18196", [&] { return QString(addon->DIN18196()); }},
     };
-    QString text = AText;
+    TGrainMacroText text(AText);
     for (const auto& [macro, value] : macros)
-        text = ReplaceMainMacro(text, QLatin1String(macro), value);
-    return text;
+        text.Replace(QLatin1String(macro), value);
+    return text.Text();
 }
 
 void TYClass_GrainMain::CalculateLegendMacros(QStringList& ALegendTexts)
@@ -274,18 +263,18 @@ QuarvoPtr<TYClass_GrainMain> LoadGrainMainFromText(const QString& AText, QString
         if (AProblem) *AProblem = AWhy;
         return QuarvoPtr<TYClass_GrainMain>();
     };
-    if (AText.trimmed().isEmpty()) return fail(QStringLiteral("The grain-size analysis text is empty."));
+    if (std::all_of(AText.cbegin(), AText.cend(), [](QChar c) { return c.isSpace(); }))
+        return fail(QStringLiteral("The grain-size analysis text is empty."));
     if (AText.size() > kGrainResultMaxChars)
         return fail(QStringLiteral("The grain-size analysis text is larger than %1 characters.")
                         .arg(kGrainResultMaxChars));
+    // Every element begins with a "<": their count bounds the elements
+    // (and so the objects) before anything is parsed.
+    if (AText.count(QLatin1Char('<')) > kGrainResultMaxTags)
+        return fail(
+            QStringLiteral("The grain-size analysis text holds more than %1 tags.").arg(kGrainResultMaxTags));
     try {
-        // The parser reads no network and refuses entity declarations; the
-        // element count is checked before any object is made.
-        const TQuarvoXmlDocument document = TQuarvoXmlDocument::ParseText(AText);
-        int count = 0;
-        if (!WithinObjectLimit(document.DocumentNode(), count))
-            return fail(QStringLiteral("The grain-size analysis text holds more than %1 elements.")
-                            .arg(kGrainResultMaxObjects));
+        // The parser reads no network and refuses entity declarations.
         QuarvoPtr<TYClass_GrainMain> analysis = TY_Quarvo::CreateRoot<TYClass_GrainMain>();
         analysis->LoadFromClassXMLString(AText);
         return analysis;

@@ -112,10 +112,11 @@ public:
     static QuarvoPtr<TYClass_Table> CreateResultTable();
 };
 
-// The largest "GRZRESULT" text restored (characters) and the most objects
-// it may hold: a text above either is no analysis.
+// The largest "GRZRESULT" text restored (characters) and the most tags
+// ("<") it may hold, which bounds the objects made from it (an analysis has
+// some 60): a text above either is no analysis.
 inline constexpr qsizetype kGrainResultMaxChars = 16 * 1024 * 1024;
-inline constexpr int kGrainResultMaxObjects = 200000;
+inline constexpr qsizetype kGrainResultMaxTags = 400000;
 
 // A fresh analysis restored from the class XML of a "GRZRESULT" text; null
 // with AProblem set when the text is empty, too large, no class XML of an

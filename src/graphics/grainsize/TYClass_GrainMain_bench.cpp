@@ -66,7 +66,8 @@ QuarvoPtr<TYClass_GrainMain> MakeAnalysis(int AIndex)
     main->SetAnalysisType(an_Combined);
     main->SetNumber(QStringLiteral("B-%1").arg(AIndex));
     TYClass_GrainFilterAnalysis* sieving = main->FilterAnalysis();
-    for (int s = 0; s < kSieves; ++s) sieving->Filters()->AddFilter(kDiameters[s], Residue(AIndex, s));
+    for (int s = 0; s < kSieves; ++s)
+        sieving->Filters()->AddFilter(kDiameters[s], Residue(AIndex, s));
     sieving->SetProbeWeight(500);
     sieving->SetNetWeight(500);
     TYClass_GrainAlluviumAnalysis* a = main->AlluviumAnalysis();
@@ -84,7 +85,8 @@ QuarvoPtr<TYClass_GrainMain> MakeAnalysis(int AIndex)
     a->SetMu(31);
     a->SetMd(50);
     a->Readings()->FreeAll();
-    for (int r = 0; r < kReads; ++r) a->Readings()->AddReading(kSeconds[r], kReadings[r], 20);
+    for (int r = 0; r < kReads; ++r)
+        a->Readings()->AddReading(kSeconds[r], kReadings[r], 20);
     main->GrainAddon()->SetFlow(24);
     main->GrainAddon()->SetRoll(20);
     return main;
@@ -94,11 +96,13 @@ double EvaluateOne(TYClass_GrainMain& AMain, TYClass_Table& ATable)
 {
     AMain.FilterAnalysis()->RecalcFilterData();
     AMain.AlluviumAnalysis()->ReCalc();
-    while (ATable.GetRecordCount() > 0) ATable.DeleteRecord(ATable.GetRecordCount() - 1);
+    while (ATable.GetRecordCount() > 0)
+        ATable.DeleteRecord(ATable.GetRecordCount() - 1);
     AMain.GetMessVals(&ATable, true);
     TYClass_GrainCalcs* calcs = AMain.GrainCalcs();
     calcs->CalculateGrainParams();
-    AMain.GrainAddon()->SetDIN18196(calcs->CalcDIN18196(AMain.GrainAddon()->Roll(), AMain.GrainAddon()->Flow()));
+    AMain.GrainAddon()->SetDIN18196(
+        calcs->CalcDIN18196(AMain.GrainAddon()->Roll(), AMain.GrainAddon()->Flow()));
     const QString text = AMain.CalculateReportValues(kMacros);
     return calcs->D(60) + text.size();
 }
@@ -108,10 +112,12 @@ void BM_GrainEvaluation(benchmark::State& state)
     RegisterOnce();
     const int n = int(state.range(0));
     std::vector<QuarvoPtr<TYClass_GrainMain>> analyses;
-    for (int i = 0; i < n; ++i) analyses.push_back(MakeAnalysis(i));
+    for (int i = 0; i < n; ++i)
+        analyses.push_back(MakeAnalysis(i));
     QuarvoPtr<TYClass_Table> table = TYClass_GrainMain::CreateResultTable();
     for (auto _ : state)
-        for (auto& a : analyses) benchmark::DoNotOptimize(EvaluateOne(*a, *table));
+        for (auto& a : analyses)
+            benchmark::DoNotOptimize(EvaluateOne(*a, *table));
     state.SetItemsProcessed(state.iterations() * n);
 }
 
@@ -143,7 +149,8 @@ double BareEvaluate(int AIndex, std::string& AText)
         const double d = std::sqrt(18.35 * eta / (rhoS - rhoW) * h / kSeconds[r]);
         curve.push_back({d, passing[8] / 100 * (100 / 31.0 * kReadings[r])});
     }
-    for (int s = kSieves - 2; s >= 0; --s) curve.push_back({kDiameters[s], passing[s]});
+    for (int s = kSieves - 2; s >= 0; --s)
+        curve.push_back({kDiameters[s], passing[s]});
     const double d10 = BareAt(curve, 10), d30 = BareAt(curve, 30), d60 = BareAt(curve, 60);
     const double u = d10 > 0 ? d60 / d10 : 0;
     const double c = d10 > 0 && d60 > 0 ? d30 * d30 / (d10 * d60) : 0;
@@ -176,7 +183,8 @@ void BM_GrainEvaluation_Bare(benchmark::State& state)
         }
     }
     for (auto _ : state)
-        for (int i = 0; i < n; ++i) benchmark::DoNotOptimize(BareEvaluate(i, text));
+        for (int i = 0; i < n; ++i)
+            benchmark::DoNotOptimize(BareEvaluate(i, text));
     state.SetItemsProcessed(state.iterations() * n);
 }
 
@@ -213,7 +221,8 @@ void BM_GrainLoad_Bare(benchmark::State& state)
 {
     RegisterOnce();
     std::vector<QByteArray> texts;
-    for (const QString& t : StoredTexts(int(state.range(0)))) texts.push_back(t.toUtf8());
+    for (const QString& t : StoredTexts(int(state.range(0))))
+        texts.push_back(t.toUtf8());
     for (auto _ : state)
         for (const QByteArray& t : texts) {
             // As the analysis's load: the bytes of the text as UTF-8 first.
@@ -223,7 +232,8 @@ void BM_GrainLoad_Bare(benchmark::State& state)
             int nodes = 0;
             while (xmlTextReaderRead(reader) == 1) {
                 ++nodes;
-                while (xmlTextReaderMoveToNextAttribute(reader) == 1) benchmark::DoNotOptimize(xmlTextReaderConstValue(reader));
+                while (xmlTextReaderMoveToNextAttribute(reader) == 1)
+                    benchmark::DoNotOptimize(xmlTextReaderConstValue(reader));
             }
             xmlFreeTextReader(reader);
             benchmark::DoNotOptimize(nodes);

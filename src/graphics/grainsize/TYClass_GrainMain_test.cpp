@@ -150,6 +150,8 @@ TEST_F(GrainAnalysis, GRZRESULTRoundTripsAndBadTextsGiveNoAnalysis)
     for (const TBad& bad :
          {TBad{"empty", QString()}, TBad{"no XML", QStringLiteral("<not an analysis")},
           TBad{"entity", entity}, TBad{"too large", QString(kGrainResultMaxChars + 1, QLatin1Char(' '))},
+          TBad{"too many tags", QStringLiteral("<a>") + QStringLiteral("<b/>").repeated(kGrainResultMaxTags) +
+                                    QStringLiteral("</a>")},
           TBad{"other class", TY_Quarvo::CreateRoot<TYClass_GrainFilter>()->SaveToClassXMLString()}}) {
         problem.clear();
         EXPECT_EQ(LoadGrainMainFromText(bad.Text, &problem), nullptr) << bad.Name;
