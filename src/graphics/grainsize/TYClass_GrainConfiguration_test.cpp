@@ -188,6 +188,17 @@ TEST_F(GrainConfiguration, ValidationInsideTheCatalogue)
     auto* set = config->FilterSets()->AddClassToCollection<TYClass_GrainConfFilterSet>();
     EXPECT_FALSE(set->ClassIsValid(nullptr, info));
     EXPECT_EQ(info.ErrorNumber, 1643);
+
+    // A curve-area set of one point is valid; more are sorted and named.
+    auto* areas = config->CurvesAreas()->AddClassToCollection<TYClass_GrainConfCurveAreas>();
+    EXPECT_TRUE(areas->ClassIsValid(nullptr, info));
+    auto* fine = areas->GrainConfAreas()->AddClassToCollection<TYClass_GrainConfArea>();
+    fine->SetDiameter(0.063);
+    EXPECT_FALSE(areas->ClassIsValid(nullptr, info));
+    EXPECT_EQ(info.ErrorNumber, 1643);
+    EXPECT_EQ(areas->GrainConfAreas()->AreaAt(0)->Diameter(), 0.063);
+    areas->SetName(QStringLiteral("Filter gravel"));
+    EXPECT_TRUE(areas->ClassIsValid(nullptr, info));
 }
 
 TEST_F(GrainConfiguration, TheFileHasItsHeaderAndRefusesOthers)

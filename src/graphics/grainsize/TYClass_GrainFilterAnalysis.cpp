@@ -161,8 +161,6 @@ double TYClass_GrainFilterAnalysis::CalcDg(const TGrainDgQuestion& AQuestion)
 bool TYClass_GrainFilterAnalysis::ClassIsValid(TY_Quarvo* AClass, TTY_ValidInfo& ValidInfo)
 {
     Q_UNUSED(AClass);
-    const TYClass_GrainMain* main = OwnerMain();
-    if (!main || main->AnalysisType() != an_Filter || !main->PreSieve()) return true;
     auto refuse = [&](quint16 AMessage) {
         ValidInfo.IsValid = false;
         ValidInfo.InvalidClass = this;
@@ -170,6 +168,13 @@ bool TYClass_GrainFilterAnalysis::ClassIsValid(TY_Quarvo* AClass, TTY_ValidInfo&
         ValidInfo.ErrorMessage = GetResString(AMessage);
         return false;
     };
+    // Masses that are negative or no numbers are refused in every analysis:
+    // they make the sums fall or exceed the initial weight.
+    for (int i = 0; i < FilterCount(); ++i)
+        if (!(FilterAt(i)->Remainder() >= 0)) return refuse(5354);
+    if (!(NetWeight() >= 0) || !(ProbeWeight() >= 0)) return refuse(5353);
+    const TYClass_GrainMain* main = OwnerMain();
+    if (!main || main->AnalysisType() != an_Filter || !main->PreSieve()) return true;
     const int count = FilterCount();
     if (count == 0) return refuse(5367);
     for (int i = 0; i < count; ++i) {

@@ -94,10 +94,11 @@ public:
         Q_UNUSED(ReferenzType);
         return 7771;
     }
-    // Accepts unless its analysis is a sieving with pre-sieving; then the
+    // Residues that are negative or no numbers (5354) and initial or dry
+    // weights that are (5353) are refused in every analysis. Otherwise it
+    // accepts unless its analysis is a sieving with pre-sieving; then the
     // set must hold sieves (5367), the cumulative residues must not fall
-    // (5354) nor end above the initial weight (5353). Masses that are no
-    // numbers or negative are refused as well (5354).
+    // (5354) nor end above the initial weight (5353).
     bool ClassIsValid(TY_Quarvo* AClass, TTY_ValidInfo& ValidInfo) override;
 
     TYClass_GrainFilters* Filters() const { return FilterSet()->Filters(); }

@@ -134,8 +134,19 @@ TEST_F(GrainSieving, DgTakesTheFinerOfEqualPairsAndAsksForOddSeries)
 TEST_F(GrainSieving, ValidationOfASievingWithPreSieving)
 {
     TTY_ValidInfo info;
-    // Without pre-sieving everything is accepted.
+    // Without pre-sieving the sums are not checked, the masses are.
+    FillSieving(*Sieving, {2, 1, 0}, {30, 10, 20}, 50);
     EXPECT_TRUE(Sieving->ClassIsValid(nullptr, info));
+    Main->SetAnalysisType(an_Combined);
+    Sieving->FilterAt(1)->SetRemainder(-1);
+    EXPECT_FALSE(Sieving->ClassIsValid(nullptr, info));
+    EXPECT_EQ(info.ErrorNumber, 5354);
+    Sieving->FilterAt(1)->SetRemainder(10);
+    Sieving->SetProbeWeight(std::numeric_limits<double>::quiet_NaN());
+    EXPECT_FALSE(Sieving->ClassIsValid(nullptr, info));
+    EXPECT_EQ(info.ErrorNumber, 5353);
+    Sieving->SetProbeWeight(50);
+    Main->SetAnalysisType(an_Filter);
     Main->SetPreSieve(true);
     Sieving->Filters()->FreeAll();
     EXPECT_FALSE(Sieving->ClassIsValid(nullptr, info));
