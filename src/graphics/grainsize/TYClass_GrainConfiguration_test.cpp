@@ -6,6 +6,7 @@
 #include "core/TQuarvoStream.h"
 #include "core/TY_ValidInfo.h"
 #include "core/testsupport/LegacyBytes.h"
+#include "core/testsupport/QuarvoClassChecks.h"
 #include "data/tables/TYClass_FieldDefs.h"
 #include "data/tables/records/TY_Record.h"
 #include "data/tables/table/TY_Table.h"
@@ -73,6 +74,14 @@ TEST_F(GrainConfiguration, EveryClassIsBoundToItsID)
                          {874, &TYClass_GrainConfAreometerDefaultTimesSet::QClass},
                          {875, &TYClass_GrainConfAreometerDefaultTimesSets::QClass},
                          {909, &TYClass_GrainAddon::QClass}});
+}
+
+TEST_F(GrainConfiguration, EveryClassIsDeclaredAndSurvivesEveryForm)
+{
+    const std::vector<TY_ClassInfo*> classes = ClassesOfRegistration(&RegisterQuarvoGrainsizeClasses);
+    EXPECT_GE(classes.size(), 37u);
+    EXPECT_EQ(QuarvoItemListDisagreements(classes), QStringList());
+    EXPECT_EQ(QuarvoRoundTripFailures(classes), QStringList());
 }
 
 TEST_F(GrainConfiguration, ListsAndTheirDefaults)
