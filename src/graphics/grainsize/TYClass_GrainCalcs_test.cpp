@@ -80,6 +80,17 @@ TEST_F(GrainCurve, SpecValuesOfUHazenAndBothBeyerForms)
     EXPECT_EQ(Calcs->CalcKfBeyer(), QStringLiteral("4.000E-04"));
     EXPECT_EQ(Calcs->CalcKfHazen(), GrainFormatFloat(QStringLiteral("0.000E-00"), 0.0139 * 0.04));
 
+    // Seelheim from d50, USBR from d20 of a fine curve (d10 <= 0.06, d20 <= 0.11).
+    FillCurve(*Calcs, {{0.01, 0}, {0.05, 10}, {0.1, 20}, {0.4, 50}, {2, 100}});
+    Calcs->CalculateGrainParams();
+    EXPECT_EQ(Calcs->m_Seelheim, GrainFormatFloat(QStringLiteral("0.000E-00"), 0.00357 * 0.16));
+    EXPECT_EQ(Calcs->m_USBR, QStringLiteral("1.804E-05"));  // 0.0036 x 0.1^2.3
+    EXPECT_EQ(Calcs->m_Hazen, QStringLiteral("U>5"));
+    EXPECT_EQ(Calcs->m_Beyer, QStringLiteral("D10<0,06"));
+    FillCurve(*Calcs, {{0.1, 0}, {0.2, 10}, {0.8, 60}, {2, 100}});
+    Calcs->CalculateGrainParams();
+    EXPECT_TRUE(Calcs->m_USBR.isEmpty());
+
     // A curve that starts at 15 %: no d10, so no U and C; "U=0".
     FillCurve(*Calcs, {{0.063, 15}, {2, 80}, {63, 100}});
     Calcs->m_d10 = QStringLiteral("old");
