@@ -1,6 +1,7 @@
 #include "app/Quarvo_DemoDatabase.h"
 
 #include "app/Quarvo_DemoGeotech.h"
+#include "app/Quarvo_DemoGrain.h"
 
 #include "core/EQuarvoError.h"
 #include "data/database/IQuarvoDatabaseServices.h"
@@ -1085,6 +1086,8 @@ void FillQuarvoDemoMesdataSeries(TYClass_Database& Database, const QString& Proj
         }
     }
     FillDemoLaboratory(Database, ProjectID, *writer);
+    // Demo 2's first sample: its grain-size analysis.
+    FillQuarvoDemoGrainAnalysis(Database, ProjectID);
 }
 
 bool CreateQuarvoDemoDatabaseFile(const QString& FileName)

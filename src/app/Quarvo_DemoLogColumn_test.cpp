@@ -15,6 +15,7 @@
 #include "data/database/TYClass_QuarvoApplication.h"
 #include "graphics/charts/mesdata/Quarvo_SummaryTable.h"
 #include "model/measurements/database/TQuarvoMeasurementDatabaseServices.h"
+#include "model/measurements/model/TYClass_MeasurementDescription.h"
 #include "model/objects/TY_Invid.h"
 #include "model/objects/access/TYClass_MesdataInvidList.h"
 
@@ -620,7 +621,7 @@ protected:
             names << link.YDO_GetSchemaPrefixTabName(t);
         // The demo's measurements.
         for (const QString& type : {QuarvoDemoWaterLevelType, QuarvoDemoRainType, QuarvoDemoWaterAnalysisType,
-                                    QuarvoDemoLaboratoryType})
+                                    QuarvoDemoLaboratoryType, kGrainSizeDataType})
             for (const char* suffix : {"TAB01", "TAB02"})
                 names << link.YDO_GetSchemaPrefixTabName(QStringLiteral("MES_") + type +
                                                          QString::fromLatin1(suffix));

@@ -3,7 +3,6 @@
 #include "core/TY_ClassIDTable.h"
 #include "core/TY_ClassRegistry.h"
 #include "graphics/charts/model/TYClass_DiagParams.h"
-#include "graphics/charts/model/TYClass_GrainConfCurveAreas.h"
 #include "graphics/charts/model/TYClass_TimeLineSourceLink.h"
 #include "graphics/charts/model/TYClass_YDChart.h"
 #include "graphics/charts/model/TYClass_YDChartCircle.h"
@@ -23,6 +22,7 @@
 #include "graphics/charts/model/TYClass_YDTimeLineRegression.h"
 #include "graphics/charts/numeric/Quarvo_ChartsNumericClasses.h"
 #include "graphics/document/elements/TYClass_UserPolyLine.h"
+#include "graphics/grainsize/Quarvo_GrainsizeClasses.h"
 
 void RegisterQuarvoChartsClasses()
 {
@@ -56,9 +56,8 @@ void RegisterQuarvoChartsClasses()
     EnsureQuarvoTableClass<TYClass_YDChartDurovXYBottom>();
     EnsureQuarvoTableClass<TYClass_YDChartXY>();
     EnsureQuarvoTableClass<TYClass_YDChartGrain>();
-    EnsureQuarvoTableClass<TYClass_GrainConfCurveAreas>();
-    EnsureQuarvoTableClass<TYClass_GrainConfAreas>();
-    EnsureQuarvoTableClass<TYClass_GrainConfArea>();
+    // The grain chart's curve areas and the analyses it draws.
+    RegisterQuarvoGrainsizeClasses();
     EnsureQuarvoTableClass<TYClass_YDChartSchoeller>();
     EnsureQuarvoTableClass<TYClass_SchoellerChartParams>();
     EnsureQuarvoTableClass<TYClass_SchoellerChartParam>();
