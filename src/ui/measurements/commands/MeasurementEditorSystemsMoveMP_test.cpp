@@ -198,7 +198,9 @@ TEST_F(MeasurementEditorSystemsMoveMP, ASampleTakesOverTheTargetAndOnlyTheTarget
     EXPECT_EQ(SampleRows(target), QStringList{QStringLiteral("%1/%2/1").arg(demo1).arg(freeRec)})
         << "Demo 2's sample (from 1.00 m) in Demo 1's location";
     EXPECT_EQ(SampleRows(target, QStringLiteral("PRBREG")).size(), 1);
-    EXPECT_EQ(LabRecords(target), std::make_pair(0, 0));
+    // The target's water content went; its one register row is the moved
+    // sample's own grain-size record, which follows it.
+    EXPECT_EQ(LabRecords(target), std::make_pair(0, 1));
     for (int n = 2; n <= 5; ++n)
         EXPECT_EQ(LabRecords(Sample(Demo1, n)), std::make_pair(1, 1))
             << "sibling sample " << n << " keeps its record";
