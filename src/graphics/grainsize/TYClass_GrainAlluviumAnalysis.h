@@ -6,6 +6,7 @@
 
 #include "core/TY_Quarvo.h"
 #include "core/TY_QuarvoItems.h"
+#include "graphics/grainsize/Quarvo_GrainClassSupport.h"
 
 #include <QStringList>
 
@@ -114,22 +115,14 @@ class TYClass_GrainAlluviumAnalysis : public TY_Quarvo {
     QUARVO_ITEMS(TYClass_GrainAlluviumAnalysis)
 public:
     // No clipboard format: nothing is copied or pasted.
-    void GetClipboardInfo(const TY_ClassInfo* ClipboardClass, TTY_ClipboardInfo& ClipboardInfo) override
-    {
-        Q_UNUSED(ClipboardClass);
-        ClipboardInfo = TTY_ClipboardInfo();
-    }
+    GRAIN_NO_CLIPBOARD
     void InitProperties() override;
     // An empty reading series is filled from the configuration's default
     // reading times (one empty reading without them); a hydrometer without
     // a range gets 0.995 to 1.03.
     void AfterCreateOrLoad() override;
     QString GetUserClassName() const override;
-    qint32 GetHelpClassID(int ReferenzType) const override
-    {
-        Q_UNUSED(ReferenzType);
-        return 7773;
-    }
+    GRAIN_HELP_CLASS(7773)
     // Accepts for sievings, empty analyses and Koehn analyses; otherwise the
     // dispersing agent (5465), the hydrometer (5366), the grain density
     // (5333), the dry mass (5430), increasing times (5331) and falling

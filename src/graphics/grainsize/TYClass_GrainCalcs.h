@@ -7,6 +7,7 @@
 
 #include "core/TY_Quarvo.h"
 #include "core/TY_QuarvoItems.h"
+#include "graphics/grainsize/Quarvo_GrainClassSupport.h"
 #include "graphics/grainsize/TYClass_GrainFilterAnalysis.h"
 
 #include <QStringList>
@@ -38,18 +39,10 @@ class TYClass_GrainChartSetup : public TY_Quarvo {
     QUARVO_ITEMS(TYClass_GrainChartSetup)
 public:
     // No clipboard format: nothing is copied or pasted.
-    void GetClipboardInfo(const TY_ClassInfo* ClipboardClass, TTY_ClipboardInfo& ClipboardInfo) override
-    {
-        Q_UNUSED(ClipboardClass);
-        ClipboardInfo = TTY_ClipboardInfo();
-    }
+    GRAIN_NO_CLIPBOARD
     void InitProperties() override;
     QString GetUserClassName() const override;
-    qint32 GetHelpClassID(int ReferenzType) const override
-    {
-        Q_UNUSED(ReferenzType);
-        return 7777;
-    }
+    GRAIN_HELP_CLASS(7777)
     // The interpolation type (0 linear, 1 spline, 2 Bezier) and its quality.
     qint32 InterpolType() const;
     qint32 SplineQuality() const;
@@ -156,18 +149,10 @@ class TYClass_GrainAddon : public TY_Quarvo {
     QUARVO_ITEMS(TYClass_GrainAddon)
 public:
     // No clipboard format: nothing is copied or pasted.
-    void GetClipboardInfo(const TY_ClassInfo* ClipboardClass, TTY_ClipboardInfo& ClipboardInfo) override
-    {
-        Q_UNUSED(ClipboardClass);
-        ClipboardInfo = TTY_ClipboardInfo();
-    }
+    GRAIN_NO_CLIPBOARD
     void InitProperties() override;
     QString GetUserClassName() const override;
-    qint32 GetHelpClassID(int ReferenzType) const override
-    {
-        Q_UNUSED(ReferenzType);
-        return 7782;
-    }
+    GRAIN_HELP_CLASS(7782)
     TYClass_GrainMain* OwnerMain() const;
     // Dg of the sieve analysis (AQuestion answers 5682), written only when
     // greater than 0.

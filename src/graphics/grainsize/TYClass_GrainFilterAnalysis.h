@@ -7,6 +7,7 @@
 
 #include "core/TY_Quarvo.h"
 #include "core/TY_QuarvoItems.h"
+#include "graphics/grainsize/Quarvo_GrainClassSupport.h"
 
 #include <functional>
 
@@ -81,19 +82,11 @@ class TYClass_GrainFilterAnalysis : public TY_Quarvo {
     QUARVO_ITEMS(TYClass_GrainFilterAnalysis)
 public:
     // No clipboard format: nothing is copied or pasted.
-    void GetClipboardInfo(const TY_ClassInfo* ClipboardClass, TTY_ClipboardInfo& ClipboardInfo) override
-    {
-        Q_UNUSED(ClipboardClass);
-        ClipboardInfo = TTY_ClipboardInfo();
-    }
+    GRAIN_NO_CLIPBOARD
     void InitProperties() override;
     // "Sieve analysis" as the main sieving of its analysis, else "Presieve".
     QString GetUserClassName() const override;
-    qint32 GetHelpClassID(int ReferenzType) const override
-    {
-        Q_UNUSED(ReferenzType);
-        return 7771;
-    }
+    GRAIN_HELP_CLASS(7771)
     // Residues that are negative or no numbers (5354) and initial or dry
     // weights that are (5353) are refused in every analysis. Otherwise it
     // accepts unless its analysis is a sieving with pre-sieving; then the
@@ -135,11 +128,7 @@ class TYClass_GrainKoehnAnalysis : public TY_Quarvo {
     QUARVO_ITEMS(TYClass_GrainKoehnAnalysis)
 public:
     // No clipboard format: nothing is copied or pasted.
-    void GetClipboardInfo(const TY_ClassInfo* ClipboardClass, TTY_ClipboardInfo& ClipboardInfo) override
-    {
-        Q_UNUSED(ClipboardClass);
-        ClipboardInfo = TTY_ClipboardInfo();
-    }
+    GRAIN_NO_CLIPBOARD
     void InitProperties() override;
     // A KoehnPercent of 0 becomes 1.
     void AfterCreateOrLoad() override;

@@ -8,6 +8,7 @@
 
 #include "core/TY_Quarvo.h"
 #include "core/TY_QuarvoItems.h"
+#include "graphics/grainsize/Quarvo_GrainClassSupport.h"
 #include "graphics/grainsize/TYClass_GrainAlluviumAnalysis.h"
 #include "graphics/grainsize/TYClass_GrainCalcs.h"
 #include "graphics/grainsize/TYClass_GrainFilterAnalysis.h"
@@ -73,20 +74,12 @@ class TYClass_GrainMain : public TY_Quarvo {
     QUARVO_ITEMS(TYClass_GrainMain)
 public:
     // No clipboard format: nothing is copied or pasted.
-    void GetClipboardInfo(const TY_ClassInfo* ClipboardClass, TTY_ClipboardInfo& ClipboardInfo) override
-    {
-        Q_UNUSED(ClipboardClass);
-        ClipboardInfo = TTY_ClipboardInfo();
-    }
+    GRAIN_NO_CLIPBOARD
     void InitProperties() override;
     // A sieving or combined analysis recomputes its sieve analysis.
     void AfterCreateOrLoad() override;
     QString GetUserClassName() const override;
-    qint32 GetHelpClassID(int ReferenzType) const override
-    {
-        Q_UNUSED(ReferenzType);
-        return 7760;
-    }
+    GRAIN_HELP_CLASS(7760)
     // The pre-sieving (when used), the parts of the type, the chart setup
     // and the add-on.
     void GetTreeViewChildren(QList<TY_Quarvo*>& AChildren) const;
