@@ -21,6 +21,8 @@ enum TYDTimeLineSerieType : quint8 {
     gdtlsCheckedFixedLine = 5
 };
 
+class TYClass_Record;
+
 // A series' own time range: with UseTimeRange only the times from
 // StartAbsolute to EndAbsolute (both included) count.
 struct TTimeLineSerieTimeRange {
@@ -28,6 +30,12 @@ struct TTimeLineSerieTimeRange {
     double StartAbsolute = 0;
     double EndAbsolute = 0;
 };
+// Whether a time lies in a series' own range (both bounds included, whole
+// milliseconds); every time does without one.
+bool InSerieTimeRange(const TTimeLineSerieTimeRange& ARange, double ATime);
+// The SMPID a picture row holds in the field: its number rounded, 0 when
+// it holds none.
+qint32 SMPIDOf(const TYClass_Record& ARecord, int AField);
 
 // One time-line series.
 class IQuarvoTimeLineSerie {

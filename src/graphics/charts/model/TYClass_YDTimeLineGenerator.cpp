@@ -18,19 +18,6 @@ namespace {
 
 constexpr double kGenNaN = std::numeric_limits<double>::quiet_NaN();
 
-qint32 PictureSMPID(const TYClass_Record& ARecord, int AField)
-{
-    const double v = ARecord.GetValueReal(AField);
-    return std::isfinite(v) ? qint32(std::llround(v)) : 0;
-}
-
-bool InTimeRange(const TTimeLineSerieTimeRange& ARange, double ATime)
-{
-    if (!ARange.UseTimeRange) return true;
-    const qint64 t = ChartTimeToMSecs(ATime);
-    return ChartTimeToMSecs(ARange.StartAbsolute) <= t && t <= ChartTimeToMSecs(ARange.EndAbsolute);
-}
-
 void AppendPoint(TYClass_Table* ATable, double ATime, double AValue)
 {
     if (!ATable) return;
@@ -129,7 +116,8 @@ void TYClass_YDTimeLineGenerator::CalcGeneratorLines()
     for (int r = 0; r < masterPictures.RecordCount(); ++r) {
         const TYClass_Record* pic = masterPictures.GetRecord(r);
         const double t = pic->GetValueReal(0);
-        if (!std::isfinite(t) || !InTimeRange(range, t) || masterLink->DateTimeInExcludeSlots(t)) continue;
+        if (!std::isfinite(t) || !InSerieTimeRange(range, t) || masterLink->DateTimeInExcludeSlots(t))
+            continue;
         TYClass_Record* rec = work.AppendRecord();
         rec->SetValue(0, TimeLineExactText(t));
         rec->SetValue(1, TimeLineExactText(pic->GetValueReal(1)));
@@ -140,13 +128,13 @@ void TYClass_YDTimeLineGenerator::CalcGeneratorLines()
         TYClass_TimeLineSourceLink* link = sources->LinkAt(i);
         link->OnMissingParam = [this](TYClass_Record* ARecord, const QString& AName) {
             if (ARecord && OnMissingInfluencingParamEvent)
-                OnMissingInfluencingParamEvent(PictureSMPID(*ARecord, 2), AName);
+                OnMissingInfluencingParamEvent(SMPIDOf(*ARecord, 2), AName);
         };
         link->OnMergedParam = [this](TYClass_Record* ARecord, const QString& AName, double AMean,
                                      const QString& AValues) {
             if (ARecord && OnMergedInfluencingParamValuesEvent)
                 OnMergedInfluencingParamValuesEvent(
-                    PictureSMPID(*ARecord, 2), AName,
+                    SMPIDOf(*ARecord, 2), AName,
                     int(AValues.split(QLatin1Char(','), Qt::SkipEmptyParts).size()), AMean);
         };
         link->Merge2Series(work);
@@ -189,7 +177,7 @@ void TYClass_YDTimeLineGenerator::CalcGeneratorLines()
             AppendPoint(low, time, lo);
             const TYClass_RegressionMesValueEvents* events = result->MesValueEvents();
             if (events->Count() > 0)
-                events->CheckAndFireEvents(PictureSMPID(*rec, 2), high != nullptr, OnToleranceCheckEvent,
+                events->CheckAndFireEvents(SMPIDOf(*rec, 2), high != nullptr, OnToleranceCheckEvent,
                                            low != nullptr, lo, hi, rec->GetValueReal(1));
         }
     }
@@ -227,8 +215,8 @@ void TYClass_YDTimeLineCheckedFixedLine::CalcCheckedFixedLine()
     for (int r = 0; r < pictures.RecordCount(); ++r) {
         const TYClass_Record* pic = pictures.GetRecord(r);
         const double t = pic->GetValueReal(0);
-        if (!std::isfinite(t) || !InTimeRange(range, t) || link->DateTimeInExcludeSlots(t)) continue;
-        const qint32 smpid = PictureSMPID(*pic, 5);
+        if (!std::isfinite(t) || !InSerieTimeRange(range, t) || link->DateTimeInExcludeSlots(t)) continue;
+        const qint32 smpid = SMPIDOf(*pic, 5);
         if (smpid == 0) continue;
         MesValueEvents()->CheckAndFireEvents(smpid, OnValueCheckEvent, limit, pic->GetValueReal(1));
     }

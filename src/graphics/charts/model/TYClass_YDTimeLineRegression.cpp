@@ -26,24 +26,22 @@ QUARVO_CLASS_IMPL(TYClass_SDL_Vector)
 QUARVO_CLASS_IMPL(TYClass_YDTimeLineRegression)
 QUARVO_ITEMS_IMPL(TYClass_YDTimeLineRegression)
 
-namespace {
-
-constexpr double kRegrNaN = std::numeric_limits<double>::quiet_NaN();
-
 qint32 SMPIDOf(const TYClass_Record& ARecord, int AField)
 {
     const double v = ARecord.GetValueReal(AField);
     return std::isfinite(v) ? qint32(std::llround(v)) : 0;
 }
 
-// Whether a time lies in a series' own range (both bounds included, whole
-// milliseconds); every time does without one.
 bool InSerieTimeRange(const TTimeLineSerieTimeRange& ARange, double ATime)
 {
     if (!ARange.UseTimeRange) return true;
     const qint64 t = ChartTimeToMSecs(ATime);
     return ChartTimeToMSecs(ARange.StartAbsolute) <= t && t <= ChartTimeToMSecs(ARange.EndAbsolute);
 }
+
+namespace {
+
+constexpr double kRegrNaN = std::numeric_limits<double>::quiet_NaN();
 
 // 12 significant digits in the point form, small values with their
 // exponent ("3.01632724342E-9": a p-value written out in decimals would
