@@ -1,6 +1,8 @@
 #include "app/AppTestSupport.h"
 #include "app/Quarvo_FirstStart.h"
 #include "app/Quarvo_ProgramStartup.h"
+
+#include "core/TQuarvoInstaller.h"
 #include "foundation/units/TYClass_UnitSystem.h"
 #include "geotech/model/TYClass_Morvel_Config.h"
 
@@ -440,6 +442,10 @@ TEST_F(ProgramStartupTest, AFirstStartKeepsAnInstalledDefaultLibraryInAnyCase)
 // the program ends.
 class QuickViewEndTest : public ProgramStartupTest {
 protected:
+    // As many loaders as may ever be, whatever the machine's cores (they
+    // set the program's own number).
+    const TQuarvoInstaller<int, int> FLoaders{[] { return QVLoaderMaxCount; },
+                                              [](int N) { QVLoaderMaxCount = N; }, QVLoaderLimit};
     const QString Key = QStringLiteral("ChildWindows\\GRFMAIN");
     QStringList ListSection(const QString& Section) const
     {
