@@ -159,3 +159,15 @@ TEST_F(AutoImport, AFailedOpeningNeverShowsThePassword)
     EXPECT_TRUE(Function->ReportLines.filter(QStringLiteral("s3cr3t-pw")).isEmpty());
     EXPECT_FALSE(Report(result.ReportFile).join(u'\n').contains(QStringLiteral("s3cr3t-pw")));
 }
+
+TEST_F(AutoImport, AReadOnlyDatabaseIsRefused)
+{
+    const size_t before = StoredTW1();
+    Db().YDODatabase()->StatusFlags |= dbsf_QueriesOnly;
+    const TQuarvoMesAutoImportResult result =
+        RunWith(Params(QStringLiteral("TW1"), QStringLiteral("lab-semicolon.csv"), QStringLiteral("ro.txt")));
+    Db().YDODatabase()->StatusFlags &= ~quint32(dbsf_QueriesOnly);
+    EXPECT_FALSE(result.Success);
+    EXPECT_EQ(result.Message, QStringLiteral("The database or the project is write protected !"));
+    EXPECT_EQ(StoredTW1(), before);
+}

@@ -185,32 +185,54 @@ bool TMeth_Import_MeasurementData::PrepareNode()
         return false;
     }
     node->DataEdit_GetNodeInfo(FDataEditNodeInfo.get(), 1);
-    const QString noPoints = GetResString(8889) + QLatin1Char('\n') + GetResString(8890);
-    if (FDataEditNodeInfo->NodeInvTypes()->Count() == 0) {
-        ShowMessageDlg(noPoints, caption, mtInformation);
-        return false;
-    }
     QStringList points;
     node->MESImport_GetInvIDList(points);
-    if (points.isEmpty()) {
+    if (!PrepareMesPoints(points, node->NodeKind() == yomk_MesPoint ? node->INV_ID() : QString()))
+        return false;
+    if (TYClass_DatabaseProject* project = node->GetProjekt())
+        FMesImport->CurrentProjectID = project->GetProjectID();
+    setWindowTitle(caption);
+    TB_ClassClick(pgDataSource);
+    return true;
+}
+
+bool TMeth_Import_MeasurementData::PrepareMesPoints(const QStringList& AMesPoints,
+                                                    const QString& ADestination)
+{
+    const QString caption = MethodCaption();
+    const QString noPoints = GetResString(8889) + QLatin1Char('\n') + GetResString(8890);
+    if (FDataEditNodeInfo->NodeInvTypes()->Count() == 0 || AMesPoints.isEmpty()) {
         ShowMessageDlg(noPoints, caption, mtInformation);
         return false;
     }
-    FMesImport->MesPointLink()->SetupMesPoints(points);
-    for (const QString& line : points)
+    FMesImport->MesPointLink()->SetupMesPoints(AMesPoints);
+    for (const QString& line : AMesPoints)
         FMesPointNames.insert(line.section(QLatin1Char('\t'), 0, 0), line.section(QLatin1Char('\t'), 1));
     FillDataTypeCombo();
     if (CBDataType->count() == 0) {
         ShowMessageDlg(GetResString(6137), caption, mtInformation);
         return false;
     }
-    if (node->NodeKind() == yomk_MesPoint) {
-        FMesImport->SetDestinationMesPoint(node->INV_ID());
+    if (!ADestination.isEmpty()) {
+        FMesImport->SetDestinationMesPoint(ADestination);
         TB_MesPointLink->hide();
     }
-    if (TYClass_DatabaseProject* project = node->GetProjekt())
-        FMesImport->CurrentProjectID = project->GetProjectID();
-    setWindowTitle(caption);
+    return true;
+}
+
+bool TMeth_Import_MeasurementData::PrepareDatabase(TYClass_Database* ADatabase, const QStringList& AInvTypes,
+                                                   const QStringList& AMesPoints)
+{
+    FDatabase = ADatabase;
+    if (!FDatabase) return false;
+    FMesImport->ImportMode = YMesImportMesData_MesData;
+    for (const QString& invType : AInvTypes) {
+        auto* entry = FDataEditNodeInfo->NodeInvTypes()->AddClassToCollection<TYClass_MESEditInvType>();
+        entry->SetInvTypeDesc(invType);
+        entry->SetInvTypeName(invType);
+    }
+    if (!PrepareMesPoints(AMesPoints, QString())) return false;
+    setWindowTitle(MethodCaption());
     TB_ClassClick(pgDataSource);
     return true;
 }

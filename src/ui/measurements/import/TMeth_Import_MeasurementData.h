@@ -62,6 +62,11 @@ public:
     void DoneMethodForm() override;
     bool PrepareNode() override;
     void AssignStartParams(TY_Quarvo* AParams) override;
+    // The wizard over a database without a tree node (a caller of its own,
+    // the benchmark): the investigation types and the measuring points
+    // ("INVID", tab, name) a node would give.
+    bool PrepareDatabase(TYClass_Database* ADatabase, const QStringList& AInvTypes,
+                         const QStringList& AMesPoints);
 
     // ---- Window and pages ----
     void TB_ClassClick(TPage APage);
@@ -210,6 +215,9 @@ private:
     void BuildParameterPage(QWidget* APage);
     void BuildExecutePage(QWidget* APage);
     TYClass_MeasurementDataType* CurrentDataType() const;
+    // The points of the node and, for a measuring-point node, the one all
+    // rows go to; false (with the message) when none can be linked.
+    bool PrepareMesPoints(const QStringList& AMesPoints, const QString& ADestination);
     bool GeneralDataMode() const;
     QString MethodCaption() const;
     void SetHelpText(TPage APage);

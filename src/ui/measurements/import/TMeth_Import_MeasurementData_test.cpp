@@ -403,3 +403,24 @@ TEST_F(ImportWizard, AStoredConfigurationGivesBackThePartsChosen)
     EXPECT_EQ(fromIni->MesImport()->MesPointLink()->LinkINVID(0), Demo2);
     EXPECT_EQ(ParameterRows(*fromIni), QStringList{"PH|PH|"});
 }
+
+TEST_F(ImportWizard, AnImportThatFailsShowsItsProtocolAndTheErrorBeforeTheErrorDialog)
+{
+    TMeth_Import_MeasurementData* w = LinkedWizard();
+    ASSERT_NE(w, nullptr);
+    w->TB_ClassClick(TMeth_Import_MeasurementData::pgExecute);
+    const size_t before = StoredTW1();
+    // After the preview the value table refuses every new row.
+    TYDOBASDatabase& link = *Db().YDODatabase();
+    link.ExecuteSQL(QStringLiteral("CREATE TRIGGER REFUSE BEFORE INSERT ON %1 BEGIN SELECT RAISE(ABORT, "
+                                   "'refused by the test'); END")
+                        .arg(link.YDO_GetSchemaPrefixTabName(QStringLiteral("MES_TW1TAB01"))));
+    Dialogs.Answers = {mrYes};
+    EXPECT_ANY_THROW(w->Execute_ExecuteNowClick());
+    EXPECT_TRUE(w->ProtocolShown()) << "the protocol page comes before the error dialog";
+    const QStringList protocol = w->ProtocolText().split(QLatin1Char('\n'));
+    ASSERT_GE(protocol.size(), 2);
+    EXPECT_EQ(protocol.filter(QStringLiteral("refused by the test")).size(), 1) << "the error's lines end it";
+    EXPECT_TRUE(protocol.filter(QStringLiteral("Data import completed.")).isEmpty());
+    EXPECT_EQ(StoredTW1(), before) << "the import's unit of work is rolled back";
+}
