@@ -4,6 +4,7 @@
 // protocol, the stored configurations.
 #include "ui/measurements/import/MeasurementImportTestSupport.h"
 
+#include "foundation/helpers/Quarvo_UIBridge.h"
 #include "model/measurements/import/TYClass_YMesImportRecordInfo.h"
 #include "ui/framework/grid/TQuarvoCxGrid.h"
 #include "ui/measurements/import/TMesImportValidationFrame.h"
@@ -423,4 +424,35 @@ TEST_F(ImportWizard, AnImportThatFailsShowsItsProtocolAndTheErrorBeforeTheErrorD
     EXPECT_EQ(protocol.filter(QStringLiteral("refused by the test")).size(), 1) << "the error's lines end it";
     EXPECT_TRUE(protocol.filter(QStringLiteral("Data import completed.")).isEmpty());
     EXPECT_EQ(StoredTW1(), before) << "the import's unit of work is rolled back";
+}
+
+TEST_F(ImportWizard, TheProtocolPreviewAndAllParametersShowWhatIsAskedFor)
+{
+    TMeth_Import_MeasurementData* w = LinkedWizard();
+    ASSERT_NE(w, nullptr);
+    w->TB_ClassClick(TMeth_Import_MeasurementData::pgExecute);
+    QStringList shown;
+    QString caption, comment;
+    QuarvoUIBridge().UIOnShowProtokoll = [&](const QStringList& ALines, const QString& ACaption,
+                                             const QString& AComment) {
+        shown = ALines;
+        caption = ACaption;
+        comment = AComment;
+    };
+    const size_t before = StoredTW1();
+    w->BTProtokoll->click();
+    QuarvoUIBridge().UIOnShowProtokoll = nullptr;
+    EXPECT_EQ(caption, QStringLiteral("Import measurement data"));
+    EXPECT_EQ(comment, QStringLiteral("Protocol"));
+    EXPECT_EQ(shown.filter(QStringLiteral("New data records: 2")).size(), 1);
+    EXPECT_EQ(shown.filter(QStringLiteral("could not be linked to a measurement point")).size(), 1);
+    EXPECT_EQ(StoredTW1(), before) << "a preview of the protocol writes nothing";
+
+    TQuarvoCxTableView* view = w->ExecutePreview()->QuarvoRootLevelView();
+    EXPECT_FALSE(view->IsColumnVisible(QStringLiteral("TURB")));
+    w->CBShowAllParams->click();
+    view = w->ExecutePreview()->QuarvoRootLevelView();
+    EXPECT_TRUE(view->IsColumnVisible(QStringLiteral("TURB"))) << "every parameter of the data type";
+    w->CBShowAllParams->click();
+    EXPECT_FALSE(w->ExecutePreview()->QuarvoRootLevelView()->IsColumnVisible(QStringLiteral("TURB")));
 }
