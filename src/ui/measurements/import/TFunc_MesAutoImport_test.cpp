@@ -171,3 +171,18 @@ TEST_F(AutoImport, AReadOnlyDatabaseIsRefused)
     EXPECT_EQ(result.Message, QStringLiteral("The database or the project is write protected !"));
     EXPECT_EQ(StoredTW1(), before);
 }
+
+TEST_F(AutoImport, AnEmptySourceReportsThatThereIsNothingToImport)
+{
+    QFile empty(ImportFolder + QStringLiteral("/empty.csv"));
+    ASSERT_TRUE(empty.open(QIODevice::WriteOnly));
+    empty.write("POINT;DATE;PH\r\n");
+    empty.close();
+    const size_t before = StoredTW1();
+    const TQuarvoMesAutoImportResult result =
+        RunWith(Params(QStringLiteral("TW1"), QStringLiteral("empty.csv"), QStringLiteral("empty.txt")));
+    EXPECT_FALSE(result.Success);
+    EXPECT_EQ(result.Message, QStringLiteral("There are no data records that can be imported."));
+    EXPECT_EQ(Report(result.ReportFile).filter(QStringLiteral("There are no data records")).size(), 1);
+    EXPECT_EQ(StoredTW1(), before);
+}

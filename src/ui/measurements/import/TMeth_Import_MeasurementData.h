@@ -242,7 +242,6 @@ private:
     void BuildPreviewGrid();
     void ApplyPreviewFilter();
     void UpdateLegend();
-    void ShowExecuteMessage(const QString& AText, bool AInformation);
 
     QuarvoPtr<TYClass_YMesImport> FMesImport;
     TYClass_Database* FDatabase = nullptr;

@@ -634,11 +634,6 @@ void TMeth_Import_MeasurementData::SaveProtocol(const QString& AFileName)
     protocol.SaveToFile();
 }
 
-void TMeth_Import_MeasurementData::ShowExecuteMessage(const QString& AText, bool AInformation)
-{
-    ShowMessageDlg(AText, MethodCaption(), AInformation ? mtInformation : mtError);
-}
-
 void TMeth_Import_MeasurementData::resizeEvent(QResizeEvent* AEvent)
 {
     TQuarvoMethodForm::resizeEvent(AEvent);

@@ -16,6 +16,7 @@
 #include "data/tables/structures/TYClass_TableStructure.h"
 #include "data/tables/table/TY_Table.h"
 #include "foundation/Quarvo_FoundationClasses.h"
+#include "foundation/config/QuarvoRegistry.h"
 #include "foundation/config/TQuarvoSettingsStore.h"
 #include "foundation/helpers/QuarvoBenchMain.h"
 #include "model/dictionaries/Quarvo_DictionariesClasses.h"
@@ -141,7 +142,10 @@ void BM_ImportWizardPreview(benchmark::State& AState)
     const QString file = f.File(rows);
     TMeth_Import_MeasurementData& w = f.NeedWizard();
     for (auto _ : AState) {
-        w.TB_ClassClick(TMeth_Import_MeasurementData::pgDataSource);
+        // Back to the source page (the first round is there already: a click
+        // there without a source would open the file dialog).
+        if (w.CurrentPage() != TMeth_Import_MeasurementData::pgDataSource)
+            w.TB_ClassClick(TMeth_Import_MeasurementData::pgDataSource);
         w.ImportFilePreview()->OpenSource(file, QStringLiteral(";"), true);
         w.TB_ClassClick(TMeth_Import_MeasurementData::pgExecute);
         w.repaint();

@@ -287,6 +287,18 @@ TEST_F(ImportWizard, ThePreviewShowsWhatTheImportWouldDoAndEachOptionRebuildsIt)
               QStringLiteral("New data record"));
     Q_UNUSED(view);
 
+    // The legend's switch is remembered as 1 or 0.
+    ASSERT_TRUE(w->CBShowLegend->isChecked());
+    w->CBShowLegend->click();
+    EXPECT_FALSE(w->LegendPanel->isVisibleTo(w));
+    EXPECT_EQ(RegReadInteger(QStringLiteral("ChildWindows\\"), QStringLiteral("Import"),
+                             QStringLiteral("ShowLegend"), 1),
+              0);
+    w->CBShowLegend->click();
+    EXPECT_EQ(RegReadInteger(QStringLiteral("ChildWindows\\"), QStringLiteral("Import"),
+                             QStringLiteral("ShowLegend"), 0),
+              1);
+
     // "Supplement" changes the legend's update line.
     w->CBUpdateRecords->click();
     EXPECT_TRUE(w->RBUpdatePart->isEnabled());

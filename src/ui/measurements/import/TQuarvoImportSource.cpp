@@ -266,10 +266,8 @@ TYClass_Table* TQuarvoTextImportPanel::SourceTable() const
 void TQuarvoTextImportPanel::OpenFile()
 {
     QString name = FSource.SelectedFile;
-    if (!ExecuteOpenDialog(
-            GetResString(8958).replace(QStringLiteral("*.ini"), QStringLiteral("*.csv;*.txt")) +
-                QStringLiteral("\r\nCSV|*.csv\r\nText|*.txt\r\n*.*|*.*"),
-            name, FRegistryKey))
+    if (!ExecuteOpenDialog(QStringLiteral("CSV (*.csv)|*.csv\r\nText (*.txt)|*.txt\r\n*.*|*.*"), name,
+                           FRegistryKey))
         return;
     FSource.SelectedFile = name;
     ReadSource();
