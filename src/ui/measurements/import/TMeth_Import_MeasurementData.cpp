@@ -31,6 +31,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDialogButtonBox>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QGroupBox>
@@ -118,11 +119,14 @@ void TMeth_Import_MeasurementData::InitMethodForm()
     FMesImport = TY_Quarvo::CreateRoot<TYClass_YMesImport>();
     BuildWindow();
     setMinimumSize(640, 480);
-    FMesImport->OnPreviewProgress = [this](int ADone, int ACount) {
+    // The label and the pending events at most every 20 ms: a step costs
+    // little against a repaint.
+    FMesImport->OnPreviewProgress = [this, clock = std::make_shared<QElapsedTimer>()](int ADone, int ACount) {
         if (!LBPreviewBuild) return;
-        LBPreviewBuild->setText(GetResString(8919) + QLatin1Char('\n') +
-                                GetResStringFmt(3293, {ADone, ACount}));
-        if (ADone % 50 == 0 || ADone == ACount) QCoreApplication::processEvents();
+        if (clock->isValid() && clock->elapsed() < 20 && ADone != ACount) return;
+        clock->start();
+        LBPreviewBuild->setText(GetResString(8919) + QLatin1Char('\n') + GetResStringFmt(3293, {ADone, ACount}));
+        QCoreApplication::processEvents();
     };
     FOptionsValidationFrame->SetOptions(FMesImport->Options()->Validation());
     FOptionsValidationFrame->OnOptionsValidationChanged = [this] {
