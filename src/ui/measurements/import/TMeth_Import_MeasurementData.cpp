@@ -125,7 +125,8 @@ void TMeth_Import_MeasurementData::InitMethodForm()
         if (!LBPreviewBuild) return;
         if (clock->isValid() && clock->elapsed() < 20 && ADone != ACount) return;
         clock->start();
-        LBPreviewBuild->setText(GetResString(8919) + QLatin1Char('\n') + GetResStringFmt(3293, {ADone, ACount}));
+        LBPreviewBuild->setText(GetResString(8919) + QLatin1Char('\n') +
+                                GetResStringFmt(3293, {ADone, ACount}));
         QCoreApplication::processEvents();
     };
     FOptionsValidationFrame->SetOptions(FMesImport->Options()->Validation());

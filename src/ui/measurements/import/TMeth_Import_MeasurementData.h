@@ -14,6 +14,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
 #include <memory>
 
 class QButtonGroup;
@@ -111,6 +112,9 @@ public:
     void ImportParameterLinkFile(const QString& AFileName);
     // The factor dialog of a link row (numeric target, unit not converted).
     void ParameterLink_EditFactor(int ARow);
+    // The number dialog of the factor (InputRealDlg at the mouse by default;
+    // tests replace it): true with the value confirmed.
+    std::function<bool(double& AValue, const QString& ACaption)> InputFactor;
 
     // ---- Import page ----
     void Execute_CBPreviewFilterChange();

@@ -577,10 +577,11 @@ void TMeth_Import_MeasurementData::ParameterLink_EditFactor(int ARow)
     bool ok = false;
     double factor = link->LinkValue(ARow, 4).toDouble(&ok);
     if (!ok) factor = 1;
-    QPoint at = QCursor::pos();
-    if (!InputRealDlg(factor, fields->Field(index)->Field_Long(), GetResString(6461) + QLatin1Char(':'), 0, 0,
-                      4, 1, at))
-        return;
+    const QString caption = fields->Field(index)->Field_Long();
+    const bool confirmed = InputFactor ? InputFactor(factor, caption)
+                                       : InputRealDlg(factor, caption, GetResString(6461) + QLatin1Char(':'),
+                                                      0, 0, 4, 1, QCursor::pos());
+    if (!confirmed) return;
     link->LinkItems()->GetRecord(ARow)->SetValue(4, FloatToStrGeneralPoint(factor));
     if (FParameterLinks) FParameterLinks->DataChanged();
 }

@@ -468,3 +468,36 @@ TEST_F(ImportWizard, TheProtocolPreviewAndAllParametersShowWhatIsAskedFor)
     w->CBShowAllParams->click();
     EXPECT_FALSE(w->ExecutePreview()->QuarvoRootLevelView()->IsColumnVisible(QStringLiteral("TURB")));
 }
+
+TEST_F(ImportWizard, AClickOnTheFactorOfANumericLinkAsksForTheFactor)
+{
+    TMeth_Import_MeasurementData* w = LinkedWizard();
+    ASSERT_NE(w, nullptr);
+    QStringList asked;
+    w->InputFactor = [&](double& AValue, const QString& ACaption) {
+        asked << ACaption + QLatin1Char('=') + QString::number(AValue);
+        AValue = 2.5;
+        return true;
+    };
+    const TYClass_YMesImportParameterLink* link = w->MesImport()->ParameterLink();
+    auto rowOf = [&](const char* AField) {
+        for (int i = 0; i < link->LinkCount(); ++i)
+            if (link->LinkValue(i, 1) == QLatin1String(AField)) return i;
+        return -1;
+    };
+    TQuarvoCxGrid* grid = w->ParameterLinks();
+    ASSERT_NE(grid, nullptr);
+    for (const char* field : {"PH", "NOTE"})
+        grid->Events.YGrid_OnCellClick(grid->QuarvoRootLevelView(), LinkRow(*w, rowOf(field)), 4, QRect());
+    EXPECT_EQ(asked, QStringList{"Long PH=1"}) << "a text field has no factor";
+    EXPECT_EQ(link->LinkValue(rowOf("PH"), 4), QStringLiteral("2.5"));
+    EXPECT_EQ(link->LinkValue(rowOf("NOTE"), 4), QString());
+    // Another column of the row asks for nothing.
+    grid->Events.YGrid_OnCellClick(grid->QuarvoRootLevelView(), LinkRow(*w, rowOf("PH")), 2, QRect());
+    EXPECT_EQ(asked.size(), 1);
+    // The search of the target fields finds long and field names alike.
+    w->EDParameterDBSearch->setText(QStringLiteral("turb"));
+    EXPECT_EQ(Texts(w->ParameterListDB()), QStringList{"Long TURB"});
+    w->EDParameterDBSearch->setText(QStringLiteral("Sample"));
+    EXPECT_FALSE(Texts(w->ParameterListDB()).contains(QStringLiteral("Long TURB")));
+}
