@@ -182,7 +182,10 @@ bool TMeth_Import_MeasurementData::PrepareNode()
         return false;
     }
     // The sample and general-data imports are not offered by this window yet.
-    if (mode != YMesImportMesData_MesData) return false;
+    if (mode != YMesImportMesData_MesData) {
+        ShowMessageDlg(GetResString(20933), caption, mtInformation);
+        return false;
+    }
     node->DataEdit_Prepare();
     TYClass_MeasurementDescription* description = MeasurementDescriptionOf(*FDatabase);
     if (!description || description->DataTypes()->Count() == 0) {

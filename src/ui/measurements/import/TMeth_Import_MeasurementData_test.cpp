@@ -78,6 +78,10 @@ TEST_F(ImportWizard, TheNodeDecidesTheModeAndAMeasuringPointSkipsItsLinkPage)
     EXPECT_FALSE(query->TB_MesPointLink->isHidden());
     EXPECT_TRUE(query->MesImport()->DestinationMesPoint().isEmpty());
     EXPECT_EQ(OpenWizard(DemoProject()), nullptr) << "a project gives no window";
+    EXPECT_TRUE(Dialogs.Shown.isEmpty()) << "and no message";
+    EXPECT_EQ(OpenWizard(DemoNode, CWT_ImportGeneralData), nullptr);
+    EXPECT_EQ(Dialogs.Count(QStringLiteral("Not available in this version")), 1)
+        << "new objects are not built";
 }
 
 TEST_F(ImportWizard, AReadOnlyDatabaseRefusesTheWizardWithAMessage)
