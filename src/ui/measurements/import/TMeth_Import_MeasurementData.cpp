@@ -213,6 +213,7 @@ bool TMeth_Import_MeasurementData::PrepareMesPoints(const QStringList& AMesPoint
         ShowMessageDlg(noPoints, caption, mtInformation);
         return false;
     }
+    FMesPointLines = AMesPoints;
     FMesImport->MesPointLink()->SetupMesPoints(AMesPoints);
     for (const QString& line : AMesPoints)
         FMesPointNames.insert(line.section(QLatin1Char('\t'), 0, 0), line.section(QLatin1Char('\t'), 1));
@@ -531,6 +532,8 @@ void TMeth_Import_MeasurementData::PrepareFromParams(const QString& AFileName)
     qint32 code = 0;
     TY_Quarvo* database = FDatabase;
     FMesImport->InitializeFromParams(database, text, errors, code);
+    // The text's links name their points; those offered stay the node's.
+    FMesImport->MesPointLink()->SetupMesPoints(FMesPointLines);
     if (!errors.isEmpty()) {
         ShowMessageDlg(errors.join(QLatin1Char('\n')), MethodCaption(), mtError);
         return;

@@ -274,6 +274,8 @@ private:
     QLabel* LBMethodImage = nullptr;
     // The names of the measuring points the node offers, by INVID.
     QHash<QString, QString> FMesPointNames;
+    // The node's points as it gave them ("INVID", tab, name).
+    QStringList FMesPointLines;
 };
 
 void RegisterQuarvoMeasurementImport();

@@ -342,7 +342,6 @@ void TMeth_Import_MeasurementData::BuildPreview()
         TQuarvoActionScope progress(true, 8919, SourceTable() ? SourceTable()->GetRecordCount() : 0,
                                     ydaOpt_AllowCancel);
         FMesImport->NewRun();
-        FMesImport->MesPointLink()->PrepareAddedLinks(FMesImport->MesPointLink()->LinkField());
         if (!GeneralDataMode())
             FMesImport->BuildDataTypeImportData(FDatabase, SourceTable());
         else

@@ -303,6 +303,12 @@ TEST_F(ImportWizard, ThePreviewShowsWhatTheImportWouldDoAndEachOptionRebuildsIt)
                              QStringLiteral("ShowLegend"), 0),
               1);
 
+    // The points not linked are still offered after the preview.
+    w->TB_ClassClick(TMeth_Import_MeasurementData::pgMesPointLink);
+    EXPECT_TRUE(Texts(w->MesPointListDB()).contains(QStringLiteral("Demo 2")));
+    EXPECT_FALSE(Texts(w->MesPointListDB()).contains(QStringLiteral("Demo 1")));
+    w->TB_ClassClick(TMeth_Import_MeasurementData::pgExecute);
+
     // "Supplement" changes the legend's update line.
     w->CBUpdateRecords->click();
     EXPECT_TRUE(w->RBUpdatePart->isEnabled());
