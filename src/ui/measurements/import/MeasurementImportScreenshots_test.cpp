@@ -171,7 +171,26 @@ TEST_F(MeasurementImportScreenshots, ACancelledImportKeepsNothingAndTheNextOneIm
     const QString file = LongFile(rows);
     const size_t before = StoredTW1();
     RunWizard([&](TMeth_Import_MeasurementData& W) {
+        // The preview's own cancel, pressed while it is built: the counts
+        // show what was built.
+        bool stopped = false;
+        QTimer stop;
+        stop.setInterval(0);
+        QObject::connect(&stop, &QTimer::timeout, [&] {
+            if (stopped || !YActionActive() || !W.BTCancelPreview->isVisible()) return;
+            stopped = true;
+            W.BTCancelPreview->click();
+        });
+        stop.start();
         LinkAndEnter(W, file);
+        stop.stop();
+        EXPECT_TRUE(stopped);
+        ASSERT_NE(W.ExecutePreview(), nullptr) << "the preview shows what was built";
+        const int built = W.LBCNew->text().section(QLatin1Char(' '), -1).toInt();
+        EXPECT_LT(built, rows);
+        EXPECT_EQ(W.PreviewRowCount(), W.MesImport()->Run().ImportData->GetRecordCount());
+        EXPECT_FALSE(W.BTCancelPreview->isVisible());
+        QTest::mouseClick(W.TB_Execute, Qt::LeftButton);
         ASSERT_EQ(W.LBCNew->text(), QStringLiteral("New data records: %1").arg(rows));
         // The progress window's cancel, pressed inside the import's loop.
         bool pressed = false;
