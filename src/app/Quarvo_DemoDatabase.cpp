@@ -1,6 +1,7 @@
 #include "app/Quarvo_DemoDatabase.h"
 
 #include "app/Quarvo_DemoGeotech.h"
+#include "app/Quarvo_DemoGrain.h"
 
 #include "core/EQuarvoError.h"
 #include "data/database/IQuarvoDatabaseServices.h"
@@ -928,22 +929,21 @@ void FillQuarvoDemoMeasurements(TYClass_Database& Database, const QString& Proje
     FillQuarvoDemoMesdataSeries(Database, ProjectID);
 }
 
-namespace {
-
-// The INVID of a demo borehole's measuring point, empty when not there.
-QString DemoMeasuringPoint(TYClass_Database& Database, const QString& ProjectID, const char* Name)
+QString QuarvoDemoMeasuringPoint(TYClass_Database& Database, const QString& ProjectID, const QString& Name)
 {
     QuarvoPtr<TYClass_Table> register_ = TY_Quarvo::CreateRoot<TYClass_Table>();
     Database.PROJECT_GetLocationList(ProjectID, *register_);
     const int name = register_->FindFieldIndex(QStringLiteral("LONGNAME"));
     const int loc = register_->FindFieldIndex(QStringLiteral("LOCID"));
     for (int i = 0; name >= 0 && loc >= 0 && i < register_->GetRecordCount(); ++i)
-        if (register_->GetRecord(i)->GetValue(name) == QLatin1String(Name))
+        if (register_->GetRecord(i)->GetValue(name) == Name)
             return TQuarvoInvid(ProjectID, register_->GetRecord(i)->GetValueInt(loc),
                                 QuarvoDemoBoreholeInvType)
                 .Text();
     return QString();
 }
+
+namespace {
 
 // The database's copy of a data type of the system description, added
 // for the investigation type unless there; null without it.
@@ -973,7 +973,7 @@ double DemoSeriesDay(int Day)
 void FillDemoLaboratory(TYClass_Database& Database, const QString& ProjectID,
                         TYClass_DBData_Measurements& Writer)
 {
-    const QString point = DemoMeasuringPoint(Database, ProjectID, "Demo 1");
+    const QString point = QuarvoDemoMeasuringPoint(Database, ProjectID, QStringLiteral("Demo 1"));
     TYClass_MeasurementDataType* type =
         point.isEmpty() ? nullptr
                         : DemoDatabaseType(Database, QuarvoDemoLaboratoryType, QuarvoDemoSampleInvType);
@@ -1004,7 +1004,7 @@ void FillDemoLaboratory(TYClass_Database& Database, const QString& ProjectID,
 void FillQuarvoDemoMesdataSeries(TYClass_Database& Database, const QString& ProjectID)
 {
     QuarvoPtr<TYClass_DBData_Measurements> writer = TY_Quarvo::CreateRoot<TYClass_DBData_Measurements>();
-    const QString point = DemoMeasuringPoint(Database, ProjectID, "Demo 2");
+    const QString point = QuarvoDemoMeasuringPoint(Database, ProjectID, QStringLiteral("Demo 2"));
     TYClass_MeasurementDataType* levels =
         DemoDatabaseType(Database, QuarvoDemoWaterLevelType, QuarvoDemoBoreholeInvType);
     TYClass_MeasurementDataType* rain =
@@ -1086,6 +1086,8 @@ void FillQuarvoDemoMesdataSeries(TYClass_Database& Database, const QString& Proj
         }
     }
     FillDemoLaboratory(Database, ProjectID, *writer);
+    // Demo 2's first sample: its grain-size analysis.
+    FillQuarvoDemoGrainAnalysis(Database, ProjectID);
 }
 
 bool CreateQuarvoDemoDatabaseFile(const QString& FileName)

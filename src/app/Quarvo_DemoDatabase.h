@@ -100,8 +100,12 @@ void FillQuarvoDemoMeasurements(TYClass_Database& Database, const QString& Proje
 // rises a few days after rain), four water analyses of Demo 2 ("Seawater",
 // "Synthetic", "Ca-HCO3 water", "Na-Cl water", each ion balance closing
 // within 5 %), and the water content of each of Demo 1's samples. A data
-// type missing from the system description is left out.
+// type missing from the system description is left out. Last, Demo 2's first
+// sample's grain-size analysis (FillQuarvoDemoGrainAnalysis).
 void FillQuarvoDemoMesdataSeries(TYClass_Database& Database, const QString& ProjectID);
+// The INVID of a demo borehole's measuring point by the borehole's name in
+// the project's register; empty when there is none.
+QString QuarvoDemoMeasuringPoint(TYClass_Database& Database, const QString& ProjectID, const QString& Name);
 
 // Writes the demo into an open database whose system tables are prepared,
 // on any database system: the demo type registered with its tables, "Demo

@@ -15,6 +15,7 @@
 #include "data/database/TYClass_QuarvoApplication.h"
 #include "graphics/charts/mesdata/Quarvo_SummaryTable.h"
 #include "model/measurements/database/TQuarvoMeasurementDatabaseServices.h"
+#include "model/measurements/model/TYClass_MeasurementDescription.h"
 #include "model/objects/TY_Invid.h"
 #include "model/objects/access/TYClass_MesdataInvidList.h"
 
@@ -620,7 +621,7 @@ protected:
             names << link.YDO_GetSchemaPrefixTabName(t);
         // The demo's measurements.
         for (const QString& type : {QuarvoDemoWaterLevelType, QuarvoDemoRainType, QuarvoDemoWaterAnalysisType,
-                                    QuarvoDemoLaboratoryType})
+                                    QuarvoDemoLaboratoryType, kGrainSizeDataType})
             for (const char* suffix : {"TAB01", "TAB02"})
                 names << link.YDO_GetSchemaPrefixTabName(QStringLiteral("MES_") + type +
                                                          QString::fromLatin1(suffix));
@@ -691,15 +692,9 @@ TEST_F(DemoLogColumnSystems, TheDemoOnTheTestSetUpsDatabaseDrawsTheSameSheet)
 // when the register has no such location).
 QString DemoBoreholeInvid(TYClass_Database& ADatabase, const QString& ALocation)
 {
-    TYDOBASDatabase& link = *ADatabase.YDODatabase();
-    const qint32 id =
-        link.YDO_FDC_ExecuteScalar(QStringLiteral("SELECT LOCID FROM %1 WHERE LONGNAME = :NAME")
-                                       .arg(link.YDO_GetSchemaPrefixTabName(QStringLiteral("LOC_LOCREG"))),
-                                   {{QStringLiteral("NAME"), ALocation}})
-            .toInt();
-    EXPECT_GT(id, 0) << ALocation.toStdString();
-    if (id <= 0) return QString();
-    return TQuarvoInvid(QStringLiteral("DEMO01"), id, QuarvoDemoBoreholeInvType).Text();
+    const QString invid = QuarvoDemoMeasuringPoint(ADatabase, QStringLiteral("DEMO01"), ALocation);
+    EXPECT_FALSE(invid.isEmpty()) << ALocation.toStdString();
+    return invid;
 }
 
 // The data types' measurements of the INVIDs loaded into AList through the
@@ -799,13 +794,7 @@ void CheckDemoSeriesTable(TYClass_Database& ADatabase, const QString& AName)
 // closes within 5 %.
 TEST_F(DemoLogColumn, TheDemoAnalysesBalanceTheirIons)
 {
-    TYDOBASDatabase& link = *Db->YDODatabase();
-    const qint32 id =
-        link.YDO_FDC_ExecuteScalar(QStringLiteral("SELECT LOCID FROM %1 WHERE LONGNAME = :NAME")
-                                       .arg(link.YDO_GetSchemaPrefixTabName(QStringLiteral("LOC_LOCREG"))),
-                                   {{QStringLiteral("NAME"), QStringLiteral("Demo 2")}})
-            .toInt();
-    const QString invid = TQuarvoInvid(QStringLiteral("DEMO01"), id, QuarvoDemoBoreholeInvType).Text();
+    const QString invid = DemoBoreholeInvid(*Db, QStringLiteral("Demo 2"));
     TYClass_Databases* databases = QuarvoDatabases();
     ASSERT_TRUE(databases);
     databases->AtInsert(0, QuarvoPtr<TY_Object>(Db.get()));

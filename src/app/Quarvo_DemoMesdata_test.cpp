@@ -78,17 +78,6 @@ QUARVO_CLASS_IMPL(DemoMesdataTest::TYTest_MesdataDemoFrame)
 
 namespace DemoMesdataTest {
 
-QString MeasuringPoint(TYClass_Database& Database, const char* Name)
-{
-    TYDOBASDatabase& link = *Database.YDODatabase();
-    const qint32 id =
-        link.YDO_FDC_ExecuteScalar(QStringLiteral("SELECT LOCID FROM %1 WHERE LONGNAME = :NAME")
-                                       .arg(link.YDO_GetSchemaPrefixTabName(QStringLiteral("LOC_LOCREG"))),
-                                   {{QStringLiteral("NAME"), QString::fromLatin1(Name)}})
-            .toInt();
-    return id > 0 ? TQuarvoInvid(QStringLiteral("DEMO01"), id, QuarvoDemoBoreholeInvType).Text() : QString();
-}
-
 class DemoMesdata : public ::testing::Test {
 protected:
     void SetUp() override
@@ -107,8 +96,8 @@ protected:
         ASSERT_TRUE(Db);
         // The list finds the database by its name among the program's.
         QuarvoDatabases()->AtInsert(0, QuarvoPtr<TY_Object>(Db.get()));
-        Demo1 = MeasuringPoint(*Db, "Demo 1");
-        Demo2 = MeasuringPoint(*Db, "Demo 2");
+        Demo1 = QuarvoDemoMeasuringPoint(*Db, QStringLiteral("DEMO01"), QStringLiteral("Demo 1"));
+        Demo2 = QuarvoDemoMeasuringPoint(*Db, QStringLiteral("DEMO01"), QStringLiteral("Demo 2"));
         ASSERT_FALSE(Demo2.isEmpty());
         QuarvoPtr<TYClass_QuarvoObject> object = Start->LoadLocation(*Db, QStringLiteral("Demo 1"));
         ASSERT_TRUE(object);

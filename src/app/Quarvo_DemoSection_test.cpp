@@ -21,6 +21,7 @@
 #include "graphics/document/TYClass_Graphic.h"
 #include "graphics/document/TYClass_GraphicIO.h"
 #include "graphics/document/frames/TYClass_ObjectFrames.h"
+#include "graphics/logs/TYClass_DepthScale.h"
 #include "graphics/logs/TYClass_SectionScenes.h"
 #include "graphics/logs/elements/TYClass_DrawLog.h"
 #include "graphics/logs/section/TYClass_Section.h"
@@ -30,6 +31,8 @@
 #include "model/objects/QuarvoObjectLayerDictionaries.h"
 #include "model/objects/TY_QuarvoObjectsCache.h"
 #include "model/objects/access/TY_DBData_Object.h"
+#include "ui/framework/controls/Quarvo_Controls.h"
+#include "ui/logs/frames/log/FRM_DepthScale.h"
 
 #include <QBuffer>
 #include <QDir>
@@ -359,6 +362,41 @@ TEST_F(DemoSection, TheDXFHoldsTheColumnsTheGroundLineAndTheScaleBar)
         EXPECT_EQ(texts.count(QString::fromLatin1(expected)), 1)
             << expected << " in: " << texts.join(u'|').toStdString();
     EXPECT_EQ(texts.count(QStringLiteral("170.00")), 2) << texts.join(u'|').toStdString();
+}
+
+// The depth scale of the section's scene, edited in its axis frame: ground
+// level, then "Use cross section heights" takes the user range from the
+// section's highest to its lowest elevation.
+TEST_F(DemoSection, TheAxisFrameTakesTheSectionsHeights)
+{
+    // The scene's parameters of its depth scales (the elements are made from them).
+    TYClass_DepthScale* scale = nullptr;
+    for (TYClass_SectionScene* scene : Section->SectionScenes()->Scenes())
+        if (!scale) scale = QuarvoCast<TYClass_DepthScale>(scene->SceneObject());
+    ASSERT_NE(scale, nullptr);
+    Section->CalcElevationRange();
+    ASSERT_GT(Section->MaxElevation, Section->MinElevation);
+    EXPECT_DOUBLE_EQ(Section->MaxElevation, kBoreholes[0].Elevation);
+    TYClass_DepthScaleAxis* axis = scale->Axis();
+    axis->SetDirection(dsc_down);
+    axis->SetCrossSectionHeight(false);
+    TYFRM_DepthScaleAxis frame;
+    frame.SetPropertyClassObject(axis, nullptr);
+    frame.SetupEdits();
+    frame.show();
+    EXPECT_FALSE(frame.PNSection->isHidden());
+    EXPECT_FALSE(frame.CBSection->isEnabled());
+    frame.RB3->click();
+    ASSERT_TRUE(frame.CBSection->isEnabled());
+    frame.CBSection->click();
+    EXPECT_TRUE(axis->CrossSectionHeight());
+    EXPECT_TRUE(axis->UserRange());
+    EXPECT_DOUBLE_EQ(axis->RangeFrom(), Section->MaxElevation);
+    EXPECT_DOUBLE_EQ(axis->RangeTo(), Section->MinElevation);
+    // Another direction drops them again.
+    frame.RB2->click();
+    EXPECT_FALSE(axis->CrossSectionHeight());
+    EXPECT_FALSE(axis->UserRange());
 }
 
 }  // namespace DemoSectionTest

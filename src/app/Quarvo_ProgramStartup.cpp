@@ -45,6 +45,7 @@
 #include "graphics/document/element/Quarvo_GraphicsElementClasses.h"
 #include "graphics/document/elements/Quarvo_GraphicsStandardElementClasses.h"
 #include "graphics/document/frames/Quarvo_GraphicsFramesClasses.h"
+#include "graphics/grainsize/TYClass_GrainConfiguration.h"
 #include "graphics/legacy/Quarvo_LegacyGraphicConverter.h"
 #include "graphics/logs/Quarvo_GraphicsLogsClasses.h"
 #include "graphics/logs/TYClass_QuarvoObjectGraphics.h"
@@ -329,7 +330,9 @@ TQuarvoSystemStartupTable QuarvoProgramStartupTable()
         // Loaded, its input properties' units prepared and its code lists
         // published; a missing file is an empty configuration.
         Row(13, "geotechnical-analysis configuration", true, CreateQuarvoMorvelConfig),
-        Row(14, "grain-size configuration", true, {}),
+        // Loaded once from "GrainConf.yxc" of the CONFIG folder; a missing
+        // file is an empty catalogue.
+        Row(14, "grain-size configuration", true, [] { QuarvoGrainConfiguration()->LoadConfigFile(); }),
         Row(
             15, "data-sequence import filters", true,
             [] { CreateQuarvoDataSeqImportFilters(SyslibFolder()); }, TQuarvoStepFailure::ResetAndGoOn,
@@ -364,7 +367,7 @@ TQuarvoSystemStartupTable QuarvoProgramStartupTable()
         {QStringLiteral("geotechnical-analysis configuration"), FreeQuarvoMorvelConfig},
         {QStringLiteral("users and groups"), FreeUsersAndGroups},
         {QStringLiteral("method restrictions"), FreeMethodRestrictionConfig},
-        {QStringLiteral("grain-size configuration"), {}},
+        {QStringLiteral("grain-size configuration"), FreeQuarvoGrainConfiguration},
         {QStringLiteral("symbol libraries"), FreeQuarvoSymReg},
         {QStringLiteral("sign libraries"), FreeQuarvoSgnReg},
         {QStringLiteral("AutoCAD colours"), FreeACADColors},

@@ -368,6 +368,8 @@ const std::vector<TQuarvoRoundTripRule>& QuarvoRoundTripRules()
         "a text's scaling bits follow its word wrap and angle after every load";
     static constexpr const char* kGrainAxes =
         "the axes of a grain-size chart get their fixed settings after every load";
+    static constexpr const char* kHydrometerRange =
+        "a hydrometer copy without a scale range gets 0.995 to 1.03 after every load of its analysis";
     static constexpr const char* kInputPropertyDictionary =
         "the dictionary of an input property's text definition is named after the property after every load";
     static constexpr const char* kMorvelCodeLists = "the geotechnical configuration's code lists (and its "
@@ -437,6 +439,8 @@ const std::vector<TQuarvoRoundTripRule>& QuarvoRoundTripRules()
         {"TYClass_FontPalette", "json", "TYClass_FontPalette", 0, kPaletteEntry},
         {"TYClass_SymbolPalette", "json", "TYClass_SymbolPalette", 0, kPaletteEntry},
         {"TYClass_ReportCols", "json", "TYClass_ReportCols", 0, kDefaultReportColumn},
+        {"TYClass_Report", "json", "TYClass_ReportCols", 0, kDefaultReportColumn},
+        {"TYClass_ReportParams", "json", "TYClass_ReportCols", 0, kDefaultReportColumn},
         {"TYClass_UserPalette", "json", "TYClass_ColorPalette", 0, kPaletteEntry},
         {"TYClass_UserPalette", "json", "TYClass_GraphicSignPalette", 0, kPaletteEntry},
         {"TYClass_UserPalette", "json", "TYClass_LinePalette", 0, kPaletteEntry},
@@ -509,6 +513,7 @@ const std::vector<TQuarvoRoundTripRule>& QuarvoRoundTripRules()
         {"TYClass_UserText", "binary", "TYClass_Font", 12, kFontCharSet, true},
         {"TYClass_Chart_ValueLegend", "binary", "TYClass_Font", 12, kFontCharSet, true},
         {"TYClass_RegressionTextResults", "binary", "TYClass_Font", 12, kFontCharSet, true},
+        {"TYClass_YDTimeLineRegression", "binary", "TYClass_Font", 12, kFontCharSet, true},
         {"TYClass_RegressionTextResult", "binary", "TYClass_Font", 12, kFontCharSet, true},
         {"TYClass_YDChartParams", "binary", "TYClass_ValueAxisParams", 2, kGrainAxes},
         {"TYClass_YDChartParams", "binary", "TYClass_DiagParams", 0, kDiagParamList},
@@ -540,6 +545,11 @@ const std::vector<TQuarvoRoundTripRule>& QuarvoRoundTripRules()
         {"TYClass_YDChartGrain", "binary", "TYClass_ValueAxisParams", 10, kGrainAxes},
         {"TYClass_YDChartGrain", "binary", "TYClass_ValueAxisParams", 11, kGrainAxes},
         {"TYClass_YDChartGrain", "binary", "TYClass_ValueAxisParams", 14, kGrainAxes},
+        // Grain-size analyses
+        {"TYClass_GrainMain", "binary", "TYClass_GrainConfAreometer", 10, kHydrometerRange},
+        {"TYClass_GrainMain", "binary", "TYClass_GrainConfAreometer", 17, kHydrometerRange},
+        {"TYClass_GrainAlluviumAnalysis", "binary", "TYClass_GrainConfAreometer", 10, kHydrometerRange},
+        {"TYClass_GrainAlluviumAnalysis", "binary", "TYClass_GrainConfAreometer", 17, kHydrometerRange},
         // Measurements
         {"TYClass_ListCompareOptions", "binary", "TYClass_ListCompareOptions", 5, kCalcAll},
         {"TYClass_YMesImport", "binary", "TYClass_Table", 1, kLinkStructure},

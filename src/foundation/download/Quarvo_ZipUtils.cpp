@@ -418,9 +418,13 @@ QString StagingTemplate(const QString& target)
     return beside;
 }
 
+constexpr zip_int64_t kMaxEntries = 100000;
+
 bool UnzipArchive(zip_t* archive, qint64 archiveBytes, const QString& folder, quint8 options)
 {
     const zip_int64_t count = zip_get_num_entries(archive, 0);
+    // More entries than any program data holds is a crafted archive.
+    if (count > kMaxEntries) RaiseArchive(QStringLiteral("%1 entries").arg(count));
     struct Entry {
         zip_uint64_t index;
         QString name, path;
@@ -436,6 +440,13 @@ bool UnzipArchive(zip_t* archive, qint64 archiveBytes, const QString& folder, qu
         bool refused = false;
         QString path = SafeEntryPath(name, refused);
         if (refused) RaiseArchive(name);
+        // A symbolic link stored as an entry is refused, never unpacked as a
+        // file holding its target.
+        zip_uint8_t opsys = 0;
+        zip_uint32_t attributes = 0;
+        if (zip_file_get_external_attributes(archive, zip_uint64_t(i), 0, &opsys, &attributes) == 0 &&
+            opsys == ZIP_OPSYS_UNIX && ((attributes >> 16) & S_IFMT) == S_IFLNK)
+            RaiseArchive(name);
         const bool isFolder = name.endsWith(QLatin1Char('/')) || name.endsWith(QLatin1Char('\\'));
         if (path.isEmpty()) continue;
         if (options & zipopt_NoSubFolders) {

@@ -13,8 +13,9 @@
 // so a damaged, refused, too large or cancelled archive, or a move that
 // fails, leaves the target as it was. Entry names that would leave the target
 // folder ("../x", "/etc/x", drive names), and names whose folders below the
-// target are symbolic links or files, are refused before anything is
-// written; the folders are opened again without following links when the
+// target are symbolic links or files, entries that are symbolic links
+// themselves, and archives of more than 100,000 entries are refused before
+// anything is written; the folders are opened again without following links when the
 // files are moved into place. Unpacked files are plain data files; nothing
 // unpacked is ever marked executable.
 //

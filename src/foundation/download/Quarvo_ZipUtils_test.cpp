@@ -249,6 +249,40 @@ TEST_F(ZipTest, NamesThatLeaveTheTargetFolderAreRefusedBeforeAnythingIsWritten)
                            QStringLiteral("b/c.txt"), QStringLiteral("win"), QStringLiteral("win/d.txt")}));
 }
 
+// An entry stored as a symbolic link (to a place outside) is refused, and
+// nothing of the archive is written; so is an archive of too many entries.
+TEST_F(ZipTest, LinkEntriesAndTooManyEntriesAreRefused)
+{
+    const QString archive =
+        RawArchive(QStringLiteral("link.zip"), {{"harmless.txt", "h"}, {"evil", "../../x"}});
+    {
+        int code = 0;
+        zip_t* za = zip_open(QFile::encodeName(archive).constData(), 0, &code);
+        ASSERT_NE(za, nullptr);
+        ASSERT_EQ(
+            zip_file_set_external_attributes(za, 1, 0, ZIP_OPSYS_UNIX, zip_uint32_t(S_IFLNK | 0777) << 16),
+            0);
+        ASSERT_EQ(zip_close(za), 0);
+    }
+    const QString target = Path(QStringLiteral("linked"));
+    try {
+        UnzipFileToFolder(archive, target, 0);
+        FAIL() << "a link entry was unpacked";
+    } catch (const EQuarvoError& e) {
+        EXPECT_EQ(e.GDError(), 2916);
+        EXPECT_EQ(e.Errors().first(), QStringLiteral("evil"));
+    }
+    EXPECT_FALSE(QFileInfo::exists(target + QStringLiteral("/harmless.txt")));
+    EXPECT_FALSE(QFileInfo::exists(target + QStringLiteral("/evil")));
+
+    QList<QPair<QByteArray, QByteArray>> many;
+    for (int i = 0; i <= 100000; ++i)
+        many.append({QByteArray::number(i), QByteArray()});
+    const QString crowded = RawArchive(QStringLiteral("many.zip"), many, ZIP_CM_STORE);
+    EXPECT_THROW(UnzipFileToFolder(crowded, Path(QStringLiteral("many")), 0), EQuarvoError);
+    EXPECT_FALSE(QFileInfo::exists(Path(QStringLiteral("many/0"))));
+}
+
 TEST_F(ZipTest, ADamagedEntryLeavesNoPartialFiles)
 {
     const QByteArray marker = "SECOND-ENTRY-CONTENT";

@@ -4,6 +4,11 @@
 #include "geotech/kernel/TQuarvoKernelResultImport.h"
 
 #include "data/tables/TYClass_FieldDef.h"
+#include "data/tables/records/TY_Record.h"
+#include "geotech/model/Quarvo_GeotechClasses.h"
+#include "geotech/model/TYClass_InputPropertiesValues.h"
+#include "geotech/model/TYClass_InputProperty.h"
+#include "geotech/model/TYClass_InputPropertyValue.h"
 #include "geotech/model/TYClass_Morvel_Analyse.h"
 #include "model/objects/ObjectsTestSupport.h"
 #include "model/objects/TY_DynamicMeasurementData.h"
@@ -58,6 +63,50 @@ TEST_F(KernelSequencesOfObjects, OneSequencePerSeriesWithItsIndependentOne)
     EXPECT_EQ(Object->DATASEQ_GetUniplotParamDescription(
                   Object->DATASEQ_FindTableByName(QStringLiteral("Qult [kN]"))->TableDescriptor()),
               QStringLiteral("MorvelDepthName:depth1 [m]"));
+}
+
+// A ground mass's depth profile of a modulus: one line per depth that is a
+// number, rounded to three decimals, with the modulus of the same index; a
+// depth beyond the last modulus, or whose modulus is no number, alone.
+// Values that are no profile input make none.
+TEST_F(KernelSequencesOfObjects, ProfileInputsBecomeSequencesNamedByTheirPrefix)
+{
+    AddQuarvoGeotechClassRegistration();
+    auto properties = TY_Quarvo::CreateRoot<TYClass_InputProperties>();
+    auto numeric = [&](const char* Macro, const char* Description) {
+        TYClass_InputProperty* p = properties->AddProperty();
+        p->SetMacroName(QString::fromLatin1(Macro));
+        p->SetDescription(QString::fromLatin1(Description));
+        p->SetPropertyType(iptp_numeric);
+        p->NumericDefinitions()->SetAllowInputTypeList(true);
+        return p;
+    };
+    TYClass_InputProperty* modulus = numeric("ES", "Modulus");
+    TYClass_InputProperty* depth = numeric("Z", "Depth");
+    depth->NumericDefinitions()->SetEditProfile(true);
+    depth->NumericDefinitions()->SetProfileParam(modulus->PropertyGUID());
+    numeric("B", "Width");
+    auto values = TY_Quarvo::CreateRoot<TYClass_InputPropertiesValues>();
+    values->PrepareFromConfig(properties.get(), nullptr, {}, QString());
+    TYClass_InputPropertyValue* z = values->GetPropertyValueByGUID(depth->PropertyGUID());
+    TYClass_InputPropertyValue* e = values->GetPropertyValueByGUID(modulus->PropertyGUID());
+    ASSERT_TRUE(z && e);
+    z->SetVariationType(ipnt_list);
+    z->SetInputValueList(QStringLiteral("0.5,x,1.23456,2,3.5"));
+    e->SetVariationType(ipnt_list);
+    e->SetInputValueList(QStringLiteral("10,99,20,y"));
+
+    EXPECT_EQ(AddKernelProfileSequences(*Object, values.get(), QStringLiteral("GM ")), 1);
+    const TYClass_Table* t = Object->DATASEQ_FindTableByName(QStringLiteral("GM Modulus"));
+    ASSERT_NE(t, nullptr);
+    QStringList lines;
+    for (int i = 0; i < t->GetRecordCount(); ++i)
+        lines << t->GetRecord(i)->GetValue(3) + QLatin1Char('|') + t->GetRecord(i)->GetValue(4);
+    EXPECT_EQ(lines, (QStringList{"0.500|10", "1.235|20", "2.000|", "3.500|"}));
+    // The foundation's prefix; no values, or a type without data sequences, make none.
+    EXPECT_EQ(AddKernelProfileSequences(*Object, values.get(), QStringLiteral("FD ")), 1);
+    EXPECT_NE(Object->DATASEQ_FindTableByName(QStringLiteral("FD Modulus")), nullptr);
+    EXPECT_EQ(AddKernelProfileSequences(*Object, nullptr, QStringLiteral("GM ")), 0);
 }
 
 TEST_F(KernelSequencesOfObjects, XYTablesBecomeResultTables)

@@ -10,6 +10,7 @@
 #include "data/tables/structures/TYClass_TableStructure.h"
 #include "data/tables/table/TY_Table.h"
 #include "data/tables/table/TY_Tables.h"
+#include "foundation/helpers/Quarvo_Numbers.h"
 #include "foundation/helpers/Quarvo_Patterns.h"
 #include "geotech/model/IQuarvoMorvelConfigLookup.h"
 #include "geotech/model/Quarvo_GeotechValues.h"
@@ -101,7 +102,65 @@ QString Or(const QString& A, const QString& B)
     return A.isEmpty() ? B : A;
 }
 
+// A data sequence's lines into its table: field 3 the depth, field 4 the
+// value; a line without a tab is a value (kernel series) or a depth
+// (profiles), by AloneIsDepth.
+void FillSequenceTable(TYClass_Table& Table, const QStringList& Lines, bool AloneIsDepth)
+{
+    Table.ClearRecords();
+    for (const QString& line : Lines) {
+        TYClass_Record* r = Table.AppendObjectRecord(false);
+        const qsizetype tab = line.indexOf(QLatin1Char('\t'));
+        if (tab >= 0) {
+            r->SetValue(3, line.left(tab));
+            r->SetValue(4, line.mid(tab + 1));
+        } else {
+            r->SetValue(AloneIsDepth ? 3 : 4, line);
+        }
+    }
+}
+
+// The lines of a profile input: one per depth that is a number (rounded to
+// three decimals), with the profile value's number of the same index after
+// a tab; a depth beyond the last number, or whose number is none, stands
+// alone.
+QStringList ProfileLines(const TYClass_InputPropertyValue& Depths, const TYClass_InputPropertyValue& Profile)
+{
+    QStringList depths;
+    Depths.GetProfileDepthValues(depths);
+    const QStringList values = MorvelListParts(Profile.InputValueList());
+    QStringList lines;
+    for (qsizetype i = 0; i < depths.size(); ++i) {
+        const double depth = MorvelNumber(depths[i]);
+        if (std::isnan(depth)) continue;
+        QString line = FloatToStrFixedPoint(3, depth);
+        if (i < values.size() && !std::isnan(MorvelNumber(values[i])))
+            line += QLatin1Char('\t') + values[i].trimmed();
+        lines << line;
+    }
+    return lines;
+}
+
 }  // namespace
+
+int AddKernelProfileSequences(TYClass_QuarvoObject& Object, const TYClass_InputPropertiesValues* Values,
+                              const QString& Prefix)
+{
+    if (!Values || !Object.TABLES_HasDataStructure(10) || !Object.TABLES_HasDataStructure(11)) return 0;
+    int made = 0;
+    for (TY_Object* item : Values->Items()) {
+        const auto* depths = QuarvoCast<TYClass_InputPropertyValue>(item);
+        const TYClass_InputProperty* definition = depths ? depths->PropertyDefinitions() : nullptr;
+        if (!definition || !definition->ProfileInput()) continue;
+        const TYClass_InputPropertyValue* profile = depths->GetProfileValue();
+        if (!profile) continue;
+        TYClass_Table* table = Object.DATASEQ_TableNeeded(Prefix + profile->GetDisplayName());
+        if (!table) break;
+        FillSequenceTable(*table, ProfileLines(*depths, *profile), true);
+        ++made;
+    }
+    return made;
+}
 
 int AddKernelDataSequences(TYClass_QuarvoObject& Object, const TKernelResultFile& Result,
                            const TYClass_Morvel_ParameterTranslations* Translations)
@@ -113,19 +172,7 @@ int AddKernelDataSequences(TYClass_QuarvoObject& Object, const TKernelResultFile
     for (const TKernelDataSequence& s : KernelDataSequences(Result.Series)) {
         TYClass_Table* table = Object.DATASEQ_TableNeeded(s.Name);
         if (!table) break;
-        table->ClearRecords();
-        for (const QString& line : s.Lines) {
-            TYClass_Record* r = table->AppendObjectRecord(false);
-            const qsizetype tab = line.indexOf(QLatin1Char('\t'));
-            // Field 3 holds the depth, field 4 the value; a value beyond the
-            // depths stands without one.
-            if (tab >= 0) {
-                r->SetValue(3, line.left(tab));
-                r->SetValue(4, line.mid(tab + 1));
-            } else {
-                r->SetValue(4, line);
-            }
-        }
+        FillSequenceTable(*table, s.Lines, false);
         QString depth = s.IndependentName;
         for (int i = 0; Translations && i < Translations->Count(); ++i)
             if (const auto* t = Translations->CollectionItemClass<TYClass_Morvel_ParameterTranslation>(i);
@@ -268,6 +315,8 @@ void TQuarvoKernelResultImporter::ImportResult(const TKernelResultFile& Result)
             }
         }
 
+        const TYClass_InputPropertiesValues* massValues = nullptr;
+        const TYClass_InputPropertiesValues* actionValues = nullptr;
         QuarvoPtr<TYClass_QuarvoObject> massObject;
         if (Result.GroundModel.Present) {
             massObject = NewResultObject(FDatabase, FAccess, QStringLiteral("Y1GRGRM"), project, made, &data);
@@ -281,6 +330,7 @@ void TQuarvoKernelResultImporter::ImportResult(const TKernelResultFile& Result)
             mass->SetUnitSystemGUID(unitSystem);
             for (const TKernelElement& p : Result.GroundModel.Parameters)
                 AddValue(mass->GroundModelPropertiesValues(), p, *config, unitSystem);
+            massValues = mass->GroundModelPropertiesValues();
             for (const TKernelResultGroup& g : Result.GroundModel.Groups) {
                 TYClass_MorvelO_GroundUnit* unit = mass->MorvelO_GroundUnits()->AddUnit();
                 for (const TKernelElement& p : g.Parameters) {
@@ -315,6 +365,7 @@ void TQuarvoKernelResultImporter::ImportResult(const TKernelResultFile& Result)
             action->SetFullName(Result.Action.FullName);
             action->SetTreeName(Or(Result.Action.TreeName, action->Name()));
             action->SetUnitSystemGUID(unitSystem);
+            actionValues = action->InputPropertiesValues();
             for (const TKernelElement& p : Result.Action.Parameters) {
                 if (AddValue(action->InputPropertiesValues(), p, *config, unitSystem)) continue;
                 if (config->FindFoundationType(p.Attr(QStringLiteral("guid"))))
@@ -331,6 +382,12 @@ void TQuarvoKernelResultImporter::ImportResult(const TKernelResultFile& Result)
 
         const TYClass_Morvel_Analyse* type = config->FindAnalyse(analysisType);
         AddKernelDataSequences(*analysisObject, Result, type ? type->ParameterTranslations() : nullptr);
+        // The profiles of the inputs beside the computed series (none
+        // without a data set of several series).
+        if (Result.HasDataSet) {
+            AddKernelProfileSequences(*analysisObject, massValues, QStringLiteral("GM "));
+            AddKernelProfileSequences(*analysisObject, actionValues, QStringLiteral("FD "));
+        }
         AddKernelXYTables(*analysisObject, Result);
         MarkResult(*analysisObject, FGenerator.GUID(), analysis->GUID(), analysis->TreeName());
         analysisObject->GENDATA_SetFieldContent(QStringLiteral("ANTYPEGUID"), analysisType, false, true);

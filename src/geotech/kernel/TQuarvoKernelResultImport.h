@@ -19,6 +19,7 @@ class TYClass_DBData_Object;
 class TYClass_MorvelO_AnalyseExecute;
 class TYClass_QuarvoObject;
 
+class TYClass_InputPropertiesValues;
 class TYClass_Morvel_ParameterTranslations;
 
 // The computed series of a result file as data sequences of Object: all
@@ -29,6 +30,15 @@ class TYClass_Morvel_ParameterTranslations;
 // no data sequences. Returns the number of sequences made.
 int AddKernelDataSequences(TYClass_QuarvoObject& Object, const TKernelResultFile& Result,
                            const TYClass_Morvel_ParameterTranslations* Translations);
+
+// The profiles over depth among Values (a ground mass's or a foundation's
+// inputs) as data sequences of Object, each named Prefix ("GM ", "FD ")
+// and the profile value's display name: per depth that is a number one
+// line, the depth rounded to three decimals and the profile value's number
+// of the same index; a depth beyond the last number stands alone. Nothing
+// when the object's type keeps no data sequences. Returns the number made.
+int AddKernelProfileSequences(TYClass_QuarvoObject& Object, const TYClass_InputPropertiesValues* Values,
+                              const QString& Prefix);
 
 // The XY tables of a result file as the result tables of Object (its
 // "Y1GRDYDA" class data): the table cleared with one new record, every

@@ -3,7 +3,7 @@
 #include "core/TY_ClassIDTable.h"
 #include "core/TY_ClassRegistry.h"
 #include "graphics/charts/model/TYClass_DiagParams.h"
-#include "graphics/charts/model/TYClass_GrainConfCurveAreas.h"
+#include "graphics/charts/model/TYClass_TimeLineSourceLink.h"
 #include "graphics/charts/model/TYClass_YDChart.h"
 #include "graphics/charts/model/TYClass_YDChartCircle.h"
 #include "graphics/charts/model/TYClass_YDChartDesign.h"
@@ -18,7 +18,11 @@
 #include "graphics/charts/model/TYClass_YDSingleCharts.h"
 #include "graphics/charts/model/TYClass_YDTimeAxisRange.h"
 #include "graphics/charts/model/TYClass_YDTimeLineChart.h"
+#include "graphics/charts/model/TYClass_YDTimeLineGenerator.h"
+#include "graphics/charts/model/TYClass_YDTimeLineRegression.h"
 #include "graphics/charts/numeric/Quarvo_ChartsNumericClasses.h"
+#include "graphics/document/elements/TYClass_UserPolyLine.h"
+#include "graphics/grainsize/Quarvo_GrainsizeClasses.h"
 
 void RegisterQuarvoChartsClasses()
 {
@@ -52,9 +56,8 @@ void RegisterQuarvoChartsClasses()
     EnsureQuarvoTableClass<TYClass_YDChartDurovXYBottom>();
     EnsureQuarvoTableClass<TYClass_YDChartXY>();
     EnsureQuarvoTableClass<TYClass_YDChartGrain>();
-    EnsureQuarvoTableClass<TYClass_GrainConfCurveAreas>();
-    EnsureQuarvoTableClass<TYClass_GrainConfAreas>();
-    EnsureQuarvoTableClass<TYClass_GrainConfArea>();
+    // The grain chart's curve areas and the analyses it draws.
+    RegisterQuarvoGrainsizeClasses();
     EnsureQuarvoTableClass<TYClass_YDChartSchoeller>();
     EnsureQuarvoTableClass<TYClass_SchoellerChartParams>();
     EnsureQuarvoTableClass<TYClass_SchoellerChartParam>();
@@ -80,6 +83,13 @@ void RegisterQuarvoChartsClasses()
     EnsureQuarvoTableClass<TYClass_YDTimeAxisRange>();
     EnsureQuarvoTableClass<TYClass_YDTimeAxisScale>();
     EnsureQuarvoTableClass<TYClass_YDTimeAxisText>();
+    EnsureQuarvoTableClass<TYClass_TimeLineSourceLink>();
+    EnsureQuarvoTableClass<TYClass_TimeLineSourceLinks>();
+    EnsureQuarvoTableClass<TYClass_YDTimeLineRegression>();
+    EnsureQuarvoTableClass<TYClass_SDL_Matrix>();
+    EnsureQuarvoTableClass<TYClass_SDL_Vector>();
+    EnsureQuarvoTableClass<TYClass_YDTimeLineGenerator>();
+    EnsureQuarvoTableClass<TYClass_YDTimeLineCheckedFixedLine>();
     // Templates and the design.
     EnsureQuarvoTableClass<TYClass_YDChartTemplate>();
     EnsureQuarvoTableClass<TYClass_YDChartTemplateSingleCharts>();

@@ -139,6 +139,7 @@ void RegisterQuarvoGraphicsLogsClasses()
     EnsureQuarvoTableClass<TYClass_SitePlanSymbolParams>();
     RegisterQuarvoFrameKeyClass(TYFrame_ValueAxisRange::QClass);
     RegisterQuarvoFrameKeyClass(TYFrame_DataSeqValueAxisEachSerie::QClass);
+    RegisterQuarvoFrameKeyClass(TYFrame_DataSeqSingleValues::QClass);
     RegisterQuarvoFrameKeyClass(TYFrame_YDChartAxisScale::QClass);
     RegisterQuarvoFrameKeyClass(TYFrame_DataSeqAngleParam::QClass);
     RegisterQuarvoFrameKeyClass(TYFrame_SitePlanFrameOffset::QClass);

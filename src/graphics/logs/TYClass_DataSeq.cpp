@@ -23,6 +23,7 @@ QUARVO_CLASS_IMPL(TYClass_DataSeqCurveLegend)
 QUARVO_ITEMS_IMPL(TYClass_DataSeqCurveLegend)
 QUARVO_CLASS_IMPL(TYClass_DataSeqCurve)
 QUARVO_ITEMS_IMPL(TYClass_DataSeqCurve)
+QUARVO_CLASS_IMPL(TYFrame_DataSeqSingleValues)
 QUARVO_CLASS_IMPL(TYClass_DataSeqTable)
 QUARVO_ITEMS_IMPL(TYClass_DataSeqTable)
 QUARVO_CLASS_IMPL(TYClass_DataSeqPeakValues)
@@ -238,6 +239,12 @@ bool TYClass_DataSeqTable::OptionalMacroAllowed() const
 bool TYClass_DataSeqTable::EditAsSingleValues() const
 {
     return SerieDrawsSymbols(*this);
+}
+
+const TY_ClassInfo& TYClass_DataSeqTable::GetFrameClass(TY_Quarvo* ReferenzType)
+{
+    if (EditAsSingleValues()) return TYFrame_DataSeqSingleValues::QClass;
+    return inherited::GetFrameClass(ReferenzType);
 }
 
 void TYClass_DataSeqPeakValues::InitProperties()

@@ -154,6 +154,11 @@ public:
     X(VALUE, 10, TY_PropertyByte, Byte, Decimals, SetDecimals, "Decimals")                                   \
     X(VALUE, 11, TY_PropertyString, String, OptionalMacro, SetOptionalMacro, "OptionalMacro")
 
+// The frame selector of a value table edited as single values. Never stored.
+class TYFrame_DataSeqSingleValues : public TY_Quarvo {
+    QUARVO_CLASS(TYFrame_DataSeqSingleValues, TY_Quarvo)
+};
+
 class TYClass_DataSeqTable : public TY_Quarvo {
     QUARVO_CLASS(TYClass_DataSeqTable, TY_Quarvo)
     QUARVO_ITEMS(TYClass_DataSeqTable)
@@ -169,6 +174,8 @@ public:
     // The single-values frame edits the table under a series that draws
     // symbols.
     bool EditAsSingleValues() const;
+    // TYFrame_DataSeqSingleValues when EditAsSingleValues.
+    const TY_ClassInfo& GetFrameClass(TY_Quarvo* ReferenzType) override;
 };
 
 #define TYClass_DataSeqPeakValues_ITEMS(X)                                                                   \

@@ -2,9 +2,15 @@
 
 #include "core/TY_ClassIDTable.h"
 #include "core/TY_ClassRegistry.h"
+#include "graphics/reports/TYClass_ListComparison.h"
+#include "graphics/reports/TYClass_PlausiCalculator.h"
+#include "graphics/reports/TYClass_Report.h"
 #include "graphics/reports/TYClass_ReportCol.h"
 #include "graphics/reports/TYClass_ReportDataSource.h"
 #include "graphics/reports/TYClass_ReportFooter.h"
+#include "graphics/reports/TYClass_ReportGrainConfig.h"
+#include "graphics/reports/TYClass_ReportLabor.h"
+#include "graphics/reports/TYClass_ReportStat.h"
 #include "graphics/reports/TYClass_YReport.h"
 
 void RegisterQuarvoReportsClasses()
@@ -36,6 +42,38 @@ void RegisterQuarvoReportsClasses()
     EnsureQuarvoTableClass<TYClass_YReportColumns>();
     EnsureQuarvoTableClass<TYClass_YReport>();
     EnsureQuarvoTableClass<TYClass_YReportHeader>();
+    // The list comparison.
+    EnsureQuarvoTableClass<TYClass_ListComparisonBase>();
+    EnsureQuarvoTableClass<TYClass_ListComparisonParam>();
+    EnsureQuarvoTableClass<TYClass_ListComparisonManualParams>();
+    EnsureQuarvoTableClass<TYClass_ListComparisonAutoParams>();
+    EnsureQuarvoTableClass<TYClass_ListComparison>();
+    // The laboratory report and its lines.
+    EnsureQuarvoTableClass<TYClass_ReportLaborLineParam>();
+    EnsureQuarvoTableClass<TYClass_ReportLaborLineText>();
+    EnsureQuarvoTableClass<TYClass_ReportLaborLineMesProg>();
+    EnsureQuarvoTableClass<TYClass_ReportLaborDynamicCaptions>();
+    EnsureQuarvoTableClass<TYClass_ReportLaborLine>();
+    EnsureQuarvoTableClass<TYClass_ReportLaborLines>();
+    EnsureQuarvoTableClass<TYClass_ReportLabor>();
+    // The statistics and year statistics.
+    EnsureQuarvoTableClass<TYClass_ReportStatParam>();
+    EnsureQuarvoTableClass<TYClass_ReportStatParams>();
+    EnsureQuarvoTableClass<TYClass_ReportStatAutoParams>();
+    EnsureQuarvoTableClass<TYClass_ReportStatBlankDataOption>();
+    EnsureQuarvoTableClass<TYClass_ReportStat>();
+    RegisterQuarvoFrameKeyClass(TYFrame_ReportStatLocData::QClass);
+    EnsureQuarvoTableClass<TYClass_ReportYearStatConfig>();
+    EnsureQuarvoTableClass<TYClass_ReportYearStat>();
+    // The grain report tables.
+    EnsureQuarvoTableClass<TYClass_ReportGrainConfigA>();
+    EnsureQuarvoTableClass<TYClass_ReportGrainConfigF>();
+    EnsureQuarvoTableClass<TYClass_ReportGrainConfigMain>();
+    // The plausibility report and the report definition.
+    EnsureQuarvoTableClass<TYClass_PlausiCalculator>();
+    EnsureQuarvoTableClass<TYClass_ReportLayout>();
+    EnsureQuarvoTableClass<TYClass_Report>();
+    EnsureQuarvoTableClass<TYClass_ReportParams>();
 }
 
 void AddQuarvoReportsClassRegistration()

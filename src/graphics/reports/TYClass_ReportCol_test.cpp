@@ -17,6 +17,7 @@
 #include "graphics/document/elements/Quarvo_GraphicsStandardElementClasses.h"
 #include "graphics/logs/Quarvo_GraphicsLogsClasses.h"
 #include "graphics/reports/Quarvo_ReportsClasses.h"
+#include "graphics/reports/TYClass_Report.h"
 #include "graphics/reports/TYClass_ReportDataSource.h"
 #include "graphics/reports/TYClass_ReportFooter.h"
 #include "graphics/reports/TYClass_YReport.h"
@@ -97,7 +98,33 @@ TEST_F(ReportColumns, EveryClassIsBoundDeclaredAndSurvivesEveryForm)
                          {372, &TYClass_YReportColumn::QClass},
                          {373, &TYClass_YReportColumns::QClass},
                          {374, &TYClass_YReport::QClass},
-                         {486, &TYClass_YReportHeader::QClass}});
+                         {486, &TYClass_YReportHeader::QClass},
+                         {246, &TYClass_ReportLayout::QClass},
+                         {249, &TYClass_Report::QClass},
+                         {251, &TYClass_ReportParams::QClass},
+                         {353, &TYClass_ListComparison::QClass},
+                         {354, &TYClass_ListComparisonParam::QClass},
+                         {355, &TYClass_ListComparisonBase::QClass},
+                         {356, &TYClass_ListComparisonManualParams::QClass},
+                         {463, &TYClass_ListComparisonAutoParams::QClass},
+                         {357, &TYClass_ReportStat::QClass},
+                         {358, &TYClass_ReportStatParams::QClass},
+                         {359, &TYClass_ReportStatParam::QClass},
+                         {464, &TYClass_ReportStatAutoParams::QClass},
+                         {465, &TYClass_ReportStatBlankDataOption::QClass},
+                         {431, &TYClass_ReportYearStat::QClass},
+                         {436, &TYClass_ReportYearStatConfig::QClass},
+                         {502, &TYClass_ReportLaborLine::QClass},
+                         {503, &TYClass_ReportLaborLines::QClass},
+                         {504, &TYClass_ReportLabor::QClass},
+                         {505, &TYClass_ReportLaborLineParam::QClass},
+                         {506, &TYClass_ReportLaborLineText::QClass},
+                         {730, &TYClass_ReportLaborLineMesProg::QClass},
+                         {735, &TYClass_ReportLaborDynamicCaptions::QClass},
+                         {664, &TYClass_PlausiCalculator::QClass},
+                         {716, &TYClass_ReportGrainConfigA::QClass},
+                         {725, &TYClass_ReportGrainConfigF::QClass},
+                         {726, &TYClass_ReportGrainConfigMain::QClass}});
     const std::vector<TY_ClassInfo*> classes = ClassesOfRegistration(&RegisterQuarvoReportsClasses);
     QStringList names;
     for (const TY_ClassInfo* c : classes)
@@ -105,6 +132,13 @@ TEST_F(ReportColumns, EveryClassIsBoundDeclaredAndSurvivesEveryForm)
     names.sort();
     // The base class comes with every registration.
     EXPECT_EQ(names, (QStringList{"TYClass_GraphicCellDesign",
+                                  "TYClass_ListComparison",
+                                  "TYClass_ListComparisonAutoParams",
+                                  "TYClass_ListComparisonBase",
+                                  "TYClass_ListComparisonManualParams",
+                                  "TYClass_ListComparisonParam",
+                                  "TYClass_PlausiCalculator",
+                                  "TYClass_Report",
                                   "TYClass_ReportCol",
                                   "TYClass_ReportColContentOptions",
                                   "TYClass_ReportColHeaderText",
@@ -117,7 +151,26 @@ TEST_F(ReportColumns, EveryClassIsBoundDeclaredAndSurvivesEveryForm)
                                   "TYClass_ReportFooter",
                                   "TYClass_ReportFooterLine",
                                   "TYClass_ReportFooterLines",
+                                  "TYClass_ReportGrainConfigA",
+                                  "TYClass_ReportGrainConfigF",
+                                  "TYClass_ReportGrainConfigMain",
+                                  "TYClass_ReportLabor",
+                                  "TYClass_ReportLaborDynamicCaptions",
+                                  "TYClass_ReportLaborLine",
+                                  "TYClass_ReportLaborLineMesProg",
+                                  "TYClass_ReportLaborLineParam",
+                                  "TYClass_ReportLaborLineText",
+                                  "TYClass_ReportLaborLines",
+                                  "TYClass_ReportLayout",
                                   "TYClass_ReportLineOptions",
+                                  "TYClass_ReportParams",
+                                  "TYClass_ReportStat",
+                                  "TYClass_ReportStatAutoParams",
+                                  "TYClass_ReportStatBlankDataOption",
+                                  "TYClass_ReportStatParam",
+                                  "TYClass_ReportStatParams",
+                                  "TYClass_ReportYearStat",
+                                  "TYClass_ReportYearStatConfig",
                                   "TYClass_YReport",
                                   "TYClass_YReportCell",
                                   "TYClass_YReportCellDesign",

@@ -9,6 +9,7 @@
 #include "data/tables/TYClass_FieldDefs.h"
 #include "data/tables/TYClass_TableDescription.h"
 #include "data/tables/formula/Quarvo_FormelTree.h"
+#include "data/tables/formula/Quarvo_PreparedFormula.h"
 #include "data/tables/records/QuarvoSelections.h"
 #include "data/tables/records/TY_Record.h"
 #include "data/tables/structures/TYClass_TableStructure.h"
@@ -99,9 +100,11 @@ bool InTranslateIDs(int AID, std::initializer_list<int> AIDs)
     return false;
 }
 
+// A value quoted for a formula: an apostrophe inside is doubled, so that a
+// value such as "O'Brien" stays one text and never changes the formula.
 QString Apostrophed(const QString& AText)
 {
-    return QLatin1Char('\'') + AText + QLatin1Char('\'');
+    return FormulaTextLiteral(AText);
 }
 
 // The name of a text function of the parameter, with its arguments.

@@ -198,6 +198,11 @@ TEST_F(ObjectTranslate, GeneralDataWithoutARecord)
     EXPECT_EQ(Object->TRANSLATE_GeneralData(QStringLiteral("$%INV$"), 0, TransOpt(to_StringInApostroph),
                                             QStringLiteral("XYZ9990001PRB001"), &vars, QString()),
               QStringLiteral("'XYZ9990001PRB001'"));
+    // A quoted value is a formula literal: its apostrophe is doubled.
+    Object->GENDATA_SetFieldContent(QStringLiteral("LONGNAME"), QStringLiteral("O'Brien"), false, true);
+    EXPECT_EQ(Object->TRANSLATE_GeneralData(QStringLiteral("$LONGNAME$ = 'x'"), 0,
+                                            TransOpt(to_StringInApostroph), QString()),
+              QStringLiteral("'O''Brien' = 'x'"));
 }
 
 TEST_F(ObjectTranslate, RTFTextsGoThroughTheRTFService)

@@ -1,7 +1,9 @@
 #include "ui/conversion/TYClass_QuarvoObjectTransfer.h"
 
 #include "core/EQuarvoError.h"
+#include "core/QuarvoLog.h"
 #include "core/TY_ClassIDTable.h"
+#include "core/TY_QuarvoDialogs.h"
 #include "core/TY_Resources.h"
 #include "data/database/TYClass_Database.h"
 #include "data/database/TYDOBASDatabase.h"
@@ -14,13 +16,22 @@
 #include "foundation/helpers/Quarvo_Secrets.h"
 #include "model/conversion/TLayerDescriptionSplitter.h"
 #include "model/conversion/TYClass_ObjectConvertConfig.h"
+#include "model/dictionaries/TYClass_Dictionary.h"
+#include "model/dictionaries/TYClass_DictionaryRegistration.h"
 #include "model/objects/TY_QuarvoObject.h"
 #include "model/objects/access/TY_DBData_Object.h"
 #include "model/objecttypes/TYClass_ObjectTypeDefinitions.h"
+#include "model/queries/object/TYClass_YQQuery.h"
+#include "ui/conversion/DLG_CbxLink.h"
+#include "ui/conversion/DLG_ShowDataTypeDiffs.h"
+#include "ui/framework/controls/QuarvoImages.h"
+#include "ui/framework/treelist/TQuarvoCxTreeList.h"
+#include "ui/main/TYOM_Elementar.h"
 
 #include <QDir>
 #include <QFileInfo>
 #include <QLocale>
+#include <QTreeWidgetItem>
 #include <QUrl>
 #include <algorithm>
 #include <optional>
@@ -124,10 +135,21 @@ void TYClass_QuarvoObjectTransfer::InitRuntime()
     FAccess = TY_Quarvo::CreateRoot<TYClass_DBData_Object>();
     FConvertConfig = TY_Quarvo::CreateRoot<TYClass_ObjectConvertConfig>();
     FStatistic = std::make_unique<TLayerStatistic>();
+    FVersionDictionary = nullptr;
+    if (TYClass_DictionaryRegistration* registration = QuarvoGlobalDictionaryRegistration()) {
+        try {
+            FVersionDictionary = registration->LoadStreamDictionary(QStringLiteral("S3INTGRP"));
+        } catch (...) {
+            QuarvoLogCaught(u"the layer-version dictionary of the transfer");
+        }
+    }
 }
 
 void TYClass_QuarvoObjectTransfer::DoneRuntime()
 {
+    // The tree may outlive the transfer: its check events must not reach it.
+    QObject::disconnect(FTreeConnection);
+    FNodes = TOptionNodes();
     FAccess.reset();
     FConvertConfig.reset();
     FStatistic.reset();
@@ -160,6 +182,7 @@ TYClass_QuarvoObjectTransfer::AddObject(TYClass_Database& ADatabase, const QStri
                                         qint32 AObjectID, const QString& AVisName, const QString& AObjectType,
                                         qint32 AImageIndex)
 {
+    if (FRunning) return tar_Refused;
     if (!SourceDatabase) SourceDatabase = &ADatabase;
     if (SourceDatabase != &ADatabase) return tar_OtherDatabase;
     if (!CanAddToDestinationProject(AProjectID, AObjectID)) return tar_Refused;
@@ -185,8 +208,69 @@ TYClass_QuarvoObjectTransfer::AddObject(TYClass_Database& ADatabase, const QStri
     return tar_Added;
 }
 
+class TYClass_QuarvoObjectTransfer::TRunningScope {
+public:
+    explicit TRunningScope(bool& ARunning) : FFlag(ARunning), FEntered(!ARunning) { FFlag = true; }
+    ~TRunningScope()
+    {
+        if (FEntered) FFlag = false;
+    }
+    TRunningScope(const TRunningScope&) = delete;
+    TRunningScope& operator=(const TRunningScope&) = delete;
+
+private:
+    bool& FFlag;
+    bool FEntered;
+};
+
+bool TYClass_QuarvoObjectTransfer::AddGOMClass(TYOM_Elementar* ANode)
+{
+    if (!ANode || Running()) return false;
+    TRunningScope adding(FAddingNodes);
+    QGuiApplication::setOverrideCursor(Qt::WaitCursor);
+    struct TCursorBack {
+        ~TCursorBack() { QGuiApplication::restoreOverrideCursor(); }
+    } cursorBack;
+    bool added = false;
+    bool otherDatabase = false;
+    // False when the adding is to stop (an object of another database).
+    auto addNode = [&](TYOM_Elementar& ANodeOfObject) {
+        TYClass_Database* database = ANodeOfObject.GetDatabase();
+        if (!database) return true;
+        const TAddResult result = AddObject(
+            *database, ANodeOfObject.PRJ_ID(), ANodeOfObject.LOC_ID(), ANodeOfObject.GetUserClassName(),
+            ANodeOfObject.ObjectTypeDecriptor(), ANodeOfObject.GetImageIndex());
+        if (result == tar_OtherDatabase) {
+            otherDatabase = true;
+            return false;
+        }
+        added = added || result == tar_Added;
+        return true;
+    };
+    if (ANode->NodeKind() == yomk_Object) {
+        TQuarvoActionScope progress(true, kAddObjects, 1, ydaOpt_AllowCancel);
+        QuarvoActionTxtInc(ANode->GetUserClassName());
+        addNode(*ANode);
+    } else if (ANode->NodeKind() == yomk_ObjectQuery) {
+        ANode->TreeViewUI_ExpandNode(false);
+        TYClass_YQQuery* query = ANode->ExecutedObjectQueryNeeded();
+        if (query && query->Executed) {
+            TQuarvoActionScope progress(true, kAddObjects, query->ObjectCount() + 1, ydaOpt_AllowCancel);
+            for (int i = 0; i < ANode->Count(); ++i) {
+                auto* child = dynamic_cast<TYOM_Elementar*>(ANode->AtQuarvo(i));
+                if (!child || child->NodeKind() != yomk_Object) continue;
+                QuarvoActionTxtInc(child->GetUserClassName());
+                if (!addNode(*child) || QuarvoActionCancelled()) break;
+            }
+        }
+    }
+    if (otherDatabase) ShowMessageDlgRes(5161, kAddObjects, mtInformation);
+    return added;
+}
+
 void TYClass_QuarvoObjectTransfer::RemoveObjects(const QList<int>& AIndexes)
 {
+    if (Running()) return;
     QList<int> sorted = AIndexes;
     std::sort(sorted.begin(), sorted.end(), std::greater<int>());
     sorted.erase(std::unique(sorted.begin(), sorted.end()), sorted.end());
@@ -208,6 +292,149 @@ void TYClass_QuarvoObjectTransfer::SetOptionsState()
              InfoValue(e.ExtendedInfo, QStringLiteral("VERSION")).split(QLatin1Char(','), Qt::SkipEmptyParts))
             AddSortedUnique(VersionCodes, v);
     }
+    if (!FNodes.LayerData) return;
+    const bool building = FBuildingTree;
+    FBuildingTree = true;
+    const bool copy = ObjectTransferMode() == ObjectTransferMode_Copy;
+    // The layer versions: a checked child per code, the hidden second
+    // column holding the code; codes no longer listed go.
+    for (const QString& code : VersionCodes) {
+        bool present = false;
+        for (int i = 0; i < FNodes.LayerData->childCount() && !present; ++i)
+            present = FNodes.LayerData->child(i)->text(1).compare(code, Qt::CaseInsensitive) == 0;
+        if (present) continue;
+        auto* node = new QTreeWidgetItem(FNodes.LayerData);
+        node->setText(0, GetVersionLong(code));
+        node->setText(1, code);
+        node->setIcon(0, QuarvoImages(qil_PropertiesMasked).Icon(23));
+        node->setFlags(node->flags() | Qt::ItemIsUserCheckable);
+        node->setCheckState(0, Qt::Checked);
+    }
+    for (int i = FNodes.LayerData->childCount() - 1; i >= 0; --i)
+        if (!VersionCodes.contains(FNodes.LayerData->child(i)->text(1), Qt::CaseInsensitive))
+            delete FNodes.LayerData->takeChild(i);
+    FNodes.LayerData->setHidden(VersionCodes.isEmpty() || !copy);
+    if (!FNodes.LayerData->isHidden()) FNodes.LayerData->setExpanded(true);
+    // The conversion: offered in copy mode for a convertible listed type;
+    // its switch stays on for the MELTO conversion.
+    bool convertible = false;
+    for (const QString& t : SourceObjectTypes)
+        convertible = convertible || QuarvoIsConvertibleObjectType(SettingConversionType(), t);
+    FNodes.ConversionGroup->setHidden(!(convertible && copy));
+    FNodes.Conversion->setDisabled(SettingConversionType() == tcvSah_Sep3);
+    FBuildingTree = building;
+}
+
+void TYClass_QuarvoObjectTransfer::BuildOptionsTree(bool AAddMethod)
+{
+    if (!OptionsTreeList) return;
+    TQuarvoCxTreeList& tree = *OptionsTreeList;
+    QObject::disconnect(FTreeConnection);
+    FBuildingTree = true;
+    tree.clear();
+    tree.setColumnCount(0);
+    tree.AddColumn(1545, -1);
+    tree.AddColumn(2806, -1);
+    tree.setColumnHidden(1, true);
+    tree.setHeaderHidden(true);
+    tree.SimpleView();
+    FNodes = TOptionNodes();
+    auto root = [&](quint32 ACaption, int AImage) {
+        auto* node = new QTreeWidgetItem(&tree);
+        node->setText(0, GetResString(ACaption));
+        node->setIcon(0, QuarvoImages(qil_PropertiesMasked).Icon(AImage));
+        return node;
+    };
+    if (AAddMethod) {
+        // A radio group: exactly one of the two is checked.
+        FNodes.Method = root(6575, 45);
+        FNodes.Copy = tree.AddCheckItem(FNodes.Method, 1727, 154, true);
+        FNodes.Move = tree.AddCheckItem(FNodes.Method, 2967, 363, false);
+        if (ObjectTransferMode() == ObjectTransferMode_Move) {
+            FNodes.Copy->setCheckState(0, Qt::Unchecked);
+            FNodes.Move->setCheckState(0, Qt::Checked);
+        }
+    } else {
+        SetObjectTransferMode(ObjectTransferMode_Copy);
+    }
+    FNodes.Data = root(8725, 230);
+    FNodes.Measurements = tree.AddCheckItem(FNodes.Data, 2441, 122, CopyMeasurements());
+    FNodes.Documents = tree.AddCheckItem(FNodes.Data, 2857, 157, CopyDocuments());
+    FNodes.LayerData = tree.AddCheckItem(FNodes.Data, 1158, 491, false);
+    FNodes.LayerData->setFlags(FNodes.LayerData->flags() | Qt::ItemIsAutoTristate);
+    FNodes.ConversionGroup = root(7845, 108);
+    const TConversionType setting = SettingConversionType();
+    FNodes.Conversion = new QTreeWidgetItem(FNodes.ConversionGroup);
+    FNodes.Conversion->setText(0, QuarvoConversionTypeText(setting));
+    FNodes.Conversion->setIcon(0, QuarvoImages(qil_PropertiesMasked).Icon(374));
+    FNodes.Conversion->setFlags(FNodes.Conversion->flags() | Qt::ItemIsUserCheckable);
+    FNodes.Conversion->setCheckState(
+        0, setting == tcvMvp_Sep3 || setting == tcvWolt_Sep3 || setting == tcvSah_Sep3 ? Qt::Checked
+                                                                                       : Qt::Unchecked);
+    FNodes.Conversion->setDisabled(true);
+    ConversionChecked = FNodes.Conversion->checkState(0) == Qt::Checked;
+    tree.expandAll();
+    FBuildingTree = false;
+    SetOptionsState();
+    FTreeConnection = QObject::connect(&tree, &QTreeWidget::itemChanged, &tree,
+                                       [this](QTreeWidgetItem* ANode, int AColumn) {
+                                           if (AColumn == 0) OptionChecked(ANode);
+                                       });
+}
+
+void TYClass_QuarvoObjectTransfer::OptionChecked(QTreeWidgetItem* ANode)
+{
+    if (FBuildingTree || !ANode || !FNodes.Data) return;
+    FBuildingTree = true;
+    if (FNodes.Move && (ANode == FNodes.Move || ANode == FNodes.Copy)) {
+        // The radio group: the node changed decides, its partner follows.
+        const bool move =
+            ANode == FNodes.Move ? ANode->checkState(0) == Qt::Checked : ANode->checkState(0) != Qt::Checked;
+        FNodes.Move->setCheckState(0, move ? Qt::Checked : Qt::Unchecked);
+        FNodes.Copy->setCheckState(0, move ? Qt::Unchecked : Qt::Checked);
+        SetObjectTransferMode(move ? ObjectTransferMode_Move : ObjectTransferMode_Copy);
+        if (move) {
+            // A move takes everything along: its source is deleted.
+            SetCopyMeasurements(true);
+            SetCopyDocuments(true);
+            FNodes.Measurements->setCheckState(0, Qt::Checked);
+            FNodes.Documents->setCheckState(0, Qt::Checked);
+        }
+        FNodes.Measurements->setDisabled(move);
+        FNodes.Documents->setDisabled(move);
+        FBuildingTree = false;
+        SetOptionsState();
+        FBuildingTree = true;
+    }
+    SetCopyDocuments(FNodes.Documents->checkState(0) == Qt::Checked);
+    SetCopyMeasurements(FNodes.Measurements->checkState(0) == Qt::Checked);
+    ConversionChecked = FNodes.Conversion->checkState(0) == Qt::Checked;
+    FBuildingTree = false;
+}
+
+void TYClass_QuarvoObjectTransfer::LanguageChanged()
+{
+    const std::pair<QTreeWidgetItem*, quint32> captions[] = {
+        {FNodes.Method, 6575},       {FNodes.Copy, 1727},
+        {FNodes.Move, 2967},         {FNodes.Data, 8725},
+        {FNodes.Measurements, 2441}, {FNodes.Documents, 2857},
+        {FNodes.LayerData, 1158},    {FNodes.ConversionGroup, 7845},
+    };
+    const bool building = FBuildingTree;
+    FBuildingTree = true;
+    for (const auto& [node, caption] : captions)
+        if (node) node->setText(0, GetResString(caption));
+    FBuildingTree = building;
+}
+
+void TYClass_QuarvoObjectTransfer::ReadOptionsTree()
+{
+    if (!FNodes.LayerData) return;
+    ConversionChecked = FNodes.Conversion->checkState(0) == Qt::Checked;
+    RemoveLayerVersions.clear();
+    for (int i = 0; i < FNodes.LayerData->childCount(); ++i)
+        if (FNodes.LayerData->child(i)->checkState(0) != Qt::Checked)
+            RemoveLayerVersions << FNodes.LayerData->child(i)->text(1);
 }
 
 bool TYClass_QuarvoObjectTransfer::CanStartTransfer() const
@@ -219,12 +446,16 @@ bool TYClass_QuarvoObjectTransfer::CanStartTransfer() const
 
 QString TYClass_QuarvoObjectTransfer::GetVersionLong(const QString& AVersionCode) const
 {
-    const QString text = VersionTexts.value(AVersionCode);
+    QString text =
+        FVersionDictionary ? FVersionDictionary->SEARCH_DefaultLong(AVersionCode, false) : QString();
+    if (text.isEmpty()) text = VersionTexts.value(AVersionCode);
     return text.isEmpty() ? AVersionCode : text;
 }
 
 bool TYClass_QuarvoObjectTransfer::PrepareTransfer()
 {
+    if (Running()) return false;
+    TRunningScope running(FRunning);
     Protokoll.Clear();
     QStringList reasons;
     bool ok = false;
@@ -243,6 +474,7 @@ bool TYClass_QuarvoObjectTransfer::DoPrepare(QStringList& AReasons)
 {
     if (!SourceDatabase || !DestinationDatabase || ObjectCollection.empty()) return false;
     SetOptionsState();
+    ReadOptionsTree();
     const bool move = ObjectTransferMode() == ObjectTransferMode_Move;
 
     // Measurements: a move never drops data types or parameters, because its
@@ -271,7 +503,20 @@ bool TYClass_QuarvoObjectTransfer::DoPrepare(QStringList& AReasons)
                 AReasons << e.VisName;
             return false;
         }
+        // A copy leaves them out only with the user's word.
+        if (AskMessageDlgRes(2972, 2393, MsgDlgButton(mbYes) | MsgDlgButton(mbNo), mbNo, mtConfirmation) !=
+            mrYes) {
+            AReasons << GetResString(2972);
+            return false;
+        }
         SetCopyDocuments(false);
+        if (FNodes.Documents) {
+            const bool building = FBuildingTree;
+            FBuildingTree = true;
+            FNodes.Documents->setCheckState(0, Qt::Unchecked);
+            FNodes.Documents->setDisabled(true);
+            FBuildingTree = building;
+        }
     }
 
     // A move needs the right to delete every source object.
@@ -309,6 +554,8 @@ bool TYClass_QuarvoObjectTransfer::DoPrepare(QStringList& AReasons)
 
 void TYClass_QuarvoObjectTransfer::TransferObjects()
 {
+    if (Running()) return;
+    TRunningScope running(FRunning);
     Protokoll.Clear();
     for (TTransferObjectEntry& e : ObjectCollection)
         e.Outcome = tto_NotProcessed;
@@ -587,4 +834,18 @@ bool TYClass_QuarvoObjectTransfer::MeltoChecks(TYClass_QuarvoObject& AObject, co
 void RegisterQuarvoObjectTransferClass()
 {
     EnsureQuarvoTableClass<TYClass_QuarvoObjectTransfer>();
+}
+
+void InstallObjectTransferDialogs(TYClass_QuarvoObjectTransfer& ATransfer)
+{
+    ATransfer.DataTypeCheck = [&ATransfer](quint32& AAddObjectOptions) {
+        if (!ATransfer.SourceDatabase || !ATransfer.DestinationDatabase) return true;
+        return CheckMeasurementDataTypeDiffs(*ATransfer.SourceDatabase, *ATransfer.DestinationDatabase,
+                                             ATransfer.SourceObjectTypes, AAddObjectOptions);
+    };
+    ATransfer.DownloadOffer = [](const QString& AFileName) {
+        // No page on the manual installation ships: the link opens nothing.
+        return ShowCheckBoxLinkDlg(GetResString(6090), GetResString(5500), GetResStringFmt(5498, {AFileName}),
+                                   false, QString(), GetResString(5499));
+    };
 }

@@ -14,6 +14,7 @@
 #include "foundation/helpers/TPTO_Protokoll.h"
 #include "model/conversion/TY_QuarvoObjectConverter.h"
 
+#include <QMetaObject>
 #include <QSet>
 #include <QString>
 #include <QStringList>
@@ -21,8 +22,12 @@
 #include <memory>
 #include <vector>
 
+class QTreeWidgetItem;
+class TYOM_Elementar;
+class TQuarvoCxTreeList;
 class TYClass_Database;
 class TYClass_DBData_Object;
+class TYClass_Dictionary;
 class TYClass_ObjectConvertConfig;
 class TLayerStatistic;
 
@@ -93,17 +98,49 @@ class TYClass_QuarvoObjectTransfer : public TY_Quarvo {
     // Adds one object of ADatabase; the first object fixes the source.
     TAddResult AddObject(TYClass_Database& ADatabase, const QString& AProjectID, qint32 AObjectID,
                          const QString& AVisName, const QString& AObjectType, qint32 AImageIndex);
+    // Adds the object of an object node, or every object of an object query
+    // node (run first when it has not run), under the progress window; an
+    // object of a second database stops the adding and is told once (5161).
+    // Whether any object was added.
+    bool AddGOMClass(TYOM_Elementar* ANode);
     // Removes the listed objects at the indexes; an empty list forgets the source.
     void RemoveObjects(const QList<int>& AIndexes);
     bool CanAddToDestinationProject(const QString& AProjectID, qint32 AObjectID) const;
-    // Rebuilds SourceObjectTypes and VersionCodes from the list.
+    // The options in the caller's tree list (OptionsTreeList): with
+    // AAddMethod the copy/move choice, then the data to include (with the
+    // layer versions) and the conversion.
+    void BuildOptionsTree(bool AAddMethod);
+    // The captions of the option nodes again.
+    void LanguageChanged();
+    // Rebuilds SourceObjectTypes and VersionCodes from the list and, with
+    // the options tree, its layer versions and what it offers by the mode.
     void SetOptionsState();
+    // The tree's check change of a node (ignored while the tree is built).
+    void OptionChecked(QTreeWidgetItem* ANode);
+    // The caller's tree list of the options (not owned; set before
+    // BuildOptionsTree, kept while the transfer lives).
+    TQuarvoCxTreeList* OptionsTreeList = nullptr;
+    // The option nodes (in OptionsTreeList; null before the build).
+    struct TOptionNodes {
+        QTreeWidgetItem* Method = nullptr;
+        QTreeWidgetItem* Copy = nullptr;
+        QTreeWidgetItem* Move = nullptr;
+        QTreeWidgetItem* Data = nullptr;
+        QTreeWidgetItem* Measurements = nullptr;
+        QTreeWidgetItem* Documents = nullptr;
+        QTreeWidgetItem* LayerData = nullptr;
+        QTreeWidgetItem* ConversionGroup = nullptr;
+        QTreeWidgetItem* Conversion = nullptr;
+    };
+    const TOptionNodes& OptionNodes() const { return FNodes; }
     bool CanStartTransfer() const;
     // Checks and prepares; false (with Protokoll holding the reason, and
     // no object stored) when the transfer cannot start.
     bool PrepareTransfer();
     void TransferObjects();
-    // The long text of a SEP3 layer version from "S3INTGRP", else the code.
+    // The long text of a SEP3 layer version from "S3INTGRP" (loaded through
+    // the dictionary registration when the transfer is made; without it the
+    // transfer works on), else from VersionTexts, else the code.
     QString GetVersionLong(const QString& AVersionCode) const;
 
     bool NeedCopyDocuments() const
@@ -116,6 +153,11 @@ class TYClass_QuarvoObjectTransfer : public TY_Quarvo {
         return CopyMeasurements() || ObjectTransferMode() == ObjectTransferMode_Move;
     }
     bool SameDatabase() const { return SourceDatabase && SourceDatabase == DestinationDatabase; }
+    // While a preparation, a run or an adding from the tree works: the
+    // progress window lets events through, and a window that owns the
+    // transfer must not close then. Meanwhile the list does not change (an
+    // add is refused, a removal does nothing) and no second run starts.
+    bool Running() const { return FRunning || FAddingNodes; }
 
     TYClass_Database* SourceDatabase = nullptr;       // not owned
     TYClass_Database* DestinationDatabase = nullptr;  // not owned
@@ -162,6 +204,18 @@ class TYClass_QuarvoObjectTransfer : public TY_Quarvo {
     TLayerStatistic& LayerStatistic() { return *FStatistic; }
 
 private:
+    // What the options tree holds when the preparation starts: the
+    // conversion's check and the layer versions left out.
+    void ReadOptionsTree();
+    TOptionNodes FNodes;
+    bool FBuildingTree = false;
+    bool FRunning = false;      // a preparation or a run
+    bool FAddingNodes = false;  // AddGOMClass
+    // Holds FRunning for a scope; false when it was already held.
+    class TRunningScope;
+    // The registration's dictionary (not owned).
+    const TYClass_Dictionary* FVersionDictionary = nullptr;
+    QMetaObject::Connection FTreeConnection;
     bool DoPrepare(QStringList& AReasons);
     bool PrepareConversion(QStringList& AReasons);
     void TransferOne(TTransferObjectEntry& AEntry, int& AExportProtected);
@@ -173,3 +227,8 @@ private:
 // Joins the transfer to the class registry (the start-up calls it through
 // RegisterQuarvoConversionEditors).
 void RegisterQuarvoObjectTransferClass();
+
+// The transfer's questions as the program asks them: the data-type
+// comparison between two databases (TDlg_ShowDataTypeDiffs) and the offer to
+// download a missing conversion file (TDlgCbxLink, unchecked at first).
+void InstallObjectTransferDialogs(TYClass_QuarvoObjectTransfer& ATransfer);

@@ -5,6 +5,7 @@
 #include "core/TY_Resources.h"
 #include "core/TY_ValueLists.h"
 #include "core/testsupport/CoreTestSupport.h"
+#include "core/testsupport/RecordingViewHandlers.h"
 #include "data/database/DatabaseServiceFakes.h"
 #include "data/database/TYClass_Database.h"
 #include "data/database/TYDOBASDatabase.h"
@@ -15,6 +16,11 @@
 #include "data/tables/structures/TYClass_TableStructure.h"
 #include "foundation/testsupport/RecordingActionWindow.h"
 #include "model/conversion/Quarvo_ConversionClasses.h"
+#include "model/dictionaries/TYClass_Dictionary.h"
+#include "model/dictionaries/TYClass_DictionaryCode.h"
+#include "model/dictionaries/TYClass_DictionaryCodes.h"
+#include "model/dictionaries/TYClass_DictionaryDescription.h"
+#include "model/dictionaries/TYClass_DictionaryRegistration.h"
 #include "model/objects/Quarvo_ObjectsClasses.h"
 #include "model/objects/TY_QuarvoObject.h"
 #include "model/objects/access/IQuarvoObjectsAccessServices.h"
@@ -23,6 +29,7 @@
 #include "model/objects/access/TY_DBData_Object.h"
 #include "model/objecttypes/TYClass_ObjectType.h"
 #include "model/objecttypes/TYClass_ObjectTypeDefinitions.h"
+#include "ui/framework/treelist/TQuarvoCxTreeList.h"
 
 #include <gtest/gtest.h>
 
@@ -495,6 +502,175 @@ TEST_F(TransferSQLite, AMissingConversionFileIsFetchedOverHttpsOnlyAndNothingIsS
     Transfer->DownloadOffer = nullptr;
     EXPECT_TRUE(Transfer->PrepareTransfer());
     EXPECT_EQ(Transfer->ConversionType(), tcvNoConversion);
+}
+
+// The options tree of adding to a project: the copy/move choice as a radio
+// group (a move takes measurements and documents along, their boxes fixed),
+// the data boxes writing the transfer's switches, the layer versions of the
+// listed objects (the unchecked ones left out by the copy), the conversion
+// offered for a convertible type in copy mode only, and the captions again
+// after a language change.
+TEST_F(TransferSQLite, TheOptionsTreeDrivesModeDataLayerVersionsAndConversion)
+{
+    TQuarvoCxTreeList tree;
+    Transfer->OptionsTreeList = &tree;
+    Transfer->SetSettingConversionType(tcvSep1_Sep3);
+    Transfer->BuildOptionsTree(true);
+    const auto& n = Transfer->OptionNodes();
+    ASSERT_TRUE(n.Method && n.Copy && n.Move && n.Measurements && n.Documents && n.LayerData && n.Conversion);
+    EXPECT_EQ(tree.topLevelItemCount(), 3);
+    EXPECT_TRUE(tree.isColumnHidden(1));
+    EXPECT_EQ(n.Copy->checkState(0), Qt::Checked);
+    EXPECT_EQ(n.Move->checkState(0), Qt::Unchecked);
+    EXPECT_EQ(n.Measurements->checkState(0), Qt::Checked);
+    EXPECT_TRUE(n.LayerData->isHidden()) << "no versions listed";
+    EXPECT_TRUE(n.ConversionGroup->isHidden()) << "no convertible type listed";
+    EXPECT_EQ(n.Conversion->text(0), QStringLiteral("SEP1 -> SEP3"));
+    EXPECT_EQ(n.Conversion->checkState(0), Qt::Unchecked);
+
+    n.Documents->setCheckState(0, Qt::Unchecked);
+    EXPECT_FALSE(Transfer->CopyDocuments());
+    n.Move->setCheckState(0, Qt::Checked);
+    EXPECT_EQ(Transfer->ObjectTransferMode(), ObjectTransferMode_Move);
+    EXPECT_EQ(n.Copy->checkState(0), Qt::Unchecked);
+    EXPECT_TRUE(Transfer->CopyDocuments());
+    EXPECT_EQ(n.Documents->checkState(0), Qt::Checked);
+    EXPECT_TRUE(n.Documents->isDisabled());
+    EXPECT_TRUE(n.Measurements->isDisabled());
+    n.Copy->setCheckState(0, Qt::Checked);
+    EXPECT_EQ(Transfer->ObjectTransferMode(), ObjectTransferMode_Copy);
+    EXPECT_EQ(n.Move->checkState(0), Qt::Unchecked);
+    EXPECT_FALSE(n.Documents->isDisabled());
+
+    // Two listed objects, one of a convertible type, with layer versions.
+    ListAll();
+    Transfer->ObjectCollection[0].ExtendedInfo = QStringLiteral("ObjectType=SSGKRZV1;VERSION=B2,A1");
+    Transfer->ObjectCollection[1].ExtendedInfo = QStringLiteral("ObjectType=BH;VERSION=A1");
+    Transfer->VersionTexts.insert(QStringLiteral("A1"), QStringLiteral("Drilling log"));
+    Transfer->SetOptionsState();
+    ASSERT_EQ(n.LayerData->childCount(), 2);
+    EXPECT_FALSE(n.LayerData->isHidden());
+    EXPECT_EQ(n.LayerData->child(0)->text(0), QStringLiteral("Drilling log"));
+    EXPECT_EQ(n.LayerData->child(0)->text(1), QStringLiteral("A1"));
+    EXPECT_EQ(n.LayerData->child(1)->checkState(0), Qt::Checked);
+    EXPECT_FALSE(n.ConversionGroup->isHidden());
+    EXPECT_FALSE(n.Conversion->isDisabled());
+    n.Move->setCheckState(0, Qt::Checked);
+    EXPECT_TRUE(n.LayerData->isHidden()) << "a move takes every version";
+    EXPECT_TRUE(n.ConversionGroup->isHidden()) << "a move converts nothing";
+    n.Copy->setCheckState(0, Qt::Checked);
+    n.Conversion->setCheckState(0, Qt::Checked);
+    EXPECT_TRUE(Transfer->ConversionChecked);
+    n.Conversion->setCheckState(0, Qt::Unchecked);
+    EXPECT_FALSE(Transfer->ConversionChecked);
+    n.LayerData->child(1)->setCheckState(0, Qt::Unchecked);
+    ASSERT_TRUE(Transfer->PrepareTransfer())
+        << Transfer->Protokoll.Lines().join(QLatin1Char('|')).toStdString();
+    EXPECT_EQ(Transfer->RemoveLayerVersions, QStringList{QStringLiteral("B2")});
+    // A version no object carries any more goes.
+    Transfer->ObjectCollection[0].ExtendedInfo = QStringLiteral("ObjectType=BH");
+    Transfer->SetOptionsState();
+    EXPECT_EQ(n.LayerData->childCount(), 1);
+
+    n.Data->setText(0, QStringLiteral("x"));
+    n.Move->setText(0, QStringLiteral("x"));
+    Transfer->LanguageChanged();
+    EXPECT_EQ(n.Data->text(0), GetResString(8725));
+    EXPECT_EQ(n.Move->text(0), GetResString(2967));
+
+    // Adding to a database: no choice, always a copy.
+    Transfer->SetObjectTransferMode(ObjectTransferMode_Move);
+    Transfer->BuildOptionsTree(false);
+    EXPECT_EQ(Transfer->OptionNodes().Method, nullptr);
+    EXPECT_EQ(tree.topLevelItemCount(), 2);
+    EXPECT_EQ(Transfer->ObjectTransferMode(), ObjectTransferMode_Copy);
+    // The MELTO conversion cannot be switched off, and is on from the start.
+    Transfer->SetSettingConversionType(tcvSah_Sep3);
+    Transfer->BuildOptionsTree(false);
+    EXPECT_EQ(Transfer->OptionNodes().Conversion->checkState(0), Qt::Checked);
+    EXPECT_TRUE(Transfer->OptionNodes().Conversion->isDisabled());
+    Transfer->OptionsTreeList = nullptr;
+}
+
+// A copy into a database that cannot hold the documents asks first; No
+// stops the preparation, Yes leaves the documents out with their box off.
+TEST_F(TransferSQLite, ACopyAsksBeforeItLeavesTheDocumentsOut)
+{
+    auto second = SecondDatabase();
+    ListAll();
+    Transfer->SourceObjectsHasDocuments = true;
+    Transfer->DestinationDatabase = second.get();
+    // The destination's archive answers that it cannot hold documents.
+    DatabaseTest::FakeDocumentServices documents;
+    TQuarvoCxTreeList tree;
+    Transfer->OptionsTreeList = &tree;
+    Transfer->BuildOptionsTree(true);
+    RecordingDialogs answers;
+    answers.Answer = mrNo;
+    EXPECT_FALSE(Transfer->PrepareTransfer());
+    ASSERT_EQ(answers.Shown.size(), 1);
+    EXPECT_TRUE(Transfer->CopyDocuments());
+    answers.Answer = mrYes;
+    EXPECT_TRUE(Transfer->PrepareTransfer())
+        << Transfer->Protokoll.Lines().join(QLatin1Char('|')).toStdString();
+    EXPECT_FALSE(Transfer->CopyDocuments());
+    EXPECT_EQ(Transfer->OptionNodes().Documents->checkState(0), Qt::Unchecked);
+    EXPECT_TRUE(Transfer->OptionNodes().Documents->isDisabled());
+    EXPECT_GE(documents.Calls.size(), 2);
+    Transfer->OptionsTreeList = nullptr;
+}
+
+// The layer versions' long texts come from the registration's "S3INTGRP"
+// when the transfer is made; a code it lacks stands as it is, and without
+// a registration the transfer works on with the codes.
+TEST_F(TransferSQLite, LayerVersionTextsComeFromTheVersionDictionary)
+{
+    TYClass_DictionaryRegistration* before = QuarvoGlobalDictionaryRegistration();
+    auto registration = TY_Quarvo::CreateRoot<TYClass_DictionaryRegistration>();
+    SetQuarvoGlobalDictionaryRegistration(registration.get());
+    QuarvoPtr<TYClass_Dictionary> versions = TY_Quarvo::CreateRoot<TYClass_Dictionary>();
+    versions->Description()->SetDescriptor(QStringLiteral("S3INTGRP"));
+    auto* code = versions->Codes()->AddClassToCollection<TYClass_DictionaryCode>();
+    code->SetCode(QStringLiteral("SV01"));
+    code->SetDefaultLong(QStringLiteral("Interpretation 1"));
+    versions->REFRESH_CodesRuntimes();
+    registration->AddLoadedDictionary(std::move(versions));
+    auto transfer = TY_Quarvo::CreateRoot<TYClass_QuarvoObjectTransfer>();
+    EXPECT_EQ(transfer->GetVersionLong(QStringLiteral("SV01")), QStringLiteral("Interpretation 1"));
+    EXPECT_EQ(transfer->GetVersionLong(QStringLiteral("SV09")), QStringLiteral("SV09"));
+    transfer.reset();
+    SetQuarvoGlobalDictionaryRegistration(nullptr);
+    auto without = TY_Quarvo::CreateRoot<TYClass_QuarvoObjectTransfer>();
+    EXPECT_EQ(without->GetVersionLong(QStringLiteral("SV01")), QStringLiteral("SV01"));
+    SetQuarvoGlobalDictionaryRegistration(before);
+}
+
+// What the progress window lets through while objects are written (a
+// click on the list or on OK) neither changes the list the run walks nor
+// starts a second run; afterwards the transfer takes changes again.
+TEST_F(TransferSQLite, TheListStaysAsItIsWhileARunWorks)
+{
+    ListAll();
+    ASSERT_TRUE(Transfer->PrepareTransfer());
+    int calls = 0;
+    Measurements.Hook = [&](qint32) {
+        ++calls;
+        EXPECT_TRUE(Transfer->Running());
+        Transfer->RemoveObjects({0, 1, 2});
+        EXPECT_EQ(Transfer->AddObject(*db, QStringLiteral("ABC123"), 9, QStringLiteral("Well 9"),
+                                      QStringLiteral("BH"), 7),
+                  TYClass_QuarvoObjectTransfer::tar_Refused);
+        EXPECT_FALSE(Transfer->PrepareTransfer());
+        Transfer->TransferObjects();
+    };
+    Transfer->TransferObjects();
+    EXPECT_EQ(calls, 3) << "one run, not one per nested call";
+    EXPECT_FALSE(Transfer->Running());
+    ASSERT_EQ(Transfer->ObjectCollection.size(), 3u);
+    EXPECT_EQ(Outcomes(), (QList<TTransferOutcome>{tto_Stored, tto_Stored, tto_Stored}));
+    Measurements.Hook = nullptr;
+    Transfer->RemoveObjects({0});
+    EXPECT_EQ(Transfer->ObjectCollection.size(), 2u);
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include "core/TY_Resources.h"
 #include "data/database/TYClass_Database.h"
 #include "documents/model/TADC_PrepareOptions.h"
+#include "documents/model/TArchiveTempFiles.h"
 #include "documents/model/TQuarvoDocumentServices.h"
 #include "documents/model/TQuarvoDocumentStore.h"
 #include "documents/model/TYClass_DocumentItem.h"
@@ -62,12 +63,18 @@ TQuarvoDocumentServices& ADC_Services()
 
 void ADC_PreparePreview(TYClass_Database& DataBase, TYClass_DocumentItem& Document)
 {
+    ADC_PreparePreview(ADC_Services(), DataBase, Document, 0);
+}
+
+void ADC_PreparePreview(TQuarvoDocumentServices& Services, TYClass_Database& DataBase,
+                        TYClass_DocumentItem& Document, quint32 PrepareOptions)
+{
     // The prepared form stays with the item until its data change.
     if (Document.ADC_PRDATA() || (Document.IsRTF() && Document.ADC_DATA())) return;
-    TQuarvoDocumentServices& services = ADC_Services();
+    TQuarvoDocumentServices& services = Services;
     const TADCPreparer pdf = Document.IsPDF() ? FindADCPreparer(QStringLiteral("PDF")) : TADCPreparer();
     if (!Document.IsRTF() && !pdf) {
-        services.DOCUMENTS_ADCPrepare(DataBase, &Document, 0);
+        services.DOCUMENTS_ADCPrepare(DataBase, &Document, PrepareOptions);
         return;
     }
     // RTF and PDF are not the program's own kinds: their bytes are read here.
@@ -533,24 +540,19 @@ bool DisplayArchiveDocument(const QString& FileName, TY_Quarvo* DocumentItem)
 
 QString ADC_WriteViewCopy(TYClass_Database& DataBase, TYClass_DocumentItem& Document)
 {
-    // One folder per session that only the owner may enter, made under a
-    // name nobody could have taken before (a known name in the shared
-    // temporary folder could be made by another user first); it goes when
-    // the program ends.
-    static QTemporaryDir session(QStandardPaths::writableLocation(QStandardPaths::TempLocation) +
-                                 QStringLiteral("/quarvo-view-XXXXXX"));
-    if (!session.isValid()) throw EQuarvoError::CreateResFmt(1709, {session.path()});
-    const QString folder = session.path();
-    QString suffix;
-    for (QChar c : Document.ADC_TYPE())
-        if (c.isLetterOrNumber() && c.unicode() < 128) suffix += c.toLower();
-    const QString file = folder + QStringLiteral("/document-") + QString::number(Document.ADC_ID()) +
-                         (suffix.isEmpty() ? QString() : QStringLiteral(".") + suffix.left(10));
-    QFile::setPermissions(file, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
-    QFile::remove(file);
-    ADC_Services().DOCUMENTS_SaveAs(DataBase, &Document, file);
-    QFile::setPermissions(file, QFileDevice::ReadOwner);
-    return file;
+    // The session's private folder; the bytes as "Save as" writes them.
+    TArchiveTempFiles& files = QuarvoArchiveTempFiles();
+    if (!files.IsValid()) throw EQuarvoError::CreateResFmt(1709, {TArchiveTempFiles::DefaultRoot()});
+    QTemporaryDir staging(files.Folder() + QStringLiteral("/staging-XXXXXX"));
+    if (!staging.isValid()) throw EQuarvoError::CreateResFmt(1709, {files.Folder()});
+    const QString written = staging.filePath(QStringLiteral("document"));
+    ADC_Services().DOCUMENTS_SaveAs(DataBase, &Document, written);
+    QFile source(written);
+    if (!source.open(QIODevice::ReadOnly)) throw EQuarvoError::CreateResFmt(3692, {written});
+    const QByteArray data = source.readAll();
+    source.close();
+    return files.Write(Document.ADC_ID(), DataBase.DatabaseName(), Document.ADC_NAME(), Document.ADC_TYPE(),
+                       data, TArchiveTempPurpose::View);
 }
 
 void ADC_DisplayDocument(TYClass_Database& DataBase, TYClass_DocumentItem& Document)

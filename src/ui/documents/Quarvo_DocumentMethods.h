@@ -36,7 +36,11 @@ TYClass_DocumentItem* ADC_ModelItem(const TYOM_Elementar* Node);
 TQuarvoDocumentServices& ADC_Services();
 
 // What the previews show of a document: RTF and PDF bytes read (the PDF's
-// first page prepared), every other kind prepared by the archive.
+// first page prepared), every other kind prepared by the archive with the
+// options. Nothing when the item holds its prepared form (or its RTF) already.
+void ADC_PreparePreview(TQuarvoDocumentServices& Services, TYClass_Database& DataBase,
+                        TYClass_DocumentItem& Document, quint32 PrepareOptions);
+// The same through the program's services, with no options.
 void ADC_PreparePreview(TYClass_Database& DataBase, TYClass_DocumentItem& Document);
 
 // Opens a document in its method window.

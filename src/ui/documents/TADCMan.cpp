@@ -8,13 +8,17 @@
 #include "data/database/TYClass_DatabaseSettingsDocuments.h"
 #include "documents/model/TQuarvoDocumentServices.h"
 #include "documents/model/TQuarvoDocumentStore.h"
+#include "foundation/helpers/Quarvo_ActionWindow.h"
 #include "foundation/helpers/Quarvo_MainMessages.h"
+#include "foundation/helpers/TQuarvoInvid.h"
 #include "foundation/richtext/Quarvo_RTFCodec.h"
 #include "ui/documents/Quarvo_DocumentMethods.h"
 #include "ui/documents/Quarvo_DocumentPreview.h"
+#include "ui/documents/Quarvo_EnclosedDocumentOwners.h"
 #include "ui/documents/TDLG_ADC_EditAliasNames.h"
 #include "ui/documents/TDlgAddADC.h"
 #include "ui/documents/TDlgAddADCReg.h"
+#include "ui/documents/TDlg_ADCSubParams.h"
 #include "ui/framework/controls/QuarvoApplication.h"
 #include "ui/framework/controls/QuarvoImages.h"
 #include "ui/main/TQuarvoMethodHandler.h"
@@ -191,8 +195,7 @@ void TADCMan::BuildForm()
     DocTreeView = new TADCDocTree(left);
     DocTreeView->setObjectName(QStringLiteral("DocTreeView"));
     CBSubDoks = new QCheckBox(left);
-    // The enclosed objects are not offered by this window yet.
-    CBSubDoks->setEnabled(false);
+    CBSubDoks->setObjectName(QStringLiteral("CBSubDoks"));
     leftLayout->addWidget(DocTreeView, 1);
     leftLayout->addWidget(CBSubDoks);
 
@@ -326,6 +329,9 @@ void TADCMan::BuildForm()
         if (QTreeWidgetItem* node = ItemOf(owner, Item->data(0, RoleFinder).toString())) SelectItem(node);
     });
     connect(CBPreview, &QCheckBox::toggled, this, [this] { RefreshPreview(); });
+    connect(CBSubDoks, &QCheckBox::toggled, this, [this](bool Checked) {
+        if (!InSubDoksClick) SubDoksClicked(Checked);
+    });
     connect(PreviewPage, &QTabWidget::currentChanged, this, [this] { RefreshPreview(); });
     PreviewMonitor->OnPosition = [this](const QString& Text) { LBPosition->setText(Text); };
     for (QPushButton* b : {BTExplorer, BTExplorerPreview})
@@ -572,8 +578,13 @@ void TADCMan::GenTree(TYClass_DocumentsOfObject* SelectOwner, const QString& Sel
     DocTreeView->clear();
     for (int o = 0; o < ADCColl->Count(); ++o) {
         TYClass_DocumentsOfObject* owner = ADCColl->Set(o);
-        auto* top = new QTreeWidgetItem(DocTreeView);
-        top->setText(0, o == 0 ? PrimaryNodeName : owner->GetUserClassName());
+        // An enclosed owner stands below the owner it was found in (which
+        // comes before it in the collection).
+        TYClass_DocumentsOfObject* parent = FOwnerParents.value(owner);
+        auto* top = parent && parent->TreeNode
+                        ? new QTreeWidgetItem(static_cast<QTreeWidgetItem*>(parent->TreeNode))
+                        : new QTreeWidgetItem(DocTreeView);
+        top->setText(0, o == 0 ? PrimaryNodeName : FOwnerNames.value(owner, owner->GetUserClassName()));
         top->setData(0, RoleKind, int(adcnk_Owner));
         top->setData(0, RoleOwner, QVariant::fromValue(quintptr(owner)));
         owner->TreeNode = top;
@@ -787,28 +798,7 @@ void TADCMan::RefreshPreview()
     PreviewStack->setCurrentWidget(PreviewMonitor);
     if (!doc || !CBPreview->isChecked() || PreviewPage->currentIndex() != 1 || !TheDatabase) return;
     try {
-        // The prepared form stays with the item until its data change.
-        if (!doc->ADC_PRDATA()) {
-            const TADCPreparer pdf = doc->IsPDF() ? FindADCPreparer(QStringLiteral("PDF")) : TADCPreparer();
-            if (doc->IsRTF() || pdf) {
-                if (!doc->ADC_DATA()) {
-                    if (doc->StoredInDB()) {
-                        Store().ReadDocumentData(*doc, true);
-                    } else {
-                        QFile source(Services().Aliases(*TheDatabase).GetPhysicalFileName(doc->ADC_FILE()));
-                        if (!source.open(QIODevice::ReadOnly))
-                            throw EQuarvoError::CreateResFmt(3692, {source.fileName()});
-                        doc->SetData(source.readAll());
-                    }
-                }
-                if (pdf) {
-                    doc->SetPrepared(pdf(*doc, 0));
-                    doc->UnLoadData();
-                }
-            } else {
-                Services().DOCUMENTS_ADCPrepare(*TheDatabase, doc, ADCPrepareOption(AdcPo_WithoutUnLoad));
-            }
-        }
+        ADC_PreparePreview(Services(), *TheDatabase, *doc, ADCPrepareOption(AdcPo_WithoutUnLoad));
     } catch (...) {
         Fail(std::current_exception());
     }
@@ -831,6 +821,133 @@ void TADCMan::keyPressEvent(QKeyEvent* Event)
         return;
     }
     TQuarvoMethodForm::keyPressEvent(Event);
+}
+
+// ---- Enclosed objects -------------------------------------------------------------------------
+
+void TADCMan::SubDoksClicked(bool Checked)
+{
+    auto setBox = [this](bool AChecked) {
+        InSubDoksClick = true;
+        CBSubDoks->setChecked(AChecked);
+        InSubDoksClick = false;
+    };
+    if (!Checked) {
+        SaveChangedStructures();
+        RemoveEnclosedOwners();
+        GenTree();
+        return;
+    }
+    if (!LeaveCheck()) {
+        setBox(false);
+        return;
+    }
+    bool projects = Sub1, objects = Sub2, points = Sub3, all = AllObj;
+    const bool chosen =
+        RunSubParamsDialog
+            ? RunSubParamsDialog(PrimaryLinkObjType, projects, objects, points, all)
+            : ExecuteADCSubParams(PrimaryLinkObjType, GetCenterPos(), projects, objects, points, all, this);
+    if (!chosen) {
+        setBox(false);
+        return;
+    }
+    Sub1 = projects;
+    Sub2 = objects;
+    Sub3 = points;
+    AllObj = all;
+    if (!AddEnclosedOwners()) setBox(false);
+}
+
+bool TADCMan::AddEnclosedOwners()
+{
+    if (!TheDatabase || ADCColl->Count() == 0) return false;
+    RemoveEnclosedOwners();
+    bool found = false;
+    {
+        TQuarvoActionScope progress(true, 2925, 100, ydaOpt_AllowCancel);
+        AddEnclosedLevel(ADCColl->Set(0), PrimaryLinkObjType, found);
+    }
+    GenTree();
+    if (!found) ShowMessageDlgRes(AllObj ? 2948 : 2949, 2925, mtInformation);
+    return found;
+}
+
+bool TADCMan::AddEnclosedLevel(TYClass_DocumentsOfObject* Parent, TADC_TreeEntryType Kind, bool& Found)
+{
+    TADC_TreeEntryType childKind = AdcTet_Unknown;
+    bool deeper = false;
+    qint32 locationID = 0;
+    switch (Kind) {
+    case AdcTet_Database:
+        childKind = AdcTet_Project;
+        deeper = Sub2;
+        break;
+    case AdcTet_Project:
+        childKind = AdcTet_Location;
+        deeper = Sub3;
+        break;
+    case AdcTet_Location:
+        // Only a location with its number has measuring points.
+        if (!TQuarvoInvid::TryLocationIDOf(Parent->INVID, locationID) || locationID <= 0) return true;
+        childKind = AdcTet_InvId;
+        break;
+    default: return true;
+    }
+    auto links = TY_Quarvo::CreateRoot<TYClass_DocumentLinks>();
+    try {
+        if (ListEnclosedOwners)
+            ListEnclosedOwners(Kind, Parent->PRJID, locationID, AllObj, Parent->DocumentsReadOnly, *links);
+        else if (AllObj)
+            DOCUMENTS_GetAllDocumentsList(*TheDatabase, Kind, Parent->PRJID, *links,
+                                          Parent->DocumentsReadOnly, locationID);
+        else
+            DOCUMENTS_GetChildDocumentsList(*TheDatabase, Kind, Parent->PRJID, *links,
+                                            Parent->DocumentsReadOnly, locationID);
+    } catch (...) {
+        // The tree keeps what was found so far.
+        Fail(std::current_exception());
+        return false;
+    }
+    for (int i = 0; i < links->Count(); ++i) {
+        if (QuarvoActionCancelled()) return false;
+        const TYClass_DocumentLink* link = links->Link(i);
+        if (!link) continue;
+        QuarvoActionTxtInc(link->ADC_NAME());
+        TYClass_DocumentsOfObject* owner = AddEnclosedOwner(*link, childKind, Parent);
+        if (!owner) continue;
+        Found = true;
+        if (deeper && !AddEnclosedLevel(owner, childKind, Found)) return false;
+    }
+    return true;
+}
+
+TYClass_DocumentsOfObject* TADCMan::AddEnclosedOwner(const TYClass_DocumentLink& Link,
+                                                     TADC_TreeEntryType Kind,
+                                                     TYClass_DocumentsOfObject* Parent)
+{
+    // An owner already shown (the primary itself, say) is not shown twice.
+    if (ADCColl->FindADCObjects(Link.ADC_PRJID(), Link.ADC_INVID())) return nullptr;
+    TYClass_DocumentsOfObject* owner = ADCColl->AddDocumentsOfObject(Link.ADC_PRJID(), Link.ADC_INVID());
+    owner->LinkType = Kind;
+    owner->DocumentsReadOnly = Link.ADC_READONLY();
+    owner->FolderStructureReadOnly = ADCColl->Set(0)->FolderStructureReadOnly;
+    FOwnerParents.insert(owner, Parent);
+    FOwnerNames.insert(owner, Link.ADC_NAME());
+    try {
+        Store().ReadDocumentsOfObject(*owner, &Services().Aliases(*TheDatabase), nullptr);
+    } catch (...) {
+        Fail(std::current_exception());
+    }
+    return owner;
+}
+
+void TADCMan::RemoveEnclosedOwners()
+{
+    SelectItem(DocTreeView->topLevelItem(0));
+    FOwnerParents.clear();
+    FOwnerNames.clear();
+    while (ADCColl->Count() > 1)
+        ADCColl->AtFree(ADCColl->Count() - 1);
 }
 
 void TADCMan::MarkChanged(TYClass_DocumentsOfObject* Owner)

@@ -29,6 +29,8 @@ class QTextEdit;
 class TQuarvoDocumentServices;
 class TQuarvoDocumentStore;
 class TYClass_Database;
+class TYClass_DocumentLink;
+class TYClass_DocumentLinks;
 
 // The folder or document to select when the manager opens (a finder ID; set
 // by the start function, used once). The entry the object-manager tree
@@ -183,6 +185,30 @@ public:
     bool SaveChangedStructures();
     bool CanDestroyMethod() override;
 
+    // ---- Enclosed objects ----------------------------------------------------------
+    // The choice of the enclosed-objects dialog: projects, objects,
+    // measuring points, and every owner or only those with documents.
+    bool Sub1 = false;
+    bool Sub2 = false;
+    bool Sub3 = false;
+    bool AllObj = false;
+    // The check box: on, after the leave check, the dialog and the walk (the
+    // box goes back when either is refused or cancelled); off, the changed
+    // trees saved and every owner but the primary gone.
+    void SubDoksClicked(bool Checked);
+    // The walk from the primary owner by the levels chosen, under the
+    // progress window (a cancel stops it); false when it found no owner
+    // (2948 or 2949 shown).
+    bool AddEnclosedOwners();
+    // The enclosed-objects dialog (TDlg_ADCSubParams when unset).
+    std::function<bool(TADC_TreeEntryType Kind, bool& Projects, bool& Objects, bool& MeasuringPoints,
+                       bool& AllObjects)>
+        RunSubParamsDialog;
+    // The owners below an owner (the archive's lists when unset).
+    std::function<void(TADC_TreeEntryType ParentKind, const QString& ProjectID, qint32 LocationID, bool All,
+                       bool ParentReadOnly, TYClass_DocumentLinks& Links)>
+        ListEnclosedOwners;
+
     // ---- Seams ----------------------------------------------------------------------
     // The add dialog: the IDs stored (the main document's last), or empty.
     std::function<QList<qint32>(TYClass_DocumentsOfObject& Owner, TYClass_DocumentStructureNode* Folder,
@@ -211,6 +237,15 @@ private:
     QString MethodHolding(qint32 DocumentID) const;
     // A command wrote documents: the object manager shows them anew.
     void DocumentsChanged() { FDocumentsChanged = true; }
+    // An enclosed owner of the walk: a link's owner below its parent owner.
+    TYClass_DocumentsOfObject* AddEnclosedOwner(const TYClass_DocumentLink& Link, TADC_TreeEntryType Kind,
+                                                TYClass_DocumentsOfObject* Parent);
+    // One level below Parent; false when the walk was cancelled.
+    bool AddEnclosedLevel(TYClass_DocumentsOfObject* Parent, TADC_TreeEntryType Kind, bool& Found);
+    // Every owner but the primary freed, with its tree nodes.
+    void RemoveEnclosedOwners();
+    QHash<const TYClass_DocumentsOfObject*, TYClass_DocumentsOfObject*> FOwnerParents;
+    QHash<const TYClass_DocumentsOfObject*, QString> FOwnerNames;
     bool FRenaming = false;
     bool FDocumentsChanged = false;
     std::unique_ptr<TQuarvoDocumentServices> FOwnServices;

@@ -7,12 +7,14 @@
 #include "core/EQuarvoError.h"
 #include "documents/model/TQuarvoDocumentServices.h"
 #include "ui/documents/DocumentManagerTestSupport.h"
+#include "ui/documents/Quarvo_EnclosedDocumentOwners.h"
 #include "ui/documents/TDLG_ADC_EditAliasNames.h"
 #include "ui/documents/TDlgAddADC.h"
 #include "ui/framework/controls/testsupport/WidgetTestSupport.h"
 #include "ui/main/YOM_DocumentArchiveModel.h"
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -304,6 +306,131 @@ TEST_F(DocumentManagerSystems, AMoveBetweenOwnersAsksAndMovesTheLinkAtOnce)
     EXPECT_EQ(moved->ChildCount(), 3);
     EXPECT_EQ(man->ADCColl->Set(0)->DocumentStructure()->FindFolder(QStringLiteral("Reports")), nullptr);
     EXPECT_TRUE(Errors.isEmpty()) << Errors.join('\n').toStdString();
+}
+
+// The enclosed objects of a project: the box opens the dialog, the walk
+// lists the project's objects and (with measuring points chosen) each
+// object's points, every owner below the one it was found in, its
+// documents read, its read-only flag taken from the list; unchecking
+// leaves the primary owner alone. A cancelled dialog and a walk that finds
+// nothing give the box back unchecked (the latter with 2949).
+TEST_F(DocumentManagerSystems, EnclosedObjectsStandBelowTheOwnerTheyWereFoundIn)
+{
+    auto man = std::make_unique<TADCMan>();
+    man->Initialize();
+    man->ShowError = [this](std::exception_ptr) { Errors << QStringLiteral("fault"); };
+    man->SetPrimaryParams(Project, QStringLiteral("PROJECT"), Db.get(), nullptr, QStringLiteral("Site"),
+                          AdcTet_Project, false);
+    man->LoadData();
+    QList<std::pair<int, qint32>> asked;
+    man->ListEnclosedOwners = [&](TADC_TreeEntryType AKind, const QString& AProject, qint32 ALocation,
+                                  bool AAll, bool AParentReadOnly, TYClass_DocumentLinks& ALinks) {
+        EXPECT_EQ(AProject, Project);
+        EXPECT_FALSE(AAll);
+        // A read-only owner's points are read only too.
+        EXPECT_EQ(AParentReadOnly, ALocation == 13);
+        asked.append({int(AKind), ALocation});
+        auto add = [&](const QString& AInvID, const char* AName, bool AReadOnly) {
+            auto* link = ALinks.AddClassToCollection<TYClass_DocumentLink>();
+            link->SetADC_PRJID(Project);
+            link->SetADC_INVID(AInvID);
+            link->SetADC_NAME(QString::fromLatin1(AName));
+            link->SetADC_READONLY(AReadOnly);
+        };
+        if (AKind == AdcTet_Project) {
+            add(QStringLiteral("PRJ0010012000"), "Demo 1", false);
+            add(QStringLiteral("PRJ0010013000"), "Demo 2", true);
+        } else if (AKind == AdcTet_Location && ALocation == 12) {
+            add(Owner, "Point 12", false);
+        }
+    };
+    bool objects = false;
+    bool points = false;
+    man->RunSubParamsDialog = [&](TADC_TreeEntryType AKind, bool&, bool& AObjects, bool& APoints,
+                                  bool& AAll) {
+        EXPECT_EQ(AKind, AdcTet_Project);
+        AObjects = objects;
+        APoints = points;
+        AAll = false;
+        return true;
+    };
+    objects = points = true;
+    man->CBSubDoks->setChecked(true);
+    EXPECT_TRUE(man->CBSubDoks->isChecked());
+    EXPECT_EQ(asked, (QList<std::pair<int, qint32>>{
+                         {AdcTet_Project, 0}, {AdcTet_Location, 12}, {AdcTet_Location, 13}}));
+    ASSERT_EQ(man->ADCColl->Count(), 4);
+    const QStringList texts = TreeTexts(*man);
+    const int site = int(texts.indexOf(QStringLiteral("Site")));
+    const int demo1 = int(texts.indexOf(QStringLiteral("  Demo 1")));
+    const int point = int(texts.indexOf(QStringLiteral("    Point 12")));
+    ASSERT_GE(site, 0) << texts.join('|').toStdString();
+    EXPECT_GT(demo1, site) << texts.join('|').toStdString();
+    EXPECT_GT(point, demo1) << texts.join('|').toStdString();
+    EXPECT_TRUE(texts.contains(QStringLiteral("  Demo 2"))) << texts.join('|').toStdString();
+    // The point's documents are read: the fixture's four.
+    TYClass_DocumentsOfObject* pointOwner = man->ADCColl->FindADCObjects(Project, Owner);
+    ASSERT_NE(pointOwner, nullptr);
+    EXPECT_EQ(pointOwner->DocumentCount(), 4);
+    EXPECT_EQ(pointOwner->LinkType, AdcTet_InvId);
+    EXPECT_TRUE(man->ADCColl->FindADCObjects(Project, QStringLiteral("PRJ0010013000"))->DocumentsReadOnly);
+    EXPECT_TRUE(Find(*man, QStringLiteral("Photo")));
+
+    man->CBSubDoks->setChecked(false);
+    EXPECT_EQ(man->ADCColl->Count(), 1);
+    EXPECT_FALSE(Find(*man, QStringLiteral("Demo 1")));
+
+    // Cancel: the box goes back.
+    man->RunSubParamsDialog = [](TADC_TreeEntryType, bool&, bool&, bool&, bool&) { return false; };
+    man->CBSubDoks->setChecked(true);
+    EXPECT_FALSE(man->CBSubDoks->isChecked());
+    EXPECT_EQ(man->ADCColl->Count(), 1);
+    // Nothing found: said, and the box goes back.
+    man->RunSubParamsDialog = [](TADC_TreeEntryType, bool&, bool&, bool&, bool&) { return true; };
+    man->ListEnclosedOwners = [](TADC_TreeEntryType, const QString&, qint32, bool, bool,
+                                 TYClass_DocumentLinks&) {};
+    man->CBSubDoks->setChecked(true);
+    EXPECT_FALSE(man->CBSubDoks->isChecked());
+    ASSERT_FALSE(Dialogs.Shown.isEmpty());
+    EXPECT_EQ(Dialogs.Shown.last().Text, GetResString(2949));
+    EXPECT_TRUE(Errors.isEmpty()) << Errors.join('\n').toStdString();
+}
+
+// The archive's lists of a project's objects: only those with documents,
+// or all of them in the register's order, the parent's read-only flag
+// passed on.
+TEST_F(DocumentManagerSystems, TheProjectsObjectsWithDocumentsOrAll)
+{
+    const QString locreg = Link().YDO_GetSchemaPrefixTabName(QStringLiteral("LOC_LOCREG"));
+    DatabaseTest::DropExistingTables(Link(), {locreg});
+    Link().ExecuteSQL(
+        QStringLiteral(
+            "CREATE TABLE %1 (PRJ_ID VARCHAR(6), LOCID INTEGER, INVID VARCHAR(16), LONGNAME VARCHAR(40))")
+            .arg(locreg));
+    for (const auto& [id, invid, name] :
+         {std::tuple{12, Owner, "Demo 1"}, std::tuple{13, OtherOwner, "Demo 2"}})
+        Link().ExecuteSQL(
+            QStringLiteral("INSERT INTO %1 (PRJ_ID, LOCID, INVID, LONGNAME) VALUES (:P, :L, :I, :N)")
+                .arg(locreg),
+            {{QStringLiteral("P"), Project},
+             {QStringLiteral("L"), id},
+             {QStringLiteral("I"), invid},
+             {QStringLiteral("N"), QString::fromLatin1(name)}});
+    auto names = [](const TYClass_DocumentLinks& ALinks) {
+        QStringList list;
+        for (int i = 0; i < ALinks.Count(); ++i)
+            list << ALinks.Link(i)->ADC_NAME() + QLatin1Char('|') + ALinks.Link(i)->ADC_INVID() +
+                        (ALinks.Link(i)->ADC_READONLY() ? QStringLiteral("|ro") : QString());
+        return list;
+    };
+    auto with = TY_Quarvo::CreateRoot<TYClass_DocumentLinks>();
+    DOCUMENTS_GetChildDocumentsList(*Db, AdcTet_Project, Project, *with, false, 0);
+    EXPECT_EQ(names(*with), QStringList{QStringLiteral("Demo 1|") + Owner});
+    auto all = TY_Quarvo::CreateRoot<TYClass_DocumentLinks>();
+    DOCUMENTS_GetAllDocumentsList(*Db, AdcTet_Project, Project, *all, true, 0);
+    EXPECT_EQ(names(*all), (QStringList{QStringLiteral("Demo 1|") + Owner + QStringLiteral("|ro"),
+                                        QStringLiteral("Demo 2|") + OtherOwner + QStringLiteral("|ro")}));
+    DatabaseTest::DropExistingTables(Link(), {locreg});
 }
 
 TEST_F(DocumentManagerSystems, MovesWithinAnOwnerReorderTheTreeAndRefuseNoOps)

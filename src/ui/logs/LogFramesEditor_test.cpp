@@ -1,14 +1,30 @@
 // The section's tool windows and frames inside the graphic editor: the
 // registration, the tree selection that shows and binds the windows, the
 // windows' buttons that move the tree, and the screenshots of the three.
+#include "graphics/document/TYClass_Graphic.h"
+#include "graphics/document/editing/TQuarvoGraphicEditing.h"
+#include "graphics/logs/TYClass_DepthScale.h"
+#include "graphics/logs/TYClass_GWater.h"
+#include "graphics/logs/TYClass_Samples.h"
+#include "graphics/logs/TYClass_SymbolLog.h"
+#include "graphics/logs/TYClass_Well.h"
+#include "graphics/logs/elements/TYClass_DrawDepthScale.h"
+#include "graphics/logs/elements/TYClass_DrawSamples.h"
+#include "graphics/logs/elements/TYClass_DrawWell.h"
 #include "graphics/logs/siteplan/TYClass_SitePlan.h"
 #include "ui/framework/controls/testsupport/WidgetTestSupport.h"
+#include "ui/framework/edits/TQuarvoSpinEdit.h"
 #include "ui/framework/frames/QuarvoFrameClasses.h"
 #include "ui/framework/frames/Y3FrameHandler.h"
 #include "ui/graphics/TGRF_MAIN.h"
 #include "ui/graphics/TGRF_Pages.h"
 #include "ui/graphics/TYGPaintForm.h"
 #include "ui/logs/Quarvo_UILogs.h"
+#include "ui/logs/frames/log/FRM_DepthScale.h"
+#include "ui/logs/frames/log/FRM_GWater.h"
+#include "ui/logs/frames/log/FRM_Samples.h"
+#include "ui/logs/frames/log/FRM_SymbolLog.h"
+#include "ui/logs/frames/log/FRM_Well.h"
 #include "ui/logs/frames/section/FRM_Section.h"
 #include "ui/logs/testsupport/LogFramesTestFixture_test.h"
 #include "ui/logs/tools/section/Tool_CrossSection_Line.h"
@@ -94,6 +110,123 @@ TEST_F(LogFramesEditor, EveryFrameOfTheLibraryIsLinkedToItsKey)
     EXPECT_EQ(QuarvoFrameClasses().FindClass(s->SectionParams(), s->SectionParams()),
               &TYFRM_SectionParams::QFrameClass);
     EXPECT_EQ(QuarvoFrameClasses().FindClass(s, s), &TYFRM_Section::QFrameClass);
+}
+
+TEST_F(LogFramesEditor, TheSideColumnsParametersFindTheirFrames)
+{
+    QuarvoPtr<TYClass_DepthScale> scale = TY_Quarvo::CreateRoot<TYClass_DepthScale>();
+    QuarvoPtr<TYClass_Samples> samples = TY_Quarvo::CreateRoot<TYClass_Samples>();
+    QuarvoPtr<TYClass_GWater> water = TY_Quarvo::CreateRoot<TYClass_GWater>();
+    QuarvoPtr<TYClass_Well> well = TY_Quarvo::CreateRoot<TYClass_Well>();
+    QuarvoPtr<TYClass_SymbolLog> symbols = TY_Quarvo::CreateRoot<TYClass_SymbolLog>();
+    const struct {
+        TY_Quarvo* Node;
+        const TQuarvoFrameClass* Frame;
+    } rows[] = {
+        {scale->Axis(), &TYFRM_DepthScaleAxis::QFrameClass},
+        {scale->Graphic(), &TYFRM_DepthScaleGraphic::QFrameClass},
+        {scale->Text(), &TYFRM_DepthScaleText::QFrameClass},
+        {samples->SampleDrawType(), &TYFRM_SampleDrawType::QFrameClass},
+        {samples->SampleDrawType()->SampleGraphicOptions(), &TYFRM_SampleGraphicOptions::QFrameClass},
+        {samples->SampleSourceOptions(), &TYFRM_SampleSourceOptions::QFrameClass},
+        {samples->SampleText(), &TYFRM_SampleText::QFrameClass},
+        {samples->SampleText()->SampleTextMacro(), &TYFRM_SampleTextMacro::QFrameClass},
+        {water->GWaterDataSource(), &TYFRM_GWaterDataSource::QFrameClass},
+        {water->GraphicOptions(), &TYFRM_GWaterGraphicOptions::QFrameClass},
+        {water->TextOptions(), &TYFRM_GWaterText::QFrameClass},
+        {well->WellSourceOptions(), &TYFRM_WellDataSource::QFrameClass},
+        {well->WellGraphicOptions(), &TYFRM_WellGraphic::QFrameClass},
+        {well->WellGraphicOptions()->Lines(), &TYFRM_WellGraphicLines::QFrameClass},
+        {well->WellHorScale(), &TYFRM_WellHorScale::QFrameClass},
+        {well->WellText(), &TYFRM_WellText::QFrameClass},
+        {well->WellText()->TextFilter(), &TYFRM_WellTableText::QFrameClass},
+        {well->Piezometers(), &TYFRM_WellPiezometers::QFrameClass},
+        {well->Piezometers()->Piezometer(3), &TYFRM_WellPiezo::QFrameClass},
+        {symbols->SymbolLogDataSource(), &TYFRM_SymbolLogDataSource::QFrameClass},
+    };
+    for (const auto& r : rows)
+        EXPECT_EQ(QuarvoFrameClasses().FindClass(r.Node, r.Node), r.Frame) << r.Frame->Name;
+}
+
+// In the editor's property panel: a depth scale, a sample and a well column
+// on the page, their nodes selected in the tree, their frames edited; the
+// editor takes the codes and the tree follows the draw type.
+TEST_F(LogFramesEditor, TheSideColumnsFramesEditTheirElementsInThePanel)
+{
+    {
+        QuarvoPtr<TYClass_Graphic> doc = NewDocument();
+        doc->GraphicObjects()->AddClassToCollection<TYClass_DrawDepthScale>()->SetElementPosition(200, 300,
+                                                                                                  150, 2000);
+        doc->GraphicObjects()->AddClassToCollection<TYClass_DrawSamples>()->SetElementPosition(400, 300, 300,
+                                                                                               2000);
+        doc->GraphicObjects()->AddClassToCollection<TYClass_DrawWell>()->SetElementPosition(800, 300, 300,
+                                                                                            2000);
+        doc->SaveToFile(File(QStringLiteral("side.YGF")));
+    }
+    Window->LoadFile(File(QStringLiteral("side.YGF")), true, false, false);
+    for (int i = 0; i < 4; ++i)
+        QCoreApplication::sendPostedEvents();
+    Window->Props_Show();
+    TYClass_Graphic* g = Window->ActiveSurface()->YGraphic();
+    ASSERT_NE(g, nullptr);
+    ASSERT_EQ(g->GraphicObjects()->Count(), 3);
+    auto* depth = QuarvoCast<TYClass_DrawDepthScale>(g->GraphicObjects()->ElementAt(0));
+    auto* samples = QuarvoCast<TYClass_DrawSamples>(g->GraphicObjects()->ElementAt(1));
+    auto* well = QuarvoCast<TYClass_DrawWell>(g->GraphicObjects()->ElementAt(2));
+    ASSERT_TRUE(depth && samples && well);
+    TQuarvoFrameHandler& handler = *Window->GraphicFrameHandler();
+    const auto showNode = [&](TYClass_GraphicElementar* Element, TY_Quarvo* Node) {
+        GraphicEditing(*g).SetSelectionToThis(Element);
+        Window->CheckPropsElement();
+        QCoreApplication::sendPostedEvents();
+        // Down the tree from the element, each node shown (and so expanded)
+        // before its children.
+        std::vector<TY_Quarvo*> path;
+        for (TY_Quarvo* n = Node; n && n != Element; n = n->ParentQuarvo)
+            path.insert(path.begin(), n);
+        EXPECT_EQ(handler.PropertyObject(), Element);
+        for (TY_Quarvo* n : path)
+            if (!handler.SelectObjectNode(n)) ADD_FAILURE() << n->GetUserClassName().toStdString();
+        QCoreApplication::sendPostedEvents();
+    };
+
+    TYClass_DepthScaleAxis* axis = depth->DrawParam()->Axis();
+    axis->SetDirection(dsc_down);
+    axis->SetUserRange(true);
+    showNode(depth, axis);
+    auto* axisFrame = ShownFrame<TYFRM_DepthScaleAxis>();
+    ASSERT_NE(axisFrame, nullptr);
+    EXPECT_EQ(axisFrame->GetPropertyClassObject(), axis);
+    EXPECT_TRUE(axisFrame->CBUserRange->isChecked());
+    axisFrame->RB2->click();
+    for (int i = 0; i < 4; ++i)
+        QCoreApplication::sendPostedEvents();
+    EXPECT_EQ(axis->Direction(), dsc_up);
+    EXPECT_FALSE(axis->UserRange());
+    EXPECT_EQ(handler.FrameSelectedClass(), axis);
+
+    TYClass_SampleDrawType* drawType = samples->SampleParams()->SampleDrawType();
+    showNode(samples, drawType);
+    auto* drawFrame = ShownFrame<TYFRM_SampleDrawType>();
+    ASSERT_NE(drawFrame, nullptr);
+    drawFrame->RBTable->click();
+    for (int i = 0; i < 4; ++i)
+        QCoreApplication::sendPostedEvents();
+    EXPECT_EQ(drawType->DrawType(), dsmpdt_table);
+
+    TYClass_WellHorScale* scale = well->WellParams()->WellHorScale();
+    scale->SetScale(40);
+    scale->OldScale = 0;
+    showNode(well, scale);
+    auto* scaleFrame = ShownFrame<TYFRM_WellHorScale>();
+    ASSERT_NE(scaleFrame, nullptr);
+    EXPECT_EQ(scaleFrame->REScale->Value(), 40);
+    EXPECT_EQ(scale->OldScale, 40);  // the set-up recorded what it showed
+    scaleFrame->CBConst->click();
+    for (int i = 0; i < 4; ++i)
+        QCoreApplication::sendPostedEvents();
+    EXPECT_TRUE(scale->UseConstantWide());
+    EXPECT_FALSE(scaleFrame->REScale->isEnabled());
 }
 
 TEST_F(LogFramesEditor, TheTreeSelectionShowsTheToolWindowOfTheNode)

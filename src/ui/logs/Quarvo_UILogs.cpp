@@ -2,9 +2,18 @@
 
 #include "ui/framework/frames/QuarvoFrameClasses.h"
 #include "ui/graphics/IQuarvoGraphicEditorHooks.h"
+#include "ui/logs/frames/datasequence/FRM_DataSeqAxes.h"
+#include "ui/logs/frames/datasequence/FRM_DataSeqDisplay.h"
+#include "ui/logs/frames/datasequence/FRM_DataSeqLayout.h"
+#include "ui/logs/frames/datasequence/FRM_DataSeqSeries.h"
+#include "ui/logs/frames/log/FRM_DepthScale.h"
+#include "ui/logs/frames/log/FRM_GWater.h"
 #include "ui/logs/frames/log/FRM_LogColumn.h"
 #include "ui/logs/frames/log/FRM_LogSigns.h"
 #include "ui/logs/frames/log/FRM_LogTexts.h"
+#include "ui/logs/frames/log/FRM_Samples.h"
+#include "ui/logs/frames/log/FRM_SymbolLog.h"
+#include "ui/logs/frames/log/FRM_Well.h"
 #include "ui/logs/frames/section/FRM_Section.h"
 #include "ui/logs/frames/section/FRM_SectionScenes.h"
 #include "ui/logs/tools/section/Tool_CrossSection_Line.h"
@@ -43,6 +52,49 @@ std::span<const TQuarvoFrameClass* const> LogFrameClasses()
         &TYFRM_LogSignLevel::QFrameClass,
         &TYFRM_LogTableType::QFrameClass,
         &TYFRM_LogTextMacro::QFrameClass,
+        // The data-sequence diagram: axes, series, their drawing, the layout.
+        &TYFRM_Axis::QFrameClass,
+        &TYFRM_DataSeqCaption::QFrameClass,
+        &TYFRM_DataSeqCurve::QFrameClass,
+        &TYFRM_DataSeqDrawSeries::QFrameClass,
+        &TYFRM_DataSeqGraphic::QFrameClass,
+        &TYFRM_DataSeqGrid::QFrameClass,
+        &TYFRM_DataSeqLink::QFrameClass,
+        &TYFRM_DataSeqParam::QFrameClass,
+        &TYFRM_DataSeqPeakValues::QFrameClass,
+        &TYFRM_DataSeqSerie::QFrameClass,
+        &TYFRM_DataSeqSeriesExtOptions::QFrameClass,
+        &TYFRM_DataSeqSingleValues::QFrameClass,
+        &TYFRM_DataSeqSymbol::QFrameClass,
+        &TYFRM_DataSeqTable::QFrameClass,
+        &TYFRM_DataSeqValueAxisEachSerie::QFrameClass,
+        &TYFRM_DepthAxisParams::QFrameClass,
+        &TYFRM_DepthAxisText::QFrameClass,
+        &TYFRM_ValueAxis::QFrameClass,
+        &TYFRM_ValueAxisParams::QFrameClass,
+        &TYFRM_ValueAxisRange::QFrameClass,
+        &TYFRM_ValueAxisText::QFrameClass,
+        // The side columns: depth scale, samples, groundwater, well, symbol log.
+        &TYFRM_DepthScaleAxis::QFrameClass,
+        &TYFRM_DepthScaleGraphic::QFrameClass,
+        &TYFRM_DepthScaleText::QFrameClass,
+        &TYFRM_GWaterDataSource::QFrameClass,
+        &TYFRM_GWaterGraphicOptions::QFrameClass,
+        &TYFRM_GWaterText::QFrameClass,
+        &TYFRM_SampleDrawType::QFrameClass,
+        &TYFRM_SampleGraphicOptions::QFrameClass,
+        &TYFRM_SampleSourceOptions::QFrameClass,
+        &TYFRM_SampleText::QFrameClass,
+        &TYFRM_SampleTextMacro::QFrameClass,
+        &TYFRM_SymbolLogDataSource::QFrameClass,
+        &TYFRM_WellDataSource::QFrameClass,
+        &TYFRM_WellGraphic::QFrameClass,
+        &TYFRM_WellGraphicLines::QFrameClass,
+        &TYFRM_WellHorScale::QFrameClass,
+        &TYFRM_WellPiezo::QFrameClass,
+        &TYFRM_WellPiezometers::QFrameClass,
+        &TYFRM_WellTableText::QFrameClass,
+        &TYFRM_WellText::QFrameClass,
     };
     return frames;
 }

@@ -540,7 +540,10 @@ void TYOMDB_MesPoint::GetMethodList()
             db->DOCUMENTS_AllowOnNode(adcn_Measurementpoint))
             AddIconMethod(CWT_ADCManager, 88, 2843, -1, -1);
         AddIconMethod(CWT_MoveMP, 96, 7633, -1, -1);
-        if (!db->PROJECT_IsReadOnly(PRJ_ID())) AddIconMethod(CWT_ImportMeasurementData, 50, 6125, -1, -1);
+        if (!db->PROJECT_IsReadOnly(PRJ_ID())) {
+            AddIconMethod(CWT_ImportMeasurementData, 50, 6125, -1, -1);
+            AddIconMethod(CWT_CheckImportValues, 140, 8566, -1, -1);
+        }
     }
     AddPopupMethod(CWT_Refresh, 2378);
     AddPopupMethod(CWT_Func_CloseQueryNode, 5867);

@@ -178,6 +178,7 @@ void TYOMDB_Object::GetMethodList()
     if (keeper && keeper->AddToProject_CanAdd(this)) AddIconMethod(CWT_ProjectAddObjF, 20, 2393, -1, -1);
     AddIconMethod(CWT_BASEditor, 25, readOnly ? 2142 : 2314, -1, -1);
     AddIconMethod(CWT_MESEditor, 33, readOnly ? 2441 : 6210, -1, -1);
+    if (!readOnly) AddIconMethod(CWT_CheckImportValues, 140, 8566, -1, -1);
     AddGraphicMethod();
     AddIconMethod(CWT_WebMap, 156, 10124, -1, -1);
     if (QuarvoDatabaseServices<IQuarvoDocumentServices>() && db->DOCUMENTS_AllowOnNode(adcn_Location))

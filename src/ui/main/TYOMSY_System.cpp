@@ -315,6 +315,7 @@ void TYOMSY_DataTypes::GetMethodList()
     SystemNamed(AddIconMethod(CWT_MeasurementDataType, 35, 0, -1, -1), QStringLiteral("New data type"));
     SystemNamed(AddIconMethod(CWT_ImportDT, 134, 0, -1, -1), QStringLiteral("Import data types"));
     SystemNamed(AddIconMethod(CWT_ExportDT, 133, 0, -1, -1), QStringLiteral("Export data types"));
+    AddIconMethod(CWT_CompareDataTypesSys, 35, 8312, -1, -1);
     SystemNamed(AddIconMethod(CWT_DeleteDTs, 111, 0, -1, -1), QStringLiteral("Deinstall data types"));
 }
 

@@ -453,7 +453,7 @@ protected:
     {
         QStringList names{Link.YDO_GetSchemaPrefixTabName(QStringLiteral("MES_MESREG")),
                           Link.YDO_GetSchemaPrefixTabName(QStringLiteral("LOC_PRBREG"))};
-        for (const char* dt : {"DWL", "DRN", "DWQ", "DLB", "TW1", "TC1", "TS1"})
+        for (const char* dt : {"DWL", "DRN", "DWQ", "DLB", "G78", "TW1", "TC1", "TS1"})
             for (const char* suffix : {"TAB01", "TAB02", "VAL01", "TXT01", "DAT01"}) {
                 const QString name = Link.YDO_GetSchemaPrefixTabName(
                     QStringLiteral("MES_") + QString::fromLatin1(dt) + QString::fromLatin1(suffix));
@@ -604,7 +604,7 @@ protected:
                 names << link->YDO_GetSchemaPrefixTabName(QString::fromLatin1(pool) + t);
         for (const QString& t : QuarvoDemoGeotechTables())
             names << link->YDO_GetSchemaPrefixTabName(t);
-        for (const char* dt : {"DWL", "DRN", "DWQ", "DLB", "TW1", "TC1", "TS1"})
+        for (const char* dt : {"DWL", "DRN", "DWQ", "DLB", "G78", "TW1", "TC1", "TS1"})
             for (const char* suffix : {"TAB01", "TAB02", "VAL01", "TXT01", "DAT01"})
                 names << link->YDO_GetSchemaPrefixTabName(QStringLiteral("MES_") + QString::fromLatin1(dt) +
                                                           QString::fromLatin1(suffix));

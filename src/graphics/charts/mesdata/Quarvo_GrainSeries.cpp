@@ -1,11 +1,13 @@
 #include "graphics/charts/mesdata/Quarvo_GrainSeries.h"
 
+#include "core/EQuarvoError.h"
 #include "core/TSVO_TransOpt.h"
 #include "data/tables/records/TY_Record.h"
 #include "data/tables/table/TY_Table.h"
 #include "graphics/basic/TYClass_PolyPoints.h"
 #include "graphics/charts/mesdata/Quarvo_TimeLinePoints.h"
-#include "graphics/charts/model/TYClass_GrainConfCurveAreas.h"
+#include "graphics/grainsize/TYClass_GrainConfCurveAreas.h"
+#include "graphics/grainsize/TYClass_GrainMain.h"
 #include "graphics/logs/TYClass_LegendMacros.h"
 #include "model/objects/TY_DBData_DataType.h"
 #include "model/objects/TY_QuarvoObject.h"
@@ -13,9 +15,47 @@
 
 namespace {
 
+// The grain-size analysis behind the charts' interface.
+class TGrainMainAnalysis : public IGrainAnalysis {
+public:
+    void LoadFromClassXML(const QString& AXML) override
+    {
+        QString problem;
+        FMain = LoadGrainMainFromText(AXML, &problem);
+        if (!FMain) throw EQuarvoError::CreateStr(problem);
+    }
+    const TYClass_GrainConfCurveAreas* CurveAreas() const override
+    {
+        return FMain ? FMain->GrainChartSetup()->CurveAreas() : nullptr;
+    }
+    const TYClass_PolyCurve* PolyCurve() const override
+    {
+        return FMain ? FMain->GrainChartSetup()->PolyCurve() : nullptr;
+    }
+    void GetMessVals(TYClass_Table& AResult, bool ADrawSum) const override
+    {
+        if (FMain) FMain->GetMessVals(&AResult, ADrawSum);
+    }
+    void FillLegendMacros(TYClass_LegendMacros& AMacros) const override
+    {
+        if (!FMain) return;
+        QStringList texts;
+        for (int m = 0; m < AMacros.Count(); ++m)
+            texts << (AMacros.MacroAt(m) ? AMacros.MacroAt(m)->LegendText : QString());
+        FMain->GetMessVals(nullptr, true);
+        FMain->GrainCalcs()->CalculateLegendMacros(texts);
+        FMain->CalculateLegendMacros(texts);
+        for (int m = 0; m < AMacros.Count(); ++m)
+            if (TYClass_LegendMacro* macro = AMacros.MacroAt(m)) macro->LegendText = texts[m];
+    }
+
+private:
+    QuarvoPtr<TYClass_GrainMain> FMain;
+};
+
 TGrainAnalysisFactory& Factory()
 {
-    static TGrainAnalysisFactory factory;
+    static TGrainAnalysisFactory factory = [] { return std::make_unique<TGrainMainAnalysis>(); };
     return factory;
 }
 

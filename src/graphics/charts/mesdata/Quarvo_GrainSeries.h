@@ -1,9 +1,9 @@
 // The grain-size curve of a sample: the analysis stored in the field
 // "GRZRESULT" of its data type "G78" (the whole analysis in class XML),
 // restored and asked for its measured curve, its curve areas, its poly
-// curve and the characteristic values of its legends. The analysis classes
-// come with the grain-size analysis; they reach the charts through
-// IGrainAnalysis and a factory the program installs.
+// curve and the characteristic values of its legends. The analysis is the
+// grain-size library's TYClass_GrainMain behind IGrainAnalysis; tests may
+// install another factory.
 #pragma once
 
 #include "graphics/charts/mesdata/Quarvo_SeriesSource.h"
@@ -30,8 +30,8 @@ public:
 };
 
 using TGrainAnalysisFactory = std::function<std::unique_ptr<IGrainAnalysis>()>;
-// The program's factory of analyses; none until the grain-size analysis is
-// installed (then no analysis is restored).
+// The program's factory of analyses: the grain-size analysis unless another
+// is installed (none: no analysis is restored).
 const TGrainAnalysisFactory& GrainAnalysisFactory();
 void SetGrainAnalysisFactory(TGrainAnalysisFactory AFactory);
 

@@ -5,7 +5,8 @@
 
 #include "graphics/basic/TYClass_PolyPoints.h"
 #include "graphics/charts/mesdata/MesdataTestSupport_test.h"
-#include "graphics/charts/model/TYClass_GrainConfCurveAreas.h"
+#include "graphics/grainsize/TYClass_GrainConfCurveAreas.h"
+#include "graphics/grainsize/TYClass_GrainMain.h"
 #include "graphics/logs/TYClass_LegendMacros.h"
 
 namespace {
@@ -107,6 +108,29 @@ TEST_F(GrainSeries, NoAnalysisDrawsNothingAndRaisesNothing)
     Factory = nullptr;
     Run();
     EXPECT_EQ(Result->GetRecordCount(), 0);
+}
+
+TEST_F(GrainSeries, TheProgramsFactoryRestoresTheGrainSizeAnalysis)
+{
+    auto analysis = TY_Quarvo::CreateRoot<TYClass_GrainMain>();
+    analysis->SetAnalysisType(an_Filter);
+    analysis->SetNumber(QStringLiteral("K-1"));
+    TYClass_GrainFilters* sieves = analysis->FilterAnalysis()->Filters();
+    sieves->AddFilter(2, 0);
+    sieves->AddFilter(0.063, 60);
+    sieves->AddFilter(0, 40);
+    analysis->FilterAnalysis()->SetProbeWeight(100);
+    analysis->GrainChartSetup()->CurveAreas()->SetName(QStringLiteral("Filter sand"));
+    Store(analysis->SaveToClassXMLString());
+    Legend->MacroAt(0)->SetMacro(QStringLiteral("$%GRAINExNr$ d60 $%GRAINd60$"));
+    Result = TYClass_GrainMain::CreateResultTable();
+    Factory = GrainAnalysisFactory();
+    Run(true);
+    ASSERT_EQ(Result->GetRecordCount(), 2);
+    EXPECT_EQ(Result->GetRecord(0)->GetValueReal(0), 0.063);
+    EXPECT_EQ(Result->GetRecord(0)->GetValueReal(1), 40);
+    EXPECT_EQ(Areas->Name(), QStringLiteral("Filter sand"));
+    EXPECT_EQ(Legend->MacroAt(0)->LegendText, QStringLiteral("K-1 d60 0.7087"));
 }
 
 }  // namespace

@@ -17,23 +17,6 @@
 
 namespace {
 
-struct TCompFieldDef {
-    const char* Name;
-    const char* Type;
-    quint8 Decimals;
-    const char* Format;
-    quint32 Caption;
-};
-
-const TCompFieldDef kCompFields[] = {
-    {"%MESPARAMLONG", "C", 0, "", 3712},  {"%MESPARAMSHORT", "C", 0, "", 3713},
-    {"%LISTPARAMUNIT", "C", 0, "", 3601}, {"%LISTVALUE", "N", 4, "D", 3707},
-    {"%MESVALUE", "N", 4, "D", 3708},     {"%MESPERCENT", "N", 2, "8.2", 6159},
-    {"%MESFACTOR", "N", 2, "6.2", 6142},  {"%LISTVALUESENS", "N", 2, "", 3711},
-    {"%SENSITIVITY", "N", 2, "", 3710},   {"%MESPARAMVALUE", "N", 2, "D", 4834},
-    {"%MESPARAMUNIT", "C", 0, "", 4835},
-};
-
 const TYClass_FieldDef* ParamFieldDef(const TYClass_MesdataInvidList& AList, const QString& AName)
 {
     const TYClass_MeasurementDescription* desc = AList.MesDescription();
@@ -44,6 +27,15 @@ const TYClass_FieldDef* ParamFieldDef(const TYClass_MesdataInvidList& AList, con
 }
 
 }  // namespace
+
+const TLVCalcField kListComparisonCalcFields[kListComparisonCalcFieldCount] = {
+    {"%MESPARAMLONG", "C", 80, 0, "", 3712},  {"%MESPARAMSHORT", "C", 80, 0, "", 3713},
+    {"%LISTPARAMUNIT", "C", 80, 0, "", 3601}, {"%LISTVALUE", "N", 20, 4, "D", 3707},
+    {"%MESVALUE", "N", 20, 4, "D", 3708},     {"%MESPERCENT", "N", 20, 2, "8.2", 6159},
+    {"%MESFACTOR", "N", 20, 2, "6.2", 6142},  {"%LISTVALUESENS", "N", 20, 2, "", 3711},
+    {"%SENSITIVITY", "N", 20, 2, "", 3710},   {"%MESPARAMVALUE", "N", 20, 2, "D", 4834},
+    {"%MESPARAMUNIT", "C", 80, 0, "", 4835},
+};
 
 bool ConvertWithProgramUnits(const QString& AFrom, const QString& ATo, double& AValue)
 {
@@ -88,9 +80,9 @@ int CalcLV(const TYClass_MesdataInvidList& AList, const TSeriesRequest& ARequest
             fields->AddDateFieldDef(prefix + QStringLiteral("SMPDATE"));
         fields->AddTextFieldDef(prefix + QStringLiteral("SMPTIME"), 5);
         const int first = fields->Count();
-        for (const TCompFieldDef& f : kCompFields) {
+        for (const TLVCalcField& f : kListComparisonCalcFields) {
             TYClass_FieldDef* def = fields->AddField(QString::fromLatin1(f.Name), QString::fromLatin1(f.Type),
-                                                     f.Type[0] == 'C' ? 80 : 20, f.Decimals);
+                                                     f.Length, f.Decimals);
             def->SetField_Fmt(QString::fromLatin1(f.Format));
             def->SetField_Long(GetResString(f.Caption));
         }

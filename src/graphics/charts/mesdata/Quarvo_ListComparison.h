@@ -56,6 +56,21 @@ enum TListComparisonColumn : int {
     lcc_OrgUnit = 10,
 };
 
+// One result field of the comparison table: name, type letter (C text, N
+// number), length, decimals, display format and caption resource. The
+// report definition lists the same fields for the column macros.
+struct TLVCalcField {
+    const char* Name;
+    const char* Type;
+    quint8 Length;
+    quint8 Decimals;
+    const char* Format;
+    quint32 Caption;
+};
+inline constexpr int kListComparisonCalcFieldCount = 11;
+// The fields in the order of TListComparisonColumn.
+extern const TLVCalcField kListComparisonCalcFields[kListComparisonCalcFieldCount];
+
 // Adds the fields and the rows of the shown values to AResultTable. Every
 // parameter's limit is reset before the list is loaded, so that a switched
 // list never compares with the limits of the one before. The index of the

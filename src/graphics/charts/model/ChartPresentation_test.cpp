@@ -3,6 +3,7 @@
 // collections; one row per class.
 #include "graphics/charts/ChartsTestFixture_test.h"
 #include "graphics/charts/model/TYClass_DiagParams.h"
+#include "graphics/charts/model/TYClass_TimeLineSourceLink.h"
 #include "graphics/charts/model/TYClass_YDChart.h"
 #include "graphics/charts/model/TYClass_YDChartCircle.h"
 #include "graphics/charts/model/TYClass_YDChartDesign.h"
@@ -17,6 +18,8 @@
 #include "graphics/charts/model/TYClass_YDSingleCharts.h"
 #include "graphics/charts/model/TYClass_YDTimeAxisRange.h"
 #include "graphics/charts/model/TYClass_YDTimeLineChart.h"
+#include "graphics/charts/model/TYClass_YDTimeLineGenerator.h"
+#include "graphics/charts/model/TYClass_YDTimeLineRegression.h"
 #include "graphics/document/elements/TYClass_UserPolyLine.h"
 #include "graphics/logs/TYClass_AngleParam.h"
 #include "graphics/logs/TYClass_ValueAxisParams.h"
@@ -58,6 +61,11 @@ TEST_F(ChartPresentation, NamesImagesChangeCodesAndHelpTopics)
         {&TYClass_SingleChartParams::QClass, "Parameter list", 132, 0, -1},
         {&TYClass_SingleChartParam::QClass, "Parameter", 110, 0, 5484},
         {&TYClass_YDChartParameters::QClass, "Parameters", 132, 0, -1},
+        {&TYClass_YDTimeLineRegression::QClass, "Regression calculation", -1, 0, 8653},
+        {&TYClass_TimeLineSourceLink::QClass, "Master series", -1, 0, -1},
+        {&TYClass_TimeLineSourceLinks::QClass, "Influencing factor", -1, 0, -1},
+        {&TYClass_YDTimeLineGenerator::QClass, "Preferences", 514, 0, -1},
+        {&TYClass_YDTimeLineCheckedFixedLine::QClass, "Preferences", 515, 0, -1},
         {&TYClass_ValueParam::QClass, "Measurement parameter", 110, 0, -1},
         {&TYClass_ChartParamsLists::QClass, "Rows", 206, 0, -1},
         {&TYClass_YDSingleCharts::QClass, "Pie/Bar chart", 261, 0, 5465},
@@ -128,6 +136,7 @@ TEST_F(ChartPresentation, CollectionOptions)
         {&TYClass_UserPolyLines::QClass, &TYClass_UserPolyLine::QClass, tcfb_allbuttons, 201, 3256},
         {&TYClass_UserTexts::QClass, &TYClass_UserText::QClass, tcfb_allbuttons, 201, 3256},
         {&TYClass_UserSymbols::QClass, &TYClass_UserSymbol::QClass, tcfb_allbuttons, 201, 3256},
+        {&TYClass_TimeLineSourceLinks::QClass, &TYClass_TimeLineSourceLink::QClass, tcfb_allbuttons, 203, 0},
     };
     for (const Row& r : rows) {
         SCOPED_TRACE(r.Class->ClassName().toStdString());
@@ -140,6 +149,12 @@ TEST_F(ChartPresentation, CollectionOptions)
         EXPECT_EQ(options.HintRes, r.Hint);
         EXPECT_EQ(options.MinItemCount, 0);
     }
+    auto links = TY_Quarvo::CreateRoot<TYClass_TimeLineSourceLinks>();
+    TCollectionOptions linkOptions;
+    links->GetCollectionClassInfo(linkOptions);
+    EXPECT_EQ(linkOptions.MaxItemCount, 6) << "six influencing factors at most";
+    auto regression = TY_Quarvo::CreateRoot<TYClass_YDTimeLineRegression>();
+    EXPECT_EQ(regression->RegressionMasterSource()->GetHelpClassID(0), 8657);
     auto lists = TY_Quarvo::CreateRoot<TYClass_ChartParamsLists>();
     TCollectionOptions options;
     lists->GetCollectionClassInfo(options);

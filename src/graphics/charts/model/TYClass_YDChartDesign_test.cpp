@@ -1,6 +1,9 @@
 // The areas of a chart design: which area a point lies in (checked against
 // Qt's odd-even regions), the legend colours of data-sequence pictures and
 // the derived data sequence of the areas' formulas.
+#include "data/tables/TYClass_FieldDefs.h"
+#include "data/tables/records/TY_Record.h"
+#include "data/tables/table/TY_Table.h"
 #include "foundation/graphics/TYClass_GraphicSign.h"
 #include "foundation/testsupport/RecordingActionWindow.h"
 #include "graphics/basic/QuarvoGDI.h"

@@ -2,9 +2,9 @@
 
 #include "foundation/helpers/Quarvo_Macros.h"
 #include "graphics/basic/TYClass_SignOutLine.h"
-#include "graphics/charts/model/TYClass_GrainConfCurveAreas.h"
 #include "graphics/charts/model/TYClass_YDChart.h"
 #include "graphics/charts/model/TYClass_YDChartParameter.h"
+#include "graphics/grainsize/TYClass_GrainConfCurveAreas.h"
 #include "graphics/logs/TYClass_ValueAxisParams.h"
 
 QUARVO_CLASS_IMPL(TYClass_YDChartXY)

@@ -5,10 +5,10 @@
 #include "graphics/basic/TYClass_Line.h"
 #include "graphics/basic/TYClass_SignOutLine.h"
 #include "graphics/charts/ChartsTestFixture_test.h"
-#include "graphics/charts/model/TYClass_GrainConfCurveAreas.h"
 #include "graphics/charts/model/TYClass_YDChart.h"
 #include "graphics/charts/model/TYClass_YDChartParameter.h"
 #include "graphics/charts/model/TYClass_YDChartXY.h"
+#include "graphics/grainsize/TYClass_GrainConfCurveAreas.h"
 #include "graphics/logs/TYClass_ValueAxisParams.h"
 
 #include <vector>

@@ -192,6 +192,43 @@ double TCurveFitCalculator::FittedLinear(double AX) const
     return y;
 }
 
+TCurveFitCurve TCurveFitCalculator::Curve() const
+{
+    TCurveFitCurve curve;
+    curve.Type = FFitType;
+    curve.Valid = FHasFit && !FFitError;
+    if (!curve.Valid) return curve;
+    curve.ScaledCoeffs = FScaledCoeffs;
+    curve.Centre = FCentre;
+    curve.Scale = FScale;
+    curve.RawCoeffs = FResultCoeffs;
+    return curve;
+}
+
+double TCurveFitCurve::Y(double AX) const
+{
+    if (!Valid || !std::isfinite(AX)) return kCurveFitNaN;
+    double y = 0;
+    for (int k = 0; k < ScaledCoeffs.size(); ++k) {
+        double basis = 1;
+        if (k > 0) switch (Type) {
+            case cft_HyperbolFit:
+                if (AX == 0) return kCurveFitNaN;
+                basis = 1 / AX;
+                break;
+            case cft_LogFit:
+                if (AX <= 0) return kCurveFitNaN;
+                basis = std::log(AX);
+                break;
+            case cft_Exponential: basis = std::exp(AX); break;
+            case cft_LogFit2: return kCurveFitNaN;
+            default: basis = std::pow((AX - Centre) / Scale, k); break;
+            }
+        y += ScaledCoeffs[k] * basis;
+    }
+    return Type == cft_Exponential2 ? std::exp(y) : y;
+}
+
 double TCurveFitCalculator::FitCurve_GetY(double AX) const
 {
     if (FFitType == cft_LogFit2) return kCurveFitNaN;

@@ -41,6 +41,21 @@ enum TCurveFitType : quint8 {
     cft_Exponential2 = 7
 };
 
+// The curve of one fit as a value the caller may keep after the calculator
+// is gone: the type, the solution in the fit's own (for polynomials centred
+// and scaled) basis and the raw-x coefficients.
+struct TCurveFitCurve {
+    TCurveFitType Type = cft_LinearFit;
+    bool Valid = false;
+    Eigen::VectorXd ScaledCoeffs;
+    double Centre = 0;
+    double Scale = 1;
+    std::vector<double> RawCoeffs;
+    // ŷ at x in the scaled basis (no cancellation of large raw
+    // coefficients); NaN without a curve or outside the type's domain.
+    double Y(double AX) const;
+};
+
 class TCurveFitCalculator {
 public:
     // The input table stays the caller's (it is sorted by the x field when
@@ -78,6 +93,8 @@ public:
     QString FitErrorMsg() const { return FFitErrorMsg; }
     // The fitted y at x (NaN outside the type's domain or without a fit).
     double FitCurve_GetY(double AX) const;
+    // The last fit's curve (not Valid after a failure).
+    TCurveFitCurve Curve() const;
     // The points of the last fit (for the exponential with negative values
     // the y are ln y).
     int NumData() const { return int(FPointsX.size()); }

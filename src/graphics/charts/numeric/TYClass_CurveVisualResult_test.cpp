@@ -1,14 +1,16 @@
 #include "graphics/charts/numeric/TYClass_CurveVisualResult.h"
 
 #include "graphics/charts/ChartsTestFixture_test.h"
+#include "graphics/charts/model/TYClass_YDTimeLineGenerator.h"
+#include "graphics/charts/model/TYClass_YDTimeLineRegression.h"
 
 #include <cmath>
 #include <limits>
 
 namespace {
 
-// Stand-ins for the owners whose classes decide the defaults, registered
-// under their class IDs.
+// A trend line's stand-in: bands and events as plain items. The other
+// owners are the real classes, whose class IDs decide the defaults.
 #define CurveOwnerStandIn_ITEMS(X) X(COLLECTION, TY_Quarvo, "Items")
 class CurveOwnerStandIn : public TY_Quarvo {
     QUARVO_CLASS(CurveOwnerStandIn, TY_Quarvo)
@@ -20,20 +22,8 @@ public:
         InitItems(QItems);
     }
 };
-class RegressionStandIn : public CurveOwnerStandIn {
-    QUARVO_CLASS(RegressionStandIn, CurveOwnerStandIn)
-};
-class GeneratorStandIn : public CurveOwnerStandIn {
-    QUARVO_CLASS(GeneratorStandIn, CurveOwnerStandIn)
-};
-class CheckedFixedLineStandIn : public CurveOwnerStandIn {
-    QUARVO_CLASS(CheckedFixedLineStandIn, CurveOwnerStandIn)
-};
 QUARVO_CLASS_IMPL(CurveOwnerStandIn)
 QUARVO_ITEMS_IMPL(CurveOwnerStandIn)
-QUARVO_CLASS_IMPL(RegressionStandIn)
-QUARVO_CLASS_IMPL(GeneratorStandIn)
-QUARVO_CLASS_IMPL(CheckedFixedLineStandIn)
 
 struct Fired {
     TValueCheckType Type;
@@ -47,9 +37,6 @@ protected:
     CurveBands()
     {
         RegisterQuarvoClass<CurveOwnerStandIn>(60400);
-        RegisterQuarvoClass<RegressionStandIn>(CurveOwner::TimeLineRegression);
-        RegisterQuarvoClass<GeneratorStandIn>(CurveOwner::TimeLineGenerator);
-        RegisterQuarvoClass<CheckedFixedLineStandIn>(CurveOwner::TimeLineCheckedFixedLine);
         Events = TY_Quarvo::CreateRoot<TYClass_RegressionMesValueEvents>();
         OnCheck = [this](TValueCheckType t, qint32 id, const QString& d, const QStringList& v) {
             Log.push_back({t, id, d, v});
@@ -197,38 +184,63 @@ TEST_F(CurveBands, ABandShowsOnlyTheTablesOfItsLevelTypeAndClearsThem)
 
 TEST_F(CurveBands, NewAndOldBandsAndEventsTakeTheDefaultsOfTheirOwner)
 {
+    // Where each owner keeps its bands and events (a checked fixed line has
+    // no bands).
+    using Holder = std::function<TY_Quarvo*(TY_Quarvo&)>;
+    const Holder items = [](TY_Quarvo& o) { return &o; };
     struct Case {
         const char* Owner;
         QuarvoPtr<TY_Quarvo> Object;
+        Holder Bands, Events;
         double Level;
         TCalculationMode Mode;
         TEventTrigger Trigger;
     };
     Case cases[] = {
-        {"regression", TY_Quarvo::CreateRoot<RegressionStandIn>(), 0.95, clm_ConfidenceDovelkamera,
-         mvet_OnExceedOrBelow},
-        {"generator", TY_Quarvo::CreateRoot<GeneratorStandIn>(), 1, clm_ToleranceBand, mvet_OnExceedOrBelow},
-        {"checked fixed line", TY_Quarvo::CreateRoot<CheckedFixedLineStandIn>(), 0.95, clm_ConfidenceBand,
-         mvet_OnExceed},
-        {"trend line", TY_Quarvo::CreateRoot<CurveOwnerStandIn>(), 0.95, clm_ConfidenceBand,
+        {"regression", TY_Quarvo::CreateRoot<TYClass_YDTimeLineRegression>(),
+         [](TY_Quarvo& o) { return QuarvoCast<TYClass_YDTimeLineRegression>(&o)->CurveVisualResults(); },
+         [](TY_Quarvo& o) {
+             return QuarvoCast<TYClass_YDTimeLineRegression>(&o)
+                 ->CurveVisualResults()
+                 ->ResultAt(0)
+                 ->MesValueEvents();
+         },
+         0.95, clm_ConfidenceDovelkamera, mvet_OnExceedOrBelow},
+        {"generator", TY_Quarvo::CreateRoot<TYClass_YDTimeLineGenerator>(),
+         [](TY_Quarvo& o) { return QuarvoCast<TYClass_YDTimeLineGenerator>(&o)->CurveVisualResults(); },
+         [](TY_Quarvo& o) {
+             return QuarvoCast<TYClass_YDTimeLineGenerator>(&o)
+                 ->CurveVisualResults()
+                 ->ResultAt(0)
+                 ->MesValueEvents();
+         },
+         1, clm_ToleranceBand, mvet_OnExceedOrBelow},
+        {"checked fixed line", TY_Quarvo::CreateRoot<TYClass_YDTimeLineCheckedFixedLine>(), nullptr,
+         [](TY_Quarvo& o) { return QuarvoCast<TYClass_YDTimeLineCheckedFixedLine>(&o)->MesValueEvents(); },
+         0.95, clm_ConfidenceBand, mvet_OnExceed},
+        {"trend line", TY_Quarvo::CreateRoot<CurveOwnerStandIn>(), items, items, 0.95, clm_ConfidenceBand,
          mvet_OnExceedOrBelow},
     };
     for (Case& c : cases) {
         SCOPED_TRACE(c.Owner);
-        auto* band = c.Object->AddClassToCollection<TYClass_CurveVisualResult>();
-        EXPECT_EQ(band->LevelValue(), c.Level);
-        EXPECT_EQ(band->CalculationMode(), c.Mode);
-        auto* event = c.Object->AddClassToCollection<TYClass_RegressionMesValueEvent>();
+        if (c.Bands) {
+            auto* band = c.Bands(*c.Object)->AddClassToCollection<TYClass_CurveVisualResult>();
+            EXPECT_EQ(band->LevelValue(), c.Level);
+            EXPECT_EQ(band->CalculationMode(), c.Mode);
+        }
+        auto* event = c.Events(*c.Object)->AddClassToCollection<TYClass_RegressionMesValueEvent>();
         EXPECT_EQ(event->EventTrigger(), c.Trigger);
+        if (!c.Bands) continue;
 
         // A stored band keeps its level; one from before the level existed
         // gets its owner's.
+        auto* band = dynamic_cast<TYClass_CurveVisualResult*>(c.Bands(*c.Object)->CollectionItemClass(0));
         band->SetLevelValue(0.8);
         band->SetCalculationMode(clm_PredictionBand);
         const QString xml = c.Object->SaveToClassXMLString();
         auto reloaded = TY_Quarvo::Create(c.Object->ClassType());
         reloaded->LoadFromClassXMLString(xml);
-        auto* kept = dynamic_cast<TYClass_CurveVisualResult*>(reloaded->CollectionItemClass(0));
+        auto* kept = dynamic_cast<TYClass_CurveVisualResult*>(c.Bands(*reloaded)->CollectionItemClass(0));
         ASSERT_NE(kept, nullptr);
         EXPECT_EQ(kept->LevelValue(), 0.8);
         EXPECT_EQ(kept->CalculationMode(), clm_PredictionBand);
@@ -239,7 +251,7 @@ TEST_F(CurveBands, NewAndOldBandsAndEventsTakeTheDefaultsOfTheirOwner)
         ASSERT_NE(old, xml);
         auto fromOld = TY_Quarvo::Create(c.Object->ClassType());
         fromOld->LoadFromClassXMLString(old);
-        auto* aged = dynamic_cast<TYClass_CurveVisualResult*>(fromOld->CollectionItemClass(0));
+        auto* aged = dynamic_cast<TYClass_CurveVisualResult*>(c.Bands(*fromOld)->CollectionItemClass(0));
         ASSERT_NE(aged, nullptr);
         EXPECT_EQ(aged->LevelValue(), c.Level);
         EXPECT_EQ(aged->CalculationMode(), c.Mode);
@@ -248,8 +260,8 @@ TEST_F(CurveBands, NewAndOldBandsAndEventsTakeTheDefaultsOfTheirOwner)
 
 TEST_F(CurveBands, TheTreeShowsTheStylesInUseAndTheEventsOnlyWhereTheyAreChecked)
 {
-    auto regression = TY_Quarvo::CreateRoot<RegressionStandIn>();
-    auto* band = regression->AddClassToCollection<TYClass_CurveVisualResult>();
+    auto regression = TY_Quarvo::CreateRoot<TYClass_YDTimeLineRegression>();
+    auto* band = regression->CurveVisualResults()->AddClassToCollection<TYClass_CurveVisualResult>();
     EXPECT_EQ(band->TreeChildren(),
               (TLogTreeChildren{{band->CurveLine(), true}, {band->MesValueEvents(), false}}));
     band->SetShowLine(false);

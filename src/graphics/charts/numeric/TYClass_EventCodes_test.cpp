@@ -4,6 +4,7 @@
 // measurement and dictionary services.
 #include "graphics/charts/numeric/TYClass_CurveVisualResult.h"
 
+#include "core/TY_ValueLists.h"
 #include "data/database/DatabaseServiceFakes.h"
 #include "data/database/TYClass_Database.h"
 #include "data/tables/TYClass_FieldDef.h"

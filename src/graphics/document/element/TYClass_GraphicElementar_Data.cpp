@@ -293,19 +293,9 @@ QString AutomaticEntry()
     return QLatin1Char('(') + GetResString(1038) + QLatin1Char(')');
 }
 
-// Selects Name in CB: an empty name the first entry, a listed name itself,
-// any other name appended in square brackets (when AppendUnknown).
 void SelectChoice(TQuarvoChoiceList& CB, const QString& Name, bool AppendUnknown)
 {
-    CB.ItemIndex = -1;
-    if (Name.isEmpty()) {
-        if (!CB.Items.isEmpty()) CB.ItemIndex = 0;
-        return;
-    }
-    CB.ItemIndex = int(CB.Items.indexOf(Name));
-    if (CB.ItemIndex >= 0 || !AppendUnknown) return;
-    CB.Items.append(QLatin1Char('[') + Name + QLatin1Char(']'));
-    CB.ItemIndex = int(CB.Items.size()) - 1;
+    CB.Select(Name, AppendUnknown);
 }
 
 }  // namespace

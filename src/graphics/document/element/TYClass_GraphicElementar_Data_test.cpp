@@ -100,6 +100,30 @@ TEST_F(ElementData, TheLogTableChoiceSelectsOrAppendsTheName)
     EXPECT_EQ(wells.Text(), QString());
 }
 
+TEST(ChoiceList, AStoredKeySelectsTheEntryItNamesInBrackets)
+{
+    // The columns store the key of an entry, not its text: a key that an
+    // entry carries selects that entry and is not appended a second time.
+    const QStringList items = {QStringLiteral("(Automatic)"), QStringLiteral("Layers [SV_VERST]"),
+                               QStringLiteral("V2 [3]"), QStringLiteral("Water [GW]")};
+    const struct {
+        const char* Name;
+        bool Append;
+        int Selected;
+        qsizetype Count;
+    } rows[] = {
+        {"SV_VERST", true, 1, 4}, {"3", false, 2, 4},     {"Water [GW]", true, 3, 4}, {"GW", true, 3, 4},
+        {"GONE", true, 4, 5},     {"GONE", false, -1, 4}, {"", false, 0, 4},          {"Layers", true, 4, 5},
+    };
+    for (const auto& r : rows) {
+        TQuarvoChoiceList list;
+        list.Items = items;
+        list.Select(QString::fromLatin1(r.Name), r.Append);
+        EXPECT_EQ(list.ItemIndex, r.Selected) << r.Name;
+        EXPECT_EQ(list.Items.size(), r.Count) << r.Name;
+    }
+}
+
 TEST_F(ElementData, TheArchiveOwnerFollowsTheLinkKind)
 {
     struct Case {

@@ -26,8 +26,7 @@ using namespace MesEditorTest;
 
 inline QString LabFile()
 {
-    return QStringLiteral(QUARVO_TESTDATA
-                          "/../../../../model/measurements/import/testdata/lab-semicolon.csv");
+    return QStringLiteral(QUARVO_TESTDATA "/../../../model/measurements/import/testdata/lab-semicolon.csv");
 }
 
 class MesImportFixture : public MesEditorFixture {

@@ -1,5 +1,7 @@
-#include "graphics/charts/model/TYClass_GrainConfCurveAreas.h"
+#include "graphics/grainsize/TYClass_GrainConfCurveAreas.h"
 
+#include "core/TY_Resources.h"
+#include "core/TY_ValidInfo.h"
 #include "graphics/basic/TYClass_PolyPoints.h"
 
 QUARVO_CLASS_IMPL(TYClass_GrainConfArea)
@@ -36,6 +38,14 @@ void TYClass_GrainConfAreas::AfterCreateOrLoad()
     area->SetToA(100);
 }
 
+void TYClass_GrainConfAreas::GetCollectionClassInfo(TCollectionOptions& CollectionOptions)
+{
+    inherited::GetCollectionClassInfo(CollectionOptions);
+    CollectionOptions.CollectionFrameOption = tcfb_allbuttons;
+    CollectionOptions.HintRes = 3256;
+    CollectionOptions.MinItemCount = 1;
+}
+
 void TYClass_GrainConfCurveAreas::InitProperties()
 {
     inherited::InitProperties();
@@ -45,4 +55,17 @@ void TYClass_GrainConfCurveAreas::InitProperties()
 QString TYClass_GrainConfCurveAreas::GetUserClassName() const
 {
     return Name().isEmpty() ? GetResString(5363) : Name();
+}
+
+bool TYClass_GrainConfCurveAreas::ClassIsValid(TY_Quarvo* AClass, TTY_ValidInfo& ValidInfo)
+{
+    Q_UNUSED(AClass);
+    if (GrainConfAreas()->Count() == 1) return true;
+    GrainConfAreas()->SortUp(false);
+    if (!Name().isEmpty()) return true;
+    ValidInfo.IsValid = false;
+    ValidInfo.InvalidClass = this;
+    ValidInfo.ErrorNumber = 1643;
+    ValidInfo.ErrorMessage = GetResString(1643);
+    return false;
 }

@@ -34,6 +34,8 @@ public:
     void InitProperties() override;
     // An empty list gets one point: 63 mm from 0 to 100 %.
     void AfterCreateOrLoad() override;
+    // At least one point.
+    void GetCollectionClassInfo(TCollectionOptions& CollectionOptions) override;
     TYClass_GrainConfArea* AreaAt(int Index) const
     {
         return CollectionItemClass<TYClass_GrainConfArea>(Index);
@@ -52,4 +54,7 @@ public:
     void InitProperties() override;
     // The name, else "Area curves".
     QString GetUserClassName() const override;
+    // One point is valid as it is; more are sorted by diameter first (a
+    // change the check makes) and need a name (1643).
+    bool ClassIsValid(TY_Quarvo* AClass, TTY_ValidInfo& ValidInfo) override;
 };
