@@ -821,4 +821,48 @@ private:
     TQuarvoExceptionHandler FPreviousHandler;
 };
 
+// A suite that runs once more on every server of the test set-up
+// (TSuite: the suite's own class). The demo is made once before the tests:
+// on SQLite a file the tests copy, on a server the tables the tests find
+// kept. Without a database of the system under test every test skips.
+template <class TSuite>
+class MesEditorSystemsFixture : public MesEditorFixture {
+public:
+    static void SetUpTestSuite()
+    {
+        if (OnFile()) {
+            MesEditorFixture::SetUpTestSuite();
+            return;
+        }
+        if (DatabaseTest::SystemUnderTest().ConnectionString.isEmpty()) return;
+        struct TMaker : TSuite {
+            void TestBody() override {}
+            void Make()
+            {
+                this->SetUp();
+                this->TearDown();
+            }
+        };
+        TMaker().Make();
+    }
+    static void TearDownTestSuite() { DropKeptServerDemo(); }
+    static bool OnFile() { return DatabaseTest::SystemUnderTest().Name == QStringLiteral("sqlite"); }
+
+protected:
+    void SetUp() override
+    {
+        Connection = DatabaseTest::SystemUnderTest().ConnectionString;
+        if (Connection.isEmpty()) GTEST_SKIP() << "no database of the system under test";
+        MesEditorFixture::SetUp();
+    }
+    void TearDown() override
+    {
+        if (Connection.isEmpty()) return;
+        MesEditorFixture::TearDown();
+    }
+    QString DemoConnection() override { return OnFile() ? QString() : Connection; }
+
+    QString Connection;
+};
+
 }  // namespace MesEditorTest

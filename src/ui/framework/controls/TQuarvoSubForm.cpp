@@ -108,3 +108,34 @@ void TQuarvoSubForm::hideEvent(QHideEvent* Event)
             effects->ModalBlend2.PlayHideOf(this);
     QDialog::hideEvent(Event);
 }
+
+void TQuarvoEnterDlgForm::WatchEnterEscape(QWidget* Control)
+{
+    if (Control) Control->installEventFilter(this);
+}
+
+void TQuarvoEnterDlgForm::keyPressEvent(QKeyEvent* Event)
+{
+    switch (Event->key()) {
+    case Qt::Key_Return:
+    case Qt::Key_Enter: TryAccept(); return;
+    case Qt::Key_Escape: reject(); return;
+    default: TQuarvoDlgForm::keyPressEvent(Event);
+    }
+}
+
+bool TQuarvoEnterDlgForm::eventFilter(QObject* Watched, QEvent* Event)
+{
+    if (Event->type() == QEvent::KeyPress) {
+        const int key = static_cast<QKeyEvent*>(Event)->key();
+        if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+            TryAccept();
+            return true;
+        }
+        if (key == Qt::Key_Escape) {
+            reject();
+            return true;
+        }
+    }
+    return TQuarvoDlgForm::eventFilter(Watched, Event);
+}

@@ -59,3 +59,20 @@ class TQuarvoDlgForm : public TQuarvoSubForm {
 public:
     using TQuarvoSubForm::TQuarvoSubForm;
 };
+
+// A dialog that Enter closes through its check and Escape cancels, also
+// while a control that would take the keys itself (a memo, a check box)
+// has the focus: the controls given to WatchEnterEscape.
+class TQuarvoEnterDlgForm : public TQuarvoDlgForm {
+    Q_OBJECT
+public:
+    using TQuarvoDlgForm::TQuarvoDlgForm;
+    // Accepts the dialog when its entries pass their check; false (and the
+    // dialog stays open) otherwise.
+    virtual bool TryAccept() = 0;
+
+protected:
+    void WatchEnterEscape(QWidget* Control);
+    void keyPressEvent(QKeyEvent* Event) override;
+    bool eventFilter(QObject* Watched, QEvent* Event) override;
+};

@@ -27,7 +27,7 @@ QString TrimmedRight(const QString& Text)
 }  // namespace
 
 TDlgInPlaceInput::TDlgInPlaceInput(QWidget* Parent)
-    : TQuarvoDlgForm(Parent, Qt::Dialog | Qt::FramelessWindowHint)
+    : TQuarvoEnterDlgForm(Parent, Qt::Dialog | Qt::FramelessWindowHint)
 {
     auto* border = new TQuarvoPanel(this);
     border->SetPanelStyle(yps_HighlightBorder);
@@ -58,7 +58,7 @@ void TDlgInPlaceInput::SetInputControl(QWidget* Control)
     auto* column = static_cast<QVBoxLayout*>(Control->parentWidget()->layout());
     column->insertWidget(1, Control);
     // Enter and Escape are the dialog's in every control, also a memo.
-    Control->installEventFilter(this);
+    WatchEnterEscape(Control);
 }
 
 bool TDlgInPlaceInput::TryAccept()
@@ -66,31 +66,6 @@ bool TDlgInPlaceInput::TryAccept()
     if (!CheckEntry()) return false;
     accept();
     return true;
-}
-
-void TDlgInPlaceInput::keyPressEvent(QKeyEvent* Event)
-{
-    if (Event->key() == Qt::Key_Return || Event->key() == Qt::Key_Enter) {
-        TryAccept();
-        return;
-    }
-    TQuarvoDlgForm::keyPressEvent(Event);
-}
-
-bool TDlgInPlaceInput::eventFilter(QObject* Watched, QEvent* Event)
-{
-    if (Event->type() == QEvent::KeyPress) {
-        const int key = static_cast<QKeyEvent*>(Event)->key();
-        if (key == Qt::Key_Return || key == Qt::Key_Enter) {
-            TryAccept();
-            return true;
-        }
-        if (key == Qt::Key_Escape) {
-            reject();
-            return true;
-        }
-    }
-    return TQuarvoDlgForm::eventFilter(Watched, Event);
 }
 
 TDlgInputString::TDlgInputString(QWidget* Parent) : TDlgInPlaceInput(Parent)

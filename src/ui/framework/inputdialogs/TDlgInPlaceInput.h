@@ -15,20 +15,18 @@ class QLineEdit;
 class QToolButton;
 class TQuarvoSpinEdit;
 
-class TDlgInPlaceInput : public TQuarvoDlgForm {
+class TDlgInPlaceInput : public TQuarvoEnterDlgForm {
     Q_OBJECT
 public:
     explicit TDlgInPlaceInput(QWidget* Parent = nullptr);
     // Accepts the dialog when the entry passes its check; false (and the
     // dialog stays open) otherwise.
-    bool TryAccept();
+    bool TryAccept() override;
 
 protected:
     virtual bool CheckEntry() { return true; }
     // The layout's input row, between the label and the buttons.
     void SetInputControl(QWidget* Control);
-    void keyPressEvent(QKeyEvent* Event) override;
-    bool eventFilter(QObject* Watched, QEvent* Event) override;
 
     QLabel* LB1 = nullptr;
     QToolButton* BtOK = nullptr;

@@ -26,44 +26,15 @@ namespace {
 
 const auto* const MoveMPEnvironment = testing::AddGlobalTestEnvironment(new DatabaseTest::ServerEnvironment);
 
-class MeasurementEditorSystemsMoveMP : public MesEditorFixture {
-public:
-    static void SetUpTestSuite()
-    {
-        if (OnFile()) {
-            MesEditorFixture::SetUpTestSuite();
-            return;
-        }
-        if (DatabaseTest::SystemUnderTest().ConnectionString.isEmpty()) return;
-        struct TMaker : MeasurementEditorSystemsMoveMP {
-            void TestBody() override {}
-            void Make()
-            {
-                SetUp();
-                TearDown();
-            }
-        };
-        TMaker().Make();
-    }
-    static void TearDownTestSuite() { DropKeptServerDemo(); }
-    static bool OnFile() { return DatabaseTest::SystemUnderTest().Name == QStringLiteral("sqlite"); }
-
+class MeasurementEditorSystemsMoveMP : public MesEditorSystemsFixture<MeasurementEditorSystemsMoveMP> {
 protected:
-    void SetUp() override
-    {
-        Connection = DatabaseTest::SystemUnderTest().ConnectionString;
-        if (Connection.isEmpty()) GTEST_SKIP() << "no database of the system under test";
-        MesEditorFixture::SetUp();
-    }
     void TearDown() override
     {
-        if (Connection.isEmpty()) return;
         // The sample rows are not among the rows a kept server demo puts
         // back: the next test makes the demo again.
-        ForgetServerDemo();
-        MesEditorFixture::TearDown();
+        if (!Connection.isEmpty()) ForgetServerDemo();
+        MesEditorSystemsFixture::TearDown();
     }
-    QString DemoConnection() override { return OnFile() ? QString() : Connection; }
 
     // The INVID of sample N of the borehole of that location INVID.
     static QString Sample(const QString& Location, int N)
@@ -172,8 +143,6 @@ protected:
             names << query->QuerySelections()->PreSelectionAt(i)->SelectionName();
         return names;
     }
-
-    QString Connection;
 };
 
 }  // namespace
@@ -198,7 +167,9 @@ TEST_F(MeasurementEditorSystemsMoveMP, ASampleTakesOverTheTargetAndOnlyTheTarget
     EXPECT_EQ(SampleRows(target), QStringList{QStringLiteral("%1/%2/1").arg(demo1).arg(freeRec)})
         << "Demo 2's sample (from 1.00 m) in Demo 1's location";
     EXPECT_EQ(SampleRows(target, QStringLiteral("PRBREG")).size(), 1);
-    EXPECT_EQ(LabRecords(target), std::make_pair(0, 0));
+    // The target's water content went; its one register row is the moved
+    // sample's own grain-size record, which follows it.
+    EXPECT_EQ(LabRecords(target), std::make_pair(0, 1));
     for (int n = 2; n <= 5; ++n)
         EXPECT_EQ(LabRecords(Sample(Demo1, n)), std::make_pair(1, 1))
             << "sibling sample " << n << " keeps its record";

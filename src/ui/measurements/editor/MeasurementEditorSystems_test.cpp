@@ -26,47 +26,12 @@ namespace {
 const auto* const MesEditorEnvironment =
     testing::AddGlobalTestEnvironment(new DatabaseTest::ServerEnvironment);
 
-class MeasurementEditorSystems : public MesEditorFixture {
-public:
-    // The demo made once before the tests: on SQLite a file the tests
-    // copy, on a server the tables the tests find kept.
-    static void SetUpTestSuite()
-    {
-        if (OnFile()) {
-            MesEditorFixture::SetUpTestSuite();
-            return;
-        }
-        if (DatabaseTest::SystemUnderTest().ConnectionString.isEmpty()) return;
-        struct TMaker : MeasurementEditorSystems {
-            void TestBody() override {}
-            void Make()
-            {
-                SetUp();
-                TearDown();
-            }
-        };
-        TMaker().Make();
-    }
-    static void TearDownTestSuite() { DropKeptServerDemo(); }
-    static bool OnFile() { return DatabaseTest::SystemUnderTest().Name == QStringLiteral("sqlite"); }
-
+class MeasurementEditorSystems : public MesEditorSystemsFixture<MeasurementEditorSystems> {
 protected:
-    void SetUp() override
-    {
-        Connection = DatabaseTest::SystemUnderTest().ConnectionString;
-        if (Connection.isEmpty()) GTEST_SKIP() << "no database of the system under test";
-        MesEditorFixture::SetUp();
-    }
-    void TearDown() override
-    {
-        if (Connection.isEmpty()) return;
-        MesEditorFixture::TearDown();
-    }
-    QString DemoConnection() override { return OnFile() ? QString() : Connection; }
     // The parts' values follow their master's depth.
     void AdjustDescription(TYClass_MeasurementDescription& D) override
     {
-        MesEditorFixture::AdjustDescription(D);
+        MesEditorSystemsFixture::AdjustDescription(D);
         TYClass_MeasurementDataType* part = D.DATATYPE_COMPLEX_FindDataType(QStringLiteral("TS1"));
         auto* formula = part->CalcFormulas()->AddClassToCollection<TYClass_CalcFormula>();
         formula->SetName(QStringLiteral("depth"));
@@ -94,8 +59,6 @@ protected:
         QTest::keyClick(E.EditGrid()->QuarvoRootLevelView()->TableView(), Qt::Key_Down);
         Turn();
     }
-
-    QString Connection;
 };
 
 }  // namespace

@@ -18,7 +18,7 @@
 #include <algorithm>
 
 TFRMDLG_SondUserRange::TFRMDLG_SondUserRange(QWidget* Parent)
-    : TQuarvoDlgForm(Parent, Qt::Dialog | Qt::FramelessWindowHint)
+    : TQuarvoEnterDlgForm(Parent, Qt::Dialog | Qt::FramelessWindowHint)
 {
     setObjectName(QStringLiteral("FRMDLG_SondUserRange"));
     auto* border = new TQuarvoPanel(this);
@@ -35,13 +35,13 @@ TFRMDLG_SondUserRange::TFRMDLG_SondUserRange(QWidget* Parent)
     REBis->setObjectName(QStringLiteral("REBis"));
     for (QLineEdit* e : {REVon, REBis}) {
         e->setFixedWidth(110);
-        e->installEventFilter(this);
+        WatchEnterEscape(e);
         connect(e, &QLineEdit::textEdited, this, [this] { FieldEdited(); });
     }
     CBUserRange = new TQuarvoCheckBox(border);
     CBUserRange->setObjectName(QStringLiteral("CBUserRange"));
     CBUserRange->setText(GetResString(1280));
-    CBUserRange->installEventFilter(this);
+    WatchEnterEscape(CBUserRange);
     connect(CBUserRange, &QCheckBox::clicked, this, [this] { UserRangeClicked(); });
     grid->addWidget(LBVon, 0, 0);
     grid->addWidget(REVon, 0, 1);
@@ -138,31 +138,6 @@ bool TFRMDLG_SondUserRange::TryAccept()
     FResult = range;
     accept();
     return true;
-}
-
-void TFRMDLG_SondUserRange::keyPressEvent(QKeyEvent* Event)
-{
-    if (Event->key() == Qt::Key_Return || Event->key() == Qt::Key_Enter) {
-        TryAccept();
-        return;
-    }
-    TQuarvoDlgForm::keyPressEvent(Event);
-}
-
-bool TFRMDLG_SondUserRange::eventFilter(QObject* Watched, QEvent* Event)
-{
-    if (Event->type() == QEvent::KeyPress) {
-        const int key = static_cast<QKeyEvent*>(Event)->key();
-        if (key == Qt::Key_Return || key == Qt::Key_Enter) {
-            TryAccept();
-            return true;
-        }
-        if (key == Qt::Key_Escape) {
-            reject();
-            return true;
-        }
-    }
-    return TQuarvoDlgForm::eventFilter(Watched, Event);
 }
 
 bool ShowSondUserRangeDialog(TSondUserRange& Range, double AutoVon, double AutoBis, bool FocusBis, QPoint At,

@@ -23,7 +23,7 @@ struct TSondUserRange {
     bool operator==(const TSondUserRange&) const = default;
 };
 
-class TFRMDLG_SondUserRange : public TQuarvoDlgForm {
+class TFRMDLG_SondUserRange : public TQuarvoEnterDlgForm {
     Q_OBJECT
 public:
     explicit TFRMDLG_SondUserRange(QWidget* Parent = nullptr);
@@ -33,7 +33,7 @@ public:
     void Prepare(const TSondUserRange& Stored, double AutoVon, double AutoBis, bool FocusBis, bool LogScale);
     // Closes with OK when the fields pass the checks; otherwise shows why
     // (1222, or 7038 for a text that is no plain number) and stays open.
-    bool TryAccept();
+    bool TryAccept() override;
     // What OK takes: both fields and the flag.
     TSondUserRange Result() const { return FResult; }
 
@@ -45,8 +45,6 @@ public:
     static QString NumberText(double Value);
 
 protected:
-    void keyPressEvent(QKeyEvent* Event) override;
-    bool eventFilter(QObject* Watched, QEvent* Event) override;
     void showEvent(QShowEvent* Event) override;
 
 private:

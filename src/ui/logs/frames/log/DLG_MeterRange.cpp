@@ -17,7 +17,7 @@ quint32 MeterRangeOrderMessage(TDepthScaleDirection Direction, double From, doub
 }
 
 TGRF_MeterRange::TGRF_MeterRange(QWidget* Parent)
-    : TQuarvoDlgForm(Parent, Qt::Dialog | Qt::FramelessWindowHint)
+    : TQuarvoEnterDlgForm(Parent, Qt::Dialog | Qt::FramelessWindowHint)
 {
     setObjectName(QStringLiteral("TGRF_MeterRange"));
     resize(232, 84);
@@ -71,16 +71,6 @@ bool TGRF_MeterRange::TryAccept()
     FResult = typed;
     accept();
     return true;
-}
-
-void TGRF_MeterRange::keyPressEvent(QKeyEvent* Event)
-{
-    switch (Event->key()) {
-    case Qt::Key_Return:
-    case Qt::Key_Enter: TryAccept(); return;
-    case Qt::Key_Escape: reject(); return;
-    default: TQuarvoDlgForm::keyPressEvent(Event);
-    }
 }
 
 bool ShowMeterRangeDialog(TDepthScaleDirection Direction, TMeterRange& Range, QPoint At, quint8 DefField)

@@ -28,7 +28,7 @@ struct TMeterRange {
     bool UserRange = false;
 };
 
-class TGRF_MeterRange : public TQuarvoDlgForm {
+class TGRF_MeterRange : public TQuarvoEnterDlgForm {
     Q_OBJECT
 public:
     explicit TGRF_MeterRange(QWidget* Parent = nullptr);
@@ -38,7 +38,7 @@ public:
     void Prepare(TDepthScaleDirection Direction, const TMeterRange& Range, quint8 DefField);
     // OK: reads the edits; refuses a user range out of order with its
     // warning (caption 1635) and stays open (false); else closes with OK.
-    bool TryAccept();
+    bool TryAccept() override;
     // The range read by the last accepted OK.
     TMeterRange Result() const { return FResult; }
 
@@ -50,7 +50,6 @@ public:
 
 protected:
     void showEvent(QShowEvent* Event) override;
-    void keyPressEvent(QKeyEvent* Event) override;
 
 private:
     TDepthScaleDirection MDirection = dsc_down;
