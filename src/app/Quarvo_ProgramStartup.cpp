@@ -99,6 +99,7 @@
 #include "ui/main/TYOM_ObjectGroups.h"
 #include "ui/main/YOM_DocumentArchiveModel.h"
 #include "ui/measurements/Quarvo_MeasurementEditor.h"
+#include "ui/measurements/import/TMeth_Import_MeasurementData.h"
 #include "ui/model/Quarvo_ModelEditors.h"
 #include "ui/queries/Quarvo_QueryEditors.h"
 #include "ui/queries/SelectorParams.h"
@@ -487,6 +488,8 @@ void RegisterQuarvoProgramClasses()
         return EditSelectorParam(Selector, Caption, At);
     });
     RegisterQuarvoMeasurementEditor();
+    // The import wizard (154, 54) and the automatic import (128).
+    RegisterQuarvoMeasurementImport();
     // The conversion frames and the editor of an object type's conversion file.
     RegisterQuarvoConversionEditors();
     RegisterQuarvoDocumentManager();

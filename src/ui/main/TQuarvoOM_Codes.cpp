@@ -52,10 +52,12 @@ void TQuarvoOM::StartGraphicWithCallback(bool Section)
 void TQuarvoOM::HandleMainMessage(const TQuarvoMainMessage& Message)
 {
     if (Message.Code < 0 || Message.Code >= int(FCodeTable.size())) return;
-    // An outside start of the measurement editor that arrives while a modal
-    // dialog or a long loop lets events through waits until it has ended:
-    // the editor would otherwise open in the middle of it.
-    if (Message.Code == 43 && (QApplication::activeModalWidget() || YActionActive())) {
+    // An outside start of the measurement editor or of the automatic import
+    // that arrives while a modal dialog (the import wizard among them) or a
+    // long loop lets events through waits until it has ended: it would
+    // otherwise run in the middle of it.
+    if ((Message.Code == 43 || Message.Code == 45) &&
+        (QApplication::activeModalWidget() || YActionActive())) {
         QTimer::singleShot(100, this, [this, Message] { HandleMainMessage(Message); });
         return;
     }

@@ -1,0 +1,97 @@
+// The import wizard writing to the system under test (SQLite on a new file,
+// once more on every database server of the test set-up as
+// quarvo_uimeasurements_import_<system>): the laboratory file previewed and
+// imported, the new records counted by a second connection, and an import
+// cancelled in its loop that leaves nothing behind.
+#include "ui/measurements/import/MeasurementImportTestSupport.h"
+
+#include "ui/framework/controls/TYAction.h"
+
+#include <QAbstractButton>
+#include <QPushButton>
+#include <QTimer>
+
+using namespace MesImportTest;
+
+namespace {
+
+const auto* const MesImportEnvironment =
+    testing::AddGlobalTestEnvironment(new DatabaseTest::ServerEnvironment);
+
+class MeasurementImportSystems : public MesImportFixture {
+public:
+    static void SetUpTestSuite()
+    {
+        if (OnFile()) {
+            MesImportFixture::SetUpTestSuite();
+            return;
+        }
+        if (DatabaseTest::SystemUnderTest().ConnectionString.isEmpty()) return;
+        struct TMaker : MeasurementImportSystems {
+            void TestBody() override {}
+            void Make()
+            {
+                SetUp();
+                TearDown();
+            }
+        };
+        TMaker().Make();
+    }
+    static void TearDownTestSuite() { DropKeptServerDemo(); }
+    static bool OnFile() { return DatabaseTest::SystemUnderTest().Name == QStringLiteral("sqlite"); }
+
+protected:
+    void SetUp() override
+    {
+        Connection = DatabaseTest::SystemUnderTest().ConnectionString;
+        if (Connection.isEmpty()) GTEST_SKIP() << "no database of the system under test";
+        MesImportFixture::SetUp();
+    }
+    void TearDown() override
+    {
+        if (Connection.isEmpty()) return;
+        MesImportFixture::TearDown();
+    }
+    QString DemoConnection() override { return OnFile() ? QString() : Connection; }
+
+    QString Connection;
+    TYAction Progress;
+};
+
+}  // namespace
+
+TEST_F(MeasurementImportSystems, TheLaboratoryFileIsImportedAndACancelKeepsNothing)
+{
+    TMeth_Import_MeasurementData* w = LinkedWizard();
+    ASSERT_NE(w, nullptr);
+    w->TB_ClassClick(TMeth_Import_MeasurementData::pgExecute);
+    ASSERT_EQ(w->LBCNew->text(), QStringLiteral("New data records: 2"));
+    const size_t before = StoredTW1();
+
+    // Cancelled from the progress window inside the import.
+    QTimer cancel;
+    cancel.setInterval(0);
+    bool pressed = false;
+    QObject::connect(&cancel, &QTimer::timeout, [&] {
+        if (pressed || !YActionActive()) return;
+        pressed = true;
+        Progress.findChild<QAbstractButton*>(QStringLiteral("BTCancel"))->click();
+    });
+    cancel.start();
+    Dialogs.Answers = {mrYes};
+    w->BTExecuteNow->click();
+    cancel.stop();
+    if (pressed) {
+        EXPECT_EQ(StoredTW1(), before) << "nothing of a cancelled import stays";
+        EXPECT_EQ(w->ProtocolText().split(QLatin1Char('\n')).last(), GetResString(10431));
+        w->TB_ClassClick(TMeth_Import_MeasurementData::pgExecute);
+        Dialogs.Answers = {mrYes};
+        w->BTExecuteNow->click();
+    }
+    EXPECT_TRUE(Errors.isEmpty()) << Errors.join(u'\n').toStdString();
+    EXPECT_EQ(StoredTW1(), before + 2);
+    EXPECT_TRUE(w->ProtocolText()
+                    .split(QLatin1Char('\n'))
+                    .last()
+                    .startsWith(QStringLiteral("Data import completed.")));
+}
