@@ -197,8 +197,9 @@ int TQuarvoGDIComboBox::CharSet() const
 
 void TQuarvoGDIComboBox::SetCharSet(int Value)
 {
-    const int item = findData(Value);
-    if (item >= 0) setCurrentIndex(item);
+    // A set the font does not list (the default set 1, say) shows no entry:
+    // the first of the list would name a set the font does not use.
+    setCurrentIndex(findData(Value));
 }
 
 void TQuarvoGDIComboBox::PaintItem(QPainter& Painter, const QRect& R, int Item) const

@@ -204,6 +204,11 @@ TEST_F(GDIComboBoxes, CharacterSetsNeverHoldTheMacintoshSet)
     if (!sets.isEmpty()) {
         box.SetCharSet(sets.last());
         EXPECT_EQ(box.CharSet(), sets.last());
+        // The default set, which the font does not list, shows no entry
+        // (not the list's first) and reads back as itself.
+        box.SetCharSet(1);
+        EXPECT_EQ(box.currentIndex(), -1);
+        EXPECT_EQ(box.CharSet(), 1);
     }
     TQuarvoGDIComboBox empty;
     empty.SetGDIStyle(sbsCharSet);
