@@ -6,20 +6,25 @@
 //   connects the object to the layout's first object frame itself;
 // - the print dialog: without one Qt's print dialog;
 // - the three tool windows of the cross sections and site plans: without
-//   a factory there are none.
+//   a factory there are none;
+// - the link-type dialog a section's finish asks: without one each section
+//   keeps its own link.
 #pragma once
 
 #include <QString>
 
+#include <functional>
 #include <memory>
 #include <vector>
 
+class QObject;
 class QPrinter;
 class QWidget;
 class TY_Quarvo;
 class TYClass_Graphic;
 class TYClass_GraphicElementar;
 class TYClass_GraphicPage;
+class TYClass_Section;
 class TYClass_SignOutLine;
 struct TPrinterDialogRequest;
 
@@ -107,3 +112,10 @@ public:
 // Non-owning; null uninstalls.
 void SetQuarvoGraphicEditorDialogs(IQuarvoGraphicEditorDialogs* Dialogs);
 IQuarvoGraphicEditorDialogs* QuarvoGraphicEditorDialogs();
+
+// The link-type dialog of a section's finish (the log frames install theirs);
+// an editor window given its own uses that one.
+using TQuarvoSectionFinishDialog =
+    std::function<bool(QObject* Owner, TYClass_Section& Section, bool MayChoose, bool& LinkToObjects)>;
+void SetQuarvoSectionFinishDialog(TQuarvoSectionFinishDialog Dialog);
+const TQuarvoSectionFinishDialog& QuarvoSectionFinishDialog();

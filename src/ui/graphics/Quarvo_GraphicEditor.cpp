@@ -18,6 +18,12 @@ IQuarvoGraphicEditorDocuments* gDocuments = nullptr;
 IQuarvoGraphicPrintDialog* gPrintDialog = nullptr;
 IQuarvoSectionToolWindowsFactory* gToolWindows = nullptr;
 
+TQuarvoSectionFinishDialog& SectionFinishDialogSlot()
+{
+    static TQuarvoSectionFinishDialog dialog;
+    return dialog;
+}
+
 // Qt's print dialog: its print-to-file writes PDF.
 bool ExecuteQtPrintDialog(QPrinter& Printer, TPrinterDialogRequest& Request)
 {
@@ -66,6 +72,16 @@ void SetQuarvoSectionToolWindowsFactory(IQuarvoSectionToolWindowsFactory* Factor
 IQuarvoSectionToolWindowsFactory* QuarvoSectionToolWindowsFactory()
 {
     return gToolWindows;
+}
+
+void SetQuarvoSectionFinishDialog(TQuarvoSectionFinishDialog Dialog)
+{
+    SectionFinishDialogSlot() = std::move(Dialog);
+}
+
+const TQuarvoSectionFinishDialog& QuarvoSectionFinishDialog()
+{
+    return SectionFinishDialogSlot();
 }
 
 void RegisterQuarvoGraphicEditor()

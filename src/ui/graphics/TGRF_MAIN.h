@@ -187,8 +187,9 @@ public:
     // A page whose document must show its section finish dialog finishes its
     // section work; false when the user cancelled.
     bool FinishSectionWork(TGRF_Page* Page);
-    // The link-type dialog the section finish asks; none: each section keeps
-    // its own link (a scene that needs the object's data links).
+    // The link-type dialog the section finish asks; none: the one installed
+    // for every editor (SetQuarvoSectionFinishDialog), and without that each
+    // section keeps its own link (a scene that needs the object's data links).
     using TSectionFinishDialog =
         std::function<bool(QObject* Owner, TYClass_Section& Section, bool MayChoose, bool& LinkToObjects)>;
     void SetSectionFinishDialog(TSectionFinishDialog Dialog);

@@ -3,6 +3,8 @@
 // layout list.
 #include "ui/graphics/TGRF_MAIN.h"
 
+#include "ui/graphics/IQuarvoGraphicEditorHooks.h"
+
 #include "core/EQuarvoError.h"
 #include "core/TY_QuarvoDialogs.h"
 #include "core/TY_Resources.h"
@@ -157,7 +159,9 @@ bool TGRF_MAIN::FinishSectionWork(TGRF_Page* Page)
     if (!graphic || !GraphicOperations(*graphic).SECTION_MustShowFinishDialog()) return true;
     BringMeToFront();
     // Without a link-type dialog each section finishes with its own link.
-    return GraphicOperations(*graphic).SECTION_Finish(FSectionFinishDialog, this);
+    return GraphicOperations(*graphic).SECTION_Finish(
+        FSectionFinishDialog ? FSectionFinishDialog : TSectionFinishDialog(QuarvoSectionFinishDialog()),
+        this);
 }
 
 void TGRF_MAIN::SetSectionFinishDialog(TSectionFinishDialog Dialog)

@@ -485,6 +485,19 @@ TEST_F(EditorWindow, APageWithSectionWorkFinishesItBeforeItCloses)
     EXPECT_TRUE(Window->TryRemoveAllPages());
     EXPECT_EQ(asked.size(), 2);
     Window->SetSectionFinishDialog(nullptr);
+
+    // Without its own, the window asks the one installed for every editor.
+    Window->DoFileNew(false);
+    TYClass_Section* installed = AddUnfinishedSection(*Surface(Pages() - 1)->YGraphic());
+    ASSERT_NE(installed, nullptr);
+    SetQuarvoSectionFinishDialog([&asked](QObject*, TYClass_Section& S, bool, bool&) {
+        asked << &S;
+        return true;
+    });
+    EXPECT_TRUE(Window->TryRemoveAllPages());
+    EXPECT_EQ(asked.size(), 3);
+    EXPECT_EQ(asked.last(), installed);
+    SetQuarvoSectionFinishDialog(nullptr);
 }
 
 TEST_F(EditorWindow, ASavedDocumentLoadsBackEqual)

@@ -122,4 +122,5 @@ void RegisterQuarvoLogFrames()
     AddQuarvoFrameList(LogFrameClasses());
     static TSectionToolWindowsFactory factory;
     SetQuarvoSectionToolWindowsFactory(&factory);
+    SetQuarvoSectionFinishDialog(SectionFinishDialog);
 }
