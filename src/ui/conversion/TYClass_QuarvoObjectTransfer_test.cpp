@@ -201,6 +201,32 @@ protected:
         EXPECT_EQ(ProjectRows("ABC123"), (QList<int>{3, 3, 6, 0}));
         EXPECT_EQ(Link().TransactionDepth(), 0);
     }
+    // A move into a second database (an SQLite file) whose object 2 fails:
+    // objects 1 and 3 are stored there and gone from the source, object 2
+    // stays in the source whole.
+    void MoveBetweenDatabases()
+    {
+        auto second = SecondDatabase();
+        Transfer->DestinationDatabase = second.get();
+        Transfer->SetObjectTransferMode(ObjectTransferMode_Move);
+        Measurements.Hook = [](qint32 ASource) {
+            if (ASource == 2) throw EQuarvoError::CreateStr(QStringLiteral("broken"));
+        };
+        ListAll();
+        ASSERT_TRUE(Transfer->PrepareTransfer())
+            << Transfer->Protokoll.Lines().join(QLatin1Char('|')).toStdString();
+        Transfer->TransferObjects();
+        EXPECT_EQ(Outcomes(), (QList<TTransferOutcome>{tto_Stored, tto_Failed, tto_Stored}));
+        for (const char* t : {"LOCREG", "LOC_BHLOC", "LOC_BHLAY", "TST_MES"}) {
+            SCOPED_TRACE(t);
+            EXPECT_EQ(Rows(*second, t, "XYZ789"),
+                      QString::fromLatin1(t) == QLatin1String("LOC_BHLAY") ? 4 : 2);
+        }
+        // Object 2 failed: it stays in the source, whole.
+        EXPECT_EQ(ProjectRows("ABC123"), (QList<int>{1, 1, 2, 0}));
+        EXPECT_EQ(second->YDODatabase()->TransactionDepth(), 0);
+        EXPECT_EQ(Link().ReadOnlyDepth(), 0);
+    }
     void FailingMeasurementCopy()
     {
         Measurements.Hook = [](qint32 ASource) {
@@ -328,6 +354,11 @@ TEST_F(TransferSystems, ACancelDiscardsTheObjectBeingWritten)
     CancelDuringAnObject();
 }
 
+TEST_F(TransferSystems, AMoveIntoAnotherDatabaseDeletesASourceOnlyAfterItsCopyCommitted)
+{
+    MoveBetweenDatabases();
+}
+
 TEST_F(TransferSQLite, TheConversionTableAndTheNodeTexts)
 {
     EXPECT_EQ(QuarvoConversionObjectTypes().size(), 31u);
@@ -412,25 +443,7 @@ TEST_F(TransferSQLite, AMoveThatWouldDropDataTypesIsRefusedWithNothingStored)
 
 TEST_F(TransferSQLite, AMoveBetweenDatabasesDeletesASourceOnlyAfterItsCopyCommitted)
 {
-    auto second = SecondDatabase();
-    Transfer->DestinationDatabase = second.get();
-    Transfer->SetObjectTransferMode(ObjectTransferMode_Move);
-    Measurements.Hook = [](qint32 ASource) {
-        if (ASource == 2) throw EQuarvoError::CreateStr(QStringLiteral("broken"));
-    };
-    ListAll();
-    ASSERT_TRUE(Transfer->PrepareTransfer())
-        << Transfer->Protokoll.Lines().join(QLatin1Char('|')).toStdString();
-    Transfer->TransferObjects();
-    EXPECT_EQ(Outcomes(), (QList<TTransferOutcome>{tto_Stored, tto_Failed, tto_Stored}));
-    for (const char* t : {"LOCREG", "LOC_BHLOC", "LOC_BHLAY", "TST_MES"}) {
-        SCOPED_TRACE(t);
-        EXPECT_EQ(Rows(*second, t, "XYZ789"), QString::fromLatin1(t) == QLatin1String("LOC_BHLAY") ? 4 : 2);
-    }
-    // Object 2 failed: it stays in the source, whole.
-    EXPECT_EQ(ProjectRows("ABC123"), (QList<int>{1, 1, 2, 0}));
-    EXPECT_EQ(second->YDODatabase()->TransactionDepth(), 0);
-    EXPECT_EQ(Link().ReadOnlyDepth(), 0);
+    MoveBetweenDatabases();
 }
 
 TEST_F(TransferSQLite, MeltoChecksLookUpNumbersOnlyAndRefuseDuplicateCoordinates)
