@@ -15,6 +15,7 @@
 #include <QTemporaryDir>
 
 #include <sodium.h>
+#include <unistd.h>
 
 namespace {
 
@@ -301,7 +302,7 @@ QList<TArchiveTempFiles::TAbandonedSession> TArchiveTempFiles::AbandonedSessions
     for (const QFileInfo& info : root.entryInfoList({kPrefix + QLatin1Char('*')},
                                                     QDir::Dirs | QDir::NoDotAndDotDot | QDir::NoSymLinks)) {
         // Only folders of this user, not reached through a link.
-        if (!info.isDir() || info.isSymLink() || info.ownerId() != QFileInfo(root.path()).ownerId()) continue;
+        if (!info.isDir() || info.isSymLink() || info.ownerId() != uint(::getuid())) continue;
         const QString folder = info.absoluteFilePath();
         QLockFile lock(QDir(folder).filePath(kLockName));
         lock.setStaleLockTime(0);
@@ -328,7 +329,9 @@ QList<TArchiveTempFiles::TAbandonedSession> TArchiveTempFiles::AbandonedSessions
 bool TArchiveTempFiles::RemoveSession(const QString& Folder)
 {
     const QFileInfo info(Folder);
-    if (!info.fileName().startsWith(kPrefix) || !info.isDir() || info.isSymLink()) return false;
+    if (!info.fileName().startsWith(kPrefix) || !info.isDir() || info.isSymLink() ||
+        info.ownerId() != uint(::getuid()))
+        return false;
     QLockFile lock(QDir(Folder).filePath(kLockName));
     lock.setStaleLockTime(0);
     if (!lock.tryLock(0)) return false;
