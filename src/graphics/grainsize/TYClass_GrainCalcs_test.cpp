@@ -59,7 +59,7 @@ TEST(GrainNumbers, TimesAreCutToTheMinuteWithoutLosingOne)
     }
 }
 
-TEST_F(GrainCurve, SpecValuesOfUHazenAndBothBeyerForms)
+TEST_F(GrainCurve, WorkedValuesOfUHazenAndBothBeyerForms)
 {
     FillCurve(*Calcs, {{0.1, 0}, {0.2, 10}, {0.8, 60}, {2, 100}});
     Calcs->CalculateGrainParams();
@@ -233,7 +233,7 @@ TEST_F(GrainCurve, DIN18196BoundariesInBothModes)
         {"wL 36 above", fine, 36, 20, "TM", "TM"},
         {"wL 50 above", fine, 50, 20, "TM", "TM"},
         {"wL 51 above", fine, 51, 20, "TA", "TA"},
-        {"wL 40 spec", fine, 40, 20, "TM", "TM"},
+        {"wL 40 above", fine, 40, 20, "TM", "TM"},
         {"wL 35 below", fine, 35, 30, "UL", "UM"},
         {"wL 36 below", fine, 36, 30, "UM", "UM"},
         {"wL 45 below", fine, 45, 30, "UM", "OU"},
