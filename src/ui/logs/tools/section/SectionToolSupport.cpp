@@ -5,6 +5,8 @@
 #include "core/TY_Resources.h"
 #include "foundation/resources/Quarvo_ResStrings.h"
 
+#include <QDragMoveEvent>
+#include <QDropEvent>
 #include <QPainter>
 #include <QWidget>
 
@@ -32,6 +34,33 @@ void RunSectionToolHandler(const std::function<void()>& Body)
 void RestoreToolPlacement(QWidget& Window, const QRect& Stored)
 {
     if (Stored.width() > 0 && Stored.height() > 0) Window.setGeometry(Stored);
+}
+
+bool HandleToolListDrag(QEvent* Event, const std::function<bool(const QMimeData*, QObject*)>& Check,
+                        const std::function<void(const QMimeData*, QObject*)>& Drop)
+{
+    switch (Event->type()) {
+    case QEvent::DragEnter:
+    case QEvent::DragMove: {
+        auto* e = static_cast<QDragMoveEvent*>(Event);
+        if (Check(e->mimeData(), e->source()))
+            e->acceptProposedAction();
+        else
+            e->ignore();
+        return true;
+    }
+    case QEvent::Drop: {
+        auto* e = static_cast<QDropEvent*>(Event);
+        if (!Check(e->mimeData(), e->source())) {
+            e->ignore();
+            return true;
+        }
+        e->acceptProposedAction();
+        Drop(e->mimeData(), e->source());
+        return true;
+    }
+    default: return false;
+    }
 }
 
 TOverviewMapOwner SectionMapOwner(TYClass_Section& Section, bool Line,

@@ -15,6 +15,9 @@
 
 #include <functional>
 
+class QEvent;
+class QMimeData;
+class QObject;
 class QWidget;
 
 // The windows' size, also their smallest.
@@ -40,6 +43,12 @@ void RunSectionToolHandler(const std::function<void()>& Body);
 
 // The window back at the stored rectangle when it has a size.
 void RestoreToolPlacement(QWidget& Window, const QRect& Stored);
+
+// A drag over or a drop onto an objects window's list: accepted when Check
+// allows the data and its source, a drop then handed to Drop. False for
+// every other event (the caller passes it on).
+bool HandleToolListDrag(QEvent* Event, const std::function<bool(const QMimeData*, QObject*)>& Check,
+                        const std::function<void(const QMimeData*, QObject*)>& Drop);
 
 // The names of the map, laid out once: a paint draws each as a static text.
 class TSectionMapNames {

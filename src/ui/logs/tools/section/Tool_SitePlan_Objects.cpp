@@ -352,29 +352,12 @@ void TTool_SitePlan_Objects::changeEvent(QEvent* Event)
 
 bool TTool_SitePlan_Objects::eventFilter(QObject* Watched, QEvent* Event)
 {
-    if (Watched != ST1LBLocs->viewport()) return QWidget::eventFilter(Watched, Event);
-    switch (Event->type()) {
-    case QEvent::DragEnter:
-    case QEvent::DragMove: {
-        auto* e = static_cast<QDragMoveEvent*>(Event);
-        if (CheckDragOver(e->mimeData(), e->source()))
-            e->acceptProposedAction();
-        else
-            e->ignore();
+    if (Watched == ST1LBLocs->viewport() &&
+        HandleToolListDrag(
+            Event, [this](const QMimeData* Data, QObject* Source) { return CheckDragOver(Data, Source); },
+            [this](const QMimeData* Data, QObject* Source) { DropNode(Data, Source); }))
         return true;
-    }
-    case QEvent::Drop: {
-        auto* e = static_cast<QDropEvent*>(Event);
-        if (!CheckDragOver(e->mimeData(), e->source())) {
-            e->ignore();
-            return true;
-        }
-        e->acceptProposedAction();
-        DropNode(e->mimeData(), e->source());
-        return true;
-    }
-    default: return QWidget::eventFilter(Watched, Event);
-    }
+    return QWidget::eventFilter(Watched, Event);
 }
 
 void TTool_SitePlan_Objects::ChangeTool(int Target)
