@@ -345,11 +345,14 @@ void TGisMapRenderer::RenderVector(QPainter& Painter, const TGisViewport& Viewpo
     const std::vector<int> visible = cache.Tree.Query(Viewport.VisibleExtent());
     if (visible.empty()) return;
     const double ppi = Viewport.PPI();
+    // The painter may come with a transform of its own (a graphic's device
+    // places the map in its page): every step draws on top of it.
+    const QTransform base = Painter.transform();
     const QTransform transform = Viewport.WorldToDevice();
     Painter.setRenderHint(QPainter::Antialiasing);
     // Areas, then lines, then points: a point never vanishes under an area
     // of the same layer.
-    Painter.setTransform(transform);
+    Painter.setTransform(transform * base);
     const QPen areaPen = CosmeticPen(Section.Area.OutlineColor, Scaled(Section.Area.OutlineWidth, ppi));
     const QBrush areaBrush = Section.Area.Filled ? QBrush(Section.Area.Color) : QBrush(Qt::NoBrush);
     const QPen linePen = CosmeticPen(Section.Line.Color, Scaled(Section.Line.Width, ppi));
@@ -372,7 +375,7 @@ void TGisMapRenderer::RenderVector(QPainter& Painter, const TGisViewport& Viewpo
         }
         Painter.drawPath(feature.Path);
     }
-    Painter.resetTransform();
+    Painter.setTransform(base);
     // The sprites are smoothed already and stand on whole pixels.
     Painter.setRenderHint(QPainter::Antialiasing, false);
     const QImage* sprite = nullptr;
@@ -450,7 +453,7 @@ void TGisMapRenderer::RenderRaster(QPainter& Painter, const TGisViewport& Viewpo
     pixels.translate(window.left(), window.bottom());
     pixels.scale(window.width() / image.width(), -window.height() / image.height());
     Painter.setRenderHint(QPainter::SmoothPixmapTransform);
-    Painter.setTransform(pixels * Viewport.WorldToDevice());
+    Painter.setTransform(pixels * Viewport.WorldToDevice() * Painter.transform());
     Painter.drawImage(QPointF(0, 0), image);
 }
 
@@ -496,7 +499,7 @@ void TGisMapRenderer::RenderGrid(QPainter& Painter, const TGisViewport& Viewport
     }
     const TGisGeoTransform& g = grid.GeoTransform();
     const QTransform cells(g[1], g[4], g[2], g[5], g[0], g[3]);
-    Painter.setTransform(cells * Viewport.WorldToDevice());
+    Painter.setTransform(cells * Viewport.WorldToDevice() * Painter.transform());
     Painter.drawImage(QPointF(0, 0), image);
 }
 
@@ -505,6 +508,7 @@ void TGisMapRenderer::RenderSelection(QPainter& Painter, const TGisViewport& Vie
 {
     if (!Viewport.IsValid()) return;
     const double ppi = Viewport.PPI();
+    const QTransform base = Painter.transform();
     const QTransform transform = Viewport.WorldToDevice();
     QColor fill = Color;
     fill.setAlpha(96);
@@ -525,11 +529,11 @@ void TGisMapRenderer::RenderSelection(QPainter& Painter, const TGisViewport& Vie
             const TGisCachedFeature& feature = cache.Features[size_t(index)];
             if (!layer->Selected(feature.UID) || layer->Hidden(feature.UID)) continue;
             if (!feature.Path.isEmpty()) {
-                Painter.setTransform(transform);
+                Painter.setTransform(transform * base);
                 Painter.setPen(CosmeticPen(Color, Scaled(2.0, ppi)));
                 Painter.setBrush(feature.Area ? QBrush(fill) : QBrush(Qt::NoBrush));
                 Painter.drawPath(feature.Path);
-                Painter.resetTransform();
+                Painter.setTransform(base);
             }
             const auto [first, count] = cache.PointRanges[size_t(index)];
             for (int p = first; p < first + count; ++p) {

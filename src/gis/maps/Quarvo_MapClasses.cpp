@@ -6,12 +6,14 @@
 #include "gis/maps/TYClass_RUZA_LayerConfig.h"
 #include "gis/maps/TYClass_RUZA_LayerElementarVector.h"
 #include "gis/maps/TYClass_RUZA_Layers.h"
+#include "gis/maps/TYClass_RUZA_Map.h"
 #include "gis/maps/TYClass_RUZA_MapSettings.h"
 
 void RegisterQuarvoRUZAClasses()
 {
     // By class ID.
     EnsureQuarvoTableClass<TYClass_RUZA_Layers>();                // 683
+    EnsureQuarvoTableClass<TYClass_RUZA_Map>();                   // 684
     EnsureQuarvoTableClass<TYClass_RUZA_LayerElementar>();        // 685
     EnsureQuarvoTableClass<TYClass_RUZA_LayerBasic>();            // 687
     EnsureQuarvoTableClass<TYClass_RUZA_ObjectMethod>();          // 688

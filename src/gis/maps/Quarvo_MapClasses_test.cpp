@@ -77,6 +77,7 @@ const QSet<QString>& BuiltClasses()
 {
     static const QSet<QString> built = {
         "TYClass_RUZA_Layers",
+        "TYClass_RUZA_Map",
         "TYClass_RUZA_LayerElementar",
         "TYClass_RUZA_LayerBasic",
         "TYClass_RUZA_ObjectMethod",

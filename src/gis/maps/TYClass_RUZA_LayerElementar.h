@@ -26,6 +26,7 @@ class TGisLayer;
 class TGisRasterLayer;
 class TGisVectorLayer;
 struct TGisStackLayer;
+struct TMapCacheKey;
 
 // The layer's side in the kernel and the map view.
 struct TRUZAKitLayer {
@@ -154,8 +155,9 @@ class TYClass_RUZA_LayerElementar : public TY_Quarvo {
     qint64 MillisecondsBuildTime() const;
 
     std::function<void(TYClass_RUZA_LayerElementar*)> OnLayerLoaded;
-    // The map's cache lookup: a layer by the hash of its statement, or null.
-    std::function<std::unique_ptr<TGisVectorLayer>(qint32)> OnRequestCacheLayer;
+    // The map's cache lookup: the layer cached for the statement, the source
+    // database and the rights of the key, or null.
+    std::function<std::unique_ptr<TGisVectorLayer>(const TMapCacheKey&)> OnRequestCacheLayer;
 
 protected:
     // The viewer the layer was built for (taken at the build).

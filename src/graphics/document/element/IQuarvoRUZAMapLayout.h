@@ -149,9 +149,9 @@ public:
 
 // The map document's map object (class 684): it prepares itself for the
 // document item that shows it.
-class IQuarvoRUZAMap {
+class IQuarvoRUZADocumentMap {
 public:
-    virtual ~IQuarvoRUZAMap() = default;
+    virtual ~IQuarvoRUZADocumentMap() = default;
     // Raises when it cannot.
     virtual void PrepareForDocumentItem(IADCGraphicDocumentItem& Item) = 0;
 };

@@ -163,16 +163,16 @@ bool TYClass_DrawVarPicture::RUZA_RefreshMap(TY_Quarvo* Map, qint32 MapADCID, bo
     IADCGraphicDocumentItem& item = *CurrentADCItem();
     item.UnPrepareData();
     try {
-        IQuarvoRUZAMap* map = nullptr;
+        IQuarvoRUZADocumentMap* map = nullptr;
         if (UseMapInstance) {
             item.BorrowPreparedObject(Map);
-            map = dynamic_cast<IQuarvoRUZAMap*>(Map);
+            map = dynamic_cast<IQuarvoRUZADocumentMap*>(Map);
         } else {
             // The item's own map, made by the map subsystem's class: 3208
             // while that class is not registered.
             QuarvoPtr<TY_Quarvo> copy = CreateQuarvoClass(kMapObjectClassID);
             copy->AssignClass(Map);
-            map = dynamic_cast<IQuarvoRUZAMap*>(copy.get());
+            map = dynamic_cast<IQuarvoRUZADocumentMap*>(copy.get());
             item.TakePreparedObject(std::move(copy));
         }
         // An object that is no map of the map subsystem cannot show itself.

@@ -238,7 +238,7 @@ public:
 
 // The map object of a map document (under 684): it records the items it
 // was prepared for.
-class TYTestMap_Map : public TY_Quarvo, public IQuarvoRUZAMap {
+class TYTestMap_Map : public TY_Quarvo, public IQuarvoRUZADocumentMap {
     QUARVO_CLASS(TYTestMap_Map, TY_Quarvo)
 public:
     void PrepareForDocumentItem(IADCGraphicDocumentItem& Item) override

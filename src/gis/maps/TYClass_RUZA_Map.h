@@ -1,0 +1,312 @@
+// The map document (TYClass_RUZA_Map): the layers (child 1) and the map
+// settings (child 2) a user saves, reopens and prints, stored as an archive
+// document of type "YGM" with its own stream header. At run time it builds
+// its layers into a viewer, counts their reports until the map is complete,
+// keeps the viewer's order and the layer groups in step with the collection,
+// collects the layers' load errors and build times, and draws itself into a
+// graphic through the one renderer of the canvas.
+//
+// Two modes: interactive (a map window hands it a viewer) and layout (a
+// graphic page shows it; the map then owns a hidden viewer of its own and
+// keeps its last picture as a screen buffer from one draw to the next).
+#pragma once
+
+#include "core/TY_ObjectStream.h"
+#include "core/TY_Quarvo.h"
+#include "gis/maps/IQuarvoRUZAMap.h"
+#include "gis/maps/TYClass_RUZA_Layers.h"
+#include "gis/maps/TYClass_RUZA_MapSettings.h"
+#include "graphics/basic/TWO_System.h"
+#include "graphics/document/element/IQuarvoRUZAMapLayout.h"
+
+#include <QDateTime>
+#include <QImage>
+#include <QRect>
+#include <QStringList>
+
+#include <functional>
+#include <memory>
+#include <vector>
+
+class IADCGraphicDocumentItem;
+class TADC_RUZAMapInfo;
+class TGisLayer;
+class TMapCacheDatabase;
+class TQuarvoDC;
+class TYClass_Database;
+struct TIntRect;
+struct TMapCacheKey;
+
+// Which viewer state GetCurrentMapSettingsFromGIS writes back.
+enum TEGIS_ControlStatusMode : quint8 {
+    scs_AllLayers = 0,
+    scs_ActiveLayer = 1,
+    scs_NoLayer = 2,
+    scs_LayerGroup = 3
+};
+// A set of TEGIS_ControlStatusMode: bit n for value n.
+using TEGIS_ControlStatusModes = quint8;
+constexpr TEGIS_ControlStatusModes ControlStatus(TEGIS_ControlStatusMode Mode)
+{
+    return TEGIS_ControlStatusModes(1u << Mode);
+}
+
+// The shapes of one layer a print reproduces as selected.
+struct TPrint_LayerSelection {
+    QString Layername;
+    std::vector<qint64> UIDList;
+};
+
+// The layer groups of a map (the legend shows them): ordered groups, each
+// with its name, caption and the names of its kit layers in order. Stored
+// in the map setting "Hierarchy" in a text of the program's own:
+//   QuarvoLayerGroups 1
+//   group <name>\t<caption>
+//   layer <kit layer name>
+// A layer line belongs to the group above it. A text that does not start
+// with the first line (an older program's form) cannot be read.
+struct TRUZALayerGroup {
+    QString Name;
+    QString Caption;
+    QStringList Layers;
+};
+class TRUZALayerGroups {
+public:
+    void Clear() { FGroups.clear(); }
+    bool IsEmpty() const { return FGroups.empty(); }
+    int Count() const { return int(FGroups.size()); }
+    const TRUZALayerGroup& At(int Index) const { return FGroups[size_t(Index)]; }
+    TRUZALayerGroup& Add(const QString& Name, const QString& Caption);
+    // The group holding that kit layer name, or null.
+    const TRUZALayerGroup* GroupOfLayer(const QString& LayerName) const;
+    QString Text() const;
+    // False (and the groups cleared) for a text that cannot be read.
+    bool SetText(const QString& Text);
+
+private:
+    std::vector<TRUZALayerGroup> FGroups;
+};
+
+// One layer's line of the build report.
+struct TMapLayerLoadInfo {
+    QString DisplayName;
+    QString LayerTypeDescription;
+    qint64 BuildMilliseconds = 0;
+};
+
+// What a map window does with the map it shows.
+class IQuarvoMapActions {
+public:
+    static constexpr const char* IID = "IQuarvoMapActions";
+    virtual ~IQuarvoMapActions() = default;
+    virtual int GetQuarvoLayerIndexByTatukLayer(const TGisLayer* ASearchLayer) const = 0;
+    virtual TYClass_RUZA_LayerElementar* GetQuarvoLayerByTatukLayer(const TGisLayer* ASearchLayer) const = 0;
+    virtual TYClass_RUZA_LayerElementar* GetQuarvoLayer(const QString& AName) const = 0;
+    virtual bool GetMapInLoadSettings() const = 0;
+    virtual TGisLayer* GetActiveLayer() const = 0;
+    virtual void SetActiveLayer(TGisLayer* Value) = 0;
+    virtual TYClass_RUZA_LayerElementar* GetActiveQuarvoLayer() const = 0;
+    virtual TYClass_RUZA_LayerElementarVector* GetActiveQuarvoLayerVector() const = 0;
+    virtual IGisMapViewer* GetGISView() const = 0;
+    virtual void SetGISView(IGisMapViewer* Value) = 0;
+    virtual TYClass_RUZA_Layers* GetRUZA_Layers() const = 0;
+};
+
+// What a print or an export needs of the map.
+class IQuarvoRUZAMapPrint {
+public:
+    static constexpr const char* IID = "IQuarvoRUZAMapPrint";
+    virtual ~IQuarvoRUZAMapPrint() = default;
+    // The whole extent of the viewer's layers in the viewer's system.
+    virtual TGisExtent PRINT_MapExtent() const = 0;
+    // The symbol of the units of the viewer's system ("m", "°"), or empty.
+    virtual QString PRINT_MapUnits() const = 0;
+    virtual qint32 PRINT_MapEPSG() const = 0;
+};
+
+#define TYClass_RUZA_Map_ITEMS(X)                                                                            \
+    X(CHILD, 1, TYClass_RUZA_Layers, RUZA_LayersChild, "RUZA_Layers")                                        \
+    X(CHILD_AT, 2, TYClass_RUZA_MapSettings, 1, MapSettings, "MapSettings")
+
+class TYClass_RUZA_Map : public TY_Quarvo,
+                         public IQuarvoRUZAMap,
+                         public IQuarvoRUZADocumentMap,
+                         public IQuarvoMapActions,
+                         public IQuarvoRUZAMapPrint,
+                         public IQuarvoStream {
+    QUARVO_CLASS(TYClass_RUZA_Map, TY_Quarvo)
+    QUARVO_ITEMS(TYClass_RUZA_Map)
+public:
+    void InitProperties() override;
+    void InitRuntime() override;
+    void DoneRuntime() override;
+    QString GetUserClassName() const override;
+    qint32 GetImageIndex() const override { return 165; }
+    QString GetDocumentType() const override { return QStringLiteral("YGM"); }
+    void GetJSONExportPropertyNames(QStringList& AList) const override;
+    void AssignRuntime(const TY_Quarvo* Source) override;
+
+    // ---- Stream ----
+    void GetStmIdf(qint16& OldStreamClassID, TSTMIdf& Idf) const override;
+    // Checks the header (another identifier or a newer version raises and
+    // leaves the map as it was); files below version 3 hold 8-bit strings.
+    void LoadQuarvoClassFromStream(TQuarvoStream& S) override;
+    void SaveQuarvoClassToStream(TQuarvoStream& S) override;
+    // The version read, 6 for a map that was not loaded.
+    qint32 GetInternalVersion() const { return FInternalVersion < 0 ? 6 : FInternalVersion; }
+    // The map differs from the compare map, or its thumbnail changed.
+    bool NeedSave(TY_Quarvo* ACompareMap);
+
+    // ---- Building ----
+    // Builds every layer into the viewer; with complete loading the map is
+    // finished when the call returns.
+    void RenderMap(IGisMapViewer* AGISView, TY_Quarvo* ALegend, TEGIS_LoadMode ALoadMode);
+    void GetCurrentMapSettingsFromGIS(TEGIS_ControlStatusModes RefreshModes);
+    bool WasInitialized() const { return FWasInitialized; }
+    // Both counters of the build: layers started and not reported yet, and
+    // layers reported.
+    int ActiveLoaders() const { return FActiveLoaders; }
+    int LoadedLayers() const { return FLoadedLayers; }
+    const TRUZALayerGroups& LayerGroups() const { return FLayerGroups; }
+
+    std::function<void(TYClass_RUZA_Map*)> OnMapLoaded;
+    std::function<void(int ADoneCount, int ACount)> OnMapLoadProgress;
+    std::function<void(const QString& AMessage)> OnMapMessage;
+    void Fire_MapMessage(const QString& AMessage);
+
+    // ---- Drawing into a graphic ----
+    // Takes the item's map information; in layout mode builds the map into
+    // a hidden viewer of its own (4957 when a layer could not be created).
+    void PrepareForDocumentItem(IADCGraphicDocumentItem& Item) override;
+    // Draws the map information's display extent into Destination (which
+    // becomes the part the map takes, centred at the extent's aspect);
+    // Clip limits what is rendered. True when no layer has load errors.
+    bool DrawQuarvoClass(TQuarvoDC& DC, qint32 PixelsPerInch, TIntRect& Destination, const TIntRect& Clip,
+                         TADC_RUZAMapInfo* Info);
+    // The selection prints reproduce: each vector layer's selected shapes.
+    void PRINT_AssignMapSelection(IGisMapViewer* AGIS);
+    std::vector<TPrint_LayerSelection>& PrintMapSelection() { return FPrint_MapSelection; }
+    bool InPrintPreview() const { return FInPrintPreview; }
+    void SetInPrintPreview(bool Value) { FInPrintPreview = Value; }
+
+    // ---- Layers ----
+    TYClass_RUZA_LayerElementar* GetLayer(int AIndex) const;
+    TYClass_RUZA_LayerElementarVector* GetQuarvoLayerVector(const QString& AName) const;
+    bool IsDummyLayer(const TGisLayer* ALayer) const;
+    bool ContainsLayerType(TEGISLayerType AType) const;
+    bool ContainsLayerClass(const std::vector<TEGISLayerType>& ALayerClass) const;
+    bool ContainsErrorLayer() const;
+    bool HasWebLayer() const;
+    bool HasActiveFilters() const;
+    void LAYERS_GetPolygonLayerNames(QStringList& AList) const;
+
+    // ---- Reports ----
+    // The load errors of every layer that has some, separated by a line of
+    // 80 "_".
+    void GetMapLoadErrors(QStringList& Errors) const;
+    // The build time as "hh:mm:ss:zzz" and one line per layer.
+    QString GetMapLoadInfos(std::vector<TMapLayerLoadInfo>& Layers) const;
+
+    // ---- Owner ----
+    void SetCurrentDB(TYClass_Database* Value) { FCurrentDB = Value; }
+    TYClass_Database* CurrentDB() const { return FCurrentDB; }
+    void SetCurrentYOMNode(TY_Quarvo* ANode) { FCurrentYOMNode = ANode; }
+    TY_Quarvo* CurrentYOMNode() const { return FCurrentYOMNode; }
+    void SetCurrentYOMDB(TY_Quarvo* Value) { FCurrentYOMDB = Value; }
+    TY_Quarvo* CurrentYOMDB() const { return FCurrentYOMDB; }
+    void SetCurrentMapADC(IADCGraphicDocumentItem* ADCObject) { FCurrentMapADC = ADCObject; }
+    IADCGraphicDocumentItem* CurrentMapADC() const { return FCurrentMapADC; }
+    void InitUserSettings(TYClass_RUZA_Behavior* AEGIS_Setting) { FUserSettings = AEGIS_Setting; }
+    void SetMapMode(TEGISMapMode Value) { FMapMode = Value; }
+    void SetCurrentMethod(TEGIS_CurrentMethod Value) { FCurrentMethod = Value; }
+    void SetSelectionMode(TEGIS_SelectionMode Value) { FSelectionMode = Value; }
+    // The cache of built query layers (opened by RenderMap), or null.
+    TMapCacheDatabase* CacheDatabase() const { return FCacheDatabase.get(); }
+    // The folder the cache file lives in; the user's configuration folder
+    // unless set (tests).
+    void SetCacheFolder(const QString& Folder) { FCacheFolder = Folder; }
+
+    // ---- IQuarvoRUZAMap (what the layers need) ----
+    IGisMapViewer* GISView() const override { return FGISView; }
+    TY_Quarvo* MapDatabase() const override;
+    TYClass_RUZA_Layers* RUZA_Layers() const override { return RUZA_LayersChild(); }
+    TEGISMapMode MapMode() const override { return FMapMode; }
+    TEGIS_CurrentMethod CurrentMethod() const override { return FCurrentMethod; }
+    TEGIS_SelectionMode SelectionMode() const override { return FSelectionMode; }
+    bool ShiftHeld() const override { return FShift; }
+    QPointF MouseDownMapPoint() const override { return FMouseDownMapPoint; }
+    QRectF MouseSelMapRect() const override { return FMouseSelMapRect; }
+    TYClass_RUZA_Behavior* UserSettings() const override { return FUserSettings; }
+    TYClass_RUZA_LayerElementar* ActiveLayer() const override { return GetActiveQuarvoLayer(); }
+    void FireMapSelectionChanged() override;
+    void FlashShape(TYClass_RUZA_LayerElementarVector* Layer, qint64 UID) override;
+    std::function<void()> OnMapSelectionChanged;
+    std::function<void(TYClass_RUZA_LayerElementarVector*, qint64)> OnFlashShape;
+
+    // ---- IQuarvoMapActions ----
+    int GetQuarvoLayerIndexByTatukLayer(const TGisLayer* ASearchLayer) const override;
+    TYClass_RUZA_LayerElementar* GetQuarvoLayerByTatukLayer(const TGisLayer* ASearchLayer) const override;
+    TYClass_RUZA_LayerElementar* GetQuarvoLayer(const QString& AName) const override;
+    bool GetMapInLoadSettings() const override { return FMapInLoadSettings; }
+    TGisLayer* GetActiveLayer() const override { return FCurrentSelectedLayer; }
+    void SetActiveLayer(TGisLayer* Value) override;
+    TYClass_RUZA_LayerElementar* GetActiveQuarvoLayer() const override;
+    TYClass_RUZA_LayerElementarVector* GetActiveQuarvoLayerVector() const override;
+    IGisMapViewer* GetGISView() const override { return FGISView; }
+    void SetGISView(IGisMapViewer* Value) override;
+    TYClass_RUZA_Layers* GetRUZA_Layers() const override { return RUZA_LayersChild(); }
+
+    // ---- IQuarvoRUZAMapPrint ----
+    TGisExtent PRINT_MapExtent() const override;
+    QString PRINT_MapUnits() const override;
+    qint32 PRINT_MapEPSG() const override;
+
+private:
+    void LayerLoadedHandler(TYClass_RUZA_LayerElementar* Layer);
+    void FinalBuild();
+    void FinishBuild();
+    void CheckViewerOrder();
+    void BuildLayerGroups();
+    std::unique_ptr<TGisVectorLayer> CacheLookup(const TMapCacheKey& Key);
+    void OpenCacheDatabase();
+    void ApplyPrintSelection();
+    // Renders the clip extent into the device rectangle.
+    bool RenderPart(QPainter& Painter, const QRect& Rect, const TGisExtent& ClipExtent, double PPI);
+
+    IADCGraphicDocumentItem* FCurrentMapADC = nullptr;
+    TY_Quarvo* FCurrentYOMDB = nullptr;
+    TY_Quarvo* FCurrentYOMNode = nullptr;
+    TYClass_Database* FCurrentDB = nullptr;
+    int FActiveLoaders = 0;
+    int FLoadedLayers = 0;
+    IGisMapViewer* FGISView = nullptr;
+    TY_Quarvo* FLegend = nullptr;
+    // The hidden viewer of layout mode (the map owns it).
+    std::unique_ptr<IGisMapViewer> FOwnViewer;
+    QPointF FMouseDownMapPoint;
+    QRectF FMouseSelMapRect;
+    bool FShift = false;
+    TEGIS_SelectionMode FSelectionMode = selModeNew;
+    TEGIS_CurrentMethod FCurrentMethod = methSelect;
+    QImage FScreenBuffer;
+    QRect FPrevGraphClipRect;
+    TGisExtent FPrevClipExtent;
+    TGisExtent FPrintExtent;
+    qint32 FInternalVersion = -1;
+    QDateTime StartBuildTimeStamp;
+    QDateTime FinalizeBuildTimeStamp;
+    bool FMapInLoadSettings = false;
+    bool FWasInitialized = false;
+    bool FFinishedOnce = false;
+    TYClass_RUZA_Behavior* FUserSettings = nullptr;
+    TEGISMapMode FMapMode = emm_Interactive;
+    TGisLayer* FCurrentSelectedLayer = nullptr;
+    bool FInPrintPreview = false;
+    std::vector<TPrint_LayerSelection> FPrint_MapSelection;
+    std::unique_ptr<TMapCacheDatabase> FCacheDatabase;
+    QString FCacheFolder;
+    TRUZALayerGroups FLayerGroups;
+    // Lets a report queued to the user-interface thread find out that the
+    // map is gone.
+    std::shared_ptr<bool> FAlive;
+};
