@@ -1,5 +1,10 @@
 #include "gis/maps/MapsTestFixture.h"
 
+#include "data/database/Quarvo_DatabaseClasses.h"
+#include "data/tables/Quarvo_TablesClasses.h"
+#include "model/dictionaries/Quarvo_DictionariesClasses.h"
+#include "model/queries/Quarvo_QueriesClasses.h"
+
 #include "core/TY_ClassIDTable.h"
 #include "core/TY_SmallRecords.h"
 #include "foundation/Quarvo_FoundationClasses.h"
@@ -64,6 +69,11 @@ void RegisterMapClasses()
     AddQuarvoValueListClassRegistration();
     AddQuarvoFoundationClassRegistration();
     AddQuarvoGisClassRegistration();
+    // The query layer holds its object query.
+    AddQuarvoTablesClassRegistration();
+    AddQuarvoDatabaseClassRegistration();
+    AddQuarvoDictionariesClassRegistration();
+    AddQuarvoQueriesClassRegistration();
     AddQuarvoClassRegistration(qcg_Core, &RegisterWebCacheConfig);
     AddQuarvoClassRegistration(qcg_Core, &RegisterQuarvoRUZAClasses);
     RegisterQuarvoCoreClasses();

@@ -5,6 +5,7 @@
 #include "gis/maps/TYClass_RUZA_Behavior.h"
 #include "gis/maps/TYClass_RUZA_LayerConfig.h"
 #include "gis/maps/TYClass_RUZA_LayerElementarVector.h"
+#include "gis/maps/TYClass_RUZA_LayerQuery.h"
 #include "gis/maps/TYClass_RUZA_Layers.h"
 #include "gis/maps/TYClass_RUZA_Map.h"
 #include "gis/maps/TYClass_RUZA_MapSettings.h"
@@ -15,6 +16,7 @@ void RegisterQuarvoRUZAClasses()
     EnsureQuarvoTableClass<TYClass_RUZA_Layers>();                // 683
     EnsureQuarvoTableClass<TYClass_RUZA_Map>();                   // 684
     EnsureQuarvoTableClass<TYClass_RUZA_LayerElementar>();        // 685
+    EnsureQuarvoTableClass<TYClass_RUZA_LayerQuery>();            // 686
     EnsureQuarvoTableClass<TYClass_RUZA_LayerBasic>();            // 687
     EnsureQuarvoTableClass<TYClass_RUZA_ObjectMethod>();          // 688
     EnsureQuarvoTableClass<TYClass_RUZA_SingleObjectMethods>();   // 689
@@ -28,6 +30,7 @@ void RegisterQuarvoRUZAClasses()
     EnsureQuarvoTableClass<TYClass_RUZA_Geometry>();              // 1011
     EnsureQuarvoTableClass<TYClass_RUZA_BehaviorOvrelSubMap>();   // 1024
     EnsureQuarvoTableClass<TYClass_RUZA_TMSConfig>();             // 1140
+    EnsureQuarvoTableClass<TYClass_YQGISQuery>();                 // 1333
     EnsureQuarvoTableClass<TYClass_RUZA_LayerElementarVector>();  // 1210
     EnsureQuarvoTableClass<TYClass_RUZA_WebMapSettings>();        // 1350
     EnsureQuarvoTableClass<TYClass_RUZA_MapStartView>();          // 1365

@@ -79,6 +79,7 @@ const QSet<QString>& BuiltClasses()
         "TYClass_RUZA_Layers",
         "TYClass_RUZA_Map",
         "TYClass_RUZA_LayerElementar",
+        "TYClass_RUZA_LayerQuery",
         "TYClass_RUZA_LayerBasic",
         "TYClass_RUZA_ObjectMethod",
         "TYClass_RUZA_SingleObjectMethods",

@@ -1,0 +1,190 @@
+// The query layer (TYClass_RUZA_LayerQuery): the locations an object query
+// returns, drawn as points from their coordinates or as their own WKT
+// geometry, with their attributes and their object IDs. The layer keeps its
+// own copy of the query in the map; each build checks that the query can
+// deliver map geometry, asks for its parameters, and lets the query loader
+// (TEGISLoaderQuery) read the result and make the kit layer, or take a
+// cached one from the map's cache database for the same statement,
+// database and rights.
+#pragma once
+
+#include "gis/maps/TYClass_RUZA_LayerElementarVector.h"
+#include "model/queries/object/TYClass_YQQuery.h"
+#include "model/queries/object/TYClass_YQQueryHelper.h"
+
+#include <functional>
+#include <memory>
+
+class TEGISLoaderQuery;
+class IGisMapObjectLink;
+class TYClass_Database;
+class TYClass_Table;
+class TYClass_YQSingleQuery;
+struct TMapCacheKey;
+
+#define TYClass_RUZA_LayerQuery_ITEMS(X)                                                                     \
+    X(CHILD, 2, TYClass_YQQuery, YQQuery, "YQQuery")                                                         \
+    X(VALUE, 3, TY_PropertyString, String, TemplateObjID, SetTemplateObjID, "TemplateObjID")                 \
+    X(VALUE, 4, TY_PropertyWord32, Word32, LayerEPSGCode, SetLayerEPSGCode, "LayerEPSGCode")
+
+class TYClass_RUZA_LayerQuery : public TYClass_RUZA_LayerElementarVector {
+    QUARVO_CLASS(TYClass_RUZA_LayerQuery, TYClass_RUZA_LayerElementarVector)
+    QUARVO_ITEMS(TYClass_RUZA_LayerQuery)
+public:
+    void InitProperties() override;
+    void InitRuntime() override;
+    void DoneRuntime() override;
+    void AfterCreateOrLoad() override;
+    qint32 GetImageIndex() const override { return 210; }
+    void TreeViewUI_CreateChildNodes() override;
+    void GetJSONExportPropertyNames(QStringList& AList) const override;
+
+    // ---- Layer operations ----
+    // Checks the query and runs the loader at once.
+    void LoadLayerContent(TEGIS_LoadMode ALoadMode) override;
+    void AssignLayerParams() override;
+    void GetLayerParamsFromGIS() override;
+    bool BeforeRefresh() override;
+    void UpdateSelectedObjectID(qint64 UID) override;
+    QString GetObjIDFieldname() const override;
+
+    // ---- Query ----
+    TYClass_YQQuery* GetYQQuery() const { return YQQuery(); }
+    TY_Quarvo* GetSingleObjectLayouts() const;
+    TY_Quarvo* GetMultiObjectLayouts() const;
+    // Made once from the first single query with a resolved database; null
+    // without database or single query.
+    TYClass_QueryParameterInfos* GetQueryParameterInfos();
+    QString GetFirstYQVisualField() const;
+    // The parameter check of a build (or a refresh).
+    bool CheckParams();
+
+    // ---- Objects ----
+    // Lets the first shape whose object ID is AINVID flash; the ID is
+    // compared, never read as part of a condition.
+    bool FlashObject(const QString& AINVID);
+
+    // ---- Run-time ----
+    bool ContainsWKTGeometry() const { return FContainsWKTGeometry; }
+    qint32 StatementHash() const { return FStatementHash; }
+    // The statement of the last build as the cache files it (display form),
+    // empty when no statement ran (a foreign table, a failed check).
+    const QString& LastStatement() const { return FLastStatement; }
+    TY_Quarvo* PORTAL_MapObjectLink() const { return FMapObjectLink; }
+    void SetPORTAL_MapObjectLink(TY_Quarvo* Value) { FMapObjectLink = Value; }
+    // A table shown instead of running the query (not owned).
+    TYClass_Table* ForeignTable() const { return FForeignTable; }
+    void SetForeignTable(TYClass_Table* Value) { FForeignTable = Value; }
+    bool UseEPSGRecordValues() const { return FUseEPSGRecordValues; }
+    void SetUseEPSGRecordValues(bool Value) { FUseEPSGRecordValues = Value; }
+    // The project of the layer: the first six characters of TemplateObjID
+    // when it is longer than five, else empty.
+    QString ProjectID() const;
+
+    // The geometry join of a location-type query: the type's geometry table
+    // joined to the query's one table, its GEOWKT a result field; false
+    // (nothing changed) when a piece is missing.
+    static bool AddGeometryJoin(TYClass_Database& Database, TYClass_YQQuery& Query);
+    // Raises 3762, 4875 or 10355 when the single query cannot give map
+    // geometry; TestCoordinates: whether coordinates or WKT are needed.
+    static void CheckGeometryReference(const TYClass_YQSingleQuery& Query, bool TestCoordinates);
+
+private:
+    TYClass_Database* ResolveDatabase() const;
+    // The loader's kit layer, WKT flag, statement hash and errors.
+    void TakeFromLoader(TEGISLoaderQuery& Loader);
+
+    bool FInBuildProcess = false;
+    bool FContainsWKTGeometry = false;
+    qint32 FStatementHash = -1;
+    QString FLastStatement;
+    TY_Quarvo* FMapObjectLink = nullptr;
+    TYClass_Table* FForeignTable = nullptr;
+    bool FUseEPSGRecordValues = true;
+    QuarvoPtr<TYClass_QueryParameterInfos> FQueryParameters;
+    mutable qint32 FObjIDFieldIndex = -1;
+};
+
+// The SQL builder of the map's result tables (class 1333).
+class TYClass_YQGISQuery : public TYClass_YQQueryHelper {
+    QUARVO_CLASS(TYClass_YQGISQuery, TYClass_YQQueryHelper)
+public:
+    // Called with the final statement (its display form, every value as
+    // its literal) before it runs; the handler may clear DoExecute.
+    std::function<void(const QString& Statement, bool& DoExecute)> OnBeforeExecuteSQL;
+    // Reads the single query's map result into ATable: its structure first
+    // (" WHERE 1=2"), then, unless the hook cancelled it, its records. False
+    // when the statement cannot be built (no object query, a user SQL,
+    // parameters missing); a join raises the internal error.
+    bool GetGISResultTable(TYClass_Database* ADataBase, TYClass_YQSingleQuery& AYQSingleQuery,
+                           const QString& ProjectID, TYClass_Table& ATable, bool IsDBQuery);
+};
+
+// The query layer's loader: reads the result (or takes the cached layer of
+// the same statement) and makes the kit layer with one feature per record.
+class TEGISLoaderQuery {
+public:
+    explicit TEGISLoaderQuery(IGisMapViewer* AGISView);
+    ~TEGISLoaderQuery();
+    TEGISLoaderQuery(const TEGISLoaderQuery&) = delete;
+    TEGISLoaderQuery& operator=(const TEGISLoaderQuery&) = delete;
+
+    // The whole load; ends with OnLoaded.
+    void Execute();
+
+    // ---- What the layer hands in ----
+    void SetSourceQuery(const TYClass_YQQuery& Query);
+    TYClass_Table* ForeignTable = nullptr;
+    bool UseEPSGRecordValues = true;
+    TYClass_RUZA_LayerBasic* BasicSettings = nullptr;
+    TYClass_Database* SourceDatabase = nullptr;
+    QString SourcePrjID;
+    qint32 LayerEPSGCode = 0;
+    qint32 MapEPSGCode = 0;
+    bool WasLoaded = false;
+    QString TemplateObjID;
+    const IGisMapObjectLink* MapObjectLink = nullptr;
+    TEGIS_LoadMode LoadType = UseCompleteLoading;
+    std::function<void(TEGISLoaderQuery*)> OnLoaded;
+    std::function<std::unique_ptr<TGisVectorLayer>(const TMapCacheKey&)> OnRequestCacheLayer;
+    // What decides a cache entry beside the statement.
+    QString DatabaseIdentity;
+    QString RightsKey;
+
+    // ---- What the layer takes back ----
+    bool HasWKTGeometry() const { return FHasWKTGeometry; }
+    std::unique_ptr<TGisVectorLayer> TakeTatukLayer() { return std::move(FTatukLayer); }
+    const QString& ErrorDescription() const { return FErrorDescription; }
+    // The statement seen last and its hash (rotate-xor over UTF-16).
+    const QString& SQLStatement() const { return FSQLStatement; }
+    qint32 StatementHash() const;
+    bool UsedCache() const { return FUsedCache; }
+    // The table the result was read into.
+    const TYClass_Table& ResultTable() const { return *FTable; }
+
+private:
+    void DoPrepareQuery();
+    void ExecuteSingleQuery(TYClass_YQSingleQuery& SQuery, TYClass_Table& ATable);
+    void Layer_PrepareNewLayer();
+    void Layer_PrepareCacheLayer(std::unique_ptr<TGisVectorLayer> ALayer);
+    void Layer_AddInitialLayerStyle();
+    void CreateShapesOnLayer();
+
+    IGisMapViewer* FGISView = nullptr;
+    QuarvoPtr<TYClass_YQQuery> FQuery;
+    QuarvoPtr<TYClass_Table> FTable;
+    std::unique_ptr<TGisVectorLayer> FTatukLayer;
+    std::unique_ptr<TGisVectorLayer> FCacheLayer;
+    QString FErrorDescription;
+    QString FSQLStatement;
+    bool FHasWKTGeometry = false;
+    bool FUsedCache = false;
+    // The result columns of the template's destination fields.
+    QString FXField = QStringLiteral("XCOORD");
+    QString FYField = QStringLiteral("YCOORD");
+    QString FWKTField;
+    QString FEPSGField = QStringLiteral("EPSG");
+    QString FINVIDField = QStringLiteral("INVID");
+    // The kit layer's parameter text made for a new layer.
+    QString FInitialStyle;
+};

@@ -1,0 +1,361 @@
+// The query layer over a real database: points from the coordinate fields or
+// features of the records' own WKT, record systems transformed (0 and 1
+// never), dates as dates and empty values left out, the geometry reference
+// checks, the object-ID field, a foreign table without SQL, and a cached
+// layer served for the same statement without running it. The cases of
+// MapQueryLayerSystems run again on every server of the server suites.
+#include "gis/maps/TYClass_RUZA_LayerQuery.h"
+
+#include "core/EQuarvoError.h"
+#include "data/database/testsupport/PreparedDatabaseTest.h"
+#include "data/tables/records/TY_Record.h"
+#include "gis/kernel/TEGISFormatConverter.h"
+#include "gis/kernel/TGisLayer.h"
+#include "gis/maps/MapsTestFixture.h"
+#include "gis/maps/TMapCacheDatabase.h"
+#include "gis/maps/TYClass_RUZA_LayerBasic.h"
+#include "gis/maps/TYClass_RUZA_Map.h"
+#include "model/queries/Quarvo_QueriesClasses.h"
+#include "model/queries/object/TQuarvoQueryDatabaseServices.h"
+#include "model/queries/object/TYClass_YQFields.h"
+#include "model/queries/object/TYClass_YQQueries.h"
+#include "model/queries/object/TYClass_YQSingleQuery.h"
+
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <ogrsf_frmts.h>
+
+namespace {
+
+const auto* const MapServers = testing::AddGlobalTestEnvironment(new DatabaseTest::ServerEnvironment);
+
+class QueryLayerBase : public DatabaseTest::PreparedDatabaseTestBase {
+protected:
+    void RegisterClasses() override
+    {
+        RegisterQuarvoQueriesClasses();
+        MapsTest::RegisterMapClasses();
+    }
+    void InstallService() override { RegisterQuarvoQueryDatabaseServices(); }
+    void RemoveService() override { UnregisterQuarvoQueryDatabaseServices(); }
+    void DropTables() override
+    {
+        DatabaseTest::DropExistingTables(Link(), {Table(QStringLiteral("LOC_PTS"))});
+        DropTablesAndSystemTables({});
+    }
+
+    // Four points of project AAA001: P1 in 31467 (Gauss-Krüger), P2 with
+    // system 0, P3 with system 1, P4 of project BBB002 in 25832; P1 and P4
+    // with a date, P1 and P2 with a square as WKT.
+    void CreatePoints()
+    {
+        auto fields = TY_Quarvo::CreateRoot<TYClass_FieldDefs>();
+        fields->AddField(QStringLiteral("LOCID"), QStringLiteral("N"), 4, 0);
+        fields->AddField(QStringLiteral("INVID"), QStringLiteral("C"), 16, 0);
+        fields->AddField(QStringLiteral("XCOORD"), QStringLiteral("N"), 20, 4);
+        fields->AddField(QStringLiteral("YCOORD"), QStringLiteral("N"), 20, 4);
+        fields->AddField(QStringLiteral("EPSG"), QStringLiteral("N"), 5, 0);
+        fields->AddField(QStringLiteral("NAME"), QStringLiteral("C"), 20, 0);
+        fields->AddField(QStringLiteral("MEASDATE"), QStringLiteral("D"), 0, 0);
+        fields->AddField(QStringLiteral("GEOWKT"), QStringLiteral("M"), 0, 0);
+        CreateLocTable(QStringLiteral("PTS"), *fields);
+        const struct {
+            const char* Prj;
+            int Loc;
+            double X, Y;
+            int EPSG;
+            const char* Date;
+            const char* WKT;
+        } rows[] = {
+            {"AAA001", 1, 3500000, 5700000, 31467, "2024-05-17",
+             "POLYGON((3500000 5700000,3500010 5700000,3500010 5700010,3500000 5700010,3500000 5700000))"},
+            {"AAA001", 2, 500100, 5700100, 0, nullptr,
+             "POLYGON((500100 5700100,500110 5700100,500110 5700110,500100 5700110,500100 5700100))"},
+            {"AAA001", 3, 500200, 5700200, 1, nullptr, nullptr},
+            {"BBB002", 1, 500300, 5700300, 25832, "2025-01-02", nullptr},
+        };
+        for (const auto& r : rows) {
+            const QString invid =
+                QString::fromLatin1(r.Prj) + QStringLiteral("%1???000").arg(r.Loc, 4, 10, QLatin1Char('0'));
+            QVariantMap values{
+                {QStringLiteral("P"), QLatin1String(r.Prj)},
+                {QStringLiteral("L"), r.Loc},
+                {QStringLiteral("I"), invid},
+                {QStringLiteral("X"), r.X},
+                {QStringLiteral("Y"), r.Y},
+                {QStringLiteral("E"), r.EPSG},
+                {QStringLiteral("N"), QStringLiteral("Point %1").arg(r.Loc)},
+                {QStringLiteral("D"), r.Date ? QVariant(QDate::fromString(QLatin1String(r.Date), Qt::ISODate))
+                                             : QVariant(QMetaType(QMetaType::QDate))},
+                {QStringLiteral("W"),
+                 r.WKT ? QVariant(QLatin1String(r.WKT)) : QVariant(QMetaType(QMetaType::QString))}};
+            Link().ExecuteSQL(
+                QStringLiteral("INSERT INTO %1 (PRJ_ID, LOCID, INVID, XCOORD, YCOORD, EPSG, NAME, "
+                               "MEASDATE, GEOWKT) VALUES (:P, :L, :I, :X, :Y, :E, :N, :D, :W)")
+                    .arg(Table(QStringLiteral("LOC_PTS"))),
+                values);
+        }
+    }
+
+    // A map in 25832 over the database with one query layer of a user
+    // template over the points.
+    TYClass_RUZA_LayerQuery* AddLayer(bool WithWKT, const QString& TemplateObjID = QString())
+    {
+        Map = TY_Quarvo::CreateRoot<TYClass_RUZA_Map>();
+        Map->SetCurrentDB(db.get());
+        Map->SetCacheFolder(cacheFolder.path());
+        Map->MapSettings()->SetEPSGCode(25832);
+        auto* layer = Map->RUZA_Layers()->AddClassToCollection<TYClass_RUZA_LayerQuery>();
+        layer->LayerBasic()->SetDisplayName(QStringLiteral("Points"));
+        layer->SetTemplateObjID(TemplateObjID);
+        TYClass_YQQuery* query = layer->YQQuery();
+        query->SetQueryName(QStringLiteral("Points"));
+        TYClass_YQSingleQuery* s = query->SingleQueries()->AddQuery();
+        s->SetQueryType(yqsqt_UserTemplate);
+        // SQLite keeps dates as text.
+        s->SetDetectDateTimeFields(true);
+        // The template names the table without its owner, as the query
+        // editors store it; the statement puts the owner before it.
+        QString physical = Table(QStringLiteral("LOC_PTS"));
+        if (const QString owner = Link().GetDBOwner(); !owner.isEmpty() && physical.startsWith(owner))
+            physical = physical.mid(owner.size());
+        s->Tables()->AddTable(physical);
+        s->TemplateDef()->TemplateJoin()->SetFrom(physical);
+        const QString p = physical + QLatin1Char('.');
+        TYClass_YQTemplateDestFields* dest = s->TemplateDef()->TemplateDestFields();
+        dest->SetDestPRJIDField(p + QStringLiteral("PRJ_ID"));
+        dest->SetDestLOCIDField(p + QStringLiteral("LOCID"));
+        dest->SetDestOIDField(p + QStringLiteral("INVID"));
+        dest->SetDestINVIDField(p + QStringLiteral("INVID"));
+        dest->SetDestXCOORDField(p + QStringLiteral("XCOORD"));
+        dest->SetDestYCOORDField(p + QStringLiteral("YCOORD"));
+        dest->SetDestEPSGField(p + QStringLiteral("EPSG"));
+        if (WithWKT) dest->SetDestWKTField(p + QStringLiteral("GEOWKT"));
+        s->TemplateDef()->TemplateWhereFields()->SetWherePRJIDField(p + QStringLiteral("PRJ_ID"));
+        s->ResultFields()->AddResultField(p + QStringLiteral("NAME"));
+        s->ResultFields()->AddResultField(p + QStringLiteral("MEASDATE"));
+        layer->AfterCreateOrLoad();
+        return layer;
+    }
+    void Build() { Map->RenderMap(&viewer, nullptr, UseCompleteLoading); }
+    static QMap<QString, qint64> ByInvid(const TGisVectorLayer& Layer)
+    {
+        QMap<QString, qint64> result;
+        const int field = Layer.FindField(QStringLiteral("INVID"));
+        for (qint64 uid : Layer.UIDs())
+            result.insert(QString::fromUtf8(Layer.Feature(uid)->GetFieldAsString(field)), uid);
+        return result;
+    }
+    static QPointF PointOf(const TGisVectorLayer& Layer, qint64 UID)
+    {
+        const auto* point = Layer.Feature(UID)->GetGeometryRef()->toPoint();
+        return {point->getX(), point->getY()};
+    }
+
+    QTemporaryDir cacheFolder;
+    MapsTest::TViewer viewer;
+    QuarvoPtr<TYClass_RUZA_Map> Map;
+};
+
+class MapQueryLayer : public DatabaseTest::OnNewSQLiteFile<QueryLayerBase> {};
+class MapQueryLayerSystems : public DatabaseTest::OnSystemUnderTest<QueryLayerBase> {};
+
+QPointF Expected(int From, QPointF Point)
+{
+    TEGISFormatConverter converter;
+    return converter.CoordConvert2D(From, 25832, Point).value_or(QPointF(qQNaN(), qQNaN()));
+}
+
+TEST_F(MapQueryLayerSystems, PointsComeFromTheCoordinatesInTheRecordsSystemsWithTheirAttributes)
+{
+    CreatePoints();
+    TYClass_RUZA_LayerQuery* layer = AddLayer(false);
+    Build();
+    ASSERT_FALSE(layer->HasLoadErrors()) << layer->ErrorText().toStdString();
+    const TGisVectorLayer* kit = layer->AsVectorLayer();
+    ASSERT_NE(kit, nullptr);
+    EXPECT_FALSE(layer->ContainsWKTGeometry());
+    EXPECT_EQ(kit->EPSG(), 25832);
+    const QMap<QString, qint64> uid = ByInvid(*kit);
+    ASSERT_EQ(uid.size(), 4) << "the whole database";
+    // Systems 0 and 1 are never transformed; 31467 is.
+    const QPointF p1 = PointOf(*kit, uid.value(QStringLiteral("AAA0010001???000")));
+    const QPointF e1 = Expected(31467, QPointF(3500000, 5700000));
+    EXPECT_NEAR(p1.x(), e1.x(), 1e-6);
+    EXPECT_NEAR(p1.y(), e1.y(), 1e-6);
+    EXPECT_GT(std::abs(p1.x() - 3500000), 1000) << "transformed";
+    EXPECT_EQ(PointOf(*kit, uid.value(QStringLiteral("AAA0010002???000"))), QPointF(500100, 5700100));
+    EXPECT_EQ(PointOf(*kit, uid.value(QStringLiteral("AAA0010003???000"))), QPointF(500200, 5700200));
+    EXPECT_EQ(PointOf(*kit, uid.value(QStringLiteral("BBB0020001???000"))), QPointF(500300, 5700300));
+    const OGRFeature* f1 = kit->Feature(uid.value(QStringLiteral("AAA0010001???000")));
+    EXPECT_STREQ(f1->GetFieldAsString(kit->FindField(QStringLiteral("NAME"))), "Point 1");
+    // The object IDs: found, flashed by value only.
+    EXPECT_EQ(layer->GetObjIDFieldname(), QStringLiteral("INVID"));
+    EXPECT_NE(layer->StatementHash(), -1);
+    EXPECT_TRUE(layer->FlashObject(QStringLiteral("AAA0010002???000")));
+    EXPECT_FALSE(layer->FlashObject(QStringLiteral("x' OR '1'='1")));
+}
+
+TEST_F(MapQueryLayer, ADateIsWrittenAsADateAndAnEmptyOneNotAtAll)
+{
+    CreatePoints();
+    TYClass_RUZA_LayerQuery* layer = AddLayer(false);
+    Build();
+    const TGisVectorLayer* kit = layer->AsVectorLayer();
+    ASSERT_NE(kit, nullptr);
+    const QMap<QString, qint64> uid = ByInvid(*kit);
+    const int date = kit->FindField(QStringLiteral("MEASDATE"));
+    ASSERT_GE(date, 0);
+    EXPECT_EQ(kit->Field(date)->GetType(), OFTDate);
+    const OGRFeature* f1 = kit->Feature(uid.value(QStringLiteral("AAA0010001???000")));
+    int y = 0, m = 0, d = 0, h = 0, mi = 0, tz = 0;
+    float sec = 0;
+    ASSERT_TRUE(f1->GetFieldAsDateTime(date, &y, &m, &d, &h, &mi, &sec, &tz));
+    EXPECT_EQ(QDate(y, m, d), QDate(2024, 5, 17));
+    EXPECT_FALSE(kit->Feature(uid.value(QStringLiteral("AAA0010002???000")))->IsFieldSet(date));
+}
+
+TEST_F(MapQueryLayerSystems, TheRecordsOwnWKTGivesFeaturesInTheMapsSystem)
+{
+    CreatePoints();
+    TYClass_RUZA_LayerQuery* layer = AddLayer(true);
+    Build();
+    ASSERT_FALSE(layer->HasLoadErrors()) << layer->ErrorText().toStdString();
+    const TGisVectorLayer* kit = layer->AsVectorLayer();
+    ASSERT_NE(kit, nullptr);
+    EXPECT_TRUE(layer->ContainsWKTGeometry());
+    EXPECT_EQ(kit->EPSG(), 25832);
+    const QMap<QString, qint64> uid = ByInvid(*kit);
+    ASSERT_EQ(uid.size(), 2) << "only records with WKT";
+    auto first = [&](const char* Invid) {
+        const OGRGeometry* g = kit->Feature(uid.value(QLatin1String(Invid)))->GetGeometryRef();
+        EXPECT_EQ(wkbFlatten(g->getGeometryType()), wkbPolygon);
+        const OGRPoint corner = [&] {
+            OGRPoint p;
+            g->toPolygon()->getExteriorRing()->getPoint(0, &p);
+            return p;
+        }();
+        return QPointF(corner.getX(), corner.getY());
+    };
+    EXPECT_EQ(first("AAA0010002???000"), QPointF(500100, 5700100)) << "system 0 untransformed";
+    const QPointF e1 = Expected(31467, QPointF(3500000, 5700000));
+    const QPointF p1 = first("AAA0010001???000");
+    EXPECT_NEAR(p1.x(), e1.x(), 1e-6);
+    EXPECT_NEAR(p1.y(), e1.y(), 1e-6);
+}
+
+TEST_F(MapQueryLayer, AProjectTemplateReadsItsProject)
+{
+    CreatePoints();
+    TYClass_RUZA_LayerQuery* layer = AddLayer(false, QStringLiteral("AAA0010001???000"));
+    EXPECT_EQ(layer->ProjectID(), QStringLiteral("AAA001"));
+    Build();
+    ASSERT_FALSE(layer->HasLoadErrors()) << layer->ErrorText().toStdString();
+    EXPECT_EQ(ByInvid(*layer->AsVectorLayer()).keys(),
+              (QStringList{"AAA0010001???000", "AAA0010002???000", "AAA0010003???000"}));
+    layer->SetTemplateObjID(QStringLiteral("P0001"));
+    EXPECT_EQ(layer->ProjectID(), QString()) << "five characters name no project";
+    EXPECT_EQ(layer->LayerType(), lt_QuarvoQuery);
+}
+
+TEST_F(MapQueryLayer, GeometryReferencesAreCheckedBeforeAnythingRuns)
+{
+    struct {
+        TYQ_SingleQueryType Type;
+        bool OID, X, Y, WKT, TestCoordinates;
+        quint16 Error;
+    } const cases[] = {
+        {yqsqt_UserJoin, true, true, true, false, true, 0},
+        {yqsqt_UserJoin, true, false, true, false, true, 3762},
+        {yqsqt_UserJoin, false, true, true, false, true, 3762},
+        {yqsqt_UserTemplate, false, true, true, false, true, 4875},
+        {yqsqt_UserTemplate, true, false, false, true, true, 0},
+        {yqsqt_UserTemplate, true, true, false, false, true, 10355},
+        {yqsqt_UserTemplate, true, false, false, false, false, 0},
+        {yqsqt_DefaultJoin, false, false, false, false, true, 0},
+    };
+    auto query = TY_Quarvo::CreateRoot<TYClass_YQQuery>();
+    for (const auto& c : cases) {
+        TYClass_YQSingleQuery* s = query->SingleQueries()->AddQuery();
+        s->SetQueryType(c.Type);
+        TYClass_YQTemplateDestFields* dest = s->TemplateDef()->TemplateDestFields();
+        dest->SetDestOIDField(c.OID ? QStringLiteral("P.INVID") : QString());
+        dest->SetDestXCOORDField(c.X ? QStringLiteral("P.XCOORD") : QString());
+        dest->SetDestYCOORDField(c.Y ? QStringLiteral("P.YCOORD") : QString());
+        dest->SetDestWKTField(c.WKT ? QStringLiteral("P.GEOWKT") : QString());
+        quint16 raised = 0;
+        try {
+            TYClass_RUZA_LayerQuery::CheckGeometryReference(*s, c.TestCoordinates);
+        } catch (const EQuarvoError& e) {
+            raised = e.GDError();
+        }
+        EXPECT_EQ(raised, c.Error) << int(c.Type) << c.OID << c.X << c.Y << c.WKT;
+    }
+
+    // A user join without X field: the build fails alone, the reason on
+    // the layer's stack after 4876.
+    CreatePoints();
+    TYClass_RUZA_LayerQuery* layer = AddLayer(false);
+    TYClass_YQSingleQuery* s = layer->YQQuery()->FirstSingleQuery();
+    s->SetQueryType(yqsqt_UserJoin);
+    s->TemplateDef()->TemplateDestFields()->SetDestXCOORDField(QString());
+    Build();
+    EXPECT_EQ(layer->TatukLayer() != nullptr && !layer->IsPlaceholder(), false);
+    ASSERT_GE(layer->ErrorStack().size(), 2);
+    EXPECT_EQ(layer->ErrorStack()[0], QStringLiteral("The layer Points could not be created."));
+    EXPECT_TRUE(
+        layer->ErrorStack()[1].startsWith(QStringLiteral("The relevant query contains user specific")));
+}
+
+TEST_F(MapQueryLayer, AForeignTableIsShownWithoutSQLAndItsIDFieldFoundInALongerName)
+{
+    auto table = TY_Quarvo::CreateRoot<TYClass_Table>();
+    table->FieldDefs()->AddField(QStringLiteral("LOC_INVID"), QStringLiteral("C"), 16, 0);
+    table->FieldDefs()->AddField(QStringLiteral("XCOORD"), QStringLiteral("N"), 20, 4);
+    table->FieldDefs()->AddField(QStringLiteral("YCOORD"), QStringLiteral("N"), 20, 4);
+    for (int i = 0; i < 2; ++i) {
+        table->AppendRecord();
+        table->ChangeRecordFieldData(i, 0, QStringLiteral("ID%1").arg(i));
+        table->ChangeRecordFieldData(i, 1, QString::number(500000 + i));
+        table->ChangeRecordFieldData(i, 2, QString::number(5700000 + i));
+    }
+    TYClass_RUZA_LayerQuery* layer = AddLayer(false);
+    layer->SetForeignTable(table.get());
+    Build();
+    ASSERT_FALSE(layer->HasLoadErrors()) << layer->ErrorText().toStdString();
+    EXPECT_EQ(layer->AsVectorLayer()->FeatureCount(), 2);
+    EXPECT_TRUE(layer->LastStatement().isEmpty()) << "no SQL ran";
+    EXPECT_EQ(layer->GetObjIDFieldname(), QStringLiteral("LOC_INVID"));
+}
+
+TEST_F(MapQueryLayer, ACachedLayerServesTheSameStatementWithoutRunningIt)
+{
+    CreatePoints();
+    TYClass_RUZA_LayerQuery* layer = AddLayer(false);
+    Build();
+    ASSERT_EQ(layer->AsVectorLayer()->FeatureCount(), 4);
+    const QString statement = layer->LastStatement();
+    ASSERT_FALSE(statement.isEmpty());
+    EXPECT_EQ(layer->StatementHash(), QuarvoAbsHash(QuarvoStatementHash(statement)));
+    ASSERT_NE(Map->CacheDatabase(), nullptr);
+    // The cache holds one point for the statement, this database and rights.
+    TGisVectorLayer cached(QStringLiteral("cached"));
+    cached.SetEPSG(25832);
+    cached.AddField(QStringLiteral("INVID"), OFTString, 16);
+    cached.Feature(cached.AddPoint(1, 2))->SetField(0, "CACHED");
+    const TMapCacheKey key{statement, db->Settings()->ConnectionString(), db->Settings()->GetUserName()};
+    ASSERT_TRUE(Map->CacheDatabase()->Layer_ToCache(cached, key, QStringLiteral("Site 'A'"), 24));
+    Link().ExecuteSQL(QStringLiteral("DELETE FROM %1").arg(Table(QStringLiteral("LOC_PTS"))), {});
+
+    Map->MapSettings()->SetUseLayerCache(true);
+    Build();
+    ASSERT_NE(layer->AsVectorLayer(), nullptr);
+    EXPECT_EQ(ByInvid(*layer->AsVectorLayer()).keys(), QStringList{"CACHED"}) << "served from the cache";
+    // Without the cache the statement runs and finds the emptied table.
+    Map->MapSettings()->SetUseLayerCache(false);
+    Build();
+    EXPECT_EQ(layer->AsVectorLayer()->FeatureCount(), 0);
+}
+}  // namespace
