@@ -9,7 +9,6 @@
 #include "core/EQuarvoError.h"
 #include "data/database/testsupport/PreparedDatabaseTest.h"
 #include "data/tables/records/TY_Record.h"
-#include "gis/kernel/TEGISFormatConverter.h"
 #include "gis/kernel/TGisLayer.h"
 #include "gis/maps/MapsTestFixture.h"
 #include "gis/maps/TMapCacheDatabase.h"
@@ -21,6 +20,9 @@
 #include "model/queries/object/TYClass_YQQueries.h"
 #include "model/queries/object/TYClass_YQSingleQuery.h"
 
+#include <QProcess>
+#include <QRegularExpression>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -162,10 +164,22 @@ protected:
 class MapQueryLayer : public DatabaseTest::OnNewSQLiteFile<QueryLayerBase> {};
 class MapQueryLayerSystems : public DatabaseTest::OnSystemUnderTest<QueryLayerBase> {};
 
-QPointF Expected(int From, QPointF Point)
+// Easting and northing of a Gauss-Krüger point in 25832 as cs2cs of this
+// machine gives them (31467 takes northing first).
+QPointF Expected(QPointF Point)
 {
-    TEGISFormatConverter converter;
-    return converter.CoordConvert2D(From, 25832, Point).value_or(QPointF(qQNaN(), qQNaN()));
+    const QString cs2cs = QStandardPaths::findExecutable(QStringLiteral("cs2cs"));
+    if (cs2cs.isEmpty()) return QPointF(qQNaN(), qQNaN());
+    QProcess process;
+    process.start(cs2cs, {QStringLiteral("EPSG:31467"), QStringLiteral("EPSG:25832"), QStringLiteral("-f"),
+                          QStringLiteral("%.9f")});
+    if (!process.waitForStarted()) return QPointF(qQNaN(), qQNaN());
+    process.write(QStringLiteral("%1 %2\n").arg(Point.y(), 0, 'f', 3).arg(Point.x(), 0, 'f', 3).toLatin1());
+    process.closeWriteChannel();
+    process.waitForFinished(4000);
+    const QStringList out = QString::fromLatin1(process.readAllStandardOutput())
+                                .split(QRegularExpression(QStringLiteral("\\s+")), Qt::SkipEmptyParts);
+    return out.size() >= 2 ? QPointF(out[0].toDouble(), out[1].toDouble()) : QPointF(qQNaN(), qQNaN());
 }
 
 TEST_F(MapQueryLayerSystems, PointsComeFromTheCoordinatesInTheRecordsSystemsWithTheirAttributes)
@@ -182,7 +196,7 @@ TEST_F(MapQueryLayerSystems, PointsComeFromTheCoordinatesInTheRecordsSystemsWith
     ASSERT_EQ(uid.size(), 4) << "the whole database";
     // Systems 0 and 1 are never transformed; 31467 is.
     const QPointF p1 = PointOf(*kit, uid.value(QStringLiteral("AAA0010001???000")));
-    const QPointF e1 = Expected(31467, QPointF(3500000, 5700000));
+    const QPointF e1 = Expected(QPointF(3500000, 5700000));
     EXPECT_NEAR(p1.x(), e1.x(), 1e-6);
     EXPECT_NEAR(p1.y(), e1.y(), 1e-6);
     EXPECT_GT(std::abs(p1.x() - 3500000), 1000) << "transformed";
@@ -240,7 +254,7 @@ TEST_F(MapQueryLayerSystems, TheRecordsOwnWKTGivesFeaturesInTheMapsSystem)
         return QPointF(corner.getX(), corner.getY());
     };
     EXPECT_EQ(first("AAA0010002???000"), QPointF(500100, 5700100)) << "system 0 untransformed";
-    const QPointF e1 = Expected(31467, QPointF(3500000, 5700000));
+    const QPointF e1 = Expected(QPointF(3500000, 5700000));
     const QPointF p1 = first("AAA0010001???000");
     EXPECT_NEAR(p1.x(), e1.x(), 1e-6);
     EXPECT_NEAR(p1.y(), e1.y(), 1e-6);
