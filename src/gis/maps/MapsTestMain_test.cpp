@@ -4,6 +4,7 @@
 #include "gis/kernel/TGisKernel.h"
 
 #include <QGuiApplication>
+#include <QThreadPool>
 
 #include <gtest/gtest.h>
 
@@ -14,6 +15,8 @@ int main(int argc, char** argv)
     {
         QGuiApplication application(argc, argv);
         result = RUN_ALL_TESTS();
+        // The pool's threads end while GDAL still frees what they held.
+        QThreadPool::globalInstance()->waitForDone();
     }
     ShutdownGisKernel();
     return result;

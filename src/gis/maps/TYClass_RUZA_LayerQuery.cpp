@@ -12,6 +12,7 @@
 #include "gis/canvas/IGisMapViewer.h"
 #include "gis/canvas/TGisLayerStack.h"
 #include "gis/kernel/TEGISFormatConverter.h"
+#include "gis/kernel/TGisCrs.h"
 #include "gis/kernel/TGisLayer.h"
 #include "gis/maps/TMapCacheDatabase.h"
 #include "gis/maps/TYClass_RUZA_LayerBasic.h"
@@ -21,6 +22,9 @@
 #include "model/objecttypes/TYClass_ObjectTypeDefinitions.h"
 #include "model/queries/object/TYClass_YQFields.h"
 #include "model/queries/object/TYClass_YQSingleQuery.h"
+
+#include <QCoreApplication>
+#include <QThreadPool>
 
 #include <ogrsf_frmts.h>
 
@@ -65,10 +69,13 @@ void TYClass_RUZA_LayerQuery::InitRuntime()
     FContainsWKTGeometry = false;
     FStatementHash = -1;
     FUseEPSGRecordValues = true;
+    FAlive = std::make_shared<bool>(true);
 }
 
 void TYClass_RUZA_LayerQuery::DoneRuntime()
 {
+    // A worker's result that arrives later finds the layer gone.
+    if (FAlive) *FAlive = false;
     FQueryParameters.reset();
     inherited::DoneRuntime();
 }
@@ -278,9 +285,17 @@ void TYClass_RUZA_LayerQuery::LoadLayerContent(TEGIS_LoadMode ALoadMode)
     // The loader ends with the layer taking what it made; it is freed when
     // Execute returns (an exception of a layer made in code passes on).
     loader->OnLoaded = [this](TEGISLoaderQuery* Loader) {
+        FInBuildProcess = false;
         TakeFromLoader(*Loader);
         LayerLoaded(this);
     };
+    if (ALoadMode == UseThreadLoading) {
+        // The reading and the features on the thread pool; the layer takes
+        // them when the worker's result arrives, unless it is gone by then.
+        std::shared_ptr<TEGISLoaderQuery> shared(std::move(loader));
+        FInBuildProcess = TEGISLoaderQuery::ExecuteInBackground(shared, FAlive);
+        return;
+    }
     FInBuildProcess = true;
     struct TEndBuild {
         bool& Flag;
@@ -398,8 +413,9 @@ bool TYClass_RUZA_LayerQuery::FlashObject(const QString& AINVID)
 
 // ---- The result SQL -----------------------------------------------------------------------------
 
-bool TYClass_YQGISQuery::GetGISResultTable(TYClass_Database* ADataBase, TYClass_YQSingleQuery& AYQSingleQuery,
-                                           const QString& ProjectID, TYClass_Table& ATable, bool IsDBQuery)
+bool TYClass_YQGISQuery::PrepareGISStatement(TYClass_Database* ADataBase,
+                                             TYClass_YQSingleQuery& AYQSingleQuery, const QString& ProjectID,
+                                             bool IsDBQuery, TStatement& Out)
 {
     if (!YQ_OwnerQuery(AYQSingleQuery)) return false;
     switch (AYQSingleQuery.QueryType()) {
@@ -423,33 +439,51 @@ bool TYClass_YQGISQuery::GetGISResultTable(TYClass_Database* ADataBase, TYClass_
     const QString owner =
         ADataBase && ADataBase->YDODatabase() ? ADataBase->YDODatabase()->GetDBOwner() : QString();
     sql.MapText([&](const QString& Text) { return AYQSingleQuery.Tables()->AddDBOwnerNames(owner, Text); });
-    // The structure first, without a record; the result names with their
-    // aliases.
+    // The result names with their aliases complete the structure.
     QStringList names;
     for (const QString& item : items) {
         const qsizetype as = item.lastIndexOf(QLatin1String(" AS "), -1, Qt::CaseInsensitive);
         names << (as >= 0 ? item.mid(as + 4).trimmed() : item);
     }
-    ReadResultStructure(ADataBase, AYQSingleQuery, QStringLiteral(","), names.join(QLatin1Char(',')), 0,
-                        ATable, QStringLiteral("SELECT ") + gis.Select + QStringLiteral(" FROM ") + gis.From);
-    const TYQ_Statement statement = MakeStatement(ADataBase, sql);
-    bool doExecute = true;
-    if (OnBeforeExecuteSQL) OnBeforeExecuteSQL(statement.Display, doExecute);
-    if (!doExecute) return true;
-    if (AYQSingleQuery.DetectDateTimeFields()) {
+    Out.Statement = MakeStatement(ADataBase, sql);
+    Out.SelectFrom = QStringLiteral("SELECT ") + gis.Select + QStringLiteral(" FROM ") + gis.From;
+    Out.ResultNames = names.join(QLatin1Char(','));
+    Out.DetectDateTimeFields = AYQSingleQuery.DetectDateTimeFields();
+    return true;
+}
+
+void TYClass_YQGISQuery::ReadGISResult(TYClass_Database* ADataBase,
+                                       const TYClass_YQSingleQuery& AYQSingleQuery,
+                                       const TStatement& Statement, bool WithRecords, TYClass_Table& ATable)
+{
+    // The structure first, without a record.
+    ReadResultStructure(ADataBase, AYQSingleQuery, QStringLiteral(","), Statement.ResultNames, 0, ATable,
+                        Statement.SelectFrom);
+    if (!WithRecords) return;
+    if (Statement.DetectDateTimeFields) {
         // A database without date columns (SQLite) gives dates as text: the
         // columns the read adds itself become dates when every value is one,
         // so the records go into a table of their own first.
         QuarvoPtr<TYClass_Table> records = TY_Quarvo::CreateRoot<TYClass_Table>();
-        ReadStatement(ADataBase, statement, *records,
+        ReadStatement(ADataBase, Statement.Statement, *records,
                       ReadTableContentOption(rtcoo_ExpandStructure) |
                           ReadTableContentOption(rtcoo_DetectDateTimeFields));
         if (records->RecordCount() > 0) {
             ATable.AssignClass(records.get());
-            return true;
+            return;
         }
     }
-    ReadStatement(ADataBase, statement, ATable, ReadTableContentOption(rtcoo_ExpandStructure));
+    ReadStatement(ADataBase, Statement.Statement, ATable, ReadTableContentOption(rtcoo_ExpandStructure));
+}
+
+bool TYClass_YQGISQuery::GetGISResultTable(TYClass_Database* ADataBase, TYClass_YQSingleQuery& AYQSingleQuery,
+                                           const QString& ProjectID, TYClass_Table& ATable, bool IsDBQuery)
+{
+    TStatement statement;
+    if (!PrepareGISStatement(ADataBase, AYQSingleQuery, ProjectID, IsDBQuery, statement)) return false;
+    bool doExecute = true;
+    if (OnBeforeExecuteSQL) OnBeforeExecuteSQL(statement.Statement.Display, doExecute);
+    ReadGISResult(ADataBase, AYQSingleQuery, statement, doExecute, ATable);
     return true;
 }
 
@@ -484,9 +518,7 @@ void TEGISLoaderQuery::Execute()
     } catch (const EQuarvoError& e) {
         if (!WasLoaded) throw;
         // A stored map shows the layer without features and says why.
-        const QString name = BasicSettings ? BasicSettings->DisplayName() : QString();
-        FErrorDescription =
-            GetResStringFmt(4876, {name}) + QStringLiteral("\n\n") + e.Errors().join(QLatin1Char('\n'));
+        FinishWithError(e);
         failed = true;
     }
     if (FCacheLayer) {
@@ -499,6 +531,111 @@ void TEGISLoaderQuery::Execute()
     if (OnLoaded) OnLoaded(this);
 }
 
+void TEGISLoaderQuery::FinishWithError(const EQuarvoError& Error)
+{
+    const QString name = BasicSettings ? BasicSettings->DisplayName() : QString();
+    FErrorDescription =
+        GetResStringFmt(4876, {name}) + QStringLiteral("\n\n") + Error.Errors().join(QLatin1Char('\n'));
+}
+
+bool TEGISLoaderQuery::PrepareStatement(TYClass_YQGISQuery& Gis, TYClass_YQGISQuery::TStatement& Statement)
+{
+    if (ForeignTable || !FQuery || FQuery->QueryExecuteType() != yqqet_sqlselect) return false;
+    TYClass_YQSingleQuery* first = FQuery->FirstSingleQuery();
+    if (!first) return false;
+    FQuery->TemplateObjID = TemplateObjID;
+    const TYClass_YQTemplateDestFields* dest = first->TemplateDef()->TemplateDestFields();
+    FXField = ResultColumn(dest->DestXCOORDField());
+    FYField = ResultColumn(dest->DestYCOORDField());
+    FINVIDField = ResultColumn(dest->DestINVIDField());
+    FWKTField = ResultColumn(dest->DestWKTField());
+    FEPSGField = ResultColumn(dest->DestEPSGField());
+    const QString projectID = TemplateObjID.isEmpty() ? QString() : SourcePrjID;
+    if (!Gis.PrepareGISStatement(SourceDatabase, *first, projectID, TemplateObjID.isEmpty(), Statement))
+        throw EQuarvoError::CreateResFmt(4860, {BasicSettings ? BasicSettings->DisplayName() : QString()});
+    FSQLStatement = Statement.Statement.Display;
+    FCacheLayer.reset();
+    if (OnRequestCacheLayer)
+        FCacheLayer = OnRequestCacheLayer(TMapCacheKey{FSQLStatement, DatabaseIdentity, RightsKey});
+    return true;
+}
+
+bool TEGISLoaderQuery::ExecuteInBackground(const std::shared_ptr<TEGISLoaderQuery>& Loader,
+                                           std::weak_ptr<bool> Alive)
+{
+    TEGISLoaderQuery& loader = *Loader;
+    loader.FErrorDescription.clear();
+    loader.FUsedCache = false;
+    auto gis = std::shared_ptr<TYClass_YQGISQuery>(TY_Quarvo::CreateRoot<TYClass_YQGISQuery>().release(),
+                                                   QuarvoDeleter());
+    auto statement = std::make_shared<TYClass_YQGISQuery::TStatement>();
+    bool prepared = false;
+    try {
+        prepared = loader.PrepareStatement(*gis, *statement);
+    } catch (const EQuarvoError& e) {
+        loader.FinishWithError(e);
+        loader.Layer_PrepareNewLayer();
+        if (loader.OnLoaded) loader.OnLoaded(&loader);
+        return false;
+    }
+    if (!prepared || loader.FCacheLayer || !QCoreApplication::instance()) {
+        // Nothing to read on a worker: the cached layer, a foreign table or
+        // an object group finish here, the way Execute does.
+        if (loader.FCacheLayer) {
+            loader.Layer_PrepareCacheLayer(std::move(loader.FCacheLayer));
+            loader.FUsedCache = true;
+            if (loader.OnLoaded) loader.OnLoaded(&loader);
+        } else {
+            loader.Execute();
+        }
+        return false;
+    }
+    // The kit layer and its style belong to the layer's settings: made here.
+    loader.Layer_PrepareNewLayer();
+    loader.FTable = TY_Quarvo::CreateRoot<TYClass_Table>();
+    // The result is read here: a statement of a stored query runs only in
+    // the guarded read-only unit, which the user-interface thread's
+    // connection gives.
+    try {
+        gis->ReadGISResult(loader.SourceDatabase, *loader.FQuery->FirstSingleQuery(), *statement, true,
+                           *loader.FTable);
+    } catch (const EQuarvoError& e) {
+        loader.FinishWithError(e);
+        if (loader.OnLoaded) loader.OnLoaded(&loader);
+        return false;
+    }
+    // The features (WKT read, systems transformed, attributes) on a worker
+    // of the loader's own table and kit layer.
+    QThreadPool::globalInstance()->start([Loader, Alive] {
+        QString error;
+        try {
+            if (Loader->FTatukLayer) Loader->CreateShapesOnLayer();
+            // The systems this worker made are its own.
+            TGisCrsRegistry::ReleaseThreadCache();
+        } catch (const EQuarvoError& e) {
+            error = e.Errors().join(QLatin1Char('\n'));
+        } catch (const std::exception& e) {
+            error = QString::fromUtf8(e.what());
+        }
+        QMetaObject::invokeMethod(
+            QCoreApplication::instance(),
+            [Loader, Alive, error] {
+                const std::shared_ptr<bool> alive = Alive.lock();
+                if (!alive || !*alive) return;
+                if (!error.isEmpty()) {
+                    Loader->FinishWithError(EQuarvoError::CreateStr(error));
+                    // A layer without features, as a stored map's failing
+                    // query gives it.
+                    Loader->FTatukLayer.reset();
+                    Loader->Layer_PrepareNewLayer();
+                }
+                if (Loader->OnLoaded) Loader->OnLoaded(Loader.get());
+            },
+            Qt::QueuedConnection);
+    });
+    return true;
+}
+
 void TEGISLoaderQuery::DoPrepareQuery()
 {
     FTable = TY_Quarvo::CreateRoot<TYClass_Table>();
@@ -509,15 +646,7 @@ void TEGISLoaderQuery::DoPrepareQuery()
     }
     if (!FQuery) return;
     if (FQuery->QueryExecuteType() == yqqet_sqlselect) {
-        TYClass_YQSingleQuery* first = FQuery->FirstSingleQuery();
-        if (!first) return;
-        const TYClass_YQTemplateDestFields* dest = first->TemplateDef()->TemplateDestFields();
-        FXField = ResultColumn(dest->DestXCOORDField());
-        FYField = ResultColumn(dest->DestYCOORDField());
-        FINVIDField = ResultColumn(dest->DestINVIDField());
-        FWKTField = ResultColumn(dest->DestWKTField());
-        FEPSGField = ResultColumn(dest->DestEPSGField());
-        ExecuteSingleQuery(*first, *FTable);
+        if (TYClass_YQSingleQuery* first = FQuery->FirstSingleQuery()) ExecuteSingleQuery(*first, *FTable);
         return;
     }
     // An object group: the register records of its members.
@@ -536,17 +665,12 @@ void TEGISLoaderQuery::DoPrepareQuery()
 
 void TEGISLoaderQuery::ExecuteSingleQuery(TYClass_YQSingleQuery& SQuery, TYClass_Table& ATable)
 {
-    const QString projectID = TemplateObjID.isEmpty() ? QString() : SourcePrjID;
+    Q_UNUSED(SQuery);
     QuarvoPtr<TYClass_YQGISQuery> gis = TY_Quarvo::CreateRoot<TYClass_YQGISQuery>();
-    gis->OnBeforeExecuteSQL = [this](const QString& Statement, bool& DoExecute) {
-        FSQLStatement = Statement;
-        FCacheLayer.reset();
-        if (OnRequestCacheLayer)
-            FCacheLayer = OnRequestCacheLayer(TMapCacheKey{Statement, DatabaseIdentity, RightsKey});
-        DoExecute = !FCacheLayer;
-    };
-    if (!gis->GetGISResultTable(SourceDatabase, SQuery, projectID, ATable, TemplateObjID.isEmpty()))
-        throw EQuarvoError::CreateResFmt(4860, {BasicSettings ? BasicSettings->DisplayName() : QString()});
+    TYClass_YQGISQuery::TStatement statement;
+    if (!PrepareStatement(*gis, statement)) return;
+    // A cached layer answers the statement: it is not run.
+    gis->ReadGISResult(SourceDatabase, *FQuery->FirstSingleQuery(), statement, !FCacheLayer, ATable);
 }
 
 void TEGISLoaderQuery::Layer_AddInitialLayerStyle()

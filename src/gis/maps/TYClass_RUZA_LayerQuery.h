@@ -66,6 +66,8 @@ public:
 
     // ---- Run-time ----
     bool ContainsWKTGeometry() const { return FContainsWKTGeometry; }
+    // A build waits for its worker.
+    bool InBuildProcess() const { return FInBuildProcess; }
     qint32 StatementHash() const { return FStatementHash; }
     // The statement of the last build as the cache files it (display form),
     // empty when no statement ran (a foreign table, a failed check).
@@ -103,6 +105,7 @@ private:
     bool FUseEPSGRecordValues = true;
     QuarvoPtr<TYClass_QueryParameterInfos> FQueryParameters;
     mutable qint32 FObjIDFieldIndex = -1;
+    std::shared_ptr<bool> FAlive;
 };
 
 // The SQL builder of the map's result tables (class 1333).
@@ -118,6 +121,21 @@ public:
     // parameters missing); a join raises the internal error.
     bool GetGISResultTable(TYClass_Database* ADataBase, TYClass_YQSingleQuery& AYQSingleQuery,
                            const QString& ProjectID, TYClass_Table& ATable, bool IsDBQuery);
+
+    // The two halves of GetGISResultTable. Prepare checks the query and its
+    // parameters (which may ask the user: the user-interface thread) and
+    // makes the statement; Read runs it, from any thread (a read of another
+    // thread goes through that thread's clone of the connection).
+    struct TStatement {
+        TYQ_Statement Statement;
+        QString SelectFrom;
+        QString ResultNames;
+        bool DetectDateTimeFields = false;
+    };
+    bool PrepareGISStatement(TYClass_Database* ADataBase, TYClass_YQSingleQuery& AYQSingleQuery,
+                             const QString& ProjectID, bool IsDBQuery, TStatement& Out);
+    void ReadGISResult(TYClass_Database* ADataBase, const TYClass_YQSingleQuery& AYQSingleQuery,
+                       const TStatement& Statement, bool WithRecords, TYClass_Table& ATable);
 };
 
 // The query layer's loader: reads the result (or takes the cached layer of
@@ -131,6 +149,16 @@ public:
 
     // The whole load; ends with OnLoaded.
     void Execute();
+    // The load with the features made on the thread pool: the checks, the
+    // statement, the cache lookup and the guarded read here (the
+    // user-interface thread), the features on a worker of the loader's own
+    // table and kit layer, and OnLoaded back on the user-interface thread by
+    // a queued call, unless Alive has expired by then (the layer is gone).
+    // A failure is the error description, never an exception. False when
+    // the load finished here (a cached layer, a foreign table, an object
+    // group, a failure).
+    static bool ExecuteInBackground(const std::shared_ptr<TEGISLoaderQuery>& Loader,
+                                    std::weak_ptr<bool> Alive);
 
     // ---- What the layer hands in ----
     void SetSourceQuery(const TYClass_YQQuery& Query);
@@ -163,6 +191,10 @@ public:
     const TYClass_Table& ResultTable() const { return *FTable; }
 
 private:
+    // The statement of the query's first single query, with the cache
+    // asked; false when the result comes another way.
+    bool PrepareStatement(TYClass_YQGISQuery& Gis, TYClass_YQGISQuery::TStatement& Statement);
+    void FinishWithError(const EQuarvoError& Error);
     void DoPrepareQuery();
     void ExecuteSingleQuery(TYClass_YQSingleQuery& SQuery, TYClass_Table& ATable);
     void Layer_PrepareNewLayer();

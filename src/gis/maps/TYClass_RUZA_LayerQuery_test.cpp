@@ -9,6 +9,7 @@
 #include "core/EQuarvoError.h"
 #include "data/database/testsupport/PreparedDatabaseTest.h"
 #include "data/tables/records/TY_Record.h"
+#include "gis/canvas/TGisMapRenderer.h"
 #include "gis/kernel/TGisLayer.h"
 #include "gis/maps/MapsTestFixture.h"
 #include "gis/maps/TMapCacheDatabase.h"
@@ -20,10 +21,12 @@
 #include "model/queries/object/TYClass_YQQueries.h"
 #include "model/queries/object/TYClass_YQSingleQuery.h"
 
+#include <QElapsedTimer>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QStandardPaths>
 #include <QTemporaryDir>
+#include <QThreadPool>
 
 #include <gtest/gtest.h>
 
@@ -342,6 +345,50 @@ TEST_F(MapQueryLayer, AForeignTableIsShownWithoutSQLAndItsIDFieldFoundInALongerN
     EXPECT_EQ(layer->AsVectorLayer()->FeatureCount(), 2);
     EXPECT_TRUE(layer->LastStatement().isEmpty()) << "no SQL ran";
     EXPECT_EQ(layer->GetObjIDFieldname(), QStringLiteral("LOC_INVID"));
+}
+
+// Builds on the thread pool: three layers while the user-interface thread
+// draws, one completion; a map closed while its workers read receives
+// nothing and ends cleanly.
+TEST_F(MapQueryLayer, LayersBuiltOnThePoolArriveOnTheUserInterfaceThread)
+{
+    CreatePoints();
+    AddLayer(false);
+    for (int i = 0; i < 2; ++i) {
+        auto* more = Map->RUZA_Layers()->AddClassToCollection<TYClass_RUZA_LayerQuery>();
+        more->AssignClass(Map->RUZA_Layers()->Layer(0));
+        more->LayerBasic()->SetDisplayName(QStringLiteral("Points %1").arg(i + 2));
+        more->AfterCreateOrLoad();
+    }
+    int loaded = 0;
+    Map->OnMapLoaded = [&](TYClass_RUZA_Map*) { ++loaded; };
+    Map->RenderMap(&viewer, nullptr, UseThreadLoading);
+    viewer.Viewport().SetSize(QSize(200, 200));
+    viewer.Viewport().SetExtent(QRectF(490000, 5690000, 30000, 30000));
+    TGisMapRenderer renderer;
+    QElapsedTimer guard;
+    guard.start();
+    // A bound against a hang, not a measured time.
+    while (loaded == 0 && guard.elapsed() < 30000) {
+        renderer.RenderImage(viewer.Viewport(), viewer.Layers());
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    }
+    ASSERT_EQ(loaded, 1);
+    for (int i = 0; i < 3; ++i) {
+        const TYClass_RUZA_LayerQuery* layer =
+            static_cast<TYClass_RUZA_LayerQuery*>(Map->RUZA_Layers()->Layer(i));
+        ASSERT_NE(layer->AsVectorLayer(), nullptr) << i;
+        EXPECT_EQ(layer->AsVectorLayer()->FeatureCount(), 4) << i << layer->ErrorText().toStdString();
+        EXPECT_FALSE(layer->InBuildProcess());
+    }
+    EXPECT_EQ(viewer.Layers().Count(), 3);
+
+    // Closed while the workers read.
+    Map->RenderMap(&viewer, nullptr, UseThreadLoading);
+    Map.reset();
+    QThreadPool::globalInstance()->waitForDone();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(loaded, 1) << "nothing reached the freed map";
 }
 
 TEST_F(MapQueryLayer, ACachedLayerServesTheSameStatementWithoutRunningIt)
