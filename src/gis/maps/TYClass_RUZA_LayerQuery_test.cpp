@@ -7,6 +7,7 @@
 #include "gis/maps/TYClass_RUZA_LayerQuery.h"
 
 #include "core/EQuarvoError.h"
+#include "core/TQuarvoStream.h"
 #include "data/database/testsupport/PreparedDatabaseTest.h"
 #include "data/tables/records/TY_Record.h"
 #include "gis/canvas/TGisMapRenderer.h"
@@ -389,6 +390,39 @@ TEST_F(MapQueryLayer, LayersBuiltOnThePoolArriveOnTheUserInterfaceThread)
     QThreadPool::globalInstance()->waitForDone();
     QCoreApplication::processEvents();
     EXPECT_EQ(loaded, 1) << "nothing reached the freed map";
+}
+
+// A stored map with a query layer reads back and draws the same picture.
+TEST_F(MapQueryLayer, AStoredMapWithAQueryLayerDrawsTheSamePictureAfterReading)
+{
+    CreatePoints();
+    AddLayer(false);
+    Build();
+    viewer.Viewport().SetSize(QSize(240, 160));
+    viewer.Viewport().SetExtent(QRectF(499900, 5699900, 600, 600));
+    TGisMapRenderer renderer;
+    const QImage before = renderer.RenderImage(viewer.Viewport(), viewer.Layers());
+    ASSERT_NE(before.pixel(120 - 1, 80 + 1), before.pixel(0, 0)) << "the point of location 3 is drawn";
+    TQuarvoStream stream;
+    Map->SaveQuarvoClassToStream(stream);
+
+    MapsTest::TViewer other;
+    other.Viewport().SetSize(QSize(240, 160));
+    auto read = TY_Quarvo::CreateRoot<TYClass_RUZA_Map>();
+    TQuarvoStream in(stream.Bytes());
+    read->LoadQuarvoClassFromStream(in);
+    read->SetCurrentDB(db.get());
+    read->SetCacheFolder(cacheFolder.path());
+    read->RenderMap(&other, nullptr, UseCompleteLoading);
+    ASSERT_EQ(read->RUZA_Layers()->Count(), 1);
+    auto* layer = static_cast<TYClass_RUZA_LayerQuery*>(read->RUZA_Layers()->Layer(0));
+    ASSERT_FALSE(layer->HasLoadErrors()) << layer->ErrorText().toStdString();
+    EXPECT_TRUE(layer->LoadedFromStream());
+    EXPECT_EQ(layer->AsVectorLayer()->FeatureCount(), 4);
+    other.Viewport().SetExtent(QRectF(499900, 5699900, 600, 600));
+    const QImage after = renderer.RenderImage(other.Viewport(), other.Layers());
+    EXPECT_EQ(after, before);
+    read.reset();
 }
 
 TEST_F(MapQueryLayer, ACachedLayerServesTheSameStatementWithoutRunningIt)
