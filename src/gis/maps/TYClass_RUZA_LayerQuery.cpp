@@ -265,17 +265,18 @@ void TYClass_RUZA_LayerQuery::LoadLayerContent(TEGIS_LoadMode ALoadMode)
     const qint32 layerEPSG = LayerEPSGCode() != 0 ? qint32(LayerEPSGCode()) : mapEPSG;
 
     auto loader = std::make_unique<TEGISLoaderQuery>(GetGISView());
-    loader->BasicSettings = LayerBasic();
-    loader->SourceDatabase = db;
-    loader->SourcePrjID = ProjectID();
-    loader->SetSourceQuery(*YQQuery());
-    loader->ForeignTable = FForeignTable;
-    loader->UseEPSGRecordValues = FUseEPSGRecordValues;
-    loader->LayerEPSGCode = layerEPSG;
-    loader->MapEPSGCode = mapEPSG;
-    loader->WasLoaded = LoadedFromStream();
-    loader->TemplateObjID = TemplateObjID();
-    loader->MapObjectLink = dynamic_cast<const IGisMapObjectLink*>(FMapObjectLink);
+    TEGISLayerLoaderQuery_Simple& simple = loader->LoaderQuery_Simple();
+    simple.LayerBasic = LayerBasic();
+    simple.SourceDatabase = db;
+    simple.SourcePrjID = ProjectID();
+    simple.SetSourceQueryCopy(*YQQuery());
+    simple.ForeignTable = FForeignTable;
+    simple.UseEPSGRecordValues = FUseEPSGRecordValues;
+    simple.LayerEPSGCode = layerEPSG;
+    simple.MapEPSGCode = mapEPSG;
+    simple.WasLoaded = LoadedFromStream();
+    simple.TemplateObjID = TemplateObjID();
+    simple.MapObjectLink = dynamic_cast<const IGisMapObjectLink*>(FMapObjectLink);
     loader->LoadType = ALoadMode;
     if (db->Settings()) {
         loader->DatabaseIdentity = db->Settings()->ConnectionString();
@@ -306,14 +307,15 @@ void TYClass_RUZA_LayerQuery::LoadLayerContent(TEGIS_LoadMode ALoadMode)
 
 void TYClass_RUZA_LayerQuery::TakeFromLoader(TEGISLoaderQuery& Loader)
 {
-    FContainsWKTGeometry = Loader.HasWKTGeometry();
+    TEGISLayerLoaderQuery_Simple& simple = Loader.LoaderQuery_Simple();
+    FContainsWKTGeometry = simple.HasWKTGeometry();
     FStatementHash = QuarvoAbsHash(Loader.StatementHash());
     FLastStatement = Loader.SQLStatement();
-    if (std::unique_ptr<TGisVectorLayer> layer = Loader.TakeTatukLayer()) {
+    if (std::unique_ptr<TGisVectorLayer> layer = simple.TakeTatukLayer()) {
         SetTatukLayer(std::move(layer));
         AddToViewer();
     }
-    for (const QString& line : Loader.ErrorDescription().split(QLatin1Char('\n')))
+    for (const QString& line : simple.ErrorDescription().split(QLatin1Char('\n')))
         if (!line.trimmed().isEmpty()) AddLoadError(line.trimmed());
 }
 
@@ -490,126 +492,101 @@ bool TYClass_YQGISQuery::GetGISResultTable(TYClass_Database* ADataBase, TYClass_
 // ---- The loader -------------------------------------------------------------------------------
 
 TEGISLoaderQuery::TEGISLoaderQuery(IGisMapViewer* AGISView)
-    : FGISView(AGISView), FTable(TY_Quarvo::CreateRoot<TYClass_Table>())
+    : FLoaderQuery_Simple(std::make_unique<TEGISLayerLoaderQuery_Simple>(AGISView))
 {
+    FLoaderQuery_Simple->OnBeforeExecuteSQL = [this](const QString& Statement, bool& DoExecute) {
+        BeforeExecuteSQL(Statement, DoExecute);
+    };
 }
 
 TEGISLoaderQuery::~TEGISLoaderQuery() = default;
-
-void TEGISLoaderQuery::SetSourceQuery(const TYClass_YQQuery& Query)
-{
-    FQuery = TY_Quarvo::CreateRoot<TYClass_YQQuery>();
-    FQuery->AssignClass(&Query);
-    FQuery->ObjectDescriptor = Query.ObjectDescriptor;
-}
 
 qint32 TEGISLoaderQuery::StatementHash() const
 {
     return QuarvoStatementHash(FSQLStatement);
 }
 
-void TEGISLoaderQuery::Execute()
+void TEGISLoaderQuery::BeforeExecuteSQL(const QString& Statement, bool& DoExecute)
 {
-    FErrorDescription.clear();
-    FUsedCache = false;
-    bool failed = false;
-    try {
-        DoPrepareQuery();
-    } catch (const EQuarvoError& e) {
-        if (!WasLoaded) throw;
-        // A stored map shows the layer without features and says why.
-        FinishWithError(e);
-        failed = true;
-    }
-    if (FCacheLayer) {
-        Layer_PrepareCacheLayer(std::move(FCacheLayer));
-        FUsedCache = true;
-    } else {
-        Layer_PrepareNewLayer();
-        if (!failed && FTatukLayer) CreateShapesOnLayer();
-    }
+    FSQLStatement = Statement;
+    FCacheLayer.reset();
+    if (OnRequestCacheLayer)
+        FCacheLayer = OnRequestCacheLayer(TMapCacheKey{Statement, DatabaseIdentity, RightsKey});
+    DoExecute = !FCacheLayer;
+}
+
+void TEGISLoaderQuery::Finish()
+{
     if (OnLoaded) OnLoaded(this);
 }
 
-void TEGISLoaderQuery::FinishWithError(const EQuarvoError& Error)
+void TEGISLoaderQuery::Execute()
 {
-    const QString name = BasicSettings ? BasicSettings->DisplayName() : QString();
-    FErrorDescription =
-        GetResStringFmt(4876, {name}) + QStringLiteral("\n\n") + Error.Errors().join(QLatin1Char('\n'));
-}
-
-bool TEGISLoaderQuery::PrepareStatement(TYClass_YQGISQuery& Gis, TYClass_YQGISQuery::TStatement& Statement)
-{
-    if (ForeignTable || !FQuery || FQuery->QueryExecuteType() != yqqet_sqlselect) return false;
-    TYClass_YQSingleQuery* first = FQuery->FirstSingleQuery();
-    if (!first) return false;
-    FQuery->TemplateObjID = TemplateObjID;
-    const TYClass_YQTemplateDestFields* dest = first->TemplateDef()->TemplateDestFields();
-    FXField = ResultColumn(dest->DestXCOORDField());
-    FYField = ResultColumn(dest->DestYCOORDField());
-    FINVIDField = ResultColumn(dest->DestINVIDField());
-    FWKTField = ResultColumn(dest->DestWKTField());
-    FEPSGField = ResultColumn(dest->DestEPSGField());
-    const QString projectID = TemplateObjID.isEmpty() ? QString() : SourcePrjID;
-    if (!Gis.PrepareGISStatement(SourceDatabase, *first, projectID, TemplateObjID.isEmpty(), Statement))
-        throw EQuarvoError::CreateResFmt(4860, {BasicSettings ? BasicSettings->DisplayName() : QString()});
-    FSQLStatement = Statement.Statement.Display;
-    FCacheLayer.reset();
-    if (OnRequestCacheLayer)
-        FCacheLayer = OnRequestCacheLayer(TMapCacheKey{FSQLStatement, DatabaseIdentity, RightsKey});
-    return true;
+    TEGISLayerLoaderQuery_Simple& worker = *FLoaderQuery_Simple;
+    worker.ClearErrorDescription();
+    FUsedCache = false;
+    bool failed = false;
+    try {
+        worker.DoPrepareQuery();
+    } catch (const EQuarvoError& e) {
+        if (!worker.WasLoaded) throw;
+        // A stored map shows the layer without features and says why.
+        worker.SetErrorDescription(e);
+        failed = true;
+    }
+    if (FCacheLayer) {
+        worker.Layer_PrepareCacheLayer(std::move(FCacheLayer));
+        FUsedCache = true;
+    } else {
+        worker.Layer_PrepareNewLayer();
+        if (!failed && worker.TatukLayer()) worker.CreateShapesOnLayer();
+    }
+    Finish();
 }
 
 bool TEGISLoaderQuery::ExecuteInBackground(const std::shared_ptr<TEGISLoaderQuery>& Loader,
                                            std::weak_ptr<bool> Alive)
 {
     TEGISLoaderQuery& loader = *Loader;
-    loader.FErrorDescription.clear();
+    TEGISLayerLoaderQuery_Simple& worker = *loader.FLoaderQuery_Simple;
+    worker.ClearErrorDescription();
     loader.FUsedCache = false;
-    auto gis = std::shared_ptr<TYClass_YQGISQuery>(TY_Quarvo::CreateRoot<TYClass_YQGISQuery>().release(),
-                                                   QuarvoDeleter());
-    auto statement = std::make_shared<TYClass_YQGISQuery::TStatement>();
     bool prepared = false;
+    bool doExecute = true;
     try {
-        prepared = loader.PrepareStatement(*gis, *statement);
-    } catch (const EQuarvoError& e) {
-        loader.FinishWithError(e);
-        loader.Layer_PrepareNewLayer();
-        if (loader.OnLoaded) loader.OnLoaded(&loader);
-        return false;
-    }
-    if (!prepared || loader.FCacheLayer || !QCoreApplication::instance()) {
-        // Nothing to read on a worker: the cached layer, a foreign table or
-        // an object group finish here, the way Execute does.
-        if (loader.FCacheLayer) {
-            loader.Layer_PrepareCacheLayer(std::move(loader.FCacheLayer));
-            loader.FUsedCache = true;
-            if (loader.OnLoaded) loader.OnLoaded(&loader);
-        } else {
-            loader.Execute();
+        prepared = worker.PrepareStatement(doExecute);
+        if (prepared && doExecute) {
+            // The result is read here: a statement of a stored query runs
+            // only in the guarded read-only unit, which the user-interface
+            // thread's connection gives.
+            worker.RunPreparedStatement();
         }
-        return false;
-    }
-    // The kit layer and its style belong to the layer's settings: made here.
-    loader.Layer_PrepareNewLayer();
-    loader.FTable = TY_Quarvo::CreateRoot<TYClass_Table>();
-    // The result is read here: a statement of a stored query runs only in
-    // the guarded read-only unit, which the user-interface thread's
-    // connection gives.
-    try {
-        gis->ReadGISResult(loader.SourceDatabase, *loader.FQuery->FirstSingleQuery(), *statement, true,
-                           *loader.FTable);
     } catch (const EQuarvoError& e) {
-        loader.FinishWithError(e);
-        if (loader.OnLoaded) loader.OnLoaded(&loader);
+        worker.SetErrorDescription(e);
+        worker.Layer_PrepareNewLayer();
+        loader.Finish();
         return false;
     }
-    // The features (WKT read, systems transformed, attributes) on a worker
-    // of the loader's own table and kit layer.
+    if (!prepared || !QCoreApplication::instance()) {
+        // A foreign table or an object group: the load the way Execute does.
+        loader.Execute();
+        return false;
+    }
+    if (loader.FCacheLayer) {
+        worker.Layer_PrepareCacheLayer(std::move(loader.FCacheLayer));
+        loader.FUsedCache = true;
+        loader.Finish();
+        return false;
+    }
+    // The kit layer and its style belong to the layer's settings: made here;
+    // the features (WKT read, systems transformed, attributes) on a worker of
+    // the loader's own table and kit layer.
+    worker.Layer_PrepareNewLayer();
     QThreadPool::globalInstance()->start([Loader, Alive] {
         QString error;
+        TEGISLayerLoaderQuery_Simple& simple = Loader->LoaderQuery_Simple();
         try {
-            if (Loader->FTatukLayer) Loader->CreateShapesOnLayer();
+            if (simple.TatukLayer()) simple.CreateShapesOnLayer();
             // The systems this worker made are its own.
             TGisCrsRegistry::ReleaseThreadCache();
         } catch (const EQuarvoError& e) {
@@ -622,21 +599,71 @@ bool TEGISLoaderQuery::ExecuteInBackground(const std::shared_ptr<TEGISLoaderQuer
             [Loader, Alive, error] {
                 const std::shared_ptr<bool> alive = Alive.lock();
                 if (!alive || !*alive) return;
+                TEGISLayerLoaderQuery_Simple& simple = Loader->LoaderQuery_Simple();
                 if (!error.isEmpty()) {
-                    Loader->FinishWithError(EQuarvoError::CreateStr(error));
+                    simple.SetErrorDescription(EQuarvoError::CreateStr(error));
                     // A layer without features, as a stored map's failing
                     // query gives it.
-                    Loader->FTatukLayer.reset();
-                    Loader->Layer_PrepareNewLayer();
+                    simple.DropTatukLayer();
+                    simple.Layer_PrepareNewLayer();
                 }
-                if (Loader->OnLoaded) Loader->OnLoaded(Loader.get());
+                Loader->Finish();
             },
             Qt::QueuedConnection);
     });
     return true;
 }
 
-void TEGISLoaderQuery::DoPrepareQuery()
+// ---- The worker -------------------------------------------------------------------------------
+
+TEGISLayerLoaderQuery_Simple::TEGISLayerLoaderQuery_Simple(IGisMapViewer* AGISView)
+    : FGISView(AGISView), FTable(TY_Quarvo::CreateRoot<TYClass_Table>()),
+      FGis(TY_Quarvo::CreateRoot<TYClass_YQGISQuery>())
+{
+}
+
+TEGISLayerLoaderQuery_Simple::~TEGISLayerLoaderQuery_Simple() = default;
+
+void TEGISLayerLoaderQuery_Simple::SetSourceQueryCopy(const TYClass_YQQuery& AQuery)
+{
+    FQuery = TY_Quarvo::CreateRoot<TYClass_YQQuery>();
+    FQuery->AssignClass(&AQuery);
+    FQuery->ObjectDescriptor = AQuery.ObjectDescriptor;
+}
+
+void TEGISLayerLoaderQuery_Simple::SetErrorDescription(const EQuarvoError& Error)
+{
+    const QString name = LayerBasic ? LayerBasic->DisplayName() : QString();
+    FErrorDescription =
+        GetResStringFmt(4876, {name}) + QStringLiteral("\n\n") + Error.Errors().join(QLatin1Char('\n'));
+}
+
+bool TEGISLayerLoaderQuery_Simple::PrepareStatement(bool& DoExecute)
+{
+    DoExecute = true;
+    if (ForeignTable || !FQuery || FQuery->QueryExecuteType() != yqqet_sqlselect) return false;
+    TYClass_YQSingleQuery* first = FQuery->FirstSingleQuery();
+    if (!first) return false;
+    FQuery->TemplateObjID = TemplateObjID;
+    const TYClass_YQTemplateDestFields* dest = first->TemplateDef()->TemplateDestFields();
+    FXField = ResultColumn(dest->DestXCOORDField());
+    FYField = ResultColumn(dest->DestYCOORDField());
+    FINVIDField = ResultColumn(dest->DestINVIDField());
+    FWKTField = ResultColumn(dest->DestWKTField());
+    FEPSGField = ResultColumn(dest->DestEPSGField());
+    const QString projectID = TemplateObjID.isEmpty() ? QString() : SourcePrjID;
+    if (!FGis->PrepareGISStatement(SourceDatabase, *first, projectID, TemplateObjID.isEmpty(), FStatement))
+        throw EQuarvoError::CreateResFmt(4860, {LayerBasic ? LayerBasic->DisplayName() : QString()});
+    if (OnBeforeExecuteSQL) OnBeforeExecuteSQL(FStatement.Statement.Display, DoExecute);
+    return true;
+}
+
+void TEGISLayerLoaderQuery_Simple::RunPreparedStatement()
+{
+    FGis->ReadGISResult(SourceDatabase, *FQuery->FirstSingleQuery(), FStatement, true, *FTable);
+}
+
+void TEGISLayerLoaderQuery_Simple::DoPrepareQuery()
 {
     FTable = TY_Quarvo::CreateRoot<TYClass_Table>();
     if (FQuery) FQuery->TemplateObjID = TemplateObjID;
@@ -663,19 +690,16 @@ void TEGISLoaderQuery::DoPrepareQuery()
     }
 }
 
-void TEGISLoaderQuery::ExecuteSingleQuery(TYClass_YQSingleQuery& SQuery, TYClass_Table& ATable)
+void TEGISLayerLoaderQuery_Simple::ExecuteSingleQuery(TYClass_YQSingleQuery& SQuery, TYClass_Table& ATable)
 {
     Q_UNUSED(SQuery);
-    QuarvoPtr<TYClass_YQGISQuery> gis = TY_Quarvo::CreateRoot<TYClass_YQGISQuery>();
-    TYClass_YQGISQuery::TStatement statement;
-    if (!PrepareStatement(*gis, statement)) return;
-    // A cached layer answers the statement: it is not run.
-    gis->ReadGISResult(SourceDatabase, *FQuery->FirstSingleQuery(), statement, !FCacheLayer, ATable);
+    bool doExecute = true;
+    if (!PrepareStatement(doExecute)) return;
+    // A statement the cache answers is not run: its structure only.
+    FGis->ReadGISResult(SourceDatabase, *FQuery->FirstSingleQuery(), FStatement, doExecute, ATable);
 }
-
-void TEGISLoaderQuery::Layer_AddInitialLayerStyle()
+void TEGISLayerLoaderQuery_Simple::Layer_AddInitialLayerStyle()
 {
-    FInitialStyle.clear();
     if (WasLoaded || !FQuery) return;
     const TYClass_RUZA_LayerConfig* config = LayerConfigOf(FQuery.get());
     if (config && !config->LayerConfigString().isEmpty()) return;
@@ -685,22 +709,21 @@ void TEGISLoaderQuery::Layer_AddInitialLayerStyle()
                       QStringLiteral("Line.Color=0:0:0"),      QStringLiteral("Label.Color=211:211:211"),
                       QStringLiteral("Marker.OutlineWidth=2"), QStringLiteral("Label.OutlineWidth=2")};
     if (!label.isEmpty()) lines << QStringLiteral("Label.Macro=") + label;
-    FInitialStyle = lines.join(QLatin1Char('\n'));
-    if (BasicSettings) BasicSettings->SetLayerConfigString(FInitialStyle);
+    if (LayerBasic) LayerBasic->SetLayerConfigString(lines.join(QLatin1Char('\n')));
 }
 
-void TEGISLoaderQuery::Layer_PrepareNewLayer()
+void TEGISLayerLoaderQuery_Simple::Layer_PrepareNewLayer()
 {
-    auto layer = std::make_unique<TGisVectorLayer>(BasicSettings ? BasicSettings->GUID() : QString());
+    auto layer = std::make_unique<TGisVectorLayer>(LayerBasic ? LayerBasic->GUID() : QString());
     Layer_AddInitialLayerStyle();
     layer->SetCodePage(65001);
     FTatukLayer = std::move(layer);
 }
 
-void TEGISLoaderQuery::Layer_PrepareCacheLayer(std::unique_ptr<TGisVectorLayer> ALayer)
+void TEGISLayerLoaderQuery_Simple::Layer_PrepareCacheLayer(std::unique_ptr<TGisVectorLayer> ALayer)
 {
     Layer_AddInitialLayerStyle();
-    if (BasicSettings) ALayer->SetName(BasicSettings->GUID());
+    if (LayerBasic) ALayer->SetName(LayerBasic->GUID());
     // A cached layer keeps no GEOWKT field: its geometry says whether the
     // result had its own.
     FHasWKTGeometry = false;
@@ -712,7 +735,7 @@ void TEGISLoaderQuery::Layer_PrepareCacheLayer(std::unique_ptr<TGisVectorLayer> 
     FTatukLayer = std::move(ALayer);
 }
 
-void TEGISLoaderQuery::CreateShapesOnLayer()
+void TEGISLayerLoaderQuery_Simple::CreateShapesOnLayer()
 {
     const TYClass_FieldDefs* fields = FTable->FieldDefs();
     FHasWKTGeometry = FTable->FindFieldIndex(QStringLiteral("GEOWKT")) >= 0;

@@ -138,8 +138,80 @@ public:
                        const TStatement& Statement, bool WithRecords, TYClass_Table& ATable);
 };
 
-// The query layer's loader: reads the result (or takes the cached layer of
-// the same statement) and makes the kit layer with one feature per record.
+// The worker of the query layer's loader: reads the result into its own
+// table, makes the kit layer with its first style and one feature per record
+// (points from the coordinates or the records' own WKT), and keeps what went
+// wrong as the error description.
+class TEGISLayerLoaderQuery_Simple {
+public:
+    explicit TEGISLayerLoaderQuery_Simple(IGisMapViewer* AGISView);
+    ~TEGISLayerLoaderQuery_Simple();
+    TEGISLayerLoaderQuery_Simple(const TEGISLayerLoaderQuery_Simple&) = delete;
+    TEGISLayerLoaderQuery_Simple& operator=(const TEGISLayerLoaderQuery_Simple&) = delete;
+
+    // ---- What the layer hands in ----
+    void SetSourceQueryCopy(const TYClass_YQQuery& AQuery);
+    TYClass_Table* ForeignTable = nullptr;
+    bool UseEPSGRecordValues = true;
+    TYClass_RUZA_LayerBasic* LayerBasic = nullptr;
+    TYClass_Database* SourceDatabase = nullptr;
+    QString SourcePrjID;
+    qint32 LayerEPSGCode = 0;
+    qint32 MapEPSGCode = 0;
+    bool WasLoaded = false;
+    QString TemplateObjID;
+    const IGisMapObjectLink* MapObjectLink = nullptr;
+    // Called with the final statement (display form) before it runs; the
+    // handler may clear DoExecute.
+    std::function<void(const QString& Statement, bool& DoExecute)> OnBeforeExecuteSQL;
+
+    // ---- The steps, in the order a load takes them ----
+    // Reads the result into the table (a query, a foreign table, an object
+    // group's register records).
+    void DoPrepareQuery();
+    void ExecuteSingleQuery(TYClass_YQSingleQuery& SQuery, TYClass_Table& ATable);
+    // The statement of the first single query with the hook asked, for a
+    // load that reads it later (RunPreparedStatement); false when the result
+    // comes another way (a foreign table, an object group).
+    bool PrepareStatement(bool& DoExecute);
+    void RunPreparedStatement();
+    void Layer_PrepareCacheLayer(std::unique_ptr<TGisVectorLayer> ALayer);
+    void Layer_PrepareNewLayer();
+    void Layer_AddInitialLayerStyle();
+    void CreateShapesOnLayer();
+    void SetErrorDescription(const EQuarvoError& Error);
+
+    // ---- What the layer takes back ----
+    bool HasWKTGeometry() const { return FHasWKTGeometry; }
+    TGisVectorLayer* TatukLayer() const { return FTatukLayer.get(); }
+    std::unique_ptr<TGisVectorLayer> TakeTatukLayer() { return std::move(FTatukLayer); }
+    void DropTatukLayer() { FTatukLayer.reset(); }
+    const QString& ErrorDescription() const { return FErrorDescription; }
+    void ClearErrorDescription() { FErrorDescription.clear(); }
+    // The table the result was read into.
+    const TYClass_Table& ResultTable() const { return *FTable; }
+
+private:
+    IGisMapViewer* FGISView = nullptr;
+    QuarvoPtr<TYClass_YQQuery> FQuery;
+    QuarvoPtr<TYClass_Table> FTable;
+    std::unique_ptr<TGisVectorLayer> FTatukLayer;
+    QString FErrorDescription;
+    bool FHasWKTGeometry = false;
+    // The result columns of the template's destination fields.
+    QString FXField = QStringLiteral("XCOORD");
+    QString FYField = QStringLiteral("YCOORD");
+    QString FWKTField;
+    QString FEPSGField = QStringLiteral("EPSG");
+    QString FINVIDField = QStringLiteral("INVID");
+    // The statement PrepareStatement made.
+    QuarvoPtr<TYClass_YQGISQuery> FGis;
+    TYClass_YQGISQuery::TStatement FStatement;
+};
+
+// The query layer's loader: asks the map's cache for the statement its
+// worker is about to run (a cached layer answers it without running it) and
+// reports the finished load.
 class TEGISLoaderQuery {
 public:
     explicit TEGISLoaderQuery(IGisMapViewer* AGISView);
@@ -160,18 +232,8 @@ public:
     static bool ExecuteInBackground(const std::shared_ptr<TEGISLoaderQuery>& Loader,
                                     std::weak_ptr<bool> Alive);
 
-    // ---- What the layer hands in ----
-    void SetSourceQuery(const TYClass_YQQuery& Query);
-    TYClass_Table* ForeignTable = nullptr;
-    bool UseEPSGRecordValues = true;
-    TYClass_RUZA_LayerBasic* BasicSettings = nullptr;
-    TYClass_Database* SourceDatabase = nullptr;
-    QString SourcePrjID;
-    qint32 LayerEPSGCode = 0;
-    qint32 MapEPSGCode = 0;
-    bool WasLoaded = false;
-    QString TemplateObjID;
-    const IGisMapObjectLink* MapObjectLink = nullptr;
+    // The worker, whose settings the layer fills and whose result it takes.
+    TEGISLayerLoaderQuery_Simple& LoaderQuery_Simple() { return *FLoaderQuery_Simple; }
     TEGIS_LoadMode LoadType = UseCompleteLoading;
     std::function<void(TEGISLoaderQuery*)> OnLoaded;
     std::function<std::unique_ptr<TGisVectorLayer>(const TMapCacheKey&)> OnRequestCacheLayer;
@@ -179,44 +241,18 @@ public:
     QString DatabaseIdentity;
     QString RightsKey;
 
-    // ---- What the layer takes back ----
-    bool HasWKTGeometry() const { return FHasWKTGeometry; }
-    std::unique_ptr<TGisVectorLayer> TakeTatukLayer() { return std::move(FTatukLayer); }
-    const QString& ErrorDescription() const { return FErrorDescription; }
     // The statement seen last and its hash (rotate-xor over UTF-16).
     const QString& SQLStatement() const { return FSQLStatement; }
     qint32 StatementHash() const;
     bool UsedCache() const { return FUsedCache; }
-    // The table the result was read into.
-    const TYClass_Table& ResultTable() const { return *FTable; }
 
 private:
-    // The statement of the query's first single query, with the cache
-    // asked; false when the result comes another way.
-    bool PrepareStatement(TYClass_YQGISQuery& Gis, TYClass_YQGISQuery::TStatement& Statement);
-    void FinishWithError(const EQuarvoError& Error);
-    void DoPrepareQuery();
-    void ExecuteSingleQuery(TYClass_YQSingleQuery& SQuery, TYClass_Table& ATable);
-    void Layer_PrepareNewLayer();
-    void Layer_PrepareCacheLayer(std::unique_ptr<TGisVectorLayer> ALayer);
-    void Layer_AddInitialLayerStyle();
-    void CreateShapesOnLayer();
+    // The worker's hook: the statement kept, the cache asked.
+    void BeforeExecuteSQL(const QString& Statement, bool& DoExecute);
+    void Finish();
 
-    IGisMapViewer* FGISView = nullptr;
-    QuarvoPtr<TYClass_YQQuery> FQuery;
-    QuarvoPtr<TYClass_Table> FTable;
-    std::unique_ptr<TGisVectorLayer> FTatukLayer;
-    std::unique_ptr<TGisVectorLayer> FCacheLayer;
-    QString FErrorDescription;
+    std::unique_ptr<TEGISLayerLoaderQuery_Simple> FLoaderQuery_Simple;
     QString FSQLStatement;
-    bool FHasWKTGeometry = false;
+    std::unique_ptr<TGisVectorLayer> FCacheLayer;
     bool FUsedCache = false;
-    // The result columns of the template's destination fields.
-    QString FXField = QStringLiteral("XCOORD");
-    QString FYField = QStringLiteral("YCOORD");
-    QString FWKTField;
-    QString FEPSGField = QStringLiteral("EPSG");
-    QString FINVIDField = QStringLiteral("INVID");
-    // The kit layer's parameter text made for a new layer.
-    QString FInitialStyle;
 };
