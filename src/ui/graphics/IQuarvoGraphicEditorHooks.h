@@ -17,6 +17,8 @@
 #include <memory>
 #include <vector>
 
+class TYOM_Elementar;
+
 class QObject;
 class QPrinter;
 class QWidget;
@@ -72,6 +74,10 @@ public:
     virtual ~IQuarvoSectionToolWindow() = default;
     virtual TQuarvoSectionToolKind SectionToolKind() const = 0;
     virtual void SetCurrentOwner(TY_Quarvo* Owner) = 0;
+    // Adds the objects of an object-manager node (a query's results, a
+    // location) to the bound section or site plan; false when none was
+    // added. The line window adds nothing.
+    virtual bool AddNode(TYOM_Elementar* Node) = 0;
 };
 
 // A report element that writes its table as a file for the popup's "Excel

@@ -711,8 +711,12 @@ void TGRF_MAIN::HandleSurfaceMessage(qint32 Code, qint64 Value)
         }
         break;
     // The node's objects into the section or site plan just started.
-    case 35: AddNodeToSection(YOMClass()); break;
-    case 37: AddNodeToSitePlan(YOMClass()); break;
+    case 35:
+        if (!AddNodeThroughToolWindow(TQuarvoSectionToolKind::SectionObjects)) AddNodeToSection(YOMClass());
+        break;
+    case 37:
+        if (!AddNodeThroughToolWindow(TQuarvoSectionToolKind::SitePlanObjects)) AddNodeToSitePlan(YOMClass());
+        break;
     // The other codes belong to the document player and the section and
     // site-plan tool windows; code 8 and unknown codes change nothing.
     default: break;

@@ -280,6 +280,10 @@ public:
     void CrossSection_HandleTVChange(TY_Quarvo* Selected);
     // The tool window of that kind, or null.
     QWidget* SectionToolWindow(TQuarvoSectionToolKind Kind) const;
+    // Codes 35 and 37: the method's node through the installed objects
+    // window of the section or site plan; false without such a window (the
+    // editor then adds the node itself).
+    bool AddNodeThroughToolWindow(TQuarvoSectionToolKind Kind);
     // The objects of the window's node (its query, executed when it has not
     // run; a node of one object that object) into the active page's master
     // section, on a line through them when it has none yet, or into its

@@ -198,6 +198,26 @@ void TGRF_MAIN::CrossSection_HandleTVChange(TY_Quarvo* Selected)
     }
 }
 
+bool TGRF_MAIN::AddNodeThroughToolWindow(TQuarvoSectionToolKind Kind)
+{
+    QWidget* window = SectionToolWindow(Kind);
+    auto* tool = dynamic_cast<IQuarvoSectionToolWindow*>(window);
+    TYGPaintForm* s = ActiveSurface();
+    TYClass_Graphic* doc = s ? s->YGraphic() : nullptr;
+    if (!tool || !doc) return false;
+    // The window is bound to the page's master section or site plan and
+    // adds the method's node itself (its progress, cancel and list).
+    TY_Quarvo* owner =
+        Kind == TQuarvoSectionToolKind::SitePlanObjects ? doc->MasterSitePlan() : doc->MasterCross();
+    if (!owner) return false;
+    tool->SetCurrentOwner(owner);
+    if (tool->AddNode(YOMClass())) {
+        RefreshPropsTree();
+        s->FullScreenRedraw();
+    }
+    return true;
+}
+
 bool TGRF_MAIN::AddNodeToSection(TYOM_Elementar* Node)
 {
     TYGPaintForm* s = ActiveSurface();

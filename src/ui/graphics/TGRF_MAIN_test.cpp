@@ -14,6 +14,7 @@
 #include "graphics/logs/section/TYClass_Section.h"
 #include "graphics/logs/section/TYClass_SectionObjects.h"
 #include "graphics/logs/section/TYClass_SectionParams.h"
+#include "graphics/logs/siteplan/Quarvo_GraphicsLogsSitePlanClasses.h"
 #include "ui/framework/controls/QuarvoThemeIcons.h"
 #include "ui/framework/statusbar/TQuarvoStatusBar.h"
 #include "ui/graphics/GraphicEditorTestFixture_test.h"
@@ -436,6 +437,72 @@ TYClass_Section* AddUnfinishedSection(TYClass_Graphic& Doc)
     sub->SectionParams()->SetLinkToObjects(false);
     sub->WorkStarted = true;
     return sub;
+}
+
+// A tool window of the tests: which it is, what it was bound to and the
+// nodes it was given.
+class TRecordingToolWindow : public QWidget, public IQuarvoSectionToolWindow {
+public:
+    explicit TRecordingToolWindow(TQuarvoSectionToolKind Kind) : FKind(Kind) {}
+    TQuarvoSectionToolKind SectionToolKind() const override { return FKind; }
+    void SetCurrentOwner(TY_Quarvo* Owner) override { this->Owner = Owner; }
+    bool AddNode(TYOM_Elementar* Node) override
+    {
+        Nodes << Node;
+        return true;
+    }
+    TY_Quarvo* Owner = nullptr;
+    QList<TYOM_Elementar*> Nodes;
+
+private:
+    TQuarvoSectionToolKind FKind;
+};
+class TRecordingToolWindows : public IQuarvoSectionToolWindowsFactory {
+public:
+    std::vector<std::unique_ptr<QWidget>> CreateToolWindows() override
+    {
+        std::vector<std::unique_ptr<QWidget>> windows;
+        for (TQuarvoSectionToolKind kind :
+             {TQuarvoSectionToolKind::SectionObjects, TQuarvoSectionToolKind::SitePlanObjects}) {
+            auto window = std::make_unique<TRecordingToolWindow>(kind);
+            Made << window.get();
+            windows.push_back(std::move(window));
+        }
+        return windows;
+    }
+    QList<TRecordingToolWindow*> Made;
+};
+
+// A section or site plan started from a node: the page's objects window is
+// bound to its master section or site plan and adds the node itself.
+TEST_F(EditorWindow, TheNodeOfASectionOrSitePlanStartGoesThroughItsObjectsWindow)
+{
+    RegisterQuarvoGraphicsLogsSectionClasses();
+    RegisterQuarvoGraphicsLogsSitePlanClasses();
+    Close();
+    TRecordingToolWindows factory;
+    SetQuarvoSectionToolWindowsFactory(&factory);
+    Open();
+    ASSERT_EQ(factory.Made.size(), 2);
+    Window->DoFileNew(false);
+    TYClass_Graphic* doc = ActiveSurface()->YGraphic();
+    ASSERT_NE(doc->MasterCross(), nullptr);
+    QuarvoPtr<TYOMSY_Folder> node = TY_Quarvo::CreateRoot<TYOMSY_Folder>();
+    Window->SetYOMClass(node.get());
+    QCoreApplication::postEvent(Window.get(), new TGrfSurfaceEvent(35, 0));
+    Deliver();
+    EXPECT_EQ(factory.Made[0]->Owner, doc->MasterCross());
+    EXPECT_EQ(factory.Made[0]->Nodes, QList<TYOM_Elementar*>{node.get()});
+    EXPECT_TRUE(factory.Made[1]->Nodes.isEmpty());
+    ASSERT_NE(doc->MasterSitePlan(), nullptr);
+    QCoreApplication::postEvent(Window.get(), new TGrfSurfaceEvent(37, 0));
+    Deliver();
+    EXPECT_EQ(factory.Made[1]->Owner, doc->MasterSitePlan());
+    EXPECT_EQ(factory.Made[1]->Nodes, QList<TYOM_Elementar*>{node.get()});
+    Window->SetYOMClass(nullptr);
+    Close();
+    SetQuarvoSectionToolWindowsFactory(nullptr);
+    Open();
 }
 
 // Closing a page with section work finishes it first: without a dialog the

@@ -33,6 +33,12 @@ public:
     // ---- IQuarvoSectionToolWindow ----
     TQuarvoSectionToolKind SectionToolKind() const override { return TQuarvoSectionToolKind::SectionLine; }
     void SetCurrentOwner(TY_Quarvo* Owner) override;
+    // The line is drawn, never filled from a node.
+    bool AddNode(TYOM_Elementar* Node) override
+    {
+        Q_UNUSED(Node);
+        return false;
+    }
 
     // Binds the window (null unbinds): placement and scroll positions back,
     // the extent computed, the grid filled, the buttons set.

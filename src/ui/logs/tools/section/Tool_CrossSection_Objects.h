@@ -46,7 +46,7 @@ public:
     // The objects of the node into the section; true when one was added.
     // While it runs, drops and the tool buttons are ignored; hiding the
     // window stops it after the current object.
-    bool AddNode(TYOM_Elementar* Node);
+    bool AddNode(TYOM_Elementar* Node) override;
     // The loop of AddNode over a node's executed query and its results;
     // Single: the node stands for one object (no progress window).
     bool AddQueryObjects(const TYClass_YQQuery& Query, const std::vector<TYClass_YQResultObject*>& Objects,

@@ -44,7 +44,7 @@ public:
     void ChangeTool(int Target);
 
     // The objects of the node into the plan; true when one was added.
-    bool AddNode(TYOM_Elementar* Node);
+    bool AddNode(TYOM_Elementar* Node) override;
     bool AddQueryObjects(const TYClass_YQQuery& Query, const std::vector<TYClass_YQResultObject*>& Objects,
                          bool Single);
     bool CheckDragOver(const QMimeData* Data, QObject* Source) const;
