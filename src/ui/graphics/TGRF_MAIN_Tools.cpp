@@ -211,10 +211,17 @@ bool TGRF_MAIN::AddNodeThroughToolWindow(TQuarvoSectionToolKind Kind)
         Kind == TQuarvoSectionToolKind::SitePlanObjects ? doc->MasterSitePlan() : doc->MasterCross();
     if (!owner) return false;
     tool->SetCurrentOwner(owner);
-    if (tool->AddNode(YOMClass())) {
-        RefreshPropsTree();
-        s->FullScreenRedraw();
+    if (!tool->AddNode(YOMClass())) return true;
+    // A section started from a node has no line yet: the objects give it,
+    // as without the window, and the window shows it.
+    if (auto* section = dynamic_cast<TYClass_Section*>(owner);
+        section && section->SectionPoints()->Count() < 2) {
+        section->LineThroughObjects(kSectionLineBeyond);
+        section->SectionObjectsChanged(socfl_RecalcAllObjects);
+        tool->SetCurrentOwner(owner);
     }
+    RefreshPropsTree();
+    s->FullScreenRedraw();
     return true;
 }
 
