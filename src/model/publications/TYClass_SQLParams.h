@@ -8,6 +8,7 @@
 
 #include "core/TY_Quarvo.h"
 #include "data/database/TYDO_Types.h"
+#include "data/tables/TYClass_FieldDef.h"
 
 #include <QList>
 #include <QPair>
