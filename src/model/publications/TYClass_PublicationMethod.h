@@ -7,6 +7,7 @@
 #include "core/TY_Quarvo.h"
 #include "data/tables/table/TY_Table.h"
 #include "model/publications/IQuarvoPublicationNode.h"
+#include "model/publications/TYClass_Publication.h"
 #include "model/publications/TYClass_SQLParams.h"
 #include "model/queries/object/TYClass_YQQueryHelper.h"
 

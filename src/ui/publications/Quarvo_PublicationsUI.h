@@ -9,3 +9,8 @@
 // step's action (the main window's start-up queue).
 void RegisterQuarvoPublicationsUI(std::function<void(int Code, int Param)> Queue = {});
 void UnregisterQuarvoPublicationsUI();
+
+// The program's publications: the list read from the configuration folder
+// (publications and system tree), freed again at shutdown.
+void InstallQuarvoPublications();
+void FreeQuarvoPublications();
