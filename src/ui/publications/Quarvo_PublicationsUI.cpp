@@ -8,6 +8,7 @@
 #include "ui/main/TYOMSY_System.h"
 #include "ui/publications/FRM_Publications.h"
 #include "ui/publications/TMeth_Publication.h"
+#include "ui/publications/TMeth_PublicationCommands.h"
 
 namespace {
 
@@ -65,10 +66,13 @@ void RegisterQuarvoPublicationsUI(std::function<void(int Code, int Param)> Queue
     RegisterQuarvoMethodForm(CWT_Publication, [](QWidget* Parent) -> std::unique_ptr<TQuarvoMethodForm> {
         return std::make_unique<TMeth_Publication>(Parent);
     });
+    RegisterQuarvoPublicationCommands();
 }
 
 void UnregisterQuarvoPublicationsUI()
 {
-    RegisterQuarvoMethodForm(CWT_Publication, nullptr);
+    for (TMethodIdent ident :
+         {CWT_Publication, CWT_NewPublication, CWT_EditPublication, CWT_DeletePublication})
+        RegisterQuarvoMethodForm(ident, nullptr);
     SetQuarvoPublicationStartupQueue(nullptr);
 }
