@@ -5,6 +5,7 @@
 // checked). The screenshot run writes screenshots/publication-window.png.
 #include "ui/publications/TMeth_Publication.h"
 
+#include "core/TY_ValidInfo.h"
 #include "core/testsupport/RecordingViewHandlers.h"
 #include "data/database/TYClass_Database.h"
 #include "foundation/config/TYClass_LocalizeStrings.h"
@@ -32,7 +33,15 @@ class TTestXmlExport : public TYClass_PublicationMethod {
     QUARVO_CLASS(TTestXmlExport, TYClass_PublicationMethod)
 public:
     void Execute() override { ++Runs; }
+    bool ClassIsValid(TY_Quarvo*, TTY_ValidInfo& ValidInfo) override
+    {
+        if (!Refuse) return true;
+        ValidInfo.IsValid = false;
+        ValidInfo.ErrorMessage = QStringLiteral("no target folder");
+        return false;
+    }
     int Runs = 0;
+    bool Refuse = false;
 };
 class TTestAgsExport : public TYClass_PublicationMethod {
     QUARVO_CLASS(TTestAgsExport, TYClass_PublicationMethod)
@@ -205,6 +214,22 @@ TEST_F(PublicationWindow, AnAutomatedStart)
         EXPECT_EQ(xml->Runs, 1);
         EXPECT_EQ(xml->GetAutomationParams(), window.FAutomationParams);
         EXPECT_EQ(window.result(), QDialog::Accepted);
+        EXPECT_TRUE(dialogs.Shown.isEmpty());
+    }
+    {
+        // An automated run is checked too: refused, nothing runs and the
+        // window ends rejected, without a message box.
+        TMeth_Publication window;
+        ASSERT_TRUE(window.SetupForNode(&node, db.get()));
+        auto* xml = static_cast<TTestXmlExport*>(window.Methods()->FindMethod(1248));
+        xml->Refuse = true;
+        window.FAutomationParams = QStringLiteral("Method=XMLExport");
+        window.show();
+        window.InitAfterShow();
+        QTRY_VERIFY_WITH_TIMEOUT(!window.isVisible(), 2000);
+        EXPECT_EQ(xml->Runs, 0);
+        EXPECT_EQ(window.result(), QDialog::Rejected);
+        EXPECT_EQ(window.LastValidationMessage, QStringLiteral("no target folder"));
         EXPECT_TRUE(dialogs.Shown.isEmpty());
     }
 }
