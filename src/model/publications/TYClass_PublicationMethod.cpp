@@ -1,7 +1,6 @@
 #include "model/publications/TYClass_PublicationMethod.h"
 
 #include "core/TQuarvoStream.h"
-#include "core/TVAL_Types.h"
 #include "core/TY_ClassRegistry.h"
 #include "core/TY_Resources.h"
 #include "core/TY_ValidInfo.h"
@@ -289,10 +288,9 @@ void TYClass_PublicationMethodUserConfig::BeforeCreateUserUI()
                             YQQueryHelper()->FieldDefNeeded(Database, param->QuarvoFieldName(), 0))
                         def->AssignClass(known);
                 }
-                if (param->EnumerationValues()->Count() > 0) {
-                    def->SetField_Dic(param->InputRuntimeDictionaryName());
-                    def->SetDictionaryInputType(TVKK_NoEditC);
-                }
+                // Possible entries replace any dictionary: the input offers
+                // exactly them, and the check is against them.
+                if (param->EnumerationValues()->Count() > 0) def->SetField_Dic(QString());
                 param->SetInputFieldDef(std::move(def));
             }
             param->InputValue = param->DefaultValue();

@@ -333,6 +333,10 @@ bool TYClass_SQLParam::ValidInputValue(TTY_ValidInfo& ValidInfo)
         break;
     case sqlpik_Text: break;
     }
+    if (EnumerationValues()->Count() > 0) {
+        if (!EnumerationValues()->HasValue(InputValue)) return fail(5109, GetResString(5109));
+        return true;
+    }
     if (FInputFieldDef && FInputFieldDef->DictionaryInputType() != TV_NoDict) {
         ValidInfo.ErrorMessage = lead;
         QString edit;

@@ -152,7 +152,8 @@ class TYClass_SQLParam : public TY_Quarvo {
 
     // The value of this run against the input type; the message is the hint
     // text, two line breaks and the reason (4579, 5109, 1645, or the
-    // dictionary check's).
+    // dictionary check's). A parameter with possible entries takes exactly
+    // one of their values (5109 otherwise).
     bool ValidInputValue(TTY_ValidInfo& ValidInfo);
 
 private:

@@ -51,6 +51,9 @@ TEST_F(SQLParams, ValuesAreCheckedByTheirType)
         {SQLParamType_Replace, "ASC", false, 5109},
         {SQLParamType_Replace, "ASC", true, 0},
         {SQLParamType_Replace, "ASC; DELETE FROM LOC", true, 5109},
+        // Possible entries of a typed parameter: exactly those.
+        {SQLParamType_String, "ASC", true, 0},
+        {SQLParamType_String, "DESC", true, 5109},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.Value) + " type " + std::to_string(c.Type));
