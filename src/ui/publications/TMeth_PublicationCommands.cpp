@@ -4,8 +4,10 @@
 #include "core/TY_QuarvoDialogs.h"
 #include "core/TY_Resources.h"
 #include "foundation/config/TYClass_QuarvoConfig.h"
+#include "foundation/helpers/Quarvo_MainMessages.h"
 #include "model/publications/TYClass_Publication.h"
 #include "ui/framework/frames/QuarvoClassEditPanel.h"
+#include "ui/main/Quarvo_MainCodes.h"
 #include "ui/main/TQuarvoMethodHandler.h"
 #include "ui/main/TYOMSY_System.h"
 
@@ -83,14 +85,18 @@ TYClass_Publication* TMeth_NewPublication::CreatePublication()
     auto* p = list->AddClassToCollection<TYClass_Publication>();
     p->FileName = file;
     p->SaveQuarvoClassToFile(file);
-    if (auto* node = dynamic_cast<TYOMSY_Publications*>(YOMClass())) node->AddPublication(p);
+    if (auto* node = dynamic_cast<TYOMSY_Publications*>(YOMClass())) FCreatedNode = node->AddPublication(p);
     return p;
 }
 
 void TMeth_NewPublication::ExecuteModalOK(bool& TreeFocus)
 {
-    // The new publication opens in the editor.
+    // The new publication opens in the editor: its node selected, the main
+    // window starts the edit command on it.
     TreeFocus = false;
+    if (!FCreatedNode) return;
+    FCreatedNode->TreeViewUI_SelectNode();
+    PostQuarvoMainMessage(QuarvoCodeStartMethod, CWT_EditPublication);
 }
 
 // ---- Edit --------------------------------------------------------------------------------

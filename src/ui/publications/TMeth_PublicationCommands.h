@@ -11,6 +11,7 @@ class QLabel;
 class QLineEdit;
 class QPushButton;
 class TYClass_Publication;
+class TYOM_Elementar;
 
 class TMeth_NewPublication : public TQuarvoMethodForm {
     Q_OBJECT
@@ -26,6 +27,9 @@ public:
 
     QLineEdit* EDName = nullptr;
     QPushButton* ButtonOK = nullptr;
+
+private:
+    TYOM_Elementar* FCreatedNode = nullptr;  // not owned
 };
 
 class TFunc_EditPublication : public TQuarvoMethodForm {
