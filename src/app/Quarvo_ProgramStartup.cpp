@@ -78,6 +78,7 @@
 #include "model/objecttypes/TYClass_ObjectType.h"
 #include "model/objecttypes/TYClass_ObjectTypeDefinitions.h"
 #include "model/objecttypes/TYClass_ObjectTypeUpdates.h"
+#include "model/publications/Quarvo_PublicationsClasses.h"
 #include "model/queries/Quarvo_QueriesClasses.h"
 #include "model/queries/layer/TSVQ_LayerQueries.h"
 #include "model/queries/object/TQuarvoQueryDatabaseServices.h"
@@ -101,6 +102,7 @@
 #include "ui/measurements/Quarvo_MeasurementEditor.h"
 #include "ui/measurements/import/TMeth_Import_MeasurementData.h"
 #include "ui/model/Quarvo_ModelEditors.h"
+#include "ui/publications/Quarvo_PublicationsUI.h"
 #include "ui/queries/Quarvo_QueryEditors.h"
 #include "ui/queries/SelectorParams.h"
 
@@ -339,7 +341,7 @@ TQuarvoSystemStartupTable QuarvoProgramStartupTable()
             ResetDataSeqImportFilters),
         Row(16, "SEP import and export filters", false, LoadLegacyImExFilters),
         Row(17, "layer queries", false, [] { CreateQuarvoLayerQueries(QuarvoObjectTypeDefinitions()); }),
-        Row(18, "publications", false, {}),
+        Row(18, "publications", false, InstallQuarvoPublications),
         Row(19, "report plug-ins", false, {}, TQuarvoStepFailure::Ignored),
         Row(20, "system paper sizes", false, [] { CreateSystemPaperSizes()->LoadFromSyslib(); }),
         Row(21, "unit catalogue", false, [] { CreateQuarvoGUnitSystem(ConfigFolder()); }),
@@ -373,7 +375,7 @@ TQuarvoSystemStartupTable QuarvoProgramStartupTable()
         {QStringLiteral("AutoCAD colours"), FreeACADColors},
         {QStringLiteral("user palettes"), FreeUserPalettes},
         {QStringLiteral("layer queries"), FreeQuarvoLayerQueries},
-        {QStringLiteral("publications"), {}},
+        {QStringLiteral("publications"), FreeQuarvoPublications},
         {QStringLiteral("system queries"), FreeQuarvoSystemQueries},
         {QStringLiteral("measurement data model"), FreeQuarvoMeasurementDescription},
         {QStringLiteral("measurement value extensions"), FreeQuarvoMesValueExtensions},
@@ -450,6 +452,7 @@ void RegisterQuarvoProgramClasses()
     // The map classes, in the map group of the registrations.
     AddQuarvoRUZAClassRegistration();
     AddQuarvoQueriesClassRegistration();
+    AddQuarvoPublicationsClassRegistration();
     AddQuarvoMeasurementsImportClassRegistration();
     AddQuarvoGridClassRegistration();
     AddQuarvoMainClassRegistration();
@@ -492,6 +495,8 @@ void RegisterQuarvoProgramClasses()
     RegisterQuarvoMeasurementImport();
     // The conversion frames and the editor of an object type's conversion file.
     RegisterQuarvoConversionEditors();
+    // The publication window (95) and the publication frames.
+    RegisterQuarvoPublicationsUI();
     RegisterQuarvoDocumentManager();
     // The code search, the SEP3 dialogs and the other pickers of the model
     // editors, which the mask editor, the record grids and the query editors

@@ -157,7 +157,7 @@ TEST_F(ProgramStartupTest, TheTablesHoldThePartsRowsInOrderWithTheirRules)
     for (int i = 1; i <= 24; ++i)
         all << i;
     EXPECT_EQ(steps, all);
-    EXPECT_EQ(missing, (QList<int>{18, 19}));
+    EXPECT_EQ(missing, (QList<int>{19}));
     EXPECT_EQ(dotted, (QList<int>{3, 5, 7, 8, 9, 10, 11, 12, 13, 14, 15}));
     EXPECT_EQ(rules, (QMap<int, TQuarvoStepFailure>{{9, TQuarvoStepFailure::FreeAndGoOn},
                                                     {15, TQuarvoStepFailure::ResetAndGoOn},

@@ -37,6 +37,7 @@
 #include "model/objecttypes/TYClass_ObjectType.h"
 #include "model/objecttypes/TYClass_ObjectTypeDefinitions.h"
 #include "model/objecttypes/TYClass_ObjectTypeUpdates.h"
+#include "model/publications/TYClass_PublicationMethod.h"
 #include "model/queries/Quarvo_QueriesClasses.h"
 #include "model/queries/object/TQuarvoQueryDatabaseServices.h"
 #include "ui/framework/controls/QuarvoApplication.h"
@@ -260,7 +261,18 @@ void TQuarvoProgramStart::Init_CreateApplication()
     FSystem = TY_Quarvo::CreateRoot<TYOMSY_System>();
     // 14. The window's layout over them.
     FWindow->Init_YOMDesign(*FDatabases, *FSystem, *FHandler);
-    FWindow->StartupHooks.CheckStartUpMethods = [this] { StartupQueue.SysStart_CheckStartUpMethods(); };
+    FWindow->StartupHooks.CheckStartUpMethods = [this] {
+        QList<int>& pending = FHandler->Methods().StartupQueue;
+        if (!pending.isEmpty()) pending.removeFirst();
+        StartupQueue.SysStart_CheckStartUpMethods();
+    };
+    // A publication's close-database step: its action runs once the
+    // publication window has closed (the keeper of the methods posts 33 when
+    // a window closes while an action is pending).
+    SetQuarvoPublicationStartupQueue([this](int Code, int Param) {
+        StartupQueue.Append({TY3_StartupMethod{Code, Param, QString()}});
+        FHandler->Methods().StartupQueue.append(Code);
+    });
     FWindow->OnFormActivate = [this] { FormActivate(); };
     FWindow->Services.ShowException = [this](std::exception_ptr E) { ShowError(E); };
     // A new language renames the palettes' entries.
@@ -633,6 +645,8 @@ void TQuarvoProgramStart::FormDestroy()
     StopSQLLog();
     FreeTransitionEffects();
     FreeGlobalObjects();
+    // The queue's hook reaches the handler and the queue of this object.
+    SetQuarvoPublicationStartupQueue(nullptr);
     FHandler.reset();
     FreeQuarvoConfig();
     FreeStringResources();

@@ -1,0 +1,61 @@
+// The tree node a publication runs on, as the publications see it: its
+// class, identifiers, children, database and the questions that decide which
+// built-in methods it offers. The object manager's nodes implement it (the
+// publication window's library); tests implement it in memory.
+#pragma once
+
+#include <QString>
+#include <QtGlobal>
+
+class TYClass_Database;
+
+// The node classes a publication can be bound to.
+enum : quint16 {
+    QuarvoPublicationNode_Database = 1108,
+    QuarvoPublicationNode_Project = 1109,
+    QuarvoPublicationNode_ObjectQuery = 1112,
+    QuarvoPublicationNode_Object = 1113,
+    QuarvoPublicationNode_MesQuery = 1114,
+    QuarvoPublicationNode_MesPoint = 1115,
+    QuarvoPublicationNode_Documents = 1117,
+    QuarvoPublicationNode_DocumentElement = 1118,
+};
+
+// The questions of the built-in methods, in the order of the method list.
+enum TQuarvoPublicationQuestion : quint8 {
+    pubq_CanSendData,
+    pubq_CanMesExport,
+    pubq_CanSEPExport,
+    pubq_CanSHPExport,
+    pubq_CanCreateDatabaseReport,
+    pubq_CanXMLExport,
+    pubq_CanAGSExport,
+    pubq_CanUnzipDataSequences,
+    pubq_CanGroundDescriptionsExport,
+};
+
+class IQuarvoPublicationNode {
+public:
+    virtual ~IQuarvoPublicationNode() = default;
+    // The class ID of the node's class (1108 database, 1109 project, ...).
+    virtual quint16 PublicationNodeClassID() const = 0;
+    virtual QString PRJ_ID() const = 0;
+    virtual qint32 LOC_ID() const = 0;
+    virtual QString INV_ID() const = 0;
+    // The children in order (for a query node its result objects, once the
+    // query has run); not owned.
+    virtual int PublicationChildCount() = 0;
+    virtual IQuarvoPublicationNode* PublicationChild(int Index) = 0;
+    // The node's database, or null.
+    virtual TYClass_Database* PublicationDatabase() const = 0;
+    virtual bool PublicationCan(TQuarvoPublicationQuestion Question) = 0;
+    // Runs the query of a query node (expands it, not recursively) so that
+    // its result objects are its children.
+    virtual void ExecutedObjectQueryNeeded() {}
+    // Whether the node hides the method of that rights ID.
+    virtual bool IsHiddenQueryMethod(qint32 MethodVUID) const
+    {
+        Q_UNUSED(MethodVUID);
+        return false;
+    }
+};

@@ -1,0 +1,78 @@
+#include "ui/publications/Quarvo_PublicationsUI.h"
+
+#include "foundation/users/Quarvo_MethodIdents.h"
+#include "model/publications/TYClass_Publication.h"
+#include "model/publications/TYClass_PublicationMethod.h"
+#include "ui/framework/frames/QuarvoFrameClasses.h"
+#include "ui/main/TQuarvoMethodHandler.h"
+#include "ui/main/TYOMSY_System.h"
+#include "ui/publications/FRM_Publications.h"
+#include "ui/publications/TMeth_Publication.h"
+#include "ui/publications/TMeth_PublicationCommands.h"
+
+namespace {
+
+// The list as the system tree's publications node sees it.
+class TQuarvoPublicationsList : public IQuarvoPublicationList {
+public:
+    TQuarvoPublicationsList() : FList(TY_Quarvo::CreateRoot<TYClass_Publications>())
+    {
+        FList->ReadFromConfig();
+    }
+    TYClass_Publications* List() const { return FList.get(); }
+    int Count() const override { return FList->Count(); }
+    TY_Quarvo* Publication(int Index) const override { return FList->Publication(Index); }
+    QString FileName(const TY_Quarvo* Publication) const override
+    {
+        const auto* p = QuarvoCast<TYClass_Publication>(Publication);
+        return p ? p->FileName : QString();
+    }
+    void ReadFromConfig() override
+    {
+        FList->FreeAll();
+        FList->ReadFromConfig();
+    }
+
+private:
+    QuarvoPtr<TYClass_Publications> FList;
+};
+
+std::unique_ptr<TQuarvoPublicationsList>& ProgramList()
+{
+    static std::unique_ptr<TQuarvoPublicationsList> list;
+    return list;
+}
+
+}  // namespace
+
+void InstallQuarvoPublications()
+{
+    ProgramList() = std::make_unique<TQuarvoPublicationsList>();
+    SetQuarvoPublications(ProgramList()->List());
+    SetQuarvoPublicationList(ProgramList().get());
+}
+
+void FreeQuarvoPublications()
+{
+    SetQuarvoPublicationList(nullptr);
+    SetQuarvoPublications(nullptr);
+    ProgramList().reset();
+}
+
+void RegisterQuarvoPublicationsUI(std::function<void(int Code, int Param)> Queue)
+{
+    AddQuarvoFrameList(PublicationsFrameClasses());
+    if (Queue) SetQuarvoPublicationStartupQueue(std::move(Queue));
+    RegisterQuarvoMethodForm(CWT_Publication, [](QWidget* Parent) -> std::unique_ptr<TQuarvoMethodForm> {
+        return std::make_unique<TMeth_Publication>(Parent);
+    });
+    RegisterQuarvoPublicationCommands();
+}
+
+void UnregisterQuarvoPublicationsUI()
+{
+    for (TMethodIdent ident :
+         {CWT_Publication, CWT_NewPublication, CWT_EditPublication, CWT_DeletePublication})
+        RegisterQuarvoMethodForm(ident, nullptr);
+    SetQuarvoPublicationStartupQueue(nullptr);
+}
