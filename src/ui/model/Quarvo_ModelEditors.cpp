@@ -6,10 +6,12 @@
 #include "ui/model/DLG_BaseEdit_Sep3Quarvo.h"
 #include "ui/model/DLG_YLQ_WildcardCode.h"
 #include "ui/model/FRM_LocalizeStrings.h"
+#include "ui/model/UGLFrameClasses.h"
 
 void registerModelEditorFrames()
 {
     AddQuarvoFrameList(ModelEditorFrameClasses());
+    AddQuarvoFrameList(GroundDescriptionFrameClasses());
 }
 
 void registerModelEditorServices()
