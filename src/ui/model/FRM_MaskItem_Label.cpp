@@ -1,9 +1,9 @@
 #include "ui/model/FRM_MaskItem_Label.h"
 
 #include "core/TY_Resources.h"
-#include "foundation/resources/Quarvo_ResStrings.h"
 #include "foundation/config/TYClass_LocalizeStrings.h"
 #include "foundation/graphics/TYClass_Font.h"
+#include "foundation/resources/Quarvo_ResStrings.h"
 #include "model/objecttypes/TYClass_MaskItems.h"
 #include "ui/model/FRM_LocalizeStrings.h"
 
@@ -97,7 +97,8 @@ void TYFRM_MaskItem_Label::SetPropertyClassObject(TY_Quarvo* AProperty, QObject*
 {
     TY3PropertyFrame::SetPropertyClassObject(AProperty, AParentFrameHandler);
     TYClass_MaskItem_Label* label = Label();
-    FSubFrameLoc->SetPropertyClassObject(label ? label->LabelLocalizeStrings() : nullptr, AParentFrameHandler);
+    FSubFrameLoc->SetPropertyClassObject(label ? label->LabelLocalizeStrings() : nullptr,
+                                         AParentFrameHandler);
 }
 
 void TYFRM_MaskItem_Label::FillEdits()
@@ -106,9 +107,9 @@ void TYFRM_MaskItem_Label::FillEdits()
     const TYClass_MaskItem_Label* label = Label();
     FColorBox->clear();
     // The standard colours of the palette, and the label's own when it is none of them.
-    for (const quint32 c : {0x000000u, 0x000080u, 0x008000u, 0x008080u, 0x800000u, 0x800080u, 0x808000u,
-                            0x808080u, 0xC0C0C0u, 0x0000FFu, 0x00FF00u, 0x00FFFFu, 0xFF0000u, 0xFF00FFu,
-                            0xFFFF00u, 0xFFFFFFu})
+    for (const quint32 c :
+         {0x000000u, 0x000080u, 0x008000u, 0x008080u, 0x800000u, 0x800080u, 0x808000u, 0x808080u, 0xC0C0C0u,
+          0x0000FFu, 0x00FF00u, 0x00FFFFu, 0xFF0000u, 0xFF00FFu, 0xFFFF00u, 0xFFFFFFu})
         AddColour(*FColorBox, c);
     if (!label) return;
     const TYClass_Font* font = label->Font();

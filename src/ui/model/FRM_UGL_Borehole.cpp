@@ -2,8 +2,8 @@
 
 #include "core/TY_QuarvoDialogs.h"
 #include "core/TY_Resources.h"
-#include "foundation/resources/Quarvo_ResStrings.h"
 #include "foundation/config/TYClass_QuarvoConfig.h"
+#include "foundation/resources/Quarvo_ResStrings.h"
 #include "model/dictionaries/grounddescriptions/TYClass_UGL_Conf.h"
 #include "model/dictionaries/grounddescriptions/TYClass_UGL_ObjectGroundDescription.h"
 
@@ -128,8 +128,9 @@ void TYFRM_UGL_Borehole::Choose(int Index)
         }
         const bool hasData = (borehole->LayerData() && borehole->LayerData()->LayerCount() > 0) ||
                              (borehole->SampleData() && borehole->SampleData()->SampleCount() > 0);
-        if (hasData && AskMessageDlg(GetResString(5838) + u' ' + GetResString(5839), GetResString(1732),
-                                     MsgDlgButton(mbYes) | MsgDlgButton(mbNo), mbNo, mtConfirmation) != mrYes) {
+        if (hasData &&
+            AskMessageDlg(GetResString(5838) + u' ' + GetResString(5839), GetResString(1732),
+                          MsgDlgButton(mbYes) | MsgDlgButton(mbNo), mbNo, mtConfirmation) != mrYes) {
             FillList();
             done = false;
             return;

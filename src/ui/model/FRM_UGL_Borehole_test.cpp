@@ -59,10 +59,12 @@ TEST_F(UGLBoreholeFrameTest, StandardChangeAndItsQuestion)
         quint16 Standard;
         int LayersLeft;
     };
-    for (const TCase& c : {TCase{false, mrNone, 0, 4, 0}, TCase{true, mrNo, 1, 3, 1}, TCase{true, mrYes, 1, 4, 0}}) {
+    for (const TCase& c :
+         {TCase{false, mrNone, 0, 4, 0}, TCase{true, mrNo, 1, 3, 1}, TCase{true, mrYes, 1, 4, 0}}) {
         SCOPED_TRACE(c.Questions * 10 + c.Answer);
         TYClass_UGL_Layer* layer = LoadedLayer();
-        if (!c.Layers) Borehole->LayerData()->UGL_Layers()->AtFree(Borehole->LayerData()->UGL_Layers()->IndexOf(layer));
+        if (!c.Layers)
+            Borehole->LayerData()->UGL_Layers()->AtFree(Borehole->LayerData()->UGL_Layers()->IndexOf(layer));
         Bind(Borehole);
         EXPECT_EQ(Entries(), QStringList({"DIN", "BS"}));
         EXPECT_EQ(Frame.CB1()->currentIndex(), 0);

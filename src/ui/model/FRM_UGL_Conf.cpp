@@ -2,9 +2,9 @@
 
 #include "core/TY_QuarvoDialogs.h"
 #include "core/TY_Resources.h"
-#include "foundation/resources/Quarvo_ResStrings.h"
 #include "foundation/config/TYClass_LocalizeStrings.h"
 #include "foundation/config/TYClass_QuarvoConfig.h"
+#include "foundation/resources/Quarvo_ResStrings.h"
 #include "model/dictionaries/TYClass_DictionaryRegistration.h"
 #include "model/dictionaries/TYClass_TranslationTypes.h"
 #include "model/dictionaries/grounddescriptions/TYClass_UGL_Conf.h"
@@ -147,8 +147,8 @@ void CreateDictionaryFile(const TYClass_UGL_Conf_Standard& Standard, const QStri
                           const QString& Separators, const QString& DisplayName)
 {
     const TYClass_QuarvoConfig* config = QuarvoConfig();
-    const QString file = UGLDictionaryFileName(config ? config->ConfigSystem()->SyslibFolder() : QString(),
-                                               Descriptor);
+    const QString file =
+        UGLDictionaryFileName(config ? config->ConfigSystem()->SyslibFolder() : QString(), Descriptor);
     if (file.isEmpty()) {
         ShowMessageDlgRes(4169, 1635, mtError);
         return;
@@ -198,12 +198,14 @@ TYFRM_UGL_Conf_Standard::TYFRM_UGL_Conf_Standard(QWidget* Parent) : TY3PropertyF
     };
     form->addRow(Named(new QLabel(GetResStringColon(2051), this), "LBName"), FEDName);
     form->addRow(Named(new QLabel(QStringLiteral("ID:"), this), "LBID"), FEDGUID);
-    form->addRow(Named(new QLabel(GetResStringColon(5832) + QStringLiteral(" (") + GetResString(5833) + u')', this),
-                       "LBDictIB"),
-                 row(FEDDictIB, FBTCreateIB));
-    form->addRow(Named(new QLabel(GetResStringColon(5832) + QStringLiteral(" (") + GetResString(2073) + u')', this),
-                       "LBDictUS"),
-                 row(FEDDictUS, FBTCreateUS));
+    form->addRow(
+        Named(new QLabel(GetResStringColon(5832) + QStringLiteral(" (") + GetResString(5833) + u')', this),
+              "LBDictIB"),
+        row(FEDDictIB, FBTCreateIB));
+    form->addRow(
+        Named(new QLabel(GetResStringColon(5832) + QStringLiteral(" (") + GetResString(2073) + u')', this),
+              "LBDictUS"),
+        row(FEDDictUS, FBTCreateUS));
     form->addRow(Named(new QLabel(GetResStringColon(10013), this), "lbl_DictLanguage"), FLanguage);
     resize(460, 170);
 
@@ -496,7 +498,9 @@ TYFRM_UGL_Conf_DescriptionType::TYFRM_UGL_Conf_DescriptionType(QWidget* Parent) 
     layout->addWidget(FEDMacro, 1);
     resize(460, 300);
 
-    const auto type = [this] { return QuarvoCast<TYClass_UGL_Conf_DescriptionType>(GetPropertyClassObject()); };
+    const auto type = [this] {
+        return QuarvoCast<TYClass_UGL_Conf_DescriptionType>(GetPropertyClassObject());
+    };
     connect(FName, &QLineEdit::textChanged, this, [this, type](const QString& Text) {
         if (FInSetup || !type()) return;
         type()->SetDescriptionTypeName(Text);
@@ -518,11 +522,13 @@ TYFRM_UGL_Conf_DescriptionType::TYFRM_UGL_Conf_DescriptionType(QWidget* Parent) 
         if (!FInSetup && type()) type()->SetBoreholeFullTextMacro(UGLRightTrimmed(FEDMacro->toPlainText()));
     });
     connect(FTRC, &QComboBox::currentIndexChanged, this, [this, type](int Index) {
-        if (!FInSetup && type() && Index >= 0) type()->SetTranslateLanguage(qint16(FTRC->itemData(Index).toInt()));
+        if (!FInSetup && type() && Index >= 0)
+            type()->SetTranslateLanguage(qint16(FTRC->itemData(Index).toInt()));
     });
 }
 
-void TYFRM_UGL_Conf_DescriptionType::SetPropertyClassObject(TY_Quarvo* AProperty, QObject* AParentFrameHandler)
+void TYFRM_UGL_Conf_DescriptionType::SetPropertyClassObject(TY_Quarvo* AProperty,
+                                                            QObject* AParentFrameHandler)
 {
     TY3PropertyFrame::SetPropertyClassObject(AProperty, AParentFrameHandler);
     InSetupGuard([&] {
@@ -572,7 +578,9 @@ TYFRM_UGL_Conf_TransStyleSheets::TYFRM_UGL_Conf_TransStyleSheets(QWidget* Parent
     form->addRow(Named(new QLabel(GetResStringColon(1128), this), "LBNorm"), FTRC);
     resize(420, 110);
 
-    const auto set = [this] { return QuarvoCast<TYClass_UGL_Conf_TransStyleSheets>(GetPropertyClassObject()); };
+    const auto set = [this] {
+        return QuarvoCast<TYClass_UGL_Conf_TransStyleSheets>(GetPropertyClassObject());
+    };
     connect(FEDName, &QLineEdit::textChanged, this, [this, set](const QString& Text) {
         if (FInSetup || !set() || !set()->IsNamedSet()) return;
         set()->SetName(Text);

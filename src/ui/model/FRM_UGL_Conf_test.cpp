@@ -59,7 +59,9 @@ TEST_F(UGLConfFramesTest, IDsAreLimitedAndRounded)
         EXPECT_EQ(link->PropertyID(), stored) << typed;
     }
     // A new link shows in both kinds of layer and is required in neither.
-    auto* fresh = Standard->UGL_Conf_GroundTypes()->GroundType(0)->UGL_Conf_PropertyLinks()
+    auto* fresh = Standard->UGL_Conf_GroundTypes()
+                      ->GroundType(0)
+                      ->UGL_Conf_PropertyLinks()
                       ->AddClassToCollection<TYClass_UGL_Conf_PropertyLink>();
     Bind(frame, fresh);
     EXPECT_TRUE(frame.CBMainVis()->isChecked());
@@ -171,7 +173,8 @@ TEST_F(UGLConfFramesTest, CreatingADictionaryFile)
 // a reference to no set selects nothing; a choice takes the bracketed macro.
 TEST_F(UGLConfFramesTest, DescriptionTypeStyleSheetAndLanguage)
 {
-    auto* set = Standard->UGL_Conf_ExtendedTransStyleSheets()->AddClassToCollection<TYClass_UGL_Conf_TransStyleSheets>();
+    auto* set = Standard->UGL_Conf_ExtendedTransStyleSheets()
+                    ->AddClassToCollection<TYClass_UGL_Conf_TransStyleSheets>();
     set->SetName(QStringLiteral("Short"));
     set->SetMacroName(QStringLiteral("SHORT"));
     TYClass_UGL_Conf_DescriptionType* type = AddDescriptionType(*Standard, "Field", "FIELD", "GONE");
@@ -201,7 +204,8 @@ TEST_F(UGLConfFramesTest, StyleSheetSets)
     EXPECT_FALSE(frame.EDName()->isEnabled());
     EXPECT_TRUE(frame.FrameIsValid(true));
 
-    auto* set = Standard->UGL_Conf_ExtendedTransStyleSheets()->AddClassToCollection<TYClass_UGL_Conf_TransStyleSheets>();
+    auto* set = Standard->UGL_Conf_ExtendedTransStyleSheets()
+                    ->AddClassToCollection<TYClass_UGL_Conf_TransStyleSheets>();
     Bind(frame, set);
     EXPECT_TRUE(frame.EDName()->isEnabled());
     frame.EDName()->setText(QStringLiteral("Special"));
@@ -215,7 +219,9 @@ TEST_F(UGLConfFramesTest, StyleSheetSets)
 // The mask header's title is edited by the label frame inside it.
 TEST_F(UGLConfFramesTest, MaskHeaderEmbedsTheLabelFrame)
 {
-    auto* header = Standard->UGL_Conf_GroundTypes()->GroundType(0)->MaskHeaders()
+    auto* header = Standard->UGL_Conf_GroundTypes()
+                       ->GroundType(0)
+                       ->MaskHeaders()
                        ->AddClassToCollection<TYClass_UGL_Conf_MaskHeader>();
     header->MaskItem_Label()->LabelLocalizeStrings()->SetString(ystr_english, QStringLiteral("Colour"));
     TYFRM_UGL_Conf_MaskHeader frame;

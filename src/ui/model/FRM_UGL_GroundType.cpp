@@ -4,11 +4,11 @@
 #include "core/TY_QuarvoCompare.h"
 #include "core/TY_QuarvoDialogs.h"
 #include "core/TY_Resources.h"
-#include "foundation/resources/Quarvo_ResStrings.h"
 #include "data/tables/records/TY_Record.h"
 #include "data/tables/structures/TYClass_TableStructure.h"
 #include "foundation/config/TYClass_LocalizeStrings.h"
 #include "foundation/graphics/TYClass_Font.h"
+#include "foundation/resources/Quarvo_ResStrings.h"
 #include "model/dictionaries/grounddescriptions/TYClass_UGL_Conf.h"
 #include "model/dictionaries/grounddescriptions/TYClass_UGL_ObjectGroundDescription.h"
 #include "model/objecttypes/TYClass_Mask.h"
@@ -156,8 +156,9 @@ void TYFRM_UGL_GroundType::BuildMask()
         const QFontMetrics metrics(FMaskPanel->font());
         for (const TYClass_MaskItem_Label* label : FirstPageLabels(*probe))
             if (!label->IsGroundDescriptionHeader && label->LabelLocalizeStrings())
-                widest = std::max(widest, metrics.horizontalAdvance(label->LabelLocalizeStrings()->GetLocalizeString(
-                                              BuildLocalizeDataInputString, ystr_automatic)));
+                widest = std::max(widest,
+                                  metrics.horizontalAdvance(label->LabelLocalizeStrings()->GetLocalizeString(
+                                      BuildLocalizeDataInputString, ystr_automatic)));
     }
     FLabelWidth = widest + 5;
     FMask = type->InputMaskNeeded(forSub, FLabelWidth);
@@ -170,7 +171,8 @@ void TYFRM_UGL_GroundType::BuildMask()
     FMaskHost->resize(FMask->Width() + 6, FMask->Height());
     try {
         FEditor = TQuarvoMaskEditor::CreateQuarvoPanelDS(FMaskHost, false, !ShowDisabled(), FMask.get(),
-                                                         FStructure->StructureDescriptor(), FRecord.get(), FStructure.get());
+                                                         FStructure->StructureDescriptor(), FRecord.get(),
+                                                         FStructure.get());
     } catch (const EQuarvoError& e) {
         // The frame shows why and holds no mask.
         FreeMask();

@@ -61,7 +61,7 @@ private:
     QScrollArea* FMaskScrollbox = nullptr;
     QWidget* FMaskHost = nullptr;
     TYClass_UGL_Borehole* FBorehole = nullptr;  // not owned
-    TQuarvoMaskEditor* FEditor = nullptr;  // a child of the mask host, freed by FreeMask
+    TQuarvoMaskEditor* FEditor = nullptr;       // a child of the mask host, freed by FreeMask
     QuarvoPtr<TYClass_TableStructure> FStructure;
     QuarvoPtr<TYClass_Record> FRecord;
     QuarvoPtr<TYClass_Mask> FMask;

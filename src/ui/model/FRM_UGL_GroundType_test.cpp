@@ -39,10 +39,7 @@ protected:
                 out << l->LabelLocalizeStrings()->GetString(ystr_english);
         return out;
     }
-    void Choose(int Index)
-    {
-        emit Frame.CB1()->activated(Index);
-    }
+    void Choose(int Index) { emit Frame.CB1()->activated(Index); }
 
     TYFRM_UGL_GroundType Frame;
 };
@@ -65,7 +62,8 @@ TEST_F(UGLGroundTypeFrameTest, ListAndMaskOfTheConfiguredGroundType)
     EXPECT_EQ(record->GetValue(QStringLiteral("2")), QStringLiteral("braun"));
     record->SetValue(QStringLiteral("2"), QStringLiteral("grau"));
     Frame.RecordChanged(record);
-    EXPECT_EQ(layer->UGL_Description()->MainGroundType()->FindProperty(2)->PropValue(), QStringLiteral("grau"));
+    EXPECT_EQ(layer->UGL_Description()->MainGroundType()->FindProperty(2)->PropValue(),
+              QStringLiteral("grau"));
     EXPECT_EQ(layer->Description(), QStringLiteral("main:S grau @3.00"));
     EXPECT_EQ(Host.Take(), QList<int>{296});
     EXPECT_TRUE(Frame.FrameIsValid(true));
@@ -83,8 +81,8 @@ TEST_F(UGLGroundTypeFrameTest, ChangingTheGroundType)
         quint16 ID;
         QList<quint16> Properties;
     };
-    for (const TCase& c : {TCase{2, mrNone, 0, 3, {1, 2, 3}}, TCase{1, mrNo, 1, 1, {1, 2}},
-                           TCase{1, mrYes, 1, 2, {1, 3}}}) {
+    for (const TCase& c :
+         {TCase{2, mrNone, 0, 3, {1, 2, 3}}, TCase{1, mrNo, 1, 1, {1, 2}}, TCase{1, mrYes, 1, 2, {1, 3}}}) {
         SCOPED_TRACE(c.Entry * 10 + c.Answer);
         TYClass_UGL_Layer* layer = LoadedLayer();
         TYClass_UGL_GroundType* type = layer->UGL_Description()->MainGroundType();
@@ -111,7 +109,8 @@ TEST_F(UGLGroundTypeFrameTest, ChangingTheGroundType)
 // the label column.
 TEST_F(UGLGroundTypeFrameTest, SubLayerMaskAndLabelWidth)
 {
-    Standard->UGL_Conf_GroundTypes()->FindGroundType(3)->UGL_Conf_PropertyLinks()->Link(1)->SetSubVisible(false);
+    Standard->UGL_Conf_GroundTypes()->FindGroundType(3)->UGL_Conf_PropertyLinks()->Link(1)->SetSubVisible(
+        false);
     TYClass_UGL_Layer* layer = LoadedLayer();
     TYClass_UGL_SubLayer* sub = AddSubLayer(*layer, 1, 2);
     SetType(*sub->UGL_Description()->MainGroundType(), 3, {"U", "gelb", "fest"});
@@ -156,7 +155,8 @@ TEST_F(UGLGroundTypeFrameTest, ComparisonColoursTheLabel)
     QList<quint32> colours;
     const TYClass_MaskItems* items = Frame.Mask()->GetMaskPages()->Page(0)->GetMaskItems();
     for (int i = 0; i < items->Count(); ++i)
-        if (const auto* l = QuarvoCast<TYClass_MaskItem_Label>(items->At(i))) colours << l->Font()->FontColor();
+        if (const auto* l = QuarvoCast<TYClass_MaskItem_Label>(items->At(i)))
+            colours << l->Font()->FontColor();
     ASSERT_EQ(colours.size(), 2);
     EXPECT_NE(colours.at(0), 255u);
     EXPECT_EQ(colours.at(1), 255u);

@@ -5,9 +5,9 @@
 #include "core/TY_QuarvoCompare.h"
 #include "core/TY_QuarvoDialogs.h"
 #include "core/TY_Resources.h"
-#include "foundation/resources/Quarvo_ResStrings.h"
 #include "data/tables/IQuarvoDictionaryRegistration.h"
 #include "foundation/helpers/Quarvo_UIBridge.h"
+#include "foundation/resources/Quarvo_ResStrings.h"
 #include "model/dictionaries/TDictionaryQueryHelper.h"
 #include "model/dictionaries/grounddescriptions/TYClass_UGL_ObjectGroundDescription.h"
 #include "ui/editors/QuarvoDictionaryDialogs.h"
@@ -189,7 +189,8 @@ TYFRM_UGL_Layer::TYFRM_UGL_Layer(QWidget* Parent) : TY3PropertyFrame(Parent)
         if (!FInSetup && FBorehole && ReadDepth(FEDOK, v) == TDepthInput::Refused)
             InSetupGuard([&] {
                 if (const TYClass_UGL_SubLayer* s = SubLayer())
-                    ShowDepth(FEDOK, s->TopDefined(), FBorehole->DepthValueToView(IsSampleDescription(), s->Top()));
+                    ShowDepth(FEDOK, s->TopDefined(),
+                              FBorehole->DepthValueToView(IsSampleDescription(), s->Top()));
             });
     });
     connect(FEDUK, &QAbstractSpinBox::editingFinished, this, [this] {
@@ -286,9 +287,10 @@ bool TYFRM_UGL_Layer::IsSampleDescription() const
 void TYFRM_UGL_Layer::SetPropertyClassObject(TY_Quarvo* AProperty, QObject* AParentFrameHandler)
 {
     TY3PropertyFrame::SetPropertyClassObject(AProperty, AParentFrameHandler);
-    FLayerData = AProperty ? static_cast<TYClass_UGL_LayerData*>(
-                                 AProperty->GetParentClass(TYClass_UGL_LayerData::QClass))
-                           : nullptr;
+    FLayerData =
+        AProperty
+            ? static_cast<TYClass_UGL_LayerData*>(AProperty->GetParentClass(TYClass_UGL_LayerData::QClass))
+            : nullptr;
     FBorehole = AProperty ? TYClass_UGL_Borehole::OfLayer(AProperty) : nullptr;
     FIsMainLayer = QuarvoCast<TYClass_UGL_Layer>(AProperty) != nullptr;
     const bool sample = IsSampleDescription();
@@ -428,7 +430,8 @@ TYFRM_UGL_Layer::TDepthInput TYFRM_UGL_Layer::ReadDepth(TQuarvoSpinEdit* Edit, d
 {
     const QString text = DepthLine(Edit)->text().trimmed();
     if (text.isEmpty()) return TDepthInput::Empty;
-    return TryReadEditNumber(text, Value) && std::isfinite(Value) ? TDepthInput::Number : TDepthInput::Refused;
+    return TryReadEditNumber(text, Value) && std::isfinite(Value) ? TDepthInput::Number
+                                                                  : TDepthInput::Refused;
 }
 
 void TYFRM_UGL_Layer::AtFromToClicked()
@@ -461,8 +464,7 @@ void TYFRM_UGL_Layer::TopChanged()
     if (FBorehole) {
         double value = 0;
         switch (ReadDepth(FEDOK, value)) {
-        case TDepthInput::Refused:
-            return;
+        case TDepthInput::Refused: return;
         case TDepthInput::Empty:
             s->SetTop(0);
             s->SetTopDefined(false);
@@ -526,7 +528,8 @@ void TYFRM_UGL_Layer::InterbeddingSearch()
     if (!FLayerData) return;
     const IQuarvoDictionaryRegistration* registration = QuarvoDictionaryRegistration();
     IQuarvoDictionary* dictionary =
-        registration ? registration->GetDictionaryByDescriptor(FLayerData->InterbeddedDictionaryName()) : nullptr;
+        registration ? registration->GetDictionaryByDescriptor(FLayerData->InterbeddedDictionaryName())
+                     : nullptr;
     const auto& query = QuarvoDictionaryDialogs().QueryDictionaryCode;
     if (!dictionary || !query) return;
     TDictionaryQueryHelper helper;
@@ -538,7 +541,8 @@ void TYFRM_UGL_Layer::InterbeddingSearch()
         helper.EditSelStart = 0;
         helper.EditSelLength = 2;
     } else {
-        helper.EditSelStart = FEDInter->hasSelectedText() ? FEDInter->selectionStart() : FEDInter->cursorPosition();
+        helper.EditSelStart =
+            FEDInter->hasSelectedText() ? FEDInter->selectionStart() : FEDInter->cursorPosition();
         helper.EditSelLength = int(FEDInter->selectedText().size());
     }
     if (!query(dictionary, helper)) return;
@@ -585,8 +589,8 @@ void TYFRM_UGL_Layer::DescriptionEdited()
 void TYFRM_UGL_Layer::GenerateClicked()
 {
     if (!GetPropertyClassObject()) return;
-    if (!FMDescription->IsEmpty() &&
-        AskMessageDlgRes(3503, 1732, MsgDlgButton(mbYes) | MsgDlgButton(mbNo), mbYes, mtConfirmation) != mrYes)
+    if (!FMDescription->IsEmpty() && AskMessageDlgRes(3503, 1732, MsgDlgButton(mbYes) | MsgDlgButton(mbNo),
+                                                      mbYes, mtConfirmation) != mrYes)
         return;
     InSetupGuard([&] {
         Generate(GenerateNow);
@@ -648,8 +652,17 @@ bool TYFRM_UGL_Layer::FrameIsValid(bool ShowErrorMessage)
 
 void TYFRM_UGL_Layer::ColourComparison()
 {
-    const QList<QWidget*> all = {FRBAt, FRBFromTo, FEDOK, FEDUK, FEDInter, FEDGroundUnit, FEDUnitSymbol,
-                                 FLBAuto, FMDescription, FCBPlotToGraphic, FCBTransparentGraphic};
+    const QList<QWidget*> all = {FRBAt,
+                                 FRBFromTo,
+                                 FEDOK,
+                                 FEDUK,
+                                 FEDInter,
+                                 FEDGroundUnit,
+                                 FEDUnitSymbol,
+                                 FLBAuto,
+                                 FMDescription,
+                                 FCBPlotToGraphic,
+                                 FCBTransparentGraphic};
     for (QWidget* w : all)
         UGLMarkDifferent(w, false);
     TY_Quarvo* object = GetPropertyClassObject();

@@ -11,6 +11,7 @@
 #include <QCheckBox>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QProcess>
@@ -18,7 +19,6 @@
 #include <QRadioButton>
 #include <QStandardPaths>
 #include <QTemporaryDir>
-#include <QFileInfo>
 
 namespace {
 
@@ -88,7 +88,8 @@ TEST_F(UGLLayerFrameTest, EmptyingTheTopRegeneratesOrMarks)
         if (user)
             EXPECT_EQ(sub->Description(), QStringLiteral("typed"));
         else
-            EXPECT_TRUE(sub->Description().startsWith(QStringLiteral("sub:U "))) << sub->Description().toStdString();
+            EXPECT_TRUE(sub->Description().startsWith(QStringLiteral("sub:U ")))
+                << sub->Description().toStdString();
         const QString shown = sub->Description();
         EXPECT_EQ(sub->MustCalcDescription, user);
         EXPECT_EQ(Frame.BTUser()->isHidden(), !user);
@@ -144,8 +145,8 @@ TEST_F(UGLLayerFrameTest, InterbeddingToNo)
         const char* Code;
         int Types;
     };
-    for (const TCase& c : {TCase{"no", mrNo, 1, "w", 2}, TCase{"no", mrYes, 1, "no", 1},
-                           TCase{"No", mrNone, 0, "No", 2}}) {
+    for (const TCase& c :
+         {TCase{"no", mrNo, 1, "w", 2}, TCase{"no", mrYes, 1, "no", 1}, TCase{"No", mrNone, 0, "No", 2}}) {
         SCOPED_TRACE(std::string(c.Typed) + " " + std::to_string(c.Answer));
         TYClass_UGL_Layer* layer = LoadedLayer();
         TYClass_UGL_Description* d = layer->UGL_Description();
@@ -255,7 +256,8 @@ TEST_F(UGLLayerFrameTest, DebugXMLExport)
         QFile file(f);
         ASSERT_TRUE(file.open(QIODevice::ReadOnly));
         const QByteArray bytes = file.readAll();
-        EXPECT_TRUE(bytes.startsWith("<?xml version=\"1.0\" encoding=\"UTF-8\"?>")) << bytes.left(60).constData();
+        EXPECT_TRUE(bytes.startsWith("<?xml version=\"1.0\" encoding=\"UTF-8\"?>"))
+            << bytes.left(60).constData();
         TQuarvoXmlDocument doc = TQuarvoXmlDocument::Parse(bytes);
         EXPECT_EQ(doc.DocumentElement().Name(), QStringLiteral("MAINLAYER"));
         if (xmllint.isEmpty()) continue;

@@ -6,6 +6,7 @@
 #include "ui/model/DLG_BaseEdit_Sep3Quarvo.h"
 #include "ui/model/DLG_YLQ_WildcardCode.h"
 #include "ui/model/FRM_LocalizeStrings.h"
+#include "ui/model/TMethSystemEditUGLConfig.h"
 #include "ui/model/UGLFrameClasses.h"
 
 void registerModelEditorFrames()
@@ -27,4 +28,5 @@ void registerModelEditorServices()
     dialogs.ShowSep3CodeTreeDlg = ShowSep3CodeTreeDlg;
     dialogs.ShowSep3SyntaxDlg = ShowSep3SyntaxDlg;
     SetQuarvoDictionaryDialogs(dialogs);
+    RegisterUGLConfigMethod();
 }

@@ -62,7 +62,8 @@ protected:
     {
         Reg = TY_Quarvo::CreateRoot<TYClass_DictionaryRegistration>();
         SetQuarvoGlobalDictionaryRegistration(Reg.get());
-        QuarvoPtr<TYClass_Dictionary> dic = Make({{"no", "not interbedded"}, {"w", "alternating"}, {"x", "with"}});
+        QuarvoPtr<TYClass_Dictionary> dic =
+            Make({{"no", "not interbedded"}, {"w", "alternating"}, {"x", "with"}});
         dic->Description()->SetDescriptor(QStringLiteral("INTB"));
         dic->Description()->SetDelimiters(QStringLiteral(",;()-"));
         dic->REFRESH_CodesRuntimes();
