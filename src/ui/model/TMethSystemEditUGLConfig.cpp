@@ -51,7 +51,8 @@ void TMethSystemEditUGLConfig::ExecuteModalOK(bool& TreeFocus)
     if (!conf || !config) return;
     const QString file = ConfigurationFileName(config->ConfigSystem()->SyslibFolder(), conf->ConfDescriptor);
     if (file.isEmpty()) return;
-    const QString caption = QStringLiteral("Edit configuration") + QStringLiteral(" - ") + conf->ConfDescriptor;
+    const QString caption =
+        QStringLiteral("Edit configuration") + QStringLiteral(" - ") + conf->ConfDescriptor;
     // Without OK the dialog puts the configuration back as it was.
     const bool confirmed =
         EditConfig ? EditConfig(conf, caption)

@@ -58,8 +58,9 @@ TEST_F(UGLConfigMethodTest, TheConfigurationIsSavedOnlyWhenConfirmed)
 
 TEST_F(UGLConfigMethodTest, FileNamesStayInTheSystemLibrary)
 {
-    EXPECT_EQ(TMethSystemEditUGLConfig::ConfigurationFileName(QStringLiteral("/lib/"), QStringLiteral("GEOLAY")),
-              QStringLiteral("/lib/GEOLAY.UGL"));
+    EXPECT_EQ(
+        TMethSystemEditUGLConfig::ConfigurationFileName(QStringLiteral("/lib/"), QStringLiteral("GEOLAY")),
+        QStringLiteral("/lib/GEOLAY.UGL"));
     for (const char* bad : {"", "../X", "A/B", "A\\B", ".X"})
         EXPECT_TRUE(
             TMethSystemEditUGLConfig::ConfigurationFileName(QStringLiteral("/lib/"), QString::fromLatin1(bad))

@@ -58,9 +58,12 @@ TEST_F(UGLScreenshots, ConfigurationStandardHelpPicture)
 {
     TYClass_UGL_Conf_Property* property = Standard->UGL_Conf_Properties()->FindProperty(1);
     property->SetDictionary(QStringLiteral("ART"));
-    const QStringList before = {Standard->Name(), QString::number(Standard->StandardID()),
-                                Standard->InterbeddedDictionary(), property->PropertyName(),
-                                property->Dictionary(), property->Delimiters()};
+    const QStringList before = {Standard->Name(),
+                                QString::number(Standard->StandardID()),
+                                Standard->InterbeddedDictionary(),
+                                property->PropertyName(),
+                                property->Dictionary(),
+                                property->Delimiters()};
     QWidget window;
     auto* layout = new QVBoxLayout(&window);
     auto* standard = new TYFRM_UGL_Conf_Standard(&window);
@@ -76,8 +79,8 @@ TEST_F(UGLScreenshots, ConfigurationStandardHelpPicture)
     window.resize(480, 360);
     WidgetTest::SaveScreenshot(&window, QStringLiteral("ugl-config-standard"));
     EXPECT_EQ(QStringList({Standard->Name(), QString::number(Standard->StandardID()),
-                           Standard->InterbeddedDictionary(), property->PropertyName(), property->Dictionary(),
-                           property->Delimiters()}),
+                           Standard->InterbeddedDictionary(), property->PropertyName(),
+                           property->Dictionary(), property->Delimiters()}),
               before);
 }
 
