@@ -119,6 +119,13 @@ TYFRM_UGL_Layer::TYFRM_UGL_Layer(QWidget* Parent) : TY3PropertyFrame(Parent)
     FEDUnitSymbol = new TQuarvoButtonEdit(FPNGUnit);
     FEDUnitSymbol->setObjectName(QStringLiteral("EDUnitSymbol"));
     FEDUnitSymbol->SetButtonGlyph(btglyph_Dictionar);
+    // Unit symbols are codes in capitals.
+    QObject::connect(FEDUnitSymbol, &QLineEdit::textEdited, FEDUnitSymbol, [this](const QString& Text) {
+        if (Text == Text.toUpper()) return;
+        const int caret = FEDUnitSymbol->cursorPosition();
+        FEDUnitSymbol->setText(Text.toUpper());
+        FEDUnitSymbol->setCursorPosition(caret);
+    });
     unit->addWidget(FLBGUnit, 0, 0);
     unit->addWidget(FEDGroundUnit, 0, 1);
     unit->addWidget(FLBUSYM, 1, 0);

@@ -3,7 +3,11 @@
 #include "core/QuarvoXml.h"
 #include "core/TY_QuarvoCompare.h"
 #include "core/TY_Resources.h"
+#include "foundation/config/TYClass_QuarvoConfig.h"
+#include "foundation/helpers/Quarvo_UIBridge.h"
 #include "foundation/resources/Quarvo_ResStrings.h"
+#include "model/dictionaries/TDictionaryQueryHelper.h"
+#include "ui/editors/QuarvoDictionaryDialogs.h"
 #include "ui/framework/edits/TQuarvoEdit.h"
 #include "ui/framework/edits/TQuarvoSpinEdit.h"
 #include "ui/model/UGLFramesTestSupport.h"
@@ -28,12 +32,22 @@ class UGLLayerFrameTest : public TUGLFrameFixture {
 protected:
     void Bind(TY_Quarvo* Layer)
     {
+        Bound = Layer;
         Frame.SetPropertyClassObject(Layer, &Host);
         Frame.SetupEdits();
         Host.Take();
     }
     static QLineEdit* Line(TQuarvoSpinEdit* Edit) { return Edit->findChild<QLineEdit*>(); }
+    // Sets controls as the frame's set-up does, without its handlers.
+    template <class F>
+    void InSetup(F&& Body)
+    {
+        Frame.SetPropertyClassObject(nullptr, &Host);
+        Body();
+        Frame.SetPropertyClassObject(Bound, &Host);
+    }
 
+    TY_Quarvo* Bound = nullptr;
     TYFRM_UGL_Layer Frame;
 };
 
@@ -281,6 +295,81 @@ TEST_F(UGLLayerFrameTest, ComparisonMarksTheDifferingValues)
     EXPECT_FALSE(red(Frame.EDInter()));
     EXPECT_EQ(Frame.EDUK()->palette().color(QPalette::Text), QColor(255, 0, 0));
     layer->Compare_QuarvoCompareClear();
+}
+
+// The unit symbol is offered only while the database option asks for
+// symbols and the standard names their dictionary.
+TEST_F(UGLLayerFrameTest, UnitSymbolFollowsTheDatabaseOption)
+{
+    Standard->SetUnitSymbolDictionary(QStringLiteral("USYM"));
+    TYClass_UGL_Layer* layer = LoadedLayer();
+    for (const bool on : {false, true}) {
+        SCOPED_TRACE(on);
+        QTemporaryDir folder;
+        QFile ini(folder.filePath(QStringLiteral("QUARVO.INI")));
+        ASSERT_TRUE(ini.open(QIODevice::WriteOnly));
+        ini.write(on ? "[Database]\r\nGroundDescriptionUnitSymbol=1\r\n" : "");
+        ini.close();
+        ASSERT_NE(CreateQuarvoConfig(folder.path() + u'/'), nullptr);
+        TYFRM_UGL_Layer frame;
+        frame.SetPropertyClassObject(layer, &Host);
+        frame.SetupEdits();
+        EXPECT_EQ(frame.EDUnitSymbol()->isHidden(), !on);
+        EXPECT_EQ(frame.LBUSYM()->isHidden(), !on);
+        FreeQuarvoConfig();
+    }
+}
+
+// The interbedding search replaces a whole "no" in any case, else works on
+// the edit's selection; its result goes through the change handler.
+TEST_F(UGLLayerFrameTest, InterbeddingSearchReplacesNo)
+{
+    TYClass_UGL_Layer* layer = LoadedLayer();
+    Bind(layer);
+    const TQuarvoDictionaryDialogs saved = QuarvoDictionaryDialogs();
+    TQuarvoDictionaryDialogs dialogs = saved;
+    QList<QPair<int, int>> selections;
+    dialogs.QueryDictionaryCode = [&](IQuarvoDictionary*, TDictionaryQueryHelper& Query) {
+        selections << qMakePair(int(Query.EditSelStart), int(Query.EditSelLength));
+        Query.EditText = QStringLiteral("w");
+        Query.EditSelStart = 1;
+        Query.EditSelLength = 0;
+        return true;
+    };
+    SetQuarvoDictionaryDialogs(dialogs);
+    for (const char* text : {"no", "NO", "x"}) {
+        InSetup([&] { Frame.EDInter()->setText(QString::fromLatin1(text)); });
+        Frame.EDInter()->setCursorPosition(1);
+        emit Frame.EDInter()->ButtonClick();
+    }
+    SetQuarvoDictionaryDialogs(saved);
+    EXPECT_EQ(selections, (QList<QPair<int, int>>{{0, 2}, {0, 2}, {1, 0}}));
+    EXPECT_EQ(layer->UGL_Description()->InterbeddedCode(), QStringLiteral("w"));
+}
+
+// The button asks for the file name; a cancelled choice writes nothing.
+TEST_F(UGLLayerFrameTest, DebugXMLButton)
+{
+    TYClass_UGL_Layer* layer = LoadedLayer();
+    Bind(layer);
+    QTemporaryDir out;
+    TQuarvoUIBridge& bridge = QuarvoUIBridge();
+    const auto saved = bridge.UIOnGetSaveFileName;
+    QString filter;
+    bool accept = false;
+    bridge.UIOnGetSaveFileName = [&](const QString& AFilter, QString& FileName, const QString&, bool) {
+        filter = AFilter;
+        FileName = out.filePath(QStringLiteral("dbg.xml"));
+        return accept;
+    };
+    Frame.BTXML()->click();
+    EXPECT_EQ(filter, GetResString(8408));
+    EXPECT_TRUE(QDir(out.path()).entryList(QDir::Files).isEmpty());
+    accept = true;
+    Frame.BTXML()->click();
+    bridge.UIOnGetSaveFileName = saved;
+    EXPECT_EQ(QDir(out.path()).entryList(QDir::Files, QDir::Name),
+              QStringList({"dbg_0.xml", "dbg_22.xml", "dbg_25.xml", "dbg_31.xml"}));
 }
 
 }  // namespace
