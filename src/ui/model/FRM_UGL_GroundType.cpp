@@ -72,6 +72,12 @@ TYFRM_UGL_GroundType::TYFRM_UGL_GroundType(QWidget* Parent) : TY3PropertyFrame(P
     FMaskPanel->setObjectName(QStringLiteral("MaskPanel"));
     auto* maskLayout = new QVBoxLayout(FMaskPanel);
     maskLayout->setContentsMargins(0, 0, 0, 0);
+    FMaskError = new QLabel(FMaskPanel);
+    FMaskError->setObjectName(QStringLiteral("LBMaskError"));
+    FMaskError->setWordWrap(true);
+    FMaskError->setStyleSheet(QStringLiteral("color: rgb(255, 0, 0)"));
+    FMaskError->hide();
+    maskLayout->addWidget(FMaskError);
     FMaskScrollbox = new QScrollArea(FMaskPanel);
     FMaskScrollbox->setObjectName(QStringLiteral("MaskScrollbox"));
     FMaskScrollbox->setFrameShape(QFrame::NoFrame);
@@ -101,6 +107,7 @@ void TYFRM_UGL_GroundType::SetPropertyClassObject(TY_Quarvo* AProperty, QObject*
 
 void TYFRM_UGL_GroundType::FreeMask()
 {
+    if (FMaskError) FMaskError->hide();
     // The editor binds the record to its own copy of the structure until it goes.
     delete FEditor;
     FEditor = nullptr;
@@ -176,7 +183,8 @@ void TYFRM_UGL_GroundType::BuildMask()
     } catch (const EQuarvoError& e) {
         // The frame shows why and holds no mask.
         FreeMask();
-        ShowMessageDlg(e.Message(), GetResString(1635), mtError);
+        FMaskError->setText(e.Message().trimmed());
+        FMaskError->show();
         return;
     }
     FEditor->UGLClassData = type->UGLClassData();

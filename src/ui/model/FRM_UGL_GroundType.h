@@ -34,6 +34,8 @@ public:
     void SetFrameEditMode(bool EditMode) override;
 
     QComboBox* CB1() const { return FCB1; }
+    // Why the mask could not be shown; hidden while there is a mask or no error.
+    QLabel* MaskError() const { return FMaskError; }
     TQuarvoMaskEditor* MaskEditor() const { return FEditor; }
     TYClass_Mask* Mask() const { return FMask.get(); }
     TYClass_Record* Record() const { return FRecord.get(); }
@@ -59,6 +61,7 @@ private:
     QComboBox* FCB1 = nullptr;
     QWidget* FMaskPanel = nullptr;
     QScrollArea* FMaskScrollbox = nullptr;
+    QLabel* FMaskError = nullptr;
     QWidget* FMaskHost = nullptr;
     TYClass_UGL_Borehole* FBorehole = nullptr;  // not owned
     TQuarvoMaskEditor* FEditor = nullptr;       // a child of the mask host, freed by FreeMask
