@@ -477,6 +477,8 @@ TEST_F(ObjectEditorSystemsGroundDescription, ALayerEditedInItsFramesIsStored)
     QCoreApplication::sendPostedEvents(&e);
     Click(e, 103);
     EXPECT_TRUE(Errors.isEmpty()) << Errors.join(QLatin1Char('\n')).toStdString();
+    // Nothing was refused or asked on the way.
+    EXPECT_TRUE(Script.Shown.isEmpty()) << Script.Shown.join(QLatin1Char('\n')).toStdString();
 
     QuarvoPtr<TYClass_QuarvoObject> stored;
     TYClass_UGL_Layer* layer = StoredLayer(stored);
