@@ -6,10 +6,13 @@
 #include "ui/model/DLG_BaseEdit_Sep3Quarvo.h"
 #include "ui/model/DLG_YLQ_WildcardCode.h"
 #include "ui/model/FRM_LocalizeStrings.h"
+#include "ui/model/TMethSystemEditUGLConfig.h"
+#include "ui/model/UGLFrameClasses.h"
 
 void registerModelEditorFrames()
 {
     AddQuarvoFrameList(ModelEditorFrameClasses());
+    AddQuarvoFrameList(GroundDescriptionFrameClasses());
 }
 
 void registerModelEditorServices()
@@ -25,4 +28,5 @@ void registerModelEditorServices()
     dialogs.ShowSep3CodeTreeDlg = ShowSep3CodeTreeDlg;
     dialogs.ShowSep3SyntaxDlg = ShowSep3SyntaxDlg;
     SetQuarvoDictionaryDialogs(dialogs);
+    RegisterUGLConfigMethod();
 }

@@ -3,6 +3,7 @@
 #include "ui/editors/QuarvoDictionaryDialogs.h"
 #include "ui/framework/frames/QuarvoFrameClasses.h"
 #include "ui/model/FRM_LocalizeStrings.h"
+#include "ui/model/UGLFrameClasses.h"
 
 #include <gtest/gtest.h>
 
@@ -43,6 +44,24 @@ TEST(ModelEditorsStartup, FramesJoinTheKnownFrames)
             nullptr)
             << frame->Name;
     }
+}
+
+// Every ground-description frame is registered and the table names it for
+// its class; main layers and sub-layers share one frame.
+TEST(ModelEditorsStartup, GroundDescriptionFramesServeTheirClasses)
+{
+    registerModelEditorFrames();
+    const std::vector<const TQuarvoFrameClass*> known = QuarvoKnownFrameClasses();
+    for (const TQuarvoFrameClass* frame : GroundDescriptionFrameClasses()) {
+        EXPECT_NE(std::find(known.begin(), known.end(), frame), known.end()) << frame->Name;
+        const TQuarvoFrameTableRow* row = FindQuarvoFrameTableRow(
+            QString::fromLatin1(frame->Name).replace(QLatin1String("TYFRM_"), QLatin1String("TYClass_")));
+        ASSERT_NE(row, nullptr) << frame->Name;
+        EXPECT_STREQ(row->FrameName, frame->Name);
+    }
+    const TQuarvoFrameTableRow* sub = FindQuarvoFrameTableRow(QStringLiteral("TYClass_UGL_SubLayer"));
+    ASSERT_NE(sub, nullptr);
+    EXPECT_STREQ(sub->FrameName, "TYFRM_UGL_Layer");
 }
 
 }  // namespace

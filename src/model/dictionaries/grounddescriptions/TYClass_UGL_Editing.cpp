@@ -107,3 +107,31 @@ bool TYClass_UGL_LayerData::FindAllLayerByGroundUnitName(const QString& GroundUn
     }
     return found;
 }
+
+// ---- The editors' tree ------------------------------------------------------------------
+
+namespace {
+
+void UGLAddGroundTypeNodes(TY_Quarvo& Layer, const TYClass_UGL_Description* Description)
+{
+    const TYClass_UGL_GroundTypes* types = Description ? Description->UGL_GroundTypes() : nullptr;
+    for (int i = 0; types && i < types->Count(); ++i)
+        Layer.TreeViewUI_AddChildNode(types->GroundType(i), &Layer);
+}
+
+}  // namespace
+
+void TYClass_UGL_Layer::TreeViewUI_CreateChildNodes()
+{
+    if (!TreeViewUI_HasConnection()) return;
+    UGLAddGroundTypeNodes(*this, UGL_Description());
+    const TYClass_UGL_SubLayers* subs = UGL_SubLayers();
+    for (int i = 0; subs && i < subs->Count(); ++i)
+        TreeViewUI_AddChildClass(subs->SubLayer(i));
+}
+
+void TYClass_UGL_SubLayer::TreeViewUI_CreateChildNodes()
+{
+    if (!TreeViewUI_HasConnection()) return;
+    UGLAddGroundTypeNodes(*this, UGL_Description());
+}

@@ -186,6 +186,8 @@ class TYClass_UGL_SubLayer : public TY_Quarvo {
     QString GetUserClassName() const override;
     bool ClassIsValid(TY_Quarvo* AClass, TTY_ValidInfo& ValidInfo) override;
     bool CollectionCompareItemID(QString& ID) override;
+    // In the editors' tree a sub-layer holds its description's ground types.
+    void TreeViewUI_CreateChildNodes() override;
     TYClass_UGL_Layer* MainLayer() const;
     double TopCalculated() const;
     double BottomCalculated() const;
@@ -235,6 +237,9 @@ class TYClass_UGL_Layer : public TY_Quarvo {
     void ExecutePasteFromClipboard(TY_Quarvo* ClipClass, TClipInsertOption InsertOption) override;
     // New GUIDs for the layer, its sub-layers, ground types and properties.
     void GUID_GenerateNew() override;
+    // In the editors' tree a layer holds its description's ground types,
+    // then its sub-layers.
+    void TreeViewUI_CreateChildNodes() override;
     // A new layer of a sample reaches to the sample's length; the sample's
     // first one takes the content of the previous sample's last layer.
     void AfterUserAddCollectionItem() override;

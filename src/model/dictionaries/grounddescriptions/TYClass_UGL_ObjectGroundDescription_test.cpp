@@ -4,6 +4,7 @@
 #include "core/TQuarvoStream.h"
 #include "core/TY_Resources.h"
 #include "core/TY_ValidInfo.h"
+#include "core/testsupport/RecordingViewHandlers.h"
 #include "data/tables/TYClass_FieldDef.h"
 #include "data/tables/TablesTestSupport.h"
 #include "data/tables/table/TY_Table.h"
@@ -443,6 +444,32 @@ TEST_F(UGLObjectTest, LayersAddedToSamplesReachTheSampleLength)
     a->SetBottom(0.4);
     first->AfterNewUserCollectionItem();
     EXPECT_DOUBLE_EQ(a->Bottom(), 0.4);
+}
+
+// The editors' tree shows a layer's ground types, then its sub-layers with
+// theirs, so that each ground type can be selected for its frame.
+TEST_F(UGLObjectTest, TheTreeShowsGroundTypesBelowTheirLayers)
+{
+    Load();
+    TYClass_UGL_Borehole* b = NewBorehole();
+    TYClass_UGL_Layer* layer = AddLayer(*b->LayerData(), 3.0);
+    layer->UGL_Description()->SetInterbeddedCode(QStringLiteral("w"));
+    layer->UGL_Description()->CheckGroundTypeCount();
+    auto* sub = layer->UGL_SubLayers()->AddClassToCollection<TYClass_UGL_SubLayer>();
+    RecordingTreeHandler tree;  // outlives the objects it shows
+    layer->TreeViewUI_AddRootClassTree(&tree);
+    const auto objects = [](TQuarvoViewNode Node) {
+        QList<TY_Quarvo*> out;
+        for (const RecordingTreeHandler::Node* n : RecordingTreeHandler::N(Node)->Children)
+            out << n->Object;
+        return out;
+    };
+    const TYClass_UGL_GroundTypes* types = layer->UGL_Description()->UGL_GroundTypes();
+    ASSERT_EQ(types->Count(), 2);
+    EXPECT_EQ(objects(layer->TreeViewUI_TreeNode()),
+              (QList<TY_Quarvo*>{types->GroundType(0), types->GroundType(1), sub}));
+    EXPECT_EQ(objects(sub->TreeViewUI_TreeNode()),
+              (QList<TY_Quarvo*>{sub->UGL_Description()->MainGroundType()}));
 }
 
 }  // namespace

@@ -9,11 +9,31 @@
 #include "data/database/DatabaseTestSupport.h"
 #include "data/database/TYClass_Database.h"
 #include "data/database/TYDOBASDatabase.h"
+#include "data/tables/TYClass_FieldDefs.h"
+#include "data/tables/structures/TYClass_TableStructure.h"
+#include "data/tables/table/TY_Table.h"
+#include "data/tables/table/TY_TableData.h"
+#include "model/dbobjecttypes/TQuarvoObjectTypeDatabaseServices.h"
+#include "model/dictionaries/grounddescriptions/TUGLConfigs.h"
+#include "model/dictionaries/grounddescriptions/TYClass_UGL_Conf.h"
+#include "model/dictionaries/grounddescriptions/TYClass_UGL_ObjectGroundDescription.h"
 #include "model/objects/TY_QuarvoEditObject.h"
 #include "ui/editors/object/DLG_BaseEdit_LinkInvId.h"
+#include "ui/editors/object/TBAS_EDITOR.h"
 #include "ui/framework/controls/TQuarvoListView.h"
+#include "ui/framework/controls/TQuarvoTreeView.h"
+#include "ui/framework/controls/YE_ComCtrlViewHandlers.h"
+#include "ui/framework/edits/TQuarvoSpinEdit.h"
+#include "ui/framework/frames/QuarvoClassEditPanel.h"
+#include "ui/framework/frames/QuarvoFrameClasses.h"
 #include "ui/framework/grid/TQuarvoCxGrid.h"
 #include "ui/main/TYOMDB_ObjectQuery.h"
+#include "ui/model/FRM_UGL_GroundType.h"
+#include "ui/model/FRM_UGL_Layer.h"
+
+#include <QComboBox>
+#include <QTreeWidget>
+#include <QTreeWidgetItemIterator>
 
 #include <QAbstractButton>
 
@@ -289,6 +309,188 @@ TEST_F(ObjectEditorSystemsCustomer, ButtonThreeTakesTheRegisterRowsCoordinatesWi
     EXPECT_DOUBLE_EQ(e.QuarvoObject()->GENDATA_GetFieldContentReal(QStringLiteral("XCOORD")), 3512345.68);
     EXPECT_DOUBLE_EQ(e.QuarvoObject()->GENDATA_GetFieldContentReal(QStringLiteral("YCOORD")), 5612345.10);
     Database().Settings()->SetCompatibilityString(QString());
+}
+
+// A location type whose layer table "GEOLAY" holds a standardised ground
+// description, on the system under test, edited through the frames of its
+// class edit panel.
+class ObjectEditorSystemsGroundDescription : public ObjectEditorSystems {
+protected:
+    void SetUp() override
+    {
+        ObjectEditorSystems::SetUp();
+        if (Connection.isEmpty()) return;
+        TQuarvoFrameClasses& frames = QuarvoFrameClasses();
+        ASSERT_TRUE(frames.RegisterClass(&TYClass_UGL_Layer::QClass, &TYFRM_UGL_Layer::QFrameClass));
+        ASSERT_TRUE(frames.RegisterClass(&TYClass_UGL_SubLayer::QClass, &TYFRM_UGL_Layer::QFrameClass));
+        ASSERT_TRUE(
+            frames.RegisterClass(&TYClass_UGL_GroundType::QClass, &TYFRM_UGL_GroundType::QFrameClass));
+    }
+    void TearDown() override
+    {
+        QuarvoFrameClasses().Clear();
+        if (Connection.isEmpty()) return;
+        ObjectEditorSystems::TearDown();
+        QuarvoPtr<TYClass_Database> db = Fresh();
+        db->YDODatabase()->YDO_OpenConnection(Connection, QString(), false);
+        TYDOBASDatabase& link = *db->YDODatabase();
+        QStringList names;
+        for (const char* pool : {"LOC_", "DEF_", "HIS_"})
+            for (const char* s : {"GEOLOC", "GEOLAY"})
+                names << link.YDO_GetSchemaPrefixTabName(QString::fromLatin1(pool) + QString::fromLatin1(s));
+        DatabaseTest::DropExistingTables(link, names);
+        db->YDODatabase()->YDO_CloseDataBase();
+    }
+    void AdjustTypes() override
+    {
+        AddType(QStringLiteral("GEO"), QStringLiteral("Described borehole"), true);
+        TYClass_TableStructure* layers = AddTable(QStringLiteral("GEO"), QStringLiteral("GEOLAY"), 2, {});
+        layers->Description()->SetIsClassData(true);
+        for (const char* field : {"CLASSID", "YCLASSDATA"})
+            layers->FieldDefs()->AddField(QString::fromLatin1(field),
+                                          QString::fromLatin1(field[0] == 'C' ? "N" : "B"),
+                                          field[0] == 'C' ? 4 : 0, 0, 0, 0, QString::fromLatin1(field));
+    }
+    // "GEOLAY" with standard 1: the properties 1 "Kind" and 2 "Colour", the
+    // ground types 1 "Sand" (1) and 2 "Gravel" (1, 2), a main-layer sheet.
+    void InstallConfiguration()
+    {
+        const QString folder = Installation.Q(QStringLiteral("SYSLIB"));
+        QuarvoPtr<TYClass_UGL_Conf> conf = TY_Quarvo::CreateRoot<TYClass_UGL_Conf>();
+        conf->ConfDescriptor = QStringLiteral("GEOLAY");
+        auto* standard = conf->UGL_Conf_Standards()->AddClassToCollection<TYClass_UGL_Conf_Standard>();
+        standard->SetStandardID(1);
+        standard->SetName(QStringLiteral("Field description"));
+        for (const auto& [id, name] : {std::pair{1, "Kind"}, {2, "Colour"}}) {
+            auto* p = standard->UGL_Conf_Properties()->AddClassToCollection<TYClass_UGL_Conf_Property>();
+            p->SetPropertyID(quint16(id));
+            p->SetName(QString::fromLatin1(name));
+        }
+        for (const auto& [id, name] : {std::pair{1, "Sand"}, {2, "Gravel"}}) {
+            auto* t = standard->UGL_Conf_GroundTypes()->AddClassToCollection<TYClass_UGL_Conf_GroundType>();
+            t->SetGroundTypeID(quint16(id));
+            t->SetName(QString::fromLatin1(name));
+            for (int p = 1; p <= id; ++p)
+                t->UGL_Conf_PropertyLinks()
+                    ->AddClassToCollection<TYClass_UGL_Conf_PropertyLink>()
+                    ->SetPropertyID(quint16(p));
+        }
+        standard->UGL_Conf_TransStyleSheets()->MainLayerXSL()->SetContent(QStringLiteral(
+            "<xsl:stylesheet version=\"1.0\" xmlns:xsl=\"http://www.w3.org/1999/XSL/Transform\">"
+            "<xsl:output method=\"text\"/><xsl:template match=\"/MAINLAYER\"><xsl:text>to </xsl:text>"
+            "<xsl:value-of select=\"@To\"/></xsl:template></xsl:stylesheet>"));
+        conf->SaveQuarvoClassToFile(TUGLConfigs::GetUGLFileName(folder, QStringLiteral("GEOLAY")));
+        Configs.CheckLoadUGL(folder, QStringLiteral("GEOLAY"));
+        ASSERT_NE(Configs.FindUGL(QStringLiteral("GEOLAY")), nullptr);
+    }
+    void DefineClassRow()
+    {
+        TYClass_ObjectTypeDefinitions* own = ObjectTypeDefinitionsOf(Database());
+        ASSERT_NE(own, nullptr);
+        TYClass_TableStructure* layers = own->FindDefinitionsCoreStructure(QStringLiteral("GEOLAY"));
+        ASSERT_NE(layers, nullptr);
+        QuarvoPtr<TYClass_FieldDefs> row = TY_Quarvo::CreateRoot<TYClass_FieldDefs>();
+        row->AddField(QStringLiteral("PRJ_ID"), QStringLiteral("C"), 6, 0, 0, 1, QStringLiteral("Project"));
+        for (const char* field : {"LOCID", "RECID", "CLASSID"})
+            row->AddField(QString::fromLatin1(field), QStringLiteral("N"), 4, 0, 0, 0,
+                          QString::fromLatin1(field));
+        row->AddField(QStringLiteral("YCLASSDATA"), QStringLiteral("B"), 0, 0, 0, 0,
+                      QStringLiteral("Class data"));
+        layers->SetClassTableFieldDefs(std::move(row));
+    }
+    // The first layer of the stored description, read anew from the database.
+    TYClass_UGL_Layer* StoredLayer(QuarvoPtr<TYClass_QuarvoObject>& Object)
+    {
+        Object = Load(LocID);
+        TYClass_Table* table = Object->TABLES_TableNeeded(QStringLiteral("GEOLAY"));
+        auto* ground =
+            table ? QuarvoCast<TYClass_UGL_ObjectGroundDescription>(table->GetTableClassData()) : nullptr;
+        TYClass_UGL_Borehole* borehole =
+            ground && ground->UGL_Boreholes()->Count() > 0 ? ground->UGL_Boreholes()->Borehole(0) : nullptr;
+        return borehole && borehole->LayerData()->LayerCount() > 0 ? borehole->LayerData()->Layer(0)
+                                                                   : nullptr;
+    }
+    static QTreeWidgetItem* ItemOf(QTreeWidget& Tree, const TY_ClassInfo& Class)
+    {
+        Tree.expandAll();
+        for (QTreeWidgetItemIterator it(&Tree); *it; ++it)
+            if (auto* object = dynamic_cast<TY_Quarvo*>(QuarvoItemObject(*it));
+                object && &object->ClassType() == &Class)
+                return *it;
+        return nullptr;
+    }
+
+    TUGLConfigs Configs;
+};
+
+// A demo borehole's layer opened in the editor: its node shows the layer
+// frame, a depth is typed and a ground type chosen, the object is saved, and
+// the database gives the values back.
+TEST_F(ObjectEditorSystemsGroundDescription, ALayerEditedInItsFramesIsStored)
+{
+    InstallConfiguration();
+    TUGLConfigsInstallation installed(Configs);
+    LocID = NewLocation(QStringLiteral("Described 1"), QStringLiteral("GEO"));
+    DefineClassRow();
+    {
+        QuarvoPtr<TYClass_QuarvoObject> object = Load(LocID);
+        TYClass_Table* table = object->TABLES_TableNeeded(QStringLiteral("GEOLAY"));
+        ASSERT_NE(table, nullptr);
+        auto* ground = QuarvoCast<TYClass_UGL_ObjectGroundDescription>(table->GetTableClassData());
+        ASSERT_NE(ground, nullptr);
+        TYClass_UGL_Borehole* borehole = ground->UGL_Boreholes()->AddBorehole();
+        borehole->SetStandardID(1);
+        auto* layer = borehole->LayerData()->UGL_Layers()->AddClassToCollection<TYClass_UGL_Layer>();
+        layer->SetBottom(2.0);
+        layer->UGL_Description()->SetInterbeddedCode(QStringLiteral("no"));
+        layer->UGL_Description()->CheckGroundTypeCount();
+        TYClass_UGL_GroundType* type = layer->UGL_Description()->MainGroundType();
+        type->SetGroundTypeID(1);
+        type->PrepareNeededProperties(1, true);
+        type->FindProperty(1)->SetPropValue(QStringLiteral("fine"));
+        table->TableData()->WasUpdateC = true;
+        Save(*object);
+    }
+    TBAS_EDITOR& e = *Open();
+    e.Editor_SetExternal(Layer_Editor);
+    ASSERT_NE(e.ClassEditor(), nullptr) << Script.Shown.join(QLatin1Char('\n')).toStdString();
+    Click(e, 102);
+    ASSERT_TRUE(e.InEditModeFlag());
+    QTreeWidget* tree = e.ClassEditor()->PropertyTV();
+    QTreeWidgetItem* layerItem = ItemOf(*tree, TYClass_UGL_Layer::QClass);
+    ASSERT_NE(layerItem, nullptr);
+    tree->setCurrentItem(layerItem);
+    auto* layerFrame = e.ClassEditor()->findChild<TYFRM_UGL_Layer*>();
+    ASSERT_NE(layerFrame, nullptr);
+    EXPECT_EQ(layerFrame->GetPropertyClassObject(), QuarvoItemObject(layerItem));
+    layerFrame->EDUK()->findChild<QLineEdit*>()->setText(QStringLiteral("3.5"));
+    QCoreApplication::sendPostedEvents(&e);
+
+    QTreeWidgetItem* typeItem = ItemOf(*tree, TYClass_UGL_GroundType::QClass);
+    ASSERT_NE(typeItem, nullptr);
+    tree->setCurrentItem(typeItem);
+    auto* typeFrame = e.ClassEditor()->findChild<TYFRM_UGL_GroundType*>();
+    ASSERT_NE(typeFrame, nullptr);
+    const int gravel = typeFrame->CB1()->findText(QStringLiteral("Gravel"));
+    ASSERT_GE(gravel, 0);
+    typeFrame->Choose(gravel);
+    QCoreApplication::sendPostedEvents(&e);
+    Click(e, 103);
+    EXPECT_TRUE(Errors.isEmpty()) << Errors.join(QLatin1Char('\n')).toStdString();
+    // Nothing was refused or asked on the way.
+    EXPECT_TRUE(Script.Shown.isEmpty()) << Script.Shown.join(QLatin1Char('\n')).toStdString();
+
+    QuarvoPtr<TYClass_QuarvoObject> stored;
+    TYClass_UGL_Layer* layer = StoredLayer(stored);
+    ASSERT_NE(layer, nullptr);
+    EXPECT_EQ(layer->Bottom(), 3.5);
+    EXPECT_EQ(layer->Description(), QStringLiteral("to 3.50"));
+    TYClass_UGL_GroundType* type = layer->UGL_Description()->MainGroundType();
+    ASSERT_NE(type, nullptr);
+    EXPECT_EQ(type->GroundTypeID(), 2);
+    ASSERT_NE(type->FindProperty(1), nullptr);
+    EXPECT_EQ(type->FindProperty(1)->PropValue(), QStringLiteral("fine"));
+    EXPECT_NE(type->FindProperty(2), nullptr);
 }
 
 }  // namespace
