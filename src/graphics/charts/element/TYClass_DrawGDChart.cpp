@@ -571,6 +571,16 @@ void TYClass_DrawGDChart::IntDrawToDevice(TQuarvoDC* DrawDC, TY_Quarvo* ParentCl
                                           TYL_DrawOptions DrawOpt)
 {
     inherited::IntDrawToDevice(DrawDC, ParentClass, World, DrawOpt);
+    if (!DrawDC || ParentClass) return;
+    // The circle chart draws its own template and series in the chart world.
+    if (Type() == gdtCircle) {
+        const std::unique_ptr<TWO_System> chartWorld = CreateChartWorld();
+        TYClass_YDChartCircle* circle = YDChart()->CircleChart();
+        circle->DrawCircleTemplate(*DrawDC, *chartWorld, *YDChartParams()->ChartTemplate());
+        TYClass_YDChartSeries* series = YDChartParams()->DrawSeries()->Series();
+        for (int i = 0; i < series->Count(); ++i)
+            circle->IntDrawCircleChart(*DrawDC, *series->SerieAt(i), *chartWorld);
+    }
 }
 
 // ---- Pictures ----------------------------------------------------------------------------------

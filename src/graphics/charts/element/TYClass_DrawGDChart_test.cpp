@@ -8,9 +8,11 @@
 #include "core/TY_ClassIDTable.h"
 #include "data/tables/table/TY_Table.h"
 #include "foundation/testsupport/RecordingActionWindow.h"
+#include "graphics/basic/TQuarvoRecordingDC.h"
 #include "graphics/basic/TYClass_PolyPoints.h"
 #include "graphics/charts/mesdata/MesdataTestSupport_test.h"
 #include "graphics/charts/model/TYClass_DiagParams.h"
+#include "graphics/charts/model/TYClass_YDChartCircle.h"
 #include "graphics/charts/model/TYClass_YDChartDesign.h"
 #include "graphics/charts/model/TYClass_YDChartParameter.h"
 #include "graphics/charts/model/TYClass_YDChartPointLabel.h"
@@ -23,6 +25,7 @@
 #include "graphics/charts/model/TYClass_YDTimeLineChart.h"
 #include "graphics/document/element/testsupport/GraphicElementTestSupport.h"
 #include "graphics/document/elements/TYClass_UserPolyLine.h"
+#include "graphics/logs/TYClass_AngleParam.h"
 #include "graphics/logs/TYClass_LegendMacros.h"
 #include "graphics/logs/TYClass_ValueAxisParams.h"
 #include "model/objects/TY_QuarvoObjectsCache.h"
@@ -653,6 +656,64 @@ TEST_F(ChartAreaClassification, TheFirstOfTwoOverlappingAreasNamesTheSample)
     EXPECT_EQ(calculation.CALC_AreaClassification(*Loaded(kMesLocation, "WAS").GetRecord(1)), QString());
     chart->YDChart()->SetChartType(gdtXY);
     EXPECT_EQ(calculation.CALC_AreaClassification(sample), QString());
+}
+
+}  // namespace
+
+// ---- Circle chart -------------------------------------------------------------------------------
+
+namespace {
+
+TEST_F(ChartElement, CircleValuesLandAtTheirAnglesOnTheDevice)
+{
+    auto chart = NewChart(gdtCircle);
+    TYClass_YDChartCircle* circle = chart->YDChart()->CircleChart();
+    // The defaults: zero at 270, counted negatively.
+    ASSERT_EQ(circle->GetAngleParam()->ZeroPosition(), 270);
+    ASSERT_EQ(circle->GetAngleParam()->GetDirection(), rot_negativ);
+    TYClass_YDChartSerie* s = AddSerie(*chart);
+    TYClass_Table* pictures = s->Pictures();
+    EnsurePictureColumns(*pictures, 3);
+    for (double angle : {0.0, 90.0, 180.0, 270.0}) {
+        TYClass_Record* r = pictures->AppendRecord();
+        r->SetValueReal(0, 10, 6);
+        r->SetValueReal(1, angle, 6);
+    }
+    chart->FinalCircleCalculation(*circle->GetYDChartAxisCircle()->AxisParams(), *circle->GetAngleParam());
+    const std::unique_ptr<TWO_System> world = chart->CreateChartWorld();
+    const std::vector<QPoint> points = TYClass_YDChartCircle::SeriesDevicePoints(*pictures, *world);
+    ASSERT_EQ(points.size(), 4u);
+    const QPoint c(world->ConWX(0), world->ConWY(0));
+    const qint32 d = points[0].x() - c.x();
+    ASSERT_GT(d, 0);
+    // 0 at 270 degrees: right of the centre; 90 at 360: above; 180: left; 270: below.
+    const std::vector<QPoint> expected = {c + QPoint(d, 0), c + QPoint(0, -d), c + QPoint(-d, 0),
+                                          c + QPoint(0, d)};
+    EXPECT_EQ(points, expected);
+}
+
+TEST_F(ChartElement, TheCircleTemplateDividesTheCircleIntoItsSegments)
+{
+    auto chart = NewChart(gdtCircle);
+    TYClass_YDChartCircle* circle = chart->YDChart()->CircleChart();
+    circle->GetAngleParam()->GetSegmentDef()->SimpleSegmentDef()->SetSegmentCount(4);
+    TQuarvoRecordingDC dc;
+    chart->IntDrawToDevice(&dc, nullptr, TWO_System::CreatePage(2100, 2970), TYL_DrawOptions());
+    const QPointF expected[] = {{1, 0}, {0, 1}, {-1, 0}, {0, -1}};
+    for (int i = 0; i < 4; ++i) {
+        const QPointF* p = circle->GetAngleSemgentPoint(i);
+        ASSERT_TRUE(p);
+        EXPECT_NEAR(p->x(), expected[i].x(), 1e-12);
+        EXPECT_NEAR(p->y(), expected[i].y(), 1e-12);
+    }
+    EXPECT_FALSE(circle->GetAngleSemgentPoint(4));
+    int ellipses = 0, lines = 0;
+    for (const TQuarvoDCRecord& r : dc.Records()) {
+        ellipses += r.Operation == QStringLiteral("Ellipse");
+        lines += r.Operation == QStringLiteral("LineTo");
+    }
+    EXPECT_EQ(ellipses, 1);
+    EXPECT_EQ(lines, 4);
 }
 
 }  // namespace
