@@ -717,3 +717,31 @@ TEST_F(ChartElement, TheCircleTemplateDividesTheCircleIntoItsSegments)
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(ChartElement, DesignTextsAndPolylinesWidenTheRefreshRectangle)
+{
+    auto chart = NewChart(gdtXY);
+    chart->AfterCreateOrLoad();
+    const TIntRect plain = chart->CalculateScreenRefreshRectangle();
+    TYClass_YDChartDesign* design = chart->YDChartParams()->ChartDesign();
+    design->SetDrawTexts(true);
+    design->SetDrawPolys(true);
+    // A text at the chart's top left corner, a polyline beyond its right.
+    auto* text = design->GetUserTexts()->AddClassToCollection<TYClass_UserText>();
+    text->SetRXPos(0);
+    text->SetRYPos(1);
+    auto* line = design->GetUserPolyLines()->AddClassToCollection<TYClass_UserPolyLine>();
+    line->PolyPoints()->AddPoint(0, 0, 2, 0.5, false);
+    const std::unique_ptr<TWO_System> world = chart->CreateChartWorld();
+    const TIntRect r = chart->CalculateScreenRefreshRectangle();
+    EXPECT_EQ(r.Left, std::min(plain.Left, world->ConWX(0) - 500));
+    EXPECT_EQ(r.Top, std::min(plain.Top, world->ConWY(1) - 500));
+    EXPECT_EQ(r.Right, std::max(plain.Right, world->ConWX(2)));
+    // Without a world (no chart) the element's extent alone.
+    chart->YDChart()->SetChartType(gdtUnknown);
+    EXPECT_EQ(chart->CalculateScreenRefreshRectangle(), plain);
+}
+
+}  // namespace
