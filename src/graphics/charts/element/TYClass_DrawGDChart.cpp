@@ -617,24 +617,7 @@ void TYClass_DrawGDChart::DATA_HandleFrameQueryNames(const QString& OldName, con
     YDChartParams()->DrawSeries()->Series()->DATA_HandleFrameQueryNames(OldName, NewName, List);
 }
 
-namespace {
-
-// The data-sequence column hands its pictures to the chart it is linked to.
-class TChartDataSeqLegendService : public IQuarvoDataSeqChartLegend {
-public:
-    void CalculateLegend(TYClass_GraphicElementar& AChart, qint32 AChartSerie,
-                         const TSVO_DataSeqPics& AMasterPics) override
-    {
-        if (auto* chart = QuarvoCast<TYClass_DrawGDChart>(&AChart))
-            chart->CalculateLegend(AChart, AChartSerie, AMasterPics);
-    }
-};
-
-}  // namespace
-
 void RegisterQuarvoChartElement()
 {
     EnsureQuarvoTableClass<TYClass_DrawGDChart>();
-    static TChartDataSeqLegendService service;
-    if (!QuarvoDataSeqChartLegend()) SetQuarvoDataSeqChartLegend(&service);
 }

@@ -17,7 +17,6 @@
 #include "graphics/document/element/TYClass_GraphicElementar.h"
 #include "graphics/document/elements/IQuarvoChartDesign.h"
 #include "graphics/document/elements/TYClass_GraphicLegend.h"
-#include "graphics/logs/elements/TYClass_DrawDataSequence.h"
 
 #include <QSize>
 
@@ -32,6 +31,7 @@ class TYClass_Table;
 class TYClass_ValueAxisParams;
 class TYClass_YDChartDataSource;
 class TYClass_YDChartSerie;
+class TSVO_DataSeqPics;
 
 // The element-type ident of the chart element.
 inline constexpr quint16 kChartElementIdent = 43;
@@ -74,8 +74,7 @@ IChartSeriesBuilder& ChartSeriesBuilder();
 class TYClass_DrawGDChart : public TYClass_GraphicElementar,
                             public IQuarvoChartCalculation,
                             public IQuarvoChartDesign,
-                            public IQuarvoTextDrawOption,
-                            public IQuarvoDataSeqChartLegend {
+                            public IQuarvoTextDrawOption {
     QUARVO_CLASS(TYClass_DrawGDChart, TYClass_GraphicElementar)
     QUARVO_ITEMS(TYClass_DrawGDChart)
 
@@ -144,11 +143,9 @@ public:
     // legend macro m (from 1; "?" when there is none).
     void CalcUserTextsLegends(qint32 SerieNumber, const TYClass_LegendMacros& Macros);
     // The colour legend of a data-sequence column linked to a data-sequence
-    // XY chart: the design colours the column's pictures (AChart is the
-    // linked chart, normally this one).
-    using TYClass_GraphicElementar::CalculateLegend;
-    void CalculateLegend(TYClass_GraphicElementar& AChart, qint32 AChartSerie,
-                         const TSVO_DataSeqPics& AMasterPics) override;
+    // XY chart: the design colours the column's pictures by the area each
+    // lies in (series index from 0; nothing for another chart or index).
+    void CalculateDataSeqLegend(qint32 AChartSerie, TSVO_DataSeqPics& AMasterPics);
     void DATA_HandleFrameQueryNames(const QString& OldName, const QString& NewName,
                                     QStringList* List) override;
 
@@ -193,6 +190,5 @@ private:
     QString FProblem;
 };
 
-// Registers the chart element (class 241) with its seams: the data-sequence
-// column's chart legend.
+// Registers the chart element (class 241).
 void RegisterQuarvoChartElement();

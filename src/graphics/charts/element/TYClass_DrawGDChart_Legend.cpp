@@ -94,14 +94,9 @@ void TYClass_DrawGDChart::CheckLegendCalcDraw()
     if (INFO_NeedLegendReCalc()) LEGEND_FinalCalculation();
 }
 
-void TYClass_DrawGDChart::CalculateLegend(TYClass_GraphicElementar& AChart, qint32 AChartSerie,
-                                          const TSVO_DataSeqPics& AMasterPics)
+void TYClass_DrawGDChart::CalculateDataSeqLegend(qint32 AChartSerie, TSVO_DataSeqPics& AMasterPics)
 {
-    auto* chart = QuarvoCast<TYClass_DrawGDChart>(&AChart);
-    if (!chart) return;
-    TYClass_YDChartSeries* series = chart->YDChartParams()->DrawSeries()->Series();
-    if (!chart->YDChart()->IsDataSeqXYChart() || AChartSerie < 0 || AChartSerie >= series->Count()) return;
-    // The design colours the column's pictures by the area each lies in.
-    chart->YDChartParams()->ChartDesign()->CalculateLegend(*series->SerieAt(AChartSerie),
-                                                           const_cast<TSVO_DataSeqPics&>(AMasterPics));
+    TYClass_YDChartSeries* series = YDChartParams()->DrawSeries()->Series();
+    if (!YDChart()->IsDataSeqXYChart() || AChartSerie < 0 || AChartSerie >= series->Count()) return;
+    YDChartParams()->ChartDesign()->CalculateLegend(*series->SerieAt(AChartSerie), AMasterPics);
 }
