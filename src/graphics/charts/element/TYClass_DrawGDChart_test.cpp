@@ -28,6 +28,7 @@
 #include "graphics/logs/TYClass_AngleParam.h"
 #include "graphics/logs/TYClass_LegendMacros.h"
 #include "graphics/logs/TYClass_ValueAxisParams.h"
+#include "model/objects/TSVO_ObjectPictures.h"
 #include "model/objects/TY_QuarvoObjectsCache.h"
 
 #include <map>
@@ -742,6 +743,47 @@ TEST_F(ChartElement, DesignTextsAndPolylinesWidenTheRefreshRectangle)
     // Without a world (no chart) the element's extent alone.
     chart->YDChart()->SetChartType(gdtUnknown);
     EXPECT_EQ(chart->CalculateScreenRefreshRectangle(), plain);
+}
+
+}  // namespace
+
+namespace {
+
+// A data-sequence column linked to a data-sequence XY chart takes the
+// colours of the chart's design areas; another chart or series leaves it.
+TEST_F(ChartElement, ALinkedDataSequenceTakesTheColoursOfTheDesignAreas)
+{
+    auto chart = NewChart(gdtXY);
+    TYClass_YDChartXY* xy = chart->YDChart()->XYChart();
+    xy->XAxis()->GetChartParameter()->SetFormula(QStringLiteral("$>DS:A$"));
+    xy->YAxis()->GetChartParameter()->SetFormula(QStringLiteral("$>DS:B$"));
+    ASSERT_TRUE(chart->YDChart()->IsDataSeqXYChart());
+    auto* area = chart->YDChartParams()
+                     ->ChartDesign()
+                     ->GetUserPolyLines()
+                     ->AddClassToCollection<TYClass_UserPolyLine>();
+    for (const QPointF& p : {QPointF(0, 0), QPointF(0.5, 0), QPointF(0.5, 0.5), QPointF(0, 0.5)})
+        area->PolyPoints()->AddPoint(0, 0, p.x(), p.y(), false);
+    area->SignOutLine()->SetSolidSingleColor(WinRGB(255, 0, 0));
+    TYClass_YDChartSerie* s = AddSerie(*chart);
+    EnsurePictureColumns(*s->Pictures(), 4);
+    TYClass_Record* r = s->Pictures()->AppendRecord();
+    r->SetValueReal(0, 0.2, 6);
+    r->SetValueReal(1, 0.2, 6);
+    r->SetValue(3, QStringLiteral("1"));
+    const auto colourOf = [&](qint32 Serie) {
+        TSVO_DataSeqPics pictures;
+        pictures.Insert(TSVO_DataSeqPic::Create(0, 1, 0, true, QString(), 0));
+        const quint32 before = pictures.At(0)->PicColor;
+        chart->CalculateDataSeqLegend(Serie, pictures);
+        return std::make_pair(before, pictures.At(0)->PicColor);
+    };
+    EXPECT_EQ(colourOf(0).second, WinRGB(255, 0, 0));
+    const auto outside = colourOf(1);
+    EXPECT_EQ(outside.second, outside.first);
+    xy->XAxis()->GetChartParameter()->SetFormula(QStringLiteral("$D1:PH$"));
+    const auto other = colourOf(0);
+    EXPECT_EQ(other.second, other.first);
 }
 
 }  // namespace
