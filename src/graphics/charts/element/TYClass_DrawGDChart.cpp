@@ -452,6 +452,20 @@ std::unique_ptr<TWO_System> TYClass_DrawGDChart::CreateChartWorld() const
                                         r.Fitted ? Center : UnFit);
 }
 
+std::unique_ptr<TWO_System> TYClass_DrawGDChart::CreateChartWorld(const TWO_System& PageWorld) const
+{
+    TChartWorldRect r;
+    if (!ChartWorldRect(r)) return nullptr;
+    const TYClass_GraphicBasic* b = Basic();
+    const qint32 left = PageWorld.ConWX(b->XPos() + FChartXOffset);
+    const qint32 right = PageWorld.ConWX(b->XPos() + b->XWide() - FChartXOffset);
+    const qint32 top =
+        PageWorld.ConWY(b->YPos() + (Type() == gdtTimeLine ? FTimeLineYTopYOffset : FChartYOffset));
+    const qint32 bottom = PageWorld.ConWY(b->YPos() + b->YWide() - FChartYOffset);
+    return std::make_unique<TWO_System>(r.XFrom, r.YTop, r.XTo, r.YBottom, left, top, right, bottom, r.Fitted,
+                                        r.Fitted ? Center : UnFit);
+}
+
 TIntRect TYClass_DrawGDChart::CalculateScreenRefreshRectangle()
 {
     TIntRect rect = inherited::CalculateScreenRefreshRectangle();
@@ -567,6 +581,17 @@ void TYClass_DrawGDChart::GetProtokoll(QString& Text) const
     Text = GetProtokoll();
 }
 
+void TYClass_DrawGDChart::DrawToDevice(TQuarvoDC* DrawDC, TY_Quarvo* ParentClass, const TWO_System& World,
+                                       TYL_DrawOptions DrawOpt)
+{
+    TChartWorldRect r;
+    if (!ChartWorldRect(r)) {
+        inherited::DrawToDevice(DrawDC, ParentClass, World, DrawOpt);
+        return;
+    }
+    EMFDrawToDevice(DrawDC, ParentClass, World, DrawOpt);
+}
+
 void TYClass_DrawGDChart::IntDrawToDevice(TQuarvoDC* DrawDC, TY_Quarvo* ParentClass, const TWO_System& World,
                                           TYL_DrawOptions DrawOpt)
 {
@@ -574,7 +599,7 @@ void TYClass_DrawGDChart::IntDrawToDevice(TQuarvoDC* DrawDC, TY_Quarvo* ParentCl
     if (!DrawDC || ParentClass) return;
     // The circle chart draws its own template and series in the chart world.
     if (Type() == gdtCircle) {
-        const std::unique_ptr<TWO_System> chartWorld = CreateChartWorld();
+        const std::unique_ptr<TWO_System> chartWorld = CreateChartWorld(World);
         TYClass_YDChartCircle* circle = YDChart()->CircleChart();
         circle->DrawCircleTemplate(*DrawDC, *chartWorld, *YDChartParams()->ChartTemplate());
         TYClass_YDChartSeries* series = YDChartParams()->DrawSeries()->Series();

@@ -103,6 +103,8 @@ public:
     // The chart world on the element rectangle shrunk by the margins; null
     // for type 0 and undefined types. A new one for every use.
     std::unique_ptr<TWO_System> CreateChartWorld() const;
+    // The same on a device: the chart area's corners through the page world.
+    std::unique_ptr<TWO_System> CreateChartWorld(const TWO_System& PageWorld) const;
     // The world rectangle of the current type (no world: Fitted false and
     // the flag false).
     bool ChartWorldRect(TChartWorldRect& Rect) const;
@@ -114,8 +116,11 @@ public:
     void GetProtokoll(QString& Text) const override;
     void GetProblemInfo(TYL_ProblemInfo& ProblemInfo) override;
     QString GetProtokoll() const;
-    // The screen buffer is recorded from here; the drawing comes with the
-    // chart drawing.
+    // Through the screen buffer, recorded from IntDrawToDevice (none for a
+    // chart without world).
+    void DrawToDevice(TQuarvoDC* DrawDC, TY_Quarvo* ParentClass, const TWO_System& World,
+                      TYL_DrawOptions DrawOpt) override;
+    // The chart's own picture: the circle chart's template and series.
     void IntDrawToDevice(TQuarvoDC* DrawDC, TY_Quarvo* ParentClass, const TWO_System& World,
                          TYL_DrawOptions DrawOpt) override;
 

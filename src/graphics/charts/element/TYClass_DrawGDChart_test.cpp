@@ -715,6 +715,21 @@ TEST_F(ChartElement, TheCircleTemplateDividesTheCircleIntoItsSegments)
     }
     EXPECT_EQ(ellipses, 1);
     EXPECT_EQ(lines, 4);
+
+    // On a device of twice the page's resolution the circle lies about the
+    // device point of the chart area's centre (600, 600 in page units).
+    TQuarvoRecordingDC twice;
+    chart->IntDrawToDevice(&twice, nullptr, TWO_System(0, 0, 2100, 2970, 0, 0, 4200, 5940, false, UnFit),
+                           TYL_DrawOptions());
+    bool found = false;
+    for (const TQuarvoDCRecord& r : twice.Records())
+        if (r.Operation == QStringLiteral("Ellipse")) {
+            ASSERT_EQ(r.Values.size(), 4u);
+            EXPECT_NEAR((r.Values[0] + r.Values[2]) / 2.0, 1200, 1);
+            EXPECT_NEAR((r.Values[1] + r.Values[3]) / 2.0, 1200, 1);
+            found = true;
+        }
+    EXPECT_TRUE(found);
 }
 
 }  // namespace
