@@ -11,6 +11,7 @@
 #include "graphics/basic/TQuarvoRecordingDC.h"
 #include "graphics/basic/TYClass_PolyPoints.h"
 #include "graphics/charts/mesdata/MesdataTestSupport_test.h"
+#include "graphics/charts/mesdata/Quarvo_WaterSeries.h"
 #include "graphics/charts/model/TYClass_DiagParams.h"
 #include "graphics/charts/model/TYClass_YDChartCircle.h"
 #include "graphics/charts/model/TYClass_YDChartDesign.h"
@@ -49,7 +50,15 @@ class TYTestChart_MFrame : public TYTest_Frame {
         return ObjectIndex >= 0 && ObjectIndex < qint32(Objects.size()) ? Objects[size_t(ObjectIndex)].get()
                                                                         : nullptr;
     }
+    // Object i's measuring point, when the test names one.
+    void DATA_GetFrameObjectInfo(qint32 ObjectIndex, quint8& Kind, QString& MesPointID,
+                                 QString& ObjectID) const override
+    {
+        TYTest_Frame::DATA_GetFrameObjectInfo(ObjectIndex, Kind, MesPointID, ObjectID);
+        if (!MesPoint.isEmpty()) MesPointID = MesPoint;
+    }
     std::vector<QuarvoPtr<TYClass_LoadedQuarvoObject>> Objects;
+    QString MesPoint;
 };
 QUARVO_CLASS_IMPL(TYTestChart_MFrame)
 
@@ -618,7 +627,13 @@ protected:
         List->InitalizeMeasurementDescription(*Desc, QString());
         // Ca 2, Mg 1, Na 0.9, K 0.1; HCO3 2, Cl 1, SO4 1 mmol(eq)/l: the
         // diamond point (-0.125, 1.1025).
-        Rec(kMesLocation, "WAS", QStringLiteral("S1"), QStringLiteral("01.03.2024"),
+        Balanced(kMesLocation);
+        Rec(kMesLocation, "WAS", QStringLiteral("S2"), QStringLiteral("02.03.2024"),
+            {{"CA", QStringLiteral("40")}});
+    }
+    void Balanced(const QString& AInvid)
+    {
+        Rec(AInvid, "WAS", QStringLiteral("S1"), QStringLiteral("01.03.2024"),
             {{"CA", QString::number(2 / 0.0499, 'g', 17)},
              {"MG", QString::number(1 / 0.0822, 'g', 17)},
              {"NA", QString::number(0.9 / 0.0435, 'g', 17)},
@@ -626,8 +641,6 @@ protected:
              {"HCO3", QString::number(2 / 0.0164, 'g', 17)},
              {"CL", QString::number(1 / 0.0282, 'g', 17)},
              {"SO4", QString::number(1 / 0.0208, 'g', 17)}});
-        Rec(kMesLocation, "WAS", QStringLiteral("S2"), QStringLiteral("02.03.2024"),
-            {{"CA", QStringLiteral("40")}});
     }
     static void Square(TYClass_DrawGDChart& Chart, const char* Name, double X1, double Y1, double X2,
                        double Y2)
@@ -799,6 +812,35 @@ TEST_F(ChartElement, ALinkedDataSequenceTakesTheColoursOfTheDesignAreas)
     xy->XAxis()->GetChartParameter()->SetFormula(QStringLiteral("$D1:PH$"));
     const auto other = colourOf(0);
     EXPECT_EQ(other.second, other.first);
+}
+
+}  // namespace
+
+namespace {
+
+// Through the real builder: a Piper chart of the frame's location computes
+// the calculator's point of the evaluable analysis.
+TEST_F(ChartAreaClassification, APiperChartOfTheFramesLocationComputesItsPoints)
+{
+    TYClass_DrawGDChart* chart = ChartInFrame(gdtPiper, 1);
+    Frame->Objects[0]->BorrowLoadedObject(Object());
+    // The location's own INVID holds the analysis.
+    const QString location = Object().INVID_GetLocationINVID();
+    Frame->MesPoint = location;
+    Balanced(location);
+    QuarvoPtr<TYClass_Table> expected = TY_Quarvo::CreateRoot<TYClass_Table>();
+    TSeriesRequest request;
+    request.INVIDList = QStringList{location};
+    request.DatTypList = QStringList{QStringLiteral("WAS")};
+    MakePiperSerie(*List, request, *chart->YDChart()->PiperChart(), *expected);
+    TYClass_YDChartSerie* s = AddSerie(*chart);
+    chart->CreateElementPictures();
+    ASSERT_EQ(expected->RecordCount(), 1);
+    ASSERT_EQ(s->Pictures()->RecordCount(), 1);
+    for (int c : {0, 1, 5, 6})
+        EXPECT_NEAR(s->Pictures()->GetRecord(0)->GetValueReal(c), expected->GetRecord(0)->GetValueReal(c),
+                    1e-9)
+            << "column " << c;
 }
 
 }  // namespace
