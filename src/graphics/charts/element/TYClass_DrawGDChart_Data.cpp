@@ -189,7 +189,12 @@ void TYClass_DrawGDChart::CreateElementPictures()
 {
     ClearElementPictures();
     QStringList types;
-    if (!CollectUsedDataTypes(types)) return;
+    if (!CollectUsedDataTypes(types)) {
+        // A triangle without its edges or an XY chart without its axes says
+        // why it shows nothing.
+        if (Type() == gdtTri || Type() == gdtXY) NoteProblem(GetResString(10482));
+        return;
+    }
     const TChartTypeTraits& traits = ChartTypeTraitsOf(Type());
     TYClass_YDChart* chart = YDChart();
     TYClass_YDChartSeries* series = YDChartParams()->DrawSeries()->Series();

@@ -387,6 +387,10 @@ TEST_F(ChartElement, ChartsThatCannotLoadBuildNothing)
         // No final calculation: the X axis keeps its unset total range.
         EXPECT_GT(x->GesamtMin, x->GesamtMax);
         EXPECT_EQ(chart->LEGEND_GetItems()->Count(), 0);
+        // The charts whose axes are missing say so.
+        TYL_ProblemInfo info;
+        chart->GetProblemInfo(info);
+        EXPECT_EQ(info.TheProblemStr == GetResString(10482), c.Type == gdtTri || c.Type == gdtXY);
     }
 }
 
