@@ -848,3 +848,27 @@ TEST_F(ChartAreaClassification, APiperChartOfTheFramesLocationComputesItsPoints)
 }
 
 }  // namespace
+
+namespace {
+
+// Values of no spread (all 0) still normalise to finite positions.
+TEST_F(ChartElement, AZeroWidthRangeNormalisesToFinitePositions)
+{
+    TFakeBuilder builder;
+    builder.Points[0] = {{0, 0}, {0, 0}};
+    TYClass_DrawGDChart* chart = ChartInFrame(gdtXY, 1);
+    DefineXYAxes(*chart);
+    TYClass_YDChartSerie* s = AddSerie(*chart);
+    chart->CreateElementPictures();
+    ASSERT_EQ(s->Pictures()->RecordCount(), 2);
+    for (int c : {0, 1}) {
+        bool ok = false;
+        const double v = s->Pictures()->GetRecord(0)->GetValueReal(c, ok);
+        EXPECT_TRUE(ok);
+        EXPECT_TRUE(std::isfinite(v)) << "column " << c;
+        EXPECT_GE(v, 0);
+        EXPECT_LE(v, 1);
+    }
+}
+
+}  // namespace
