@@ -1,5 +1,6 @@
 #include "app/Quarvo_MesdataBuilders.h"
 
+#include "graphics/charts/element/TYClass_DrawGDChart.h"
 #include "graphics/charts/mesdata/Quarvo_DepthCurves.h"
 #include "graphics/charts/mesdata/Quarvo_GrfText.h"
 
@@ -33,10 +34,20 @@ void TQuarvoMesdataValueSources::MakeQuerySondi(TYClass_QuarvoObject* AObject, T
                      const_cast<TYClass_LegendMacros*>(ALegendMacros), ADestTable);
 }
 
+void TQuarvoChartDataSeqLegend::CalculateLegend(TYClass_GraphicElementar& AChart, qint32 AChartSerie,
+                                                const TSVO_DataSeqPics& AMasterPics)
+{
+    // The chart's design colours the column's pictures in place.
+    if (auto* chart = QuarvoCast<TYClass_DrawGDChart>(&AChart))
+        chart->CalculateDataSeqLegend(AChartSerie, const_cast<TSVO_DataSeqPics&>(AMasterPics));
+}
+
 void InstallQuarvoMesdataBuilders()
 {
     static TQuarvoMesdataValueSources sources;
+    static TQuarvoChartDataSeqLegend legend;
     static const TQuarvoGrfTextService texts;
     SetQuarvoDataSeqValueSources(&sources);
+    SetQuarvoDataSeqChartLegend(&legend);
     SetQuarvoGrfTextService(&texts);
 }

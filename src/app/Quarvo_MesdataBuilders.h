@@ -1,6 +1,7 @@
 // The measurement builders of the charts behind the seams of the libraries
 // below them: the depth curves of the data-sequence column's measurement
-// and query sources, and the measurement macros of variable texts. The
+// and query sources, the colour legend it takes from a linked chart, and
+// the measurement macros of variable texts. The
 // program installs them at start-up.
 #pragma once
 
@@ -21,6 +22,14 @@ public:
                         const QString& ALabelMacro, TSV_DataSequenceSource ASource,
                         const TYClass_PreSelection* APreSelection, const TYClass_LegendMacros* ALegendMacros,
                         TYClass_Table& ADestTable) override;
+};
+
+// The colour legend a data-sequence column takes from the chart element it
+// is linked to.
+class TQuarvoChartDataSeqLegend : public IQuarvoDataSeqChartLegend {
+public:
+    void CalculateLegend(TYClass_GraphicElementar& AChart, qint32 AChartSerie,
+                         const TSVO_DataSeqPics& AMasterPics) override;
 };
 
 // For the program's lifetime.

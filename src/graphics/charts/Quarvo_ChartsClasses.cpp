@@ -2,6 +2,7 @@
 
 #include "core/TY_ClassIDTable.h"
 #include "core/TY_ClassRegistry.h"
+#include "graphics/charts/element/TYClass_DrawGDChart.h"
 #include "graphics/charts/model/TYClass_DiagParams.h"
 #include "graphics/charts/model/TYClass_TimeLineSourceLink.h"
 #include "graphics/charts/model/TYClass_YDChart.h"
@@ -107,6 +108,8 @@ void RegisterQuarvoChartsClasses()
     RegisterQuarvoFrameKeyClass(TYFrame_StiffTimeRange::QClass);
     // The regression's bands, events, settings, warnings and text results.
     RegisterQuarvoChartsNumericClasses();
+    // The chart element on graphic and layout pages.
+    RegisterQuarvoChartElement();
 }
 
 void AddQuarvoChartsClassRegistration()

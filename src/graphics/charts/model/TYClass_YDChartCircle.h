@@ -3,6 +3,11 @@
 // value classes and their legend, which the rose chart uses.
 #pragma once
 
+#include <QPoint>
+#include <QPointF>
+
+#include <vector>
+
 #include "core/TY_Quarvo.h"
 #include "core/TY_QuarvoItems.h"
 #include "graphics/charts/model/Quarvo_ChartTypes.h"
@@ -13,7 +18,12 @@
 class TYClass_AngleParam;
 class TYClass_Font;
 class TYClass_SegmentDef;
+class TQuarvoDC;
+class TWO_System;
+class TYClass_Table;
 class TYClass_ValueAxisParams;
+class TYClass_YDChartSerie;
+class TYClass_YDChartTemplate;
 class TYClass_YDChartParameter;
 
 #define TYClass_YDChartAxisCircle_ITEMS(X)                                                                   \
@@ -44,6 +54,28 @@ public:
     QUARVO_LOG_PARAM_HELP(8637)
     // Cleared, then the data types of the radius and of the angle parameter.
     void GetUsedDatTypes(QStringList& List) const;
+
+    // The template in the chart world (the unit circle about the origin):
+    // the outer circle with the template's contour and a line with its main
+    // divisions to every segment point.
+    void DrawCircleTemplate(TQuarvoDC& DC, const TWO_System& ChartWorld,
+                            const TYClass_YDChartTemplate& Template);
+    // The segment points: (1, 0) turned by i * 360 / n degrees for the n
+    // segments of the angle parameter's simple definition.
+    void PrepareSegmentPoints();
+    const QPointF* GetAngleSemgentPoint(int Index) const;
+    // The device points of a series' normalised pictures (x column 0, y
+    // column 1): px = Round(cx - x s), py = Round(cy - y s) about the device
+    // point of the origin with s the device length of 1; records with x
+    // outside -1 .. 1 (or no number) are left out.
+    static std::vector<QPoint> SeriesDevicePoints(const TYClass_Table& Pictures,
+                                                  const TWO_System& ChartWorld);
+    // The series' connection through its device points, when it draws one.
+    void IntDrawCircleChart(TQuarvoDC& DC, const TYClass_YDChartSerie& Serie,
+                            const TWO_System& ChartWorld) const;
+
+private:
+    std::vector<QPointF> FSegmentPoints;
 };
 
 #define TYClass_ValueParam_ITEMS(X)                                                                          \

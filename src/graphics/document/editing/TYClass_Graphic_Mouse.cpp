@@ -72,7 +72,7 @@ constexpr TInsertionTool kInsertionTools[] = {
     {YLOT_DrawSymbol, "TYClass_DrawSymbol", false, false},
     {YLOT_DrawSymbolLog, "TYClass_DrawSymbolLog", true, false, 20, 100, true, 30, kMoveV | kScaleV},
     {YLOT_DrawVarPicture, "TYClass_DrawVarPicture", true, false},
-    {YLOT_DrawYDChart, "TYClass_DrawYDChart", true, false},
+    {YLOT_DrawYDChart, "TYClass_DrawGDChart", true, false},
     {YLOT_DrawReport, "TYClass_DrawReport", true, false, 30, 10},
     {YLOT_MObjectFrame, "TYClass_MObjectFrame", false, true, 500, 200},
     {YLOT_DrawGraphicLegend, "TYClass_DrawGraphicLegend", true, false},

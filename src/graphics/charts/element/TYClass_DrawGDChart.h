@@ -1,0 +1,199 @@
+// The chart element: one chart of measurement data placed on a graphic or
+// layout page. Its settings live in its chart parameters; the element adds
+// what placing a chart on a page takes: the margins between its rectangle
+// and the chart area (from the texts around the chart), the chart world,
+// the data pass that turns the frame objects' measurement data into series
+// pictures, the final axis calculations that bring every series into the
+// unit square, the legend items, and the design geometry in chart
+// coordinates.
+#pragma once
+
+#include "graphics/basic/TWO_System.h"
+#include "graphics/basic/TYClass_GraphicBasic.h"
+#include "graphics/charts/element/Quarvo_ChartTypeTraits.h"
+#include "graphics/charts/mesdata/Quarvo_SeriesSource.h"
+#include "graphics/charts/model/TYClass_YDChart.h"
+#include "graphics/document/IQuarvoChartCalculation.h"
+#include "graphics/document/element/TYClass_GraphicElementar.h"
+#include "graphics/document/elements/IQuarvoChartDesign.h"
+#include "graphics/document/elements/TYClass_GraphicLegend.h"
+
+#include <QSize>
+
+#include <functional>
+#include <memory>
+
+class TYClass_AngleParam;
+class TYClass_Font;
+class TYClass_LegendMacros;
+class TYClass_MesdataInvidList;
+class TYClass_Table;
+class TYClass_ValueAxisParams;
+class TYClass_YDChartDataSource;
+class TYClass_YDChartSerie;
+class TSVO_DataSeqPics;
+
+// The element-type ident of the chart element.
+inline constexpr quint16 kChartElementIdent = 43;
+
+// The size of a text in a font, in page units. The element measures through
+// it; tests install one of fixed metrics so that margins do not depend on
+// the machine's fonts.
+using TChartTextMeasure = std::function<QSize(TYClass_Font& Font, const QString& Text)>;
+void SetChartTextMeasure(TChartTextMeasure Measure);
+
+// One call of a series builder: the chart type, the frame's list, the
+// request, the definition, the series (none for single charts, Stiff, box
+// plot and histogram) and the table to fill.
+struct TChartBuildCall {
+    TCTO_DiagrammTyp Type = gdtUnknown;
+    TYClass_MesdataInvidList* List = nullptr;
+    const TSeriesRequest* Request = nullptr;
+    TYClass_YDChart* Chart = nullptr;
+    TYClass_YDChartSerie* Serie = nullptr;
+    // The series' pictures, or the definition's result table.
+    TYClass_Table* Result = nullptr;
+    // The frame object number (-1: the element's own object).
+    qint32 FrameObject = -1;
+};
+// The builders of the data pass. By default the measurement-data builders
+// of each chart kind; tests install one that fills the tables themselves.
+class IChartSeriesBuilder {
+public:
+    virtual ~IChartSeriesBuilder() = default;
+    virtual void BuildSerie(const TChartBuildCall& Call) = 0;
+};
+// Installs a builder (non-owning; null: the measurement-data builders).
+void SetChartSeriesBuilder(IChartSeriesBuilder* Builder);
+IChartSeriesBuilder& ChartSeriesBuilder();
+
+#define TYClass_DrawGDChart_ITEMS(X)                                                                         \
+    X(CHILD_AT, 1, TYClass_GraphicBasic, 1, Basic, "GraphicBasic")                                           \
+    X(CHILD_AT, 2, TYClass_YDChartParams, 3, YDChartParams, "YDChartParams")
+
+class TYClass_DrawGDChart : public TYClass_GraphicElementar,
+                            public IQuarvoChartCalculation,
+                            public IQuarvoChartDesign,
+                            public IQuarvoTextDrawOption {
+    QUARVO_CLASS(TYClass_DrawGDChart, TYClass_GraphicElementar)
+    QUARVO_ITEMS(TYClass_DrawGDChart)
+
+public:
+    void InitProperties() override;
+    void InitRuntime() override;
+    void DoneRuntime() override;
+    void AfterCreateOrLoad() override;
+    void InitHelp() override;
+    // The element name, else "Measurement value graphic".
+    QString GetUserClassName() const override;
+    QString GetObjName() const override;
+    qint32 GetImageIndex() const override { return 114; }
+    TY_Quarvo* TreeViewUI_DefaultClass() override;
+    void LoadSgnSymTabs(const QString& SignLibName) override;
+    qint32 GetMinElWide(qint32 AUserWide, qint32& ObjXWide, double& ObjYBeg, double& ObjYEnd) override;
+
+    TYClass_YDChart* YDChart() const;
+    TCTO_DiagrammTyp Type() const;
+
+    // ---- Placement
+    // The margins, then the base's calculation.
+    void CalcDraw(TQuarvoDC& CalcDC) override;
+    // The margins alone (what CalcDraw computes before the base runs).
+    void CalculateMargins();
+    // The chart world on the element rectangle shrunk by the margins; null
+    // for type 0 and undefined types. A new one for every use.
+    std::unique_ptr<TWO_System> CreateChartWorld() const;
+    // The same on a device: the chart area's corners through the page world.
+    std::unique_ptr<TWO_System> CreateChartWorld(const TWO_System& PageWorld) const;
+    // The world rectangle of the current type (no world: Fitted false and
+    // the flag false).
+    bool ChartWorldRect(TChartWorldRect& Rect) const;
+    TIntRect CalculateScreenRefreshRectangle() override;
+    bool POSITION_CanChangeAxisLength() const override;
+    void POSITION_GetAxisLenghts(qint32& AXLength, qint32& AYLength) const override;
+    void POSITION_SetAxisLenghts(qint32 AXLength, qint32 AYLength) override;
+    qint32 CALC_GetPageCount() const override;
+    void GetProtokoll(QString& Text) const override;
+    void GetProblemInfo(TYL_ProblemInfo& ProblemInfo) override;
+    QString GetProtokoll() const;
+    // Through the screen buffer, recorded from IntDrawToDevice (none for a
+    // chart without world).
+    void DrawToDevice(TQuarvoDC* DrawDC, TY_Quarvo* ParentClass, const TWO_System& World,
+                      TYL_DrawOptions DrawOpt) override;
+    // The chart's own picture: the circle chart's template and series.
+    void IntDrawToDevice(TQuarvoDC* DrawDC, TY_Quarvo* ParentClass, const TWO_System& World,
+                         TYL_DrawOptions DrawOpt) override;
+
+    // ---- Data pass
+    void ClearElementPictures() override;
+    bool HasPictures() const;
+    void CreateElementPictures() override;
+    // The used data types of the current type; false when the chart loads
+    // nothing (undefined triangle edges, XY axes, rose or no chart).
+    bool CollectUsedDataTypes(QStringList& List) const;
+    void CreateSeriePictures(qint32 FrameObject, const QStringList& DatTypes,
+                             TYClass_YDChartDataSource& Source, TYClass_YDChartSerie* Serie);
+    void CreateGrainPictures();
+
+    // ---- Final calculations
+    void FinalChartCalculation(TYClass_ValueAxisParams& X, TYClass_ValueAxisParams& Y);
+    void FinalCircleCalculation(TYClass_ValueAxisParams& X, const TYClass_AngleParam& AngleParam);
+
+    // ---- Legend
+    void LEGEND_FinalCalculation() override;
+    TYClass_LegendItems* LEGEND_GetItems() override { return FLegendItems.get(); }
+    bool INFO_NeedLegendReCalc() const override { return Type() == gdtSingleCharts; }
+    void CheckLegendCalcDraw() override;
+    // The design texts named "%LEG:S=n,L=m" of series n get the text of
+    // legend macro m (from 1; "?" when there is none).
+    void CalcUserTextsLegends(qint32 SerieNumber, const TYClass_LegendMacros& Macros);
+    // The colour legend of a data-sequence column linked to a data-sequence
+    // XY chart: the design colours the column's pictures by the area each
+    // lies in (series index from 0; nothing for another chart or index).
+    void CalculateDataSeqLegend(qint32 AChartSerie, TSVO_DataSeqPics& AMasterPics);
+    void DATA_HandleFrameQueryNames(const QString& OldName, const QString& NewName,
+                                    QStringList* List) override;
+
+    // ---- Design geometry (IQuarvoChartDesign)
+    int ChartType() const override { return int(Type()); }
+    TYClass_ValueAxisParams* GetDesignXAxisParams() const;
+    TYClass_ValueAxisParams* GetDesignYAxisParams() const;
+    bool AllowAbsoluteDesigns() const override { return GetDesignXAxisParams() != nullptr; }
+    double GetDesignPolyPointX(double Fraction) const override;
+    double GetDesignPolyPointY(double Fraction) const override;
+    double GetDesignPolyPointNormX(double Value) const override;
+    double GetDesignPolyPointNormY(double Value) const override;
+    void NormierePolyPoints(TYClass_PolyPoints& Points) const override;
+    void ReNormierePolyPoints(TYClass_PolyPoints& Points) const override;
+
+    // ---- IQuarvoChartCalculation
+    bool CalculateDataSequence(TYClass_QuarvoObject& Object) override;
+    QString CALC_AreaClassification(const TYClass_Record& Record) override;
+
+    // ---- IQuarvoTextDrawOption: of the template's labels
+    bool ShowVertAlignFrame() const override;
+    bool ShowHorAlignOpaqueFrame() const override;
+
+    // Run-time margins and title distances (page units), set by CalcDraw.
+    qint32 FChartXOffset = 20;
+    qint32 FChartYOffset = 20;
+    qint32 FTimeLineYTopYOffset = 20;
+    qint32 FXAxParamTextAbst = 0;
+    qint32 FLYAxParamTextAbst = 0;
+    qint32 FRYAxParamTextAbst = 0;
+
+private:
+    void AxisChartMargins(int XDecimals, int YDecimals, const QString& XTitle, const QString& YTitle,
+                          bool NoMargin, double XVon, double XBis, double YVon, double YBis);
+    void TimeLineMargins();
+    // One problem per element and pass: an exception of a series or axis
+    // is caught there and the rest goes on.
+    void NoteProblem(const QString& Text);
+    void AddSerieLegendItems(TYClass_YDChartSerie& Serie);
+
+    QuarvoPtr<TYClass_LegendItems> FLegendItems;
+    QString FProblem;
+};
+
+// Registers the chart element (class 241).
+void RegisterQuarvoChartElement();
