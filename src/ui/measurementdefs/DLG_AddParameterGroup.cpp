@@ -56,7 +56,8 @@ TAddParameterGroup::TAddParameterGroup(QWidget* Parent) : TQuarvoDlgForm(Parent)
     grid->addWidget(FShortName, 1, 1);
     grid->setColumnMinimumWidth(2, 22);
     FShortNameNotify = new TQuarvoEditNotify(FShortName);
-    FShortNameNotify->OnRefreshValidationImage = [this](QWidget*, const QString&, QString& Message, int& Image) {
+    FShortNameNotify->OnRefreshValidationImage = [this](QWidget*, const QString&, QString& Message,
+                                                        int& Image) {
         const TShortNameCheck check = ShortNameCheck();
         Message = check.Text();
         Image = check.Valid() ? KImageValid : KImageError;
@@ -132,7 +133,8 @@ void TAddParameterGroup::NameButton()
 {
     if (!FCopy) return;
     const QPoint at = mapToGlobal(QPoint(FName->x() + 16, FName->y() + FName->height() + 43));
-    if (EditLocalizeStringsDlg(GetResString(1880), *AsGroup(FCopy.get())->DisplayName_LocalizeStrings(), at)) {
+    if (EditLocalizeStringsDlg(GetResString(1880), *AsGroup(FCopy.get())->DisplayName_LocalizeStrings(),
+                               at)) {
         FSetup = true;
         FName->setText(AsGroup(FCopy.get())->DisplayNameCLDefault());
         FSetup = false;

@@ -19,7 +19,10 @@ protected:
     {
         return DT->MeasurementParameterGroups()->AddClassToCollection<TYClass_MeasurementParameterGroup>();
     }
-    static QLineEdit* Edit(QWidget& W, const char* Name) { return W.findChild<QLineEdit*>(QString::fromLatin1(Name)); }
+    static QLineEdit* Edit(QWidget& W, const char* Name)
+    {
+        return W.findChild<QLineEdit*>(QString::fromLatin1(Name));
+    }
     static QPushButton* OK(QWidget& W) { return W.findChild<QPushButton*>(QStringLiteral("OKButton")); }
 };
 
@@ -35,7 +38,8 @@ TEST_F(AddParameterGroupTest, ShortNameChecksKeepOKDisabled)
         const char* Stored;  // after the box's upper-casing
         quint32 Message;
     } cases[] = {
-        {"AB", "AB", 1899}, {"g01", "G01", 8612}, {"a_1", "A_1", 8709}, {"abcd", "ABCD", 1899}, {"g03", "G03", 0},
+        {"AB", "AB", 1899},     {"g01", "G01", 8612}, {"a_1", "A_1", 8709},
+        {"abcd", "ABCD", 1899}, {"g03", "G03", 0},
     };
     for (const Case& c : cases) {
         QLineEdit* box = Edit(dlg, "tbx_ShortName");

@@ -72,7 +72,8 @@ TDlgSelectUnit::TDlgSelectUnit(QWidget* Parent) : TQuarvoDlgForm(Parent)
         if (TryAccept()) accept();
     });
     connect(FSearch, &QLineEdit::textChanged, this, &TDlgSelectUnit::Search);
-    connect(FTree, &QTreeWidget::itemDoubleClicked, this, [this](QTreeWidgetItem* Node) { DoubleClicked(Node); });
+    connect(FTree, &QTreeWidget::itemDoubleClicked, this,
+            [this](QTreeWidgetItem* Node) { DoubleClicked(Node); });
 }
 
 void TDlgSelectUnit::Prepare(const QString& UnitGroupName, const TYClass_GUnitSystem* Catalogue)
@@ -85,7 +86,8 @@ void TDlgSelectUnit::Prepare(const QString& UnitGroupName, const TYClass_GUnitSy
     const TYClass_GUnitSystem_UnitsGroups* groups = Catalogue->UnitGroups();
     for (int g = 0; g < groups->Count(); ++g) {
         TYClass_GUnitSystem_UnitsGroup* group = groups->Group(g);
-        if (UnitGroupName.isEmpty() ? group->Invisible() : group->GetUserClassName() != UnitGroupName) continue;
+        if (UnitGroupName.isEmpty() ? group->Invisible() : group->GetUserClassName() != UnitGroupName)
+            continue;
         auto* node = new QTreeWidgetItem(FTree, {group->GetUserClassName()});
         SetQuarvoItemObject(node, group);
         const TYClass_GUnitSystem_Units* units = group->Units();
@@ -107,8 +109,8 @@ void TDlgSelectUnit::Search(const QString& Text)
 
 bool TDlgSelectUnit::TryAccept()
 {
-    auto* unit = QuarvoCast<TYClass_GUnitSystem_Unit>(
-        FTree->SelectedObjectClass(TYClass_GUnitSystem_Unit::QClass));
+    auto* unit =
+        QuarvoCast<TYClass_GUnitSystem_Unit>(FTree->SelectedObjectClass(TYClass_GUnitSystem_Unit::QClass));
     FResult = unit ? unit->UnitShortName() : QString();
     return true;
 }

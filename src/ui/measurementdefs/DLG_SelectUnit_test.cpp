@@ -92,7 +92,8 @@ TEST_F(SelectUnitTest, CancelReturnsNoUnit)
 TEST_F(SelectUnitTest, MethodSearchMatchesTheDINNotTheName)
 {
     auto catalogue = TY_Quarvo::CreateRoot<TYClass_MesValueExtensions>();
-    for (auto [name, din] : {std::pair{"Nitrate DIN photometry", "EN ISO 13395"}, {"Chloride", "DIN 38405-1"},
+    for (auto [name, din] : {std::pair{"Nitrate DIN photometry", "EN ISO 13395"},
+                             {"Chloride", "DIN 38405-1"},
                              {"pH", "din 38404-5"}}) {
         auto* m = catalogue->Methods()->AddClassToCollection<TYClass_MesValueMethod>();
         m->SetName(QString::fromLatin1(name));

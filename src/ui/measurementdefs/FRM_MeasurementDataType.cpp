@@ -222,7 +222,8 @@ TYFRM_MeasurementDataType::TYFRM_MeasurementDataType(QWidget* Parent) : TY3Prope
     });
     connect(FOptions, &QTreeWidget::itemChanged, this, &TYFRM_MeasurementDataType::OptionChanged);
     connect(FInvTypes, &QTreeWidget::itemChanged, this, &TYFRM_MeasurementDataType::InvTypeChanged);
-    connect(FInvTypes, &QTreeWidget::itemDoubleClicked, this, &TYFRM_MeasurementDataType::InvTypeTranslations);
+    connect(FInvTypes, &QTreeWidget::itemDoubleClicked, this,
+            &TYFRM_MeasurementDataType::InvTypeTranslations);
     FInvTypes->installEventFilter(this);
     auto* f2 = new QAction(FInvTypes);
     f2->setShortcut(Qt::Key_F2);
@@ -304,8 +305,8 @@ void TYFRM_MeasurementDataType::BuildInvTypes()
     TYClass_MeasurementInvTypes* types = description->InvTypes();
     for (int i = 0; i < types->Count(); ++i) {
         TYClass_MeasurementInvType* type = types->InvType(i);
-        auto* node = new QTreeWidgetItem(FInvTypes,
-                                         {type->Descriptor(), type->DisplayNameCLDefault(), RegistryKindName(type)});
+        auto* node = new QTreeWidgetItem(
+            FInvTypes, {type->Descriptor(), type->DisplayNameCLDefault(), RegistryKindName(type)});
         node->setIcon(0, QuarvoImages(qil_PropertiesMasked).Icon(type->GetImageIndex()));
         node->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemIsUserCheckable);
         SetQuarvoItemObject(node, type);
@@ -339,7 +340,8 @@ void TYFRM_MeasurementDataType::FillEdits()
     for (const TQuarvoTextItem& f : fields)
         names << f.Text;
     names.sort(Qt::CaseInsensitive);
-    FSortField->addItem(QStringLiteral("%1 [SMPDATE] + %2 [SMPTIME]").arg(GetResString(1944), GetResString(1945)));
+    FSortField->addItem(
+        QStringLiteral("%1 [SMPDATE] + %2 [SMPTIME]").arg(GetResString(1944), GetResString(1945)));
     FSortField->addItems(names);
     const int sortIndex = dt->SortField().isEmpty() ? 0 : FSortField->findText(dt->SortField());
     FSortField->setCurrentIndex(qMax(0, sortIndex));
@@ -407,7 +409,8 @@ void TYFRM_MeasurementDataType::OptionChanged(QTreeWidgetItem* Node, int Column)
     if (FInSetup || FHelpMode || !DataType() || !Ticked(Node, Column)) return;
     const int bit = Node->data(0, OptionValueRole).toInt() - 1;
     if (bit < 0) return;
-    DataType()->SetItemOption(TYClass_MeasurementDataType::QIdent::Options, bit, Node->checkState(0) == Qt::Checked);
+    DataType()->SetItemOption(TYClass_MeasurementDataType::QIdent::Options, bit,
+                              Node->checkState(0) == Qt::Checked);
     if (bit == mdtob_WithoutDateTime || bit == mdtob_WithoutTime) ApplyOptionEnabling();
     if (bit == mdtob_WithoutDateTime) DataType()->TreeViewUI_RefreshChildNodes(false);
 }
@@ -431,7 +434,8 @@ void TYFRM_MeasurementDataType::InvTypeTranslations()
     QTreeWidgetItem* node = FInvTypes->selectedItems().first();
     auto* type = QuarvoCast<TYClass_MeasurementInvType>(QuarvoItemObject(node));
     if (!type) return;
-    if (EditLocalizeStringsDlg(GetResString(1880), *type->DisplayName_LocalizeStrings(), FInvTypes->PopupPos(1))) {
+    if (EditLocalizeStringsDlg(GetResString(1880), *type->DisplayName_LocalizeStrings(),
+                               FInvTypes->PopupPos(1))) {
         const QSignalBlocker block(FInvTypes);
         node->setText(1, type->DisplayNameCLDefault());
     }
@@ -454,7 +458,8 @@ void TYFRM_MeasurementDataType::SetHelpCtrlClassMode(quint8 HelpCtrlClassMode)
             int Image;
             quint32 Kind;
             bool Checked;
-        } rows[] = {{"BRG", 1345, 97, 6546, false}, {"FIL", 5098, 41, 7759, false}, {"PRB", 1069, 77, 7760, true}};
+        } rows[] = {
+            {"BRG", 1345, 97, 6546, false}, {"FIL", 5098, 41, 7759, false}, {"PRB", 1069, 77, 7760, true}};
         for (const Row& r : rows) {
             auto* node = new QTreeWidgetItem(
                 FInvTypes, {QString::fromLatin1(r.Desc), GetResString(r.Name), GetResString(r.Kind)});

@@ -61,8 +61,8 @@ TEST_F(DataTypeFrameTest, BindingAndSetupLeaveTheStreamAloneButANewTypesTimeStam
         frame->SetHelpCtrlClassMode(1);
         EXPECT_EQ(QuarvoStreamBytes(*System), before) << systemEdit;
         // Without system-edit mode the controls are disabled and the notice shown.
-        for (const char* name : {"tbx_Name", "tbx_Descriptor", "rbt_SDM", "rbt_LDM", "CmB_SortField", "CmB_Char",
-                                 "CmB_CTRL", "CBx_SortDown"}) {
+        for (const char* name : {"tbx_Name", "tbx_Descriptor", "rbt_SDM", "rbt_LDM", "CmB_SortField",
+                                 "CmB_Char", "CmB_CTRL", "CBx_SortDown"}) {
             frame->SetupEdits();
             EXPECT_EQ(Child<QWidget>(*frame, name)->isEnabled(), systemEdit) << name;
         }
@@ -93,9 +93,9 @@ TEST_F(DataTypeFrameTest, OptionTreeFollowsItsEnablingRules)
         bool Checked;
         bool Enabled10, Enabled18;
     } steps[] = {
-        {5, true, false, false},   // without date/time: neither "without time" nor "Timestamp"
-        {5, false, true, true},    // cleared again: both at once
-        {10, true, true, false},   // without time: no time stamp
+        {5, true, false, false},  // without date/time: neither "without time" nor "Timestamp"
+        {5, false, true, true},   // cleared again: both at once
+        {10, true, true, false},  // without time: no time stamp
         {10, false, true, true},
     };
     for (const Step& s : steps) {
@@ -121,7 +121,7 @@ TEST_F(DataTypeFrameTest, ShortCutDataModelAndSortField)
 {
     auto frame = Bind(DT);
     auto* ctrl = Child<QComboBox>(*frame, "CmB_CTRL");
-    Choose(ctrl, 2);  // "ALT+SHIFT"
+    Choose(ctrl, 2);                                   // "ALT+SHIFT"
     Choose(Child<QComboBox>(*frame, "CmB_Char"), 23);  // "W"
     const TYClass_ShortCut* shortCut = DT->ShortCut();
     EXPECT_TRUE(shortCut->Shift());

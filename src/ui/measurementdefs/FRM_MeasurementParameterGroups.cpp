@@ -151,14 +151,15 @@ TYFRM_MeasurementParameterGroupsSYS::TYFRM_MeasurementParameterGroupsSYS(QWidget
     EditParameterDlg = [this](TYClass_FieldDef* Field, QPoint At, bool NewParameter) {
         Q_UNUSED(At);
         const TPropertyEditOptions options = NewParameter ? TPropertyEditOptions() : trpop_RemoveTopPanel;
-        return ShowPropertiesDlg(Field, GetResString(3050), nullptr, GetCenterPos(), ewpt_Center, options, 820,
-                                 680, -1, nullptr);
+        return ShowPropertiesDlg(Field, GetResString(3050), nullptr, GetCenterPos(), ewpt_Center, options,
+                                 820, 680, -1, nullptr);
     };
 
     connect(FSearch, &QLineEdit::textChanged, this, [this] {
         if (!FInSetup) BuildTree();
     });
-    connect(FTree, &QTreeWidget::itemSelectionChanged, this, &TYFRM_MeasurementParameterGroupsSYS::UpdateButtons);
+    connect(FTree, &QTreeWidget::itemSelectionChanged, this,
+            &TYFRM_MeasurementParameterGroupsSYS::UpdateButtons);
     connect(FTree, &QTreeWidget::itemDoubleClicked, this, [this](QTreeWidgetItem* Node) {
         if (NodeKind(Node) == pnk_Parameter) EditClick();
     });
@@ -182,7 +183,8 @@ TYClass_MeasurementParameterGroups* TYFRM_MeasurementParameterGroupsSYS::Groups(
     return QuarvoCast<TYClass_MeasurementParameterGroups>(GetPropertyClassObject());
 }
 
-void TYFRM_MeasurementParameterGroupsSYS::SetPropertyClassObject(TY_Quarvo* AProperty, QObject* AParentFrameHandler)
+void TYFRM_MeasurementParameterGroupsSYS::SetPropertyClassObject(TY_Quarvo* AProperty,
+                                                                 QObject* AParentFrameHandler)
 {
     TY3PropertyFrame::SetPropertyClassObject(AProperty, AParentFrameHandler);
     FDataType = AProperty ? QuarvoCast<TYClass_MeasurementDataType>(AProperty->ParentQuarvo) : nullptr;
@@ -199,7 +201,8 @@ bool TYFRM_MeasurementParameterGroupsSYS::CheckSystemEdit() const
 {
     const TYClass_QuarvoConfig* config = QuarvoConfig();
     if (config && config->ConfigSystem()->SystemEdit()) return true;
-    ShowMessageDlg(GetResString(5250) + QLatin1Char('\n') + GetResString(2909), GetResString(5249), mtInformation);
+    ShowMessageDlg(GetResString(5250) + QLatin1Char('\n') + GetResString(2909), GetResString(5249),
+                   mtInformation);
     return false;
 }
 
@@ -224,7 +227,8 @@ void TYFRM_MeasurementParameterGroupsSYS::SelectNodes(const QList<QTreeWidgetIte
     UpdateButtons();
 }
 
-void TYFRM_MeasurementParameterGroupsSYS::FillParameterRow(QTreeWidgetItem* Node, const TYClass_FieldDef* Field) const
+void TYFRM_MeasurementParameterGroupsSYS::FillParameterRow(QTreeWidgetItem* Node,
+                                                           const TYClass_FieldDef* Field) const
 {
     Node->setText(0, Field->Field_Long());
     Node->setText(1, Field->Field_Name());
@@ -234,7 +238,7 @@ void TYFRM_MeasurementParameterGroupsSYS::FillParameterRow(QTreeWidgetItem* Node
 }
 
 QTreeWidgetItem* TYFRM_MeasurementParameterGroupsSYS::AddParameterNode(QTreeWidgetItem* GroupNode,
-                                                                      TYClass_FieldDef* Field)
+                                                                       TYClass_FieldDef* Field)
 {
     auto* node = new QTreeWidgetItem(GroupNode);
     FillParameterRow(node, Field);
@@ -377,7 +381,8 @@ void TYFRM_MeasurementParameterGroupsSYS::PreparePopup(QTreeWidgetItem* Node)
     if (!FTree->selectedItems().contains(Node)) SelectNodes({Node});
 }
 
-TYClass_MeasurementParameterGroup* TYFRM_MeasurementParameterGroupsSYS::GroupOfNode(QTreeWidgetItem* Node) const
+TYClass_MeasurementParameterGroup*
+TYFRM_MeasurementParameterGroupsSYS::GroupOfNode(QTreeWidgetItem* Node) const
 {
     if (NodeKind(Node) == pnk_Parameter) Node = Node->parent();
     return NodeKind(Node) == pnk_Group ? QuarvoCast<TYClass_MeasurementParameterGroup>(QuarvoItemObject(Node))
@@ -400,7 +405,8 @@ void TYFRM_MeasurementParameterGroupsSYS::AddClick()
     QTreeWidgetItem* node = selected.first();
     const QPoint at = FTree->PopupPos(0);
     if (NodeKind(node) == pnk_DataType) {
-        QuarvoPtr<TYClass_MeasurementParameterGroup> group = TY_Quarvo::Create<TYClass_MeasurementParameterGroup>();
+        QuarvoPtr<TYClass_MeasurementParameterGroup> group =
+            TY_Quarvo::Create<TYClass_MeasurementParameterGroup>();
         group->ParentQuarvo = Groups();
         if (!EditGroupDlg(group.get(), at, false)) return;
         TYClass_MeasurementParameterGroup* added = Groups()->AddClassCopyToCollection(group.get());
@@ -559,9 +565,9 @@ void TYFRM_MeasurementParameterGroupsSYS::DropSelectionOn(QTreeWidgetItem* Targe
             order << groups->Group(g)->Descriptor();
         for (QTreeWidgetItem* n : selected)
             dragged << QuarvoCast<TYClass_MeasurementParameterGroup>(QuarvoItemObject(n))->Descriptor();
-        const QStringList planned = PlanGroupDrop(order, dragged,
-                                                  QuarvoCast<TYClass_MeasurementParameterGroup>(
-                                                      QuarvoItemObject(Target))->Descriptor());
+        const QStringList planned = PlanGroupDrop(
+            order, dragged,
+            QuarvoCast<TYClass_MeasurementParameterGroup>(QuarvoItemObject(Target))->Descriptor());
         for (int i = 0; i < planned.size(); ++i)
             groups->MoveItem(groups->IndexOf(groups->GROUPS_FindGroup(planned[i])), i);
     } else {
@@ -574,7 +580,8 @@ void TYFRM_MeasurementParameterGroupsSYS::DropSelectionOn(QTreeWidgetItem* Targe
         }
         auto ref = [&](QTreeWidgetItem* Node) {
             TYClass_MeasurementParameterGroup* g = GroupOfNode(Node);
-            return TParamRef{groups->IndexOf(g), QuarvoCast<TYClass_FieldDef>(QuarvoItemObject(Node))->Field_Name()};
+            return TParamRef{groups->IndexOf(g),
+                             QuarvoCast<TYClass_FieldDef>(QuarvoItemObject(Node))->Field_Name()};
         };
         QList<TParamRef> dragged;
         for (QTreeWidgetItem* n : selected)
@@ -625,8 +632,8 @@ void TYFRM_MeasurementParameterGroupsSYS::SetHelpCtrlClassMode(quint8 HelpCtrlCl
         root->setIcon(0, QuarvoImages(qil_PropertiesMasked).Icon(111));
         auto* group = new QTreeWidgetItem(root, {GetResString(6690), GetResString(3669)});
         group->setIcon(0, QuarvoImages(qil_PropertiesMasked).Icon(381));
-        auto* param = new QTreeWidgetItem(
-            group, {GetResString(3050), GetResString(7097), GetResString(7090), GetResString(2854), GetResString(7787)});
+        auto* param = new QTreeWidgetItem(group, {GetResString(3050), GetResString(7097), GetResString(7090),
+                                                  GetResString(2854), GetResString(7787)});
         param->setIcon(0, QuarvoImages(qil_PropertiesMasked).Icon(110));
         FTree->expandAll();
     });

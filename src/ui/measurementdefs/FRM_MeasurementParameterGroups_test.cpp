@@ -198,9 +198,10 @@ TEST_F(ParameterGroupsFrameTest, WithoutSystemEditNothingIsAddedOrDeleted)
     frame->AddClick();
     EXPECT_EQ(Names("G01"), (QStringList{"NO3", "PH"}));
     ASSERT_EQ(Messages.Shown.size(), 2);
-    EXPECT_EQ(Messages.Shown[0],
-              QStringLiteral("Edit parameter property in the system configuration|2|You do not have permission to "
-                             "edit the system configuarion.\nPlease contact your system administrator."));
+    EXPECT_EQ(
+        Messages.Shown[0],
+        QStringLiteral("Edit parameter property in the system configuration|2|You do not have permission to "
+                       "edit the system configuarion.\nPlease contact your system administrator."));
     EXPECT_TRUE(Edited.isEmpty());
 }
 

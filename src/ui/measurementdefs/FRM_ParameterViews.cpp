@@ -115,7 +115,8 @@ TYFRM_ParameterViews::TYFRM_ParameterViews(QWidget* Parent) : TY3PropertyFrame(P
     connect(FViews, &QTableWidget::cellChanged, this, &TYFRM_ParameterViews::DefaultEdited);
 }
 
-void TYFRM_ParameterViews::SetSources(const TYClass_GUnitSystem* Catalogue, const TYClass_UnitSystems* UnitSystems)
+void TYFRM_ParameterViews::SetSources(const TYClass_GUnitSystem* Catalogue,
+                                      const TYClass_UnitSystems* UnitSystems)
 {
     FCatalogue = Catalogue;
     FUnitSystems = UnitSystems;
@@ -159,7 +160,8 @@ QStringList TYFRM_ParameterViews::UnitChoices(int Row) const
     for (int i = 0; i < views->Count(); ++i)
         if (i != Row) used << views->View(i)->UnitSymbol();
     TQuarvoTextList convertible;
-    catalogue->GetConvertibleUnits(convertible, field->Field_Unit(), ystr_german, BuildLocalizeLanguageString);
+    catalogue->GetConvertibleUnits(convertible, field->Field_Unit(), ystr_german,
+                                   BuildLocalizeLanguageString);
     for (const TQuarvoTextItem& item : convertible) {
         const auto* unit = static_cast<const TYClass_GUnitSystem_Unit*>(item.Object);
         const QString symbol = unit ? unit->UnitShortName() : item.Text;
@@ -206,7 +208,9 @@ void TYFRM_ParameterViews::BuildUnitSystems()
     FSystems->setRowCount(0);
     const TYClass_ParameterViews* views = Views();
     const TYClass_UnitSystemsHolder* holder = FUnitSystems ? nullptr : QuarvoUnitSystems();
-    const TYClass_UnitSystems* systems = FUnitSystems ? FUnitSystems : holder ? holder->GetUnitSystems() : nullptr;
+    const TYClass_UnitSystems* systems = FUnitSystems ? FUnitSystems
+                                         : holder     ? holder->GetUnitSystems()
+                                                      : nullptr;
     if (!views || !systems) return;
     // The first system is the database units itself.
     for (int i = 1; i < systems->Count(); ++i) {
@@ -303,8 +307,9 @@ void TYFRM_ParameterViews::AddClick()
     const QString symbol = field->GetFirstFreeUnitSymbol();
     if (symbol.isEmpty()) {
         const TYClass_GUnitSystem* catalogue = Catalogue();
-        ShowMessageDlgResFmt(8657, {TY_Variant(catalogue ? catalogue->GetUnitsGroupName(field->Field_Unit()) : QString())},
-                             mtError, 2787);
+        ShowMessageDlgResFmt(
+            8657, {TY_Variant(catalogue ? catalogue->GetUnitsGroupName(field->Field_Unit()) : QString())},
+            mtError, 2787);
         return;
     }
     auto* view = views->AddClassToCollection<TYClass_ParameterView>();
@@ -355,9 +360,10 @@ void TYFRM_ParameterViews::SetHelpCtrlClassMode(quint8 HelpCtrlClassMode)
         const QSignalBlocker block(FSystems);
         for (int r = 0; r < FSystems->rowCount(); ++r) {
             FSystems->removeCellWidget(r, 1);
-            const bool predefined =
-                FSystems->item(r, 0)->data(GuidRole).toString() == QLatin1String("{F412F2A9-8189-475C-A65E-4F7525829927}");
-            FSystems->setItem(r, 1, new QTableWidgetItem(predefined ? QStringLiteral("ft") : GetResString(8628)));
+            const bool predefined = FSystems->item(r, 0)->data(GuidRole).toString() ==
+                                    QLatin1String("{F412F2A9-8189-475C-A65E-4F7525829927}");
+            FSystems->setItem(r, 1,
+                              new QTableWidgetItem(predefined ? QStringLiteral("ft") : GetResString(8628)));
         }
         ApplyEditMode();
     });
@@ -462,7 +468,8 @@ void TYFRM_FieldDef_FieldUnit::UnitChanged(const QString& Text)
     if (FInSetup || !field) return;
     field->SetField_Unit(Text.trimmed());
     TYClass_ParameterViews* views = field->Field_ParameterViews();
-    if (views && views->Count() > 0 && !views->IsConvertable(field->Field_Unit())) FViewsFrame->DeleteParameterRecords();
+    if (views && views->Count() > 0 && !views->IsConvertable(field->Field_Unit()))
+        FViewsFrame->DeleteParameterRecords();
 }
 
 void TYFRM_FieldDef_FieldUnit::SetHelpCtrlClassMode(quint8 HelpCtrlClassMode)

@@ -64,9 +64,10 @@ TEST_F(ParameterViewsTest, AddTakesTheFreeConvertibleUnitsThenRefuses)
     frame->AddClick();
     EXPECT_EQ(Symbols().size(), 5);
     ASSERT_EQ(Messages.Shown.size(), 1);
-    EXPECT_EQ(Messages.Shown[0], QStringLiteral("Error|1|All convertible units have already been defined.  If you "
-                                                 "need further units from the Length group, please contact "
-                                                 "Quarvo-Support."));
+    EXPECT_EQ(Messages.Shown[0],
+              QStringLiteral("Error|1|All convertible units have already been defined.  If you "
+                             "need further units from the Length group, please contact "
+                             "Quarvo-Support."));
     // A unit without convertible units names its group at once.
     TYClass_FieldDef* time = AddParam(*DT, "G01", "DUR", "N", 20, 2, "Duration", 131);
     time->SetField_Unit(QStringLiteral("s"));
@@ -166,8 +167,9 @@ TEST_F(ParameterViewsTest, UnitFrameOfObjectTypeFields)
         const char* Message;
     } cases[] = {{"m", 364, ""},
                  {"xyz", 420, "Cannot convert the measurement unit automatically."},
-                 {"K", 420, "The base unit cannot be converted to the display unit (Database unit, ft). Hence all "
-                            "display units will be deleted."}};
+                 {"K", 420,
+                  "The base unit cannot be converted to the display unit (Database unit, ft). Hence all "
+                  "display units will be deleted."}};
     for (const Case& c : cases) {
         const TUnitBoxCheck check = CheckFieldUnit(*field, QString::fromUtf8(c.Unit), QuarvoGUnitSystem());
         EXPECT_EQ(check.Image, c.Image) << c.Unit;

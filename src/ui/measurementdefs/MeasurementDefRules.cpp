@@ -2,7 +2,11 @@
 
 #include "core/TY_Resources.h"
 #include "core/TY_Variant.h"
+#include "data/tables/Quarvo_ReservedNames.h"
+#include "data/tables/TYClass_FieldDef.h"
 #include "foundation/config/TYClass_QuarvoConfig.h"
+#include "model/measurements/model/TYClass_MeasurementDataType.h"
+#include "model/measurements/model/TYClass_MeasurementParameterGroup.h"
 
 #include <array>
 
@@ -76,14 +80,10 @@ QString DataTypeOptionCaption(const TDataTypeOptionSpec& Spec)
 bool DataTypeOptionEnabled(const TDataTypeOptionSpec& Spec, quint32 Options)
 {
     switch (Spec.Enable) {
-    case dtoe_Always:
-        return true;
-    case dtoe_WhileWithDateTime:
-        return !Bit(Options, 5);
-    case dtoe_WhileWithTime:
-        return !Bit(Options, 5) && !Bit(Options, 10);
-    case dtoe_Never:
-        return false;
+    case dtoe_Always: return true;
+    case dtoe_WhileWithDateTime: return !Bit(Options, 5);
+    case dtoe_WhileWithTime: return !Bit(Options, 5) && !Bit(Options, 10);
+    case dtoe_Never: return false;
     }
     return false;
 }
@@ -171,12 +171,9 @@ QStringList ShortCutChoiceTexts()
 TShortCutFlags ShortCutFlagsOf(TShortCutChoice Choice)
 {
     switch (Choice) {
-    case scc_CtrlShift:
-        return {true, true, false};
-    case scc_AltShift:
-        return {true, false, true};
-    case scc_None:
-        break;
+    case scc_CtrlShift: return {true, true, false};
+    case scc_AltShift: return {true, false, true};
+    case scc_None: break;
     }
     return {};
 }
@@ -205,10 +202,8 @@ QString ExtractBracketDescriptor(const QString& Text)
 QString TShortNameCheck::Text() const
 {
     switch (Message) {
-    case 0:
-        return QString();
-    case 1899:
-        return GetResStringFmt(Message, {TY_Variant(Argument), TY_Variant(qint32(Number))});
+    case 0: return QString();
+    case 1899: return GetResStringFmt(Message, {TY_Variant(Argument), TY_Variant(qint32(Number))});
     default:
         return Argument.isEmpty() ? GetResString(Message) : GetResStringFmt(Message, {TY_Variant(Argument)});
     }
@@ -260,4 +255,71 @@ TLaborSolutionReader SetMeasurementDefsLaborSolution(TLaborSolutionReader Reader
     const TLaborSolutionReader previous = GLaborSolution;
     GLaborSolution = Reader ? Reader : ConfigLaborSolution;
     return previous;
+}
+
+int TNameCheck::Image() const
+{
+    switch (State) {
+    case ncs_Valid: return 364;
+    case ncs_Warning: return 420;
+    case ncs_Error: return 93;
+    case ncs_None: break;
+    }
+    return -1;
+}
+
+namespace {
+
+// Whether another parameter of the field's data type passes the test.
+template <class F>
+bool OtherParameter(const TYClass_FieldDef& Field, const TYClass_MeasurementDataType* DataType, F&& Test)
+{
+    bool found = false;
+    DataType->MeasurementParameterGroups()->ForEachParam(
+        [&](const TYClass_MeasurementParameterGroup&, const TYClass_FieldDef& Other) {
+            if (&Other != &Field && Test(Other)) found = true;
+        });
+    return found;
+}
+
+const TYClass_MeasurementDataType* DataTypeOf(const TYClass_FieldDef& Field)
+{
+    return static_cast<const TYClass_MeasurementDataType*>(
+        Field.GetParentClass(TYClass_MeasurementDataType::QClass));
+}
+
+}  // namespace
+
+QString ParameterNameTakenIn(const TYClass_FieldDef& Field, const QString& Name)
+{
+    const TYClass_MeasurementDataType* dt = DataTypeOf(Field);
+    if (dt && OtherParameter(Field, dt, [&](const TYClass_FieldDef& O) {
+            return O.Field_Name().compare(Name.trimmed(), Qt::CaseInsensitive) == 0;
+        }))
+        return dt->DisplayNameCLDefault();
+    return QString();
+}
+
+TNameCheck CheckParameterShortName(const TYClass_FieldDef& Field, const QString& Candidate)
+{
+    const QString name = Candidate.trimmed();
+    if (!TYClass_FieldDef::IsValidFieldName(name))
+        return {ncs_Error, GetResStringFmt(8616, {TY_Variant(name)})};
+    if (const QString taken = ParameterNameTakenIn(Field, name); !taken.isEmpty())
+        return {ncs_Error, GetResStringFmt(7046, {TY_Variant(taken)})};
+    if (IsQuarvoReservedWord(name) || IsQuarvoSystemFieldName(name))
+        return {ncs_Warning, GetResStringFmt(5148, {TY_Variant(name)})};
+    return {ncs_Valid, QString()};
+}
+
+TNameCheck CheckParameterLongName(const TYClass_FieldDef& Field, const QString& Candidate)
+{
+    const QString name = Candidate.trimmed();
+    if (name.isEmpty()) return {ncs_Error, GetResString(7042)};
+    if (const TYClass_MeasurementDataType* dt = DataTypeOf(Field))
+        if (OtherParameter(Field, dt, [&](const TYClass_FieldDef& O) {
+                return O.Field_Long().compare(name, Qt::CaseInsensitive) == 0;
+            }))
+            return {ncs_Error, GetResString(8666)};
+    return {ncs_Valid, QString()};
 }

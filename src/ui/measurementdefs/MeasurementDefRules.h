@@ -157,3 +157,26 @@ TShortNameCheck CheckGroupShortName(const QString& Text, const QStringList& Sibl
 using TLaborSolutionReader = bool (*)();
 bool MeasurementDefsLaborSolution();
 TLaborSolutionReader SetMeasurementDefsLaborSolution(TLaborSolutionReader Reader);
+
+// ---- Names of a parameter ------------------------------------------------------
+
+class TYClass_FieldDef;
+
+// The state image of a check: none, valid (364), warning or error (420, 93).
+enum TNameCheckState : int { ncs_None = -1, ncs_Valid = 0, ncs_Warning = 1, ncs_Error = 2 };
+struct TNameCheck {
+    TNameCheckState State = ncs_None;
+    QString Message;
+    int Image() const;
+};
+
+// A parameter's short name as typed, checked against its data type without
+// writing anything: the field itself is left out by identity. Not a field
+// name (the whole text must match) 8616; another parameter of the data type
+// has it 7046 (the data type's name); a reserved name a warning 5148; else valid.
+TNameCheck CheckParameterShortName(const TYClass_FieldDef& Field, const QString& Candidate);
+// The display name of the field's data type when another of its parameters
+// has the name (ignoring case), else empty.
+QString ParameterNameTakenIn(const TYClass_FieldDef& Field, const QString& Name);
+// Empty 7042; another parameter of the data type has it 8666; else valid.
+TNameCheck CheckParameterLongName(const TYClass_FieldDef& Field, const QString& Candidate);

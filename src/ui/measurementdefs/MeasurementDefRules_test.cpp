@@ -79,7 +79,7 @@ TEST(MeasurementDefRules, FormatsAndBracketDescriptors)
         const char* Text;
         const char* Expected;
     } cases[] = {
-        {" <not selected>", ""},        // no brackets: nothing, never the text itself
+        {" <not selected>", ""},  // no brackets: nothing, never the text itself
         {"<all parameters>", ""},
         {"Soil types [SOIL]", "SOIL"},
         {"Odd [name] [ DESC ]", "DESC"},  // the last brackets, trimmed
@@ -87,7 +87,8 @@ TEST(MeasurementDefRules, FormatsAndBracketDescriptors)
         {"[]", ""},
     };
     for (const Case& c : cases)
-        EXPECT_EQ(ExtractBracketDescriptor(QString::fromUtf8(c.Text)), QString::fromUtf8(c.Expected)) << c.Text;
+        EXPECT_EQ(ExtractBracketDescriptor(QString::fromUtf8(c.Text)), QString::fromUtf8(c.Expected))
+            << c.Text;
 }
 
 TEST(MeasurementDefRules, GroupShortNameChecksInOrder)
@@ -97,8 +98,8 @@ TEST(MeasurementDefRules, GroupShortNameChecksInOrder)
         const char* Text;
         quint32 Message;
     } cases[] = {
-        {"", 1899}, {"AB", 1899}, {"ABCD", 1899}, {"A_1", 8709}, {"ab1", 8709},
-        {"ÄB1", 8709}, {"G01", 8612}, {"G03", 0}, {"0A9", 0},
+        {"", 1899},    {"AB", 1899},  {"ABCD", 1899}, {"A_1", 8709}, {"ab1", 8709},
+        {"ÄB1", 8709}, {"G01", 8612}, {"G03", 0},     {"0A9", 0},
     };
     for (const Case& c : cases)
         EXPECT_EQ(CheckGroupShortName(QString::fromUtf8(c.Text), siblings).Message, c.Message) << c.Text;
@@ -116,9 +117,9 @@ TEST(MeasurementDefRules, ShortNameValidatorUpperCasesAndRefusesAtTheKey)
         QValidator::State State;
         const char* After;
     } cases[] = {
-        {"a", QValidator::Intermediate, "A"},   {"ab1", QValidator::Acceptable, "AB1"},
-        {"ÄB1", QValidator::Invalid, "ÄB1"},    {"ß", QValidator::Invalid, "ß"},
-        {"A_", QValidator::Invalid, "A_"},      {"ABCD", QValidator::Invalid, "ABCD"},
+        {"a", QValidator::Intermediate, "A"}, {"ab1", QValidator::Acceptable, "AB1"},
+        {"ÄB1", QValidator::Invalid, "ÄB1"},  {"ß", QValidator::Invalid, "ß"},
+        {"A_", QValidator::Invalid, "A_"},    {"ABCD", QValidator::Invalid, "ABCD"},
         {"", QValidator::Intermediate, ""},
     };
     for (const Case& c : cases) {
@@ -150,9 +151,9 @@ TEST(MeasurementDefRules, DataTypeOptionsEnableAsTheirRulesSay)
         quint32 Options;
         bool Enabled;
     } cases[] = {
-        {10, 0, true},      {10, b5, false},       {10, b10, true},  {18, 0, true}, {18, b5, false},
-        {18, b10, false},   {18, b5 | b10, false}, {5, b5, true},    {9, 0, false}, {12, 0, false},
-        {20, 0xFFFFFFFF, true},
+        {10, 0, true},   {10, b5, false},  {10, b10, true},        {18, 0, true},
+        {18, b5, false}, {18, b10, false}, {18, b5 | b10, false},  {5, b5, true},
+        {9, 0, false},   {12, 0, false},   {20, 0xFFFFFFFF, true},
     };
     for (const Case& c : cases)
         EXPECT_EQ(DataTypeOptionEnabled(spec(c.Bit), c.Options), c.Enabled) << c.Bit << " " << c.Options;

@@ -44,7 +44,8 @@ protected:
         CreateQuarvoConfig(Dir.path() + QLatin1Char('/'));
         SetSystemEdit(true);
         System = TY_Quarvo::CreateRoot<TYClass_MeasurementDescription>();
-        for (auto [desc, name, kind] : {std::tuple{"BRG", "Borehole", 1}, {"FIL", "Filter", 2}, {"PRB", "Sample", 3}}) {
+        for (auto [desc, name, kind] :
+             {std::tuple{"BRG", "Borehole", 1}, {"FIL", "Filter", 2}, {"PRB", "Sample", 3}}) {
             auto* type = System->InvTypes()->AddClassToCollection<TYClass_MeasurementInvType>();
             type->SetDescriptor(QString::fromLatin1(desc));
             type->SetOptions(quint32(kind));
@@ -56,7 +57,8 @@ protected:
         AddParam(*DT, "G01", "NO3", "N", 10, 2, "Nitrate", 120);
         AddParam(*DT, "G01", "PH", "N", 10, 2, "pH value", 121);
         AddParam(*DT, "G02", "NOTE", "C", 50, 0, "Note", 122);
-        auto* group = DT->MeasurementDataTypeGroups()->AddClassToCollection<TYClass_MeasurementDataTypeGroup>();
+        auto* group =
+            DT->MeasurementDataTypeGroups()->AddClassToCollection<TYClass_MeasurementDataTypeGroup>();
         Sub = group->MeasurementDataTypes()->AddClassToCollection<TYClass_MeasurementDataType>();
         Sub->SetDescriptor(QStringLiteral("W0S"));
         Sub->DisplayName_LocalizeStrings()->SetupNew(QStringLiteral("Water part"));
@@ -66,8 +68,9 @@ protected:
 
     static void SetSystemEdit(bool Value) { QuarvoConfig()->ConfigSystem()->SetSystemEdit(Value); }
 
-    static TYClass_FieldDef* AddParam(TYClass_MeasurementDataType& DataType, const char* Group, const char* Name,
-                                      const char* Type, int Length, int Decimals, const char* Long, quint32 ID)
+    static TYClass_FieldDef* AddParam(TYClass_MeasurementDataType& DataType, const char* Group,
+                                      const char* Name, const char* Type, int Length, int Decimals,
+                                      const char* Long, quint32 ID)
     {
         TYClass_MeasurementParameterGroups* groups = DataType.MeasurementParameterGroups();
         TYClass_MeasurementParameterGroup* g = groups->GROUPS_FindGroup(QString::fromLatin1(Group));
