@@ -179,7 +179,8 @@ TYFRM_MeasurementDataType::TYFRM_MeasurementDataType(QWidget* Parent) : TY3Prope
     auto* invLayout = new QVBoxLayout(FInvBox);
     FInvTypes = new TQuarvoCxTreeList(FInvBox);
     FInvTypes->setObjectName(QStringLiteral("tl_InvTypes"));
-    FInvTypes->AddColumn(7097, 45, Qt::AscendingOrder);
+    // Wide enough for the check box and the image beside the short name.
+    FInvTypes->AddColumn(7097, 95, Qt::AscendingOrder);
     FInvTypes->AddColumn(7907, 150);
     FInvTypes->AddColumn(6509, 90);
     FInvTypes->setRootIsDecorated(false);

@@ -150,6 +150,7 @@ TYFRM_MeasurementFieldDef::TYFRM_MeasurementFieldDef(QWidget* Parent) : TY3Prope
     GridRow(unitGrid, 1, FDecimalsLabel, FDecimals);
     GridRow(unitGrid, 2, FMaxDigitsLabel, FMaxDigits);
     unitGrid->setColumnMinimumWidth(2, 22);
+    unitGrid->setColumnStretch(1, 1);
     FViewsPanel = new QWidget(unitBox);
     FViewsPanel->setObjectName(QStringLiteral("pan_ParameterViews"));
     auto* viewsLayout = new QVBoxLayout(FViewsPanel);
@@ -207,7 +208,8 @@ TYFRM_MeasurementFieldDef::TYFRM_MeasurementFieldDef(QWidget* Parent) : TY3Prope
     resize(820, 600);
 
     FShortNameNotify = new TQuarvoEditNotify(FShortName);
-    FShortNameNotify->OnRefreshValidationImage = [this](QWidget*, const QString& Text, QString& Message, int& Image) {
+    FShortNameNotify->OnRefreshValidationImage = [this](QWidget*, const QString& Text, QString& Message,
+                                                        int& Image) {
         if (!Field()) return;
         const TNameCheck check = CheckParameterShortName(*Field(), Text);
         Message = check.Message;
@@ -216,16 +218,16 @@ TYFRM_MeasurementFieldDef::TYFRM_MeasurementFieldDef(QWidget* Parent) : TY3Prope
         if (check.State == ncs_Valid && FLongNameNotify) FLongNameNotify->DoChange(FLongName->text());
     };
     FLongNameNotify = new TQuarvoEditNotify(FLongName);
-    FLongNameNotify->OnRefreshValidationImage = [this](QWidget*, const QString& Text, QString& Message, int& Image) {
+    FLongNameNotify->OnRefreshValidationImage = [this](QWidget*, const QString& Text, QString& Message,
+                                                       int& Image) {
         if (!Field()) return;
         const TNameCheck check = CheckParameterLongName(*Field(), Text);
         Message = check.Message;
         Image = check.Image();
     };
     FUnitNotify = new TQuarvoEditNotify(FUnit);
-    FUnitNotify->OnRefreshValidationImage = [this](QWidget*, const QString& Text, QString& Message, int& Image) {
-        ValidateUnit(Text, Message, Image);
-    };
+    FUnitNotify->OnRefreshValidationImage = [this](QWidget*, const QString& Text, QString& Message,
+                                                   int& Image) { ValidateUnit(Text, Message, Image); };
     FDtlNotify = new TQuarvoEditNotify(FDetectionLimit);
     FDtlNotify->OnRefreshValidationImage = [](QWidget*, const QString& Text, QString& Message, int& Image) {
         double value = 0;
@@ -258,6 +260,7 @@ TYFRM_MeasurementFieldDef::TYFRM_MeasurementFieldDef(QWidget* Parent) : TY3Prope
         FLongNameNotify->DoChange(Text);
         if (FInSetup || !Field()) return;
         Field()->Field_LongLocalizeStrings()->SetUIString(Text.trimmed());
+        RefreshClassName();
     });
     connect(longButton, &QAction::triggered, this, [this] {
         if (FInSetup || !Field()) return;
@@ -269,6 +272,7 @@ TYFRM_MeasurementFieldDef::TYFRM_MeasurementFieldDef(QWidget* Parent) : TY3Prope
         FShortNameNotify->DoChange(Text);
         if (FInSetup || !Field()) return;
         Field()->SetField_Name(Text.trimmed());
+        RefreshClassName();
     });
     connect(FType, &QComboBox::activated, this, &TYFRM_MeasurementFieldDef::TypeChosen);
     connect(FLength, &QSpinBox::valueChanged, this, [this](int Value) {
@@ -313,7 +317,8 @@ TYFRM_MeasurementFieldDef::TYFRM_MeasurementFieldDef(QWidget* Parent) : TY3Prope
         if (!FInSetup && Field()) Field()->SetField_Lab(Text.trimmed());
     });
     connect(methodButton, &QAction::triggered, this, &TYFRM_MeasurementFieldDef::MethodButton);
-    connect(FDetectionLimit, &QLineEdit::textChanged, this, &TYFRM_MeasurementFieldDef::DetectionLimitChanged);
+    connect(FDetectionLimit, &QLineEdit::textChanged, this,
+            &TYFRM_MeasurementFieldDef::DetectionLimitChanged);
 }
 
 TYClass_FieldDef* TYFRM_MeasurementFieldDef::Field() const
@@ -324,7 +329,8 @@ TYClass_FieldDef* TYFRM_MeasurementFieldDef::Field() const
 QTreeWidgetItem* TYFRM_MeasurementFieldDef::OptionNode(int Bit) const
 {
     for (int i = 0; i < FOptions->topLevelItemCount(); ++i)
-        if (FOptions->topLevelItem(i)->data(0, OptionBitRole).toInt() == Bit) return FOptions->topLevelItem(i);
+        if (FOptions->topLevelItem(i)->data(0, OptionBitRole).toInt() == Bit)
+            return FOptions->topLevelItem(i);
     return nullptr;
 }
 
@@ -441,7 +447,8 @@ void TYFRM_MeasurementFieldDef::FillEdits()
     FViewsFrame->SetupEdits();
     double limit = 0;
     const bool hasLimit = TryStrToFloatPointOut(field->Field_Dtl(), limit);
-    SetEditTextIfChanged(FDetectionLimit, hasLimit ? QString::number(limit, 'f', field->Field_Dec()) : QString());
+    SetEditTextIfChanged(FDetectionLimit,
+                         hasLimit ? QString::number(limit, 'f', field->Field_Dec()) : QString());
     ShowMethodName();
     FUnitNotify->DoChange(FUnit->text());
 }
@@ -453,7 +460,8 @@ void TYFRM_MeasurementFieldDef::ShowMethodName()
     QString name;
     if (field && catalogue && !field->Field_Met().isEmpty())
         for (TY_Object* item : *catalogue->Methods())
-            if (auto* m = QuarvoCast<TYClass_MesValueMethod>(item); m && QString::number(m->Ident()) == field->Field_Met())
+            if (auto* m = QuarvoCast<TYClass_MesValueMethod>(item);
+                m && QString::number(m->Ident()) == field->Field_Met())
                 name = m->Name();
     SetEditTextIfChanged(FMethod, name);
 }
@@ -509,7 +517,8 @@ void TYFRM_MeasurementFieldDef::UnitChanged(const QString& Text)
     if (FInSetup || !field) return;
     field->SetField_Unit(Text.trimmed());
     TYClass_ParameterViews* views = field->Field_ParameterViews();
-    if (views && views->Count() > 0 && !views->IsConvertable(field->Field_Unit())) FViewsFrame->DeleteParameterRecords();
+    if (views && views->Count() > 0 && !views->IsConvertable(field->Field_Unit()))
+        FViewsFrame->DeleteParameterRecords();
 }
 
 void TYFRM_MeasurementFieldDef::ValidateUnit(const QString& Text, QString& Message, int& Image)
@@ -561,7 +570,8 @@ bool TYFRM_MeasurementFieldDef::FrameIsValid(bool ShowErrorMessage)
     const QString taken = ParameterNameTakenIn(*field, name);
     if (!taken.isEmpty()) return fail(GetResStringFmt(7046, {TY_Variant(taken)}), FShortName);
     if (field->HasReservedName()) return fail(GetResStringFmt(5148, {TY_Variant(name)}), FShortName);
-    if (!TYClass_FieldDef::IsValidFieldName(name)) return fail(GetResStringFmt(8616, {TY_Variant(name)}), FShortName);
+    if (!TYClass_FieldDef::IsValidFieldName(name))
+        return fail(GetResStringFmt(8616, {TY_Variant(name)}), FShortName);
     const TNameCheck longCheck = CheckParameterLongName(*field, field->Field_Long());
     if (longCheck.State == ncs_Error) return fail(longCheck.Message, FLongName);
     if (field->Field_Len_Used()) field->SetValidFieldLen(FLength->value());
@@ -578,8 +588,8 @@ void TYFRM_MeasurementFieldDef::SetHelpCtrlClassMode(quint8 HelpCtrlClassMode)
         BuildOptions(true);
         FLengthLabel->hide();
         FLength->hide();
-        for (QWidget* w : std::initializer_list<QWidget*>{FNegative, FDecimalsLabel, FDecimals, FMaxDigitsLabel,
-                                                          FMaxDigits})
+        for (QWidget* w : std::initializer_list<QWidget*>{FNegative, FDecimalsLabel, FDecimals,
+                                                          FMaxDigitsLabel, FMaxDigits})
             w->show();
     });
 }

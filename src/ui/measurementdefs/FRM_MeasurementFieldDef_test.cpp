@@ -132,7 +132,9 @@ TEST_F(FieldDefFrameTest, NotSelectedStoresNoDictionary)
     // A dictionary made by the create button is taken and selected.
     frame->CreateDictionary = [] { return QStringLiteral("NEWDICT1"); };
     frame->DictionaryList = [] { return QStringList{"New [NEWDICT1]"}; };
-    Child<QWidget>(*frame, "SB_DicAdd")->metaObject()->invokeMethod(Child<QWidget>(*frame, "SB_DicAdd"), "click");
+    Child<QWidget>(*frame, "SB_DicAdd")
+        ->metaObject()
+        ->invokeMethod(Child<QWidget>(*frame, "SB_DicAdd"), "click");
     EXPECT_EQ(note->Field_Dic(), QStringLiteral("NEWDICT1"));
     EXPECT_EQ(dictionaries->currentText(), QStringLiteral("New [NEWDICT1]"));
 }
@@ -164,7 +166,8 @@ TEST_F(FieldDefFrameTest, NameChecksWhileTypingWriteNothing)
             EXPECT_TRUE(check.Message.startsWith(QString::fromLatin1(c.Message))) << c.Typed;
     }
     EXPECT_EQ(QuarvoStreamBytes(*System), before);
-    EXPECT_EQ(CheckParameterLongName(*field, QStringLiteral(" ")).Message, QStringLiteral("The name cannot be empty!"));
+    EXPECT_EQ(CheckParameterLongName(*field, QStringLiteral(" ")).Message,
+              QStringLiteral("The name cannot be empty!"));
     EXPECT_EQ(CheckParameterLongName(*field, QStringLiteral("ph VALUE")).State, ncs_Error);
     EXPECT_EQ(CheckParameterLongName(*field, QStringLiteral("Nitrate")).State, ncs_Valid);
 
@@ -206,7 +209,8 @@ TEST_F(FieldDefFrameTest, FrameIsValidInItsOrder)
         if (c.Valid)
             EXPECT_TRUE(Messages.Shown.isEmpty());
         else
-            EXPECT_TRUE(Messages.Shown.value(0).startsWith(QStringLiteral("Error|1|") + QString::fromLatin1(c.Shown)))
+            EXPECT_TRUE(
+                Messages.Shown.value(0).startsWith(QStringLiteral("Error|1|") + QString::fromLatin1(c.Shown)))
                 << Messages.Shown.value(0).toStdString();
     }
     // A field outside any data type never passes, and says nothing.
@@ -230,7 +234,8 @@ TEST_F(FieldDefFrameTest, DetectionLimitReadByOneRuleWithoutBoxes)
         const char* Typed;
         const char* Stored;
         int Image;
-    } cases[] = {{"0,05", "0.05", -1}, {"-", "0.05", 93}, {"1.25", "1.25", -1}, {"1.234,5", "1.25", 93}, {"", "", -1}};
+    } cases[] = {
+        {"0,05", "0.05", -1}, {"-", "0.05", 93}, {"1.25", "1.25", -1}, {"1.234,5", "1.25", 93}, {"", "", -1}};
     for (const Case& c : cases) {
         box->setText(QString::fromLatin1(c.Typed));
         EXPECT_EQ(field->Field_Dtl(), QString::fromLatin1(c.Stored)) << c.Typed;
