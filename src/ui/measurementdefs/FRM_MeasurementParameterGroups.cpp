@@ -270,8 +270,9 @@ void TYFRM_MeasurementParameterGroupsSYS::BuildTree()
         root->setData(0, KindRole, pnk_DataType);
         root->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable);
         SetQuarvoItemObject(root, FDataType);
-        // In the tree before its children are hidden: a node outside a view cannot be.
-        FTree->addTopLevelItem(root);
+        // Built detached; what the search leaves out is hidden once the root
+        // is in the view (a node outside a view cannot be hidden).
+        QList<QTreeWidgetItem*> hidden;
         for (int g = 0; g < groups->Count(); ++g) {
             TYClass_MeasurementParameterGroup* group = groups->Group(g);
             auto* groupNode = new QTreeWidgetItem(root, {group->DisplayNameCLDefault(), group->Descriptor()});
@@ -283,12 +284,16 @@ void TYFRM_MeasurementParameterGroupsSYS::BuildTree()
             int shown = 0;
             for (int i = 0; i < group->ParamCount(); ++i) {
                 QTreeWidgetItem* node = AddParameterNode(groupNode, group->Param(i));
-                const bool show = visible(node);
-                node->setHidden(!show);
-                shown += show;
+                if (visible(node))
+                    ++shown;
+                else
+                    hidden << node;
             }
-            if (!search.isEmpty() && shown == 0) groupNode->setHidden(true);
+            if (!search.isEmpty() && shown == 0) hidden << groupNode;
         }
+        FTree->addTopLevelItem(root);
+        for (QTreeWidgetItem* node : hidden)
+            node->setHidden(true);
         if (search.isEmpty() && CanEdit())
             root->setExpanded(true);
         else

@@ -49,7 +49,8 @@ protected:
     }
     static void Shot(QWidget* Window, const char* Name)
     {
-        if (!WidgetTest::ScreenshotFolder().isEmpty()) WidgetTest::SaveScreenshot(Window, QString::fromLatin1(Name));
+        if (!WidgetTest::ScreenshotFolder().isEmpty())
+            WidgetTest::SaveScreenshot(Window, QString::fromLatin1(Name));
     }
 };
 

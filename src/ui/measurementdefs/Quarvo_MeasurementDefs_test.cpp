@@ -27,7 +27,8 @@ protected:
     {
         const QString name = QString::fromLatin1(Frame.Name);
         if (name == QLatin1String("TYFRM_MeasurementDataType")) return DT;
-        if (name == QLatin1String("TYFRM_MeasurementParameterGroupsSYS")) return DT->MeasurementParameterGroups();
+        if (name == QLatin1String("TYFRM_MeasurementParameterGroupsSYS"))
+            return DT->MeasurementParameterGroups();
         if (name == QLatin1String("TYFRM_MeasurementParameterGroup")) return Group("G01");
         TYClass_FieldDef* field = DT->MESPARAM_DATTYPE_FindFieldDef(QStringLiteral("NO3"));
         return field;
@@ -78,8 +79,8 @@ TEST_F(MeasurementDefFrames, ReadOnlyOutsideSystemEdit)
     EXPECT_TRUE(groups.findChild<QLineEdit*>(QStringLiteral("EDSearch"))->isEnabled());
 
     TYFRM_ParameterViews views;
-    views.SetPropertyClassObject(DT->MESPARAM_DATTYPE_FindFieldDef(QStringLiteral("NO3"))->Field_ParameterViews(),
-                                 nullptr);
+    views.SetPropertyClassObject(
+        DT->MESPARAM_DATTYPE_FindFieldDef(QStringLiteral("NO3"))->Field_ParameterViews(), nullptr);
     views.SetupEdits();
     EXPECT_FALSE(views.ViewsGrid()->isEnabled());
     EXPECT_FALSE(views.UnitSystemsGrid()->isEnabled());
