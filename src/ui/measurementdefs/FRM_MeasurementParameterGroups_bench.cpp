@@ -47,13 +47,14 @@ TYClass_MeasurementDescription& Description()
         dt->SetDescriptor(QStringLiteral("BEN"));
         dt->DisplayName_LocalizeStrings()->SetupNew(QStringLiteral("Bench"));
         for (int g = 0; g < KGroups; ++g) {
-            auto* group = dt->MeasurementParameterGroups()->AddClassToCollection<TYClass_MeasurementParameterGroup>();
+            auto* group =
+                dt->MeasurementParameterGroups()->AddClassToCollection<TYClass_MeasurementParameterGroup>();
             group->SetDescriptor(QStringLiteral("G%1").arg(g, 2, 10, QLatin1Char('0')));
             group->DisplayName_LocalizeStrings()->SetupNew(QStringLiteral("Group %1").arg(g));
             for (int i = 0; i < KPerGroup; ++i) {
-                TYClass_FieldDef* f = group->ParamDefs()->AddField(QStringLiteral("P%1_%2").arg(g).arg(i),
-                                                                   QStringLiteral("N"), 10, 2,
-                                                                   QStringLiteral("Parameter %1 %2").arg(g).arg(i));
+                TYClass_FieldDef* f =
+                    group->ParamDefs()->AddField(QStringLiteral("P%1_%2").arg(g).arg(i), QStringLiteral("N"),
+                                                 10, 2, QStringLiteral("Parameter %1 %2").arg(g).arg(i));
                 f->SetField_Unit(QStringLiteral("mg/l"));
             }
         }
@@ -83,8 +84,9 @@ void BM_ParameterTreeBuild(benchmark::State& State)
             rows += frame.Tree()->topLevelItem(0)->childCount();
         }
     benchmark::DoNotOptimize(rows);
-    State.counters["per_rebuild"] = benchmark::Counter(double(State.iterations() * Searches().size()),
-                                                       benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+    State.counters["per_rebuild"] =
+        benchmark::Counter(double(State.iterations() * Searches().size()),
+                           benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }
 BENCHMARK(BM_ParameterTreeBuild)->Unit(benchmark::kMillisecond);
 
@@ -106,8 +108,8 @@ void BM_ParameterTreeBuild_Bare(benchmark::State& State)
                 auto* node = new QTreeWidgetItem(root, {group->DisplayNameCLDefault(), group->Descriptor()});
                 for (int i = 0; i < group->ParamCount(); ++i) {
                     const TYClass_FieldDef* f = group->Param(i);
-                    auto* row = new QTreeWidgetItem(
-                        node, {f->Field_Long(), f->Field_Name(), f->Field_Unit(), f->FieldTypeName(), f->Field_Dic()});
+                    auto* row = new QTreeWidgetItem(node, {f->Field_Long(), f->Field_Name(), f->Field_Unit(),
+                                                           f->FieldTypeName(), f->Field_Dic()});
                     if (!text.isEmpty() && !row->text(0).contains(text, Qt::CaseInsensitive) &&
                         !row->text(1).contains(text, Qt::CaseInsensitive))
                         hidden << row;
@@ -120,8 +122,9 @@ void BM_ParameterTreeBuild_Bare(benchmark::State& State)
             rows += root->childCount();
         }
     benchmark::DoNotOptimize(rows);
-    State.counters["per_rebuild"] = benchmark::Counter(double(State.iterations() * Searches().size()),
-                                                       benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+    State.counters["per_rebuild"] =
+        benchmark::Counter(double(State.iterations() * Searches().size()),
+                           benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }
 BENCHMARK(BM_ParameterTreeBuild_Bare)->Unit(benchmark::kMillisecond);
 

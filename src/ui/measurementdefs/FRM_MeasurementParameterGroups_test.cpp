@@ -241,3 +241,49 @@ TEST_F(ParameterGroupsFrameTest, MovesAndDropsKeepTheDraggedOrder)
 }
 
 }  // namespace
+
+namespace {
+
+using namespace MeasurementDefsTest;
+
+class ParameterGroupsFrameScale : public TMeasurementDefsFixture {};
+
+TEST_F(ParameterGroupsFrameScale, HundredGroupsOfHundredParameters)
+{
+    // The whole tree, and after a search only the matching rows and their
+    // groups (the benchmark builds 20,000; this size keeps the sanitized run short).
+    auto* dt = System->DataTypes()->AddClassToCollection<TYClass_MeasurementDataType>();
+    dt->SetDescriptor(QStringLiteral("BIG"));
+    for (int g = 0; g < 100; ++g) {
+        auto* group =
+            dt->MeasurementParameterGroups()->AddClassToCollection<TYClass_MeasurementParameterGroup>();
+        group->SetDescriptor(QStringLiteral("G%1").arg(g, 2, 10, QLatin1Char('0')));
+        for (int i = 0; i < 100; ++i)
+            group->ParamDefs()->AddField(QStringLiteral("P%1_%2").arg(g).arg(i), QStringLiteral("N"), 10, 2,
+                                         QStringLiteral("Parameter %1 %2").arg(g).arg(i));
+    }
+    dt->MESPARAM_Changed();
+    TYFRM_MeasurementParameterGroupsSYS frame;
+    frame.SetPropertyClassObject(dt->MeasurementParameterGroups(), nullptr);
+    frame.SetupEdits();
+    QTreeWidgetItem* root = frame.Tree()->topLevelItem(0);
+    ASSERT_EQ(root->childCount(), 100);
+    int rows = 0;
+    for (int g = 0; g < root->childCount(); ++g)
+        rows += root->child(g)->childCount();
+    EXPECT_EQ(rows, 10000);
+    frame.findChild<QLineEdit*>(QStringLiteral("EDSearch"))->setText(QStringLiteral("parameter 42 4"));
+    root = frame.Tree()->topLevelItem(0);  // the search built the tree again
+    int shown = 0, groups = 0;
+    for (int g = 0; g < root->childCount(); ++g) {
+        QTreeWidgetItem* group = root->child(g);
+        groups += !group->isHidden();
+        for (int i = 0; i < group->childCount(); ++i)
+            shown += !group->child(i)->isHidden();
+    }
+    // "Parameter 42 4" and "Parameter 42 40" to "Parameter 42 49".
+    EXPECT_EQ(shown, 11);
+    EXPECT_EQ(groups, 1);
+}
+
+}  // namespace
