@@ -36,7 +36,6 @@ namespace {
 
 constexpr int GuidRole = Qt::UserRole + 1;
 constexpr int KMeasurementDataTypeClassID = 578;
-constexpr int KMeasurementDescriptionClassID = 582;
 constexpr int KObjectTypeDefinitionsHolderClassID = 1256;
 constexpr int KDataSequenceTypeClassID = 1283;
 
