@@ -2,14 +2,13 @@
 // a group "G03" through the group dialog, then a parameter through the
 // property dialog with the parameter frame, its unit "mg/l" from the unit
 // picker and 3 decimals; the description saved to a folder and read back
-// holds both. The real dialogs run modal; in the screenshot run (Xvfb) the
-// data type frame and the parameter frame are written as pictures.
+// holds both. The real dialogs run modal (the pictures are taken by the
+// command's road in MeasurementDefScreenshotsCommand_test.cpp).
 #include "foundation/units/TYClass_GUnitSystem.h"
 #include "foundation/units/UnitsTestSupport.h"
 #include "ui/framework/controls/testsupport/WidgetTestSupport.h"
 #include "ui/framework/frames/QuarvoFrameClasses.h"
 #include "ui/measurementdefs/DLG_SelectUnit.h"
-#include "ui/measurementdefs/FRM_MeasurementDataType.h"
 #include "ui/measurementdefs/FRM_MeasurementFieldDef.h"
 #include "ui/measurementdefs/FRM_MeasurementParameterGroups.h"
 #include "ui/measurementdefs/MeasurementDefsTestSupport.h"
@@ -46,11 +45,6 @@ protected:
     {
         QuarvoFrameClasses().Clear();
         FreeQuarvoGUnitSystem();
-    }
-    static void Shot(QWidget* Window, const char* Name)
-    {
-        if (!WidgetTest::ScreenshotFolder().isEmpty())
-            WidgetTest::SaveScreenshot(Window, QString::fromLatin1(Name));
     }
 };
 
@@ -97,7 +91,6 @@ TEST_F(MeasurementDefScreenshots, GroupAndParameterThroughTheDialogs)
         emit type->activated(dbl);
         param->findChild<QAction*>(QStringLiteral("tbx_UnitButton"))->trigger();
         param->findChild<QSpinBox*>(QStringLiteral("Ed_Decimals"))->setValue(3);
-        Shot(Dialog, "measurement-parameter-frame");
         Dialog->findChild<QPushButton*>(QStringLiteral("ButtonOK"))->click();
     });
     frame.AddClick();
@@ -123,11 +116,6 @@ TEST_F(MeasurementDefScreenshots, GroupAndParameterThroughTheDialogs)
     EXPECT_EQ(read->Field_FmtDecimals(), 3);
     EXPECT_EQ(read->Field_Grp(), QStringLiteral("G03"));
     ASSERT_NE(dt->MeasurementParameterGroups()->GROUPS_FindGroup(QStringLiteral("G03")), nullptr);
-
-    TYFRM_MeasurementDataType dataType;
-    dataType.SetPropertyClassObject(DT, nullptr);
-    dataType.SetupEdits();
-    Shot(&dataType, "measurement-datatype-frame");
 }
 
 }  // namespace
