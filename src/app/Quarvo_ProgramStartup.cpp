@@ -99,6 +99,7 @@
 #include "ui/main/TFunc_ObjectManager.h"
 #include "ui/main/TYOM_ObjectGroups.h"
 #include "ui/main/YOM_DocumentArchiveModel.h"
+#include "ui/measurementdefs/Quarvo_MeasurementDefs.h"
 #include "ui/measurements/Quarvo_MeasurementEditor.h"
 #include "ui/measurements/import/TMeth_Import_MeasurementData.h"
 #include "ui/model/Quarvo_ModelEditors.h"
@@ -493,6 +494,8 @@ void RegisterQuarvoProgramClasses()
     RegisterQuarvoMeasurementEditor();
     // The import wizard (154, 54) and the automatic import (128).
     RegisterQuarvoMeasurementImport();
+    // The frames of the system data types that its data-type command opens.
+    RegisterQuarvoMeasurementDefFrames();
     // The conversion frames and the editor of an object type's conversion file.
     RegisterQuarvoConversionEditors();
     // The publication window (95) and the publication frames.

@@ -27,6 +27,7 @@
 #include "graphics/quickview/TYClass_QVLayouts.h"
 #include "model/dictionaries/TYClass_DictionaryRegistration.h"
 #include "model/measurements/model/TYClass_DataSeqImportFilters.h"
+#include "model/measurements/model/TYClass_MeasurementDataType.h"
 #include "model/measurements/model/TYClass_MeasurementDataTypes.h"
 #include "model/measurements/model/TYClass_MeasurementDescription.h"
 #include "model/measurements/model/TYClass_MesValueExtensions.h"
@@ -42,6 +43,7 @@
 #include "ui/graphics/frames/FRM_BasicRectPos.h"
 #include "ui/graphics/frames/FRM_GraphicElementAttributes.h"
 #include "ui/main/TQuarvoMethodHandler.h"
+#include "ui/measurementdefs/FRM_MeasurementDataType.h"
 
 #include <gtest/gtest.h>
 
@@ -128,6 +130,9 @@ TEST_F(ProgramStartupTest, TheFrameRegistryLinksEveryKeyOfTheProgramWhoseFrameEx
               &TYFRM_Collection::QFrameClass);
     EXPECT_EQ(registry.FindClassType(&TYFrame_BasicRectPos::QClass), &TYFRM_BasicRectPos::QFrameClass)
         << "a frame of a library after the framework, handed over at start-up";
+    EXPECT_EQ(registry.FindClassType(&TYClass_MeasurementDataType::QClass),
+              &TYFRM_MeasurementDataType::QFrameClass)
+        << "the system data type's frame, handed over at start-up";
     EXPECT_GE(registry.Count(), 80);
     registry.Clear();
 }

@@ -1,0 +1,27 @@
+#include "ui/measurementdefs/Quarvo_MeasurementDefs.h"
+
+#include "ui/framework/frames/QuarvoFrameClasses.h"
+#include "ui/measurementdefs/DLG_AddParameterGroup.h"
+#include "ui/measurementdefs/FRM_MeasurementDataType.h"
+#include "ui/measurementdefs/FRM_MeasurementFieldDef.h"
+#include "ui/measurementdefs/FRM_MeasurementParameterGroups.h"
+#include "ui/measurementdefs/FRM_ParameterViews.h"
+
+#include <array>
+
+std::span<const TQuarvoFrameClass* const> MeasurementDefFrameClasses()
+{
+    static const std::array<const TQuarvoFrameClass*, 5> frames{
+        &TYFRM_MeasurementDataType::QFrameClass,
+        &TYFRM_MeasurementParameterGroup::QFrameClass,
+        &TYFRM_MeasurementParameterGroupsSYS::QFrameClass,
+        &TYFRM_MeasurementFieldDef::QFrameClass,
+        &TYFRM_FieldDef_FieldUnit::QFrameClass,
+    };
+    return frames;
+}
+
+void RegisterQuarvoMeasurementDefFrames()
+{
+    AddQuarvoFrameList(MeasurementDefFrameClasses());
+}
