@@ -1,0 +1,238 @@
+// "Data checks and calculations" on a query node of the fixture's project:
+// the method list the definitions offer, the checks before a run, and the
+// search and replace in layer and general data with its questions and its
+// protocol. The definitions get a layer table "DEMOLAY" for these tests.
+#include "ui/queries/TMethClassAndCalc.h"
+
+#include "core/testsupport/RecordingViewHandlers.h"
+#include "data/database/TYClass_ProjectParams.h"
+#include "foundation/helpers/Quarvo_UIBridge.h"
+#include "foundation/resources/Quarvo_ResStrings.h"
+#include "model/dbobjecttypes/TQuarvoObjectTypeDatabaseServices.h"
+#include "model/queries/object/TYClass_YQResult.h"
+#include "ui/queries/QueryEditorsTestSupport.h"
+
+#include <QTest>
+
+using namespace QueryEditorsTest;
+
+namespace {
+
+class DataChecks : public Site {
+protected:
+    void SetUp() override
+    {
+        Site::SetUp();
+        if (HasFatalFailure() || IsSkipped()) return;
+        Defs = ObjectTypeDefinitionsOf(Db());
+        ASSERT_NE(Defs, nullptr);
+        Link().ExecuteSQL(QStringLiteral("CREATE TABLE %1 (PRJ_ID VARCHAR(6), LOCID INTEGER, RECID INTEGER, "
+                                         "DEPTH NUMERIC(10,2), SOIL VARCHAR(20))")
+                              .arg(Link().YDO_GetSchemaPrefixTabName(QStringLiteral("LOC_DEMOLAY"))));
+        Well = NewLocation(QStringLiteral("Well 1"));
+        Link().ExecuteSQL(QStringLiteral("UPDATE %1 SET LONGNAME = 'Well 1' WHERE LOCID = :L")
+                              .arg(Link().YDO_GetSchemaPrefixTabName(QStringLiteral("LOC_DEMOLOC"))),
+                          {{QStringLiteral("L"), Well}});
+        for (int r = 1; r <= 3; ++r)
+            Layer(Well, r, "sand");
+        Layer(Well, 4, "clay");
+        QuarvoUIBridge().UIOnShowProtokoll = [this](const QStringList& Lines, const QString&, const QString&) {
+            Protocol = Lines;
+        };
+    }
+    void TearDown() override
+    {
+        Form.reset();
+        QuarvoUIBridge().UIOnShowProtokoll = nullptr;
+        Site::TearDown();
+    }
+    void AddStructure(const char* Desc, bool Calculated)
+    {
+        auto* s = Defs->CoreStructures()->AddClassToCollection<TYClass_TableStructure>();
+        s->Description()->SetTab_Desc(QString::fromLatin1(Desc));
+        s->Description()->SetTab_Type(2);
+        s->Description()->SetIsCalculated(Calculated);
+        s->FieldDefs()->AddField(QStringLiteral("LOCID"), QStringLiteral("N"), 4, 0, 0, 3, QStringLiteral("Object"));
+        s->FieldDefs()->AddField(QStringLiteral("RECID"), QStringLiteral("N"), 4, 0, 0, 0, QStringLiteral("Record"));
+        s->FieldDefs()->AddField(QStringLiteral("DEPTH"), QStringLiteral("N"), 10, 2, 0, 0, QStringLiteral("Depth"));
+        s->FieldDefs()->AddField(QStringLiteral("SOIL"), QStringLiteral("C"), 20, 0, 0, 0, QStringLiteral("Soil"));
+        Defs->FindObjectType(QStringLiteral("DEMO"))->CoreTableNames()->AddString(QString::fromLatin1(Desc));
+    }
+    void Layer(qint32 ID, int RecID, const char* Soil)
+    {
+        Link().ExecuteSQL(QStringLiteral("INSERT INTO %1 (PRJ_ID, LOCID, RECID, DEPTH, SOIL) VALUES (:P, :L, :R, "
+                                         ":D, :S)")
+                              .arg(Link().YDO_GetSchemaPrefixTabName(QStringLiteral("LOC_DEMOLAY"))),
+                          {{QStringLiteral("P"), PrjID},
+                           {QStringLiteral("L"), ID},
+                           {QStringLiteral("R"), RecID},
+                           {QStringLiteral("D"), RecID * 1.0},
+                           {QStringLiteral("S"), QString::fromLatin1(Soil)}});
+    }
+    QStringList Soils()
+    {
+        QStringList soils;
+        QSqlQuery q(QSqlDatabase::database(Link().QtConnectionName()));
+        EXPECT_TRUE(q.exec(QStringLiteral("SELECT SOIL FROM %1 ORDER BY RECID")
+                               .arg(Link().YDO_GetSchemaPrefixTabName(QStringLiteral("LOC_DEMOLAY")))));
+        while (q.next())
+            soils << q.value(0).toString();
+        return soils;
+    }
+    QString StoredName()
+    {
+        return Link().YDO_FDC_ExecuteScalar(QStringLiteral("SELECT LONGNAME FROM %1 WHERE LOCID = %2")
+                                                .arg(Link().YDO_GetSchemaPrefixTabName(QStringLiteral("LOC_DEMOLOC")))
+                                                .arg(Well));
+    }
+    // The window on a stored group of the well, with the layer table in
+    // the definitions unless told.
+    void Open(bool WithLayers = true)
+    {
+        if (WithLayers) AddStructure("DEMOLAY", false);
+        auto group = TY_Quarvo::CreateRoot<TYClass_YQQuery>();
+        group->SetQueryResultType(yqqrt_loc);
+        group->SetQueryExecuteType(yqqet_group);
+        group->QueryResult()->Objects()->AddLocationObject(PrjID, Well, QStringLiteral("Well 1"));
+        Node = AddStoredQuery(QStringLiteral("Wells"), group.get());
+        ASSERT_NE(Node, nullptr);
+        Form = std::make_unique<TMethClassAndCalc>();
+        Form->SetYOMClass(Node);
+        Form->Initialize();
+        ASSERT_TRUE(Form->PrepareNode());
+    }
+    void Choose(int Method)
+    {
+        const int row = int(Form->Methods.indexOf(Method));
+        ASSERT_GE(row, 0) << Method;
+        Form->LBMeth->setCurrentRow(row);
+    }
+    void Search(int Method, const QString& Field, const QString& Find, const QString& Replace)
+    {
+        Choose(Method);
+        Form->CBFields->setCurrentIndex(Form->CBFields->findText(Field, Qt::MatchEndsWith));
+        ASSERT_GE(Form->CBFields->currentIndex(), 0) << Field.toStdString();
+        Form->EDSearch->setText(Find);
+        Form->EdReplace->setText(Replace);
+        QTest::mouseClick(Form->ButtonExecute, Qt::LeftButton);
+    }
+
+    TYClass_ObjectTypeDefinitions* Defs = nullptr;
+    qint32 Well = 0;
+    TYOMDB_ObjectQuery* Node = nullptr;
+    std::unique_ptr<TMethClassAndCalc> Form;
+    QStringList Protocol;
+};
+
+TEST(DataChecksMethods, OfferedInTheirOrderByTheirConditions)
+{
+    EXPECT_EQ(DataChecksMethodNumbers(false, false, false), (QList<int>{0, 1, 2, 10}));
+    EXPECT_EQ(DataChecksMethodNumbers(true, false, false), (QList<int>{0, 1, 2, 9, 10}));
+    EXPECT_EQ(DataChecksMethodNumbers(true, true, true), (QList<int>{0, 1, 2, 9, 4, 5, 6, 7, 8, 3, 10}));
+    EXPECT_EQ(DataChecksMethodNumbers(false, false, true), (QList<int>{0, 1, 2, 3, 10}));
+    EXPECT_EQ(DataChecksClosedQuote(QStringLiteral("'sand")), QStringLiteral("'sand'"));
+    EXPECT_EQ(DataChecksClosedQuote(QStringLiteral("'")), QStringLiteral("''"));
+    EXPECT_EQ(DataChecksClosedQuote(QStringLiteral("'sand'")), QStringLiteral("'sand'"));
+    EXPECT_EQ(DataChecksClosedQuote(QStringLiteral("sand'")), QStringLiteral("sand'"));
+}
+
+TEST_F(DataChecks, TheListFollowsTheDefinitions)
+{
+    Open(false);
+    EXPECT_EQ(Form->Methods, (QList<int>{0, 1, 2, 10}));
+    ASSERT_EQ(Form->LBMeth->count(), 4);
+    EXPECT_EQ(Form->LBMeth->item(0)->text(), GetResString(1635));
+    EXPECT_EQ(Form->LBMeth->item(3)->text(), GetResStringColon(2171) + QLatin1Char(' ') + GetResString(3525));
+    EXPECT_EQ(Form->Panels->currentWidget(), Form->PNSyntax);
+    // A layer table makes the type one of layer queries, a calculated one
+    // offers the summary.
+    AddStructure("DEMOLAY", false);
+    ASSERT_TRUE(Form->PrepareNode());
+    EXPECT_EQ(Form->Methods, (QList<int>{0, 1, 2, 4, 5, 6, 7, 8, 10}));
+    AddStructure("DEMOSUM", true);
+    ASSERT_TRUE(Form->PrepareNode());
+    EXPECT_EQ(Form->Methods, (QList<int>{0, 1, 2, 9, 4, 5, 6, 7, 8, 10}));
+    Choose(5);
+    EXPECT_EQ(Form->Panels->currentWidget(), Form->PNYLQ);
+    EXPECT_FALSE(Form->ButtonExecute->isEnabled()) << "no operation chosen";
+    Choose(9);
+    EXPECT_EQ(Form->Panels->currentWidget(), Form->PNHint);
+    Choose(10);
+    EXPECT_FALSE(Form->ButtonExecute->isEnabled()) << "no template chosen";
+}
+
+TEST_F(DataChecks, ChecksBeforeARun)
+{
+    Open();
+    RecordingDialogs dialogs;
+    Search(1, QStringLiteral("[SOIL]"), QStringLiteral("   "), QStringLiteral("x"));
+    ASSERT_EQ(dialogs.Shown.size(), 1);
+    EXPECT_TRUE(dialogs.Shown[0].endsWith(GetResString(1696))) << dialogs.Shown[0].toStdString();
+    EXPECT_TRUE(Protocol.isEmpty());
+
+    // The result names take 34 characters.
+    Choose(0);
+    QTest::keyClicks(Form->YLQEdSCom, QString(35, QLatin1Char('n')));
+    EXPECT_EQ(Form->YLQEdSCom->text().size(), 34);
+    EXPECT_EQ(Form->ED_YLQ1->maxLength(), 34);
+
+    // A write-protected project: the message, nothing saved.
+    dialogs.Shown.clear();
+    Db().PROJECT_Needed(PrjID)->GetProjectParams()->SetPrjOptions(prjo_ReadOnly);
+    Search(1, QStringLiteral("[SOIL]"), QStringLiteral("sand"), QStringLiteral("gravel"));
+    ASSERT_EQ(dialogs.Shown.size(), 1);
+    EXPECT_TRUE(dialogs.Shown[0].endsWith(GetResString(2624))) << dialogs.Shown[0].toStdString();
+    EXPECT_EQ(Soils(), (QStringList{"sand", "sand", "sand", "clay"}));
+}
+
+TEST_F(DataChecks, SearchAndReplaceInLayerDataWritesItsProtocol)
+{
+    Open();
+    RecordingDialogs dialogs;
+    Search(1, QStringLiteral("[SOIL]"), QStringLiteral("sand"), QStringLiteral("gravel"));
+    EXPECT_TRUE(dialogs.Shown.isEmpty()) << dialogs.Shown.join(u'\n').toStdString();
+    EXPECT_EQ(Soils(), (QStringList{"gravel", "gravel", "gravel", "clay"}));
+    ASSERT_GE(Protocol.size(), 4);
+    EXPECT_EQ(Protocol[0], GetResStringFmt(2188, {3, QStringLiteral("sand")}));
+    EXPECT_EQ(Protocol[1], QString(60, QLatin1Char('_')));
+    EXPECT_EQ(Protocol.last(), QStringLiteral("(0003)  Well 1"));
+
+    // "*" replaces every value of the field: asked in layer data too, and
+    // No changes nothing.
+    Protocol.clear();
+    dialogs.Answer = mrNo;
+    Search(1, QStringLiteral("[SOIL]"), QStringLiteral("*"), QStringLiteral("x"));
+    ASSERT_EQ(dialogs.Shown.size(), 1);
+    EXPECT_TRUE(dialogs.Shown[0].endsWith(GetResString(6191)));
+    EXPECT_EQ(Soils(), (QStringList{"gravel", "gravel", "gravel", "clay"}));
+    EXPECT_TRUE(Protocol.isEmpty());
+}
+
+TEST_F(DataChecks, GeneralDataAsksForAllAndForEmptyEntries)
+{
+    Open();
+    RecordingDialogs dialogs;
+    dialogs.Answer = mrNo;
+    Search(2, QStringLiteral("[LONGNAME]"), QStringLiteral("*"), QStringLiteral("Renamed"));
+    ASSERT_EQ(dialogs.Shown.size(), 1);
+    EXPECT_TRUE(dialogs.Shown[0].endsWith(GetResString(6191)));
+    EXPECT_EQ(StoredName(), QStringLiteral("Well 1"));
+
+    // An empty search asks for the empty entries, then searches "* *": the
+    // well's name is not empty (its blank is no pattern), so nothing
+    // changes, and the protocol names the empty search.
+    dialogs.Shown.clear();
+    dialogs.Answer = mrYes;
+    Search(2, QStringLiteral("[LONGNAME]"), QString(), QStringLiteral("Renamed"));
+    ASSERT_EQ(dialogs.Shown.size(), 1);
+    EXPECT_TRUE(dialogs.Shown[0].endsWith(GetResString(6199)));
+    ASSERT_FALSE(Protocol.isEmpty());
+    EXPECT_EQ(Protocol[0], GetResStringFmt(2188, {0, QString()}));
+    EXPECT_EQ(StoredName(), QStringLiteral("Well 1"));
+
+    Search(2, QStringLiteral("[LONGNAME]"), QStringLiteral("Well 1"), QStringLiteral("Renamed"));
+    EXPECT_EQ(StoredName(), QStringLiteral("Renamed"));
+    EXPECT_EQ(Protocol.last(), QStringLiteral("(0001)  Renamed"));
+}
+
+}  // namespace
