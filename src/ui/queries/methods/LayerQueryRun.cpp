@@ -27,8 +27,8 @@ QUARVO_CLASS_IMPL(TYClass_QueryMethod_LayerQuery)
 
 namespace {
 
-const char* const LayerFields[] = {"PRJ_ID",    "LOCID",  "RECID",     "YLQ_ID",   "DEPTHFROM",
-                                   "DEPTHTO",   "THICKNESS", "RES_ID", "RES_VALUE", "RES_ERR"};
+const char* const LayerFields[] = {"PRJ_ID",  "LOCID",     "RECID",  "YLQ_ID",    "DEPTHFROM",
+                                   "DEPTHTO", "THICKNESS", "RES_ID", "RES_VALUE", "RES_ERR"};
 
 // A value of a result record for its column: empty numbers are NULL.
 QVariant ColumnValue(const TYClass_Record& Record, int Field, bool Text)
@@ -79,9 +79,10 @@ QString LayerQueryOperationTypeText(TSVQ_Operation Kind)
 
 int TYClass_QueryMethod_LayerQuery::Execute(TYClass_Database& Database, const TYClass_YQQuery& Query,
                                             qint64& RunID, qint64 Option, const QString& Comment,
-                                            TYClass_YQQuery* ProblemGroup, int OperationID, TSVQ_Operation Kind,
-                                            TYClass_SVQ_LayerQuery& LayerQuery, const QString& SourceFile,
-                                            TYClass_PrjDefItems* Definitions, const QString& Pool)
+                                            TYClass_YQQuery* ProblemGroup, int OperationID,
+                                            TSVQ_Operation Kind, TYClass_SVQ_LayerQuery& LayerQuery,
+                                            const QString& SourceFile, TYClass_PrjDefItems* Definitions,
+                                            const QString& Pool)
 {
     RunID = 0;
     LayerRows = 0;
@@ -154,9 +155,10 @@ int TYClass_QueryMethod_LayerQuery::Execute(TYClass_Database& Database, const TY
     int problems = 0;
     bool incomplete = true;
     auto markIncomplete = [&] {
-        link.ExecuteSQL(QStringLiteral("UPDATE %1 SET OP_OPT = :P WHERE YLQ_ID = :R")
-                            .arg(link.YDO_GetSchemaPrefixTabName(QStringLiteral("YLQ_EXECUTE"))),
-                        {{QStringLiteral("P"), Option | LayerQueryRunIncomplete}, {QStringLiteral("R"), RunID}});
+        link.ExecuteSQL(
+            QStringLiteral("UPDATE %1 SET OP_OPT = :P WHERE YLQ_ID = :R")
+                .arg(link.YDO_GetSchemaPrefixTabName(QStringLiteral("YLQ_EXECUTE"))),
+            {{QStringLiteral("P"), Option | LayerQueryRunIncomplete}, {QStringLiteral("R"), RunID}});
     };
     auto process = [&](TYClass_QuarvoObject& Object, const TYClass_YQResultObject& Result,
                        const QString& Descriptor) {
@@ -176,8 +178,8 @@ int TYClass_QueryMethod_LayerQuery::Execute(TYClass_Database& Database, const TY
         work->ClearRecords();
         LayerQuery.SVQMain_InitLayerQueryExecute(Object.SVQ_GetLayerQueryInfo(Descriptor));
         bool notUnique = false;
-        if (LayerQuery.SVQMain_CalcOperationLayer(Kind, *layers, OperationID, Result.PRJID(), int(RunID), *work,
-                                                  0, notUnique)) {
+        if (LayerQuery.SVQMain_CalcOperationLayer(Kind, *layers, OperationID, Result.PRJID(), int(RunID),
+                                                  *work, 0, notUnique)) {
             TYDOUnitOfWork unit(link);
             InsertLayerRows(link, *work);
             unit.Commit();
@@ -195,7 +197,8 @@ int TYClass_QueryMethod_LayerQuery::Execute(TYClass_Database& Database, const TY
         RunQueryMethod(
             Database, Query, 4084, QueryMethodTables({1, 2, 16, 18, 19}), false, Run,
             [&](TYClass_QuarvoObject& Object, const TYClass_YQResultObject& Result) {
-                if (Object.ObjectDescriptor().compare(LayerQuery.ObjectTypeDesc(), Qt::CaseInsensitive) != 0) {
+                if (Object.ObjectDescriptor().compare(LayerQuery.ObjectTypeDesc(), Qt::CaseInsensitive) !=
+                    0) {
                     AddProblem(ProblemGroup, Result, "LOCTYPE: ");
                     ++problems;
                     return;

@@ -40,8 +40,8 @@ public:
     // is one; returns their number.
     int Execute(TYClass_Database& Database, const TYClass_YQQuery& Query, qint64& RunID, qint64 Option,
                 const QString& Comment, TYClass_YQQuery* ProblemGroup, int OperationID, TSVQ_Operation Kind,
-                TYClass_SVQ_LayerQuery& LayerQuery, const QString& SourceFile, TYClass_PrjDefItems* Definitions,
-                const QString& Pool);
+                TYClass_SVQ_LayerQuery& LayerQuery, const QString& SourceFile,
+                TYClass_PrjDefItems* Definitions, const QString& Pool);
     TQueryMethodRun Run;
     // The layer rows written by the last run.
     int LayerRows = 0;

@@ -63,10 +63,7 @@ protected:
         return Method->Execute(*db, Query, Run, 0, QStringLiteral("Result"), Group, OperationID, glqo_class,
                                *Layered, File, &Definitions, QStringLiteral("ABC123"));
     }
-    qint64 Scalar(const QString& SQL)
-    {
-        return Link().YDO_FDC_ExecuteScalar(SQL).toLongLong();
-    }
+    qint64 Scalar(const QString& SQL) { return Link().YDO_FDC_ExecuteScalar(SQL).toLongLong(); }
     qint64 Rows(const char* Table_, qint64 Run)
     {
         return Scalar(QStringLiteral("SELECT COUNT(*) FROM %1 WHERE YLQ_ID = %2")
@@ -129,10 +126,11 @@ TEST_F(QueryMethodSystemsLayerQuery, TwoRunsGetConsecutiveNumbersAndTheirOwnRows
                        "THEN 2 ELSE 0 END FROM %1 WHERE PRJ_ID = 'ABC123' ORDER BY LOCID, RECID")
             .arg(Table(QStringLiteral("LOC_SOILLAY"))));
     for (qint64 run : {first, second}) {
-        const QStringList rows = Select(QStringLiteral("SELECT LOCID, RECID, DEPTHTO, RES_ID FROM %1 WHERE "
-                                                       "YLQ_ID = %2 AND PRJ_ID = 'ABC123' ORDER BY LOCID, RECID")
-                                            .arg(Table(QStringLiteral("YLQ_LAYER")))
-                                            .arg(run));
+        const QStringList rows =
+            Select(QStringLiteral("SELECT LOCID, RECID, DEPTHTO, RES_ID FROM %1 WHERE "
+                                  "YLQ_ID = %2 AND PRJ_ID = 'ABC123' ORDER BY LOCID, RECID")
+                       .arg(Table(QStringLiteral("YLQ_LAYER")))
+                       .arg(run));
         EXPECT_EQ(rows, expected) << run;
         EXPECT_EQ(Rows("YLQ_EXECUTE", run), 1);
         EXPECT_EQ(Rows("YLQ_RESDESC", run), 2);

@@ -41,7 +41,8 @@ std::vector<LayerSummary::Merged> LayerSummary::Merge(std::vector<IntervalList> 
     for (const IntervalList& l : Lists)
         if (!l.empty()) smallest = std::min(smallest, l.front().From);
     for (IntervalList& l : Lists)
-        if (!l.empty() && l.front().From > smallest) l.push_front({smallest, l.front().From, QString(), false});
+        if (!l.empty() && l.front().From > smallest)
+            l.push_front({smallest, l.front().From, QString(), false});
     const int columns = int(Lists.size());
     while (any()) {
         int picked = -1;
@@ -74,7 +75,8 @@ std::vector<LayerSummary::Merged> LayerSummary::Merge(std::vector<IntervalList> 
         if (merged.size() >= 2 && merged[merged.size() - 1].Values == merged[merged.size() - 2].Values)
             merged.erase(merged.end() - 2);
     }
-    std::stable_sort(merged.begin(), merged.end(), [](const Merged& A, const Merged& B) { return A.To < B.To; });
+    std::stable_sort(merged.begin(), merged.end(),
+                     [](const Merged& A, const Merged& B) { return A.To < B.To; });
     return merged;
 }
 

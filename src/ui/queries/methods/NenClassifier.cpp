@@ -124,7 +124,10 @@ void Append(QString& Field, const QString& Text, bool WithComma)
     Field += Text;
 }
 
-bool Is(double V, int Whole) { return V == double(Whole); }
+bool Is(double V, int Whole)
+{
+    return V == double(Whole);
+}
 
 QString Upper(const QString& Text)
 {
@@ -250,10 +253,14 @@ NenResult NenClassifier::Classify(const NenSample& S)
         Append(R.GRSOORT, QStringLiteral("V"), true);
         const char* code = "Vm";
         const char* addition = "m";
-        if (S.VZK == QLatin1Char('K') && Is(S.VPZK, 1)) code = "Vk1", addition = "k1";
-        else if (S.VZK == QLatin1Char('K') && Is(S.VPZK, 3)) code = "Vk3", addition = "k3";
-        else if (S.VZK == QLatin1Char('Z') && Is(S.VPZK, 1)) code = "Vz1", addition = "z1";
-        else if (S.VZK == QLatin1Char('Z') && Is(S.VPZK, 3)) code = "Vz3", addition = "z3";
+        if (S.VZK == QLatin1Char('K') && Is(S.VPZK, 1))
+            code = "Vk1", addition = "k1";
+        else if (S.VZK == QLatin1Char('K') && Is(S.VPZK, 3))
+            code = "Vk3", addition = "k3";
+        else if (S.VZK == QLatin1Char('Z') && Is(S.VPZK, 1))
+            code = "Vz1", addition = "z1";
+        else if (S.VZK == QLatin1Char('Z') && Is(S.VPZK, 3))
+            code = "Vz3", addition = "z3";
         R.KODE = QString::fromLatin1(code);
         Append(R.TOEVOEG, QString::fromLatin1(addition), true);
     }
@@ -266,14 +273,19 @@ NenResult NenClassifier::Classify(const NenSample& S)
 
     // Step 3: gradation.
     if (coarse) {
-        if (S.GRADATIE == QLatin1String("W")) R.TOEVGRADAT = QStringLiteral("W");
-        else if (S.GRADATIE == QLatin1String("P")) R.TOEVGRADAT = QStringLiteral("P");
-        else if (S.GRADATIE == QLatin1String("PU")) R.TOEVGRADAT = QStringLiteral("Pu");
-        else if (S.GRADATIE == QLatin1String("PG")) R.TOEVGRADAT = QStringLiteral("Pg");
+        if (S.GRADATIE == QLatin1String("W"))
+            R.TOEVGRADAT = QStringLiteral("W");
+        else if (S.GRADATIE == QLatin1String("P"))
+            R.TOEVGRADAT = QStringLiteral("P");
+        else if (S.GRADATIE == QLatin1String("PU"))
+            R.TOEVGRADAT = QStringLiteral("Pu");
+        else if (S.GRADATIE == QLatin1String("PG"))
+            R.TOEVGRADAT = QStringLiteral("Pg");
     }
 
     // Step 4: compactness or consistency.
-    if (coarse) R.TOEVCOMPAC = ClassOf(Compactness, S.COMPACTHEI);
+    if (coarse)
+        R.TOEVCOMPAC = ClassOf(Compactness, S.COMPACTHEI);
     else if (G == 50 || G == 60 || G == 70) {
         for (const char* c : {"SL", "MSL", "MV", "V", "H"})
             if (S.VVASTHEID == QLatin1String(c)) R.TOEVCOMPAC = S.VVASTHEID;
@@ -282,9 +294,12 @@ NenResult NenClassifier::Classify(const NenSample& S)
     // Step 5: humus.
     for (const HumusRule& h : Humus) {
         if (h.Group != G) continue;
-        if (h.H1.Holds(S.PORGSTOF)) R.TOEVHUMUS = QStringLiteral("h1");
-        else if (h.H2.Holds(S.PORGSTOF)) R.TOEVHUMUS = QStringLiteral("h2");
-        else if (h.H3.Holds(S.PORGSTOF)) R.TOEVHUMUS = QStringLiteral("h3");
+        if (h.H1.Holds(S.PORGSTOF))
+            R.TOEVHUMUS = QStringLiteral("h1");
+        else if (h.H2.Holds(S.PORGSTOF))
+            R.TOEVHUMUS = QStringLiteral("h2");
+        else if (h.H3.Holds(S.PORGSTOF))
+            R.TOEVHUMUS = QStringLiteral("h3");
     }
     if (!R.TOEVHUMUS.isEmpty()) Append(R.TOEVOEG, R.TOEVHUMUS, true);
 
@@ -296,13 +311,16 @@ NenResult NenClassifier::Classify(const NenSample& S)
     } else if (G == 70) {
         R.TOEVVERWER = QStringLiteral("I");
         for (int i = 2; i <= 5; ++i)
-            if (S.VVERWERING == QStringLiteral("V%1").arg(i)) R.TOEVVERWER = QString::fromLatin1(Roman[i - 1]);
+            if (S.VVERWERING == QStringLiteral("V%1").arg(i))
+                R.TOEVVERWER = QString::fromLatin1(Roman[i - 1]);
     }
 
     // Step 7: clay/loam layering.
     if (G == 30 || G == 40 || G == 50) {
-        if (Is(S.KLEI_LEEML, 1)) R.TOEVKLEILA = QStringLiteral("1");
-        else if (Is(S.KLEI_LEEML, 2)) R.TOEVKLEILA = QStringLiteral("2");
+        if (Is(S.KLEI_LEEML, 1))
+            R.TOEVKLEILA = QStringLiteral("1");
+        else if (Is(S.KLEI_LEEML, 2))
+            R.TOEVKLEILA = QStringLiteral("2");
     }
 
     if (G != 0) {
@@ -320,9 +338,12 @@ NenResult NenClassifier::Classify(const NenSample& S)
 
     if (G == 40 || G == 50 || G == 60) {
         // Step 10: lime/peat.
-        if (S.LMPK == QLatin1String("L")) R.TOEVLMPK = QStringLiteral("B");
-        else if (S.LMPK == QLatin1String("M")) R.TOEVLMPK = QStringLiteral("M");
-        else if (S.LMPK == QLatin1String("PK")) R.TOEVLMPK = QStringLiteral("Pk");
+        if (S.LMPK == QLatin1String("L"))
+            R.TOEVLMPK = QStringLiteral("B");
+        else if (S.LMPK == QLatin1String("M"))
+            R.TOEVLMPK = QStringLiteral("M");
+        else if (S.LMPK == QLatin1String("PK"))
+            R.TOEVLMPK = QStringLiteral("Pk");
         // Step 11: gravel.
         R.TOEVGRIND = ClassOf(GravelAddition, S.PERCGRIND);
         if (!R.TOEVGRIND.isEmpty()) Append(R.TOEVOEG, R.TOEVGRIND, true);

@@ -49,7 +49,10 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(
         NenCase{"WorkedExample",
                 {{"P002", "3"}, {"P063", "12"}, {"PORGSTOF", "4"}, {"PERCGRIND", "8"}, {"D50", "250"}},
-                40, "Zs2", "Zmg", "s2,h2,g2"},
+                40,
+                "Zs2",
+                "Zmg",
+                "s2,h2,g2"},
         NenCase{"Clay8IsSand", {{"P002", "8"}, {"P063", "20"}}, 40, "Zs3", "Z", "s3"},
         NenCase{"Clay9IsClay", {{"P002", "9"}}, 60, "Ks4", "K", "s4"},
         NenCase{"Clay25IsKs3NotKz1", {{"P002", "25"}, {"PERCZAND", "60"}}, 60, "Ks3", "K", "s3"},
@@ -66,8 +69,12 @@ INSTANTIATE_TEST_SUITE_P(
         NenCase{"StonesWithoutBlocks", {{"P63", "10"}}, 0, "", "", ""},
         NenCase{"Blocks", {{"P200", "30"}}, 10, "B", "B", ""},
         NenCase{"Rock", {{"P200", "95"}}, 80, "R", "R", ""},
-        NenCase{"PeatLowerCaseAdmixture", {{"VVERWERING", "v3"}, {"VZK", "k"}, {"VPZK", "1"}}, 70, "Vk1",
-                "V", "k1"},
+        NenCase{"PeatLowerCaseAdmixture",
+                {{"VVERWERING", "v3"}, {"VZK", "k"}, {"VPZK", "1"}},
+                70,
+                "Vk1",
+                "V",
+                "k1"},
         NenCase{"PeatPlain", {{"VVERWERING", "V2"}}, 70, "Vm", "V", "m"},
         NenCase{"NothingMeasured", {{"VVERWERING", "  "}}, 0, "", "", ""}),
     [](const testing::TestParamInfo<NenCase>& Info) { return std::string(Info.param.Name); });
@@ -90,7 +97,8 @@ TEST(NenClassifier, PermeabilityGapsGiveNoClass)
     struct {
         const char* K;
         const char* Class;
-    } const cases[] = {{"0.495", ""}, {"0.49", "K1"}, {"0.5", "K2"}, {"", ""}, {"1000", "K5"}, {"1000.01", ""}};
+    } const cases[] = {{"0.495", ""}, {"0.49", "K1"}, {"0.5", "K2"},
+                       {"", ""},      {"1000", "K5"}, {"1000.01", ""}};
     for (const auto& c : cases)
         EXPECT_EQ(ClassifyFields({{"P002", "3"}, {"P063", "12"}, {"K_WAARDE", c.K}}).TOEVKWAAR,
                   QLatin1String(c.Class))

@@ -215,7 +215,8 @@ void TYClass_QueryMethod_CalcLayerSumTables::Execute(TYClass_Database& Database,
                    [&](TYClass_QuarvoObject& Object, const TYClass_YQResultObject&) {
                        bool built = false;
                        for (TYClass_TableStructure* s : Object.ObjectTypeDataStructures(2))
-                           if (s->GetDescription()->IsCalculated()) built |= BuildLayerSummaryTable(Object, *s);
+                           if (s->GetDescription()->IsCalculated())
+                               built |= BuildLayerSummaryTable(Object, *s);
                        if (built) access->OBJECT_SaveData(Database, Object, {});
                    });
 }

@@ -7,8 +7,8 @@
 #pragma once
 
 #include "core/TY_Resources.h"
-#include "data/database/Quarvo_DatabaseClasses.h"
 #include "data/database/DatabaseServiceFakes.h"
+#include "data/database/Quarvo_DatabaseClasses.h"
 #include "data/database/TYClass_Database.h"
 #include "data/database/TYClass_ProjectParams.h"
 #include "data/database/testsupport/PreparedDatabaseTest.h"
@@ -40,12 +40,11 @@ struct Field {
     int Decimals;
 };
 
-inline const char* const NenInputs[] = {"P002",      "P063",     "P2",   "P63", "P200", "PERCZAND",
-                                         "PORGSTOF",  "PERCGRIND", "D50",  "VZK", "VPZK", "VVERWERING",
-                                         "K_WAARDE"};
-inline const char* const NenOutputs[] = {"GROEP",      "KODE",       "GRSOORT",   "TOEVOEG",
-                                          "BIJMENG",    "TOEVMEDIAA", "TOEVHUMUS", "TOEVGRIND",
-                                          "TOEVKWAAR"};
+inline const char* const NenInputs[] = {"P002",     "P063",       "P2",        "P63", "P200",
+                                        "PERCZAND", "PORGSTOF",   "PERCGRIND", "D50", "VZK",
+                                        "VPZK",     "VVERWERING", "K_WAARDE"};
+inline const char* const NenOutputs[] = {"GROEP",      "KODE",      "GRSOORT",   "TOEVOEG",  "BIJMENG",
+                                         "TOEVMEDIAA", "TOEVHUMUS", "TOEVGRIND", "TOEVKWAAR"};
 
 class MethodsBase : public DatabaseTest::PreparedDatabaseTestBase {
 protected:
@@ -101,8 +100,8 @@ protected:
             names << QStringLiteral("LOC_") + QLatin1String(t);
             names << QStringLiteral("HIS_") + QLatin1String(t);
         }
-        names << QStringLiteral("LOC_OTHLOC") << QStringLiteral("YLQ_EXECUTE") << QStringLiteral("YLQ_RESDESC")
-              << QStringLiteral("YLQ_LAYER");
+        names << QStringLiteral("LOC_OTHLOC") << QStringLiteral("YLQ_EXECUTE")
+              << QStringLiteral("YLQ_RESDESC") << QStringLiteral("YLQ_LAYER");
         DropTablesAndSystemTables(names);
     }
     void SetUp() override

@@ -111,9 +111,9 @@ TEST_F(QueryMethods, SearchAndReplaceWritesTheProtocolLine)
     auto replace = TY_Quarvo::CreateRoot<TYClass_QueryMethod_SearchAndReplace>();
     int protectedCount = -1;
     QStringList protocol;
-    EXPECT_EQ(replace->Execute(*db, *query, false, protectedCount, protocol, QueryMethodTables({1, 2, 18, 19}),
-                               QStringLiteral("gravel"), QStringLiteral("sand"), QStringLiteral("SOIL"),
-                               QStringLiteral("SOILLAY")),
+    EXPECT_EQ(replace->Execute(*db, *query, false, protectedCount, protocol,
+                               QueryMethodTables({1, 2, 18, 19}), QStringLiteral("gravel"),
+                               QStringLiteral("sand"), QStringLiteral("SOIL"), QStringLiteral("SOILLAY")),
               3);
     EXPECT_EQ(protectedCount, 0);
     EXPECT_EQ(protocol, QStringList{QStringLiteral("(0003)  B1")});
@@ -144,7 +144,8 @@ TEST_F(QueryMethods, CancelAndLoadFailuresAreReportedAndTheRunGoesOn)
     auto nen = TY_Quarvo::CreateRoot<TYClass_QueryMethod_CalcNEN>();
     nen->Execute(*db, *query);
     ASSERT_EQ(nen->Run.Problems.size(), 1);
-    EXPECT_TRUE(nen->Run.Problems[0].startsWith(QStringLiteral("Gone: "))) << nen->Run.Problems[0].toStdString();
+    EXPECT_TRUE(nen->Run.Problems[0].startsWith(QStringLiteral("Gone: ")))
+        << nen->Run.Problems[0].toStdString();
     EXPECT_EQ(Rows("NLGCLAAG", 4, {"KODE"}), QStringList{"Zs2"});
 }
 
