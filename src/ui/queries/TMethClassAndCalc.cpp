@@ -74,8 +74,8 @@ QString CalcBracket(const QString& Entry)
 
 QString CalcStampedName(quint32 ResID)
 {
-    return GetResString(ResID) + QLatin1Char(' ') + QLocale().toString(QDateTime::currentDateTime(),
-                                                                          QLocale::ShortFormat);
+    return GetResString(ResID) + QLatin1Char(' ') +
+           QLocale().toString(QDateTime::currentDateTime(), QLocale::ShortFormat);
 }
 
 QuarvoPtr<TYClass_YQQuery> CalcNewGroup(const QString& Name)
@@ -219,7 +219,8 @@ TMethClassAndCalc::TMethClassAndCalc(QWidget* Parent) : TQuarvoMethodForm(Parent
 
     PNHint = CalcNamed(new QWidget(Panels), "PNHint");
     auto* hint = new QVBoxLayout(PNHint);
-    hint->addWidget(CalcText(PNHint, GetResString(5905) + QStringLiteral("\n\n") + GetResString(5906), "TheHint"));
+    hint->addWidget(
+        CalcText(PNHint, GetResString(5905) + QStringLiteral("\n\n") + GetResString(5906), "TheHint"));
     hint->addStretch(1);
 
     PNDataSeq = CalcNamed(new QWidget(Panels), "PNDataSeq");
@@ -269,7 +270,8 @@ bool TMethClassAndCalc::PrepareNode()
     Database = nullptr;
     if (!node->GetObjectPrjDefInfo(Database, PrjDefItem, PrjDefs, PrjDefsPool) || !Database) return false;
     Definitions = ObjectTypeDefinitionsOf(*Database);
-    GroundDescriptor = Definitions ? Definitions->GroundDescription_GetObjectStructureDescriptor() : QString();
+    GroundDescriptor =
+        Definitions ? Definitions->GroundDescription_GetObjectStructureDescriptor() : QString();
     COB_YLQ1->clear();
     if (TSVQ_LayerQueries* cache = QuarvoLayerQueries()) {
         QStringList queries;
@@ -338,8 +340,8 @@ void TMethClassAndCalc::LBMethClick()
         RPLBDesc->setText(GetResString(method == 1 ? 2545 : 6193));
         QStringList tables;
         if (Definitions)
-            Definitions->AddTableNames(QString(), tables, false, method == 1 ? QList<int>{2, 18, 19} : QList<int>{1},
-                                       method == 1);
+            Definitions->AddTableNames(QString(), tables, false,
+                                       method == 1 ? QList<int>{2, 18, 19} : QList<int>{1}, method == 1);
         CBTabs->blockSignals(true);
         CBTabs->clear();
         CBTabs->addItems(tables);
@@ -368,8 +370,9 @@ void TMethClassAndCalc::CBTabsClick()
         TableShort = TableFull = bracket;
     }
     CBFields->clear();
-    const TYClass_TableStructure* s =
-        Definitions && !TableShort.isEmpty() ? Definitions->FindDefinitionsCoreStructure(TableShort) : nullptr;
+    const TYClass_TableStructure* s = Definitions && !TableShort.isEmpty()
+                                          ? Definitions->FindDefinitionsCoreStructure(TableShort)
+                                          : nullptr;
     if (!s) return;
     const TYClass_FieldDefs* fields = s->FieldDefs();
     const int first = s->GetDescription()->Tab_Type() == 1 ? 2 : s->GetDepthToFldNr() + 1;
@@ -418,7 +421,8 @@ bool TMethClassAndCalc::SingleConditionField(QString& ObjectType, QString& Field
 {
     const QString bracket = CalcBracket(CBYLQSingleFields->currentText());
     const qsizetype dot = bracket.indexOf(QLatin1Char('.'));
-    if (dot < 0 || !Definitions) return false;  // layer variables of the ground description: no dictionary here
+    if (dot < 0 || !Definitions)
+        return false;  // layer variables of the ground description: no dictionary here
     ObjectType = bracket.left(dot);
     Field = bracket.mid(dot + 1);
     const TYClass_TableStructure* s = Definitions->GetLayerQueryTableStructure(ObjectType);
@@ -609,8 +613,8 @@ void TMethClassAndCalc::RunLayerQuery(TYClass_YQQuery& Query, TYClass_SVQ_LayerQ
 {
     QuarvoPtr<TYClass_YQQuery> group = ProblemGroup ? CalcNewGroup(CalcStampedName(4416)) : nullptr;
     auto run = TY_Quarvo::CreateRoot<TYClass_QueryMethod_LayerQuery>();
-    const int problems = run->Execute(*Database, Query, LastRunID, Option, ResultName, group.get(), OperationID,
-                                      Kind, LayerQuery, SourceFile, PrjDefs, PrjDefsPool);
+    const int problems = run->Execute(*Database, Query, LastRunID, Option, ResultName, group.get(),
+                                      OperationID, Kind, LayerQuery, SourceFile, PrjDefs, PrjDefsPool);
     QStringList lines{GetResStringFmt(4418, {int(LastRunID)})};
     lines << run->Run.Problems;
     if (group && problems > 0) {
@@ -621,7 +625,8 @@ void TMethClassAndCalc::RunLayerQuery(TYClass_YQQuery& Query, TYClass_SVQ_LayerQ
         QuarvoPtr<TYClass_YQQuery> result = TY_Quarvo::CreateRoot<TYClass_YQQuery>();
         result->SetQueryResultType(yqqrt_loc);
         result->SetQueryType(yqyqt_User);
-        LastResultQueryName = ResultName + QStringLiteral(" [") + QString::number(LastRunID) + QLatin1Char(']');
+        LastResultQueryName =
+            ResultName + QStringLiteral(" [") + QString::number(LastRunID) + QLatin1Char(']');
         result->SetQueryName(LastResultQueryName);
         result->InitYLQQuery(qint32(LastRunID), Kind != glqo_calculation);
         StoreQuery(*result);

@@ -60,9 +60,9 @@ public:
     QList<int> Methods;
     quint32 CurrentCaption = 1635;
 
-    TYClass_Database* Database = nullptr;             // not owned
-    TYClass_PrjDefItem* PrjDefItem = nullptr;          // not owned
-    TYClass_PrjDefItems* PrjDefs = nullptr;            // not owned
+    TYClass_Database* Database = nullptr;      // not owned
+    TYClass_PrjDefItem* PrjDefItem = nullptr;  // not owned
+    TYClass_PrjDefItems* PrjDefs = nullptr;    // not owned
     QString PrjDefsPool;
     const TYClass_ObjectTypeDefinitions* Definitions = nullptr;  // not owned
     QString GroundDescriptor;

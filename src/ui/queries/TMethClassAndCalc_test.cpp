@@ -36,9 +36,8 @@ protected:
         for (int r = 1; r <= 3; ++r)
             Layer(Well, r, "sand");
         Layer(Well, 4, "clay");
-        QuarvoUIBridge().UIOnShowProtokoll = [this](const QStringList& Lines, const QString&, const QString&) {
-            Protocol = Lines;
-        };
+        QuarvoUIBridge().UIOnShowProtokoll = [this](const QStringList& Lines, const QString&,
+                                                    const QString&) { Protocol = Lines; };
     }
     void TearDown() override
     {
@@ -52,22 +51,27 @@ protected:
         s->Description()->SetTab_Desc(QString::fromLatin1(Desc));
         s->Description()->SetTab_Type(2);
         s->Description()->SetIsCalculated(Calculated);
-        s->FieldDefs()->AddField(QStringLiteral("LOCID"), QStringLiteral("N"), 4, 0, 0, 3, QStringLiteral("Object"));
-        s->FieldDefs()->AddField(QStringLiteral("RECID"), QStringLiteral("N"), 4, 0, 0, 0, QStringLiteral("Record"));
-        s->FieldDefs()->AddField(QStringLiteral("DEPTH"), QStringLiteral("N"), 10, 2, 0, 0, QStringLiteral("Depth"));
-        s->FieldDefs()->AddField(QStringLiteral("SOIL"), QStringLiteral("C"), 20, 0, 0, 0, QStringLiteral("Soil"));
+        s->FieldDefs()->AddField(QStringLiteral("LOCID"), QStringLiteral("N"), 4, 0, 0, 3,
+                                 QStringLiteral("Object"));
+        s->FieldDefs()->AddField(QStringLiteral("RECID"), QStringLiteral("N"), 4, 0, 0, 0,
+                                 QStringLiteral("Record"));
+        s->FieldDefs()->AddField(QStringLiteral("DEPTH"), QStringLiteral("N"), 10, 2, 0, 0,
+                                 QStringLiteral("Depth"));
+        s->FieldDefs()->AddField(QStringLiteral("SOIL"), QStringLiteral("C"), 20, 0, 0, 0,
+                                 QStringLiteral("Soil"));
         Defs->FindObjectType(QStringLiteral("DEMO"))->CoreTableNames()->AddString(QString::fromLatin1(Desc));
     }
     void Layer(qint32 ID, int RecID, const char* Soil)
     {
-        Link().ExecuteSQL(QStringLiteral("INSERT INTO %1 (PRJ_ID, LOCID, RECID, DEPTH, SOIL) VALUES (:P, :L, :R, "
-                                         ":D, :S)")
-                              .arg(Link().YDO_GetSchemaPrefixTabName(QStringLiteral("LOC_DEMOLAY"))),
-                          {{QStringLiteral("P"), PrjID},
-                           {QStringLiteral("L"), ID},
-                           {QStringLiteral("R"), RecID},
-                           {QStringLiteral("D"), RecID * 1.0},
-                           {QStringLiteral("S"), QString::fromLatin1(Soil)}});
+        Link().ExecuteSQL(
+            QStringLiteral("INSERT INTO %1 (PRJ_ID, LOCID, RECID, DEPTH, SOIL) VALUES (:P, :L, :R, "
+                           ":D, :S)")
+                .arg(Link().YDO_GetSchemaPrefixTabName(QStringLiteral("LOC_DEMOLAY"))),
+            {{QStringLiteral("P"), PrjID},
+             {QStringLiteral("L"), ID},
+             {QStringLiteral("R"), RecID},
+             {QStringLiteral("D"), RecID * 1.0},
+             {QStringLiteral("S"), QString::fromLatin1(Soil)}});
     }
     QStringList Soils()
     {
@@ -81,9 +85,10 @@ protected:
     }
     QString StoredName()
     {
-        return Link().YDO_FDC_ExecuteScalar(QStringLiteral("SELECT LONGNAME FROM %1 WHERE LOCID = %2")
-                                                .arg(Link().YDO_GetSchemaPrefixTabName(QStringLiteral("LOC_DEMOLOC")))
-                                                .arg(Well));
+        return Link().YDO_FDC_ExecuteScalar(
+            QStringLiteral("SELECT LONGNAME FROM %1 WHERE LOCID = %2")
+                .arg(Link().YDO_GetSchemaPrefixTabName(QStringLiteral("LOC_DEMOLOC")))
+                .arg(Well));
     }
     // The window on a stored group of the well, with the layer table in
     // the definitions unless told.
