@@ -21,7 +21,9 @@
 #include "model/queries/object/TYClass_PrjDefItem.h"
 #include "model/queries/object/TYClass_YQQuery.h"
 #include "ui/editors/QuarvoDictionaryDialogs.h"
+#include "ui/main/TYOMDB_Databases.h"
 #include "ui/main/TYOMDB_ObjectQuery.h"
+#include "ui/main/TYOMDB_Objects.h"
 #include "ui/queries/methods/LayerQueryRun.h"
 #include "ui/queries/methods/QueryMethods.h"
 
@@ -453,7 +455,16 @@ void TMethClassAndCalc::CalcYLQDictWildClick()
 
 void TMethClassAndCalc::StoreQuery(TYClass_YQQuery& Query)
 {
-    if (TYOM_Elementar* node = YOMClass()) node->AddObjectsQuery(&Query);
+    // Below the objects node above the query node, else the database's.
+    TYOM_Elementar* node = YOMClass();
+    TYOM_Elementar* target = node;
+    while (target && !dynamic_cast<TYOMDB_Objects*>(target))
+        target = target->ParentKnoten();
+    if (!target && node) {
+        for (target = node; target && !dynamic_cast<TYOMDB_Database*>(target);)
+            target = target->ParentKnoten();
+    }
+    if (target) target->AddObjectsQuery(&Query);
 }
 
 void TMethClassAndCalc::ButtonExecuteClick()
@@ -550,6 +561,7 @@ void TMethClassAndCalc::ButtonExecuteClick()
     }
     case 4: {
         auto single = TY_Quarvo::CreateRoot<TYClass_SVQ_LayerQuery>();
+        single->DictionaryLookup = DictionaryLookup;
         QString code = EdYLQSCode->text();
         while (!code.isEmpty() && code.back().isSpace())
             code.chop(1);

@@ -11,6 +11,7 @@
 #include <QList>
 #include <QStringList>
 
+class IDictionaryLookup;
 class QCheckBox;
 class QComboBox;
 class QLabel;
@@ -68,6 +69,9 @@ public:
     QString GroundDescriptor;
     // The chosen table (methods 1 and 2): short and full descriptor.
     QString TableShort, TableFull;
+    // The dictionaries a single condition decides by; the global
+    // registration's loaded ones when null.
+    const IDictionaryLookup* DictionaryLookup = nullptr;
     // The last layer-query run (methods 4 to 8) and its result node's name.
     qint64 LastRunID = 0;
     QString LastResultQueryName;

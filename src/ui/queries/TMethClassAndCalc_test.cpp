@@ -9,6 +9,7 @@
 #include "foundation/helpers/Quarvo_UIBridge.h"
 #include "foundation/resources/Quarvo_ResStrings.h"
 #include "model/dbobjecttypes/TQuarvoObjectTypeDatabaseServices.h"
+#include "model/dictionaries/TDictionaryLookup.h"
 #include "model/queries/object/TYClass_YQResult.h"
 #include "ui/queries/QueryEditorsTestSupport.h"
 
@@ -45,7 +46,7 @@ protected:
         QuarvoUIBridge().UIOnShowProtokoll = nullptr;
         Site::TearDown();
     }
-    void AddStructure(const char* Desc, bool Calculated)
+    void AddStructure(const char* Desc, bool Calculated, const char* Dictionary = nullptr)
     {
         auto* s = Defs->CoreStructures()->AddClassToCollection<TYClass_TableStructure>();
         s->Description()->SetTab_Desc(QString::fromLatin1(Desc));
@@ -59,6 +60,10 @@ protected:
                                  QStringLiteral("Depth"));
         s->FieldDefs()->AddField(QStringLiteral("SOIL"), QStringLiteral("C"), 20, 0, 0, 0,
                                  QStringLiteral("Soil"));
+        if (Dictionary)
+            s->FieldDefs()
+                ->FindFieldDef(QStringLiteral("SOIL"))
+                ->SetField_Dic(QString::fromLatin1(Dictionary));
         Defs->FindObjectType(QStringLiteral("DEMO"))->CoreTableNames()->AddString(QString::fromLatin1(Desc));
     }
     void Layer(qint32 ID, int RecID, const char* Soil)
@@ -92,9 +97,9 @@ protected:
     }
     // The window on a stored group of the well, with the layer table in
     // the definitions unless told.
-    void Open(bool WithLayers = true)
+    void Open(bool WithLayers = true, const char* Dictionary = nullptr)
     {
-        if (WithLayers) AddStructure("DEMOLAY", false);
+        if (WithLayers) AddStructure("DEMOLAY", false, Dictionary);
         auto group = TY_Quarvo::CreateRoot<TYClass_YQQuery>();
         group->SetQueryResultType(yqqrt_loc);
         group->SetQueryExecuteType(yqqet_group);
@@ -238,6 +243,50 @@ TEST_F(DataChecks, GeneralDataAsksForAllAndForEmptyEntries)
     Search(2, QStringLiteral("[LONGNAME]"), QStringLiteral("Well 1"), QStringLiteral("Renamed"));
     EXPECT_EQ(StoredName(), QStringLiteral("Renamed"));
     EXPECT_EQ(Protocol.last(), QStringLiteral("(0001)  Renamed"));
+}
+
+TEST_F(DataChecks, ASingleConditionRunsALayerQueryAndAddsItsResultQuery)
+{
+    SoilDictionary soil;
+    Link().ExecuteSQL(QStringLiteral("UPDATE %1 SET SOIL = CASE WHEN RECID = 4 THEN 'G' ELSE 'S' END")
+                          .arg(Link().YDO_GetSchemaPrefixTabName(QStringLiteral("LOC_DEMOLAY"))));
+    Open(true, "SOIL");
+    TDictionaryListLookup lookup;
+    lookup.Add(soil.Soil.get());
+    Form->DictionaryLookup = &lookup;
+    RecordingDialogs dialogs;
+    Choose(4);
+    ASSERT_EQ(Form->CBYLQSingleFields->count(), 1);
+    EXPECT_FALSE(Form->ButtonExecute->isEnabled()) << "no code";
+    QTest::keyClicks(Form->EdYLQSCode, QStringLiteral("P:S"));
+    QTest::mouseClick(Form->ButtonExecute, Qt::LeftButton);
+    ASSERT_EQ(dialogs.Shown.size(), 1);
+    EXPECT_TRUE(dialogs.Shown[0].endsWith(GetResString(4449)));
+    Form->EdYLQSCode->setText(QStringLiteral("S"));
+    dialogs.Shown.clear();
+    QTest::mouseClick(Form->ButtonExecute, Qt::LeftButton);
+    ASSERT_EQ(dialogs.Shown.size(), 1) << "no result name";
+    EXPECT_TRUE(dialogs.Shown[0].endsWith(GetResString(4431)));
+
+    Form->YLQEdSCom->setText(QStringLiteral("Sandy"));
+    QTest::mouseClick(Form->ButtonExecute, Qt::LeftButton);
+    ASSERT_GT(Form->LastRunID, 0);
+    ASSERT_FALSE(Protocol.isEmpty());
+    EXPECT_EQ(Protocol[0], GetResStringFmt(4418, {int(Form->LastRunID)}));
+    EXPECT_EQ(Link().YDO_FDC_ExecuteScalar(
+                  QStringLiteral("SELECT OP_OPT FROM %1 WHERE YLQ_ID = %2")
+                      .arg(Link().YDO_GetSchemaPrefixTabName(QStringLiteral("YLQ_EXECUTE")))
+                      .arg(Form->LastRunID)),
+              QStringLiteral("1"));
+    EXPECT_EQ(Link().YDO_FDC_ExecuteScalar(
+                  QStringLiteral("SELECT COUNT(*) FROM %1 WHERE YLQ_ID = %2 AND RES_ID = 1")
+                      .arg(Link().YDO_GetSchemaPrefixTabName(QStringLiteral("YLQ_LAYER")))
+                      .arg(Form->LastRunID)),
+              QStringLiteral("3"));
+    const QString name = QStringLiteral("Sandy [%1]").arg(Form->LastRunID);
+    EXPECT_EQ(Form->LastResultQueryName, name);
+    EXPECT_TRUE(Captions(*ObjectsFolder()).contains(name))
+        << Captions(*ObjectsFolder()).join(u',').toStdString();
 }
 
 }  // namespace
