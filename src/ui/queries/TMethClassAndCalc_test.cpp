@@ -289,4 +289,15 @@ TEST_F(DataChecks, ASingleConditionRunsALayerQueryAndAddsItsResultQuery)
         << Captions(*ObjectsFolder()).join(u',').toStdString();
 }
 
+TEST_F(DataChecks, InputControlWithoutLayerDataFindsNoErrors)
+{
+    Open(false);
+    RecordingDialogs dialogs;
+    Choose(0);
+    QTest::mouseClick(Form->ButtonExecute, Qt::LeftButton);
+    ASSERT_EQ(dialogs.Shown.size(), 1);
+    EXPECT_EQ(dialogs.Shown[0], QStringLiteral("%1|%2|%3").arg(GetResString(2187)).arg(int(mtInformation)).arg(GetResString(1642)));
+    EXPECT_EQ(Captions(*ObjectsFolder()).filter(GetResString(1859)).size(), 0) << "no group";
+}
+
 }  // namespace
