@@ -11,6 +11,8 @@
 #include "model/dbobjecttypes/TQuarvoObjectTypeDatabaseServices.h"
 #include "model/dictionaries/TDictionaryLookup.h"
 #include "model/queries/object/TYClass_YQResult.h"
+#include "ui/main/TQuarvoMethodHandler.h"
+#include "ui/main/TY3_MethodList.h"
 #include "ui/queries/QueryEditorsTestSupport.h"
 
 #include <QTest>
@@ -43,6 +45,7 @@ protected:
     void TearDown() override
     {
         Form.reset();
+        RegisterQuarvoMethodForm(CWT_CalcSyn, nullptr);
         QuarvoUIBridge().UIOnShowProtokoll = nullptr;
         Site::TearDown();
     }
@@ -106,6 +109,11 @@ protected:
         group->QueryResult()->Objects()->AddLocationObject(PrjID, Well, QStringLiteral("Well 1"));
         Node = AddStoredQuery(QStringLiteral("Wells"), group.get());
         ASSERT_NE(Node, nullptr);
+        RegisterQuarvoMethodForm(CWT_CalcSyn, [](QWidget* Parent) -> std::unique_ptr<TQuarvoMethodForm> {
+            return std::make_unique<TMethClassAndCalc>(Parent);
+        });
+        Node->GetMethodList();
+        ASSERT_TRUE(Node->MethodList()->HasMethod(CWT_CalcSyn)) << "the query node offers the data checks";
         Form = std::make_unique<TMethClassAndCalc>();
         Form->SetYOMClass(Node);
         Form->Initialize();
@@ -296,7 +304,9 @@ TEST_F(DataChecks, InputControlWithoutLayerDataFindsNoErrors)
     Choose(0);
     QTest::mouseClick(Form->ButtonExecute, Qt::LeftButton);
     ASSERT_EQ(dialogs.Shown.size(), 1);
-    EXPECT_EQ(dialogs.Shown[0], QStringLiteral("%1|%2|%3").arg(GetResString(2187)).arg(int(mtInformation)).arg(GetResString(1642)));
+    EXPECT_EQ(
+        dialogs.Shown[0],
+        QStringLiteral("%1|%2|%3").arg(GetResString(2187)).arg(int(mtInformation)).arg(GetResString(1642)));
     EXPECT_EQ(Captions(*ObjectsFolder()).filter(GetResString(1859)).size(), 0) << "no group";
 }
 
