@@ -224,4 +224,24 @@ TEST_F(QueryMethodsLayerQuery, AFailedDefinitionWriteLeavesNoHeadRows)
     EXPECT_EQ(Definitions.Count(), 0);
 }
 
+TEST_F(QueryMethodsLayerQuery, ARunThatFailsAfterItsHeadRowsIsMarkedIncomplete)
+{
+    db->LAYERQUERIES_PrepareTables();
+    Link().ExecuteSQL(QStringLiteral("CREATE TRIGGER refuse BEFORE INSERT ON %1 WHEN NEW.LOCID = 3 BEGIN "
+                                     "SELECT RAISE(ABORT, 'refused'); END")
+                          .arg(Table(QStringLiteral("YLQ_LAYER"))));
+    auto query = AllFive();
+    qint64 run = 0;
+    EXPECT_ANY_THROW(RunOnce(*query, run));
+    ASSERT_GT(run, 0);
+    EXPECT_TRUE(LayerQueryRunIsIncomplete(Scalar(QStringLiteral("SELECT OP_OPT FROM %1 WHERE YLQ_ID = %2")
+                                                     .arg(Table(QStringLiteral("YLQ_EXECUTE")))
+                                                     .arg(run))));
+    // The objects before the failure keep their rows; the failed one has none.
+    EXPECT_EQ(Scalar(QStringLiteral("SELECT COUNT(DISTINCT LOCID) FROM %1 WHERE YLQ_ID = %2")
+                         .arg(Table(QStringLiteral("YLQ_LAYER")))
+                         .arg(run)),
+              2);
+}
+
 }  // namespace
