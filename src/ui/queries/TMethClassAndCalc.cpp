@@ -7,13 +7,19 @@
 #include "data/database/TYClass_DatabaseProject.h"
 #include "data/tables/TYClass_FieldDef.h"
 #include "data/tables/TYClass_FieldDefs.h"
+#include "data/tables/TYClass_FieldValidate.h"
 #include "data/tables/TYClass_TableDescription.h"
+#include "data/tables/records/TY_Record.h"
 #include "data/tables/structures/TYClass_TableStructure.h"
+#include "data/tables/table/TY_Table.h"
 #include "foundation/config/TYClass_DataseqCalculation.h"
+#include "foundation/config/TYClass_LocalizeStrings.h"
 #include "foundation/config/TYClass_QuarvoConfig.h"
 #include "foundation/helpers/Quarvo_UIBridge.h"
 #include "foundation/resources/Quarvo_ResStrings.h"
 #include "model/dbobjecttypes/TQuarvoObjectTypeDatabaseServices.h"
+#include "model/objecttypes/TYClass_Mask.h"
+#include "model/objecttypes/TYClass_MaskItems.h"
 #include "model/objecttypes/TYClass_ObjectType.h"
 #include "model/objecttypes/TYClass_ObjectTypeDefinitions.h"
 #include "model/queries/layer/TSVQ_LayerQueries.h"
@@ -21,6 +27,7 @@
 #include "model/queries/object/TYClass_PrjDefItem.h"
 #include "model/queries/object/TYClass_YQQuery.h"
 #include "ui/editors/QuarvoDictionaryDialogs.h"
+#include "ui/editors/QuarvoMaskEditor.h"
 #include "ui/main/TYOMDB_Databases.h"
 #include "ui/main/TYOMDB_ObjectQuery.h"
 #include "ui/main/TYOMDB_Objects.h"
@@ -170,6 +177,7 @@ TMethClassAndCalc::TMethClassAndCalc(QWidget* Parent) : TQuarvoMethodForm(Parent
     EdReplace = CalcNamed(new QLineEdit(PNRepl), "EdReplace");
     repl->addRow(GetResStringColon(1694), EdReplace);
     Panel_EditMask = CalcNamed(new QWidget(PNRepl), "Panel_EditMask");
+    Panel_EditMask->setMinimumSize(380, 100);
     Panel_EditMask->hide();
     repl->addRow(Panel_EditMask);
 
@@ -254,6 +262,7 @@ TMethClassAndCalc::TMethClassAndCalc(QWidget* Parent) : TQuarvoMethodForm(Parent
 
     connect(LBMeth, &QListWidget::currentRowChanged, this, [this] { LBMethClick(); });
     connect(CBTabs, &QComboBox::currentIndexChanged, this, [this] { CBTabsClick(); });
+    connect(CBFields, &QComboBox::currentIndexChanged, this, [this] { BuildGeneralDataMask(); });
     connect(COB_YLQ1, &QComboBox::currentIndexChanged, this, [this] { COB_YLQ1Change(); });
     connect(CBYLQSingleFields, &QComboBox::currentIndexChanged, this, [this] { CBYLQSingleFieldsChange(); });
     connect(COB_YLQ2, &QComboBox::currentIndexChanged, this, [this] { SetControlStatus(); });
@@ -263,6 +272,89 @@ TMethClassAndCalc::TMethClassAndCalc(QWidget* Parent) : TQuarvoMethodForm(Parent
     connect(CalcYLQDictWild, &QToolButton::clicked, this, [this] { CalcYLQDictWildClick(); });
     connect(ButtonExecute, &QPushButton::clicked, this, [this] { ButtonExecuteClick(); });
     connect(ButtonCancel, &QPushButton::clicked, this, [this] { close(); });
+}
+
+TMethClassAndCalc::~TMethClassAndCalc()
+{
+    FreeGeneralDataMask();
+}
+
+void TMethClassAndCalc::DoneMethodForm()
+{
+    FreeGeneralDataMask();
+}
+
+void TMethClassAndCalc::FreeGeneralDataMask()
+{
+    delete MaskEditor.data();
+    MaskEditor = nullptr;
+    WorkTable.reset();
+    SearchMask.reset();
+    MaskStructure.reset();
+}
+
+namespace {
+
+const QString SearchForField = QStringLiteral("$%Searchfor$");
+
+void PlaceMaskItem(TYClass_MaskItem_Basic& Item, int Left, int Top, int Width, int Height)
+{
+    TYClass_MaskItem_Position* p = Item.Position();
+    p->SetLeft(qint16(Left));
+    p->SetTop(qint16(Top));
+    p->SetWidth(qint16(Width));
+    p->SetHeight(qint16(Height));
+}
+
+}  // namespace
+
+void TMethClassAndCalc::BuildGeneralDataMask()
+{
+    FreeGeneralDataMask();
+    const bool show = CurrentMethod() == 2;
+    const QString field = CalcBracket(CBFields->currentText());
+    const TYClass_TableStructure* s = show && Definitions && !TableShort.isEmpty()
+                                          ? Definitions->FindDefinitionsCoreStructure(TableShort)
+                                          : nullptr;
+    const TYClass_FieldDef* def =
+        s && s->GetDescription()->Tab_Type() == 1 ? s->FieldDefs()->FindFieldDef(field) : nullptr;
+    EDSearch->setVisible(!def);
+    EdReplace->setVisible(!def);
+    if (auto* form = qobject_cast<QFormLayout*>(PNRepl->layout())) {
+        form->setRowVisible(EDSearch, !def);
+        form->setRowVisible(EdReplace, !def);
+    }
+    Panel_EditMask->setVisible(def != nullptr);
+    if (!def) return;
+    MaskStructure = TY_Quarvo::CreateRoot<TYClass_TableStructure>();
+    MaskStructure->AssignClass(s);
+    MaskStructure->FieldDefs()->AddField(SearchForField, QStringLiteral("C"), quint8(def->Field_Len()), 0);
+    WorkTable = TY_Quarvo::CreateRoot<TYClass_Table>();
+    WorkTable->TableStructure()->AssignClass(MaskStructure.get());
+    WorkTable->AppendRecord();
+    SearchMask = TY_Quarvo::CreateRoot<TYClass_Mask>();
+    SearchMask->SetDescriptor(TableShort);
+    SearchMask->SetWidth(360);
+    SearchMask->SetHeight(90);
+    auto* page = SearchMask->MaskPages()->AddClassToCollection<TYClass_MaskPage>();
+    page->CaptionLocalizeStrings()->SetString(ystr_english, GetResString(1692));
+    const std::pair<quint32, QString> rows[] = {{1693, SearchForField}, {1694, def->Field_Name()}};
+    int top = 10;
+    for (const auto& [text, name] : rows) {
+        auto* label = page->MaskItems()->AddClassToCollection<TYClass_MaskItem_Label>();
+        label->LabelLocalizeStrings()->SetString(ystr_english, GetResStringColon(text));
+        PlaceMaskItem(*label, 10, top, 100, 21);
+        auto* edit = page->MaskItems()->AddClassToCollection<TYClass_MaskItem_Edit>();
+        edit->SetFieldName(name);
+        // The replacement is checked as the field is: a single code of its
+        // dictionary; the search text is free (it may hold "*" and "?").
+        edit->SetValidationType(name != SearchForField && def->IsDicField() ? VDictV : VNoV);
+        PlaceMaskItem(*edit, 120, top, 220, 21);
+        top += 30;
+    }
+    MaskEditor =
+        TQuarvoMaskEditor::CreateQuarvoPanelDS(Panel_EditMask, false, true, SearchMask.get(), TableShort,
+                                               WorkTable->GetRecord(0), MaskStructure.get());
 }
 
 bool TMethClassAndCalc::PrepareNode()
@@ -375,7 +467,10 @@ void TMethClassAndCalc::CBTabsClick()
     const TYClass_TableStructure* s = Definitions && !TableShort.isEmpty()
                                           ? Definitions->FindDefinitionsCoreStructure(TableShort)
                                           : nullptr;
-    if (!s) return;
+    if (!s) {
+        BuildGeneralDataMask();
+        return;
+    }
     const TYClass_FieldDefs* fields = s->FieldDefs();
     const int first = s->GetDescription()->Tab_Type() == 1 ? 2 : s->GetDepthToFldNr() + 1;
     QStringList entries;
@@ -383,8 +478,11 @@ void TMethClassAndCalc::CBTabsClick()
         entries << fields->Field(f)->Field_Long() + QStringLiteral(" [") + fields->Field(f)->Field_Name() +
                        QLatin1Char(']');
     entries.sort(Qt::CaseInsensitive);
+    CBFields->blockSignals(true);
     CBFields->addItems(entries);
     CBFields->setCurrentIndex(entries.isEmpty() ? -1 : 0);
+    CBFields->blockSignals(false);
+    BuildGeneralDataMask();
 }
 
 void TMethClassAndCalc::COB_YLQ1Change()
@@ -474,7 +572,13 @@ void TMethClassAndCalc::ButtonExecuteClick()
     if (!node || !Database || method < 0) return;
     QString search, replace;
     const QString field = CalcBracket(CBFields->currentText());
-    if (method == 1 || method == 2) {
+    if (method == 2 && MaskEditor && WorkTable) {
+        if (field.isEmpty() || !MaskEditor->CheckSyntax(false)) return;
+        MaskEditor->PostDataEdit();
+        const TYClass_Record* values = WorkTable->GetRecord(0);
+        search = values->GetValue(WorkTable->FindFieldIndex(SearchForField));
+        replace = values->GetValue(WorkTable->FindFieldIndex(field));
+    } else if (method == 1 || method == 2) {
         if (field.isEmpty()) return;
         QString typed = EDSearch->text();
         while (!typed.isEmpty() && typed.back().isSpace())

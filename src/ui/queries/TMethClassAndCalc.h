@@ -5,10 +5,12 @@
 // new query node. It stays open for further runs.
 #pragma once
 
+#include "core/TY_Quarvo.h"
 #include "core/legacy/SV_QTC.h"
 #include "ui/main/TQuarvoMethodForm.h"
 
 #include <QList>
+#include <QPointer>
 #include <QStringList>
 
 class IDictionaryLookup;
@@ -20,7 +22,11 @@ class QListWidget;
 class QPushButton;
 class QStackedWidget;
 class QToolButton;
+class TQuarvoMaskEditor;
 class TYClass_Database;
+class TYClass_Mask;
+class TYClass_Table;
+class TYClass_TableStructure;
 class TYClass_ObjectTypeDefinitions;
 class TYClass_PrjDefItem;
 class TYClass_PrjDefItems;
@@ -43,12 +49,18 @@ class TMethClassAndCalc : public TQuarvoMethodForm {
     Q_OBJECT
 public:
     explicit TMethClassAndCalc(QWidget* Parent = nullptr);
+    ~TMethClassAndCalc() override;
     bool PrepareNode() override;
+    void DoneMethodForm() override;
     void SetControlStatus() override;
     qint32 GetHelpID() const override { return CurrentMethod() == 4 ? 1688 : 155; }
 
     void LBMethClick();
     void CBTabsClick();
+    // Method 2 on general data: a one-page mask over a one-record work
+    // table with the text field "$%Searchfor$" beside the chosen field.
+    void BuildGeneralDataMask();
+    void FreeGeneralDataMask();
     void COB_YLQ1Change();
     void CBYLQSingleFieldsChange();
     void CalcYLQDictClick();
@@ -87,6 +99,10 @@ public:
     QLineEdit* EDSearch = nullptr;
     QLineEdit* EdReplace = nullptr;
     QWidget* Panel_EditMask = nullptr;
+    QPointer<TQuarvoMaskEditor> MaskEditor;
+    QuarvoPtr<TYClass_TableStructure> MaskStructure;
+    QuarvoPtr<TYClass_Mask> SearchMask;
+    QuarvoPtr<TYClass_Table> WorkTable;
     QWidget* PNNen = nullptr;
     QWidget* PNYLQSingle = nullptr;
     QComboBox* CBYLQSingleFields = nullptr;

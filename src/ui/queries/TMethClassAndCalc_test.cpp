@@ -10,7 +10,9 @@
 #include "foundation/resources/Quarvo_ResStrings.h"
 #include "model/dbobjecttypes/TQuarvoObjectTypeDatabaseServices.h"
 #include "model/dictionaries/TDictionaryLookup.h"
+#include "model/objecttypes/TYClass_MaskItems.h"
 #include "model/queries/object/TYClass_YQResult.h"
+#include "ui/editors/QuarvoMaskEditor.h"
 #include "ui/main/TQuarvoMethodHandler.h"
 #include "ui/main/TY3_MethodList.h"
 #include "ui/queries/QueryEditorsTestSupport.h"
@@ -130,8 +132,21 @@ protected:
         Choose(Method);
         Form->CBFields->setCurrentIndex(Form->CBFields->findText(Field, Qt::MatchEndsWith));
         ASSERT_GE(Form->CBFields->currentIndex(), 0) << Field.toStdString();
-        Form->EDSearch->setText(Find);
-        Form->EdReplace->setText(Replace);
+        if (Method == 2) {
+            // General data: the mask's two edits.
+            ASSERT_TRUE(Form->MaskEditor);
+            const auto& items = Form->MaskEditor->PageEditItems(0);
+            ASSERT_EQ(items.size(), 2u);
+            for (size_t i = 0; i < 2; ++i) {
+                auto* edit = qobject_cast<QLineEdit*>(items[i]->EditComponent);
+                ASSERT_NE(edit, nullptr);
+                edit->clear();
+                QTest::keyClicks(edit, i == 0 ? Find : Replace);
+            }
+        } else {
+            Form->EDSearch->setText(Find);
+            Form->EdReplace->setText(Replace);
+        }
         QTest::mouseClick(Form->ButtonExecute, Qt::LeftButton);
     }
 
