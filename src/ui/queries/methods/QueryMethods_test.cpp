@@ -1,5 +1,7 @@
 #include "ui/queries/methods/QueryMethods.h"
 
+#include "core/EQuarvoError.h"
+#include "foundation/config/TYClass_DataseqCalculation.h"
 #include "foundation/testsupport/RecordingActionWindow.h"
 #include "ui/queries/methods/QueryMethodsTestFixture.h"
 
@@ -157,6 +159,35 @@ TEST_F(QueryMethods, ValidationOfObjectsWithoutLayerDataFindsNothing)
     auto check = TY_Quarvo::CreateRoot<TYClass_QueryMethod_ValidateLayerData>();
     EXPECT_EQ(check->Execute(*db, *query, nullptr, *group), 0);
     EXPECT_EQ(group->ObjectCount(), 0);
+}
+
+TEST_F(QueryMethods, DataSequencesOfALayoutGoThroughTheInstalledCalculation)
+{
+    AddObject(1, QStringLiteral("B1"));
+    AddObject(2, QStringLiteral("Locked"), 1);
+    AddObject(3, QStringLiteral("B3"));
+    auto query = Query({{1, "B1"}, {2, "Locked"}, {3, "B3"}});
+    auto layout = TY_Quarvo::CreateRoot<TYClass_DataseqCalculation>();
+    layout->SetCalculationType(tdsct_layout);
+    layout->SetName(QStringLiteral("/layouts/cpt.YGD"));
+    auto seq = TY_Quarvo::CreateRoot<TYClass_QueryMethod_CalcDataSequences>();
+    EXPECT_THROW(seq->Execute(*db, *query, *layout), EQuarvoError) << "no calculation installed";
+    QStringList calls;
+    seq->CalculateLayoutSeries = [&](TYClass_QuarvoObject& Object, const QString& File,
+                                     const QString& Database) {
+        calls << QStringLiteral("%1|%2|%3").arg(Object.ObjectID()).arg(File, Database);
+    };
+    seq->Execute(*db, *query, *layout);
+    EXPECT_EQ(calls, (QStringList{"1|/layouts/cpt.YGD|Geo", "3|/layouts/cpt.YGD|Geo"}));
+    EXPECT_EQ(seq->Run.Protected, 1);
+
+    // A formula over objects without sequences changes no value and saves.
+    auto formula = TY_Quarvo::CreateRoot<TYClass_DataseqCalculation>();
+    formula->SetCalculationType(tdsct_formula);
+    formula->SetName(QStringLiteral("$Ratio[,3]$ = $>DS:F$ / $>DS:C$"));
+    seq->Execute(*db, *query, *formula);
+    EXPECT_EQ(seq->Run.Processed, 2);
+    EXPECT_TRUE(seq->Run.Problems.isEmpty());
 }
 
 }  // namespace
