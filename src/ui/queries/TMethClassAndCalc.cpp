@@ -15,6 +15,7 @@
 #include "foundation/config/TYClass_DataseqCalculation.h"
 #include "foundation/config/TYClass_LocalizeStrings.h"
 #include "foundation/config/TYClass_QuarvoConfig.h"
+#include "foundation/helpers/Quarvo_Dates.h"
 #include "foundation/helpers/Quarvo_UIBridge.h"
 #include "foundation/resources/Quarvo_ResStrings.h"
 #include "model/dbobjecttypes/TQuarvoObjectTypeDatabaseServices.h"
@@ -138,6 +139,13 @@ QString DataChecksClosedQuote(const QString& Text)
     if (Text.startsWith(QLatin1Char('\'')) && (Text.size() == 1 || !Text.endsWith(QLatin1Char('\''))))
         return Text + QLatin1Char('\'');
     return Text;
+}
+
+bool DataChecksStoredDate(const TYClass_FieldDef& Field, QString& Text, QString& Message)
+{
+    if (!Field.CheckValue(Text, Message)) return false;
+    Text = DateToDMYStr(OrderedStrToDate(Text));
+    return true;
 }
 
 TMethClassAndCalc::TMethClassAndCalc(QWidget* Parent) : TQuarvoMethodForm(Parent)
@@ -696,6 +704,24 @@ void TMethClassAndCalc::RunSearchAndReplace(TYClass_YQQuery& Query, bool General
                                             QString Replace)
 {
     const QString field = CalcBracket(CBFields->currentText());
+    // A date goes in as the stored form (dd.mm.yyyy), a pattern stays one.
+    const TYClass_TableStructure* structure =
+        GeneralData && Definitions ? Definitions->FindDefinitionsCoreStructure(TableShort) : nullptr;
+    const TYClass_FieldDef* def = structure ? structure->FieldDefs()->FindFieldDef(field) : nullptr;
+    if (def && def->IsDateField()) {
+        const auto stored = [def](QString& Text) {
+            QString message;
+            if (!DataChecksStoredDate(*def, Text, message)) {
+                ShowMessageDlg(message, GetResString(6299), mtWarning);
+                return false;
+            }
+            return true;
+        };
+        if (!Replace.isEmpty() && !stored(Replace)) return;
+        if (!Search.isEmpty() && !Search.contains(QLatin1Char('*')) && !Search.contains(QLatin1Char('?')) &&
+            !stored(Search))
+            return;
+    }
     const QString shownSearch = Search;
     if (Search == QLatin1String("*") || (!GeneralData && Search.trimmed() == QLatin1String("*"))) {
         // Every value of the field in every object: asked in layer data too.

@@ -24,6 +24,7 @@ class QStackedWidget;
 class QToolButton;
 class TQuarvoMaskEditor;
 class TYClass_Database;
+class TYClass_FieldDef;
 class TYClass_Mask;
 class TYClass_Table;
 class TYClass_TableStructure;
@@ -42,6 +43,9 @@ QString DataChecksMethodText(int Method);
 // A search text or replacement that begins with "'" and does not end with
 // it gets the closing "'".
 QString DataChecksClosedQuote(const QString& Text);
+// A date typed in the user's order as the stored form (dd.mm.yyyy); false
+// and the field's message when it is no date of the field.
+bool DataChecksStoredDate(const TYClass_FieldDef& Field, QString& Text, QString& Message);
 // The longest name of a query result.
 inline constexpr int DataChecksResultNameLength = 34;
 

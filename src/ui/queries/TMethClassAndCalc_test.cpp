@@ -6,6 +6,7 @@
 
 #include "core/testsupport/RecordingViewHandlers.h"
 #include "data/database/TYClass_ProjectParams.h"
+#include "foundation/helpers/Quarvo_Dates.h"
 #include "foundation/helpers/Quarvo_UIBridge.h"
 #include "foundation/resources/Quarvo_ResStrings.h"
 #include "model/dbobjecttypes/TQuarvoObjectTypeDatabaseServices.h"
@@ -323,6 +324,37 @@ TEST_F(DataChecks, InputControlWithoutLayerDataFindsNoErrors)
         dialogs.Shown[0],
         QStringLiteral("%1|%2|%3").arg(GetResString(2187)).arg(int(mtInformation)).arg(GetResString(1642)));
     EXPECT_EQ(Captions(*ObjectsFolder()).filter(GetResString(1859)).size(), 0) << "no group";
+}
+
+TEST_F(DataChecks, DatesInGeneralDataAreCheckedAndStoredInTheirForm)
+{
+    Defs->FindDefinitionsCoreStructure(QStringLiteral("DEMOLOC"))
+        ->FieldDefs()
+        ->AddField(QStringLiteral("DRILLED"), QStringLiteral("D"), 10, 0, 0, 0, QStringLiteral("Drilled"));
+    Link().ExecuteSQL(QStringLiteral("ALTER TABLE %1 ADD DRILLED VARCHAR(10)")
+                          .arg(Link().YDO_GetSchemaPrefixTabName(QStringLiteral("LOC_DEMOLOC"))));
+    Open();
+    RecordingDialogs dialogs;
+    Search(2, QStringLiteral("[DRILLED]"), QString(), QStringLiteral("no date"));
+    ASSERT_EQ(dialogs.Shown.size(), 1);
+    // The mask's check of the field refuses it, naming the field.
+    EXPECT_TRUE(dialogs.Shown[0].contains(QStringLiteral("Drilled"))) << dialogs.Shown[0].toStdString();
+    EXPECT_TRUE(Protocol.isEmpty()) << "no run";
+}
+
+TEST(DataChecksDates, ATypedDateBecomesTheStoredForm)
+{
+    auto field = TY_Quarvo::CreateRoot<TYClass_FieldDef>();
+    field->SetField_Name(QStringLiteral("DRILLED"));
+    field->SetField_Type(QStringLiteral("D"));
+    field->SetField_Len(10);
+    QString text = DateToOrderedStr(DMYStrToDate(QStringLiteral("01.02.2021")));
+    QString message;
+    ASSERT_TRUE(DataChecksStoredDate(*field, text, message)) << message.toStdString();
+    EXPECT_EQ(text, QStringLiteral("01.02.2021"));
+    text = QStringLiteral("31.31.2021");
+    EXPECT_FALSE(DataChecksStoredDate(*field, text, message));
+    EXPECT_FALSE(message.isEmpty());
 }
 
 }  // namespace
