@@ -46,6 +46,11 @@ void TYClass_Database::LAYERQUERIES_PrepareTables()
         // relies on the key refusing a second row.
         if (descriptor == QLatin1String("YLQEXEC"))
             command->IndexDefs.append({QString(), {QStringLiteral("YLQ_ID")}, true});
+        // A location has a row per layer and per run: its key fields are
+        // an index for the readers, never a unique one.
+        if (descriptor == QLatin1String("YLQLAYER"))
+            command->IndexDefs.append(
+                {QString(), {QStringLiteral("PRJ_ID"), QStringLiteral("LOCID")}, false});
     }
     link.YDO_DDLCommandSet(commands);
     FHasLayerQueryTables = true;

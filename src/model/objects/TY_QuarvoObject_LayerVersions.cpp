@@ -509,6 +509,10 @@ int TYClass_QuarvoObject::TABLES_SearchAndReplace(const QString& ATab, const QSt
             if (!AWithWildCard || (AToSearch != QLatin1String("*") && AToSearch != QLatin1String("* *")))
                 continue;
             old = AToSearch;
+        } else if (AWithWildCard && AToSearch == QLatin1String("* *")) {
+            // The marker of the empty values only, no pattern: as one it
+            // would take every value with a blank in it.
+            continue;
         }
         QString search = AToSearch;
         if (AWithWildCard && MatchesWildcard(old, AToSearch, true)) search = old;

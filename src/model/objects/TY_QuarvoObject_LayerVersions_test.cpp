@@ -219,10 +219,15 @@ TEST_F(LayerPreviewAndSamples, SearchAndReplaceWithWildcardsAndReadOnlyFields)
 {
     auto object = NewObject("BOHC");
     TYClass_Table* layers = object->TABLES_TableNeeded(QStringLiteral("LAY"));
-    Row(*layers, {{"DEPTH", "1"}, {"SOIL", "Sand"}});
+    Row(*layers, {{"DEPTH", "1"}, {"SOIL", "Fein Sand"}});
     Row(*layers, {{"DEPTH", "2"}});
     Row(*layers, {{"DEPTH", "3"}, {"SOIL", "Kies"}});
     bool readOnly = true;
+    // "* *" asks for the empty values only: the blank of a value is no pattern.
+    EXPECT_EQ(object->TABLES_SearchAndReplace(QStringLiteral("LAY"), QStringLiteral("SOIL"),
+                                              QStringLiteral("* *"), QStringLiteral("Leer"), readOnly, true),
+              1);
+    EXPECT_EQ(Column(*layers, 3), QStringList({"Fein Sand", "Leer", "Kies"}));
     EXPECT_EQ(object->TABLES_SearchAndReplace(QStringLiteral("LAY"), QStringLiteral("SOIL"),
                                               QStringLiteral("*"), QStringLiteral("Ton"), readOnly, true),
               3);

@@ -8,6 +8,7 @@
 #include "ui/queries/TDlgGetQueryPars.h"
 #include "ui/queries/TDlg_Query_Sequence.h"
 #include "ui/queries/TMethBuildObjectQuery.h"
+#include "ui/queries/TMethClassAndCalc.h"
 #include "ui/queries/TQueryCommands.h"
 #include "ui/queries/TSystemQueryCommands.h"
 
@@ -41,6 +42,9 @@ void RegisterQuarvoQueryEditors()
     RegisterQuarvoMethodForm(CWT_NewQParams, [](QWidget* Parent) -> std::unique_ptr<TQuarvoMethodForm> {
         return std::make_unique<TFunc_NewQueryParams>(Parent);
     });
+    RegisterQuarvoMethodForm(CWT_CalcSyn, [](QWidget* Parent) -> std::unique_ptr<TQuarvoMethodForm> {
+        return std::make_unique<TMethClassAndCalc>(Parent);
+    });
     RegisterSystemQueryCommands();
 }
 
@@ -49,8 +53,8 @@ void UnregisterQuarvoQueryEditors()
     TQuarvoUIHandler& handler = QuarvoUIHandler();
     handler.InputQueryParamsDialog = nullptr;
     handler.QuerySequenceDialog = nullptr;
-    for (TMethodIdent ident :
-         {CWT_BuildLocQuery, CWT_AddLocQuery, CWT_DelLocQuery, CWT_DuplQG, CWT_DuplQGProjekt, CWT_NewQParams})
+    for (TMethodIdent ident : {CWT_BuildLocQuery, CWT_AddLocQuery, CWT_DelLocQuery, CWT_DuplQG,
+                               CWT_DuplQGProjekt, CWT_NewQParams, CWT_CalcSyn})
         RegisterQuarvoMethodForm(ident, nullptr);
     UnregisterSystemQueryCommands();
 }

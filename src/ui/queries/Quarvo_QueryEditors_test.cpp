@@ -19,7 +19,8 @@ TEST(QueryEditorsStartUp, RegistersTheMethodWindowsAndFillsTheDialogSlots)
 {
     const TMethodIdent idents[] = {CWT_BuildLocQuery,  CWT_AddLocQuery,     CWT_DelLocQuery,
                                    CWT_DuplQG,         CWT_DuplQGProjekt,   CWT_NewQParams,
-                                   CWT_NewSystemQuery, CWT_EditSystemQuery, CWT_CompareSystemQueries};
+                                   CWT_NewSystemQuery, CWT_EditSystemQuery, CWT_CompareSystemQueries,
+                                   CWT_CalcSyn};
     RegisterQuarvoQueryEditors();
     for (TMethodIdent ident : idents)
         EXPECT_TRUE(HasQuarvoMethodForm(ident)) << ident;

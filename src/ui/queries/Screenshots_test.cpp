@@ -1,8 +1,10 @@
 // The pictures of the query editors for a person to look at, written into
 // <build>/screenshots under Xvfb (and skipped elsewhere): the builder's third
 // step, the parameter dialog with its kinds of rows, a query in the property
-// dialog and the destination-field editor.
+// dialog, the destination-field editor and the data checks (NEN chosen, and
+// a single condition of the layer queries).
 #include "data/tables/TYClass_FieldDef.h"
+#include "model/dbobjecttypes/TQuarvoObjectTypeDatabaseServices.h"
 #include "model/dictionaries/Quarvo_DictionariesClasses.h"
 #include "model/dictionaries/TYClass_Dictionary.h"
 #include "model/queries/object/TYClass_YQFields.h"
@@ -18,6 +20,7 @@
 #include "ui/queries/QueryEditorsTestSupport.h"
 #include "ui/queries/TDlgGetQueryPars.h"
 #include "ui/queries/TMethBuildObjectQuery.h"
+#include "ui/queries/TMethClassAndCalc.h"
 
 #include <QDragEnterEvent>
 #include <QDropEvent>
@@ -164,4 +167,50 @@ TEST_F(Screenshots, QueryProperties)
         QCoreApplication::processEvents();
     WidgetTest::SaveScreenshot(&dialog, QStringLiteral("query-properties"));
     dialog.ClassEditPanel()->ClearClassConnection();
+}
+
+namespace {
+
+// The definitions with a layer table of coded soils and the type of the NEN
+// samples, so that the data checks offer every kind of method.
+void AddDataCheckTypes(TYClass_Database& Db)
+{
+    TYClass_ObjectTypeDefinitions* defs = ObjectTypeDefinitionsOf(Db);
+    auto* s = defs->CoreStructures()->AddClassToCollection<TYClass_TableStructure>();
+    s->Description()->SetTab_Desc(QStringLiteral("DEMOLAY"));
+    s->Description()->SetTab_Type(2);
+    s->FieldDefs()->AddField(QStringLiteral("LOCID"), QStringLiteral("N"), 4, 0, 0, 3,
+                             QStringLiteral("Object"));
+    s->FieldDefs()->AddField(QStringLiteral("RECID"), QStringLiteral("N"), 4, 0, 0, 0,
+                             QStringLiteral("Record"));
+    s->FieldDefs()->AddField(QStringLiteral("DEPTH"), QStringLiteral("N"), 10, 2, 0, 0,
+                             QStringLiteral("Depth"));
+    s->FieldDefs()->AddField(QStringLiteral("SOIL"), QStringLiteral("C"), 20, 0, 0, 0,
+                             QStringLiteral("Soil"));
+    s->FieldDefs()->FindFieldDef(QStringLiteral("SOIL"))->SetField_Dic(QStringLiteral("SOIL"));
+    defs->FindObjectType(QStringLiteral("DEMO"))->CoreTableNames()->AddString(QStringLiteral("DEMOLAY"));
+    defs->ObjectTypes()->AddClassToCollection<TYClass_ObjectType>()->SetDescriptor(
+        QStringLiteral("NLBSGRCL"));
+}
+
+}  // namespace
+
+TEST_F(Screenshots, DataChecks)
+{
+    AddDataCheckTypes(Db());
+    NewLocation(QStringLiteral("B 1"));
+    TMethClassAndCalc form;
+    form.SetYOMClass(AddStoredQuery(QStringLiteral("Boreholes")));
+    form.Initialize();
+    ASSERT_TRUE(form.PrepareNode());
+    form.resize(680, 420);
+    form.LBMeth->setCurrentRow(int(form.Methods.indexOf(3)));
+    EXPECT_EQ(form.Panels->currentWidget(), form.PNNen);
+    WidgetTest::SaveScreenshot(&form, QStringLiteral("data-checks-nen"));
+    form.LBMeth->setCurrentRow(int(form.Methods.indexOf(4)));
+    ASSERT_GT(form.CBYLQSingleFields->count(), 0);
+    form.EdYLQSCode->setText(QStringLiteral("S"));
+    form.YLQEdSCom->setText(QStringLiteral("Sandy layers"));
+    EXPECT_TRUE(form.ButtonExecute->isEnabled());
+    WidgetTest::SaveScreenshot(&form, QStringLiteral("data-checks-layerquery"));
 }
