@@ -2,14 +2,20 @@
 
 #include "ui/editors/QuarvoDictionaryDialogs.h"
 #include "ui/framework/frames/QuarvoFrameClasses.h"
+#include "ui/main/TQuarvoUIHandler.h"
 #include "ui/model/DLG_ALLG_SearchDicCode.h"
 #include "ui/model/DLG_BaseEdit_Sep3Quarvo.h"
 #include "ui/model/DLG_YLQ_WildcardCode.h"
+#include "ui/model/Dlg_ShowObjectTypeVersion.h"
 #include "ui/model/FRM_LocalizeStrings.h"
+#include "ui/model/FRM_ObjectType.h"
+#include "ui/model/FRM_TableDescription.h"
 
 void registerModelEditorFrames()
 {
     AddQuarvoFrameList(ModelEditorFrameClasses());
+    AddQuarvoFrameList(ObjectTypeEditorFrameClasses());
+    AddQuarvoFrameList(TableStructureFrameClasses());
 }
 
 void registerModelEditorServices()
@@ -25,4 +31,7 @@ void registerModelEditorServices()
     dialogs.ShowSep3CodeTreeDlg = ShowSep3CodeTreeDlg;
     dialogs.ShowSep3SyntaxDlg = ShowSep3SyntaxDlg;
     SetQuarvoDictionaryDialogs(dialogs);
+    // The outdated object types of a database being opened arrive as a list
+    // of version entries before the opening decides.
+    QuarvoUIHandler().ShowObjectTypeVersionDialog = ShowObjectTypeVersionDlg;
 }
