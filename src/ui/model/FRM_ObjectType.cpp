@@ -147,7 +147,8 @@ TYClass_ObjectType* TYfrm_ObjectTypeSystem::ObjectType() const
 void TYfrm_ObjectTypeSystem::SetBit(int Bit, bool On)
 {
     if (FInSetup) return;
-    if (TYClass_ObjectType* type = ObjectType()) type->SetOptions(OptionBitsModel::With(type->Options(), Bit, On));
+    if (TYClass_ObjectType* type = ObjectType())
+        type->SetOptions(OptionBitsModel::With(type->Options(), Bit, On));
 }
 
 void TYfrm_ObjectTypeSystem::SetPropertyClassObject(TY_Quarvo* AProperty, QObject* AParentFrameHandler)
@@ -369,7 +370,8 @@ void TYFRM_ObjectType::BuildInputMasks()
     for (int i = 0; i < items->Count(); ++i) {
         TYClass_InputMaskRegistrationItem* item = items->Item(i);
         if (!item || !registration->InputMaskListHasItem(type->Descriptor(), item->Descriptor())) continue;
-        masks.AddNode(item->DisplayNameCLDefault(), item->Descriptor(), item->GetImageIndex(), true, item, false);
+        masks.AddNode(item->DisplayNameCLDefault(), item->Descriptor(), item->GetImageIndex(), true, item,
+                      false);
     }
     masks.Sort();
 }
@@ -379,8 +381,8 @@ void TYFRM_ObjectType::BuildLinkedTypes()
     FLinked->Clear();
     TYClass_ObjectType* type = ObjectType();
     if (!type || type->IsDocumentDescription()) return;
-    const auto* definitions =
-        QuarvoCast<TYClass_ObjectTypeDefinitions>(type->GetParentClass(TYClass_ObjectTypeDefinitions::QClass));
+    const auto* definitions = QuarvoCast<TYClass_ObjectTypeDefinitions>(
+        type->GetParentClass(TYClass_ObjectTypeDefinitions::QClass));
     if (!definitions) return;
     std::vector<TYClass_ObjectType*> types;
     definitions->GetObjectTypes(types);
@@ -431,8 +433,10 @@ void TYFRM_ObjectType::BuildSystemDataTypes()
         const TYClass_MeasurementDataTypes* roots = description->DataTypes();
         for (int i = 0; i < roots->Count(); ++i) {
             const auto* dt = QuarvoCast<TYClass_MeasurementDataType>(roots->At(i));
-            if (!dt || !dt->CanChangeSystemDT() || shown.contains(dt->Descriptor(), Qt::CaseInsensitive)) continue;
-            FSystemDataTypes->AddNode(dt->DisplayNameCLDefault() + QStringLiteral("  [") + dt->Descriptor() + u']',
+            if (!dt || !dt->CanChangeSystemDT() || shown.contains(dt->Descriptor(), Qt::CaseInsensitive))
+                continue;
+            FSystemDataTypes->AddNode(dt->DisplayNameCLDefault() + QStringLiteral("  [") + dt->Descriptor() +
+                                          u']',
                                       dt->Descriptor(), dt->GetImageIndex(), false);
             shown << dt->Descriptor();
         }

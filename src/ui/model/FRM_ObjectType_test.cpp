@@ -62,7 +62,8 @@ TEST_F(ObjectTypeFrameTest, OptionNodesFollowTheBitsAndWriteThem)
     for (int bit = 0; bit < 9; ++bit) {
         QTreeWidgetItem* node = Node(frame->Options, texts.at(bit));
         ASSERT_NE(node, nullptr) << bit;
-        EXPECT_EQ(node->checkState(0) == Qt::Checked, bit == otob_CanCreate || bit == otob_AllowOnMobileDevices)
+        EXPECT_EQ(node->checkState(0) == Qt::Checked,
+                  bit == otob_CanCreate || bit == otob_AllowOnMobileDevices)
             << bit;
     }
     // Binding changed nothing; a user's check sets that bit only.
@@ -180,8 +181,8 @@ TEST_F(ObjectTypeFrameTest, VersionTextsAreCheckedWith8751)
     const struct {
         const char* Text;
         bool Valid;
-    } cases[] = {{"1", true}, {"1.2", true}, {"1.2.3", true}, {"1.2.", false}, {"1.2.3.4", false},
-                 {"", false}, {"1.a", false}};
+    } cases[] = {{"1", true},        {"1.2", true}, {"1.2.3", true}, {"1.2.", false},
+                 {"1.2.3.4", false}, {"", false},   {"1.a", false}};
     for (const auto& c : cases) {
         FDialogs.Shown.clear();
         EXPECT_EQ(CheckObjectTypeVersionText(QString::fromLatin1(c.Text), true), c.Valid) << c.Text;

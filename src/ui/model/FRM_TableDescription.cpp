@@ -66,8 +66,8 @@ void SetGeometryOption(TYClass_TableDescription& D, int Index, bool On)
     }
 }
 
-QTreeWidgetItem* AddGroup(TQuarvoCxTreeList* Tree, quint32 CaptionID, const OptionBitsModel& Model,
-                          int Group, const std::function<bool(int)>& Checked)
+QTreeWidgetItem* AddGroup(TQuarvoCxTreeList* Tree, quint32 CaptionID, const OptionBitsModel& Model, int Group,
+                          const std::function<bool(int)>& Checked)
 {
     auto* group = new QTreeWidgetItem(Tree);
     group->setText(0, GetResString(CaptionID));
@@ -243,8 +243,8 @@ void TYFRM_TableDescription::OptionChanged(QTreeWidgetItem* Node)
         // question comes before the change, and No keeps the table as it is.
         // No part of the program rebuilds the mandatory fields yet, so Yes
         // cannot be carried out either and the change is refused.
-        const int answer = AskMessageDlgRes(9340, 8122, MsgDlgButton(mbYes) | MsgDlgButton(mbNo), mbNo,
-                                            mtConfirmation);
+        const int answer =
+            AskMessageDlgRes(9340, 8122, MsgDlgButton(mbYes) | MsgDlgButton(mbNo), mbNo, mtConfirmation);
         if (answer == mrYes) ShowMessageDlgRes(4888, 8122, mtError);
         const QSignalBlocker block(Options);
         Node->setCheckState(0, on ? Qt::Unchecked : Qt::Checked);
@@ -264,7 +264,8 @@ bool TYFRM_TableDescription::FrameIsValid(bool ShowErrorMessage)
     const QString desc = d->Tab_Desc();
     TYClass_ObjectTypeDefinitions* definitions = QuarvoObjectTypeDefinitions();
     if (FOldDesc.isEmpty() || desc.compare(FOldDesc, Qt::CaseInsensitive) == 0 || !definitions) return true;
-    definitions->ObjectType_ChangeTableDescriptor(FOldDesc, desc, definitions->HasDefinitionsCoreStructure(FOldDesc));
+    definitions->ObjectType_ChangeTableDescriptor(FOldDesc, desc,
+                                                  definitions->HasDefinitionsCoreStructure(FOldDesc));
     // The rename is done: a second check must not add the new name again.
     FOldDesc = desc;
     return true;

@@ -160,7 +160,8 @@ TEST_F(TableDescriptionTest, RenameReachesEveryObjectTypeOnceOnly)
     auto frame = Open(global->FindDefinitionsCoreStructure(QStringLiteral("T1LAYER"))->GetDescription());
     frame->tbx_Desc->setText(QStringLiteral("T1LAY"));
     EXPECT_TRUE(frame->FrameIsValid(true));
-    EXPECT_EQ(Strings(t1->CoreTableNames()), (QStringList{QStringLiteral("T1HEAD"), QStringLiteral("T1LAY")}));
+    EXPECT_EQ(Strings(t1->CoreTableNames()),
+              (QStringList{QStringLiteral("T1HEAD"), QStringLiteral("T1LAY")}));
     EXPECT_EQ(Strings(t2->CoreTableNames()), QStringList{QStringLiteral("T1LAY")});
 
     // A copy of a core structure keeps the old one: the new name is added

@@ -15,12 +15,14 @@ namespace {
 constexpr const char* kFieldOptionCaptions[] = {
     "Index",
     "Unique - Index (0 muß dann gesetzt sein)",
-    " >In Schichtdaten: Dieses Feld wird für Signatur (primär) benutzt >In Stammdaten: enthält Grundwasserstand gemessen (Symbol=1) >In Meßwerten: Ist das Offsetfeld im Datentyp",
+    " >In Schichtdaten: Dieses Feld wird für Signatur (primär) benutzt >In Stammdaten: enthält "
+    "Grundwasserstand gemessen (Symbol=1) >In Meßwerten: Ist das Offsetfeld im Datentyp",
     "Signatur (sekundär), (Grundwasser: Symbol=2)",
     "Signatur (tertiär), (Grundwasser: Symbol=3)",
     "Pflichtfeld (in Tabelleneditoren automatisch)in Masken hängt es von der Maske ab",
     "Dic: Unterscheidung, ob Kombobox (an) oder Feld mit Fragezeichen (aus)",
-    "Dic: (Bit 6 aus): an  : es ist nur ein Schlüssel erlaubt aus : es sind mehrere Schlüssel erlaubt (Bit 6 an) : an  : Lange Texte können editiert werden aus : Lange Texte können nicht editiert werden",
+    "Dic: (Bit 6 aus): an  : es ist nur ein Schlüssel erlaubt aus : es sind mehrere Schlüssel erlaubt (Bit 6 "
+    "an) : an  : Lange Texte können editiert werden aus : Lange Texte können nicht editiert werden",
     "veraltet",
     "veraltet",
     "WithoutChangeProtocol (Messwerte) die Änderung dieses Parameter wird nicht protokolliert",

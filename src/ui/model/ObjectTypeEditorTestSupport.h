@@ -8,8 +8,11 @@
 #include "data/tables/TYClass_FieldDef.h"
 #include "data/tables/TYClass_FieldDefs.h"
 #include "data/tables/TYClass_TableDescription.h"
+#include "data/tables/structures/TYClass_SystemStructures.h"
 #include "data/tables/structures/TYClass_TableStructure.h"
+#include "data/tables/table/TY_Table.h"
 #include "foundation/config/TYClass_LocalizeStrings.h"
+#include "model/dictionaries/TYClass_DictionaryRegistration.h"
 #include "model/measurements/model/Quarvo_MeasurementsClasses.h"
 #include "model/measurements/model/TYClass_MeasurementDataType.h"
 #include "model/measurements/model/TYClass_MeasurementDataTypes.h"
@@ -27,6 +30,10 @@ protected:
     TObjectTypeFixture()
     {
         RegisterQuarvoMeasurementsModelClasses();
+        SystemStructures = TY_Quarvo::CreateRoot<TYClass_SystemStructures>();
+        SetQuarvoSystemStructures(SystemStructures.get());
+        Dictionaries = TY_Quarvo::CreateRoot<TYClass_DictionaryRegistration>();
+        SetQuarvoGlobalDictionaryRegistration(Dictionaries.get());
         Holder = TY_Quarvo::CreateRoot<TYClass_ObjectTypeDefinitionsHolder>();
         Defs = Holder->ObjectTypeDefinitions();
         T1 = AddType("T1", "Boring");
@@ -41,6 +48,12 @@ protected:
         Holder->SetMeasurementDescription(Description.get());
     }
 
+    ~TObjectTypeFixture() override
+    {
+        SetQuarvoGlobalDictionaryRegistration(nullptr);
+        SetQuarvoSystemStructures(nullptr);
+    }
+
     TYClass_ObjectType* AddType(const char* Desc, const char* Name)
     {
         auto* type = Defs->ObjectTypes()->AddClassToCollection<TYClass_ObjectType>();
@@ -48,7 +61,8 @@ protected:
         type->DisplayName_LocalizeStrings()->SetupNew(QString::fromLatin1(Name));
         return type;
     }
-    TYClass_TableStructure* AddTable(TYClass_ObjectType& Type, const char* Desc, quint16 TabType, const char* Name)
+    TYClass_TableStructure* AddTable(TYClass_ObjectType& Type, const char* Desc, quint16 TabType,
+                                     const char* Name)
     {
         auto* s = Defs->CoreStructures()->AddClassToCollection<TYClass_TableStructure>();
         s->GetDescription()->SetTab_Desc(QString::fromLatin1(Desc));
@@ -67,6 +81,8 @@ protected:
         dt->SetCanChangeSystemDTStored(SystemDT);
     }
 
+    QuarvoPtr<TYClass_SystemStructures> SystemStructures;
+    QuarvoPtr<TYClass_DictionaryRegistration> Dictionaries;
     QuarvoPtr<TYClass_ObjectTypeDefinitionsHolder> Holder;
     QuarvoPtr<TYClass_MeasurementDescription> Description;
     TYClass_ObjectTypeDefinitions* Defs = nullptr;

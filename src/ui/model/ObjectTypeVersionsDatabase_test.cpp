@@ -48,7 +48,8 @@ TEST_F(ObjectTypeVersionDialogOnOpen, AnOutdatedTypeShowsItsEntryAndAnErrorStops
             error = e.GDError();
         }
         const QString kindText = GetResString(kind == TErrorType::et_Warning ? 6291 : 2787);
-        EXPECT_EQ(rows, QStringList{QStringLiteral("Test boring|%1|1.5|1.6|The layers need 1.6").arg(kindText)});
+        EXPECT_EQ(rows,
+                  QStringList{QStringLiteral("Test boring|%1|1.5|1.6|The layers need 1.6").arg(kindText)});
         EXPECT_EQ(error, kind == TErrorType::et_Error ? 8797 : 0);
         EXPECT_EQ(db->IsOpen(), kind == TErrorType::et_Warning);
         if (!db->IsOpen()) {

@@ -24,7 +24,8 @@ protected:
                                                  const char* ValidVersion, TErrorType Kind,
                                                  TActionType Action = TActionType::at_OnOpenDB)
     {
-        auto* e = Type.ObjectTypeVersionOptionSets()->AddClassToCollection<TYClass_ObjectTypeVersionOptionSet>();
+        auto* e =
+            Type.ObjectTypeVersionOptionSets()->AddClassToCollection<TYClass_ObjectTypeVersionOptionSet>();
         e->SetVersionStr(QString::fromLatin1(Version));
         e->SetValidVersion(QString::fromLatin1(ValidVersion));
         e->SetErrorType(Kind);
@@ -69,8 +70,9 @@ TEST_F(ObjectTypeVersionsTest, EntryFrameWritesItsValuesAndEditsMemosInTheDialog
     QFocusEvent focus(QEvent::FocusIn);
     QCoreApplication::sendEvent(frame.mem_ValidVersionMessage, &focus);
     ASSERT_EQ(captions, QStringList{GetResString(1880)});
-    EXPECT_EQ(at, frame.mem_ValidVersionMessage->mapToGlobal(QPoint(0, frame.mem_ValidVersionMessage->height())) +
-                      QPoint(5, 4));
+    EXPECT_EQ(at,
+              frame.mem_ValidVersionMessage->mapToGlobal(QPoint(0, frame.mem_ValidVersionMessage->height())) +
+                  QPoint(5, 4));
     EXPECT_EQ(entry->ValidVersionMessage()->GetUIString(), QStringLiteral("Edited"));
     EXPECT_EQ(frame.mem_ValidVersionMessage->toPlainText(), QStringLiteral("Edited"));
     EXPECT_EQ(entry->VersionMessage()->GetUIString(), QStringLiteral("New layer fields"));
@@ -105,9 +107,9 @@ TEST_F(ObjectTypeVersionsTest, DialogListsEachEntryWithItsKindAndVersions)
         TY_Quarvo::CreateRoot<TYClass_ObjectTypeVersionOptionSets>();
     AddEntry(*T1, "1.1", "1.0", TErrorType::et_Warning);
     AddEntry(*T1, "1.2", "1.1", TErrorType::et_Error);
-    T1->ObjectTypeVersionOptionSets()->GetObjectTypeValidVersionMessage(QStringLiteral("1.0"), QStringLiteral("1.2"),
-                                                                        *entries, TActionType::at_OnOpenDB,
-                                                                        QStringLiteral("Boring"));
+    T1->ObjectTypeVersionOptionSets()->GetObjectTypeValidVersionMessage(
+        QStringLiteral("1.0"), QStringLiteral("1.2"), *entries, TActionType::at_OnOpenDB,
+        QStringLiteral("Boring"));
     TDlgShowObjectTypeVersion dialog;
     dialog.Fill(entries.get());
     EXPECT_EQ(dialog.windowTitle(), GetResString(8766));

@@ -9,12 +9,14 @@
 #include "ui/model/Dlg_ShowObjectTypeVersion.h"
 #include "ui/model/FRM_LocalizeStrings.h"
 #include "ui/model/FRM_ObjectType.h"
+#include "ui/model/FRM_ObjectTypeVars.h"
 #include "ui/model/FRM_TableDescription.h"
 
 void registerModelEditorFrames()
 {
     AddQuarvoFrameList(ModelEditorFrameClasses());
     AddQuarvoFrameList(ObjectTypeEditorFrameClasses());
+    AddQuarvoFrameList(ObjectTypeVarFrameClasses());
     AddQuarvoFrameList(TableStructureFrameClasses());
 }
 
