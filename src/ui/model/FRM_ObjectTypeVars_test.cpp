@@ -51,7 +51,8 @@ TEST_F(ObjectTypeVarsTest, GridShowsTheVariablesInTheColumnsOfTheVariableEditor)
     EXPECT_EQ(table->GetRecord(1)->GetValue(2).trimmed(), QStringLiteral("5"));
     EXPECT_EQ(table->GetRecord(1)->GetValue(3), QStringLiteral("$LOGTXT$"));
     EXPECT_EQ(frame.Grid()->QuarvoRootLevelView()->FieldList(), (QList<int>{2, 0, 1, 4, 3}));
-    EXPECT_EQ(Descriptors(), (QStringList{QStringLiteral("DEPTH"), QStringLiteral("LOGTXT"), QStringLiteral("MACRO")}));
+    EXPECT_EQ(Descriptors(),
+              (QStringList{QStringLiteral("DEPTH"), QStringLiteral("LOGTXT"), QStringLiteral("MACRO")}));
 }
 
 TEST_F(ObjectTypeVarsTest, LanguageOnlyForStandardTextTypes)
@@ -86,7 +87,8 @@ TEST_F(ObjectTypeVarsTest, MovesStopAtTheEndsAndReorderTheVariables)
     frame.spd_MoveDown->click();
     EXPECT_EQ(Descriptors(), start);
     frame.spd_MoveUp->click();
-    EXPECT_EQ(Descriptors(), (QStringList{QStringLiteral("DEPTH"), QStringLiteral("MACRO"), QStringLiteral("LOGTXT")}));
+    EXPECT_EQ(Descriptors(),
+              (QStringList{QStringLiteral("DEPTH"), QStringLiteral("MACRO"), QStringLiteral("LOGTXT")}));
     EXPECT_EQ(frame.Grid()->QuarvoRootLevelView()->FocusedQuarvoRecordIndex(), 1);
 }
 
