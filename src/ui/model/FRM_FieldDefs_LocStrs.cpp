@@ -56,7 +56,8 @@ void SortByPosition(TYClass_FieldDefs& Defs)
     for (int i = 0; i < Defs.Count(); ++i) {
         int lowest = i;
         for (int j = i + 1; j < Defs.Count(); ++j)
-            if (Defs.Field(j) && Defs.Field(lowest) && Defs.Field(j)->Field_Cnt() < Defs.Field(lowest)->Field_Cnt())
+            if (Defs.Field(j) && Defs.Field(lowest) &&
+                Defs.Field(j)->Field_Cnt() < Defs.Field(lowest)->Field_Cnt())
                 lowest = j;
         if (lowest != i) Defs.MoveItem(lowest, i);
     }
@@ -65,8 +66,7 @@ void SortByPosition(TYClass_FieldDefs& Defs)
 }  // namespace
 
 TYFRM_FieldDefs_LocStrs::TYFRM_FieldDefs_LocStrs(QWidget* Parent)
-    : TY3PropertyFrame(Parent),
-      EditOptions(EditOptionsDlg),
+    : TY3PropertyFrame(Parent), EditOptions(EditOptionsDlg),
       EditUnits([this](TYClass_FieldDef& Field, const QString& Caption, bool ReadOnly) {
           TPropertyEditOptions options;
           if (ReadOnly) options |= tprop_ShowDisabled;
@@ -114,7 +114,8 @@ TYFRM_FieldDefs_LocStrs::TYFRM_FieldDefs_LocStrs(QWidget* Parent)
     spd_DictionaryInput->setEnabled(false);
     connect(spd_Delete, &QToolButton::clicked, this, &TYFRM_FieldDefs_LocStrs::DeleteFocused);
     connect(spd_Unit, &QToolButton::clicked, this, &TYFRM_FieldDefs_LocStrs::EditFocusedUnits);
-    connect(spd_DictionaryInput, &QToolButton::clicked, this, &TYFRM_FieldDefs_LocStrs::ChooseFocusedInputType);
+    connect(spd_DictionaryInput, &QToolButton::clicked, this,
+            &TYFRM_FieldDefs_LocStrs::ChooseFocusedInputType);
 }
 
 TYFRM_FieldDefs_LocStrs::~TYFRM_FieldDefs_LocStrs()
@@ -155,13 +156,15 @@ void TYFRM_FieldDefs_LocStrs::Build()
         std::vector<TYClass_FieldDef*> sorted;
         for (int i = 0; i < defs->Count(); ++i)
             if (TYClass_FieldDef* f = defs->Field(i)) sorted.push_back(f);
-        std::stable_sort(sorted.begin(), sorted.end(), [](const TYClass_FieldDef* A, const TYClass_FieldDef* B) {
-            return A->Field_Cnt() < B->Field_Cnt();
-        });
+        std::stable_sort(sorted.begin(), sorted.end(),
+                         [](const TYClass_FieldDef* A, const TYClass_FieldDef* B) {
+                             return A->Field_Cnt() < B->Field_Cnt();
+                         });
         for (TYClass_FieldDef* f : sorted) {
             TYClass_Record* row = FTable->AppendRecord();
             for (int c = 0; c < kFieldIdents.size(); ++c)
-                if (const TY_Property* p = f->GetProperty(kFieldIdents.at(c))) row->SetValue(c, p->AsString());
+                if (const TY_Property* p = f->GetProperty(kFieldIdents.at(c)))
+                    row->SetValue(c, p->AsString());
             row->QuarvoTag = f;
         }
     }
@@ -220,10 +223,12 @@ void TYFRM_FieldDefs_LocStrs::InstallHandlers()
     };
     events.YGrid_OnRecordPost = [this](TQuarvoCxTableView*, TYClass_Table*, TYClass_Record*,
                                        TQuarvoRecord_PostType) { WriteBack(); };
-    events.YGrid_OnUserBtnContent = [this](TQuarvoCxTableView*, TYClass_Record*, int Field, QString& Content) {
+    events.YGrid_OnUserBtnContent = [this](TQuarvoCxTableView*, TYClass_Record*, int Field,
+                                           QString& Content) {
         if (Field != kColOpt || !EditOptions) return false;
         quint32 options = Content.trimmed().toUInt();
-        if (!EditOptions(GetResString(3675), OptionBitsModel::FieldOptions().Captions(), options)) return false;
+        if (!EditOptions(GetResString(3675), OptionBitsModel::FieldOptions().Captions(), options))
+            return false;
         Content = QString::number(options);
         return true;
     };
@@ -353,12 +358,15 @@ bool TYFRM_FieldDefs_LocStrs::FrameIsValid(bool ShowErrorMessage)
             if (ShowErrorMessage) ShowMessageDlgResFmt(8616, name, mtError, 2787);
             return false;
         }
-        if (field->HasReservedNameObject() && ShowErrorMessage) ShowMessageDlgResFmt(5148, name, mtWarning, 2787);
+        if (field->HasReservedNameObject() && ShowErrorMessage)
+            ShowMessageDlgResFmt(5148, name, mtWarning, 2787);
         const QString unit = field->Field_Unit();
-        if ((unit == QLatin1String("m") || unit == QLatin1String("cm")) && field->Field_ParameterViews()->Count() == 0) {
+        if ((unit == QLatin1String("m") || unit == QLatin1String("cm")) &&
+            field->Field_ParameterViews()->Count() == 0) {
             if (ShowErrorMessage)
-                ShowMessageDlgResFmt(9354, TY_VarArgs{field->Field_Long() + QStringLiteral(" [") + field->Field_Name() + u']'},
-                                     mtError, 8369);
+                ShowMessageDlgResFmt(
+                    9354, TY_VarArgs{field->Field_Long() + QStringLiteral(" [") + field->Field_Name() + u']'},
+                    mtError, 8369);
             return false;
         }
     }

@@ -66,7 +66,8 @@ TEST_F(FieldDefsFrameTest, RowsFollowThePositionsAndNewRowsComeAfterTheHighest)
     EXPECT_EQ(table->GetRecord(1)->GetValue(1), QStringLiteral("LOCID"));
     EXPECT_EQ(table->GetRecord(1)->GetValue(0), QStringLiteral("LOCID"));
     // Binding changed nothing.
-    EXPECT_EQ(Names(), (QStringList{QStringLiteral("LOCID@2"), QStringLiteral("RECID@3"), QStringLiteral("DEPTH@1")}));
+    EXPECT_EQ(Names(),
+              (QStringList{QStringLiteral("LOCID@2"), QStringLiteral("RECID@3"), QStringLiteral("DEPTH@1")}));
 
     // Delete the middle row (LOCID): the positions become 1..2 at once.
     frame->Grid()->QuarvoRootLevelView()->SetFocusedQuarvoRecordIndex(1);
@@ -77,7 +78,8 @@ TEST_F(FieldDefsFrameTest, RowsFollowThePositionsAndNewRowsComeAfterTheHighest)
     EXPECT_EQ(row->GetValue(5).trimmed(), QStringLiteral("3"));
     EXPECT_EQ(row->GetValue(6).trimmed(), QStringLiteral("0"));
     ASSERT_TRUE(frame->FrameIsValid(true));
-    EXPECT_EQ(Names(), (QStringList{QStringLiteral("DEPTH@1"), QStringLiteral("RECID@2"), QStringLiteral("ABC@3")}));
+    EXPECT_EQ(Names(),
+              (QStringList{QStringLiteral("DEPTH@1"), QStringLiteral("RECID@2"), QStringLiteral("ABC@3")}));
     EXPECT_EQ(Layer->Field(2)->Field_Opt(), 0u);
     EXPECT_TRUE(FDialogs.Shown.isEmpty()) << FDialogs.Shown.join(u'\n').toStdString();
 }
@@ -88,7 +90,10 @@ TEST_F(FieldDefsFrameTest, RowNamesAreNormalisedOrRefused)
         const char* Typed;
         const char* Stored;
         int Message;
-    } cases[] = {{" abc ", "ABC", 0}, {"1ABC", "1ABC", 8616}, {"A_1", "A_1", 0}, {"TOOLONGNAME1", "TOOLONGNAME1", 8616},
+    } cases[] = {{" abc ", "ABC", 0},
+                 {"1ABC", "1ABC", 8616},
+                 {"A_1", "A_1", 0},
+                 {"TOOLONGNAME1", "TOOLONGNAME1", 8616},
                  {"", "", 8616}};
     for (const auto& c : cases) {
         QString name = QString::fromLatin1(c.Typed);
@@ -118,7 +123,11 @@ TEST_F(FieldDefsFrameTest, MetreFieldsNeedDisplayUnits)
         const char* Unit;
         bool Views;
         bool Valid;
-    } cases[] = {{"cm", false, false}, {"m", false, false}, {"mm", false, true}, {"cm", true, true}, {"", false, true}};
+    } cases[] = {{"cm", false, false},
+                 {"m", false, false},
+                 {"mm", false, true},
+                 {"cm", true, true},
+                 {"", false, true}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.Unit);
         // A check writes the rows back in the order of the positions.
@@ -134,7 +143,8 @@ TEST_F(FieldDefsFrameTest, MetreFieldsNeedDisplayUnits)
         ASSERT_EQ(FDialogs.Shown.size(), c.Valid ? 0 : 1) << FDialogs.Shown.join(u'\n').toStdString();
         if (!c.Valid) {
             EXPECT_TRUE(FDialogs.Shown[0].startsWith(GetResString(8369) + u'|'));
-            EXPECT_TRUE(FDialogs.Shown[0].contains(QStringLiteral("Depth [DEPTH]"))) << FDialogs.Shown[0].toStdString();
+            EXPECT_TRUE(FDialogs.Shown[0].contains(QStringLiteral("Depth [DEPTH]")))
+                << FDialogs.Shown[0].toStdString();
         }
     }
 }
@@ -198,7 +208,8 @@ TEST_F(FieldDefsFrameTest, EditsThroughTheFramesSurviveSavingAndReloading)
         ASSERT_TRUE(vars.FrameIsValid(true));
     }
     EXPECT_EQ(Layer->Field(3)->Field_Name(), QStringLiteral("SOIL"));
-    EXPECT_EQ(QuarvoCast<TYClass_ObjectTypeVar>(T1->ObjectTypeVars()->At(0))->Descriptor(), QStringLiteral("SECOND"));
+    EXPECT_EQ(QuarvoCast<TYClass_ObjectTypeVar>(T1->ObjectTypeVars()->At(0))->Descriptor(),
+              QStringLiteral("SECOND"));
 
     QTemporaryDir folder;
     ASSERT_TRUE(folder.isValid());
@@ -208,7 +219,8 @@ TEST_F(FieldDefsFrameTest, EditsThroughTheFramesSurviveSavingAndReloading)
     EXPECT_TRUE(loaded->Compare_ClassIdenticalWith(Defs));
     const TYClass_ObjectType* type = loaded->FindObjectType(QStringLiteral("T1"));
     ASSERT_NE(type, nullptr);
-    EXPECT_EQ(QuarvoCast<TYClass_ObjectTypeVar>(type->ObjectTypeVars()->At(0))->Descriptor(), QStringLiteral("SECOND"));
+    EXPECT_EQ(QuarvoCast<TYClass_ObjectTypeVar>(type->ObjectTypeVars()->At(0))->Descriptor(),
+              QStringLiteral("SECOND"));
     EXPECT_EQ(loaded->FindDefinitionsCoreStructure(QStringLiteral("T1LAYER"))->GetFieldDefs()->Count(), 4);
 }
 

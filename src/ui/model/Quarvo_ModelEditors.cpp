@@ -11,6 +11,7 @@
 #include "ui/model/FRM_LocalizeStrings.h"
 #include "ui/model/FRM_ObjectType.h"
 #include "ui/model/FRM_ObjectTypeVars.h"
+#include "ui/model/FRM_Table.h"
 #include "ui/model/FRM_TableDescription.h"
 
 void registerModelEditorFrames()
@@ -20,6 +21,7 @@ void registerModelEditorFrames()
     AddQuarvoFrameList(ObjectTypeVarFrameClasses());
     AddQuarvoFrameList(FieldDefsFrameClasses());
     AddQuarvoFrameList(TableStructureFrameClasses());
+    AddQuarvoFrameList(TableViewFrameClasses());
 }
 
 void registerModelEditorServices()
