@@ -13,6 +13,8 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 TDlgShowObjectTypeVersion::TDlgShowObjectTypeVersion(QWidget* Parent) : TQuarvoDlgForm(Parent)
 {
     setObjectName(QStringLiteral("DlgShowObjectTypeVersion"));
@@ -31,8 +33,13 @@ TDlgShowObjectTypeVersion::TDlgShowObjectTypeVersion(QWidget* Parent) : TQuarvoD
     FList->AddColumn(8769, 60);
     FList->AddColumn(5293, 200);
     FList->setRootIsDecorated(false);
+    // Long hints wrap into taller rows instead of being cut off.
     FList->setWordWrap(true);
+    FList->setUniformRowHeights(false);
+    FList->setTextElideMode(Qt::ElideNone);
     FList->header()->setStretchLastSection(true);
+    FList->header()->setSectionResizeMode(4, QHeaderView::Stretch);
+    FList->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     layout->addWidget(FList, 1);
     auto* buttons = new QHBoxLayout;
     buttons->addStretch(1);
@@ -42,6 +49,26 @@ TDlgShowObjectTypeVersion::TDlgShowObjectTypeVersion(QWidget* Parent) : TQuarvoD
     buttons->addWidget(FOK);
     layout->addLayout(buttons);
     connect(FOK, &QPushButton::clicked, this, &QDialog::accept);
+    connect(FList->header(), &QHeaderView::sectionResized, this, [this](int Section) {
+        if (Section == 4) AdjustRowHeights();
+    });
+}
+
+void TDlgShowObjectTypeVersion::showEvent(QShowEvent* Event)
+{
+    TQuarvoDlgForm::showEvent(Event);
+    AdjustRowHeights();
+}
+
+void TDlgShowObjectTypeVersion::AdjustRowHeights()
+{
+    const int width = std::max(40, FList->header()->sectionSize(4) - 16);
+    const QFontMetrics metrics(FList->font());
+    for (int i = 0; i < FList->topLevelItemCount(); ++i) {
+        QTreeWidgetItem* row = FList->topLevelItem(i);
+        const QRect text = metrics.boundingRect(QRect(0, 0, width, 10000), Qt::TextWordWrap, row->text(4));
+        row->setSizeHint(4, QSize(width, std::max(metrics.height(), text.height()) + 4));
+    }
 }
 
 void TDlgShowObjectTypeVersion::Fill(const TY_Quarvo* Entries)
@@ -64,6 +91,7 @@ void TDlgShowObjectTypeVersion::Fill(const TY_Quarvo* Entries)
     }
     for (int c = 0; c < FList->columnCount() - 1; ++c)
         FList->resizeColumnToContents(c);
+    AdjustRowHeights();
 }
 
 void ShowObjectTypeVersionDlg(TY_Quarvo* Entries)

@@ -17,7 +17,12 @@ public:
     void Fill(const TY_Quarvo* Entries);
     TQuarvoCxTreeList* List() const { return FList; }
 
+protected:
+    void showEvent(QShowEvent* Event) override;
+
 private:
+    // Each row as tall as its hint needs at the hint column's width.
+    void AdjustRowHeights();
     QLabel* FHint = nullptr;
     TQuarvoCxTreeList* FList = nullptr;
     QPushButton* FOK = nullptr;

@@ -74,6 +74,28 @@ TEST_F(ObjectTypeVarsTest, LanguageOnlyForStandardTextTypes)
     EXPECT_EQ(lines.first(), QStringLiteral("1\tBerechneter Parameter für Schichtdaten"));
 }
 
+TEST_F(ObjectTypeVarsTest, CalculatedParametersShowTheirDescriptorAndNameInBold)
+{
+    TYFRM_ObjectTypeVars frame;
+    frame.SetPropertyClassObject(T1->ObjectTypeVars(), nullptr);
+    frame.SetupEdits();
+    const auto& draw = frame.Grid()->Events.YGrid_OnCellDrawOptions;
+    ASSERT_TRUE(bool(draw));
+    const auto bold = [&](int Row, int Field) {
+        QColor back, text;
+        QString name;
+        QFont font;
+        draw(frame.Grid()->QuarvoRootLevelView(), frame.Table()->GetRecord(Row), nullptr, Field, false, back,
+             text, name, font);
+        return font.bold();
+    };
+    EXPECT_TRUE(bold(0, 0));  // type 1
+    EXPECT_TRUE(bold(0, 1));
+    EXPECT_FALSE(bold(0, 3));  // the value stays plain
+    EXPECT_FALSE(bold(1, 0));  // type 5
+    EXPECT_FALSE(bold(2, 1));  // type 15
+}
+
 TEST_F(ObjectTypeVarsTest, MovesStopAtTheEndsAndReorderTheVariables)
 {
     TYFRM_ObjectTypeVars frame;

@@ -23,8 +23,8 @@ protected:
     {
         QuarvoPtr<TYClass_Table> table = TY_Quarvo::CreateRoot<TYClass_Table>();
         for (const char* f : Fields)
-            table->MakeOwnTableStructure()->GetFieldDefs()->AddField(QString::fromLatin1(f), QStringLiteral("C"),
-                                                                     10, 0);
+            table->MakeOwnTableStructure()->GetFieldDefs()->AddField(QString::fromLatin1(f),
+                                                                     QStringLiteral("C"), 10, 0);
         return table;
     }
     static TYClass_Record* Row(TYClass_Table& Table, std::initializer_list<const char*> Values)
@@ -109,7 +109,9 @@ TEST_F(TableViewsTest, RecordViewListsBothStructuresAndMarksTheDifferences)
     QStringList rows;
     for (int i = 0; i < frame.List->topLevelItemCount(); ++i) {
         const QTreeWidgetItem* r = frame.List->topLevelItem(i);
-        rows << QStringLiteral("%1=%2:%3").arg(r->text(0), r->text(1)).arg(r->data(0, Qt::UserRole + 3).toInt());
+        rows << QStringLiteral("%1=%2:%3")
+                    .arg(r->text(0), r->text(1))
+                    .arg(r->data(0, Qt::UserRole + 3).toInt());
     }
     EXPECT_EQ(rows, (QStringList{QStringLiteral("NAME=a:423"), QStringLiteral("SOIL=S:452"),
                                  QStringLiteral("EXTRA=:452")}));
@@ -120,8 +122,8 @@ TEST_F(TableViewsTest, EveryFrameOfTheEditorLinksToItsKey)
     RegisterQuarvoTablesClasses();
     TQuarvoFrameClasses registry;
     std::vector<const TQuarvoFrameClass*> frames;
-    for (auto list : {ObjectTypeEditorFrameClasses(), ObjectTypeVarFrameClasses(), TableStructureFrameClasses(),
-                      FieldDefsFrameClasses(), TableViewFrameClasses()})
+    for (auto list : {ObjectTypeEditorFrameClasses(), ObjectTypeVarFrameClasses(),
+                      TableStructureFrameClasses(), FieldDefsFrameClasses(), TableViewFrameClasses()})
         frames.insert(frames.end(), list.begin(), list.end());
     registry.LinkAvailable(frames, FindFrameKeyClass, false);
     const struct {

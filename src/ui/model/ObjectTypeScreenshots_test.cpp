@@ -23,16 +23,20 @@ protected:
         if (WidgetTest::ScreenshotFolder().isEmpty()) GTEST_SKIP() << "only in the screenshot run";
         T1->SetOptions(1u << otob_CanCreate);
         for (const auto& [desc, name, type] : {std::tuple{"DEPTHSUM", "Summed depth", 1},
-                                               {"LOGTXT", "Standard log text", 5}, {"FILLMAC", "Fill macro", 15}}) {
+                                               {"LOGTXT", "Standard log text", 5},
+                                               {"FILLMAC", "Fill macro", 15}}) {
             auto* v = T1->ObjectTypeVars()->AddClassToCollection<TYClass_ObjectTypeVar>();
             v->SetDescriptor(QString::fromLatin1(desc));
             v->SetName(QString::fromLatin1(name));
             v->SetVarType(type);
             v->SetObjectTypeVarValue(QStringLiteral("$") + QString::fromLatin1(desc) + u'$');
         }
-        TYClass_FieldDefs* layer = Defs->FindDefinitionsCoreStructure(QStringLiteral("T1LAYER"))->GetFieldDefs();
-        layer->AddField(QStringLiteral("SOIL"), QStringLiteral("C"), 40, 0)->SetField_Long(QStringLiteral("Soil"));
-        layer->AddField(QStringLiteral("COLOUR"), QStringLiteral("C"), 20, 0)->SetField_Dic(QStringLiteral("COLOURS"));
+        TYClass_FieldDefs* layer =
+            Defs->FindDefinitionsCoreStructure(QStringLiteral("T1LAYER"))->GetFieldDefs();
+        layer->AddField(QStringLiteral("SOIL"), QStringLiteral("C"), 40, 0)
+            ->SetField_Long(QStringLiteral("Soil"));
+        layer->AddField(QStringLiteral("COLOUR"), QStringLiteral("C"), 20, 0)
+            ->SetField_Dic(QStringLiteral("COLOURS"));
         for (int i = 0; i < layer->Count(); ++i)
             layer->Field(i)->SetField_Cnt(quint16(i + 1));
         Before = Defs->CreateCopy();
@@ -56,8 +60,8 @@ TEST_F(ObjectTypeScreenshots, SystemFrame)
 TEST_F(ObjectTypeScreenshots, FieldGridOfTheLayerTable)
 {
     TYFRM_FieldDefs_LocStrs frame;
-    frame.SetPropertyClassObject(Defs->FindDefinitionsCoreStructure(QStringLiteral("T1LAYER"))->GetFieldDefs(),
-                                 nullptr);
+    frame.SetPropertyClassObject(
+        Defs->FindDefinitionsCoreStructure(QStringLiteral("T1LAYER"))->GetFieldDefs(), nullptr);
     frame.SetupEdits();
     frame.resize(1000, 560);
     WidgetTest::SaveScreenshot(&frame, QStringLiteral("objecttype-fields"));
@@ -77,7 +81,8 @@ TEST_F(ObjectTypeScreenshots, VersionDialog)
     QuarvoPtr<TYClass_ObjectTypeVersionOptionSets> entries =
         TY_Quarvo::CreateRoot<TYClass_ObjectTypeVersionOptionSets>();
     for (const auto& [type, kind, db, text] :
-         {std::tuple{"Boring", TErrorType::et_Warning, "1.4", "New layer fields; please update the database."},
+         {std::tuple{"Boring", TErrorType::et_Warning, "1.4",
+                     "New layer fields; please update the database."},
           {"Abc well", TErrorType::et_Error, "1.0", "The pipe tables changed: the update is required."}}) {
         auto* e = entries->AddClassToCollection<TYClass_ObjectTypeVersionOptionSet>();
         e->OTLongName = QString::fromLatin1(type);
