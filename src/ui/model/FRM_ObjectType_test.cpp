@@ -4,9 +4,13 @@
 #include "foundation/config/TYClass_QuarvoConfig.h"
 #include "model/dictionaries/TYClass_TranslationTypes.h"
 #include "model/objecttypes/TYClass_ObjectTypeInputCategories.h"
+#include "ui/framework/controls/testsupport/WidgetTestSupport.h"
+#include "ui/framework/frames/QuarvoClassEditPanel.h"
+#include "ui/framework/frames/QuarvoFrameClasses.h"
 #include "ui/framework/treelist/TQuarvoCxTreeList.h"
 #include "ui/model/ModelCheckLists.h"
 #include "ui/model/ObjectTypeEditorTestSupport.h"
+#include "ui/model/Quarvo_ModelEditors.h"
 
 #include <QCheckBox>
 #include <QLineEdit>
@@ -232,6 +236,30 @@ TEST_F(ObjectTypeFrameTest, SystemFrameCreationBoxesFollowTheSystemEditSetting)
     }
     system->SetSystemEdit(before);
     if (own) FreeQuarvoConfig();
+}
+
+TEST_F(ObjectTypeFrameTest, ThePropertiesDialogOfAnObjectTypeShowsTheSystemFrame)
+{
+    registerModelEditorFrames();
+    RegisterPropertyFrames();
+    for (bool ok : {false, true}) {
+        SCOPED_TRACE(ok);
+        T1->SetOptions(0);
+        bool shown = false;
+        WidgetTest::WhenModal([&](QWidget* W) {
+            auto* dialog = qobject_cast<TDlg_TGProp*>(W);
+            ASSERT_NE(dialog, nullptr);
+            auto* frame = dialog->findChild<TYfrm_ObjectTypeSystem*>();
+            shown = frame != nullptr;
+            if (frame) frame->CB1->setChecked(true);
+            (ok ? dialog->ButtonOK() : dialog->ButtonCancel())->click();
+        });
+        ShowPropertiesDlg(T1, GetResString(2494), nullptr, QPoint(-1, -1), ewpt_Center, {}, -1, -1, -1,
+                          nullptr);
+        EXPECT_TRUE(shown);
+        // Cancel gives the object type back as it was.
+        EXPECT_EQ(T1->CanCreate(), ok);
+    }
 }
 
 TEST_F(ObjectTypeFrameTest, InputCategoryStoresTrimmedTexts)
