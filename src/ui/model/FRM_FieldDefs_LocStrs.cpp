@@ -286,11 +286,16 @@ void TYFRM_FieldDefs_LocStrs::WriteBack()
     for (int i = 0; i < FTable->RecordCount(); ++i)
         FTable->GetRecord(i)->SetValue(kColCnt, QString::number(i + 1));
     FTable->CollectionTableToClass(defs, kFieldIdents);
-    if (FLocalize)
+    // The rebuild freed the definitions: the translations follow the
+    // focused row's new one, or go.
+    if (FLocalize) {
         if (TYClass_FieldDef* field = RecordField(FocusedRecord())) {
             FLocalize->SetPropertyClassObject(field->Field_LongLocalizeStrings(), FParentFrameHandler);
             FLocalize->SetupEdits();
+        } else {
+            FreeLocalize();
         }
+    }
 }
 
 void TYFRM_FieldDefs_LocStrs::DeleteFocused()

@@ -237,7 +237,14 @@ void TYFRM_ObjectTypeVars::ShowLocalize(TYClass_Record* Record)
 
 void TYFRM_ObjectTypeVars::WriteBack()
 {
-    if (TYClass_ObjectTypeVars* vars = Vars()) FTable->CollectionTableToClass(vars, kVarIdents);
+    TYClass_ObjectTypeVars* vars = Vars();
+    if (!vars) return;
+    // The rebuild frees the variables: translations shown for one of them
+    // are bound again to its successor.
+    const bool shown = FLocalize;
+    FreeLocalize();
+    FTable->CollectionTableToClass(vars, kVarIdents);
+    if (shown && FGrid) ShowLocalize(FGrid->QuarvoRootLevelView()->FocusedQuarvoRecord());
 }
 
 void TYFRM_ObjectTypeVars::DeleteFocused()

@@ -112,6 +112,10 @@ TEST_F(ObjectTypeVarsTest, MovesStopAtTheEndsAndReorderTheVariables)
     EXPECT_EQ(Descriptors(),
               (QStringList{QStringLiteral("DEPTH"), QStringLiteral("MACRO"), QStringLiteral("LOGTXT")}));
     EXPECT_EQ(frame.Grid()->QuarvoRootLevelView()->FocusedQuarvoRecordIndex(), 1);
+    // The rebuild made new variables: the translations show the moved one's.
+    ASSERT_NE(frame.LocalizeFrame(), nullptr);
+    EXPECT_EQ(frame.LocalizeFrame()->GetPropertyClassObject(),
+              QuarvoCast<TYClass_ObjectTypeVar>(T1->ObjectTypeVars()->At(1))->DisplayName_LocalizeStrings());
 }
 
 TEST_F(ObjectTypeVarsTest, DeleteRemovesTheFocusedVariableOnly)
