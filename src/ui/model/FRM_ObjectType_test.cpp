@@ -85,6 +85,29 @@ TEST_F(ObjectTypeFrameTest, TablesListShowsTheCoreStructuresCheckedAndDisabled)
         EXPECT_TRUE(frame->Tables->topLevelItem(i)->isDisabled());
 }
 
+TEST_F(ObjectTypeFrameTest, InputFormsListTheMasksRegisteredForTheType)
+{
+    TYClass_InputMaskRegistration* registration = Holder->GetInputMaskRegistration();
+    for (const char* mask : {"T1MAIN", "T1LAYER", "T2MAIN"}) {
+        auto* item =
+            registration->GetRegistrationItems()->AddClassToCollection<TYClass_InputMaskRegistrationItem>();
+        item->SetDescriptor(QString::fromLatin1(mask));
+        item->DisplayName_LocalizeStrings()->SetupNew(QStringLiteral("Mask ") + QString::fromLatin1(mask));
+    }
+    registration->AddToMaskLists(QStringLiteral("T1"), QStringLiteral("T1MAIN"));
+    registration->AddToMaskLists(QStringLiteral("T1"), QStringLiteral("T1LAYER"));
+    registration->AddToMaskLists(QStringLiteral("T2"), QStringLiteral("T2MAIN"));
+    auto frame = Open(T1);
+    EXPECT_EQ(Texts(frame->InputMasks),
+              (QStringList{QStringLiteral("+Mask T1LAYER"), QStringLiteral("+Mask T1MAIN")}));
+    for (int i = 0; i < frame->InputMasks->topLevelItemCount(); ++i)
+        EXPECT_TRUE(frame->InputMasks->topLevelItem(i)->isDisabled());
+    // A loose copy of the type lies under no holder and lists none.
+    QuarvoPtr<TYClass_ObjectType> loose = TY_Quarvo::CreateRoot<TYClass_ObjectType>();
+    loose->AssignClass(T1);
+    EXPECT_EQ(Open(loose.get())->InputMasks->topLevelItemCount(), 0);
+}
+
 TEST_F(ObjectTypeFrameTest, LinkedTypesCompareWithoutCaseBothWaysAndUnknownOnesCanBeDropped)
 {
     // "t2" names the type T2 in another case; "ZZZ" names no installed type.
