@@ -2,17 +2,29 @@
 
 #include "ui/editors/QuarvoDictionaryDialogs.h"
 #include "ui/framework/frames/QuarvoFrameClasses.h"
+#include "ui/main/TQuarvoUIHandler.h"
 #include "ui/model/DLG_ALLG_SearchDicCode.h"
 #include "ui/model/DLG_BaseEdit_Sep3Quarvo.h"
 #include "ui/model/DLG_YLQ_WildcardCode.h"
+#include "ui/model/Dlg_ShowObjectTypeVersion.h"
+#include "ui/model/FRM_FieldDefs_LocStrs.h"
 #include "ui/model/FRM_LocalizeStrings.h"
 #include "ui/model/TMethSystemEditUGLConfig.h"
 #include "ui/model/UGLFrameClasses.h"
+#include "ui/model/FRM_ObjectType.h"
+#include "ui/model/FRM_ObjectTypeVars.h"
+#include "ui/model/FRM_Table.h"
+#include "ui/model/FRM_TableDescription.h"
 
 void registerModelEditorFrames()
 {
     AddQuarvoFrameList(ModelEditorFrameClasses());
     AddQuarvoFrameList(GroundDescriptionFrameClasses());
+    AddQuarvoFrameList(ObjectTypeEditorFrameClasses());
+    AddQuarvoFrameList(ObjectTypeVarFrameClasses());
+    AddQuarvoFrameList(FieldDefsFrameClasses());
+    AddQuarvoFrameList(TableStructureFrameClasses());
+    AddQuarvoFrameList(TableViewFrameClasses());
 }
 
 void registerModelEditorServices()
@@ -29,4 +41,7 @@ void registerModelEditorServices()
     dialogs.ShowSep3SyntaxDlg = ShowSep3SyntaxDlg;
     SetQuarvoDictionaryDialogs(dialogs);
     RegisterUGLConfigMethod();
+    // The outdated object types of a database being opened arrive as a list
+    // of version entries before the opening decides.
+    QuarvoUIHandler().ShowObjectTypeVersionDialog = ShowObjectTypeVersionDlg;
 }
