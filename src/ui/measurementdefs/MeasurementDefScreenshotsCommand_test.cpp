@@ -8,8 +8,8 @@
 #include "ui/measurements/MeasurementEditorTestSupport.h"
 #include "ui/measurements/commands/TDataTypeCommands.h"
 
-#include "ui/framework/controls/testsupport/WidgetTestSupport.h"
 #include "ui/framework/controls/TQuarvoTreeView.h"
+#include "ui/framework/controls/testsupport/WidgetTestSupport.h"
 #include "ui/framework/frames/QuarvoClassEditPanel.h"
 #include "ui/framework/frames/QuarvoFrameClasses.h"
 #include "ui/framework/frames/Y3FrameHandler.h"
@@ -28,7 +28,8 @@ namespace {
 
 void Shot(QWidget* Window, const char* Name)
 {
-    if (!WidgetTest::ScreenshotFolder().isEmpty()) WidgetTest::SaveScreenshot(Window, QString::fromLatin1(Name));
+    if (!WidgetTest::ScreenshotFolder().isEmpty())
+        WidgetTest::SaveScreenshot(Window, QString::fromLatin1(Name));
 }
 
 class MeasurementDefScreenshotsCommand : public MesEditorFixture {

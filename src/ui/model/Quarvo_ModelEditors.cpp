@@ -9,12 +9,12 @@
 #include "ui/model/Dlg_ShowObjectTypeVersion.h"
 #include "ui/model/FRM_FieldDefs_LocStrs.h"
 #include "ui/model/FRM_LocalizeStrings.h"
-#include "ui/model/TMethSystemEditUGLConfig.h"
-#include "ui/model/UGLFrameClasses.h"
 #include "ui/model/FRM_ObjectType.h"
 #include "ui/model/FRM_ObjectTypeVars.h"
 #include "ui/model/FRM_Table.h"
 #include "ui/model/FRM_TableDescription.h"
+#include "ui/model/TMethSystemEditUGLConfig.h"
+#include "ui/model/UGLFrameClasses.h"
 
 void registerModelEditorFrames()
 {
