@@ -1549,6 +1549,10 @@ void TMES_Editor::ExecuteToolButtonClick(qint32 Tag)
         case 124:
             if (FEditGrid) FEditGrid->DeleteRecord();
             break;
+        case 147: AddSeveralRecords(); break;
+        case 138: CompactRecords(); break;
+        case 177: SetWorkStatus(); break;
+        case 140: AssignToMeasuringPoint(); break;
         default: break;
         }
     } catch (...) {

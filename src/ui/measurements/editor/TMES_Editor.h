@@ -215,6 +215,15 @@ public:
     bool IsReadOnly() const;
     void ExecuteToolButtonClick(qint32 Tag);
 
+    // ---- The bulk commands (TMES_Editor_Commands.cpp) ----
+    void AddSeveralRecords();
+    void CompactRecords();
+    void SetWorkStatus();
+    void AssignToMeasuringPoint();
+    // Moves or copies the record with its detail records to the target; false
+    // (2550 with the caption) when one of them is write-protected.
+    bool TransferRecord(TYClass_Record& Record, bool Copy, quint32 Caption, const QString& TargetID);
+
     // ---- The page grid (TMES_Editor_Grid.cpp) ----
     void BuildPageGrid(TMES_EditorPage& Page, TYClass_DBData_DataType& Loaded);
     // The selector set from "MesProg" (in start-parameter mode from memory);

@@ -99,7 +99,12 @@ bool MesCommandBuilt(qint32 Tag)
     case 142:
     case 122:
     case 123:
-    case 124: return true;
+    case 124:
+    // The bulk commands: several records, combine, work status, assignment.
+    case 147:
+    case 138:
+    case 177:
+    case 140: return true;
     default: return false;
     }
 }

@@ -1,0 +1,575 @@
+#include "ui/measurements/editor/TMES_EditorDialogs.h"
+
+#include "core/TY_QuarvoDialogs.h"
+#include "core/TY_Resources.h"
+#include "data/tables/TYClass_FieldDef.h"
+#include "data/tables/TYClass_FieldDefs.h"
+#include "data/tables/records/TY_Record.h"
+#include "data/tables/table/TY_Table.h"
+#include "foundation/config/QuarvoRegistry.h"
+#include "foundation/helpers/Quarvo_Dates.h"
+#include "foundation/helpers/Quarvo_IOUtils.h"
+#include "foundation/helpers/Quarvo_Numbers.h"
+#include "foundation/helpers/Quarvo_Text.h"
+#include "foundation/resources/Quarvo_ResStrings.h"
+#include "model/measurements/model/TYClass_MeasurementDataType.h"
+#include "ui/framework/controls/Quarvo_WindowFunctions.h"
+#include "ui/framework/filedialogs/QuarvoFileDialogs.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDateEdit>
+#include <QFile>
+#include <QFileInfo>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QRegularExpression>
+#include <QStringDecoder>
+#include <QTimeEdit>
+#include <QTreeWidget>
+#include <QVBoxLayout>
+
+namespace {
+
+const QString AddRecordsKey = QStringLiteral("ChildWindows");
+const QString AddRecordsSection = QStringLiteral("MesEditAddRecords");
+
+// OK, Cancel and Help in one row; Help shows the topic.
+QHBoxLayout* DialogButtons(QDialog* Dialog, QPushButton*& Ok, qint32 HelpTopic)
+{
+    auto* row = new QHBoxLayout;
+    auto* help = new QPushButton(GetResString(2684), Dialog);
+    row->addWidget(help);
+    row->addStretch();
+    Ok = new QPushButton(GetResString(1651), Dialog);
+    Ok->setDefault(true);
+    auto* cancel = new QPushButton(GetResString(1652), Dialog);
+    row->addWidget(Ok);
+    row->addWidget(cancel);
+    QObject::connect(cancel, &QPushButton::clicked, Dialog, &QDialog::reject);
+    QObject::connect(help, &QPushButton::clicked, Dialog, [HelpTopic] { ShowHelpTopic(HelpTopic); });
+    return row;
+}
+
+// The dialog centred on the program's active window.
+void CentreOnActiveWindow(QDialog& Dialog)
+{
+    Dialog.adjustSize();
+    if (QWidget* active = QApplication::activeWindow())
+        Dialog.move(active->geometry().center() - Dialog.rect().center());
+}
+
+}  // namespace
+
+bool RunMesEditorDialog(QDialog& Dialog)
+{
+    if (MesEditorDialogRunner) return MesEditorDialogRunner(Dialog);
+    CentreOnActiveWindow(Dialog);
+    return Dialog.exec() == QDialog::Accepted;
+}
+
+// ---- Work status ---------------------------------------------------------------------------------
+
+const QList<TMesWorkStatus>& WorkStatusTable()
+{
+    static const QList<TMesWorkStatus> table{{1, 6041}, {2, 6068}, {3, 6071}, {4, 6069}, {5, 6070}};
+    return table;
+}
+
+int WorkStatusCode(const QString& Text)
+{
+    for (const TMesWorkStatus& s : WorkStatusTable())
+        if (GetResString(s.ResID) == Text) return s.Code;
+    return 0;
+}
+
+TDlgExtMesDataAllRecords::TDlgExtMesDataAllRecords(QWidget* Parent) : TQuarvoDlgForm(Parent)
+{
+    setWindowTitle(GetResString(6059));
+    auto* column = new QVBoxLayout(this);
+    column->addWidget(new QLabel(GetResString(6061), this));
+    auto* row = new QHBoxLayout;
+    row->addWidget(new QLabel(GetResString(6044), this));
+    LCb_LabCondition = new QComboBox(this);
+    LCb_LabCondition->setEditable(true);
+    row->addWidget(LCb_LabCondition, 1);
+    column->addLayout(row);
+    RdB_Row = new QRadioButton(GetResString(7611), this);
+    RdB_Col = new QRadioButton(GetResString(7612), this);
+    RdB_Cell = new QRadioButton(GetResString(6151), this);
+    CBx_All = new QCheckBox(GetResString(6109), this);
+    auto* scopes = new QHBoxLayout;
+    for (QWidget* w : {static_cast<QWidget*>(RdB_Row), static_cast<QWidget*>(RdB_Col),
+                       static_cast<QWidget*>(RdB_Cell), static_cast<QWidget*>(CBx_All)})
+        scopes->addWidget(w);
+    column->addLayout(scopes);
+    column->addLayout(DialogButtons(this, BtnOk, 0));
+    connect(CBx_All, &QCheckBox::toggled, this, [this](bool All) {
+        RdB_Row->setEnabled(!All);
+        RdB_Col->setEnabled(!All);
+        RdB_Cell->setEnabled(!All);
+    });
+    connect(BtnOk, &QPushButton::clicked, this, &TDlgExtMesDataAllRecords::TryAccept);
+}
+
+void TDlgExtMesDataAllRecords::Prepare()
+{
+    LCb_LabCondition->clear();
+    for (const TMesWorkStatus& s : WorkStatusTable())
+        LCb_LabCondition->addItem(GetResString(s.ResID));
+    LCb_LabCondition->setCurrentIndex(-1);
+    RdB_Row->setChecked(true);
+    CBx_All->setChecked(false);
+}
+
+bool TDlgExtMesDataAllRecords::TryAccept()
+{
+    accept();
+    return true;
+}
+
+bool TDlgExtMesDataAllRecords::Result(QString& Code, int& Scope) const
+{
+    Code.clear();
+    Scope = -1;
+    if (result() != QDialog::Accepted) return false;
+    if (CBx_All->isChecked())
+        Scope = 0;
+    else if (RdB_Row->isChecked())
+        Scope = 1;
+    else if (RdB_Col->isChecked())
+        Scope = 2;
+    else if (RdB_Cell->isChecked())
+        Scope = 3;
+    const int code = WorkStatusCode(LCb_LabCondition->currentText());
+    if (code == 0) return false;
+    Code = QString::number(code);
+    return Scope >= 0;
+}
+
+bool ShowExtMesDataAllRecords(QString& Code, int& Scope)
+{
+    TDlgExtMesDataAllRecords dlg(QApplication::activeWindow());
+    dlg.Prepare();
+    RunMesEditorDialog(dlg);
+    return dlg.Result(Code, Scope);
+}
+
+// ---- Assignment to a measuring point ----------------------------------------------------------
+
+TDlg_MesEdit_MesPointLink::TDlg_MesEdit_MesPointLink(QWidget* Parent) : TQuarvoDlgForm(Parent)
+{
+    setWindowTitle(GetResString(8812));
+    auto* column = new QVBoxLayout(this);
+    auto* explain = new QLabel(GetResString(8813), this);
+    explain->setWordWrap(true);
+    column->addWidget(explain);
+    MesPointList = new QListWidget(this);
+    column->addWidget(MesPointList, 1);
+    RdB_Option1 = new QRadioButton(GetResString(2967), this);
+    RdB_Option2 = new QRadioButton(GetResString(6403), this);
+    auto* options = new QHBoxLayout;
+    options->addWidget(RdB_Option1);
+    options->addWidget(RdB_Option2);
+    options->addStretch();
+    column->addLayout(options);
+    column->addLayout(DialogButtons(this, BtnOk, 3824));
+    connect(MesPointList, &QListWidget::currentRowChanged, this,
+            [this](int Row) { BtnOk->setEnabled(Row >= 0); });
+    connect(MesPointList, &QListWidget::itemDoubleClicked, this, [this] { TryAccept(); });
+    connect(BtnOk, &QPushButton::clicked, this, &TDlg_MesEdit_MesPointLink::TryAccept);
+}
+
+void TDlg_MesEdit_MesPointLink::Prepare(const QStringList& Names)
+{
+    MesPointList->clear();
+    MesPointList->addItems(Names);
+    MesPointList->setCurrentRow(-1);
+    RdB_Option1->setChecked(true);
+    BtnOk->setEnabled(false);
+}
+
+bool TDlg_MesEdit_MesPointLink::TryAccept()
+{
+    if (!BtnOk->isEnabled() || MesPointList->currentRow() < 0) return false;
+    accept();
+    return true;
+}
+
+int TDlg_MesEdit_MesPointLink::Result(int& Option) const
+{
+    Option = RdB_Option2->isChecked() ? 1 : 0;
+    return result() == QDialog::Accepted ? MesPointList->currentRow() : -1;
+}
+
+int ShowMesPointLinkDialog(const QStringList& Names, int& Option)
+{
+    TDlg_MesEdit_MesPointLink dlg(QApplication::activeWindow());
+    dlg.Prepare(Names);
+    RunMesEditorDialog(dlg);
+    return dlg.Result(Option);
+}
+
+// ---- Combine records -----------------------------------------------------------------------------
+
+TFrmCompact::TFrmCompact(QWidget* Parent) : TQuarvoDlgForm(Parent)
+{
+    setWindowTitle(GetResString(7404));
+    auto* column = new QVBoxLayout(this);
+    auto* text = new QLabel(GetResString(7405), this);
+    text->setWordWrap(true);
+    column->addWidget(text);
+    CBxUseSmpName = new QCheckBox(GetResString(7406), this);
+    column->addWidget(CBxUseSmpName);
+    auto* row = new QHBoxLayout;
+    BtnRecordsForCompact = new QPushButton(GetResString(7407), this);
+    row->addWidget(BtnRecordsForCompact);
+    row->addStretch();
+    BtnDelete = new QPushButton(this);
+    BtnDelete->setText(QStringLiteral("X"));
+    BtnDelete->setToolTip(GetResString(1086));
+    row->addWidget(BtnDelete);
+    column->addLayout(row);
+    LBxCompactRecords = new QListWidget(this);
+    column->addWidget(LBxCompactRecords, 1);
+    column->addLayout(DialogButtons(this, BtnOk, 3827));
+    connect(BtnRecordsForCompact, &QPushButton::clicked, this, &TFrmCompact::CollectRecords);
+    connect(BtnDelete, &QPushButton::clicked, this, &TFrmCompact::DeleteSelected);
+    connect(LBxCompactRecords, &QListWidget::currentRowChanged, this, [this] { UpdateButtons(); });
+    connect(BtnOk, &QPushButton::clicked, this, &TFrmCompact::TryAccept);
+}
+
+void TFrmCompact::Prepare(const TYClass_Table* DataTable)
+{
+    FDataTable = DataTable;
+    FMultiList.clear();
+    LBxCompactRecords->clear();
+    UpdateButtons();
+}
+
+void TFrmCompact::CollectRecords()
+{
+    FMultiList.clear();
+    LBxCompactRecords->clear();
+    QStringList lines;
+    if (FDataTable) {
+        QApplication::setOverrideCursor(Qt::WaitCursor);
+        FDataTable->FindMultipleMesRecords(FMultiList, lines, CBxUseSmpName->isChecked());
+        QApplication::restoreOverrideCursor();
+    }
+    LBxCompactRecords->addItems(lines);
+    UpdateButtons();
+    if (FMultiList.isEmpty()) ShowMessageDlgRes(8819, 7404, mtInformation);
+}
+
+void TFrmCompact::DeleteSelected()
+{
+    const int row = LBxCompactRecords->currentRow();
+    if (row < 0 || row >= FMultiList.size()) return;
+    FMultiList.removeAt(row);
+    delete LBxCompactRecords->takeItem(row);
+    UpdateButtons();
+}
+
+void TFrmCompact::UpdateButtons()
+{
+    BtnDelete->setEnabled(LBxCompactRecords->currentRow() >= 0);
+    BtnOk->setEnabled(!FMultiList.isEmpty());
+}
+
+bool TFrmCompact::TryAccept()
+{
+    if (FMultiList.isEmpty()) return false;
+    accept();
+    return true;
+}
+
+bool TFrmCompact::Result(QStringList& List) const
+{
+    if (result() != QDialog::Accepted) return false;
+    List << FMultiList;
+    return true;
+}
+
+bool ShowCompactDialog(QStringList& List, const TYClass_Table* DataTable)
+{
+    TFrmCompact dlg(QApplication::activeWindow());
+    dlg.Prepare(DataTable);
+    RunMesEditorDialog(dlg);
+    return dlg.Result(List);
+}
+
+// ---- Several records from a time interval file ------------------------------------------------
+
+void ParseIntervalLines(const QStringList& Lines, QList<int>& Offsets, QStringList& Names, QList<int>& BadLines)
+{
+    Offsets.clear();
+    Names.clear();
+    BadLines.clear();
+    for (int i = 0; i < Lines.size(); ++i) {
+        const QString& line = Lines.at(i);
+        if (line.trimmed().isEmpty()) continue;
+        const qsizetype semicolon = line.indexOf(QLatin1Char(';'));
+        const QString minutes = semicolon < 0 ? QString() : line.left(semicolon).trimmed();
+        QString name = semicolon < 0 ? QString() : line.mid(semicolon + 1);
+        if (const qsizetype next = name.indexOf(QLatin1Char(';')); next >= 0) name.truncate(next);
+        name = name.trimmed();
+        bool digits = !minutes.isEmpty() && minutes.size() <= 9;
+        for (QChar c : minutes)
+            digits = digits && c >= QLatin1Char('0') && c <= QLatin1Char('9');
+        if (!digits || name.isEmpty()) {
+            BadLines << i + 1;
+            continue;
+        }
+        Offsets << minutes.toInt();
+        Names << name;
+    }
+    if (!BadLines.isEmpty()) {
+        Offsets.clear();
+        Names.clear();
+    }
+}
+
+TDlgAddRecords::TDlgAddRecords(QWidget* Parent) : TQuarvoDlgForm(Parent)
+{
+    auto* column = new QVBoxLayout(this);
+    auto* text = new QLabel(GetResString(7767), this);
+    text->setWordWrap(true);
+    column->addWidget(text);
+    auto* grid = new QGridLayout;
+    grid->addWidget(new QLabel(GetResStringColon(7764), this), 0, 0, 1, 4);
+    grid->addWidget(new QLabel(GetResStringColon(6161), this), 1, 0);
+    MEdDatum = new QDateEdit(this);
+    MEdDatum->setDisplayFormat(QStringLiteral("dd.MM.yyyy"));
+    MEdDatum->setDate(QDate(2000, 1, 1));
+    grid->addWidget(MEdDatum, 1, 1);
+    grid->addWidget(new QLabel(GetResStringColon(6167), this), 1, 2);
+    MEdUhrzeit = new QTimeEdit(this);
+    MEdUhrzeit->setDisplayFormat(QStringLiteral("HH:mm"));
+    grid->addWidget(MEdUhrzeit, 1, 3);
+    Btn_XLSTSelect = new QPushButton(QStringLiteral("..."), this);
+    grid->addWidget(Btn_XLSTSelect, 2, 0);
+    Lab_Intervals = new QLabel(this);
+    grid->addWidget(Lab_Intervals, 2, 1, 1, 3);
+    grid->addWidget(new QLabel(GetResStringColon(7765), this), 3, 0);
+    CmB_IntervalNames = new QComboBox(this);
+    grid->addWidget(CmB_IntervalNames, 3, 1, 1, 3);
+    column->addLayout(grid);
+    LVw_Defaults = new QTreeWidget(this);
+    LVw_Defaults->setColumnCount(2);
+    LVw_Defaults->setRootIsDecorated(false);
+    LVw_Defaults->header()->hide();
+    LVw_Defaults->setColumnWidth(0, 150);
+    LVw_Defaults->setColumnWidth(1, 100);
+    column->addWidget(LVw_Defaults, 1);
+    auto* def = new QHBoxLayout;
+    def->addWidget(new QLabel(GetResStringColon(7766), this));
+    Edt_DefValue = new QLineEdit(this);
+    def->addWidget(Edt_DefValue, 1);
+    column->addLayout(def);
+    column->addLayout(DialogButtons(this, ButtonOK, 4246));
+    connect(Btn_XLSTSelect, &QPushButton::clicked, this, &TDlgAddRecords::ChooseFile);
+    connect(ButtonOK, &QPushButton::clicked, this, &TDlgAddRecords::TryAccept);
+    connect(LVw_Defaults, &QTreeWidget::currentItemChanged, this,
+            [this](QTreeWidgetItem* Current, QTreeWidgetItem* Previous) {
+                if (FInInit || !Current) return;
+                const int row = LVw_Defaults->indexOfTopLevelItem(Current);
+                if (row == FSelParam) return;
+                if (!SelectParameter(row)) {
+                    const QSignalBlocker block(LVw_Defaults);
+                    LVw_Defaults->setCurrentItem(Previous);
+                }
+            });
+}
+
+TDlgAddRecords::~TDlgAddRecords() = default;
+
+void TDlgAddRecords::Prepare(TYClass_MeasurementDataType* DataType, const QString& INVID, TYClass_Table* TabData,
+                             quint32 CaptionResID)
+{
+    FInInit = true;
+    FDataType = DataType;
+    FInvID = INVID;
+    FTabData = TabData;
+    setWindowTitle(GetResStringColon(CaptionResID) + QLatin1Char(' ') +
+                   (DataType ? DataType->DisplayNameIPLocalized() : QString()));
+    FFieldDefs = TY_Quarvo::CreateRoot<TYClass_FieldDefs>();
+    if (DataType) DataType->FIELDDEFS_DATTYPE_GetDataTypeFieldDefs(FFieldDefs.get(), dtfltp_ParametersOnly);
+    LVw_Defaults->clear();
+    for (int i = 0; i < FFieldDefs->Count(); ++i) {
+        auto* item = new QTreeWidgetItem(LVw_Defaults);
+        item->setText(0, FFieldDefs->Field(i)->Field_Long());
+    }
+    FSelParam = -1;
+    Edt_DefValue->clear();
+    if (LVw_Defaults->topLevelItemCount() > 0) {
+        LVw_Defaults->setCurrentItem(LVw_Defaults->topLevelItem(0));
+        FSelParam = 0;
+    }
+    const QString date = RegReadString(AddRecordsKey, AddRecordsSection, QStringLiteral("StartDate"), QString());
+    if (!date.isEmpty()) {
+        const QDate d = QDate::fromString(date, QStringLiteral("dd.MM.yyyy"));
+        if (d.isValid()) {
+            MEdDatum->setDate(d);
+            const QString time = RegReadString(AddRecordsKey, AddRecordsSection, QStringLiteral("StartTime"), QString());
+            const QTime t = QTime::fromString(time, QStringLiteral("HH:mm"));
+            if (t.isValid()) MEdUhrzeit->setTime(t);
+        }
+    }
+    FSelectedFile.clear();
+    FIntervals.clear();
+    CmB_IntervalNames->clear();
+    const QString file = RegReadString(AddRecordsKey, AddRecordsSection, QStringLiteral("IntervalFile"), QString());
+    if (!file.isEmpty() && QFileInfo(file).isFile()) LoadIntervalFile(file);
+    FInInit = false;
+    UpdateButtons();
+}
+
+bool TDlgAddRecords::LoadIntervalFile(const QString& FileName)
+{
+    QFile file(FileName);
+    if (!file.open(QIODevice::ReadOnly)) {
+        ShowMessageDlg(GetResStringFmt(3692, {FileName}), GetResString(7769), mtWarning);
+        return false;
+    }
+    const QByteArray bytes = file.readAll();
+    // A file without a byte-order mark is UTF-8 when it decodes as such,
+    // else a file of the ANSI code page.
+    QStringDecoder utf8(QStringConverter::Utf8, QStringConverter::Flag::Stateless);
+    QString text = utf8.decode(bytes);
+    const bool marked = bytes.startsWith("\xEF\xBB\xBF") || bytes.startsWith("\xFF\xFE") || bytes.startsWith("\xFE\xFF");
+    if (marked || utf8.hasError()) text = DecodeTextFileBytes(bytes, false);
+    QList<int> offsets;
+    QStringList names;
+    QList<int> bad;
+    ParseIntervalLines(text.split(QRegularExpression(QStringLiteral("\r\n|\n|\r"))), offsets, names, bad);
+    if (!bad.isEmpty()) {
+        // One message names the bad lines, at most twenty of them.
+        QStringList numbers;
+        for (int i = 0; i < bad.size() && i < 20; ++i)
+            numbers << QString::number(bad.at(i));
+        if (bad.size() > 20) numbers << QStringLiteral("...");
+        ShowMessageDlg(GetResStringFmt(22980, {FileName, numbers.join(QStringLiteral(", "))}),
+                       GetResString(7769), mtWarning);
+        UpdateButtons();
+        return false;
+    }
+    FIntervals = offsets;
+    FSelectedFile = FileName;
+    CmB_IntervalNames->clear();
+    CmB_IntervalNames->addItems(names);
+    CmB_IntervalNames->setCurrentIndex(int(names.size()) - 1);
+    UpdateButtons();
+    return true;
+}
+
+void TDlgAddRecords::ChooseFile()
+{
+    QString name = FSelectedFile;
+    if (ExecuteOpenDialog(GetResString(7763) + QStringLiteral(" (*.TXT)|*.TXT"), name, QString()))
+        LoadIntervalFile(name);
+    UpdateButtons();
+}
+
+void TDlgAddRecords::UpdateButtons()
+{
+    if (FSelectedFile.isEmpty())
+        Lab_Intervals->setText(QLatin1Char('<') + GetResString(7768) + QLatin1Char('>'));
+    else
+        Lab_Intervals->setText(FSelectedFile.size() >= 40 ? ShortenPath(FSelectedFile, 40) : FSelectedFile);
+    ButtonOK->setEnabled(!FIntervals.isEmpty());
+}
+
+bool TDlgAddRecords::CheckEdited(bool AlwaysShow)
+{
+    if (FSelParam < 0 || FSelParam >= FFieldDefs->Count()) return true;
+    const QString text = Edt_DefValue->text();
+    QString message;
+    if (!text.isEmpty() && !FFieldDefs->Field(FSelParam)->CheckValue(text, message)) {
+        // Right after a shown message the next failure of a selection stays
+        // silent, so that the focus change the message causes asks only once.
+        if (AlwaysShow || !FError) ShowMessageDlg(message, GetResString(6037), mtWarning);
+        FError = !FError || AlwaysShow;
+        Edt_DefValue->setFocus();
+        return false;
+    }
+    FError = false;
+    return true;
+}
+
+bool TDlgAddRecords::SelectParameter(int Row)
+{
+    if (!CheckEdited(false)) return false;
+    if (FSelParam >= 0 && FSelParam < LVw_Defaults->topLevelItemCount())
+        LVw_Defaults->topLevelItem(FSelParam)->setText(1, Edt_DefValue->text());
+    FSelParam = Row;
+    {
+        const QSignalBlocker block(LVw_Defaults);
+        if (Row >= 0 && Row < LVw_Defaults->topLevelItemCount())
+            LVw_Defaults->setCurrentItem(LVw_Defaults->topLevelItem(Row));
+    }
+    Edt_DefValue->setText(Row >= 0 && Row < LVw_Defaults->topLevelItemCount()
+                              ? LVw_Defaults->topLevelItem(Row)->text(1)
+                              : QString());
+    return true;
+}
+
+QString TDlgAddRecords::DefaultValue(int Row) const
+{
+    if (Row == FSelParam) return Edt_DefValue->text();
+    return Row >= 0 && Row < LVw_Defaults->topLevelItemCount() ? LVw_Defaults->topLevelItem(Row)->text(1)
+                                                                : QString();
+}
+
+bool TDlgAddRecords::TryAccept()
+{
+    if (FIntervals.isEmpty() || !FTabData || !FDataType) return false;
+    if (!CheckEdited(true)) return false;
+    if (FSelParam >= 0 && FSelParam < LVw_Defaults->topLevelItemCount())
+        LVw_Defaults->topLevelItem(FSelParam)->setText(1, Edt_DefValue->text());
+    const QDate d = MEdDatum->date();
+    double date = 0;
+    if (!d.isValid() || !MEdUhrzeit->time().isValid() || !TryEncodeDate(d.year(), d.month(), d.day(), date))
+        return false;
+    const QString timeText = MEdUhrzeit->time().toString(QStringLiteral("HH:mm"));
+    const int last = CmB_IntervalNames->currentIndex();
+    for (int i = 0; i <= last && i < FIntervals.size(); ++i) {
+        // Every offset counts from the start, not from the previous record.
+        const double start = AddHMTextToDate(timeText, date);
+        const double when = start + double(FIntervals.at(i)) * 60.0 / 86400.0;
+        TYClass_Record* record = FTabData->AppendRecord();
+        record->SetValue(QStringLiteral("INVID"), FInvID);
+        record->MES_SetINVTYPEFromID();
+        record->SetValue(QStringLiteral("SMPNAME"), CmB_IntervalNames->itemText(i));
+        FDataType->EDIT_SetRecordTimeStamp(*record, when);
+        for (int p = 0; p < FFieldDefs->Count(); ++p) {
+            const QString value = LVw_Defaults->topLevelItem(p)->text(1);
+            if (value.isEmpty()) continue;
+            const int field = FTabData->FindFieldIndex(FFieldDefs->Field(p)->Field_Name());
+            if (field < 0) continue;
+            const TYClass_FieldDef* def = FTabData->FieldDefs()->Field(field);
+            record->SetValue(field, def && def->IsNumeric() ? DecimalSeparatorToPoint(value) : value);
+        }
+    }
+    RegWriteString(AddRecordsKey, AddRecordsSection, QStringLiteral("StartDate"), d.toString(QStringLiteral("dd.MM.yyyy")));
+    RegWriteString(AddRecordsKey, AddRecordsSection, QStringLiteral("StartTime"), timeText);
+    RegWriteString(AddRecordsKey, AddRecordsSection, QStringLiteral("IntervalFile"), FSelectedFile);
+    accept();
+    return true;
+}
+
+bool ShowAddRecordsDialog(TYClass_MeasurementDataType* DataType, const QString& INVID, TYClass_Table* TabData,
+                          quint32 CaptionResID)
+{
+    TDlgAddRecords dlg(QApplication::activeWindow());
+    dlg.Prepare(DataType, INVID, TabData, CaptionResID);
+    return RunMesEditorDialog(dlg) && dlg.Result();
+}
