@@ -114,7 +114,8 @@ TEST_F(MeasurementEditorSystemsCommands, RecordsOfOneTimeAreCombinedUnlessTheyCo
     EXPECT_EQ(stored.size(), 26u);
     QStringList left;
     for (qint64 id : {first, second, third})
-        if (stored.count(id)) left << QString::number(stored.at(id).Level.toDouble()) + u'/' + stored.at(id).Remark;
+        if (stored.count(id))
+            left << QString::number(stored.at(id).Level.toDouble()) + u'/' + stored.at(id).Remark;
     left.sort();
     EXPECT_TRUE(left == (QStringList{"5/", "6/gap"}) || left == (QStringList{"5/gap", "6/"}))
         << left.join(u',').toStdString();
@@ -144,8 +145,9 @@ TEST_F(MeasurementEditorSystemsCommands, SelectedRecordsMoveToAnotherMeasuringPo
     EXPECT_FALSE(offered.contains(QStringLiteral("Demo 1"))) << "the own point is no target";
     ASSERT_TRUE(offered.contains(QStringLiteral("Demo 2"))) << offered.join(u',').toStdString();
     EXPECT_EQ(Dialogs.Count(GetResString(2550)), 1);
-    EXPECT_EQ(Dialogs.Count(QStringLiteral("2 data records were transposed to the measurement point 'Demo 2'.")),
-              1);
+    EXPECT_EQ(
+        Dialogs.Count(QStringLiteral("2 data records were transposed to the measurement point 'Demo 2'.")),
+        1);
     EXPECT_EQ(Stored().size(), 22u);
     EXPECT_EQ(Stored(QuarvoDemoWaterLevelType, Demo2).size(), before + 2);
     EXPECT_EQ(Rows(*e), 22);

@@ -216,6 +216,7 @@ public:
     void ExecuteToolButtonClick(qint32 Tag);
 
     // ---- The bulk commands (TMES_Editor_Commands.cpp) ----
+    void InputOptions();
     void AddSeveralRecords();
     void CompactRecords();
     void SetWorkStatus();

@@ -13,7 +13,10 @@
 #include "foundation/helpers/Quarvo_Text.h"
 #include "foundation/resources/Quarvo_ResStrings.h"
 #include "model/measurements/model/TYClass_MeasurementDataType.h"
+#include "model/measurements/model/TYClass_MeasurementDescription.h"
+#include "model/measurements/model/TYClass_MesEditOptions.h"
 #include "ui/framework/controls/Quarvo_WindowFunctions.h"
+#include "ui/framework/edits/TQuarvoSpinEdit.h"
 #include "ui/framework/filedialogs/QuarvoFileDialogs.h"
 
 #include <QApplication>
@@ -33,6 +36,7 @@
 #include <QRadioButton>
 #include <QRegularExpression>
 #include <QStringDecoder>
+#include <QTabWidget>
 #include <QTimeEdit>
 #include <QTreeWidget>
 #include <QVBoxLayout>
@@ -43,7 +47,7 @@ const QString AddRecordsKey = QStringLiteral("ChildWindows");
 const QString AddRecordsSection = QStringLiteral("MesEditAddRecords");
 
 // OK, Cancel and Help in one row; Help shows the topic.
-QHBoxLayout* DialogButtons(QDialog* Dialog, QPushButton*& Ok, qint32 HelpTopic)
+QHBoxLayout* DialogButtons(QDialog* Dialog, QPushButton*& Ok, const std::function<qint32()>& HelpTopic)
 {
     auto* row = new QHBoxLayout;
     auto* help = new QPushButton(GetResString(2684), Dialog);
@@ -55,8 +59,13 @@ QHBoxLayout* DialogButtons(QDialog* Dialog, QPushButton*& Ok, qint32 HelpTopic)
     row->addWidget(Ok);
     row->addWidget(cancel);
     QObject::connect(cancel, &QPushButton::clicked, Dialog, &QDialog::reject);
-    QObject::connect(help, &QPushButton::clicked, Dialog, [HelpTopic] { ShowHelpTopic(HelpTopic); });
+    QObject::connect(help, &QPushButton::clicked, Dialog, [HelpTopic] { ShowHelpTopic(HelpTopic()); });
     return row;
+}
+
+QHBoxLayout* DialogButtons(QDialog* Dialog, QPushButton*& Ok, qint32 HelpTopic)
+{
+    return DialogButtons(Dialog, Ok, [HelpTopic] { return HelpTopic; });
 }
 
 // The dialog centred on the program's active window.
@@ -309,7 +318,8 @@ bool ShowCompactDialog(QStringList& List, const TYClass_Table* DataTable)
 
 // ---- Several records from a time interval file ------------------------------------------------
 
-void ParseIntervalLines(const QStringList& Lines, QList<int>& Offsets, QStringList& Names, QList<int>& BadLines)
+void ParseIntervalLines(const QStringList& Lines, QList<int>& Offsets, QStringList& Names,
+                        QList<int>& BadLines)
 {
     Offsets.clear();
     Names.clear();
@@ -392,8 +402,8 @@ TDlgAddRecords::TDlgAddRecords(QWidget* Parent) : TQuarvoDlgForm(Parent)
 
 TDlgAddRecords::~TDlgAddRecords() = default;
 
-void TDlgAddRecords::Prepare(TYClass_MeasurementDataType* DataType, const QString& INVID, TYClass_Table* TabData,
-                             quint32 CaptionResID)
+void TDlgAddRecords::Prepare(TYClass_MeasurementDataType* DataType, const QString& INVID,
+                             TYClass_Table* TabData, quint32 CaptionResID)
 {
     FInInit = true;
     FDataType = DataType;
@@ -414,12 +424,14 @@ void TDlgAddRecords::Prepare(TYClass_MeasurementDataType* DataType, const QStrin
         LVw_Defaults->setCurrentItem(LVw_Defaults->topLevelItem(0));
         FSelParam = 0;
     }
-    const QString date = RegReadString(AddRecordsKey, AddRecordsSection, QStringLiteral("StartDate"), QString());
+    const QString date =
+        RegReadString(AddRecordsKey, AddRecordsSection, QStringLiteral("StartDate"), QString());
     if (!date.isEmpty()) {
         const QDate d = QDate::fromString(date, QStringLiteral("dd.MM.yyyy"));
         if (d.isValid()) {
             MEdDatum->setDate(d);
-            const QString time = RegReadString(AddRecordsKey, AddRecordsSection, QStringLiteral("StartTime"), QString());
+            const QString time =
+                RegReadString(AddRecordsKey, AddRecordsSection, QStringLiteral("StartTime"), QString());
             const QTime t = QTime::fromString(time, QStringLiteral("HH:mm"));
             if (t.isValid()) MEdUhrzeit->setTime(t);
         }
@@ -427,7 +439,8 @@ void TDlgAddRecords::Prepare(TYClass_MeasurementDataType* DataType, const QStrin
     FSelectedFile.clear();
     FIntervals.clear();
     CmB_IntervalNames->clear();
-    const QString file = RegReadString(AddRecordsKey, AddRecordsSection, QStringLiteral("IntervalFile"), QString());
+    const QString file =
+        RegReadString(AddRecordsKey, AddRecordsSection, QStringLiteral("IntervalFile"), QString());
     if (!file.isEmpty() && QFileInfo(file).isFile()) LoadIntervalFile(file);
     FInInit = false;
     UpdateButtons();
@@ -445,7 +458,8 @@ bool TDlgAddRecords::LoadIntervalFile(const QString& FileName)
     // else a file of the ANSI code page.
     QStringDecoder utf8(QStringConverter::Utf8, QStringConverter::Flag::Stateless);
     QString text = utf8.decode(bytes);
-    const bool marked = bytes.startsWith("\xEF\xBB\xBF") || bytes.startsWith("\xFF\xFE") || bytes.startsWith("\xFE\xFF");
+    const bool marked =
+        bytes.startsWith("\xEF\xBB\xBF") || bytes.startsWith("\xFF\xFE") || bytes.startsWith("\xFE\xFF");
     if (marked || utf8.hasError()) text = DecodeTextFileBytes(bytes, false);
     QList<int> offsets;
     QStringList names;
@@ -526,7 +540,7 @@ QString TDlgAddRecords::DefaultValue(int Row) const
 {
     if (Row == FSelParam) return Edt_DefValue->text();
     return Row >= 0 && Row < LVw_Defaults->topLevelItemCount() ? LVw_Defaults->topLevelItem(Row)->text(1)
-                                                                : QString();
+                                                               : QString();
 }
 
 bool TDlgAddRecords::TryAccept()
@@ -559,7 +573,8 @@ bool TDlgAddRecords::TryAccept()
             record->SetValue(field, def && def->IsNumeric() ? DecimalSeparatorToPoint(value) : value);
         }
     }
-    RegWriteString(AddRecordsKey, AddRecordsSection, QStringLiteral("StartDate"), d.toString(QStringLiteral("dd.MM.yyyy")));
+    RegWriteString(AddRecordsKey, AddRecordsSection, QStringLiteral("StartDate"),
+                   d.toString(QStringLiteral("dd.MM.yyyy")));
     RegWriteString(AddRecordsKey, AddRecordsSection, QStringLiteral("StartTime"), timeText);
     RegWriteString(AddRecordsKey, AddRecordsSection, QStringLiteral("IntervalFile"), FSelectedFile);
     accept();
@@ -572,4 +587,266 @@ bool ShowAddRecordsDialog(TYClass_MeasurementDataType* DataType, const QString& 
     TDlgAddRecords dlg(QApplication::activeWindow());
     dlg.Prepare(DataType, INVID, TabData, CaptionResID);
     return RunMesEditorDialog(dlg) && dlg.Result();
+}
+
+// ---- Input options of a data type -------------------------------------------------------------
+
+namespace {
+
+const QString InputOptionsKey = QStringLiteral("ChildWindows\\MesEdit");
+
+TQuarvoSpinEdit* SpinEdit(QWidget* Parent, double Max)
+{
+    auto* edit = new TQuarvoSpinEdit(Parent);
+    edit->SetSpinValueType(vtInteger);
+    edit->SetIncrement(1);
+    edit->SetUseAutoSpinIncrement(false);
+    edit->SetMinValue(0);
+    edit->SetMaxValue(Max);
+    return edit;
+}
+
+// The whole number of the edit, rounded; a text that is no number gives the minimum.
+qint32 WholeValue(const TQuarvoSpinEdit* Edit)
+{
+    return qint32(std::llround(Edit->CheckedValue()));
+}
+
+}  // namespace
+
+TDlg_MesEdit_InputOptions::TDlg_MesEdit_InputOptions(QWidget* Parent) : TQuarvoDlgForm(Parent)
+{
+    setWindowTitle(GetResString(2253));
+    auto* column = new QVBoxLayout(this);
+    Pages = new QTabWidget(this);
+    column->addWidget(Pages, 1);
+
+    auto* input = new QWidget(Pages);
+    auto* inputColumn = new QVBoxLayout(input);
+    auto* quick = new QGroupBox(GetResString(6307), input);
+    auto* quickGrid = new QGridLayout(quick);
+    CBx_FastInput = new QCheckBox(GetResString(6307), quick);
+    quickGrid->addWidget(CBx_FastInput, 0, 0, 1, 2);
+    quickGrid->addWidget(new QLabel(GetResStringColon(6316), quick), 1, 0, 1, 2);
+    // The year has no limits (both 0); the others stop at 11, 365, 23 and 59.
+    SEdYear = SpinEdit(quick, 0);
+    SEdMonth = SpinEdit(quick, 11);
+    SEdDay = SpinEdit(quick, 365);
+    SEdHour = SpinEdit(quick, 23);
+    SEdMinute = SpinEdit(quick, 59);
+    const std::pair<quint32, TQuarvoSpinEdit*> spins[] = {
+        {6731, SEdYear}, {6590, SEdMonth}, {6425, SEdDay}, {6498, SEdHour}, {3401, SEdMinute}};
+    int row = 2;
+    for (const auto& [caption, edit] : spins) {
+        quickGrid->addWidget(new QLabel(GetResStringColon(caption), quick), row, 0);
+        quickGrid->addWidget(edit, row++, 1);
+    }
+    inputColumn->addWidget(quick);
+    auto* defaults = new QGroupBox(GetResString(7448), input);
+    auto* defaultsRow = new QHBoxLayout(defaults);
+    CmB_Defaults = new QComboBox(defaults);
+    for (quint32 id : {7420u, 7421u, 7856u, 7857u})
+        CmB_Defaults->addItem(GetResString(id));
+    defaultsRow->addWidget(CmB_Defaults);
+    inputColumn->addWidget(defaults);
+    inputColumn->addStretch();
+    Pages->addTab(input, GetResString(5232));
+
+    auto* view = new QWidget(Pages);
+    auto* viewColumn = new QVBoxLayout(view);
+    auto* frame = new QGroupBox(GetResString(7412), view);
+    auto* frameRow = new QHBoxLayout(frame);
+    CBx_BelowLimitColor = new QCheckBox(GetResString(7411), frame);
+    frameRow->addWidget(CBx_BelowLimitColor);
+    viewColumn->addWidget(frame);
+    auto* font = new QGroupBox(GetResString(6468), view);
+    auto* fontGrid = new QGridLayout(font);
+    Edt_Color1 = new QLineEdit(font);
+    Edt_Color2 = new QLineEdit(font);
+    Edt_Color3 = new QLineEdit(font);
+    const std::pair<quint32, QLineEdit*> colours[] = {
+        {6400, Edt_Color1}, {6399, Edt_Color2}, {6401, Edt_Color3}};
+    row = 0;
+    for (const auto& [caption, edit] : colours) {
+        fontGrid->addWidget(new QLabel(GetResString(caption), font), row, 0);
+        fontGrid->addWidget(edit, row++, 1);
+    }
+    viewColumn->addWidget(font);
+    viewColumn->addStretch();
+    Pages->addTab(view, GetResString(5814));
+
+    PageRuler = new QWidget(Pages);
+    auto* rulerColumn = new QVBoxLayout(PageRuler);
+    auto* rulerOptions = new QGroupBox(GetResString(2253), PageRuler);
+    auto* rulerGrid = new QVBoxLayout(rulerOptions);
+    CBUseRuler = new QCheckBox(GetResString(3449), rulerOptions);
+    rulerGrid->addWidget(CBUseRuler);
+    rulerGrid->addWidget(new QLabel(GetResStringColon(4414), rulerOptions));
+    CBBetweenMesPoints = new QCheckBox(GetResString(4459), rulerOptions);
+    CBBetweenDataType = new QCheckBox(GetResString(4460), rulerOptions);
+    rulerGrid->addWidget(CBBetweenMesPoints);
+    rulerGrid->addWidget(CBBetweenDataType);
+    BtRulerReset = new QPushButton(GetResString(4411), rulerOptions);
+    rulerGrid->addWidget(BtRulerReset);
+    rulerColumn->addWidget(rulerOptions);
+    auto* rulerType = new QGroupBox(GetResString(4390), PageRuler);
+    auto* typeColumn = new QVBoxLayout(rulerType);
+    RBbuttoncalendar = new QRadioButton(GetResString(4391), rulerType);
+    RBbuttonedit = new QRadioButton(GetResString(4393), rulerType);
+    RBedit = new QRadioButton(GetResString(4394), rulerType);
+    typeColumn->addWidget(RBbuttoncalendar);
+    typeColumn->addWidget(RBbuttonedit);
+    typeColumn->addWidget(RBedit);
+    rulerColumn->addWidget(rulerType);
+    rulerColumn->addStretch();
+    Pages->addTab(PageRuler, GetResString(4155));
+
+    column->addLayout(DialogButtons(this, ButtonOK, [this] {
+        const int page = Pages->currentIndex();
+        return page == 1 ? 3850 : page == 2 ? 10815 : 3851;
+    }));
+    connect(ButtonOK, &QPushButton::clicked, this, &TDlg_MesEdit_InputOptions::TryAccept);
+    connect(BtRulerReset, &QPushButton::clicked, this, &TDlg_MesEdit_InputOptions::RulerResetClick);
+    // The defaults' choice is the options' at once, before OK.
+    connect(CmB_Defaults, &QComboBox::activated, this, [this](int Index) {
+        if (FDataTypeOptions && Index >= 0) FDataTypeOptions->SetRecordDefault(qint16(Index));
+    });
+}
+
+bool TDlg_MesEdit_InputOptions::RulerShown() const
+{
+    return FDataType && FDataType->INFO_SupportsTimeLineRuler();
+}
+
+void TDlg_MesEdit_InputOptions::Prepare(TYClass_MesEdit_Options* MesEdit_Options,
+                                        TYClass_MesEdit_DatTypOptions* DataTypeOptions,
+                                        TYClass_MeasurementDataType* DataType)
+{
+    FOptions = MesEdit_Options;
+    FDataTypeOptions = DataTypeOptions;
+    FDataType = DataType;
+    FRulerReset = false;
+    Pages->setTabVisible(2, RulerShown());
+    if (FOptions && FDataTypeOptions && FDataType) {
+        TYClass_MesEdit_DatTypOptions& o = *FDataTypeOptions;
+        CBx_FastInput->setChecked(o.FastInput());
+        SEdYear->SetValue(o.TimeSpanYear);
+        SEdMonth->SetValue(o.TimeSpanMonth);
+        SEdDay->SetValue(o.TimeSpanDay);
+        SEdHour->SetValue(o.TimeSpanHour);
+        SEdMinute->SetValue(o.TimeSpanMinute);
+        if (o.RecordDefault() >= 0 && o.RecordDefault() < CmB_Defaults->count())
+            CmB_Defaults->setCurrentIndex(o.RecordDefault());
+        CBx_BelowLimitColor->setChecked(o.BelowLimitColor());
+        for (int i = 0; i < o.ColorList()->Count(); ++i) {
+            const QString entry = o.ColorList()->GetString(i);
+            const qsizetype semicolon = entry.indexOf(QLatin1Char(';'));
+            if (semicolon < 0) continue;
+            const QString colour = entry.left(semicolon).toUpper();
+            QLineEdit* edit = colour == QLatin1String("GREEN")  ? Edt_Color1
+                              : colour == QLatin1String("BLUE") ? Edt_Color2
+                              : colour == QLatin1String("RED")  ? Edt_Color3
+                                                                : nullptr;
+            if (edit) edit->setText(entry.mid(semicolon + 1));
+        }
+        CBUseRuler->setChecked(o.CurrentUserUseRuler());
+        CBBetweenMesPoints->setChecked(o.SaveRulerRangeBetweenMesPoints());
+        CBBetweenDataType->setChecked(FOptions->SaveRulerRangeBetweenDataType());
+        switch (FOptions->RulerRangeEditType()) {
+        case tlre_buttonedit: RBbuttonedit->setChecked(true); break;
+        case tlre_edit: RBedit->setChecked(true); break;
+        default: RBbuttoncalendar->setChecked(true); break;
+        }
+    }
+    const int page = LastPage == 2 && !RulerShown() ? 0 : LastPage;
+    Pages->setCurrentIndex(page);
+}
+
+bool TDlg_MesEdit_InputOptions::TryAccept()
+{
+    if (!FOptions || !FDataTypeOptions || !FDataType) {
+        accept();
+        return true;
+    }
+    TYClass_MesEdit_DatTypOptions& o = *FDataTypeOptions;
+    const QString section = FDataType->Descriptor();
+    o.SetFastInput(CBx_FastInput->isChecked());
+    RegWriteBool(InputOptionsKey, section, QStringLiteral("FastInput"), o.FastInput());
+    o.TimeSpanYear = WholeValue(SEdYear);
+    o.TimeSpanMonth = WholeValue(SEdMonth);
+    o.TimeSpanDay = WholeValue(SEdDay);
+    o.TimeSpanHour = WholeValue(SEdHour);
+    o.TimeSpanMinute = WholeValue(SEdMinute);
+    RegWriteInteger(InputOptionsKey, section, QStringLiteral("FastInput_Year"), o.TimeSpanYear);
+    RegWriteInteger(InputOptionsKey, section, QStringLiteral("FastInput_Month"), o.TimeSpanMonth);
+    RegWriteInteger(InputOptionsKey, section, QStringLiteral("FastInput_Day"), o.TimeSpanDay);
+    RegWriteInteger(InputOptionsKey, section, QStringLiteral("FastInput_Hour"), o.TimeSpanHour);
+    RegWriteInteger(InputOptionsKey, section, QStringLiteral("FastInput_Minute"), o.TimeSpanMinute);
+    o.SetRecordDefault(qint16(std::max(0, CmB_Defaults->currentIndex())));
+    RegWriteInteger(InputOptionsKey, section, QStringLiteral("Defaults"), o.RecordDefault());
+    if (o.RecordDefault() == 1) {
+        QStringList lines;
+        FDataType->EDIT_GetDefaultRecordText(o.DataDefaults(), lines);
+        RegWriteString(InputOptionsKey, section, QStringLiteral("DefaultValues"),
+                       lines.join(QStringLiteral("\r\n")));
+    }
+    o.SetBelowLimitColor(CBx_BelowLimitColor->isChecked());
+    RegWriteBool(InputOptionsKey, section, QStringLiteral("BelowLimitColor"), o.BelowLimitColor());
+    // The rules in upper case, compacted: a blank edit frees its index.
+    o.ColorList()->FreeAll();
+    const std::pair<const char*, QLineEdit*> colours[] = {
+        {"green;", Edt_Color1}, {"blue;", Edt_Color2}, {"red;", Edt_Color3}};
+    for (const auto& [word, edit] : colours)
+        if (const QString rule = edit->text().trimmed(); !rule.isEmpty())
+            o.ColorList()->AddString(QLatin1String(word) + rule.toUpper());
+    for (int i = 0; i < 3; ++i)
+        RegWriteString(InputOptionsKey, section, QStringLiteral("Color") + QString::number(i),
+                       i < o.ColorList()->Count() ? o.ColorList()->GetString(i) : QString());
+    if (RulerShown()) {
+        FOptions->SetRulerRangeEditType(RBbuttonedit->isChecked() ? tlre_buttonedit
+                                        : RBedit->isChecked()     ? tlre_edit
+                                                                  : tlre_buttoncalendar);
+        o.SetSaveRulerRangeBetweenMesPoints(CBBetweenMesPoints->isChecked());
+        if (!o.SaveRulerRangeBetweenMesPoints()) {
+            FDataType->LastUserRulerMinDate = -1;
+            FDataType->LastUserRulerMaxDate = -1;
+        }
+        RegWriteBool(InputOptionsKey, section, QStringLiteral("SaveControllerRange"),
+                     o.SaveRulerRangeBetweenMesPoints());
+        FOptions->SetSaveRulerRangeBetweenDataType(CBBetweenDataType->isChecked());
+        if (!FOptions->SaveRulerRangeBetweenDataType())
+            if (TYClass_MeasurementDescription* system = QuarvoMeasurementDescription()) {
+                system->LastUserRulerMinDate = -1;
+                system->LastUserRulerMaxDate = -1;
+            }
+        o.SetCurrentUserUseRuler(CBUseRuler->isChecked());
+        RegWriteBool(InputOptionsKey, section, QStringLiteral("UseTimeRangeController"),
+                     o.CurrentUserUseRuler());
+    }
+    accept();
+    return true;
+}
+
+void TDlg_MesEdit_InputOptions::RulerResetClick()
+{
+    if (TYClass_MeasurementDescription* system = QuarvoMeasurementDescription())
+        system->GUI_FullTimeRulerReset(FDataType);
+    FRulerReset = true;
+    accept();
+}
+
+void TDlg_MesEdit_InputOptions::done(int Result)
+{
+    LastPage = Pages->currentIndex();
+    TQuarvoDlgForm::done(Result);
+}
+
+void ShowMesEditInputOptions(TYClass_MesEdit_Options* MesEdit_Options,
+                             TYClass_MesEdit_DatTypOptions* DataTypeOptions,
+                             TYClass_MeasurementDataType* DataType, bool& RulerReset)
+{
+    TDlg_MesEdit_InputOptions dlg(QApplication::activeWindow());
+    dlg.Prepare(MesEdit_Options, DataTypeOptions, DataType);
+    RunMesEditorDialog(dlg);
+    RulerReset = dlg.RulerReset();
 }

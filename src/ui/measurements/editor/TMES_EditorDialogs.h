@@ -164,3 +164,65 @@ private:
 };
 bool ShowAddRecordsDialog(TYClass_MeasurementDataType* DataType, const QString& INVID, TYClass_Table* TabData,
                           quint32 CaptionResID);
+
+// ---- Input options of a data type -------------------------------------------------------------
+
+class QTabWidget;
+class TQuarvoSpinEdit;
+class TYClass_MesEdit_DatTypOptions;
+class TYClass_MesEdit_Options;
+
+// Pages: 0 input, 1 display, 2 the time range controller (only where the
+// data type supports it).
+class TDlg_MesEdit_InputOptions : public TQuarvoDlgForm {
+    Q_OBJECT
+public:
+    explicit TDlg_MesEdit_InputOptions(QWidget* Parent = nullptr);
+    // The controls take the options when all three are given.
+    void Prepare(TYClass_MesEdit_Options* MesEdit_Options, TYClass_MesEdit_DatTypOptions* DataTypeOptions,
+                 TYClass_MeasurementDataType* DataType);
+    // The options and the registry take the controls' values; closes with OK.
+    bool TryAccept();
+    // "Restore the defined time range": resets the kept ranges and closes
+    // with OK without the steps of OK.
+    void RulerResetClick();
+    bool RulerReset() const { return FRulerReset; }
+    // The page open when the dialog closed, for the next one.
+    static inline int LastPage = 0;
+
+    QTabWidget* Pages = nullptr;
+    QCheckBox* CBx_FastInput = nullptr;
+    TQuarvoSpinEdit* SEdYear = nullptr;
+    TQuarvoSpinEdit* SEdMonth = nullptr;
+    TQuarvoSpinEdit* SEdDay = nullptr;
+    TQuarvoSpinEdit* SEdHour = nullptr;
+    TQuarvoSpinEdit* SEdMinute = nullptr;
+    QComboBox* CmB_Defaults = nullptr;
+    QCheckBox* CBx_BelowLimitColor = nullptr;
+    QLineEdit* Edt_Color1 = nullptr;
+    QLineEdit* Edt_Color2 = nullptr;
+    QLineEdit* Edt_Color3 = nullptr;
+    QWidget* PageRuler = nullptr;
+    QCheckBox* CBUseRuler = nullptr;
+    QCheckBox* CBBetweenMesPoints = nullptr;
+    QCheckBox* CBBetweenDataType = nullptr;
+    QPushButton* BtRulerReset = nullptr;
+    QRadioButton* RBbuttoncalendar = nullptr;
+    QRadioButton* RBbuttonedit = nullptr;
+    QRadioButton* RBedit = nullptr;
+    QPushButton* ButtonOK = nullptr;
+
+protected:
+    void done(int Result) override;
+
+private:
+    bool RulerShown() const;
+    TYClass_MesEdit_Options* FOptions = nullptr;
+    TYClass_MesEdit_DatTypOptions* FDataTypeOptions = nullptr;
+    TYClass_MeasurementDataType* FDataType = nullptr;
+    bool FRulerReset = false;
+};
+// True when "Restore the defined time range" was pressed (through RulerReset).
+void ShowMesEditInputOptions(TYClass_MesEdit_Options* MesEdit_Options,
+                             TYClass_MesEdit_DatTypOptions* DataTypeOptions,
+                             TYClass_MeasurementDataType* DataType, bool& RulerReset);

@@ -13,6 +13,8 @@
 #include "foundation/helpers/HelpersTestSupport.h"
 #include "foundation/helpers/Quarvo_Dates.h"
 #include "foundation/helpers/Quarvo_FormatSettings.h"
+#include "model/measurements/model/TYClass_MesEditOptions.h"
+#include "ui/framework/edits/TQuarvoSpinEdit.h"
 #include "ui/measurements/MeasurementEditorTestSupport.h"
 
 #include <QCheckBox>
@@ -23,6 +25,7 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTimeEdit>
 #include <QTreeWidget>
@@ -274,7 +277,8 @@ TEST_F(MesEditorDialogs, TheGroupingEqualsAScanOfAllEarlierRecords)
             }
         }
         for (int i = 0; i < lines.size(); ++i)
-            lines[i] += QStringLiteral("\t(") + QString::number(list.at(i).count(u'|') + 1) + QLatin1Char(')');
+            lines[i] +=
+                QStringLiteral("\t(") + QString::number(list.at(i).count(u'|') + 1) + QLatin1Char(')');
         QStringList hashed, hashedLines;
         table->FindMultipleMesRecords(hashed, hashedLines, names);
         ASSERT_GT(list.size(), 50);
@@ -291,7 +295,8 @@ TEST_F(MesEditorDialogs, TheGroupingEqualsAScanOfAllEarlierRecords)
 // decimal comma is stored with a point; the registry keeps the start.
 TEST_F(MesEditorDialogs, AnIntervalFileGivesOneRecordPerLineUpToTheChosenName)
 {
-    TYClass_MeasurementDataType* type = MeasurementDescriptionOf(Db())->DATATYPE_COMPLEX_FindDataType(QuarvoDemoWaterLevelType);
+    TYClass_MeasurementDataType* type =
+        MeasurementDescriptionOf(Db())->DATATYPE_COMPLEX_FindDataType(QuarvoDemoWaterLevelType);
     ASSERT_NE(type, nullptr);
     QuarvoPtr<TYClass_DBData_DataType> holder = TY_Quarvo::CreateRoot<TYClass_DBData_DataType>();
     holder->InitializeDataType(*type, true);
@@ -309,7 +314,9 @@ TEST_F(MesEditorDialogs, AnIntervalFileGivesOneRecordPerLineUpToTheChosenName)
     int levelRow = -1;
     for (int i = 0; i < dlg.LVw_Defaults->topLevelItemCount(); ++i)
         if (dlg.LVw_Defaults->topLevelItem(i)->text(0) ==
-            type->MESPARAM_DATTYPE_GetFieldLongDisplay(QStringLiteral("WLEVEL")).section(u'[', 0, 0).trimmed())
+            type->MESPARAM_DATTYPE_GetFieldLongDisplay(QStringLiteral("WLEVEL"))
+                .section(u'[', 0, 0)
+                .trimmed())
             levelRow = i;
     if (levelRow < 0) levelRow = 0;
     ASSERT_TRUE(dlg.SelectParameter(levelRow));
@@ -350,7 +357,8 @@ TEST_F(MesEditorDialogs, AnIntervalFileGivesOneRecordPerLineUpToTheChosenName)
 // field refuses keeps the dialog open.
 TEST_F(MesEditorDialogs, ABadIntervalFileOrDefaultAddsNothing)
 {
-    TYClass_MeasurementDataType* type = MeasurementDescriptionOf(Db())->DATATYPE_COMPLEX_FindDataType(QuarvoDemoWaterLevelType);
+    TYClass_MeasurementDataType* type =
+        MeasurementDescriptionOf(Db())->DATATYPE_COMPLEX_FindDataType(QuarvoDemoWaterLevelType);
     QuarvoPtr<TYClass_DBData_DataType> holder = TY_Quarvo::CreateRoot<TYClass_DBData_DataType>();
     holder->InitializeDataType(*type, true);
     TYClass_Table* target = holder->LoadedDataTypeTable();
@@ -361,20 +369,23 @@ TEST_F(MesEditorDialogs, ABadIntervalFileOrDefaultAddsNothing)
     dlg.Prepare(type, Demo1, target, 7769);
     EXPECT_FALSE(dlg.LoadIntervalFile(WriteFile(many)));
     ASSERT_EQ(Dialogs.Shown.size(), 1) << "one message for all bad lines";
-    EXPECT_TRUE(Dialogs.Shown.at(0).contains(QStringLiteral("8, 1008, 2008"))) << Dialogs.Shown.at(0).toStdString();
+    EXPECT_TRUE(Dialogs.Shown.at(0).contains(QStringLiteral("8, 1008, 2008")))
+        << Dialogs.Shown.at(0).toStdString();
     EXPECT_FALSE(dlg.ButtonOK->isEnabled());
     EXPECT_FALSE(dlg.TryAccept());
     EXPECT_EQ(target->GetRecordCount(), 0);
 
     // Windows-1252 names are read as such.
-    ASSERT_TRUE(dlg.LoadIntervalFile(WriteFile("0;Br\xfc" "cke\r\n")));
+    ASSERT_TRUE(dlg.LoadIntervalFile(WriteFile("0;Br\xfc"
+                                               "cke\r\n")));
     EXPECT_EQ(dlg.CmB_IntervalNames->itemText(0), QStringLiteral("Br\u00fccke"));
 
     const int level = target->FindFieldIndex(QStringLiteral("WLEVEL"));
     ASSERT_GE(level, 0);
     int row = -1;
     for (int i = 0; i < dlg.LVw_Defaults->topLevelItemCount(); ++i)
-        if (dlg.LVw_Defaults->topLevelItem(i)->text(0) == target->FieldDefs()->Field(level)->Field_Long()) row = i;
+        if (dlg.LVw_Defaults->topLevelItem(i)->text(0) == target->FieldDefs()->Field(level)->Field_Long())
+            row = i;
     ASSERT_GE(row, 0);
     ASSERT_TRUE(dlg.SelectParameter(row));
     dlg.Edt_DefValue->setText(QStringLiteral("abc"));
@@ -383,4 +394,89 @@ TEST_F(MesEditorDialogs, ABadIntervalFileOrDefaultAddsNothing)
     EXPECT_FALSE(dlg.TryAccept());
     EXPECT_GT(Dialogs.Shown.size(), before);
     EXPECT_EQ(target->GetRecordCount(), 0);
+}
+
+// The spin limits, the colour rules stored in upper case and compacted (the
+// freed index empty), Booleans as 1 and 0; a data type without the time
+// range controller hides its page and leaves its values alone.
+TEST_F(MesEditorDialogs, TheInputOptionsStoreWhatTheDialogShows)
+{
+    const QString key = QStringLiteral("ChildWindows\\MesEdit");
+    TYClass_MeasurementDataType* type =
+        MeasurementDescriptionOf(Db())->DATATYPE_COMPLEX_FindDataType(QStringLiteral("TS1"));
+    ASSERT_NE(type, nullptr);
+    ASSERT_FALSE(type->INFO_SupportsTimeLineRuler());
+    auto general = TY_Quarvo::CreateRoot<TYClass_MesEdit_Options>();
+    auto options = TY_Quarvo::CreateRoot<TYClass_MesEdit_DatTypOptions>();
+    RegWriteString(key, QStringLiteral("TS1"), QStringLiteral("UseTimeRangeController"), QStringLiteral("7"));
+    TDlg_MesEdit_InputOptions dlg;
+    dlg.Prepare(general.get(), options.get(), type);
+    EXPECT_FALSE(dlg.Pages->isTabVisible(2));
+    const struct {
+        TQuarvoSpinEdit* Edit;
+        double From, After;
+    } spins[] = {{dlg.SEdMonth, 11, 11},
+                 {dlg.SEdDay, 365, 365},
+                 {dlg.SEdHour, 23, 23},
+                 {dlg.SEdMinute, 59, 59},
+                 {dlg.SEdYear, 250, 251}};
+    for (const auto& c : spins) {
+        c.Edit->SetValue(c.From);
+        c.Edit->stepBy(1);
+        EXPECT_EQ(c.Edit->Value(), c.After) << c.From;
+    }
+    dlg.SEdMinute->findChild<QLineEdit*>()->setText(QStringLiteral("x"));
+    dlg.CBx_FastInput->setChecked(true);
+    dlg.CBx_BelowLimitColor->setChecked(false);
+    dlg.Edt_Color1->setText(QStringLiteral("   "));
+    dlg.Edt_Color2->setText(QStringLiteral(" val > 7 "));
+    dlg.Edt_Color3->setText(QStringLiteral("val < 2"));
+    ASSERT_TRUE(dlg.TryAccept());
+    EXPECT_EQ(options->TimeSpanYear, 251);
+    EXPECT_EQ(options->TimeSpanMonth, 11);
+    EXPECT_EQ(options->TimeSpanMinute, 0) << "no number gives the minimum";
+    ASSERT_EQ(options->ColorList()->Count(), 2);
+    EXPECT_EQ(options->ColorList()->GetString(0), QStringLiteral("blue;VAL > 7"));
+    const auto value = [&](const char* Name) {
+        return RegReadString(key, QStringLiteral("TS1"), QLatin1String(Name), QStringLiteral("-"));
+    };
+    EXPECT_EQ(value("Color0"), QStringLiteral("blue;VAL > 7"));
+    EXPECT_EQ(value("Color1"), QStringLiteral("red;VAL < 2"));
+    EXPECT_EQ(value("Color2"), QString()) << "the freed index is emptied";
+    EXPECT_EQ(value("FastInput"), QStringLiteral("1"));
+    EXPECT_EQ(value("BelowLimitColor"), QStringLiteral("0"));
+    EXPECT_EQ(value("FastInput_Year"), QStringLiteral("251"));
+    EXPECT_EQ(value("UseTimeRangeController"), QStringLiteral("7")) << "no controller: untouched";
+    EXPECT_EQ(value("SaveControllerRange"), QStringLiteral("-"));
+
+    // Shown back as stored; the defaults' choice is taken at once, also on Cancel.
+    TDlg_MesEdit_InputOptions again;
+    again.Prepare(general.get(), options.get(), type);
+    EXPECT_EQ(again.Edt_Color1->text(), QString());
+    EXPECT_EQ(again.Edt_Color2->text(), QStringLiteral("VAL > 7"));
+    EXPECT_EQ(again.Edt_Color3->text(), QStringLiteral("VAL < 2"));
+    again.CmB_Defaults->setCurrentIndex(2);
+    emit again.CmB_Defaults->activated(2);
+    again.Edt_Color2->setText(QStringLiteral("x"));
+    again.reject();
+    EXPECT_EQ(options->RecordDefault(), 2);
+    EXPECT_EQ(options->ColorList()->GetString(0), QStringLiteral("blue;VAL > 7")) << "Cancel keeps the rest";
+
+    // With the controller: unchecking the kept ranges forgets them at once.
+    TYClass_MeasurementDataType* ruled =
+        MeasurementDescriptionOf(Db())->DATATYPE_COMPLEX_FindDataType(QuarvoDemoWaterLevelType);
+    ASSERT_TRUE(ruled->INFO_SupportsTimeLineRuler());
+    ruled->LastUserRulerMinDate = 100;
+    ruled->LastUserRulerMaxDate = 200;
+    TDlg_MesEdit_InputOptions ruler;
+    ruler.Prepare(general.get(), options.get(), ruled);
+    EXPECT_TRUE(ruler.Pages->isTabVisible(2));
+    ruler.CBBetweenMesPoints->setChecked(false);
+    ruler.CBUseRuler->setChecked(false);
+    ruler.RBedit->setChecked(true);
+    ASSERT_TRUE(ruler.TryAccept());
+    EXPECT_EQ(ruled->LastUserRulerMinDate, -1);
+    EXPECT_EQ(general->RulerRangeEditType(), tlre_edit);
+    EXPECT_EQ(RegReadString(key, ruled->Descriptor(), QStringLiteral("UseTimeRangeController"), QString()),
+              QStringLiteral("0"));
 }

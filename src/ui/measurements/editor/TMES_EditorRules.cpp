@@ -100,7 +100,9 @@ bool MesCommandBuilt(qint32 Tag)
     case 122:
     case 123:
     case 124:
-    // The bulk commands: several records, combine, work status, assignment.
+    // The input options and the bulk commands: several records, combine,
+    // work status, assignment.
+    case 1077:
     case 147:
     case 138:
     case 177:

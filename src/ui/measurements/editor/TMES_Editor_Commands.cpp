@@ -7,6 +7,7 @@
 #include "ui/measurements/editor/TMES_Editor.h"
 #include "ui/measurements/editor/TMES_EditorDialogs.h"
 #include "ui/measurements/editor/TMES_PreviewPages.h"
+#include "ui/measurements/editor/TQuarvoMesdataTimeLineRuler.h"
 
 #include "core/TY_QuarvoDialogs.h"
 #include "core/TY_Resources.h"
@@ -23,6 +24,7 @@
 #include "model/measurements/model/TYClass_MeasurementDataType.h"
 #include "model/measurements/model/TYClass_MeasurementDescription.h"
 #include "model/measurements/model/TYClass_MeasurementInvType.h"
+#include "model/measurements/model/TYClass_MesEditOptions.h"
 #include "model/objects/TY_DBData_DataType.h"
 #include "model/objects/access/TY_DBData_Measurements.h"
 #include "model/queries/object/TYClass_YQQuery.h"
@@ -79,6 +81,39 @@ QString StepText(quint32 Caption, int Running, int Total)
 }
 
 }  // namespace
+
+// ---- Input options -------------------------------------------------------------------------------
+
+void TMES_Editor::InputOptions()
+{
+    if (!FEditGrid || !FEditorPages) return;
+    TQuarvoCxTableView* view = FEditGrid->FocusedQuarvoTableView();
+    TYClass_MesEdit_DatTypOptions* options = OptionsOfView(view);
+    TYClass_MeasurementDataType* dt = FocusedDataType();
+    if (!view || !options || !dt) return;
+    const bool belowLimit = options->BelowLimitColor();
+    const QString colours = options->ColorList()->Text();
+    const TMesEditRulerRangeEditType editType = FMesEdit_Options->RulerRangeEditType();
+    const bool useRuler = options->CurrentUserUseRuler();
+    bool reset = false;
+    ShowMesEditInputOptions(FMesEdit_Options.get(), options, dt, reset);
+    if (FMesEdit_Options->RulerRangeEditType() != editType)
+        for (int i = 0; i < FEditorPages->PageCount(); ++i)
+            if (TQuarvoMesdataTimeLineRuler* ruler = FEditorPages->Page(i)->TimeLineRuler)
+                ruler->SetRulerRangeEditType(FMesEdit_Options->RulerRangeEditType());
+    TMES_EditorPage* page = ActivePage();
+    if (page && page->DataType == dt) {
+        page->SaveRulerRangeBetweenMesPoints = options->SaveRulerRangeBetweenMesPoints();
+        page->CurrentUserUseRuler = options->CurrentUserUseRuler();
+    }
+    if (reset || options->CurrentUserUseRuler() != useRuler) {
+        ReloadPage(true);
+    } else if (options->BelowLimitColor() != belowLimit || options->ColorList()->Text() != colours) {
+        // The rules are read once per options object: changed rules are read again.
+        FColorRules.erase(options);
+        view->DataChanged();
+    }
+}
 
 // ---- Several records -----------------------------------------------------------------------------
 
@@ -318,7 +353,8 @@ bool TMES_Editor::TransferRecord(TYClass_Record& Record, bool Copy, quint32 Capt
     TYClass_MeasurementDataType* dt = FocusedDataType();
     if (!dt || !FDatabase) return false;
     TComplexDataTypeRecordReferences references;
-    if (dt->INFO_HasSubDataTypes()) FDBData_Measurements->COMPLEX_CollectSubDataTypeRecords(*dt, Record, references);
+    if (dt->INFO_HasSubDataTypes())
+        FDBData_Measurements->COMPLEX_CollectSubDataTypeRecords(*dt, Record, references);
     if (FDBData_Measurements->RecordHasReadOnlyCondition(*FDatabase, dt, Record) ||
         FDBData_Measurements->DetailRecordHasReadOnlyCondition(*FDatabase, references)) {
         ShowMessageDlgRes(2550, Caption, mtInformation);
@@ -335,8 +371,8 @@ bool TMES_Editor::TransferRecord(TYClass_Record& Record, bool Copy, quint32 Capt
             for (TYClass_Record* detail : item->RecordReferences) {
                 detail->SetValue(mrf_INVID, TargetID);
                 detail->MES_SetINVTYPEFromID();
-                FDBData_Measurements->MesRecordAction(*FDatabase, *item->DataTypeReference, *detail, tecmd_update,
-                                                      0);
+                FDBData_Measurements->MesRecordAction(*FDatabase, *item->DataTypeReference, *detail,
+                                                      tecmd_update, 0);
             }
         }
         Record.SetValue(mrf_INVID, TargetID);
