@@ -1,17 +1,22 @@
 // The editor's bulk commands writing to the system under test (SQLite on a
 // new file, once more on every database server of the test set-up), each
 // result read by a second connection: several records from an interval
-// file, records of one time stamp combined (and a conflicting one left), and
-// records moved to another measuring point past a write-protected one.
+// file, records of one time stamp combined (and a conflicting one left),
+// records moved to another measuring point past a write-protected one, and a
+// calculation that stops at the first record its result makes invalid.
 #include "ui/measurements/MeasurementEditorTestSupport.h"
 
+#include "data/tables/structures/TYClass_CalcFormulas.h"
+#include "data/tables/structures/TYClass_Plausibilities.h"
 #include "foundation/helpers/Quarvo_Dates.h"
 #include "ui/measurements/editor/TMES_EditorDialogs.h"
 
+#include <QCheckBox>
 #include <QComboBox>
 #include <QDateEdit>
 #include <QFile>
 #include <QItemSelectionModel>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
@@ -151,4 +156,71 @@ TEST_F(MeasurementEditorSystemsCommands, SelectedRecordsMoveToAnotherMeasuringPo
     EXPECT_EQ(Stored().size(), 22u);
     EXPECT_EQ(Stored(QuarvoDemoWaterLevelType, Demo2).size(), before + 2);
     EXPECT_EQ(Rows(*e), 22);
+}
+
+// A single formula adds 1000 to every visible level; the 20th reading is
+// marked bad, which an error rule refuses once its level changed: the
+// readings before it are written (the approved ones skipped), the 20th is
+// restored, and its message and 8853 are shown.
+TEST_F(MeasurementEditorSystemsCommands, ACalculationStopsAtTheFirstInvalidRecord)
+{
+    TYClass_MeasurementDataType* system =
+        QuarvoMeasurementDescription()->DATATYPE_COMPLEX_FindDataType(QuarvoDemoWaterLevelType);
+    auto* rule = system->Plausibilities()->AddClassToCollection<TYClass_Plausibility>();
+    rule->SetName(QStringLiteral("bad"));
+    rule->SetFormula(QStringLiteral("$REMARK$ = 'bad'"));
+    rule->SetMessageMacro(QStringLiteral("The reading is bad"));
+    rule->SetPlausiType(pt_Error);
+    rule->SetPlausiMode(pm_UnPlausible);
+    rule->SetPlausiEnabled(true);
+    TMES_Editor* e = Editing();
+    TQuarvoCxTableView* view = View(*e);
+    const int remark = view->QuarvoTable()->FindFieldIndex(QStringLiteral("REMARK"));
+    const int level = view->QuarvoTable()->FindFieldIndex(QStringLiteral("WLEVEL"));
+    const auto before = Stored();
+    TYClass_Record* bad = view->RecordOfViewRow(19);
+    bad->SetValue(remark, QStringLiteral("bad"));
+    const QString badLevel = bad->GetValue(level);
+    const qint64 badID = bad->GetValue(mrf_SMPID).toLongLong();
+    int expected = 0;
+    for (int row = 0; row < 19; ++row)
+        if (view->RecordOfViewRow(row)->GetValue(remark) != QStringLiteral("approved")) ++expected;
+    ASSERT_GT(expected, 10);
+    MesEditorDialogRunner = [](QDialog& D) {
+        auto& calc = static_cast<TDlg_MesEdit_CalcFormulas&>(D);
+        calc.RBSingleFormula->click();
+        for (int i = 0; i < calc.DDDest->count(); ++i)
+            if (calc.DDDest->itemText(i).endsWith(QStringLiteral("[WLEVEL]")))
+                calc.DDDest->setCurrentIndex(i);
+        calc.EDFormula->setText(QStringLiteral("$WLEVEL$+1000"));
+        calc.CBx_OverWrite->setChecked(true);
+        calc.CBx_OnlyComplete->setChecked(false);
+        return calc.TryAccept();
+    };
+    Dialogs.Answers = {mrYes};
+    Click(*e, 137);
+    EXPECT_EQ(Dialogs.Count(QStringLiteral("The calculation will be performed for 24 data records.")), 1);
+    EXPECT_EQ(Dialogs.Count(QStringLiteral("The reading is bad")), 1);
+    EXPECT_EQ(Dialogs.Count(GetResString(8853)), 1);
+    EXPECT_EQ(Dialogs.Count(QStringLiteral("New values were calculated for %1 data records.").arg(expected)),
+              1);
+    const auto after = Stored();
+    int changed = 0;
+    for (const auto& [smpid, record] : after)
+        if (record.Level.toDouble() != before.at(smpid).Level.toDouble()) {
+            ++changed;
+            EXPECT_NEAR(record.Level.toDouble(), before.at(smpid).Level.toDouble() + 1000, 1e-6);
+        }
+    EXPECT_EQ(changed, expected);
+    EXPECT_DOUBLE_EQ(after.at(badID).Level.toDouble(), before.at(badID).Level.toDouble());
+    EXPECT_EQ(bad->GetValue(level), badLevel) << "restored in the grid";
+
+    // Declining the question calculates nothing.
+    Dialogs.Answers = {mrNo};
+    Click(*e, 137);
+    EXPECT_EQ(Stored().at(badID).Level, after.at(badID).Level);
+    int unchanged = 0;
+    for (const auto& [smpid, record] : Stored())
+        if (record.Level == after.at(smpid).Level) ++unchanged;
+    EXPECT_EQ(unchanged, 24);
 }

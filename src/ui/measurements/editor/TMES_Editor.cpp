@@ -1552,6 +1552,7 @@ void TMES_Editor::ExecuteToolButtonClick(qint32 Tag)
         case 1077: InputOptions(); break;
         case 147: AddSeveralRecords(); break;
         case 138: CompactRecords(); break;
+        case 137: CalculateRecords(); break;
         case 177: SetWorkStatus(); break;
         case 140: AssignToMeasuringPoint(); break;
         default: break;

@@ -219,6 +219,7 @@ public:
     void InputOptions();
     void AddSeveralRecords();
     void CompactRecords();
+    void CalculateRecords();
     void SetWorkStatus();
     void AssignToMeasuringPoint();
     // Moves or copies the record with its detail records to the target; false

@@ -5,10 +5,12 @@
 #include "data/tables/TYClass_FieldDef.h"
 #include "data/tables/TYClass_FieldDefs.h"
 #include "data/tables/records/TY_Record.h"
+#include "data/tables/structures/TYClass_CalcFormulas.h"
 #include "data/tables/table/TY_Table.h"
 #include "foundation/config/QuarvoRegistry.h"
 #include "foundation/helpers/Quarvo_Dates.h"
 #include "foundation/helpers/Quarvo_IOUtils.h"
+#include "foundation/helpers/Quarvo_Macros.h"
 #include "foundation/helpers/Quarvo_Numbers.h"
 #include "foundation/helpers/Quarvo_Text.h"
 #include "foundation/resources/Quarvo_ResStrings.h"
@@ -18,6 +20,8 @@
 #include "ui/framework/controls/Quarvo_WindowFunctions.h"
 #include "ui/framework/edits/TQuarvoSpinEdit.h"
 #include "ui/framework/filedialogs/QuarvoFileDialogs.h"
+#include "ui/framework/richtext/TYFRM_DLG_EditMakro.h"
+#include "ui/framework/treelist/TQuarvoCxTreeList.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -849,4 +853,328 @@ void ShowMesEditInputOptions(TYClass_MesEdit_Options* MesEdit_Options,
     dlg.Prepare(MesEdit_Options, DataTypeOptions, DataType);
     RunMesEditorDialog(dlg);
     RulerReset = dlg.RulerReset();
+}
+
+// ---- Calculation formulas -----------------------------------------------------------------------
+
+namespace {
+
+constexpr int FormulaRole = Qt::UserRole + 7;
+
+TYClass_CalcFormula* FormulaOfNode(const QTreeWidgetItem* Node)
+{
+    return Node ? static_cast<TYClass_CalcFormula*>(Node->data(0, FormulaRole).value<void*>()) : nullptr;
+}
+
+// A copy of the formula, appended to the collection.
+TYClass_CalcFormula* AddCopy(TYClass_CalcFormulas& Target, const TYClass_CalcFormula& Source)
+{
+    auto* copy = Target.AddClassToCollection<TYClass_CalcFormula>();
+    copy->AssignClass(&Source);
+    return copy;
+}
+
+}  // namespace
+
+TDlg_MesEdit_CalcFormulas::TDlg_MesEdit_CalcFormulas(QWidget* Parent) : TQuarvoDlgForm(Parent)
+{
+    auto* column = new QVBoxLayout(this);
+    auto* select = new QGroupBox(GetResString(8823), this);
+    auto* selectRow = new QHBoxLayout(select);
+    RBAll = new QRadioButton(GetResString(8824), select);
+    RBSelected = new QRadioButton(GetResString(8825), select);
+    selectRow->addWidget(RBAll);
+    selectRow->addWidget(RBSelected);
+    column->addWidget(select);
+
+    RBSysFormulas = new QRadioButton(GetResString(8720), this);
+    column->addWidget(RBSysFormulas);
+    auto* sys = new QGroupBox(GetResStringCapitalized(7991), this);
+    auto* sysColumn = new QVBoxLayout(sys);
+    CBActive = new QCheckBox(GetResString(7990), sys);
+    sysColumn->addWidget(CBActive);
+    SysFormualsList = new TQuarvoCxTreeList(sys);
+    SysFormualsList->setColumnCount(4);
+    SysFormualsList->setHeaderLabels(
+        {GetResString(5050), GetResString(2051), GetResString(6948), GetResString(1948)});
+    for (int i = 0; i < 4; ++i)
+        SysFormualsList->setColumnWidth(i, 180);
+    SysFormualsList->setSortingEnabled(false);
+    sysColumn->addWidget(SysFormualsList, 1);
+    sysColumn->addWidget(new QLabel(QStringLiteral("= ") + GetResString(6486), sys));
+    column->addWidget(sys, 1);
+
+    RBSingleFormula = new QRadioButton(GetResStringCapitalized(7988), this);
+    column->addWidget(RBSingleFormula);
+    GBSingleFormula = new QGroupBox(GetResStringCapitalized(7988), this);
+    auto* single = new QGridLayout(GBSingleFormula);
+    single->addWidget(new QLabel(GetResStringColon(5050), GBSingleFormula), 0, 0);
+    DDDest = new QComboBox(GBSingleFormula);
+    single->addWidget(DDDest, 0, 1);
+    DestWarning = new QLabel(QStringLiteral("!"), GBSingleFormula);
+    DestWarning->setToolTip(GetResString(10429));
+    single->addWidget(DestWarning, 0, 2);
+    single->addWidget(new QLabel(GetResStringColon(6948), GBSingleFormula), 1, 0);
+    EDFormula = new QLineEdit(GBSingleFormula);
+    single->addWidget(EDFormula, 1, 1);
+    EDFormulaButton = new QPushButton(QStringLiteral("..."), GBSingleFormula);
+    single->addWidget(EDFormulaButton, 1, 2);
+    single->addWidget(new QLabel(GetResStringColon(1948), GBSingleFormula), 2, 0);
+    EDCondition = new QLineEdit(GBSingleFormula);
+    single->addWidget(EDCondition, 2, 1, 1, 2);
+    CBx_OverWrite = new QCheckBox(GetResString(6486), GBSingleFormula);
+    CBx_OnlyComplete = new QCheckBox(GetResString(6485), GBSingleFormula);
+    Cbx_CalcText = new QCheckBox(GetResString(6187), GBSingleFormula);
+    single->addWidget(CBx_OverWrite, 3, 0, 1, 3);
+    single->addWidget(CBx_OnlyComplete, 4, 0, 1, 3);
+    single->addWidget(Cbx_CalcText, 5, 0, 1, 3);
+    BTLaden = new QPushButton(GetResString(2086), GBSingleFormula);
+    single->addWidget(BTLaden, 6, 0, 1, 3);
+    column->addWidget(GBSingleFormula);
+    RBChildFormulas = new QRadioButton(GetResStringCapitalized(4473), this);
+    column->addWidget(RBChildFormulas);
+    column->addLayout(DialogButtons(this, ButtonOK, 3860));
+
+    for (QRadioButton* mode : {RBSysFormulas, RBSingleFormula, RBChildFormulas})
+        connect(mode, &QRadioButton::clicked, this, [this] {
+            FillFormulaList();
+            UpdateStates();
+        });
+    connect(CBActive, &QCheckBox::clicked, this, [this] {
+        FillFormulaList();
+        UpdateStates();
+    });
+    connect(SysFormualsList, &QTreeWidget::currentItemChanged, this, [this] { UpdateStates(); });
+    connect(DDDest, &QComboBox::currentIndexChanged, this, [this] { UpdateStates(); });
+    connect(BTLaden, &QPushButton::clicked, this, &TDlg_MesEdit_CalcFormulas::ApplySelectedFormula);
+    connect(EDFormulaButton, &QPushButton::clicked, this, &TDlg_MesEdit_CalcFormulas::EditFormula);
+    connect(ButtonOK, &QPushButton::clicked, this, &TDlg_MesEdit_CalcFormulas::TryAccept);
+}
+
+void TDlg_MesEdit_CalcFormulas::Prepare(TYClass_MeasurementDataType* DataType,
+                                        TYClass_CalcFormulas* CalcFormulas,
+                                        TYClass_CalcFormulas* SystemFormulas)
+{
+    FDataType = DataType;
+    FCalcFormulas = CalcFormulas;
+    FSystemFormulas = SystemFormulas;
+    const TYClass_MeasurementDescription* system = QuarvoMeasurementDescription();
+    FSysDataType =
+        system && DataType ? system->DATATYPE_COMPLEX_FindDataType(DataType->Descriptor()) : nullptr;
+    setWindowTitle(GetResStringColon(6295) + QLatin1Char(' ') +
+                   (DataType ? DataType->DisplayNameIPLocalized() : QString()));
+    RBAll->setChecked(true);
+    RBSysFormulas->setChecked(true);
+    RBChildFormulas->setVisible(DataType && DataType->INFO_HasSubDataTypes());
+    FDestFieldList.clear();
+    if (FSysDataType)
+        for (int i = 0; i < FSysDataType->CalcFormulas()->Count(); ++i)
+            if (const TYClass_CalcFormula* f = FSysDataType->CalcFormulas()->Formula(i); f->Active())
+                FDestFieldList << f->Destination();
+    FDestFieldList.removeDuplicates();
+    FDestFieldList.sort();
+    FillFormulaList();
+    DDDest->clear();
+    if (DataType) {
+        TQuarvoTextList names;
+        DataType->FIELDDEFS_GetFieldNames(names, BuildFieldListOption(lbtvo_AddMesswerteHeader) |
+                                                     BuildFieldListOption(lbtvo_WithoutReadOnlyField));
+        for (const TQuarvoTextItem& item : names)
+            DDDest->addItem(item.Text);
+    }
+    // The single formula as it was last typed for this data type.
+    const QString key = QStringLiteral("ChildWindows\\MesEdit");
+    const QString section = DataType ? DataType->Descriptor() : QString();
+    EDFormula->setText(RegReadString(key, section, QStringLiteral("CalcFormula"), QString()));
+    EDCondition->setText(RegReadString(key, section, QStringLiteral("CalcCondition"), QString()));
+    DDDest->setCurrentIndex(
+        LineOfDestination(RegReadString(key, section, QStringLiteral("CalcDestination"), QString())));
+    CBx_OverWrite->setChecked(RegReadBool(key, section, QStringLiteral("CalcOverwrite"), false));
+    CBx_OnlyComplete->setChecked(RegReadBool(key, section, QStringLiteral("CalcOnlyComplete"), true));
+    Cbx_CalcText->setChecked(RegReadBool(key, section, QStringLiteral("CalcText"), false));
+    UpdateStates();
+}
+
+void TDlg_MesEdit_CalcFormulas::FillFormulaList()
+{
+    const QSignalBlocker block(SysFormualsList);
+    SysFormualsList->clear();
+    if (!FSysDataType) return;
+    auto* root = new QTreeWidgetItem(SysFormualsList);
+    root->setText(0,
+                  FDataType ? FDataType->DisplayNameIPLocalized() : FSysDataType->DisplayNameIPLocalized());
+    const bool checks = RBSysFormulas->isChecked();
+    const QString prefix = FSysDataType->Descriptor() + QLatin1Char(':');
+    const auto shown = [&](const QString& Text) {
+        return RemoveMacroText(Text, prefix).remove(QLatin1Char('$'));
+    };
+    for (int i = 0; i < FSysDataType->CalcFormulas()->Count(); ++i) {
+        TYClass_CalcFormula* f = FSysDataType->CalcFormulas()->Formula(i);
+        if (f->ExecuteOnDuplicate() || (CBActive->isChecked() && !f->Active())) continue;
+        auto* node = new QTreeWidgetItem(root);
+        const TYClass_FieldDef* field = FSysDataType->MESPARAM_DATTYPE_FindFieldDef(f->Destination());
+        node->setText(0, field ? FSysDataType->MESPARAM_DATTYPE_GetFieldLongDisplay(f->Destination())
+                                     .section(QLatin1Char('['), 0, 0)
+                                     .trimmed()
+                               : f->Destination());
+        node->setText(1, f->Name());
+        node->setText(2, shown(f->Formula()));
+        node->setText(3, shown(f->Condition()));
+        if (f->Overwrite()) node->setToolTip(0, GetResString(6486));
+        node->setData(0, FormulaRole, QVariant::fromValue(static_cast<void*>(f)));
+        if (checks) {
+            node->setFlags(node->flags() | Qt::ItemIsUserCheckable);
+            node->setCheckState(0, Qt::Unchecked);
+        }
+    }
+    if (checks && root->childCount() > 0) {
+        root->setFlags(root->flags() | Qt::ItemIsUserCheckable | Qt::ItemIsAutoTristate);
+        root->setCheckState(0, Qt::Unchecked);
+    }
+    SysFormualsList->expandAll();
+}
+
+QTreeWidgetItem* TDlg_MesEdit_CalcFormulas::NodeOf(const TYClass_CalcFormula* Formula) const
+{
+    QTreeWidgetItem* root = SysFormualsList->topLevelItem(0);
+    for (int i = 0; root && i < root->childCount(); ++i)
+        if (FormulaOfNode(root->child(i)) == Formula) return root->child(i);
+    return nullptr;
+}
+
+int TDlg_MesEdit_CalcFormulas::Mode() const
+{
+    return RBSingleFormula->isChecked() ? 1 : RBChildFormulas->isChecked() ? 2 : 0;
+}
+
+QString TDlg_MesEdit_CalcFormulas::DestinationOf(int Line) const
+{
+    if (Line < 0 || Line >= DDDest->count()) return {};
+    const QString text = DDDest->itemText(Line);
+    const qsizetype open = text.lastIndexOf(QLatin1Char('['));
+    const qsizetype close = text.lastIndexOf(QLatin1Char(']'));
+    return open >= 0 && close > open ? text.mid(open + 1, close - open - 1) : QString();
+}
+
+int TDlg_MesEdit_CalcFormulas::LineOfDestination(const QString& Field) const
+{
+    if (Field.isEmpty()) return -1;
+    for (int i = 0; i < DDDest->count(); ++i)
+        if (DestinationOf(i) == Field) return i;
+    return -1;
+}
+
+void TDlg_MesEdit_CalcFormulas::UpdateStates()
+{
+    const int mode = Mode();
+    GBSingleFormula->setEnabled(mode == 1);
+    CBActive->setEnabled(mode == 0);
+    BTLaden->setEnabled(mode == 1 && FormulaOfNode(SysFormualsList->currentItem()));
+    // A single formula cannot aim at the target of an active system formula,
+    // which would overwrite its result.
+    const bool taken = mode == 1 && FDestFieldList.contains(DestinationOf(DDDest->currentIndex()));
+    DestWarning->setVisible(taken);
+    ButtonOK->setEnabled(!taken);
+}
+
+void TDlg_MesEdit_CalcFormulas::ApplySelectedFormula()
+{
+    const TYClass_CalcFormula* f = FormulaOfNode(SysFormualsList->currentItem());
+    if (!f) return;
+    DDDest->setCurrentIndex(LineOfDestination(f->Destination()));
+    EDCondition->setText(f->Condition());
+    EDFormula->setText(f->Formula());
+    CBx_OverWrite->setChecked(f->Overwrite());
+    CBx_OnlyComplete->setChecked(f->OnlyComplete());
+    Cbx_CalcText->setChecked(f->ProvideText());
+    UpdateStates();
+}
+
+void TDlg_MesEdit_CalcFormulas::EditFormula()
+{
+    if (!FDataType) return;
+    QuarvoPtr<TYClass_CalcFormula> formula = TY_Quarvo::CreateRoot<TYClass_CalcFormula>();
+    formula->SetFormula(EDFormula->text());
+    QString text = EDFormula->text();
+    if (EditMacroTextDlg(formula.get(), 2, GetResString(6948), tedmt_formel, text, geometry().center()))
+        EDFormula->setText(text);
+}
+
+bool TDlg_MesEdit_CalcFormulas::TryAccept()
+{
+    if (!ButtonOK->isEnabled() || !FCalcFormulas || !FSystemFormulas) return false;
+    FSystemFormulas->FreeAll();
+    const int mode = Mode();
+    if (mode == 2) {
+        accept();
+        return true;
+    }
+    const QString key = QStringLiteral("ChildWindows\\MesEdit");
+    const QString section = FDataType ? FDataType->Descriptor() : QString();
+    TYClass_CalcFormulas* system = FSysDataType ? FSysDataType->CalcFormulas() : nullptr;
+    if (mode == 0) {
+        FCalcFormulas->FreeAll();
+        for (int i = 0; system && i < system->Count(); ++i) {
+            const TYClass_CalcFormula* f = system->Formula(i);
+            const QTreeWidgetItem* node = NodeOf(f);
+            if (node && node->checkState(0) == Qt::Checked)
+                AddCopy(*FCalcFormulas, *f)->SetActive(true);
+            else if (f->Active())
+                AddCopy(*FSystemFormulas, *f);
+        }
+        if (FCalcFormulas->Count() == 0) {
+            FSystemFormulas->FreeAll();
+            ShowMessageDlgRes(8822, 6295, mtInformation);
+            return false;
+        }
+        RegWriteBool(key, section, QStringLiteral("CalcSingleFormula"), false);
+        accept();
+        return true;
+    }
+    const QString destination = DestinationOf(DDDest->currentIndex());
+    if (destination.isEmpty()) {
+        ShowMessageDlgRes(8826, 6295, mtInformation);
+        return false;
+    }
+    const QString text = EDFormula->text().trimmed();
+    if (text.isEmpty()) {
+        ShowMessageDlgRes(8827, 6295, mtInformation);
+        return false;
+    }
+    FCalcFormulas->FreeAll();
+    auto* f = FCalcFormulas->AddClassToCollection<TYClass_CalcFormula>();
+    f->SetActive(true);
+    f->SetFormula(text);
+    f->SetDestination(destination);
+    f->SetCondition(EDCondition->text().trimmed());
+    f->SetOverwrite(CBx_OverWrite->isChecked());
+    f->SetOnlyComplete(CBx_OnlyComplete->isChecked());
+    f->SetProvideText(Cbx_CalcText->isChecked());
+    RegWriteString(key, section, QStringLiteral("CalcFormula"), f->Formula());
+    RegWriteString(key, section, QStringLiteral("CalcCondition"), f->Condition());
+    RegWriteString(key, section, QStringLiteral("CalcDestination"), f->Destination());
+    RegWriteBool(key, section, QStringLiteral("CalcOverwrite"), f->Overwrite());
+    RegWriteBool(key, section, QStringLiteral("CalcOnlyComplete"), f->OnlyComplete());
+    RegWriteBool(key, section, QStringLiteral("CalcText"), f->ProvideText());
+    RegWriteBool(key, section, QStringLiteral("CalcSingleFormula"), true);
+    for (int i = 0; system && i < system->Count(); ++i)
+        if (system->Formula(i)->Active()) AddCopy(*FSystemFormulas, *system->Formula(i));
+    accept();
+    return true;
+}
+
+int TDlg_MesEdit_CalcFormulas::Result(int& Mode_) const
+{
+    Mode_ = Mode();
+    if (result() != QDialog::Accepted) return 0;
+    return RBSelected->isChecked() ? 2 : 1;
+}
+
+int ShowCalcFormulasDialog(TYClass_MeasurementDataType* DataType, TYClass_CalcFormulas* CalcFormulas,
+                           TYClass_CalcFormulas* SystemFormulas, int& Mode)
+{
+    TDlg_MesEdit_CalcFormulas dlg(QApplication::activeWindow());
+    dlg.Prepare(DataType, CalcFormulas, SystemFormulas);
+    RunMesEditorDialog(dlg);
+    return dlg.Result(Mode);
 }

@@ -226,3 +226,63 @@ private:
 void ShowMesEditInputOptions(TYClass_MesEdit_Options* MesEdit_Options,
                              TYClass_MesEdit_DatTypOptions* DataTypeOptions,
                              TYClass_MeasurementDataType* DataType, bool& RulerReset);
+
+// ---- Calculation formulas -----------------------------------------------------------------------
+
+class QGroupBox;
+class QTreeWidgetItem;
+class TQuarvoCxTreeList;
+class TYClass_CalcFormula;
+class TYClass_CalcFormulas;
+
+// Result 0 cancelled, 1 the visible records, 2 the selected ones; mode 0
+// chosen system formulas, 1 one formula typed in, 2 the formulas of the
+// subordinate data types.
+class TDlg_MesEdit_CalcFormulas : public TQuarvoDlgForm {
+    Q_OBJECT
+public:
+    explicit TDlg_MesEdit_CalcFormulas(QWidget* Parent = nullptr);
+    void Prepare(TYClass_MeasurementDataType* DataType, TYClass_CalcFormulas* CalcFormulas,
+                 TYClass_CalcFormulas* SystemFormulas);
+    void FillFormulaList();
+    void UpdateStates();
+    // Copies the selected list formula into the single-formula fields.
+    void ApplySelectedFormula();
+    bool TryAccept();
+    int Result(int& Mode) const;
+    int Mode() const;
+    // The list node of a formula of the system data type, null when not listed.
+    QTreeWidgetItem* NodeOf(const TYClass_CalcFormula* Formula) const;
+
+    QRadioButton* RBAll = nullptr;
+    QRadioButton* RBSelected = nullptr;
+    QRadioButton* RBSysFormulas = nullptr;
+    QRadioButton* RBSingleFormula = nullptr;
+    QRadioButton* RBChildFormulas = nullptr;
+    QCheckBox* CBActive = nullptr;
+    TQuarvoCxTreeList* SysFormualsList = nullptr;
+    QGroupBox* GBSingleFormula = nullptr;
+    QComboBox* DDDest = nullptr;
+    QLineEdit* EDFormula = nullptr;
+    QPushButton* EDFormulaButton = nullptr;
+    QLineEdit* EDCondition = nullptr;
+    QCheckBox* CBx_OverWrite = nullptr;
+    QCheckBox* CBx_OnlyComplete = nullptr;
+    QCheckBox* Cbx_CalcText = nullptr;
+    QPushButton* BTLaden = nullptr;
+    QLabel* DestWarning = nullptr;
+    QPushButton* ButtonOK = nullptr;
+
+private:
+    // The bracketed field name of a target line.
+    QString DestinationOf(int Line) const;
+    int LineOfDestination(const QString& Field) const;
+    void EditFormula();
+    TYClass_MeasurementDataType* FDataType = nullptr;
+    TYClass_MeasurementDataType* FSysDataType = nullptr;
+    TYClass_CalcFormulas* FCalcFormulas = nullptr;
+    TYClass_CalcFormulas* FSystemFormulas = nullptr;
+    QStringList FDestFieldList;
+};
+int ShowCalcFormulasDialog(TYClass_MeasurementDataType* DataType, TYClass_CalcFormulas* CalcFormulas,
+                           TYClass_CalcFormulas* SystemFormulas, int& Mode);

@@ -8,6 +8,7 @@
 #include "core/TY_Resources.h"
 #include "data/tables/TYClass_FieldDefs.h"
 #include "data/tables/records/TY_Record.h"
+#include "data/tables/structures/TYClass_CalcFormulas.h"
 #include "data/tables/structures/TYClass_TableStructure.h"
 #include "data/tables/table/TY_Table.h"
 #include "foundation/helpers/HelpersTestSupport.h"
@@ -15,6 +16,7 @@
 #include "foundation/helpers/Quarvo_FormatSettings.h"
 #include "model/measurements/model/TYClass_MesEditOptions.h"
 #include "ui/framework/edits/TQuarvoSpinEdit.h"
+#include "ui/framework/treelist/TQuarvoCxTreeList.h"
 #include "ui/measurements/MeasurementEditorTestSupport.h"
 
 #include <QCheckBox>
@@ -479,4 +481,102 @@ TEST_F(MesEditorDialogs, TheInputOptionsStoreWhatTheDialogShows)
     EXPECT_EQ(general->RulerRangeEditType(), tlre_edit);
     EXPECT_EQ(RegReadString(key, ruled->Descriptor(), QStringLiteral("UseTimeRangeController"), QString()),
               QStringLiteral("0"));
+}
+
+// The system's formulas of TW1: "cond" (active, on COND), "turb" (inactive),
+// "dup" (active, on NOTE, run on duplicates only: never listed).
+TEST_F(MesEditorDialogs, TheCalculationDialogHandsOverChosenAndRemainingFormulas)
+{
+    TYClass_MeasurementDataType* system =
+        QuarvoMeasurementDescription()->DATATYPE_COMPLEX_FindDataType(QStringLiteral("TW1"));
+    ASSERT_NE(system, nullptr);
+    const auto add = [&](const char* Name, const char* Destination, bool Active, bool Duplicate) {
+        auto* f = system->CalcFormulas()->AddClassToCollection<TYClass_CalcFormula>();
+        f->SetName(QString::fromLatin1(Name));
+        f->SetFormula(QStringLiteral("$TW1:PH$*2"));
+        f->SetDestination(QString::fromLatin1(Destination));
+        f->SetActive(Active);
+        f->SetExecuteOnDuplicate(Duplicate);
+    };
+    add("turb", "TURB", false, false);
+    add("dup", "NOTE", true, true);
+    TYClass_MeasurementDataType* type =
+        MeasurementDescriptionOf(Db())->DATATYPE_COMPLEX_FindDataType(QStringLiteral("TW1"));
+    auto chosen = TY_Quarvo::CreateRoot<TYClass_CalcFormulas>();
+    auto remaining = TY_Quarvo::CreateRoot<TYClass_CalcFormulas>();
+    const auto names = [](const TYClass_CalcFormulas& F) {
+        QStringList list;
+        for (int i = 0; i < F.Count(); ++i)
+            list << F.Formula(i)->Name() + (F.Formula(i)->Active() ? QString() : QStringLiteral("(off)"));
+        return list;
+    };
+    TDlg_MesEdit_CalcFormulas dlg;
+    dlg.Prepare(type, chosen.get(), remaining.get());
+    QTreeWidgetItem* root = dlg.SysFormualsList->topLevelItem(0);
+    ASSERT_NE(root, nullptr);
+    ASSERT_EQ(root->childCount(), 2) << "the duplicate formula is never listed";
+    EXPECT_EQ(root->child(0)->text(2), QStringLiteral("PH*100")) << "shown without descriptor and $";
+    // Nothing checked: 8822, the dialog stays.
+    EXPECT_FALSE(dlg.TryAccept());
+    EXPECT_EQ(Dialogs.Count(GetResString(8822)), 1);
+    // The inactive one checked: calculated as an active copy; the active
+    // ones not checked follow, the duplicate one among them.
+    dlg.NodeOf(system->CalcFormulas()->Formula(1))->setCheckState(0, Qt::Checked);
+    ASSERT_TRUE(dlg.TryAccept());
+    int mode = -1;
+    EXPECT_EQ(dlg.Result(mode), 1);
+    EXPECT_EQ(mode, 0);
+    EXPECT_EQ(names(*chosen), QStringList{QStringLiteral("turb")});
+    EXPECT_EQ(names(*remaining), (QStringList{QStringLiteral("cond"), QStringLiteral("dup")}));
+
+    // One formula typed in: not on the target of an active system formula,
+    // not empty; blanks trimmed away.
+    TDlg_MesEdit_CalcFormulas single;
+    single.Prepare(type, chosen.get(), remaining.get());
+    single.RBSingleFormula->click();
+    single.RBSelected->setChecked(true);
+    EXPECT_TRUE(single.GBSingleFormula->isEnabled());
+    const auto line = [&](const char* Field) {
+        for (int i = 0; i < single.DDDest->count(); ++i)
+            if (single.DDDest->itemText(i).endsWith(QLatin1Char('[') + QLatin1String(Field) +
+                                                    QLatin1Char(']')))
+                return i;
+        return -1;
+    };
+    ASSERT_GE(line("COND"), 0);
+    single.DDDest->setCurrentIndex(line("COND"));
+    EXPECT_FALSE(single.ButtonOK->isEnabled()) << "an active system formula writes COND";
+    single.DDDest->setCurrentIndex(line("TURB"));
+    EXPECT_TRUE(single.ButtonOK->isEnabled()) << "no active system formula on TURB";
+    single.EDFormula->setText(QStringLiteral("   "));
+    EXPECT_FALSE(single.TryAccept());
+    EXPECT_EQ(Dialogs.Count(GetResString(8827)), 1);
+    single.EDFormula->setText(QStringLiteral(" $PH$+1 "));
+    single.EDCondition->setText(QStringLiteral("  "));
+    ASSERT_TRUE(single.TryAccept());
+    EXPECT_EQ(single.Result(mode), 2);
+    EXPECT_EQ(mode, 1);
+    ASSERT_EQ(chosen->Count(), 1);
+    EXPECT_EQ(chosen->Formula(0)->Formula(), QStringLiteral("$PH$+1"));
+    EXPECT_EQ(chosen->Formula(0)->Condition(), QString());
+    EXPECT_EQ(chosen->Formula(0)->Destination(), QStringLiteral("TURB"));
+    EXPECT_TRUE(chosen->Formula(0)->Active());
+    EXPECT_EQ(names(*remaining), (QStringList{QStringLiteral("cond"), QStringLiteral("dup")}));
+    const QString key = QStringLiteral("ChildWindows\\MesEdit");
+    EXPECT_EQ(RegReadString(key, QStringLiteral("TW1"), QStringLiteral("CalcSingleFormula"), QString()),
+              QStringLiteral("1"));
+
+    // The next dialog starts from the typed formula; the subordinate mode
+    // hands over nothing and stores nothing.
+    TDlg_MesEdit_CalcFormulas child;
+    child.Prepare(type, chosen.get(), remaining.get());
+    EXPECT_EQ(child.EDFormula->text(), QStringLiteral("$PH$+1"));
+    EXPECT_EQ(child.DDDest->currentIndex(), line("TURB"));
+    child.RBChildFormulas->setChecked(true);
+    chosen->FreeAll();
+    ASSERT_TRUE(child.TryAccept());
+    EXPECT_EQ(child.Result(mode), 1);
+    EXPECT_EQ(mode, 2);
+    EXPECT_EQ(chosen->Count(), 0);
+    EXPECT_EQ(remaining->Count(), 0);
 }

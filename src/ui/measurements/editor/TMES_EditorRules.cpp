@@ -105,6 +105,7 @@ bool MesCommandBuilt(qint32 Tag)
     case 1077:
     case 147:
     case 138:
+    case 137:
     case 177:
     case 140: return true;
     default: return false;

@@ -11,14 +11,17 @@
 
 #include "core/TY_QuarvoDialogs.h"
 #include "core/TY_Resources.h"
+#include "core/TY_ValidInfo.h"
 #include "core/TY_ValueLists.h"
 #include "data/database/TYClass_Database.h"
 #include "data/database/TYDOBASDatabase.h"
 #include "data/database/TYDOUnitOfWork.h"
 #include "data/tables/records/TY_Record.h"
+#include "data/tables/structures/TYClass_CalcFormulas.h"
 #include "data/tables/structures/TYClass_TableStructure.h"
 #include "data/tables/table/TY_Table.h"
 #include "foundation/helpers/Quarvo_ActionWindow.h"
+#include "foundation/helpers/Quarvo_SystemUtils.h"
 #include "foundation/resources/Quarvo_ResStrings.h"
 #include "model/measurements/database/TQuarvoMeasurementDatabaseServices.h"
 #include "model/measurements/model/TYClass_MeasurementDataType.h"
@@ -27,6 +30,7 @@
 #include "model/measurements/model/TYClass_MesEditOptions.h"
 #include "model/objects/TY_DBData_DataType.h"
 #include "model/objects/access/TY_DBData_Measurements.h"
+#include "model/objecttypes/TYClass_MacroParser.h"
 #include "model/queries/object/TYClass_YQQuery.h"
 #include "model/queries/object/TYClass_YQResult.h"
 #include "ui/framework/grid/TQuarvoCxGrid.h"
@@ -269,6 +273,119 @@ void TMES_Editor::SetWorkStatus()
     view->DataChanged();
     if (TMES_EditorPage* page = ActivePage(); page && page->ExtMesValFrame)
         ShowValueExtension(view, view->FocusedQuarvoRecord(), focusedField);
+}
+
+// ---- Calculation ---------------------------------------------------------------------------------
+
+void TMES_Editor::CalculateRecords()
+{
+    if (!FEditGrid || !FDatabase) return;
+    TQuarvoCxTableView* view = FEditGrid->FocusedQuarvoTableView();
+    TYClass_MeasurementDataType* dt = FocusedDataType();
+    if (!view || !dt || !view->QuarvoTable() || !CanLeaveEdit(true, true)) return;
+    FOriginalRecord.reset();
+    auto chosen = TY_Quarvo::CreateRoot<TYClass_CalcFormulas>();
+    auto remaining = TY_Quarvo::CreateRoot<TYClass_CalcFormulas>();
+    int mode = 0;
+    const int which = ShowCalcFormulasDialog(dt, chosen.get(), remaining.get(), mode);
+    if (which == 0) return;
+    QList<TYClass_Record*> records;
+    if (which == 1)
+        view->GetFilteredRecords(records);
+    else
+        view->GetSelectedRecords(records);
+    if (records.isEmpty()) {
+        ShowMessageDlgRes(8829, 6295, mtInformation);
+        return;
+    }
+    // The question says what will be done; the message afterwards what was.
+    const QString question = GetResStringFmt(22981, {qint32(records.size())}) + QStringLiteral("\r\n\r\n") +
+                             GetResString(8831) + QLatin1Char(' ') + GetResString(2102) +
+                             QStringLiteral("\r\n\r\n") + GetResString(5172);
+    if (AskMessageDlg(question, GetResString(6295), MsgDlgButton(mbYes) | MsgDlgButton(mbNo), mbNo,
+                      mtConfirmation) != mrYes)
+        return;
+    TYClass_Record* focused = view->FocusedQuarvoRecord();
+    bool focusedChanged = false;
+    const QString user = ChangeProtocolUser();
+    QuarvoPtr<TYClass_MacroParser> parser = TY_Quarvo::CreateRoot<TYClass_MacroParser>();
+    PrepareMacroParser(*parser, *dt);
+    QuarvoPtr<TYClass_Table> copies = EmptyTableLike(*view->QuarvoTable());
+    TMesWriteBatches batches(*FDatabase);
+    QString failure;
+    FEditGrid->BeginUpdate();
+    try {
+        const TQuarvoActionScope progress(true, 6295, int(records.size()), ydaOpt_AllowCancel);
+        for (int i = 0; i < records.size(); ++i) {
+            QuarvoActionTxtInc(StepText(6295, i + 1, int(records.size())));
+            if (QuarvoActionCancelled()) break;
+            TYClass_Record* record = records.at(i);
+            QString token;
+            SetProcessingToken(true, token);
+            try {
+                if (mode == 2) {
+                    batches.Begin();
+                    batches.Done(RecalcDetails(*dt, *record));
+                } else if (!FDBData_Measurements->RecordHasReadOnlyCondition(*FDatabase, dt, *record)) {
+                    TYClass_Record* copy = copies->AddRecord(record);
+                    FDBData_Measurements->FormulaActions.clear();
+                    TMESSaveOptions save = MESSaveOption(msop_WithOutMESREGUpdate);
+                    parser->CalculateRecordFormulas(chosen.get(), *record, save, -1);
+                    parser->AddActions(FDBData_Measurements->FormulaActions);
+                    parser->CalculateRecordFormulas(remaining.get(), *record, save, -1);
+                    parser->AddActions(FDBData_Measurements->FormulaActions);
+                    if (record->RecordState() == trst_update) {
+                        TTY_ValidInfo info;
+                        FDBData_Measurements->ValidateRecordContent(*FDatabase, *dt, *record, info);
+                        if (!info.IsValid) {
+                            // The record goes back to its values; what was
+                            // written before it stays.
+                            record->AssignValues(copy);
+                            record->SetRecordState(copy->RecordState());
+                            failure = info.ErrorMessage;
+                            SetProcessingToken(false, token);
+                            break;
+                        }
+                        RecalcDetails(*dt, *record);
+                        if (dt->Option_RecordChangeProtocol()) record->MES_ChangeProtocol(copy, user);
+                        batches.Begin();
+                        FDBData_Measurements->MesRecordAction(*FDatabase, *dt, *record, tecmd_update, save);
+                        batches.Done();
+                        if (record == focused)
+                            focusedChanged = true;
+                        else
+                            record->SetRecordState(trst_read);
+                        record->RecordReadOnlyType = rroyt_NotCalculated;
+                        if (!FDBData_Measurements->FormulaActions.isEmpty()) ExecuteFormulaActions(*record);
+                    }
+                }
+            } catch (...) {
+                SetProcessingToken(false, token);
+                throw;
+            }
+            SetProcessingToken(false, token);
+        }
+        batches.Commit();
+    } catch (...) {
+        FEditGrid->EndUpdate();
+        view->DataChanged();
+        throw;
+    }
+    FEditGrid->EndUpdate();
+    view->DataChanged();
+    if (focusedChanged && focused) view->NoteRecordModified(focused);
+    if (dt->INFO_IsSubDatType()) {
+        const QString key = view->GetMasterKey();
+        if (!key.isEmpty()) RecalcMaster(*dt, key.toLongLong(), false);
+    }
+    if (!failure.isEmpty())
+        ShowMessageDlg(failure + QStringLiteral("\r\n\r\n") + GetResString(8853), GetResString(6295),
+                       mtError);
+    ShowMessageDlg(GetResStringFmt(8832, {batches.Committed()}), GetResString(6295), mtInformation);
+    if (TYClass_Record* now = view->FocusedQuarvoRecord()) {
+        FOriginalRecord = TY_Quarvo::CreateRoot<TYClass_Record>();
+        FOriginalRecord->AssignValues(now);
+    }
 }
 
 // ---- Assignment to another measuring point ----------------------------------------------------
