@@ -40,6 +40,7 @@
 #include <QRadioButton>
 #include <QRegularExpression>
 #include <QStringDecoder>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QTimeEdit>
 #include <QTreeWidget>
@@ -704,6 +705,8 @@ TDlg_MesEdit_InputOptions::TDlg_MesEdit_InputOptions(QWidget* Parent) : TQuarvoD
     rulerColumn->addWidget(rulerType);
     rulerColumn->addStretch();
     Pages->addTab(PageRuler, GetResString(4155));
+    // Wide enough for the three page tabs side by side.
+    setMinimumWidth(std::max(460, Pages->tabBar()->sizeHint().width() + 40));
 
     column->addLayout(DialogButtons(this, ButtonOK, [this] {
         const int page = Pages->currentIndex();
