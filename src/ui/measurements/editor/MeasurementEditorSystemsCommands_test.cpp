@@ -3,7 +3,8 @@
 // result read by a second connection: several records from an interval
 // file, records of one time stamp combined (and a conflicting one left),
 // records moved to another measuring point past a write-protected one, and a
-// calculation that stops at the first record its result makes invalid.
+// calculation that stops at the first record its result makes invalid, and
+// the work status of all values or of one cell.
 #include "ui/measurements/MeasurementEditorTestSupport.h"
 
 #include "data/tables/structures/TYClass_CalcFormulas.h"
@@ -20,6 +21,7 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTableView>
 #include <QTemporaryDir>
 #include <QTimeEdit>
 
@@ -223,4 +225,109 @@ TEST_F(MeasurementEditorSystemsCommands, ACalculationStopsAtTheFirstInvalidRecor
     for (const auto& [smpid, record] : Stored())
         if (record.Level == after.at(smpid).Level) ++unchanged;
     EXPECT_EQ(unchanged, 24);
+}
+
+// The work status "validated" for all columns and rows reaches every value
+// of the three water-quality records; "invoiced" for the cell only the
+// focused value; a second connection reads the same conditions with the
+// value extensions.
+TEST_F(MeasurementEditorSystemsCommands, TheWorkStatusIsSetForAllValuesOrOneCell)
+{
+    // TW1 made again with the work status: its value table takes the
+    // status columns; the next test makes its demo again.
+    TYClass_MeasurementDataType* sys = System->DATATYPE_ROOT_FindDataType(QStringLiteral("TW1"));
+    sys->SetOption(mdtob_LabCondition, true);
+    ForgetServerDemo();
+    MEASUREMENTS_DeleteDataType(Db(), DatabaseType("TW1"));
+    MEASUREMENTS_ROOT_AddDataType(Db(), sys, 0, {}, {QuarvoDemoBoreholeInvType});
+    // Laboratory samples carry a name.
+    Insert(Db(), QStringLiteral("TW1"), Demo1, 1, {{"SMPNAME", "P1"}, {"PH", "7.20"}});
+    Insert(Db(), QStringLiteral("TW1"), Demo1, 2, {{"SMPNAME", "P2"}, {"PH", "7.40"}, {"COND", "700"}});
+    Insert(Db(), QStringLiteral("TW1"), Demo1, 3, {{"SMPNAME", "P3"}, {"PH", "6.90"}});
+    TMES_Editor* e = Open(MesPoint(QStringLiteral("Demo 1")));
+    e->EditorPages()->setCurrentIndex(e->PageOfDataType(QStringLiteral("TW1")));
+    Turn();
+    ASSERT_EQ(Rows(*e), 3);
+    TQuarvoCxTableView* view = View(*e);
+    const int ph = view->QuarvoTable()->FindFieldIndex(QStringLiteral("PH"));
+    const int cond = view->QuarvoTable()->FindFieldIndex(QStringLiteral("COND"));
+    view->SetFocusedQuarvoRecordIndex(0);
+    view->SetFocusedFieldIndex(ph);
+    Turn();
+    Click(*e, 102);
+    ASSERT_TRUE(e->ButtonShown(177));
+    int asked = 0;
+    const auto run = [&](quint32 Status, bool All) {
+        MesEditorDialogRunner = [Status, All, &asked](QDialog& D) {
+            ++asked;
+            auto& dlg = static_cast<TDlgExtMesDataAllRecords&>(D);
+            dlg.LCb_LabCondition->setEditText(GetResString(Status));
+            dlg.RdB_Cell->setChecked(true);
+            dlg.CBx_All->setChecked(All);
+            return dlg.TryAccept();
+        };
+        Click(*e, 177);
+    };
+    // The conditions of PH and COND in the grid ("-" for an empty value).
+    const auto conditions = [&] {
+        QStringList result;
+        for (int row = 0; row < Rows(*e); ++row) {
+            const TYClass_Record* r = view->RecordOfViewRow(row);
+            QString text;
+            for (int index : {ph, cond})
+                text += (r->GetValueEmpty(index) ? QStringLiteral("-")
+                                                 : QString::number(r->MES_ValueCondition(index))) +
+                        u' ';
+            result << text.trimmed();
+        }
+        return result;
+    };
+    // The same read by a second connection.
+    const auto stored = [&] {
+        if (!Second) Second = OpenSecond(Db().Settings()->ConnectionString());
+        TYClass_MeasurementDataType* type =
+            MeasurementDescriptionOf(*Second)->DATATYPE_COMPLEX_FindDataType(QStringLiteral("TW1"));
+        QuarvoPtr<TYClass_DBData_DataType> loaded = TY_Quarvo::CreateRoot<TYClass_DBData_DataType>();
+        loaded->InitializeDataType(*type, true);
+        loaded->LoadDataType(*Second, *type, QString(), nullptr, nullptr, MESLoadOption(mlopt_LoadExtMesVal),
+                             Demo1);
+        const TYClass_Table* table = loaded->LoadedDataTypeTable();
+        QStringList result;
+        for (int i = 0; i < table->GetRecordCount(); ++i) {
+            const TYClass_Record* r = table->GetRecord(i);
+            QString text;
+            for (const char* field : {"PH", "COND"}) {
+                const int index = table->FindFieldIndex(QString::fromLatin1(field));
+                text += (r->GetValueEmpty(index) ? QStringLiteral("-")
+                                                 : QString::number(r->MES_ValueCondition(index))) +
+                        u' ';
+            }
+            result << text.trimmed();
+        }
+        result.sort();
+        return result;
+    };
+    ASSERT_NE(view->FocusedQuarvoRecord(), nullptr);
+    run(6071, true);
+    ASSERT_EQ(asked, 1) << Dialogs.Shown.join(u'\n').toStdString();
+    EXPECT_EQ(stored(), (QStringList{"3 -", "3 -", "3 3"}));
+    QStringList all = conditions();
+    all.sort();
+    EXPECT_EQ(all, (QStringList{"3 -", "3 -", "3 3"})) << "every value validated, empty ones left";
+    ASSERT_EQ(View(*e), view) << "the grid stays";
+    TYClass_Record* focused = view->FocusedQuarvoRecord();
+    ASSERT_NE(focused, nullptr) << "the focus stays";
+    run(6070, false);
+    EXPECT_EQ(focused->MES_ValueCondition(ph), 5) << "the cell";
+    int others = 0;
+    for (int row = 0; row < Rows(*e); ++row) {
+        const TYClass_Record* r = view->RecordOfViewRow(row);
+        if (r != focused && r->MES_ValueCondition(ph) == 3) ++others;
+        if (!r->GetValueEmpty(cond)) EXPECT_EQ(r->MES_ValueCondition(cond), 3);
+    }
+    EXPECT_EQ(others, 2);
+    QStringList after = conditions();
+    after.sort();
+    EXPECT_EQ(stored(), after);
+    EXPECT_TRUE(Errors.isEmpty()) << Errors.join(u'\n').toStdString();
 }

@@ -233,6 +233,7 @@ void TMES_Editor::SetWorkStatus()
     if (!ShowExtMesDataAllRecords(code, scope)) return;
     const int condition = code.toInt();
     const int focusedField = view->FocusedFieldIndex();
+    const int focusedIndex = view->FocusedQuarvoRecordIndex();
     auto fields = TY_Quarvo::CreateRoot<TYClass_IDList>();
     if (scope == 0 || scope == 1) {
         for (int field : view->FieldList())
@@ -247,6 +248,7 @@ void TMES_Editor::SetWorkStatus()
     else if (TYClass_Record* focused = view->FocusedQuarvoRecord())
         records << focused;
     TMesWriteBatches batches(*FDatabase);
+    QList<TYClass_Record*> written;
     FEditGrid->BeginUpdate();
     try {
         const TQuarvoActionScope progress(records.size() > 1, 6059, int(records.size()), ydaOpt_AllowCancel);
@@ -262,15 +264,23 @@ void TMES_Editor::SetWorkStatus()
             FDBData_Measurements->MesRecordAction(*FDatabase, *dt, *record, tecmd_update,
                                                   MESSaveOption(msop_WithOutMESREGUpdate));
             batches.Done();
-            if (dt->Option_LabCondition()) UpdateSampleCondition(*record);
+            written << record;
         }
         batches.Commit();
+        // The samples' conditions are saved with their objects, which may
+        // change structures: never inside the records' units of work.
+        if (dt->Option_LabCondition())
+            for (TYClass_Record* record : written)
+                UpdateSampleCondition(*record);
     } catch (...) {
         FEditGrid->EndUpdate();
         throw;
     }
     FEditGrid->EndUpdate();
     view->DataChanged();
+    // The repaint keeps the focused cell.
+    if (focusedIndex >= 0) view->SetFocusedQuarvoRecordIndex(focusedIndex);
+    if (focusedField >= 0) view->SetFocusedFieldIndex(focusedField);
     if (TMES_EditorPage* page = ActivePage(); page && page->ExtMesValFrame)
         ShowValueExtension(view, view->FocusedQuarvoRecord(), focusedField);
 }
@@ -356,7 +366,12 @@ void TMES_Editor::CalculateRecords()
                         else
                             record->SetRecordState(trst_read);
                         record->RecordReadOnlyType = rroyt_NotCalculated;
-                        if (!FDBData_Measurements->FormulaActions.isEmpty()) ExecuteFormulaActions(*record);
+                        // The actions may open objects and change structures:
+                        // the records before them are committed first.
+                        if (!FDBData_Measurements->FormulaActions.isEmpty()) {
+                            batches.Commit();
+                            ExecuteFormulaActions(*record);
+                        }
                     }
                 }
             } catch (...) {
