@@ -37,6 +37,7 @@ protected:
     void TearDown() override
     {
         MesEditorDialogRunner = nullptr;
+        TMES_Editor::ImportMethod = nullptr;
         MesEditorSystemsFixture::TearDown();
     }
     TMES_Editor* Editing()
@@ -330,4 +331,27 @@ TEST_F(MeasurementEditorSystemsCommands, TheWorkStatusIsSetForAllValuesOrOneCell
     after.sort();
     EXPECT_EQ(stored(), after);
     EXPECT_TRUE(Errors.isEmpty()) << Errors.join(u'\n').toStdString();
+}
+
+// The import is asked for the page's data type; a record it writes shows
+// only after it reported "EXECUTE" = "1".
+TEST_F(MeasurementEditorSystemsCommands, AnImportReloadsThePageOnlyWhenItWroteData)
+{
+    TMES_Editor* e = Editing();
+    QStringList asked;
+    bool execute = false;
+    TMES_Editor::ImportMethod = [&](TMES_Editor&, TYClass_StringList& Params) {
+        asked << Params.GetValue(QStringLiteral("DATATYPE")) + u'|' +
+                     Params.GetValue(QStringLiteral("Name")) + u'|' +
+                     Params.GetValue(QStringLiteral("PARSMPID"));
+        Insert(Db(), QuarvoDemoWaterLevelType, Demo1, 25, {{"WLEVEL", "9"}});
+        if (execute) Params.SetValue(QStringLiteral("EXECUTE"), QStringLiteral("1"));
+    };
+    Click(*e, 186);
+    EXPECT_EQ(asked, QStringList{QuarvoDemoWaterLevelType + QStringLiteral("|Groundwater|")});
+    EXPECT_EQ(Rows(*e), 24) << "no reload without EXECUTE";
+    execute = true;
+    Click(*e, 186);
+    EXPECT_EQ(Rows(*e), 26);
+    EXPECT_EQ(Stored().size(), 26u);
 }

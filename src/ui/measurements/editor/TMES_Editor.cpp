@@ -1550,6 +1550,7 @@ void TMES_Editor::ExecuteToolButtonClick(qint32 Tag)
             if (FEditGrid) FEditGrid->DeleteRecord();
             break;
         case 1077: InputOptions(); break;
+        case 186: ImportIntoDataType(); break;
         case 147: AddSeveralRecords(); break;
         case 138: CompactRecords(); break;
         case 137: CalculateRecords(); break;

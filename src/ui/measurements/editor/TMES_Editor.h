@@ -66,6 +66,7 @@ class TMesColorRules;
 class TYClass_QuarvoObject;
 class TYClass_Record;
 class TYClass_ShortCut;
+class TYClass_StringList;
 class TYClass_Table;
 class TYOM_Elementar;
 
@@ -217,6 +218,12 @@ public:
 
     // ---- The bulk commands (TMES_Editor_Commands.cpp) ----
     void InputOptions();
+    // The import wizard on the focused data type; a page reload when it
+    // reports "EXECUTE" = "1".
+    void ImportIntoDataType();
+    // How the import is opened: through the method framework by default;
+    // the tests answer in its place.
+    static inline std::function<void(TMES_Editor& Editor, TYClass_StringList& Params)> ImportMethod;
     void AddSeveralRecords();
     void CompactRecords();
     void CalculateRecords();

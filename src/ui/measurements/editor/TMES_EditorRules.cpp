@@ -103,6 +103,7 @@ bool MesCommandBuilt(qint32 Tag)
     // The input options and the bulk commands: several records, combine,
     // work status, assignment.
     case 1077:
+    case 186:
     case 147:
     case 138:
     case 137:

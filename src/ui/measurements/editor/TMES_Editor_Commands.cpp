@@ -23,6 +23,7 @@
 #include "foundation/helpers/Quarvo_ActionWindow.h"
 #include "foundation/helpers/Quarvo_SystemUtils.h"
 #include "foundation/resources/Quarvo_ResStrings.h"
+#include "foundation/users/Quarvo_MethodIdents.h"
 #include "model/measurements/database/TQuarvoMeasurementDatabaseServices.h"
 #include "model/measurements/model/TYClass_MeasurementDataType.h"
 #include "model/measurements/model/TYClass_MeasurementDescription.h"
@@ -34,6 +35,7 @@
 #include "model/queries/object/TYClass_YQQuery.h"
 #include "model/queries/object/TYClass_YQResult.h"
 #include "ui/framework/grid/TQuarvoCxGrid.h"
+#include "ui/main/TQuarvoMethodHandler.h"
 #include "ui/main/TYOM_Elementar.h"
 
 namespace {
@@ -117,6 +119,33 @@ void TMES_Editor::InputOptions()
         FColorRules.erase(options);
         view->DataChanged();
     }
+}
+
+// ---- Import into the data type --------------------------------------------------------------------
+
+void TMES_Editor::ImportIntoDataType()
+{
+    if (!FEditGrid || !CanLeaveEdit(true, true)) return;
+    TQuarvoCxTableView* view = FEditGrid->FocusedQuarvoTableView();
+    TYClass_MeasurementDataType* dt = FocusedDataType();
+    TYClass_MeasurementDataType* page = ActiveDataType();
+    if (!view || !dt || !page || !LoadedDataType(page->Descriptor())) return;
+    QuarvoPtr<TYClass_StringList> params = TY_Quarvo::CreateRoot<TYClass_StringList>();
+    params->SetValue(QStringLiteral("DATATYPE"), dt->Descriptor());
+    params->SetValue(QStringLiteral("Name"), dt->DisplayNameIPLocalized());
+    if (dt->INFO_IsSubDatType()) {
+        const QString master = view->GetMasterKey();
+        if (master.isEmpty()) return;
+        params->SetValue(QStringLiteral("PARSMPID"), master);
+    }
+    if (ImportMethod) {
+        ImportMethod(*this, *params);
+    } else if (TQuarvoMethodHandler* handler = QuarvoMethodHandler()) {
+        handler->ShowQuarvoMethod(CWT_ImportMeasurementData, -1, mapToGlobal(rect().center()), ewpt_Center,
+                                  FCurrentKnoten.Get(), {}, params.get());
+    }
+    // Only an import that wrote data reloads; the page shows what is stored.
+    if (params->GetValue(QStringLiteral("EXECUTE")) == QLatin1String("1")) ReloadPage(false);
 }
 
 // ---- Several records -----------------------------------------------------------------------------
