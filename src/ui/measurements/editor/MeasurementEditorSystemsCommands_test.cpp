@@ -10,6 +10,8 @@
 #include "data/tables/structures/TYClass_CalcFormulas.h"
 #include "data/tables/structures/TYClass_Plausibilities.h"
 #include "foundation/helpers/Quarvo_Dates.h"
+#include "model/queries/object/TYClass_YQQuery.h"
+#include "model/queries/object/TYClass_YQResult.h"
 #include "ui/measurements/editor/TMES_EditorDialogs.h"
 
 #include <QCheckBox>
@@ -354,4 +356,27 @@ TEST_F(MeasurementEditorSystemsCommands, AnImportReloadsThePageOnlyWhenItWroteDa
     Click(*e, 186);
     EXPECT_EQ(Rows(*e), 26);
     EXPECT_EQ(Stored().size(), 26u);
+}
+
+// Nothing selected: 8811; a query holding only the current point: 8810.
+TEST_F(MeasurementEditorSystemsCommands, AnAssignmentNeedsSelectedRecordsAndAnotherPoint)
+{
+    TMES_Editor* e = Editing();
+    bool asked = false;
+    MesEditorDialogRunner = [&](QDialog&) { return asked = true; };
+    View(*e)->TableView()->selectionModel()->clearSelection();
+    Click(*e, 140);
+    EXPECT_EQ(Dialogs.Count(GetResString(8811)), 1);
+    TYClass_YQQuery* query = MesPoint(QStringLiteral("Demo 1"))->GetObjectQuery();
+    if (!query) query = LevelsQuery()->GetObjectQuery();
+    ASSERT_TRUE(query && query->QueryResult());
+    TYClass_YQResultObjects* objects = query->QueryResult()->Objects();
+    for (int i = objects->ObjectCount() - 1; i >= 0; --i)
+        if (objects->ObjectIdentAt(i) != Demo1) objects->RemoveAt(i);
+    ASSERT_EQ(objects->ObjectCount(), 1);
+    Select(*e, {1});
+    Click(*e, 140);
+    EXPECT_EQ(Dialogs.Count(GetResString(8810)), 1);
+    EXPECT_FALSE(asked) << "no dialog without a target";
+    EXPECT_EQ(Stored().size(), 24u);
 }
