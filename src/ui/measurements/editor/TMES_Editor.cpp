@@ -1549,6 +1549,13 @@ void TMES_Editor::ExecuteToolButtonClick(qint32 Tag)
         case 124:
             if (FEditGrid) FEditGrid->DeleteRecord();
             break;
+        case 1077: InputOptions(); break;
+        case 186: ImportIntoDataType(); break;
+        case 147: AddSeveralRecords(); break;
+        case 138: CompactRecords(); break;
+        case 137: CalculateRecords(); break;
+        case 177: SetWorkStatus(); break;
+        case 140: AssignToMeasuringPoint(); break;
         default: break;
         }
     } catch (...) {

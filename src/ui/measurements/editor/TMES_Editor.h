@@ -66,6 +66,7 @@ class TMesColorRules;
 class TYClass_QuarvoObject;
 class TYClass_Record;
 class TYClass_ShortCut;
+class TYClass_StringList;
 class TYClass_Table;
 class TYOM_Elementar;
 
@@ -214,6 +215,23 @@ public:
     bool ShowInvidColumn() const;
     bool IsReadOnly() const;
     void ExecuteToolButtonClick(qint32 Tag);
+
+    // ---- The bulk commands (TMES_Editor_Commands.cpp) ----
+    void InputOptions();
+    // The import wizard on the focused data type; a page reload when it
+    // reports "EXECUTE" = "1".
+    void ImportIntoDataType();
+    // How the import is opened: through the method framework by default;
+    // the tests answer in its place.
+    static inline std::function<void(TMES_Editor& Editor, TYClass_StringList& Params)> ImportMethod;
+    void AddSeveralRecords();
+    void CompactRecords();
+    void CalculateRecords();
+    void SetWorkStatus();
+    void AssignToMeasuringPoint();
+    // Moves or copies the record with its detail records to the target; false
+    // (2550 with the caption) when one of them is write-protected.
+    bool TransferRecord(TYClass_Record& Record, bool Copy, quint32 Caption, const QString& TargetID);
 
     // ---- The page grid (TMES_Editor_Grid.cpp) ----
     void BuildPageGrid(TMES_EditorPage& Page, TYClass_DBData_DataType& Loaded);

@@ -99,7 +99,16 @@ bool MesCommandBuilt(qint32 Tag)
     case 142:
     case 122:
     case 123:
-    case 124: return true;
+    case 124:
+    // The input options and the bulk commands: several records, combine,
+    // work status, assignment.
+    case 1077:
+    case 186:
+    case 147:
+    case 138:
+    case 137:
+    case 177:
+    case 140: return true;
     default: return false;
     }
 }

@@ -26,6 +26,7 @@
 #include "model/measurements/database/TQuarvoMeasurementDatabaseServices.h"
 #include "model/measurements/model/TYClass_MeasurementDataType.h"
 #include "model/measurements/model/TYClass_MeasurementDescription.h"
+#include "model/measurements/model/TYClass_MeasurementParameterGroup.h"
 #include "model/measurements/model/TYClass_MesEditOptions.h"
 #include "model/objects/TY_DBData_DataType.h"
 #include "model/objects/TY_QuarvoObject.h"
@@ -36,7 +37,9 @@
 #include "ui/framework/grid/TQuarvoCxGrid.h"
 #include "ui/framework/richtext/TYFRM_DLG_EditMakro.h"
 #include "ui/main/TYOM_Elementar.h"
+#include "ui/measurements/editor/FRM_MesValueExtension.h"
 
+#include <QCheckBox>
 #include <QDateTime>
 #include <QTabBar>
 
