@@ -865,4 +865,20 @@ protected:
     QString Connection;
 };
 
+// The screenshot suites: the demo in the program's main window, shown and
+// active on the virtual display.
+class MesEditorScreenshotFixture : public MesEditorFixture {
+protected:
+    bool WithMainWindow() const override { return true; }
+    void SetUp() override
+    {
+        MesEditorFixture::SetUp();
+        if (HasFatalFailure()) return;
+        OM->setGeometry(20, 20, 1260, 760);
+        OM->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(OM.get()));
+        OM->activateWindow();
+    }
+};
+
 }  // namespace MesEditorTest

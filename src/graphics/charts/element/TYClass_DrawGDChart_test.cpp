@@ -620,14 +620,7 @@ class ChartAreaClassification : public ChartElement {
 protected:
     ChartAreaClassification()
     {
-        Type("WAS", 0,
-             {{"CA", "N", 12, 4, "Calcium", "mg/l"},
-              {"MG", "N", 12, 4, "Magnesium", "mg/l"},
-              {"NA", "N", 12, 4, "Sodium", "mg/l"},
-              {"K", "N", 12, 4, "Potassium", "mg/l"},
-              {"HCO3", "N", 12, 4, "Hydrogen carbonate", "mg/l"},
-              {"CL", "N", 12, 4, "Chloride", "mg/l"},
-              {"SO4", "N", 12, 4, "Sulphate", "mg/l"}});
+        WaterAnalysisType();
         List->InitalizeMeasurementDescription(*Desc, QString());
         // Ca 2, Mg 1, Na 0.9, K 0.1; HCO3 2, Cl 1, SO4 1 mmol(eq)/l: the
         // diamond point (-0.125, 1.1025).

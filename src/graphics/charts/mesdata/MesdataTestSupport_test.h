@@ -87,6 +87,19 @@ protected:
         dt->MESPARAM_Changed();
         return dt;
     }
+    // The water analysis "WAS" of the hydrochemical tests: the seven main
+    // ions in mg/l.
+    TYClass_MeasurementDataType* WaterAnalysisType()
+    {
+        return Type("WAS", 0,
+                    {{"CA", "N", 12, 4, "Calcium", "mg/l"},
+                     {"MG", "N", 12, 4, "Magnesium", "mg/l"},
+                     {"NA", "N", 12, 4, "Sodium", "mg/l"},
+                     {"K", "N", 12, 4, "Potassium", "mg/l"},
+                     {"HCO3", "N", 12, 4, "Hydrogen carbonate", "mg/l"},
+                     {"CL", "N", 12, 4, "Chloride", "mg/l"},
+                     {"SO4", "N", 12, 4, "Sulphate", "mg/l"}});
+    }
     const TYClass_MeasurementDataType& DataType(const char* ADesc) const
     {
         return *List->MesDescription()->DATATYPE_COMPLEX_FindDataType(QString::fromLatin1(ADesc));

@@ -29,14 +29,7 @@ class WaterSeries : public MesdataTest {
 protected:
     WaterSeries()
     {
-        Type("WAS", 0,
-             {{"CA", "N", 12, 4, "Calcium", "mg/l"},
-              {"MG", "N", 12, 4, "Magnesium", "mg/l"},
-              {"NA", "N", 12, 4, "Sodium", "mg/l"},
-              {"K", "N", 12, 4, "Potassium", "mg/l"},
-              {"HCO3", "N", 12, 4, "Hydrogen carbonate", "mg/l"},
-              {"CL", "N", 12, 4, "Chloride", "mg/l"},
-              {"SO4", "N", 12, 4, "Sulphate", "mg/l"}});
+        WaterAnalysisType();
         List->InitalizeMeasurementDescription(*Desc, QString());
         Result = TY_Quarvo::CreateRoot<TYClass_Table>();
         Request.INVIDList = QStringList{kMesLocation};

@@ -77,22 +77,12 @@ public:
     }
 };
 
-class MeasurementScreenshotsCommands : public MesEditorFixture {
+class MeasurementScreenshotsCommands : public MesEditorScreenshotFixture {
 protected:
-    bool WithMainWindow() const override { return true; }
-    void SetUp() override
-    {
-        MesEditorFixture::SetUp();
-        if (HasFatalFailure()) return;
-        OM->setGeometry(20, 20, 1260, 760);
-        OM->show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(OM.get()));
-        OM->activateWindow();
-    }
     void TearDown() override
     {
         SetQuarvoCheckGraphics(nullptr);
-        MesEditorFixture::TearDown();
+        MesEditorScreenshotFixture::TearDown();
     }
     // The modal window shown (and left as a screenshot), then Work on it.
     void RunModal(const QString& Shot, const std::function<int(QDialog&)>& Work)

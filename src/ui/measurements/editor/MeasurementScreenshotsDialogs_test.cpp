@@ -24,22 +24,12 @@ using namespace MesEditorTest;
 
 namespace {
 
-class MeasurementScreenshotsDialogs : public MesEditorFixture {
+class MeasurementScreenshotsDialogs : public MesEditorScreenshotFixture {
 protected:
-    bool WithMainWindow() const override { return true; }
-    void SetUp() override
-    {
-        MesEditorFixture::SetUp();
-        if (HasFatalFailure()) return;
-        OM->setGeometry(20, 20, 1260, 760);
-        OM->show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(OM.get()));
-        OM->activateWindow();
-    }
     void TearDown() override
     {
         MesEditorDialogRunner = nullptr;
-        MesEditorFixture::TearDown();
+        MesEditorScreenshotFixture::TearDown();
     }
     TMES_Editor* OpenByEnter()
     {

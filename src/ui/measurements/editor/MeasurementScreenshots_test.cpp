@@ -25,18 +25,8 @@ using namespace MesEditorTest;
 
 namespace {
 
-class MeasurementScreenshots : public MesEditorFixture {
+class MeasurementScreenshots : public MesEditorScreenshotFixture {
 protected:
-    bool WithMainWindow() const override { return true; }
-    void SetUp() override
-    {
-        MesEditorFixture::SetUp();
-        if (HasFatalFailure()) return;
-        OM->setGeometry(20, 20, 1260, 760);
-        OM->show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(OM.get()));
-        OM->activateWindow();
-    }
     static QTreeWidgetItem* ItemOf(const TYOM_Elementar& Node)
     {
         return static_cast<QTreeWidgetItem*>(Node.TreeViewUI_TreeNode());
