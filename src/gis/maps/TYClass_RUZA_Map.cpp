@@ -178,15 +178,10 @@ void TYClass_RUZA_Map::DoneRuntime()
     if (FAlive) *FAlive = false;
     FCacheDatabase.reset();
     FPrint_MapSelection.clear();
-    if (FOwnViewer) {
-        // The layers are freed after the map's run-time state: they must not
-        // reach the hidden viewer's stack then.
-        if (TYClass_RUZA_Layers* layers = RUZA_LayersChild())
-            for (TYClass_RUZA_LayerElementar* layer : layers->Loop(lt_ALL))
-                layer->ForgetGISView();
-        if (FGISView == FOwnViewer.get()) FGISView = nullptr;
-        FOwnViewer.reset();
-    }
+    // The layers (children) are freed before the run-time state: the hidden
+    // viewer of a page outlives their kit layers.
+    if (FGISView == FOwnViewer.get()) FGISView = nullptr;
+    FOwnViewer.reset();
     inherited::DoneRuntime();
 }
 

@@ -307,6 +307,35 @@ TEST_F(MapDocument, LoadErrorsAreListedWithSeparatorsAndStopAPagePreparation)
     EXPECT_EQ(Map->GetUserClassName(), QStringLiteral("Site map"));
 }
 
+// A stored item of a class this program does not know becomes a failed
+// layer on the page's hidden viewer; the map goes without reaching that
+// viewer after it (a sanitizer run reports a late access).
+TEST_F(MapDocument, APageMapWithAnUnknownLayerClassIsFreedCleanly)
+{
+    AddLayer<TYClass_RUZA_LayerElementarVector>("first");
+    AddLayer<TYClass_RUZA_LayerElementarVector>("stranger");
+    QByteArray bytes = Saved();
+    // The second layer's class ID 1210 becomes one no class has: 40000.
+    const QByteArray id1210("\xBA\x04", 2);
+    const qsizetype first = bytes.indexOf(id1210);
+    const qsizetype second = bytes.indexOf(id1210, first + 2);
+    ASSERT_GT(second, first);
+    bytes[second] = char(0x40);
+    bytes[second + 1] = char(0x9C);
+    auto read = TY_Quarvo::CreateRoot<TYClass_RUZA_Map>();
+    TQuarvoStream in(bytes);
+    read->LoadQuarvoClassFromStream(in);
+    ASSERT_EQ(read->RUZA_Layers()->UnknownItems().size(), 1u);
+    TMapItem item;
+    EXPECT_THROW(read->PrepareForDocumentItem(item), EQuarvoError);
+    ASSERT_NE(read->RUZA_Layers()->LayerOrPlaceholder(1), nullptr);
+    EXPECT_TRUE(read->RUZA_Layers()->LayerOrPlaceholder(1)->HasLoadErrors());
+    ASSERT_NE(read->RUZA_Layers()->LayerOrPlaceholder(1)->TatukLayer(), nullptr) << "its empty entry";
+    EXPECT_GE(read->GetGISView()->Layers().IndexOf(read->RUZA_Layers()->LayerOrPlaceholder(1)->TatukLayer()),
+              0);
+    read.reset();
+}
+
 // The map on a page: centred at its extent's aspect; the screen buffer
 // serves an unchanged draw and the print path draws the same picture.
 TEST_F(MapDocument, APageDrawsTheMapCentredFromItsBufferOrStraight)
