@@ -298,6 +298,14 @@ QString TYClass_StringList::GetUserClassName() const
     return HasAsDirectParent(kObjectTypeID) ? GetResString(1946) : QString();
 }
 
+const TY_ClassInfo& TYClass_StringList::GetFrameClass(TY_Quarvo* ReferenzType)
+{
+    if (HasAsDirectParent(kObjectTypeID))
+        if (const TY_ClassInfo* key = FindQuarvoFrameKeyClass(QStringLiteral("TYFrame_CoreTableRefs")))
+            return *key;
+    return inherited::GetFrameClass(ReferenzType);
+}
+
 void TYClass_StringList::ListViewUI_AddClasses(TY_Quarvo* ListViewClasses)
 {
     if (!ListViewClasses) return;

@@ -72,6 +72,10 @@ class TYClass_StringList : public TY_Quarvo {
     // Under an object type: 476 and message 1946 "Tables"; else 0 and empty.
     qint32 GetImageIndex() const override;
     QString GetUserClassName() const override;
+    // Under an object type the key of its core-table frame
+    // ("TYFrame_CoreTableRefs", registered by the object types), else the
+    // class itself.
+    const TY_ClassInfo& GetFrameClass(TY_Quarvo* ReferenzType) override;
     // Adds every item (the values themselves) to the collector.
     void ListViewUI_AddClasses(TY_Quarvo* ListViewClasses) override;
 

@@ -22,6 +22,7 @@ void RegisterQuarvoObjectTypesClasses()
 {
     // The keys of the frames that show these objects in other ways.
     RegisterQuarvoFrameKeyClass(TYFrame_ObjectTypeSystem::QClass);
+    RegisterQuarvoFrameKeyClass(TYFrame_CoreTableRefs::QClass);
     RegisterQuarvoFrameKeyClass(TYFrame_ObjectTypeVarsCompare::QClass);
 
     EnsureQuarvoTableClass<TYClass_ObjectTypeVar>();

@@ -18,6 +18,7 @@
 QUARVO_CLASS_IMPL(TYClass_ObjectType)
 QUARVO_ITEMS_IMPL(TYClass_ObjectType)
 QUARVO_CLASS_IMPL(TYFrame_ObjectTypeSystem)
+QUARVO_CLASS_IMPL(TYFrame_CoreTableRefs)
 QUARVO_CLASS_IMPL(TYClass_ObjectTypes)
 QUARVO_ITEMS_IMPL(TYClass_ObjectTypes)
 

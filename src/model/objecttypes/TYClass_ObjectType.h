@@ -5,6 +5,7 @@
 #pragma once
 
 #include "core/TY_Quarvo.h"
+#include "core/TY_ValueLists.h"
 
 class TYClass_DataSequenceTypesHolder;
 class TYClass_IDList;
@@ -132,6 +133,12 @@ private:
 // The key the object-type editor frame is registered under; never made.
 class TYFrame_ObjectTypeSystem : public TYClass_ObjectType {
     QUARVO_CLASS(TYFrame_ObjectTypeSystem, TYClass_ObjectType)
+};
+
+// The key the frame of an object type's core-table list is registered under
+// (the string lists of an object type answer it); never made.
+class TYFrame_CoreTableRefs : public TYClass_StringList {
+    QUARVO_CLASS(TYFrame_CoreTableRefs, TYClass_StringList)
 };
 
 #define TYClass_ObjectTypes_ITEMS(X) X(COLLECTION, TYClass_ObjectType, "")

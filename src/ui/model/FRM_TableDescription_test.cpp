@@ -216,6 +216,9 @@ TEST_F(TableDescriptionTest, StructureFrameListsTheTypesUsingTheTable)
 
 TEST_F(TableDescriptionTest, CoreTableListChecksTheTypesTablesAndDropsUnknownOnes)
 {
+    // The lists of an object type answer the key of this frame.
+    EXPECT_EQ(T1->CoreTableNames()->GetFrameClass(nullptr).ClassName(),
+              QStringLiteral("TYFrame_CoreTableRefs"));
     T1->CoreTableNames()->AddString(QStringLiteral("OLDTAB"));
     TYFRM_TableStructuresRef frame;
     frame.SetPropertyClassObject(T1->CoreTableNames(), nullptr);
@@ -240,8 +243,10 @@ TEST_F(TableDescriptionTest, CoreTableListChecksTheTypesTablesAndDropsUnknownOne
     other.Tables->topLevelItem(1)->setCheckState(0, Qt::Checked);
     EXPECT_EQ(Strings(T2->CoreTableNames()), QStringList{QStringLiteral("T1LAYER")});
 
-    // A list outside any definitions shows nothing.
+    // A list outside any definitions is a plain string list without the
+    // key, and shows nothing.
     QuarvoPtr<TYClass_StringList> loose = TY_Quarvo::CreateRoot<TYClass_StringList>();
+    EXPECT_EQ(loose->GetFrameClass(nullptr).ClassName(), QStringLiteral("TYClass_StringList"));
     loose->AddString(QStringLiteral("T1HEAD"));
     TYFRM_TableStructuresRef none;
     none.SetPropertyClassObject(loose.get(), nullptr);

@@ -130,6 +130,7 @@ TEST_F(TableViewsTest, EveryFrameOfTheEditorLinksToItsKey)
         const char* Key;
         const char* Frame;
     } expected[] = {{"TYFrame_ObjectTypeSystem", "TYfrm_ObjectTypeSystem"},
+                    {"TYFrame_CoreTableRefs", "TYFRM_TableStructuresRef"},
                     {"TYClass_ObjectType", "TYFRM_ObjectType"},
                     {"TYClass_ObjectTypeInputCategory", "TYFRM_ObjectTypeInputCategory"},
                     {"TYClass_ObjectTypeVersionOptionSet", "TYFRM_ObjectTypeVersionOptionSet"},
