@@ -85,7 +85,7 @@ public:
 
     // The geometry join of a location-type query: the type's geometry table
     // joined to the query's one table, its GEOWKT a result field; false
-    // (nothing changed) when a piece is missing.
+    // (nothing changed) when anything it needs is missing.
     static bool AddGeometryJoin(TYClass_Database& Database, TYClass_YQQuery& Query);
     // Raises 3762, 4875 or 10355 when the single query cannot give map
     // geometry; TestCoordinates: whether coordinates or WKT are needed.

@@ -263,19 +263,19 @@ void TYFRM_MeasurementDataType::BuildOptions(bool HelpMode)
     const TYClass_MeasurementDataType* dt = DataType();
     const quint32 options = dt && !HelpMode ? dt->Options() : 0;
     const bool labor = MeasurementDefsLaborSolution();
-    for (const TDataTypeOptionGroupSpec& g : DataTypeOptionGroups()) {
+    for (const TDataTypeOptionGroupDef& g : DataTypeOptionGroups()) {
         auto* group = new QTreeWidgetItem(FOptions, {GetResString(g.Caption)});
         group->setIcon(0, QuarvoImages(qil_PropertiesMasked).Icon(g.Image));
         group->setData(0, OptionValueRole, 0);
         // The group node is no check group: ticking it would tick the
         // options that are never enabled too.
         group->setFlags(Qt::ItemIsEnabled);
-        for (const TDataTypeOptionSpec& spec : DataTypeOptionSpecs()) {
-            if (spec.Group != g.Group || !DataTypeOptionShown(spec, labor)) continue;
-            auto* node = new QTreeWidgetItem(group, {DataTypeOptionCaption(spec)});
-            node->setData(0, OptionValueRole, spec.Bit + 1);
+        for (const TDataTypeOptionDef& def : DataTypeOptionDefs()) {
+            if (def.Group != g.Group || !DataTypeOptionShown(def, labor)) continue;
+            auto* node = new QTreeWidgetItem(group, {DataTypeOptionCaption(def)});
+            node->setData(0, OptionValueRole, def.Bit + 1);
             node->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemIsUserCheckable);
-            SetCheck(node, (options >> spec.Bit) & 1u);
+            SetCheck(node, (options >> def.Bit) & 1u);
         }
     }
     ApplyOptionEnabling();
@@ -287,9 +287,9 @@ void TYFRM_MeasurementDataType::ApplyOptionEnabling()
     const TYClass_MeasurementDataType* dt = DataType();
     const quint32 options = dt ? dt->Options() : 0;
     const QSignalBlocker block(FOptions);
-    for (const TDataTypeOptionSpec& spec : DataTypeOptionSpecs())
-        if (QTreeWidgetItem* node = OptionNode(spec.Bit)) {
-            const bool enabled = FHelpMode || DataTypeOptionEnabled(spec, options);
+    for (const TDataTypeOptionDef& def : DataTypeOptionDefs())
+        if (QTreeWidgetItem* node = OptionNode(def.Bit)) {
+            const bool enabled = FHelpMode || DataTypeOptionEnabled(def, options);
             node->setFlags(enabled ? node->flags() | Qt::ItemIsEnabled : node->flags() & ~Qt::ItemIsEnabled);
         }
 }

@@ -384,13 +384,13 @@ void TYFRM_MeasurementFieldDef::BuildOptions(bool HelpMode)
     FOptions->clear();
     const TYClass_FieldDef* field = Field();
     if (!field && !HelpMode) return;
-    const QList<const TFieldOptionSpec*> specs =
+    const QList<const TFieldOptionDef*> defs =
         HelpMode ? FieldOptionsHelpPicture() : FieldOptionsFor(field->FieldTypeType());
-    for (const TFieldOptionSpec* spec : specs) {
-        auto* node = new QTreeWidgetItem(FOptions, {GetResString(spec->Caption)});
-        node->setData(0, OptionBitRole, spec->Bit);
+    for (const TFieldOptionDef* def : defs) {
+        auto* node = new QTreeWidgetItem(FOptions, {GetResString(def->Caption)});
+        node->setData(0, OptionBitRole, def->Bit);
         node->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemIsUserCheckable);
-        const bool checked = !HelpMode && ((field->Field_Opt() >> spec->Bit) & 1u);
+        const bool checked = !HelpMode && ((field->Field_Opt() >> def->Bit) & 1u);
         node->setCheckState(0, checked ? Qt::Checked : Qt::Unchecked);
         node->setData(0, OptionSeenRole, checked);
     }

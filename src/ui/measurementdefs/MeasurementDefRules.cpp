@@ -12,7 +12,7 @@
 
 namespace {
 
-constexpr std::array<TDataTypeOptionSpec, 14> KDataTypeOptions{{
+constexpr std::array<TDataTypeOptionDef, 14> KDataTypeOptions{{
     {6, 7848, 0, dtog_IDFields, dtoe_Always, false},
     {5, 7846, 1945, dtog_IDFields, dtoe_Always, false},
     {10, 7855, 0, dtog_IDFields, dtoe_WhileWithDateTime, false},
@@ -29,7 +29,7 @@ constexpr std::array<TDataTypeOptionSpec, 14> KDataTypeOptions{{
     {12, 9307, 0, dtog_Analysis, dtoe_Never, false},
 }};
 
-constexpr std::array<TDataTypeOptionGroupSpec, 4> KDataTypeOptionGroups{{
+constexpr std::array<TDataTypeOptionGroupDef, 4> KDataTypeOptionGroups{{
     {dtog_IDFields, 8605, 207},
     {dtog_TableStructure, 8604, 505},
     {dtog_Database, 2324, 25},
@@ -39,7 +39,7 @@ constexpr std::array<TDataTypeOptionGroupSpec, 4> KDataTypeOptionGroups{{
 constexpr TFieldTypeSet KDouble = FieldTypeBit(quarft_Double);
 constexpr TFieldTypeSet KTextMemo = FieldTypeBit(quarft_Text) | FieldTypeBit(quarft_Memo);
 
-constexpr std::array<TFieldOptionSpec, 11> KFieldOptions{{
+constexpr std::array<TFieldOptionDef, 11> KFieldOptions{{
     {2, 7788, KDouble},
     {5, 7792, AllFieldTypes},
     {14, 2612, AllFieldTypes},
@@ -60,26 +60,26 @@ bool Bit(quint32 Options, int Index)
 
 }  // namespace
 
-std::span<const TDataTypeOptionSpec> DataTypeOptionSpecs()
+std::span<const TDataTypeOptionDef> DataTypeOptionDefs()
 {
     return KDataTypeOptions;
 }
 
-std::span<const TDataTypeOptionGroupSpec> DataTypeOptionGroups()
+std::span<const TDataTypeOptionGroupDef> DataTypeOptionGroups()
 {
     return KDataTypeOptionGroups;
 }
 
-QString DataTypeOptionCaption(const TDataTypeOptionSpec& Spec)
+QString DataTypeOptionCaption(const TDataTypeOptionDef& Def)
 {
-    QString text = GetResString(Spec.Caption);
-    if (Spec.Caption2) text += QLatin1Char('/') + GetResString(Spec.Caption2);
+    QString text = GetResString(Def.Caption);
+    if (Def.Caption2) text += QLatin1Char('/') + GetResString(Def.Caption2);
     return text;
 }
 
-bool DataTypeOptionEnabled(const TDataTypeOptionSpec& Spec, quint32 Options)
+bool DataTypeOptionEnabled(const TDataTypeOptionDef& Def, quint32 Options)
 {
-    switch (Spec.Enable) {
+    switch (Def.Enable) {
     case dtoe_Always: return true;
     case dtoe_WhileWithDateTime: return !Bit(Options, 5);
     case dtoe_WhileWithTime: return !Bit(Options, 5) && !Bit(Options, 10);
@@ -88,29 +88,29 @@ bool DataTypeOptionEnabled(const TDataTypeOptionSpec& Spec, quint32 Options)
     return false;
 }
 
-bool DataTypeOptionShown(const TDataTypeOptionSpec& Spec, bool LaborSolution)
+bool DataTypeOptionShown(const TDataTypeOptionDef& Def, bool LaborSolution)
 {
-    return !Spec.LaboratoryOnly || LaborSolution;
+    return !Def.LaboratoryOnly || LaborSolution;
 }
 
-std::span<const TFieldOptionSpec> FieldOptionSpecs()
+std::span<const TFieldOptionDef> FieldOptionDefs()
 {
     return KFieldOptions;
 }
 
-QList<const TFieldOptionSpec*> FieldOptionsFor(TQuarvoFieldType Type)
+QList<const TFieldOptionDef*> FieldOptionsFor(TQuarvoFieldType Type)
 {
-    QList<const TFieldOptionSpec*> list;
-    for (const TFieldOptionSpec& spec : KFieldOptions)
-        if (spec.OfferedFor & FieldTypeBit(Type)) list << &spec;
+    QList<const TFieldOptionDef*> list;
+    for (const TFieldOptionDef& def : KFieldOptions)
+        if (def.OfferedFor & FieldTypeBit(Type)) list << &def;
     return list;
 }
 
-QList<const TFieldOptionSpec*> FieldOptionsHelpPicture()
+QList<const TFieldOptionDef*> FieldOptionsHelpPicture()
 {
-    QList<const TFieldOptionSpec*> list;
-    for (const TFieldOptionSpec* spec : FieldOptionsFor(quarft_Double))
-        if (spec->Bit != 16 && spec->Bit < 23) list << spec;
+    QList<const TFieldOptionDef*> list;
+    for (const TFieldOptionDef* def : FieldOptionsFor(quarft_Double))
+        if (def->Bit != 16 && def->Bit < 23) list << def;
     return list;
 }
 

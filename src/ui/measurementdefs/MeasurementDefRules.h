@@ -27,7 +27,7 @@ enum TDataTypeOptionEnable : quint8 {
     dtoe_Never,              // shown only
 };
 
-struct TDataTypeOptionSpec {
+struct TDataTypeOptionDef {
     int Bit;
     quint32 Caption;
     // A second text joined with "/" (0: none).
@@ -38,20 +38,20 @@ struct TDataTypeOptionSpec {
     bool LaboratoryOnly;
 };
 
-struct TDataTypeOptionGroupSpec {
+struct TDataTypeOptionGroupDef {
     TDataTypeOptionGroup Group;
     quint32 Caption;
     int Image;
 };
 
 // The fourteen options in the order of the tree, group by group.
-std::span<const TDataTypeOptionSpec> DataTypeOptionSpecs();
-std::span<const TDataTypeOptionGroupSpec> DataTypeOptionGroups();
+std::span<const TDataTypeOptionDef> DataTypeOptionDefs();
+std::span<const TDataTypeOptionGroupDef> DataTypeOptionGroups();
 // The caption of an option (the German fixed text of bit 12 when the
 // resource has none).
-QString DataTypeOptionCaption(const TDataTypeOptionSpec& Spec);
-bool DataTypeOptionEnabled(const TDataTypeOptionSpec& Spec, quint32 Options);
-bool DataTypeOptionShown(const TDataTypeOptionSpec& Spec, bool LaborSolution);
+QString DataTypeOptionCaption(const TDataTypeOptionDef& Def);
+bool DataTypeOptionEnabled(const TDataTypeOptionDef& Def, quint32 Options);
+bool DataTypeOptionShown(const TDataTypeOptionDef& Def, bool LaborSolution);
 
 // ---- Options of a parameter ------------------------------------------------------
 
@@ -63,7 +63,7 @@ constexpr TFieldTypeSet FieldTypeBit(TQuarvoFieldType Type)
 }
 inline constexpr TFieldTypeSet AllFieldTypes = 0xFFFFFFFFu;
 
-struct TFieldOptionSpec {
+struct TFieldOptionDef {
     int Bit;
     quint32 Caption;
     TFieldTypeSet OfferedFor;
@@ -71,11 +71,11 @@ struct TFieldOptionSpec {
 
 // The eleven options of the parameter's option list, in its order; the
 // negative values (bit 12) have a check box of their own.
-std::span<const TFieldOptionSpec> FieldOptionSpecs();
-QList<const TFieldOptionSpec*> FieldOptionsFor(TQuarvoFieldType Type);
+std::span<const TFieldOptionDef> FieldOptionDefs();
+QList<const TFieldOptionDef*> FieldOptionsFor(TQuarvoFieldType Type);
 // The options the help picture shows: those of a Double field but "edit
 // once" and the event fields.
-QList<const TFieldOptionSpec*> FieldOptionsHelpPicture();
+QList<const TFieldOptionDef*> FieldOptionsHelpPicture();
 
 // ---- Parameter numbers -----------------------------------------------------------
 

@@ -138,12 +138,12 @@ TEST(MeasurementDefRules, ShortNameValidatorUpperCasesAndRefusesAtTheKey)
 
 TEST(MeasurementDefRules, DataTypeOptionsEnableAsTheirRulesSay)
 {
-    ASSERT_EQ(DataTypeOptionSpecs().size(), 14u);
-    auto spec = [](int bit) {
-        for (const TDataTypeOptionSpec& s : DataTypeOptionSpecs())
+    ASSERT_EQ(DataTypeOptionDefs().size(), 14u);
+    auto def = [](int bit) {
+        for (const TDataTypeOptionDef& s : DataTypeOptionDefs())
             if (s.Bit == bit) return s;
         ADD_FAILURE() << bit;
-        return TDataTypeOptionSpec{};
+        return TDataTypeOptionDef{};
     };
     constexpr quint32 b5 = 1u << 5, b10 = 1u << 10;
     struct Case {
@@ -156,24 +156,24 @@ TEST(MeasurementDefRules, DataTypeOptionsEnableAsTheirRulesSay)
         {9, 0, false},   {12, 0, false},   {20, 0xFFFFFFFF, true},
     };
     for (const Case& c : cases)
-        EXPECT_EQ(DataTypeOptionEnabled(spec(c.Bit), c.Options), c.Enabled) << c.Bit << " " << c.Options;
-    EXPECT_FALSE(DataTypeOptionShown(spec(14), false));
-    EXPECT_TRUE(DataTypeOptionShown(spec(14), true));
-    EXPECT_TRUE(DataTypeOptionShown(spec(11), false));
+        EXPECT_EQ(DataTypeOptionEnabled(def(c.Bit), c.Options), c.Enabled) << c.Bit << " " << c.Options;
+    EXPECT_FALSE(DataTypeOptionShown(def(14), false));
+    EXPECT_TRUE(DataTypeOptionShown(def(14), true));
+    EXPECT_TRUE(DataTypeOptionShown(def(11), false));
     // The groups in their order, each option under its group in table order.
     int lastGroup = -1;
-    for (const TDataTypeOptionSpec& s : DataTypeOptionSpecs()) {
+    for (const TDataTypeOptionDef& s : DataTypeOptionDefs()) {
         EXPECT_GE(int(s.Group), lastGroup);
         lastGroup = s.Group;
     }
-    EXPECT_EQ(DataTypeOptionCaption(spec(5)), QStringLiteral("without date/Sample time"));
+    EXPECT_EQ(DataTypeOptionCaption(def(5)), QStringLiteral("without date/Sample time"));
 }
 
 TEST(MeasurementDefRules, FieldOptionsOfferedByType)
 {
-    auto bits = [](const QList<const TFieldOptionSpec*>& List) {
+    auto bits = [](const QList<const TFieldOptionDef*>& List) {
         QList<int> b;
-        for (const TFieldOptionSpec* s : List)
+        for (const TFieldOptionDef* s : List)
             b << s->Bit;
         return b;
     };
