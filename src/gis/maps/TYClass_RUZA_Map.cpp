@@ -182,6 +182,7 @@ void TYClass_RUZA_Map::DoneRuntime()
     // viewer of a page outlives their kit layers.
     if (FGISView == FOwnViewer.get()) FGISView = nullptr;
     FOwnViewer.reset();
+    FRenderer.reset();
     inherited::DoneRuntime();
 }
 
@@ -483,8 +484,10 @@ bool TYClass_RUZA_Map::RenderPart(QPainter& Painter, const QRect& Rect, const TG
     Painter.save();
     Painter.translate(Rect.topLeft());
     Painter.setClipRect(QRect(QPoint(0, 0), Rect.size()), Qt::IntersectClip);
-    TGisMapRenderer renderer;
-    renderer.Render(Painter, viewport, FGISView->Layers());
+    // One renderer for every draw of the page: its marker sprites are made
+    // once per style and resolution, not on each redraw.
+    if (!FRenderer) FRenderer = std::make_unique<TGisMapRenderer>();
+    FRenderer->Render(Painter, viewport, FGISView->Layers());
     Painter.restore();
     return true;
 }

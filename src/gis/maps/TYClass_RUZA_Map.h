@@ -31,6 +31,7 @@
 class IADCGraphicDocumentItem;
 class TADC_RUZAMapInfo;
 class TGisLayer;
+class TGisMapRenderer;
 class TMapCacheDatabase;
 class TQuarvoDC;
 class TYClass_Database;
@@ -309,4 +310,5 @@ private:
     // Lets a report queued to the user-interface thread find out that the
     // map is gone.
     std::shared_ptr<bool> FAlive;
+    std::unique_ptr<TGisMapRenderer> FRenderer;
 };
