@@ -735,9 +735,22 @@ void TEGISLayerLoaderQuery_Simple::Layer_PrepareCacheLayer(std::unique_ptr<TGisV
     FTatukLayer = std::move(ALayer);
 }
 
+void TEGISLayerLoaderQuery_Simple::OnShapeAdded(TEGISFormatConverter& Converter, const TYClass_Record& Rec,
+                                                OGRFeature& Shp)
+{
+    AddFieldDataToShape(Converter, Rec, Shp);
+}
+
+void TEGISLayerLoaderQuery_Simple::AddFieldDataToShape(TEGISFormatConverter& Converter,
+                                                       const TYClass_Record& ARec, OGRFeature& AShape)
+{
+    // Empty values and GEOWKT left out, dates as dates; a value a field
+    // refuses is reported (8425) and the next field follows.
+    Converter.CopyRecordFieldsToShape(ARec, *FTable->FieldDefs(), AShape, FINVIDField);
+}
+
 void TEGISLayerLoaderQuery_Simple::CreateShapesOnLayer()
 {
-    const TYClass_FieldDefs* fields = FTable->FieldDefs();
     FHasWKTGeometry = FTable->FindFieldIndex(QStringLiteral("GEOWKT")) >= 0;
     const bool epsgUsable = !FEPSGField.isEmpty() && FTable->FindFieldIndex(FEPSGField) >= 0;
     TEGISFormatConverter converter;
@@ -749,10 +762,9 @@ void TEGISLayerLoaderQuery_Simple::CreateShapesOnLayer()
                                     epsgUsable ? FEPSGField : QString(),
                                     wkt >= 0 ? wkt : FTable->FindFieldIndex(QStringLiteral("GEOWKT")));
     } else {
-        // Each point gets the record's attributes (empty values and GEOWKT
-        // left out, dates as dates; a value a field refuses is reported).
+        // Each point gets the record's attributes.
         converter.OnShapeAdded = [&](const TYClass_Record& Record, OGRFeature& Shape) {
-            converter.CopyRecordFieldsToShape(Record, *fields, Shape, FINVIDField);
+            OnShapeAdded(converter, Record, Shape);
         };
         converter.AddPointsToLayer(*FTable, *FTatukLayer, MapObjectLink, FINVIDField,
                                    epsgUsable ? FEPSGField : QString(), FYField, FXField);

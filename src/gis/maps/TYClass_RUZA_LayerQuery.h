@@ -15,7 +15,10 @@
 #include <functional>
 #include <memory>
 
+class OGRFeature;
+class TEGISFormatConverter;
 class TEGISLoaderQuery;
+class TYClass_Record;
 class IGisMapObjectLink;
 class TYClass_Database;
 class TYClass_Table;
@@ -179,6 +182,9 @@ public:
     void Layer_PrepareNewLayer();
     void Layer_AddInitialLayerStyle();
     void CreateShapesOnLayer();
+    // A point made from a record: its attributes follow.
+    void OnShapeAdded(TEGISFormatConverter& Converter, const TYClass_Record& Rec, OGRFeature& Shp);
+    void AddFieldDataToShape(TEGISFormatConverter& Converter, const TYClass_Record& ARec, OGRFeature& AShape);
     void SetErrorDescription(const EQuarvoError& Error);
 
     // ---- What the layer takes back ----
