@@ -54,6 +54,7 @@
 #include "ui/framework/controls/TQuarvoTreeView.h"
 #include "ui/framework/controls/YE_ComCtrlViewHandlers.h"
 #include "ui/framework/controls/testsupport/WidgetTestSupport.h"
+#include "ui/framework/frames/Y3FrameHandler.h"
 #include "ui/framework/grid/TQuarvoCxDataSource.h"
 #include "ui/framework/grid/TQuarvoCxGrid.h"
 #include "ui/graphics/IQuarvoGraphicEditorHooks.h"
@@ -61,6 +62,10 @@
 #include "ui/graphics/TGRF_PropertyPanel.h"
 #include "ui/graphics/TYGPaintForm.h"
 #include "ui/graphics/frames/FRM_QVTreeFrames.h"
+#include "ui/logs/frames/section/FRM_Section.h"
+#include "ui/logs/tools/section/SectionToolSupport.h"
+#include "ui/logs/tools/section/Tool_CrossSection_Line.h"
+#include "ui/logs/tools/section/Tool_CrossSection_Objects.h"
 #include "ui/main/TQuarvoMethodHandler.h"
 #include "ui/main/TQuarvoMethods.h"
 #include "ui/main/TQuarvoOM.h"
@@ -78,6 +83,7 @@
 #include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QGuiApplication>
 #include <QImage>
 #include <QLineEdit>
 #include <QListWidget>
@@ -85,6 +91,9 @@
 #include <QProcess>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScreen>
+#include <QScrollBar>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -397,7 +406,9 @@ const std::vector<QStringList>& RoadChains()
         {QStringLiteral("FirstStart"), QStringLiteral("Borehole"), QStringLiteral("Layers"),
          QStringLiteral("SamplesAndWater"), QStringLiteral("Reopen"), QStringLiteral("BoreholeLog")},
         {QStringLiteral("DemoFirstStart"), QStringLiteral("CrossSection"), QStringLiteral("SitePlan"),
-         QStringLiteral("Documents"), QStringLiteral("DocumentManager")}};
+         QStringLiteral("Documents"), QStringLiteral("DocumentManager")},
+        // On a display of its own: a real drag needs a real window system.
+        {QStringLiteral("DemoFirstStart"), QStringLiteral("SectionDrag")}};
     return chains;
 }
 const QStringList& RoadOf(const QString& Step)
@@ -446,7 +457,11 @@ private:
     {
         QProcess child;
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+        // The drag step talks to the display the test runs on; the others
+        // need none.
+        env.insert(QStringLiteral("QT_QPA_PLATFORM"), Step == QStringLiteral("SectionDrag")
+                                                          ? QStringLiteral("xcb")
+                                                          : QStringLiteral("offscreen"));
         env.insert(QStringLiteral("XDG_RUNTIME_DIR"), Folders.Path("runtime"));
         env.insert(QStringLiteral("XDG_CONFIG_HOME"), Folders.Path("config"));
         env.insert(QStringLiteral("XDG_DATA_HOME"), Folders.Path("data"));
@@ -1218,6 +1233,161 @@ TEST(DISABLED_ProgramRoadChild, SitePlan)
     EXPECT_TRUE(program.Errors.isEmpty()) << program.Said();
 }
 
+// Selects the object's node in the graphic window's property panel, as a
+// click on it does.
+void GraphicFrameHandler_Select(TGRF_MAIN& Graphics, TY_Quarvo* Object)
+{
+    ASSERT_TRUE(Graphics.GraphicFrameHandler()->SelectObjectNode(Object));
+    QCoreApplication::processEvents();
+}
+
+// The pointer moved by the window system's own test input (xdotool): a
+// press on From, a slow way to To and a release there, as a hand drags.
+// Runs beside the event loop, which the program keeps turning meanwhile.
+bool DragWithThePointer(QPoint From, QPoint To)
+{
+    const QString tool = QStandardPaths::findExecutable(QStringLiteral("xdotool"));
+    if (tool.isEmpty()) {
+        ADD_FAILURE() << "xdotool is not installed (make deps)";
+        return false;
+    }
+    auto at = [](QPoint P) { return QStringList{QString::number(P.x()), QString::number(P.y())}; };
+    QStringList script = QStringList{QStringLiteral("mousemove")} + at(From);
+    script << QStringLiteral("sleep") << QStringLiteral("0.3") << QStringLiteral("mousedown")
+           << QStringLiteral("1");
+    // Past the start distance in small steps, then on to the target.
+    for (int step = 1; step <= 8; ++step) {
+        const QPoint p = From + (To - From) * step / 8;
+        script << QStringLiteral("sleep") << QStringLiteral("0.1") << QStringLiteral("mousemove") << at(p);
+    }
+    script << QStringLiteral("sleep") << QStringLiteral("0.3") << QStringLiteral("mousemove")
+           << at(To + QPoint(2, 2));
+    script << QStringLiteral("sleep") << QStringLiteral("0.3") << QStringLiteral("mouseup")
+           << QStringLiteral("1");
+    QProcess drag;
+    drag.setProcessChannelMode(QProcess::MergedChannels);
+    drag.start(tool, script);
+    if (!drag.waitForStarted(5000)) {
+        ADD_FAILURE() << "xdotool did not start";
+        return false;
+    }
+    // The program's events run while the pointer moves: the drag itself
+    // turns its own loop inside them.
+    TRoadProgram::Serve([&] { return drag.state() == QProcess::NotRunning; }, 20000);
+    TRoadProgram::Serve([] { return false; }, 200);
+    if (drag.state() != QProcess::NotRunning) drag.kill();
+    EXPECT_EQ(drag.exitCode(), 0) << drag.readAll().toStdString();
+    return drag.exitStatus() == QProcess::NormalExit && drag.exitCode() == 0;
+}
+
+// A tool window, as the screen shows it, into the build tree's screenshots.
+void ToolScreenshot(QWidget& Window, const QString& Name)
+{
+    TRoadProgram::Serve([] { return false; }, 50);
+    const QString folder = QStringLiteral(QUARVO_BUILD_SCREENSHOTS);
+    QDir().mkpath(folder);
+    EXPECT_TRUE(Window.grab().save(QDir(folder).filePath(Name + QStringLiteral(".png"))));
+}
+
+TEST(DISABLED_ProgramRoadChild, SectionDrag)
+{
+    TRoadProgram program;
+    program.Window().move(0, 0);
+    // The graphic window on the demo project's "All objects", a new cross
+    // section started from its tools menu: no line, no objects yet.
+    QTreeWidgetItem* all =
+        program.Item(program.DatabasePath({QStringLiteral("Demo"), QStringLiteral("Demo project"),
+                                           QStringLiteral("Objects"), QStringLiteral("All objects")}));
+    ASSERT_NE(all, nullptr);
+    program.StartMethod(all, CWT_GrfMain);
+    auto* graphics = program.Method<TGRF_MAIN>(CWT_GrfMain);
+    ASSERT_NE(graphics, nullptr) << program.Said();
+    Click(*graphics, graphics->CommandAction(908));
+    program.Serve([] { return false; }, 100);
+    TYGPaintForm* surface = graphics->ActiveSurface();
+    ASSERT_NE(surface, nullptr);
+    ASSERT_NE(surface->YGraphic(), nullptr);
+    auto* section = dynamic_cast<TYClass_Section*>(surface->YGraphic()->MasterCross());
+    ASSERT_NE(section, nullptr);
+    ASSERT_EQ(section->SectionObjects()->Count(), 0);
+    ASSERT_EQ(section->SectionPoints()->Count(), 0);
+    auto* objects = dynamic_cast<TTool_CrossSection_Objects*>(
+        graphics->SectionToolWindow(TQuarvoSectionToolKind::SectionObjects));
+    ASSERT_NE(objects, nullptr);
+    ASSERT_TRUE(objects->isVisible()) << "the started section shows its objects window";
+    // Beside the object tree, so that the pointer's way between them is free.
+    const QRect screen = QGuiApplication::primaryScreen()->geometry();
+    objects->move(std::max(screen.width() - objects->width(), 320), 120);
+    objects->raise();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(objects));
+    program.Serve([] { return false; }, 100);
+
+    // The query node dragged from the main window's tree onto the window's list.
+    QTreeWidget& tree = program.Tree();
+    tree.scrollToItem(all);
+    program.Serve([] { return false; }, 50);
+    const QPoint from = tree.viewport()->mapToGlobal(tree.visualItemRect(all).center());
+    QWidget* list = objects->List()->viewport();
+    const QPoint to = list->mapToGlobal(list->rect().center());
+    ASSERT_TRUE(DragWithThePointer(from, to));
+    program.Serve([&] { return section->SectionObjects()->Count() == 3; }, 10000);
+    ASSERT_EQ(section->SectionObjects()->Count(), 3) << program.Said();
+    QStringList names;
+    for (TYClass_SectionObject* o : section->SectionObjects()->Objects())
+        names << o->LongName();
+    names.sort();
+    EXPECT_EQ(names,
+              (QStringList{QStringLiteral("Demo 1"), QStringLiteral("Demo 2"), QStringLiteral("Demo 3")}));
+    EXPECT_EQ(objects->List()->count(), 3) << "the window lists what it added";
+    ToolScreenshot(*objects, QStringLiteral("section-objects-tool"));
+
+    // The line window: three presses on the boreholes draw the line through them.
+    TYClass_SectionObject* demo2 = nullptr;
+    for (TYClass_SectionObject* o : section->SectionObjects()->Objects())
+        if (o->LongName() == QStringLiteral("Demo 2")) demo2 = o;
+    ASSERT_NE(demo2, nullptr);
+    const double stationBefore = demo2->StartDistance;
+    GraphicFrameHandler_Select(*graphics, section->SectionPoints());
+    auto* line = dynamic_cast<TTool_CrossSection_Line*>(
+        graphics->SectionToolWindow(TQuarvoSectionToolKind::SectionLine));
+    ASSERT_NE(line, nullptr);
+    ASSERT_TRUE(line->isVisible()) << "the section's line shows the line window";
+    line->move(std::max(screen.width() - line->width(), 320), 120);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(line));
+    QTest::mouseClick(line->ToolButton(DrawLine), Qt::LeftButton);
+    ASSERT_EQ(line->ActPntType(), DrawLine);
+    QWidget* area = line->Map()->Area();
+    std::vector<TYClass_SectionObject*> byName = section->SectionObjects()->Objects();
+    std::sort(byName.begin(), byName.end(),
+              [](const TYClass_SectionObject* A, const TYClass_SectionObject* B) {
+                  return A->LongName() < B->LongName();
+              });
+    for (TYClass_SectionObject* o : byName) {
+        PrepareSectionMap(*section, area->size());
+        const QPoint client(o->MapPapX + 20 - line->Map()->HorSB()->value(),
+                            o->MapPapY + 20 - line->Map()->VerSB()->value());
+        QTest::mousePress(area, Qt::LeftButton, Qt::NoModifier, client);
+        QTest::mouseRelease(area, Qt::LeftButton, Qt::NoModifier, client);
+        program.Serve([] { return false; }, 30);
+    }
+    ASSERT_EQ(section->SectionPoints()->Count(), 3) << program.Said();
+    EXPECT_EQ(line->Grid()->rowCount(), 3);
+    program.Serve([] { return false; }, 100);
+    // The page follows the line: Demo 2 now stands at its distance along it.
+    EXPECT_NE(demo2->StartDistance, stationBefore);
+    EXPECT_NEAR(demo2->StartDistance, std::hypot(150.0, 80.0), 1.0);
+    ToolScreenshot(*line, QStringLiteral("section-line-tool"));
+
+    // The section's parameters in the property panel.
+    GraphicFrameHandler_Select(*graphics, section->SectionParams());
+    program.Serve([] { return false; }, 100);
+    EXPECT_NE(graphics->findChild<TYFRM_SectionParams*>(), nullptr) << "the section's frame is shown";
+    // The graphic window with its panel showing the frame.
+    ToolScreenshot(*graphics, QStringLiteral("section-frames"));
+    program.Dialogs.Answer = mrNo;
+    EXPECT_TRUE(program.Errors.isEmpty()) << program.Said();
+}
+
 // ---- The road ----------------------------------------------------------------------------------
 
 TEST_F(ProgramRoad, AFirstStartANewDatabaseAndAProject)
@@ -1276,6 +1446,20 @@ TEST_F(ProgramRoadDemo, DemoOneShowsItsDocumentsUnderItsDocumentsNode)
 TEST_F(ProgramRoadDemo, TheDocumentManagerAddsAPictureThatTheDocumentsNodeShows)
 {
     RunStep(QStringLiteral("DocumentManager"));
+}
+
+// Under Xvfb only: the drag goes through the window system.
+class ProgramRoadDrag : public ProgramRoad {
+protected:
+    void SetUp() override
+    {
+        if (WidgetTest::ScreenshotFolder().isEmpty()) GTEST_SKIP() << "a real drag only under Xvfb";
+    }
+};
+
+TEST_F(ProgramRoadDrag, TheDemoQueryDraggedOntoTheSectionsObjectsWindowAddsItsBoreholes)
+{
+    RunStep(QStringLiteral("SectionDrag"));
 }
 
 // ---- The road on the servers of the test set-up ----------------------------------------------
