@@ -16,6 +16,8 @@
 #include "ui/logs/frames/log/FRM_Well.h"
 #include "ui/logs/frames/section/FRM_Section.h"
 #include "ui/logs/frames/section/FRM_SectionScenes.h"
+#include "ui/logs/frames/section/FRM_SitePlan.h"
+#include "ui/logs/frames/section/FRM_SitePlanLook.h"
 #include "ui/logs/tools/section/Tool_CrossSection_Line.h"
 #include "ui/logs/tools/section/Tool_CrossSection_Objects.h"
 #include "ui/logs/tools/section/Tool_SitePlan_Objects.h"
@@ -29,6 +31,22 @@ std::span<const TQuarvoFrameClass* const> LogFrameClasses()
         &TYFRM_SectionParams::QFrameClass,
         &TYFRM_SectionPoints::QFrameClass,
         &TYFRM_SectionElevationOptions::QFrameClass,
+        // The site plan, its gateway, parameters, scenes and options, and
+        // the look of its frame and symbols.
+        &TYFRM_SitePlan::QFrameClass,
+        &TYFRM_SiteplanObjects::QFrameClass,
+        &TYFRM_SitePlanParams::QFrameClass,
+        &TYFRM_SiteplanScenes::QFrameClass,
+        &TYFRM_SiteplanScene::QFrameClass,
+        &TYFRM_SiteplanCalculationOptions::QFrameClass,
+        &TYFRM_SitePlanBorders::QFrameClass,
+        &TYFRM_SitePlanGrid::QFrameClass,
+        &TYFRM_SitePlanGridText::QFrameClass,
+        &TYFRM_SitePlanFrame::QFrameClass,
+        &TYFRM_SitePlanSymbolType::QFrameClass,
+        &TYFRM_SitePlanColorType::QFrameClass,
+        &TYFRM_SitePlanSizeType::QFrameClass,
+        &TYFRM_SitePlanSymbolParams::QFrameClass,
         // The scenes.
         &TYFRM_SectionScenes::QFrameClass,
         &TYFRM_SectionScene::QFrameClass,

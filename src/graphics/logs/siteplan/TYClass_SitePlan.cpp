@@ -61,8 +61,11 @@ void TYClass_SitePlanParams::InitProperties()
 void TYClass_SitePlanParams::InitRuntime()
 {
     inherited::InitRuntime();
-    if (!FSiteplanCalculationOptions)
+    if (!FSiteplanCalculationOptions) {
         FSiteplanCalculationOptions = TY_Quarvo::CreateRoot<TYClass_SiteplanCalculationOptions>();
+        // Its frame edits the options stored here: it finds them above itself.
+        FSiteplanCalculationOptions->ParentQuarvo = this;
+    }
     FinalMinR = FinalMaxR = FinalMinH = FinalMaxH = 0;
     FitFinalMinR = FitFinalMaxR = FitFinalMinH = FitFinalMaxH = FitStepWide = 0;
     FinalValuesFited = QVScaleSetting = QVStartSetting = GridFitFailed = false;

@@ -139,7 +139,7 @@ void TYClass_SitePlanScenes::InitProperties()
 void TYClass_SitePlanScenes::AfterCreateOrLoad()
 {
     inherited::AfterCreateOrLoad();
-    CheckDefaultScenes();
+    if (!TSitePlanScenesAsStored::Active()) CheckDefaultScenes();
 }
 
 void TYClass_SitePlanScenes::GetCollectionClassInfo(TCollectionOptions& CollectionOptions)
@@ -156,6 +156,25 @@ TYClass_SitePlanScene* TYClass_SitePlanScenes::AddScene(const QString& AName, TY
     scene->SetSceneName(AName);
     scene->PrepareScene(AType);
     return scene;
+}
+
+namespace {
+thread_local int gAsStored = 0;
+}  // namespace
+
+TSitePlanScenesAsStored::TSitePlanScenesAsStored()
+{
+    ++gAsStored;
+}
+
+TSitePlanScenesAsStored::~TSitePlanScenesAsStored()
+{
+    --gAsStored;
+}
+
+bool TSitePlanScenesAsStored::Active()
+{
+    return gAsStored > 0;
 }
 
 void TYClass_SitePlanScenes::CheckDefaultScenes()

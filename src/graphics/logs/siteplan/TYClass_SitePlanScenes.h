@@ -77,6 +77,18 @@ inline constexpr quint16 kSitePlanSceneOwnerClassID = 299;
 using TQuarvoSitePlanSceneSetBase =
     TQuarvoSceneSet<TYClass_SitePlanScene, kSitePlanSceneOwnerClassID, 3109, kSitePlanScenesStmID>;
 
+// While one lives on a thread, scene sets made or read there keep what
+// they hold, also none: the reader of a scenario file tells an empty file
+// apart instead of seeing the default scenes.
+class TSitePlanScenesAsStored {
+public:
+    TSitePlanScenesAsStored();
+    ~TSitePlanScenesAsStored();
+    TSitePlanScenesAsStored(const TSitePlanScenesAsStored&) = delete;
+    TSitePlanScenesAsStored& operator=(const TSitePlanScenesAsStored&) = delete;
+    static bool Active();
+};
+
 class TYClass_SitePlanScenes : public TQuarvoSitePlanSceneSetBase {
     QUARVO_CLASS(TYClass_SitePlanScenes, TQuarvoSitePlanSceneSetBase)
     QUARVO_ITEMS(TYClass_SitePlanScenes)

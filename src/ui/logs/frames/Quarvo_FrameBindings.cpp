@@ -119,6 +119,12 @@ QString Cm(qint32 Tenths, QChar DecimalPoint)
 
 QString LogMinimumPaperText(qint32 Length, qint32 Height, QChar DecimalPoint)
 {
+    return LogMinimumPaperText(Length, Height, DecimalPoint, Length, Height);
+}
+
+QString LogMinimumPaperText(qint32 Length, qint32 Height, QChar DecimalPoint, qint32 ShownLength,
+                            qint32 ShownHeight)
+{
     int index = -1;
     bool landscape = false;
     if (Length == 0) {
@@ -138,8 +144,8 @@ QString LogMinimumPaperText(qint32 Length, qint32 Height, QChar DecimalPoint)
     if (index < 0) return GetResString(1371);
     const TPaper& p = kPapers[index];
     if (index == int(std::size(kPapers)) - 1)
-        return QString::fromLatin1(p.Name) + QStringLiteral(" ( ") + Cm(Length, DecimalPoint) +
-               QStringLiteral(" x ") + Cm(Height, DecimalPoint) + QStringLiteral(" cm )");
+        return QString::fromLatin1(p.Name) + QStringLiteral(" ( ") + Cm(ShownLength, DecimalPoint) +
+               QStringLiteral(" x ") + Cm(ShownHeight, DecimalPoint) + QStringLiteral(" cm )");
     const qint32 first = landscape ? p.Height : p.Width;
     const qint32 second = landscape ? p.Width : p.Height;
     return QString::fromLatin1(p.Name) + QLatin1Char(' ') + GetResString(landscape ? 1373 : 1372) +

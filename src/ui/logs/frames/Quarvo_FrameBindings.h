@@ -47,3 +47,7 @@ std::optional<double> LogParseStrictNumber(const QString& Text);
 // millimetre: "A4 Landscape ( 29.7 x 21.0 cm )" and the like, with the
 // decimal separator of DecimalPoint.
 QString LogMinimumPaperText(qint32 Length, qint32 Height, QChar DecimalPoint);
+// The same, with the sizes shown for ">A0" given apart (a site plan shows
+// its own size there, not the size with its position).
+QString LogMinimumPaperText(qint32 Length, qint32 Height, QChar DecimalPoint, qint32 ShownLength,
+                            qint32 ShownHeight);

@@ -14,6 +14,7 @@
 #include "ui/graphics/frames/FRM_ElementarBasic.h"
 #include "ui/graphics/frames/FRM_GrfFrameParts.h"
 #include "ui/logs/frames/Quarvo_FrameBindings.h"
+#include "ui/logs/frames/section/SectionFrameParts.h"
 #include "ui/logs/tools/section/Dlg_CrossSection_ObjectLinkType.h"
 
 #include <QLabel>
@@ -36,36 +37,11 @@ bool SectionFinishDialog(QObject*, TYClass_Section&, bool MayChoose, bool& LinkT
 
 namespace {
 
-constexpr int kFrameWidth = 340;
-
-QLabel* StepLabel(QWidget* Parent, const char* Name, int Top, const QString& Number, quint32 Text)
-{
-    auto* l = new QLabel(Number + QLatin1Char(' ') + GetResString(Text), Parent);
-    l->setObjectName(QString::fromLatin1(Name));
-    l->setWordWrap(true);
-    l->setGeometry(8, Top, kFrameWidth - 16, 34);
-    return l;
-}
-
-QPushButton* Button(QWidget* Parent, const char* Name, const QRect& Rect, const QString& Text)
-{
-    auto* b = new QPushButton(Text, Parent);
-    b->setObjectName(QString::fromLatin1(Name));
-    b->setGeometry(Rect);
-    return b;
-}
+using namespace SectionFrameParts;
 
 QString GatewayCaption(quint32 Part)
 {
     return GetResStringColon(2382) + QLatin1Char(' ') + GetResString(Part);
-}
-
-// One decimal of centimetres from tenths of millimetres, the locale's separator.
-QString CmText(qint32 Tenths)
-{
-    QLocale locale;
-    locale.setNumberOptions(QLocale::OmitGroupSeparator);
-    return locale.toString(Tenths / 100.0, 'f', 1);
 }
 
 }  // namespace

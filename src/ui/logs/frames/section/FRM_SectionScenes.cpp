@@ -21,6 +21,7 @@
 #include "ui/framework/frames/Y3SimpleFrames.h"
 #include "ui/graphics/frames/FRM_GrfFrameParts.h"
 #include "ui/logs/frames/Quarvo_FrameBindings.h"
+#include "ui/logs/frames/section/SectionFrameParts.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -47,23 +48,11 @@ constexpr int kScenesFrameWidth = 340;
 // The scene lengths are 16-bit tenths: the edits end where they still hold.
 constexpr double kMaxSceneMm = 3276.7;
 
-QString RightTrimmed(QString Text)
-{
-    while (!Text.isEmpty() && Text.back().isSpace())
-        Text.chop(1);
-    return Text;
-}
+using namespace SectionFrameParts;
 
 TQuarvoSpinEdit* MmSpin(QWidget* Parent, const char* Name, const QRect& Rect, double Min)
 {
     return GrfSpin(Parent, Name, Rect, 1, Min, kMaxSceneMm, 0.1);
-}
-
-void OnRadio(TQuarvoRadioButton* Button, QObject* Context, std::function<void()> Checked)
-{
-    QObject::connect(Button, &QRadioButton::toggled, Context, [Checked](bool On) {
-        if (On) Checked();
-    });
 }
 
 void SetSpin(TQuarvoSpinEdit* Edit, double Value)
