@@ -28,6 +28,7 @@
 #include "core/testsupport/RecordingViewHandlers.h"
 #include "data/database/DatabaseTestSupport.h"
 #include "data/database/TYClass_Database.h"
+#include "data/database/TYClass_ProjectParams.h"
 #include "data/database/TYDOBASDatabase.h"
 #include "data/tables/records/TY_Record.h"
 #include "data/tables/table/TY_Table.h"
@@ -35,10 +36,13 @@
 #include "graphics/basic/testsupport/QuarvoPictureTest.h"
 #include "graphics/document/Quarvo_Print.h"
 #include "graphics/document/TYClass_Graphic.h"
+#include "graphics/document/frames/TYClass_ObjectFrames.h"
+#include "graphics/logs/TYClass_SitePlanParams.h"
 #include "graphics/logs/elements/TYClass_DrawLog.h"
 #include "graphics/logs/section/TYClass_Section.h"
 #include "graphics/logs/siteplan/TYClass_SitePlan.h"
 #include "graphics/logs/siteplan/TYClass_SitePlanObjects.h"
+#include "graphics/logs/siteplan/TYClass_SitePlanScenes.h"
 #include "graphics/quickview/TYClass_QVLayouts.h"
 #include "model/dictionaries/TYClass_Dictionary.h"
 #include "model/dictionaries/TYClass_DictionaryCode.h"
@@ -54,6 +58,7 @@
 #include "ui/framework/controls/TQuarvoTreeView.h"
 #include "ui/framework/controls/YE_ComCtrlViewHandlers.h"
 #include "ui/framework/controls/testsupport/WidgetTestSupport.h"
+#include "ui/framework/edits/TQuarvoSpinEdit.h"
 #include "ui/framework/frames/Y3FrameHandler.h"
 #include "ui/framework/grid/TQuarvoCxDataSource.h"
 #include "ui/framework/grid/TQuarvoCxGrid.h"
@@ -62,10 +67,13 @@
 #include "ui/graphics/TGRF_PropertyPanel.h"
 #include "ui/graphics/TYGPaintForm.h"
 #include "ui/graphics/frames/FRM_QVTreeFrames.h"
+#include "ui/logs/frames/section/FRM_SObjectFrame.h"
 #include "ui/logs/frames/section/FRM_Section.h"
+#include "ui/logs/frames/section/FRM_SitePlanLook.h"
 #include "ui/logs/tools/section/SectionToolSupport.h"
 #include "ui/logs/tools/section/Tool_CrossSection_Line.h"
 #include "ui/logs/tools/section/Tool_CrossSection_Objects.h"
+#include "ui/logs/tools/section/Tool_SitePlan_Objects.h"
 #include "ui/main/TQuarvoMethodHandler.h"
 #include "ui/main/TQuarvoMethods.h"
 #include "ui/main/TQuarvoOM.h"
@@ -408,7 +416,7 @@ const std::vector<QStringList>& RoadChains()
         {QStringLiteral("DemoFirstStart"), QStringLiteral("CrossSection"), QStringLiteral("SitePlan"),
          QStringLiteral("Documents"), QStringLiteral("DocumentManager")},
         // On a display of its own: a real drag needs a real window system.
-        {QStringLiteral("DemoFirstStart"), QStringLiteral("SectionDrag")}};
+        {QStringLiteral("DemoFirstStart"), QStringLiteral("SectionDrag"), QStringLiteral("SitePlanFrames")}};
     return chains;
 }
 const QStringList& RoadOf(const QString& Step)
@@ -459,7 +467,8 @@ private:
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
         // The drag step talks to the display the test runs on; the others
         // need none.
-        env.insert(QStringLiteral("QT_QPA_PLATFORM"), Step == QStringLiteral("SectionDrag")
+        env.insert(QStringLiteral("QT_QPA_PLATFORM"), RoadOf(Step).contains(QStringLiteral("SectionDrag")) &&
+                                                              Step != QStringLiteral("DemoFirstStart")
                                                           ? QStringLiteral("xcb")
                                                           : QStringLiteral("offscreen"));
         env.insert(QStringLiteral("XDG_RUNTIME_DIR"), Folders.Path("runtime"));
@@ -1388,6 +1397,126 @@ TEST(DISABLED_ProgramRoadChild, SectionDrag)
     EXPECT_TRUE(program.Errors.isEmpty()) << program.Said();
 }
 
+TEST(DISABLED_ProgramRoadChild, SitePlanFrames)
+{
+    TRoadProgram program;
+    program.Window().move(0, 0);
+    // "Site plan" on the demo project's "All objects": the objects window
+    // lists the three boreholes inside the automatic limits.
+    QTreeWidgetItem* all =
+        program.Item(program.DatabasePath({QStringLiteral("Demo"), QStringLiteral("Demo project"),
+                                           QStringLiteral("Objects"), QStringLiteral("All objects")}));
+    ASSERT_NE(all, nullptr);
+    program.StartMethod(all, CWT_StartLageplan);
+    TGRF_MAIN* graphics = nullptr;
+    TYClass_SitePlan* plan = nullptr;
+    program.Serve(
+        [&] {
+            graphics = program.Method<TGRF_MAIN>(CWT_GrfMain);
+            TYGPaintForm* s = graphics ? graphics->ActiveSurface() : nullptr;
+            plan = s && s->YGraphic() ? dynamic_cast<TYClass_SitePlan*>(s->YGraphic()->MasterSitePlan())
+                                      : nullptr;
+            return plan && plan->SitePlanObjects()->Count() == 3;
+        },
+        20000);
+    ASSERT_NE(plan, nullptr) << program.Said();
+    ASSERT_EQ(plan->SitePlanObjects()->Count(), 3);
+    GraphicFrameHandler_Select(*graphics, plan->SitePlanObjects());
+    auto* objects = dynamic_cast<TTool_SitePlan_Objects*>(
+        graphics->SectionToolWindow(TQuarvoSectionToolKind::SitePlanObjects));
+    ASSERT_NE(objects, nullptr);
+    ASSERT_TRUE(objects->isVisible()) << "the plan's objects show its objects window";
+    const QRect screen = QGuiApplication::primaryScreen()->geometry();
+    objects->move(std::max(screen.width() - objects->width(), 320), 60);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(objects));
+    ASSERT_EQ(objects->List()->count(), 3);
+    // Automatic limits: the plan's frame follows its objects.
+    Press(objects->RBAuto);
+    program.Serve([] { return false; }, 50);
+    ASSERT_TRUE(plan->SitePlanParams()->AutoFrame());
+    const TSitePlanExtent before = plan->SitePlanParams()->FinalExtent();
+    for (const TYClass_SitePlanObject* o : plan->SitePlanObjects()->Objects()) {
+        EXPECT_GE(o->XCoord(), before.MinR);
+        EXPECT_LE(o->XCoord(), before.MaxR);
+    }
+    ToolScreenshot(*objects, QStringLiteral("site-plan-objects-tool"));
+
+    // Demo 3 removed after Yes: two objects, the limits drawn in to them.
+    QListWidgetItem* demo3 = nullptr;
+    for (int i = 0; i < objects->List()->count(); ++i)
+        if (objects->List()->item(i)->text().contains(QStringLiteral("Demo 3")))
+            demo3 = objects->List()->item(i);
+    ASSERT_NE(demo3, nullptr);
+    objects->List()->setCurrentItem(demo3);
+    program.Dialogs.Answer = mrYes;
+    Press(objects->ST1BTDelete);
+    program.Serve([] { return false; }, 100);
+    ASSERT_EQ(plan->SitePlanObjects()->Count(), 2) << program.Said();
+    EXPECT_EQ(objects->List()->count(), 2);
+    // The automatic limits are computed again for the two that stay and
+    // shown in the window.
+    const TSitePlanExtent after = plan->SitePlanParams()->FinalExtent();
+    EXPECT_DOUBLE_EQ(objects->REX1->Value(), plan->SitePlanParams()->MinRP());
+    EXPECT_DOUBLE_EQ(objects->REX2->Value(), plan->SitePlanParams()->MaxRP());
+    EXPECT_LE(plan->SitePlanParams()->MaxRP(), 3500400) << "Demo 3's easting no longer bounds the frame";
+    for (const TYClass_SitePlanObject* o : plan->SitePlanObjects()->Objects()) {
+        EXPECT_GE(o->XCoord(), after.MinR);
+        EXPECT_LE(o->XCoord(), after.MaxR);
+        EXPECT_NE(o->LongName(), QStringLiteral("Demo 3"));
+    }
+
+    // The frame's grid every 10 m, set in its frame.
+    TYClass_SitePlanScene* frameScene = nullptr;
+    for (TYClass_SitePlanScene* scene : plan->SitePlanScenes()->Scenes())
+        if (scene->Frame()) frameScene = scene;
+    ASSERT_NE(frameScene, nullptr);
+    TYClass_SitePlanGrid* grid = frameScene->Frame()->Grid();
+    GraphicFrameHandler_Select(*graphics, grid);
+    auto* gridFrame = graphics->findChild<TYFRM_SitePlanGrid*>();
+    ASSERT_NE(gridFrame, nullptr) << "the grid's frame is shown";
+    if (!gridFrame->CBVer->isChecked()) Press(gridFrame->CBVer);
+    if (!gridFrame->CBHor->isChecked()) Press(gridFrame->CBHor);
+    if (!gridFrame->RBAbstand->isChecked()) Press(gridFrame->RBAbstand);
+    TypeInto(gridFrame->EDAbst->findChild<QLineEdit*>(), QStringLiteral("10"));
+    program.Serve([] { return false; }, 100);
+    EXPECT_EQ(grid->GridStep(), 10);
+    EXPECT_TRUE(grid->DrawVerticalGrid());
+    ToolScreenshot(*graphics, QStringLiteral("site-plan-frames"));
+
+    // An object frame on the page bound to Demo 2 of the demo project: its
+    // binding frame lists the project's boreholes from the object manager.
+    TYClass_Graphic* doc = graphics->ActiveSurface()->YGraphic();
+    auto* frame = doc->GraphicObjects()->AddClassToCollection<TYClass_SObjectFrame>();
+    TYClass_SObjectFrameParams* params = frame->FrameParams();
+    const TYClass_ProjectParams* demo = plan->ProjectList()->FindProjectParams(QStringLiteral("DEMO01"));
+    ASSERT_NE(demo, nullptr);
+    params->ProjectParams()->AssignClass(demo);
+    params->SetLocationID(2);
+    params->SetConnectionType(YLSCon_Link);
+    // The element selected on the page: the panel shows it, its binding
+    // opened below it as the user does.
+    program.Dialogs.Answer = mrNo;
+    graphics->ActiveSurface()->SetSelectionToThisElement(frame);
+    graphics->CheckPropsElement();
+    program.Serve([] { return false; }, 50);
+    frame->TreeViewUI_ExpandNode(false);
+    frame->FrameProperties()->TreeViewUI_ExpandNode(false);
+    GraphicFrameHandler_Select(*graphics, params);
+    auto* link = graphics->findChild<TYFRM_SObjectFrame*>();
+    ASSERT_NE(link, nullptr) << "the object frame's binding frame is shown";
+    ASSERT_EQ(link->Hint(), TSObjectFrameHint::List) << program.Said();
+    QStringList listed;
+    for (int i = 0; i < link->LocList->count(); ++i)
+        listed << link->LocList->item(i)->text();
+    EXPECT_EQ(listed,
+              (QStringList{QStringLiteral("Demo 1"), QStringLiteral("Demo 2"), QStringLiteral("Demo 3")}));
+    ASSERT_NE(link->LocList->currentItem(), nullptr);
+    EXPECT_EQ(link->LocList->currentItem()->text(), QStringLiteral("Demo 2"));
+    ToolScreenshot(*graphics, QStringLiteral("object-frame-link"));
+    program.Dialogs.Answer = mrNo;
+    EXPECT_TRUE(program.Errors.isEmpty()) << program.Said();
+}
+
 // ---- The road ----------------------------------------------------------------------------------
 
 TEST_F(ProgramRoad, AFirstStartANewDatabaseAndAProject)
@@ -1460,6 +1589,11 @@ protected:
 TEST_F(ProgramRoadDrag, TheDemoQueryDraggedOntoTheSectionsObjectsWindowAddsItsBoreholes)
 {
     RunStep(QStringLiteral("SectionDrag"));
+}
+
+TEST_F(ProgramRoadDrag, TheSitePlansWindowAndFramesAndAnObjectFramesBinding)
+{
+    RunStep(QStringLiteral("SitePlanFrames"));
 }
 
 // ---- The road on the servers of the test set-up ----------------------------------------------

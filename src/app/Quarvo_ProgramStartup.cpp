@@ -3,6 +3,7 @@
 #include "app/Quarvo_GeotechOperationParams.h"
 #include "app/Quarvo_LayerPreviewGraphic.h"
 #include "app/Quarvo_MesdataBuilders.h"
+#include "app/Quarvo_ObjectManagerLookup.h"
 
 #include "app/TQuarvoProgramStart.h"
 
@@ -518,6 +519,9 @@ void RegisterQuarvoProgramClasses()
     RegisterQuarvoGraphicFrames();
     // The section's frames and tool windows join them.
     RegisterQuarvoLogFrames();
+    // The object frame's binding frame lists its project's locations from
+    // the object manager.
+    InstallQuarvoObjectManagerLookup();
     // A graphic element's attribute record is edited in the mask dialog of
     // the object editors.
     SetGrfAttributeMaskEdit(ExecuteDlgMaskEdit);

@@ -14,6 +14,7 @@
 #include "ui/logs/frames/log/FRM_Samples.h"
 #include "ui/logs/frames/log/FRM_SymbolLog.h"
 #include "ui/logs/frames/log/FRM_Well.h"
+#include "ui/logs/frames/section/FRM_SObjectFrame.h"
 #include "ui/logs/frames/section/FRM_Section.h"
 #include "ui/logs/frames/section/FRM_SectionScenes.h"
 #include "ui/logs/frames/section/FRM_SitePlan.h"
@@ -47,6 +48,8 @@ std::span<const TQuarvoFrameClass* const> LogFrameClasses()
         &TYFRM_SitePlanColorType::QFrameClass,
         &TYFRM_SitePlanSizeType::QFrameClass,
         &TYFRM_SitePlanSymbolParams::QFrameClass,
+        // An object frame's binding.
+        &TYFRM_SObjectFrame::QFrameClass,
         // The scenes.
         &TYFRM_SectionScenes::QFrameClass,
         &TYFRM_SectionScene::QFrameClass,

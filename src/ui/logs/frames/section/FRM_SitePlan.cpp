@@ -137,7 +137,7 @@ void TYFRM_SitePlan::CBKPageClick()
     if (FInSetup || !p) return;
     p->SitePlanParams()->SetKonfigurePage(CBKPage->isChecked());
     PropertyChange(CBKPage->isChecked() && p->SitePlanObjects()->Count() > 0 ? GrfSitePlanChange::ScaleChanged
-                                                                               : GrfChange::Modified);
+                                                                             : GrfChange::Modified);
 }
 
 void TYFRM_SitePlan::CBUseInLayoutOverviewClick()
@@ -272,8 +272,8 @@ void TYFRM_SitePlanParams::ShowSizes()
     ST4LBSHC->setText(QStringLiteral(" = ") + CmText(height) + QStringLiteral(" cm"));
     // The paper holds the plan at its position; beyond A0 the plan's own size is told.
     const qint32 x = p ? p->XPosition() : 0, y = p ? p->YPosition() : 0;
-    ST4LBMinT->setText(LogMinimumPaperText(length == 0 ? 0 : length + x, height + y, QLocale().decimalPoint().at(0),
-                                           length, height));
+    ST4LBMinT->setText(LogMinimumPaperText(length == 0 ? 0 : length + x, height + y,
+                                           QLocale().decimalPoint().at(0), length, height));
 }
 
 void TYFRM_SitePlanParams::RefreshPropertyFrameData(int Param)
@@ -417,8 +417,7 @@ void TYFRM_SiteplanScenes::BTLoadClick()
 {
     if (FInSetup || !Scenes()) return;
     QString file;
-    if (!ExecuteOpenDialog(GetResString(kSitePlanScenarioFilterRes), file,
-                           QStringLiteral("SiteplanScenes")))
+    if (!ExecuteOpenDialog(GetResString(kSitePlanScenarioFilterRes), file, QStringLiteral("SiteplanScenes")))
         return;
     LoadScenesFromFile(file);
 }
@@ -572,7 +571,8 @@ TYFRM_SiteplanCalculationOptions::TYFRM_SiteplanCalculationOptions(QWidget* Pare
     EDML = GrfSpin(panel, "EDML", QRect(110, 122, 60, 22), 0, 1, 50, 1);
     GrfLabel(panel, "LBMLmm", 174, 126, 30, QStringLiteral("mm"));
 
-    for (TQuarvoCheckBox* box : {CBIgnoreLimits, CBIgnoreOverlapping, CBTickToSymbolCenter, CBTextAlignToTick})
+    for (TQuarvoCheckBox* box :
+         {CBIgnoreLimits, CBIgnoreOverlapping, CBTickToSymbolCenter, CBTextAlignToTick})
         connect(box, &QCheckBox::clicked, this, [this] { Changed(); });
     GrfOnSpinEdited(EDML, this, [this] { Changed(); });
 }
@@ -580,7 +580,8 @@ TYFRM_SiteplanCalculationOptions::TYFRM_SiteplanCalculationOptions(QWidget* Pare
 TYClass_SitePlanParams* TYFRM_SiteplanCalculationOptions::Params() const
 {
     TY_Quarvo* o = GetPropertyClassObject();
-    return o ? QuarvoCast<TYClass_SitePlanParams>(o->GetParentClass(TYClass_SitePlanParams::QClass)) : nullptr;
+    return o ? QuarvoCast<TYClass_SitePlanParams>(o->GetParentClass(TYClass_SitePlanParams::QClass))
+             : nullptr;
 }
 
 void TYFRM_SiteplanCalculationOptions::FillEdits()

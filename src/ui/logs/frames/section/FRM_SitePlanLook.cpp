@@ -56,7 +56,6 @@ F* SubFrameBelow(TY3PropertyFrame* Owner, QWidget* Panel, QWidget* Label, const 
     return sub;
 }
 
-
 QComboBox* FieldBox(QWidget* Parent, const char* Name, const QRect& Rect)
 {
     auto* box = new QComboBox(Parent);

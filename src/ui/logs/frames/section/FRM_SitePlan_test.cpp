@@ -350,12 +350,14 @@ TEST_F(SitePlanFrames, TheSymbolPartsStoreTenthsAndTheirFieldAndPostTheirCodes)
     ASSERT_NE(sub, nullptr);
     EXPECT_EQ(sub->y(), outline->CBColFromS->y() + outline->CBColFromS->height() + 6);
 
-    auto options = Bind<TYFRM_SiteplanCalculationOptions>(Plan->SitePlanParams()->SiteplanCalculationOptions());
+    auto options =
+        Bind<TYFRM_SiteplanCalculationOptions>(Plan->SitePlanParams()->SiteplanCalculationOptions());
     options->CBIgnoreLimits->click();
     Type(options->EDML, QStringLiteral("20"));
     EXPECT_TRUE(Plan->SitePlanParams()->CTPIgnoreLimits());
     EXPECT_EQ(Plan->SitePlanParams()->CTPMaxTickLen(), 20);
-    EXPECT_EQ(Codes(), (CodeList{GrfSitePlanChange::CalculationOptions, GrfSitePlanChange::CalculationOptions}));
+    EXPECT_EQ(Codes(),
+              (CodeList{GrfSitePlanChange::CalculationOptions, GrfSitePlanChange::CalculationOptions}));
 
     auto offsets = Bind<TYFRM_SitePlanFrame>(Frame());
     Type(offsets->EDX, QStringLiteral("-4000"));

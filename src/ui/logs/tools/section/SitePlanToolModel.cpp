@@ -150,6 +150,9 @@ bool SitePlanToolRemove(TYClass_SitePlan& Plan, const std::vector<TYClass_SitePl
             Plan.CheckRemoveSceneGraphicObjects(*o);
             finalChanged = true;
         }
+        // The property panel may show the object: its node goes first, so
+        // that the tree keeps no pointer to it.
+        o->TreeViewUI_RemoveClass();
         list->FreeI(o);
         removed = true;
     }

@@ -567,6 +567,9 @@ void TTool_CrossSection_Objects::ST1BTDeleteClick()
                 for (TYClass_SectionPoint* p : s->SectionPoints()->Points())
                     if (p->ProjectID() == o->ProjectID() && p->LocationID() == o->LocationID()) p->Unlink();
             s->CheckRemoveGraphicObjects(*o);
+            // The property panel may show the object: its node goes first,
+            // so that the tree keeps no pointer to it.
+            o->TreeViewUI_RemoveClass();
             s->SectionObjects()->FreeI(o);
             if (position != spt_none) placedRemoved = true;
         }
