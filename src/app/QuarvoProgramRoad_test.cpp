@@ -1513,6 +1513,13 @@ TEST(DISABLED_ProgramRoadChild, SitePlanFrames)
     ASSERT_NE(link->LocList->currentItem(), nullptr);
     EXPECT_EQ(link->LocList->currentItem()->text(), QStringLiteral("Demo 2"));
     ToolScreenshot(*graphics, QStringLiteral("object-frame-link"));
+    // The object manager's lookup at its failing steps: no such database,
+    // no such project in it.
+    IQuarvoObjectManagerLookup* lookup = QuarvoObjectManagerLookup();
+    ASSERT_NE(lookup, nullptr);
+    EXPECT_EQ(lookup->ProjectLocationsQuery(QStringLiteral("Nowhere"), QStringLiteral("DEMO01")), nullptr);
+    EXPECT_EQ(lookup->ProjectLocationsQuery(QStringLiteral("Demo"), QStringLiteral("NOPE01")), nullptr);
+    EXPECT_NE(lookup->ProjectLocationsQuery(QStringLiteral("Demo"), QStringLiteral("DEMO01")), nullptr);
     program.Dialogs.Answer = mrNo;
     EXPECT_TRUE(program.Errors.isEmpty()) << program.Said();
 }
