@@ -168,7 +168,9 @@ void TYFRM_SObjectFrame::ShowHint(TSObjectFrameHint Hint)
     const QString drag = GetResString(3149);
     switch (Hint) {
     case TSObjectFrameHint::Drag: PNHintLB->setText(drag); break;
-    case TSObjectFrameHint::Embedded: PNHintLB->setText(GetResString(3162) + QStringLiteral("\n\n") + drag); break;
+    case TSObjectFrameHint::Embedded:
+        PNHintLB->setText(GetResString(3162) + QStringLiteral("\n\n") + drag);
+        break;
     case TSObjectFrameHint::LayoutList:
         PNHintLB->setText(GetResString(3163) + QStringLiteral("\n\n") + GetResString(2388));
         break;
@@ -208,7 +210,8 @@ bool TYFRM_SObjectFrame::FillLocations()
         TYClass_YQResultObject* o = objects->ObjectAt(i);
         auto* item = new QListWidgetItem(o->VisName(), LocList);
         item->setData(Qt::UserRole, QVariant::fromValue(static_cast<void*>(o)));
-        if (o->PRJID().compare(project->PrjID(), Qt::CaseInsensitive) == 0 && o->LocationID() == p->LocationID())
+        if (o->PRJID().compare(project->PrjID(), Qt::CaseInsensitive) == 0 &&
+            o->LocationID() == p->LocationID())
             selected = i;
     }
     LocList->setCurrentRow(selected);
@@ -253,15 +256,17 @@ void TYFRM_SObjectFrame::LocListClick()
     } else {
         auto* o = static_cast<TYClass_YQResultObject*>(item->data(Qt::UserRole).value<void*>());
         const TYClass_ProjectParams* found =
-            TheQuery && TheQuery->QueryResult() ? TheQuery->QueryResult()->Projects()->FindProjectParams(o->PRJID())
-                                                : nullptr;
+            TheQuery && TheQuery->QueryResult()
+                ? TheQuery->QueryResult()->Projects()->FindProjectParams(o->PRJID())
+                : nullptr;
         if (!found) {
             // A location number of another project must not be bound to
             // this one: the choice is refused and the bound entry selected again.
             const QSignalBlocker block(LocList);
             int bound = -1;
             for (int i = 0; i < LocList->count(); ++i) {
-                auto* e = static_cast<TYClass_YQResultObject*>(LocList->item(i)->data(Qt::UserRole).value<void*>());
+                auto* e =
+                    static_cast<TYClass_YQResultObject*>(LocList->item(i)->data(Qt::UserRole).value<void*>());
                 if (e->PRJID().compare(p->ProjectParams()->PrjID(), Qt::CaseInsensitive) == 0 &&
                     e->LocationID() == p->LocationID())
                     bound = i;

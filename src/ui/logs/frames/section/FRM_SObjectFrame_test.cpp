@@ -51,7 +51,8 @@ protected:
             Query->QueryResult()->Objects()->AddLocationObject(QStringLiteral("DEMO01"), i,
                                                                QStringLiteral("Demo %1").arg(i));
         // An entry of a project the result does not list.
-        Query->QueryResult()->Objects()->AddLocationObject(QStringLiteral("OTHER1"), 5, QStringLiteral("Stray"));
+        Query->QueryResult()->Objects()->AddLocationObject(QStringLiteral("OTHER1"), 5,
+                                                           QStringLiteral("Stray"));
         TYClass_SObjectFrameParams* p = Params();
         p->ProjectParams()->AssignClass(project.get());
         p->SetLocationID(1);
