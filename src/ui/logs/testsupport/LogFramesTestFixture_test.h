@@ -8,10 +8,15 @@
 #include "graphics/logs/section/Quarvo_GraphicsLogsSectionClasses.h"
 #include "graphics/logs/section/TYClass_Section.h"
 #include "graphics/logs/siteplan/Quarvo_GraphicsLogsSitePlanClasses.h"
+#include "ui/framework/edits/TQuarvoSpinEdit.h"
+#include "ui/framework/frames/testsupport/FrameTestModel.h"
 #include "ui/graphics/GraphicEditorTestFixture_test.h"
 #include "ui/logs/tools/section/SectionToolSupport.h"
 
+#include <QLineEdit>
 #include <QTemporaryDir>
+
+#include <memory>
 
 #include <vector>
 
@@ -76,6 +81,41 @@ protected:
 
 private:
     TSectionReporter FOldReporter;
+};
+
+// The frames' tests: a frame bound to an object over a recording host, the
+// codes it posted, and a spin edit typed into.
+class SectionFramesFixture : public SectionFixture {
+protected:
+    using CodeList = std::vector<quint16>;
+    template <class F>
+    std::unique_ptr<F> Bind(TY_Quarvo* Object)
+    {
+        auto frame = std::make_unique<F>();
+        frame->SetPropertyClassObject(Object, &Host);
+        frame->SetupEdits();
+        return frame;
+    }
+    // The posted property changes; other events as 1000 + their kind,
+    // unless only the changes are asked for.
+    CodeList Codes(bool PropertyChangesOnly = false)
+    {
+        CodeList codes;
+        for (const RecordedFrameEvent& e : Host.Target.Flush())
+            if (e.Kind == yfn_PropertyChange)
+                codes.push_back(e.Code);
+            else if (!PropertyChangesOnly)
+                codes.push_back(quint16(1000 + e.Kind));
+        return codes;
+    }
+    // Typed by the user, as the spin edit's line reports it.
+    static void Type(TQuarvoSpinEdit* Edit, const QString& Text)
+    {
+        QLineEdit* line = Edit->findChild<QLineEdit*>();
+        line->setText(Text);
+        emit line->textEdited(Text);
+    }
+    RecordingFrameHost Host;
 };
 
 }  // namespace LogFramesTest

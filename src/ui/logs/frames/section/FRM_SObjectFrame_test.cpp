@@ -21,8 +21,6 @@ using namespace LogFramesTest;
 
 namespace {
 
-using CodeList = std::vector<quint16>;
-
 // Answers the demo project's query, or nothing (as a missing step does).
 class RecordingLookup : public IQuarvoObjectManagerLookup {
 public:
@@ -35,7 +33,7 @@ public:
     QStringList Asked;
 };
 
-class ObjectFrameLink : public SectionFixture {
+class ObjectFrameLink : public SectionFramesFixture {
 protected:
     ObjectFrameLink()
     {
@@ -62,17 +60,7 @@ protected:
     TYClass_SObjectFrameParams* Params() const { return Frame->FrameParams(); }
     std::unique_ptr<TYFRM_SObjectFrame> Bind()
     {
-        auto frame = std::make_unique<TYFRM_SObjectFrame>();
-        frame->SetPropertyClassObject(Params(), &Host);
-        frame->SetupEdits();
-        return frame;
-    }
-    CodeList Codes()
-    {
-        CodeList codes;
-        for (const RecordedFrameEvent& e : Host.Target.Flush())
-            codes.push_back(e.Kind == yfn_PropertyChange ? e.Code : quint16(1000 + e.Kind));
-        return codes;
+        return SectionFramesFixture::Bind<TYFRM_SObjectFrame>(Params());
     }
     void Choose(TYFRM_SObjectFrame& F, int Row)
     {
@@ -81,7 +69,6 @@ protected:
     }
 
     RecordingLookup Lookup;
-    RecordingFrameHost Host;
     QuarvoPtr<TYClass_SObjectFrame> Frame;
     QuarvoPtr<TYClass_YQQuery> Query;
 };

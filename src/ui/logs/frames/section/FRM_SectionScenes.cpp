@@ -64,7 +64,8 @@ void SetSpin(TQuarvoSpinEdit* Edit, double Value)
 
 // ---- The scene list --------------------------------------------------------------------------------
 
-TYFRM_SectionScenes::TYFRM_SectionScenes(QWidget* Parent) : TY3PropertyFrame(Parent)
+TYFRM_SceneSetFrame::TYFRM_SceneSetFrame(quint32 FilterRes, const char* DialogKey, QWidget* Parent)
+    : TY3PropertyFrame(Parent), FFilterRes(FilterRes), FDialogKey(QString::fromLatin1(DialogKey))
 {
     SetAlignClient(true);
     TQuarvoPanel* panel = CreateFramePanel(this, kScenesFrameWidth, 260);
@@ -76,30 +77,74 @@ TYFRM_SectionScenes::TYFRM_SectionScenes(QWidget* Parent) : TY3PropertyFrame(Par
         TYFRM_Collection::QFrameClass, panel, this, QStringLiteral("CollectionFrame"), 0, 36));
 }
 
-TYClass_SectionScenes* TYFRM_SectionScenes::Scenes() const
-{
-    return QuarvoCast<TYClass_SectionScenes>(GetPropertyClassObject());
-}
-
-void TYFRM_SectionScenes::SetPropertyClassObject(TY_Quarvo* AProperty, QObject* AParentFrameHandler)
+void TYFRM_SceneSetFrame::SetPropertyClassObject(TY_Quarvo* AProperty, QObject* AParentFrameHandler)
 {
     TY3PropertyFrame::SetPropertyClassObject(AProperty, AParentFrameHandler);
     Collection->SetPropertyClassObject(AProperty, AParentFrameHandler);
 }
 
-void TYFRM_SectionScenes::FillEdits()
+void TYFRM_SceneSetFrame::FillEdits()
 {
     Collection->SetupEdits();
 }
 
-void TYFRM_SectionScenes::BTLoadClick()
+void TYFRM_SceneSetFrame::BTLoadClick()
 {
-    if (FInSetup || !Scenes()) return;
+    if (FInSetup || !GetPropertyClassObject()) return;
     QString file;
-    if (!ExecuteOpenDialog(GetResString(kSectionScenarioFilterRes), file,
-                           QString::fromLatin1(kScenarioDialogKey)))
-        return;
+    if (!ExecuteOpenDialog(GetResString(FFilterRes), file, FDialogKey)) return;
     LoadScenesFromFile(file);
+}
+
+void TYFRM_SceneSetFrame::BTSaveClick()
+{
+    if (FInSetup || !GetPropertyClassObject()) return;
+    QString file;
+    if (!ExecuteSaveDialog(GetResString(FFilterRes).split(QLatin1Char('\n')), file, FDialogKey, false))
+        return;
+    SaveScenesToFile(file);
+}
+
+void TYFRM_SceneSetFrame::SaveScenesToFile(const QString& FileName)
+{
+    if (!GetPropertyClassObject()) return;
+    try {
+        GetPropertyClassObject()->SaveQuarvoClassToFile(FileName);
+    } catch (...) {
+        ShowErrorMessage(std::current_exception());
+    }
+}
+
+bool TYFRM_SceneSetFrame::ReadScenarioFile(const QString& FileName, TY_Quarvo& Loaded)
+{
+    try {
+        // The header is checked: another class stream or version is refused.
+        Loaded.LoadQuarvoClassFromFile(FileName, true);
+        return true;
+    } catch (...) {
+        ShowErrorMessage(std::current_exception());
+        return false;
+    }
+}
+
+void TYFRM_SceneSetFrame::ReplaceScenes(TY_Quarvo& Scenes, const TY_Quarvo& Loaded)
+{
+    Collection->SetPropertyClassObject(nullptr, FParentFrameHandler);
+    Collection->SeriesView()->clear();
+    Scenes.AssignClass(&Loaded);
+    Scenes.TreeViewUI_RefreshChildNodes(false);
+    Collection->SetPropertyClassObject(&Scenes, FParentFrameHandler);
+    Collection->SetupEdits();
+}
+
+TYFRM_SectionScenes::TYFRM_SectionScenes(QWidget* Parent)
+    : TYFRM_SceneSetFrame(kSectionScenarioFilterRes, kScenarioDialogKey, Parent)
+{
+}
+
+TYClass_SectionScenes* TYFRM_SectionScenes::Scenes() const
+{
+    return QuarvoCast<TYClass_SectionScenes>(GetPropertyClassObject());
 }
 
 bool TYFRM_SectionScenes::LoadScenesFromFile(const QString& FileName)
@@ -109,54 +154,11 @@ bool TYFRM_SectionScenes::LoadScenesFromFile(const QString& FileName)
     auto* section = QuarvoCast<TYClass_Section>(scenes->GetParentClass(TYClass_Section::QClass));
     if (!section) return false;
     QuarvoPtr<TYClass_SectionScenes> loaded = TY_Quarvo::CreateRoot<TYClass_SectionScenes>();
-    try {
-        // The header is checked: another class stream or version is refused.
-        loaded->LoadQuarvoClassFromFile(FileName, true);
-    } catch (...) {
-        QStringList lines;
-        GetQuarvoErrorLines(std::current_exception(), lines);
-        ShowMessageDlg(lines.join(QLatin1Char('\n')), GetResString(2787), mtError);
-        return false;
-    }
-    if (loaded->Count() == 0) return false;
-    // The collection editor's list holds the scenes that go: it lets go of
-    // them first, and shows the new ones afterwards.
-    Collection->SetPropertyClassObject(nullptr, FParentFrameHandler);
-    Collection->SeriesView()->clear();
-    scenes->AssignClass(loaded.get());
-    scenes->TreeViewUI_RefreshChildNodes(false);
-    Collection->SetPropertyClassObject(scenes, FParentFrameHandler);
-    Collection->SetupEdits();
+    if (!ReadScenarioFile(FileName, *loaded) || loaded->Count() == 0) return false;
+    ReplaceScenes(*scenes, *loaded);
     section->SetFullSceneUsing();
     PropertyChange(GrfSectionChange::ScenesLoaded);
     return true;
-}
-
-void TYFRM_SectionScenes::BTSaveClick()
-{
-    if (FInSetup || !Scenes()) return;
-    QString file;
-    if (!ExecuteSaveDialog(GetResString(kSectionScenarioFilterRes).split(QLatin1Char('\n')), file,
-                           QString::fromLatin1(kScenarioDialogKey), false))
-        return;
-    SaveScenesToFile(file);
-}
-
-void TYFRM_SectionScenes::SaveScenesToFile(const QString& FileName)
-{
-    if (!Scenes()) return;
-    try {
-        Scenes()->SaveQuarvoClassToFile(FileName);
-    } catch (...) {
-        QStringList lines;
-        GetQuarvoErrorLines(std::current_exception(), lines);
-        ShowMessageDlg(lines.join(QLatin1Char('\n')), GetResString(2787), mtError);
-    }
-}
-
-void TYFRM_SectionScenes::SetHelpCtrlClassMode(quint8 HelpCtrlClassMode)
-{
-    TY3PropertyFrame::SetHelpCtrlClassMode(HelpCtrlClassMode);
 }
 
 // ---- One scene -------------------------------------------------------------------------------------

@@ -28,20 +28,20 @@ class TYClass_SectionScene;
 class TYClass_SectionScenes;
 class TYFRM_Collection;
 
-class TYFRM_SectionScenes : public TY3PropertyFrame {
+// A scene list with its scenario files: the load and save buttons above the
+// collection editor. Each kind reads its own files and replaces its scenes.
+class TYFRM_SceneSetFrame : public TY3PropertyFrame {
     Q_OBJECT
-    QUARVO_FRAME(TYFRM_SectionScenes)
 public:
-    explicit TYFRM_SectionScenes(QWidget* Parent = nullptr);
+    TYFRM_SceneSetFrame(quint32 FilterRes, const char* DialogKey, QWidget* Parent);
     void SetPropertyClassObject(TY_Quarvo* AProperty, QObject* AParentFrameHandler) override;
-    void SetHelpCtrlClassMode(quint8 HelpCtrlClassMode) override;
 
     void BTLoadClick();
     void BTSaveClick();
     // Behind the file dialogs. A file that cannot be read, or whose header
-    // is not a scene set's, shows its message; a set without scenes changes
-    // nothing. True when the scenes were replaced.
-    bool LoadScenesFromFile(const QString& FileName);
+    // is not the scene set's, shows its message; a set without scenes
+    // changes nothing. True when the scenes were replaced.
+    virtual bool LoadScenesFromFile(const QString& FileName) = 0;
     void SaveScenesToFile(const QString& FileName);
 
     TQuarvoSpeedButton *BTLoad, *BTSave;
@@ -49,6 +49,24 @@ public:
 
 protected:
     void FillEdits() override;
+    // Reads the file into Loaded (its header checked); false after telling
+    // why it could not.
+    bool ReadScenarioFile(const QString& FileName, TY_Quarvo& Loaded);
+    // Scenes takes Loaded's scenes: the collection editor lets go of its list
+    // (its items name the scenes that go) and shows the new ones after.
+    void ReplaceScenes(TY_Quarvo& Scenes, const TY_Quarvo& Loaded);
+
+private:
+    quint32 FFilterRes;
+    QString FDialogKey;
+};
+
+class TYFRM_SectionScenes : public TYFRM_SceneSetFrame {
+    Q_OBJECT
+    QUARVO_FRAME(TYFRM_SectionScenes)
+public:
+    explicit TYFRM_SectionScenes(QWidget* Parent = nullptr);
+    bool LoadScenesFromFile(const QString& FileName) override;
 
 private:
     TYClass_SectionScenes* Scenes() const;

@@ -23,31 +23,8 @@ using namespace LogFramesTest;
 
 namespace {
 
-using CodeList = std::vector<quint16>;
-
-class SceneFrames : public SectionFixture {
+class SceneFrames : public SectionFramesFixture {
 protected:
-    template <class F>
-    std::unique_ptr<F> Bind(TY_Quarvo* Object)
-    {
-        auto frame = std::make_unique<F>();
-        frame->SetPropertyClassObject(Object, &Host);
-        frame->SetupEdits();
-        return frame;
-    }
-    CodeList Codes()
-    {
-        CodeList codes;
-        for (const RecordedFrameEvent& e : Host.Target.Flush())
-            if (e.Kind == yfn_PropertyChange) codes.push_back(e.Code);
-        return codes;
-    }
-    static void Type(TQuarvoSpinEdit* Edit, const QString& Text)
-    {
-        QLineEdit* line = Edit->findChild<QLineEdit*>();
-        line->setText(Text);
-        emit line->textEdited(Text);
-    }
     QStringList SceneNames() const
     {
         QStringList names;
@@ -55,7 +32,6 @@ protected:
             names << QuarvoCast<TYClass_SectionScene>(Section->SectionScenes()->At(i))->SceneName();
         return names;
     }
-    RecordingFrameHost Host;
 };
 
 TEST_F(SceneFrames, AScenarioFileReplacesEveryScene)
@@ -75,12 +51,12 @@ TEST_F(SceneFrames, AScenarioFileReplacesEveryScene)
     Bind<TYFRM_SectionScenes>(other->SectionScenes())->SaveScenesToFile(empty);
 
     auto frame = Bind<TYFRM_SectionScenes>(Section->SectionScenes());
-    EXPECT_EQ(Codes(), CodeList{});
+    EXPECT_EQ(Codes(true), CodeList{});
     const QStringList before = SceneNames();
     ASSERT_GT(before.size(), 0);
     EXPECT_FALSE(frame->LoadScenesFromFile(empty));
     EXPECT_EQ(SceneNames(), before);
-    EXPECT_EQ(Codes(), CodeList{});
+    EXPECT_EQ(Codes(true), CodeList{});
     ASSERT_TRUE(frame->LoadScenesFromFile(file));
     EXPECT_EQ(SceneNames(), (QStringList{QStringLiteral("Log"), QStringLiteral("Name")}));
     for (const TYClass_SectionObject* o : {a, b})
@@ -88,7 +64,7 @@ TEST_F(SceneFrames, AScenarioFileReplacesEveryScene)
             EXPECT_TRUE(
                 o->SceneIDs()->HasID(QuarvoCast<TYClass_SectionScene>(Section->SectionScenes()->At(i))->ID()))
                 << o->LongName().toStdString() << i;
-    EXPECT_EQ(Codes(), CodeList{GrfSectionChange::ScenesLoaded});
+    EXPECT_EQ(Codes(true), CodeList{GrfSectionChange::ScenesLoaded});
 }
 
 TEST_F(SceneFrames, AScenarioFileOfAnotherKindOrVersionIsRefused)
@@ -121,7 +97,7 @@ TEST_F(SceneFrames, AScenarioFileOfAnotherKindOrVersionIsRefused)
         EXPECT_FALSE(frame->LoadScenesFromFile(bad)) << c.Name;
         EXPECT_EQ(SceneNames(), before) << c.Name;
         EXPECT_EQ(Dialogs.Shown.size(), 1) << c.Name;
-        EXPECT_EQ(Codes(), CodeList{}) << c.Name;
+        EXPECT_EQ(Codes(true), CodeList{}) << c.Name;
     }
 }
 
@@ -130,7 +106,7 @@ TEST_F(SceneFrames, SceneLengthsStayWithinTheirSixteenBits)
     TYClass_SectionScene* scene =
         Section->SectionScenes()->AddScene(QStringLiteral("Text"), YLOT_DrawVarText, ssot_user);
     auto frame = Bind<TYFRM_SectionScene>(scene);
-    EXPECT_EQ(Codes(), CodeList{});
+    EXPECT_EQ(Codes(true), CodeList{});
     const struct {
         TQuarvoSpinEdit* Edit;
         const char* Text;
@@ -147,7 +123,7 @@ TEST_F(SceneFrames, SceneLengthsStayWithinTheirSixteenBits)
     for (const auto& c : cases) {
         Type(c.Edit, QString::fromLatin1(c.Text));
         EXPECT_EQ(c.Stored(), c.Expected) << c.Text;
-        EXPECT_EQ(Codes(), CodeList{GrfSectionChange::DimensionChanged}) << c.Text;
+        EXPECT_EQ(Codes(true), CodeList{GrfSectionChange::DimensionChanged}) << c.Text;
     }
     scene->SetOffsetX(25);
     frame->SetupEdits();
@@ -160,10 +136,10 @@ TEST_F(SceneFrames, SceneLengthsStayWithinTheirSixteenBits)
     frame->RBWideUser->click();
     EXPECT_EQ(scene->UserWide(), TYClass_SectionScene::DefaultUserWide);
     EXPECT_TRUE(frame->EDWideUser->isEnabled());
-    EXPECT_EQ(Codes(), CodeList{GrfSectionChange::DimensionChanged});
+    EXPECT_EQ(Codes(true), CodeList{GrfSectionChange::DimensionChanged});
     frame->RBObjectsLeft->click();
     EXPECT_EQ(scene->SceneObjectsType(), ssot_left);
-    EXPECT_EQ(Codes(), CodeList{GrfSectionChange::SceneObjectsChanged});
+    EXPECT_EQ(Codes(true), CodeList{GrfSectionChange::SceneObjectsChanged});
 }
 
 TEST(SectionSceneEnabling, TheKindDecidesWidthHeightAndOffset)
@@ -213,22 +189,22 @@ TEST_F(SceneFrames, TheHorizontalScaleShowsItsUnitOnly)
     g->SectionEPSG = 25832;
     g->SetDivisions(4);
     auto frame = Bind<TYFRM_SectionHorScaleGraphic>(g);
-    EXPECT_EQ(Codes(), CodeList{});
+    EXPECT_EQ(Codes(true), CodeList{});
     EXPECT_EQ(frame->LBAuto->text(), QStringLiteral("EPSG: 25832"));
     EXPECT_FALSE(frame->RBUnitAuto->isEnabled());
     EXPECT_FALSE(frame->EDUnit->isEnabled());
     Type(frame->EDTickL, QStringLiteral("2.5"));
     EXPECT_EQ(g->TickLength(), 20);
-    EXPECT_EQ(Codes(), CodeList{234});
+    EXPECT_EQ(Codes(true), CodeList{234});
     frame->RBDiv2->click();
     EXPECT_EQ(g->Divisions(), 2);
-    EXPECT_EQ(Codes(), CodeList{234});
+    EXPECT_EQ(Codes(true), CodeList{234});
     // The scene's own frame edits the start through the scale's position.
     auto special = Bind<TYFRM_SectionSceneHorScale>(scene);
-    EXPECT_EQ(Codes(), CodeList{});
+    EXPECT_EQ(Codes(true), CodeList{});
     Type(special->EdStart, QStringLiteral("-1.5"));
     EXPECT_EQ(scale->SectionHorScalePosition()->StartOffsetX(), -15);
-    EXPECT_EQ(Codes(), CodeList{234});
+    EXPECT_EQ(Codes(true), CodeList{234});
 }
 
 TEST_F(SceneFrames, TheElevationOptionsEditTheSectionsParameters)
@@ -236,19 +212,19 @@ TEST_F(SceneFrames, TheElevationOptionsEditTheSectionsParameters)
     TYClass_SectionParams* p = Section->SectionParams();
     p->SetCutAbsolute(false);
     auto frame = Bind<TYFRM_SectionElevationOptions>(p->SectionElevationOptions());
-    EXPECT_EQ(Codes(), CodeList{});
+    EXPECT_EQ(Codes(true), CodeList{});
     EXPECT_EQ(frame->NNFields->count(), 1);
     EXPECT_FALSE(frame->EDCut->isEnabled());
     frame->CBCut->click();
     EXPECT_TRUE(p->CutAbsolute());
     EXPECT_TRUE(frame->EDCut->isEnabled());
-    EXPECT_EQ(Codes(), CodeList{GrfSectionChange::ScenesChanged});
+    EXPECT_EQ(Codes(true), CodeList{GrfSectionChange::ScenesChanged});
     Type(frame->EDCut, QStringLiteral("-12.5"));
     EXPECT_EQ(p->CutAbsoluteValue(), -12.5);
-    EXPECT_EQ(Codes(), CodeList{GrfSectionChange::ScenesChanged});
+    EXPECT_EQ(Codes(true), CodeList{GrfSectionChange::ScenesChanged});
     frame->CBAngle->setText(QStringLiteral("  NEIGUNG "));
     EXPECT_EQ(p->ScaleParams()->AngleField(), QStringLiteral("NEIGUNG"));
-    EXPECT_EQ(Codes(), CodeList{GrfSectionChange::ScenesChanged});
+    EXPECT_EQ(Codes(true), CodeList{GrfSectionChange::ScenesChanged});
 }
 
 }  // namespace
@@ -303,10 +279,10 @@ TEST_F(SceneFrames, NoFramesSetUpPostsACode)
         frame->SetupEdits();
         frame->RefreshPropertyFrameData(0);
         frame->RefreshPropertyFrameData(8);
-        EXPECT_EQ(Codes(), CodeList{}) << c.Name;
+        EXPECT_EQ(Codes(true), CodeList{}) << c.Name;
         // The help mode shows demonstration values, posting nothing either.
         frame->SetHelpCtrlClassMode(1);
-        EXPECT_EQ(Codes(), CodeList{}) << c.Name;
+        EXPECT_EQ(Codes(true), CodeList{}) << c.Name;
     }
 }
 

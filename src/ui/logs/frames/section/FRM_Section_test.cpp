@@ -19,33 +19,8 @@ using namespace LogFramesTest;
 
 namespace {
 
-using CodeList = std::vector<quint16>;
-
-class SectionFrames : public SectionFixture {
+class SectionFrames : public SectionFramesFixture {
 protected:
-    template <class F>
-    std::unique_ptr<F> Bind(TY_Quarvo* Object)
-    {
-        auto frame = std::make_unique<F>();
-        frame->SetPropertyClassObject(Object, &Host);
-        frame->SetupEdits();
-        return frame;
-    }
-    CodeList Codes()
-    {
-        CodeList codes;
-        for (const RecordedFrameEvent& e : Host.Target.Flush())
-            codes.push_back(e.Kind == yfn_PropertyChange ? e.Code : quint16(1000 + e.Kind));
-        return codes;
-    }
-    // Typed by the user, as the spin edit's line reports it.
-    static void Type(TQuarvoSpinEdit* Edit, const QString& Text)
-    {
-        QLineEdit* line = Edit->findChild<QLineEdit*>();
-        line->setText(Text);
-        emit line->textEdited(Text);
-    }
-    RecordingFrameHost Host;
 };
 
 TEST_F(SectionFrames, ParametersShowScalesAndPositionAndPostOnlyForEdits)

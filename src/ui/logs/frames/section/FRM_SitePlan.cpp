@@ -385,41 +385,14 @@ void TYFRM_SitePlanParams::SetHelpCtrlClassMode(quint8 HelpCtrlClassMode)
 
 // ---- The scene list --------------------------------------------------------------------------------
 
-TYFRM_SiteplanScenes::TYFRM_SiteplanScenes(QWidget* Parent) : TY3PropertyFrame(Parent)
+TYFRM_SiteplanScenes::TYFRM_SiteplanScenes(QWidget* Parent)
+    : TYFRM_SceneSetFrame(kSitePlanScenarioFilterRes, "SiteplanScenes", Parent)
 {
-    SetAlignClient(true);
-    TQuarvoPanel* panel = CreateFramePanel(this, kFrameWidth, 260);
-    BTLoad = GrfSpeedButton(panel, "BTLoad", 8, 6, 46, 1323, [this] { BTLoadClick(); });
-    GrfLabel(panel, "LBLoad", 36, 10, 100, GetResString(1323));
-    BTSave = GrfSpeedButton(panel, "BTSave", 150, 6, 43, 1374, [this] { BTSaveClick(); });
-    GrfLabel(panel, "LBSave", 178, 10, 100, GetResString(1374));
-    Collection = static_cast<TYFRM_Collection*>(CreatePropertySubFrame(
-        TYFRM_Collection::QFrameClass, panel, this, QStringLiteral("CollectionFrame"), 0, 36));
 }
 
 TYClass_SitePlanScenes* TYFRM_SiteplanScenes::Scenes() const
 {
     return QuarvoCast<TYClass_SitePlanScenes>(GetPropertyClassObject());
-}
-
-void TYFRM_SiteplanScenes::SetPropertyClassObject(TY_Quarvo* AProperty, QObject* AParentFrameHandler)
-{
-    TY3PropertyFrame::SetPropertyClassObject(AProperty, AParentFrameHandler);
-    Collection->SetPropertyClassObject(AProperty, AParentFrameHandler);
-}
-
-void TYFRM_SiteplanScenes::FillEdits()
-{
-    Collection->SetupEdits();
-}
-
-void TYFRM_SiteplanScenes::BTLoadClick()
-{
-    if (FInSetup || !Scenes()) return;
-    QString file;
-    if (!ExecuteOpenDialog(GetResString(kSitePlanScenarioFilterRes), file, QStringLiteral("SiteplanScenes")))
-        return;
-    LoadScenesFromFile(file);
 }
 
 bool TYFRM_SiteplanScenes::LoadScenesFromFile(const QString& FileName)
@@ -429,50 +402,19 @@ bool TYFRM_SiteplanScenes::LoadScenesFromFile(const QString& FileName)
     auto* plan = QuarvoCast<TYClass_SitePlan>(scenes->GetParentClass(TYClass_SitePlan::QClass));
     if (!plan) return false;
     QuarvoPtr<TYClass_SitePlanScenes> loaded;
-    try {
-        // Only the file's scenes, none of a new set's defaults; the header
-        // is checked: another class stream or version is refused.
+    {
         const TSitePlanScenesAsStored asStored;
         loaded = TY_Quarvo::CreateRoot<TYClass_SitePlanScenes>();
-        loaded->LoadQuarvoClassFromFile(FileName, true);
-    } catch (...) {
-        ShowErrorMessage(std::current_exception());
-        return false;
+        if (!ReadScenarioFile(FileName, *loaded)) return false;
     }
     if (loaded->Count() == 0) return false;
-    // The elements and layers of the scenes that go leave the page first;
-    // the collection editor lets go of them before they are replaced.
+    // The elements and layers of the scenes that go leave the page first.
     plan->BeforeDelete();
-    Collection->SetPropertyClassObject(nullptr, FParentFrameHandler);
-    Collection->SeriesView()->clear();
-    scenes->AssignClass(loaded.get());
+    ReplaceScenes(*scenes, *loaded);
     plan->ResetLayerIDs();
-    scenes->TreeViewUI_RefreshChildNodes(false);
-    Collection->SetPropertyClassObject(scenes, FParentFrameHandler);
-    Collection->SetupEdits();
     plan->CheckSitePlanLayers(nullptr);
     PropertyChange(GrfSitePlanChange::ScenesAddedOrDeleted);
     return true;
-}
-
-void TYFRM_SiteplanScenes::BTSaveClick()
-{
-    if (FInSetup || !Scenes()) return;
-    QString file;
-    if (!ExecuteSaveDialog(GetResString(kSitePlanScenarioFilterRes).split(QLatin1Char('\n')), file,
-                           QStringLiteral("SiteplanScenes"), false))
-        return;
-    SaveScenesToFile(file);
-}
-
-void TYFRM_SiteplanScenes::SaveScenesToFile(const QString& FileName)
-{
-    if (!Scenes()) return;
-    try {
-        Scenes()->SaveQuarvoClassToFile(FileName);
-    } catch (...) {
-        ShowErrorMessage(std::current_exception());
-    }
 }
 
 // ---- One scene -------------------------------------------------------------------------------------

@@ -7,6 +7,7 @@
 #pragma once
 
 #include "ui/framework/frames/Y3BFrame.h"
+#include "ui/logs/frames/section/FRM_SectionScenes.h"
 
 class QLabel;
 class QLineEdit;
@@ -94,26 +95,14 @@ private:
     void ShowSizeOption();
 };
 
-class TYFRM_SiteplanScenes : public TY3PropertyFrame {
+class TYFRM_SiteplanScenes : public TYFRM_SceneSetFrame {
     Q_OBJECT
     QUARVO_FRAME(TYFRM_SiteplanScenes)
 public:
     explicit TYFRM_SiteplanScenes(QWidget* Parent = nullptr);
-    void SetPropertyClassObject(TY_Quarvo* AProperty, QObject* AParentFrameHandler) override;
-
-    void BTLoadClick();
-    void BTSaveClick();
-    // Behind the file dialogs. A file that cannot be read or whose header is
-    // not a site-plan scene set's shows its message; a set without scenes
-    // changes nothing. True when the scenes were replaced.
-    bool LoadScenesFromFile(const QString& FileName);
-    void SaveScenesToFile(const QString& FileName);
-
-    TQuarvoSpeedButton *BTLoad, *BTSave;
-    TYFRM_Collection* Collection = nullptr;  // owned through the frame
-
-protected:
-    void FillEdits() override;
+    // A file without scenes changes nothing (it is read as stored, without
+    // a new set's default scenes).
+    bool LoadScenesFromFile(const QString& FileName) override;
 
 private:
     TYClass_SitePlanScenes* Scenes() const;

@@ -33,36 +33,12 @@ using namespace LogFramesTest;
 
 namespace {
 
-using CodeList = std::vector<quint16>;
-
-class SitePlanFrames : public SectionFixture {
+class SitePlanFrames : public SectionFramesFixture {
 protected:
     SitePlanFrames()
     {
         Plan = TY_Quarvo::CreateRoot<TYClass_SitePlan>();
         Plan->SetSitePlanName(QStringLiteral("Plan"));
-    }
-    template <class F>
-    std::unique_ptr<F> Bind(TY_Quarvo* Object)
-    {
-        auto frame = std::make_unique<F>();
-        frame->SetPropertyClassObject(Object, &Host);
-        frame->SetupEdits();
-        return frame;
-    }
-    CodeList Codes()
-    {
-        CodeList codes;
-        for (const RecordedFrameEvent& e : Host.Target.Flush())
-            codes.push_back(e.Kind == yfn_PropertyChange ? e.Code : quint16(1000 + e.Kind));
-        return codes;
-    }
-    // Typed by the user, as the spin edit's line reports it.
-    static void Type(TQuarvoSpinEdit* Edit, const QString& Text)
-    {
-        QLineEdit* line = Edit->findChild<QLineEdit*>();
-        line->setText(Text);
-        emit line->textEdited(Text);
     }
     TYClass_SitePlanScene* SceneOf(TYL_OType Kind) const
     {
@@ -76,7 +52,6 @@ protected:
         return QuarvoCast<TYClass_SitePlanSymbol>(SceneOf(YLOT_DrawSymbol)->SceneObject());
     }
 
-    RecordingFrameHost Host;
     QuarvoPtr<TYClass_SitePlan> Plan;
 };
 
