@@ -1,5 +1,6 @@
 #include "graphics/reports/Quarvo_ReportGrid.h"
 
+#include "graphics/document/elements/TYClass_YLLink.h"
 #include "graphics/reports/TYClass_YReport.h"
 
 #include <algorithm>
@@ -38,9 +39,24 @@ TQuarvoReportCellDesign::TQuarvoReportCellDesign(const TQuarvoReportCellDesign& 
 
 TQuarvoReportCellDesign::~TQuarvoReportCellDesign() = default;
 
+TQuarvoReportCellLinkParams::TQuarvoReportCellLinkParams()
+    : FParams(TY_Quarvo::CreateRoot<TYClass_YLLinkParams>())
+{
+}
+
+TQuarvoReportCellLinkParams::TQuarvoReportCellLinkParams(const TQuarvoReportCellLinkParams& Other)
+    : FParams(TY_Quarvo::CreateRoot<TYClass_YLLinkParams>())
+{
+    FParams->AssignClass(Other.FParams.get());
+}
+
+TQuarvoReportCellLinkParams::~TQuarvoReportCellLinkParams() = default;
+
 TQuarvoReportCell::TQuarvoReportCell(const TQuarvoReportCell& Other)
     : CellType(Other.CellType), CellText(Other.CellText), CellDocumentName(Other.CellDocumentName),
       CellDesign(Other.CellDesign ? std::make_unique<TQuarvoReportCellDesign>(*Other.CellDesign) : nullptr),
+      GLLinkParams(Other.GLLinkParams ? std::make_unique<TQuarvoReportCellLinkParams>(*Other.GLLinkParams)
+                                      : nullptr),
       HasTrueLink(Other.HasTrueLink), TrueLinkColor(Other.TrueLinkColor), LaborCellFlag(Other.LaborCellFlag),
       RepeatDynCaption(Other.RepeatDynCaption)
 {
@@ -59,6 +75,12 @@ TQuarvoReportCellDesign& TQuarvoReportCell::CellDesignNeeded()
 {
     if (!CellDesign) CellDesign = std::make_unique<TQuarvoReportCellDesign>();
     return *CellDesign;
+}
+
+TYClass_YLLinkParams& TQuarvoReportCell::GLLinkParamsNeeded()
+{
+    if (!GLLinkParams) GLLinkParams = std::make_unique<TQuarvoReportCellLinkParams>();
+    return GLLinkParams->Params();
 }
 
 void TQuarvoReportCell::GetDocumentLink(QString& AKind, QString& AName) const

@@ -49,6 +49,7 @@ TYReportCellType JoinedCellType(TYReportCellType Type);
 TYReportCellType ClosedCellType(TYReportCellType Type);
 
 class TYClass_GraphicCellDesign;
+class TYClass_YLLinkParams;
 
 // The design of one cell (its width, font and background), made only for
 // the cells that have one; a copy of a cell copies its design.
@@ -63,12 +64,26 @@ private:
     QuarvoPtr<TYClass_GraphicCellDesign> FDesign;
 };
 
+// The portal link parameters of one cell, made only for the cells whose
+// column's link condition held; a copy of a cell copies them.
+struct TQuarvoReportCellLinkParams {
+    TQuarvoReportCellLinkParams();
+    TQuarvoReportCellLinkParams(const TQuarvoReportCellLinkParams& Other);
+    TQuarvoReportCellLinkParams& operator=(const TQuarvoReportCellLinkParams&) = delete;
+    ~TQuarvoReportCellLinkParams();
+    TYClass_YLLinkParams& Params() const { return *FParams; }
+
+private:
+    QuarvoPtr<TYClass_YLLinkParams> FParams;
+};
+
 struct TQuarvoReportCell {
     TYReportCellType CellType = rpct_Simple;
     QString CellText;
     QString CellDocumentName;
     // Made on demand only.
     std::unique_ptr<TQuarvoReportCellDesign> CellDesign;
+    std::unique_ptr<TQuarvoReportCellLinkParams> GLLinkParams;
     // Run-time fields.
     bool HasTrueLink = false;
     qint32 TrueLinkColor = 0;
@@ -83,6 +98,8 @@ struct TQuarvoReportCell {
     TQuarvoReportCell& operator=(TQuarvoReportCell&&) noexcept = default;
 
     TQuarvoReportCellDesign& CellDesignNeeded();
+    TYClass_YLLinkParams& GLLinkParamsNeeded();
+    void RemoveGLLinkParams() { GLLinkParams.reset(); }
     bool IsDynCaption() const
     {
         return LaborCellFlag == grcf_ReportLaborDynCaptionFixed ||

@@ -18,6 +18,14 @@ QUARVO_CLASS_IMPL(TYClass_YReport)
 QUARVO_ITEMS_IMPL(TYClass_YReport)
 QUARVO_CLASS_IMPL(TYClass_YReportHeader)
 QUARVO_ITEMS_IMPL(TYClass_YReportHeader)
+QUARVO_CLASS_IMPL(TYClass_YReportLine)
+QUARVO_ITEMS_IMPL(TYClass_YReportLine)
+QUARVO_CLASS_IMPL(TYClass_YReportLines)
+QUARVO_ITEMS_IMPL(TYClass_YReportLines)
+QUARVO_CLASS_IMPL(TYClass_YReportColumnDefault)
+QUARVO_ITEMS_IMPL(TYClass_YReportColumnDefault)
+QUARVO_CLASS_IMPL(TYClass_YReportColumnDefaults)
+QUARVO_ITEMS_IMPL(TYClass_YReportColumnDefaults)
 
 void TYClass_GraphicCellDesign::InitProperties()
 {
@@ -38,10 +46,40 @@ void TYClass_YReportCell::InitProperties()
     InitItems(QItems);
 }
 
+void TYClass_YReportCell::InitRuntime()
+{
+    inherited::InitRuntime();
+    HasTrueLink = false;
+    TrueLinkColor = 0;
+    LaborCellFlag = grcf_ReportLaborParameterLine;
+    RepeatDynCaption = false;
+}
+
+void TYClass_YReportCell::AssignRuntime(const TY_Quarvo* Source)
+{
+    inherited::AssignRuntime(Source);
+    const auto* other = QuarvoCast<TYClass_YReportCell>(Source);
+    if (!other) return;
+    HasTrueLink = other->HasTrueLink;
+    TrueLinkColor = other->TrueLinkColor;
+    LaborCellFlag = other->LaborCellFlag;
+    RepeatDynCaption = other->RepeatDynCaption;
+    if (other->FGLLinkParams)
+        GLLinkParamsNeeded()->AssignClass(other->FGLLinkParams.get());
+    else
+        RemoveGLLinkParams();
+}
+
 TYClass_GraphicCellDesign* TYClass_YReportCell::CellDesignNeeded()
 {
     if (!CellDesign()) InitQuarvoClass<TYClass_GraphicCellDesign>(3);
     return CellDesign();
+}
+
+TYClass_YLLinkParams* TYClass_YReportCell::GLLinkParamsNeeded()
+{
+    if (!FGLLinkParams) FGLLinkParams = TY_Quarvo::CreateRoot<TYClass_YLLinkParams>();
+    return FGLLinkParams.get();
 }
 
 void TYClass_YReportCells::InitProperties()
@@ -98,6 +136,91 @@ QString TYClass_YReportHeader::GetUserClassName() const
     return GetResString(3590);
 }
 
+// ---- The drawn report's lines and column defaults ----------------------------------------------------
+
+void TYClass_YReportLine::InitProperties()
+{
+    inherited::InitProperties();
+    InitItems(QItems);
+}
+
+void TYClass_YReportLine::InitRuntime()
+{
+    inherited::InitRuntime();
+    GraphicLineHeight = 0;
+    GraphicLineWidth = 0;
+    IsNewPageLine = false;
+    IsRepeatDynCaption = false;
+    IsDynCaption = false;
+    InsertedDynCaption = false;
+    IsFooterLine = false;
+}
+
+void TYClass_YReportLine::AssignRuntime(const TY_Quarvo* Source)
+{
+    inherited::AssignRuntime(Source);
+    const auto* other = QuarvoCast<TYClass_YReportLine>(Source);
+    if (!other) return;
+    GraphicLineHeight = other->GraphicLineHeight;
+    GraphicLineWidth = other->GraphicLineWidth;
+    IsNewPageLine = other->IsNewPageLine;
+    IsRepeatDynCaption = other->IsRepeatDynCaption;
+    IsDynCaption = other->IsDynCaption;
+    IsFooterLine = other->IsFooterLine;
+}
+
+void TYClass_YReportLines::InitProperties()
+{
+    inherited::InitProperties();
+    InitItems(QItems);
+}
+
+void TYClass_YReportLines::GetCollectionClassInfo(TCollectionOptions& CollectionOptions)
+{
+    inherited::GetCollectionClassInfo(CollectionOptions);
+    SetReportCollectionOptions(CollectionOptions, TYClass_YReportLine::QClass, 0, 0);
+}
+
+TYClass_YReportLine* TYClass_YReportLines::AddLine()
+{
+    return QuarvoCast<TYClass_YReportLine>(AddClassToCollection(TYClass_YReportLine::QClass));
+}
+
+TYClass_YReportLine* TYClass_YReportLines::AddNewPageCommand()
+{
+    TYClass_YReportLine* line = AddLine();
+    if (line)
+        if (TYClass_YReportCell* cell = line->Cells()->AddCell()) cell->SetCellType(rpct_NewPage);
+    return line;
+}
+
+void TYClass_YReportColumnDefault::InitProperties()
+{
+    inherited::InitProperties();
+    InitItems(QItems);
+}
+
+void TYClass_YReportColumnDefaults::InitProperties()
+{
+    inherited::InitProperties();
+    InitItems(QItems);
+}
+
+void TYClass_YReportColumnDefaults::GetCollectionClassInfo(TCollectionOptions& CollectionOptions)
+{
+    inherited::GetCollectionClassInfo(CollectionOptions);
+    SetReportCollectionOptions(CollectionOptions, TYClass_YReportColumnDefault::QClass, 0, 0);
+}
+
+void TYClass_YReportColumnDefaults::PrepareColumnWidthDynamic()
+{
+    for (int i = 0; i < Count(); ++i)
+        if (TYClass_YReportColumnDefault* item = DefaultAt(i))
+            item->ColParams()->ColumnWidthDynamic = item->ColParams()->ColumnWidth();
+}
+
+// ---- The grid as its stored form -------------------------------------------------------------------
+
 QuarvoPtr<TYClass_YReport> ReportGridToStored(const TQuarvoReportGrid& AGrid)
 {
     auto stored = TY_Quarvo::CreateRoot<TYClass_YReport>();
@@ -110,6 +233,11 @@ QuarvoPtr<TYClass_YReport> ReportGridToStored(const TQuarvoReportGrid& AGrid)
             out->SetCellText(cell.CellText);
             out->SetCellDocumentName(cell.CellDocumentName);
             if (cell.CellDesign) out->CellDesignNeeded()->AssignClass(&cell.CellDesign->Design());
+            if (cell.GLLinkParams) out->GLLinkParamsNeeded()->AssignClass(&cell.GLLinkParams->Params());
+            out->HasTrueLink = cell.HasTrueLink;
+            out->TrueLinkColor = cell.TrueLinkColor;
+            out->LaborCellFlag = cell.LaborCellFlag;
+            out->RepeatDynCaption = cell.RepeatDynCaption;
         }
     }
     return stored;
@@ -133,6 +261,12 @@ void ReportGridFromStored(const TYClass_YReport& AStored, TQuarvoReportGrid& AGr
             cell.CellDocumentName = in->CellDocumentName();
             if (const TYClass_GraphicCellDesign* design = in->CellDesign())
                 cell.CellDesignNeeded().Design().AssignClass(design);
+            if (const TYClass_YLLinkParams* link = in->GLLinkParams())
+                cell.GLLinkParamsNeeded().AssignClass(link);
+            cell.HasTrueLink = in->HasTrueLink;
+            cell.TrueLinkColor = in->TrueLinkColor;
+            cell.LaborCellFlag = in->LaborCellFlag;
+            cell.RepeatDynCaption = in->RepeatDynCaption;
         }
     }
 }
