@@ -77,7 +77,7 @@ private:
     QuarvoPtr<TYClass_YLLinkParams> FParams;
 };
 
-struct TQuarvoReportCell {
+struct TQuarvoReportGridCell {
     TYReportCellType CellType = rpct_Simple;
     QString CellText;
     QString CellDocumentName;
@@ -90,12 +90,12 @@ struct TQuarvoReportCell {
     TYReportLaborCellFlag LaborCellFlag = grcf_ReportLaborParameterLine;
     bool RepeatDynCaption = false;
 
-    TQuarvoReportCell() = default;
-    TQuarvoReportCell(TYReportCellType AType, const QString& AText) : CellType(AType), CellText(AText) {}
-    TQuarvoReportCell(const TQuarvoReportCell& Other);
-    TQuarvoReportCell& operator=(const TQuarvoReportCell& Other);
-    TQuarvoReportCell(TQuarvoReportCell&&) noexcept = default;
-    TQuarvoReportCell& operator=(TQuarvoReportCell&&) noexcept = default;
+    TQuarvoReportGridCell() = default;
+    TQuarvoReportGridCell(TYReportCellType AType, const QString& AText) : CellType(AType), CellText(AText) {}
+    TQuarvoReportGridCell(const TQuarvoReportGridCell& Other);
+    TQuarvoReportGridCell& operator=(const TQuarvoReportGridCell& Other);
+    TQuarvoReportGridCell(TQuarvoReportGridCell&&) noexcept = default;
+    TQuarvoReportGridCell& operator=(TQuarvoReportGridCell&&) noexcept = default;
 
     TQuarvoReportCellDesign& CellDesignNeeded();
     TYClass_YLLinkParams& GLLinkParamsNeeded();
@@ -114,17 +114,17 @@ struct TQuarvoReportCell {
 class TQuarvoReportCells {
 public:
     int Count() const { return int(FCells.size()); }
-    TQuarvoReportCell* At(int Index);
-    const TQuarvoReportCell* At(int Index) const;
-    TQuarvoReportCell& AddCell();
-    TQuarvoReportCell& AddCell(TYReportCellType AType, const QString& AText);
-    TQuarvoReportCell& AddDesignCell(quint16 AWidth, const QString& AText = QString(), quint8 AHorAlign = 0,
-                                     quint8 AVerAlign = 0);
-    std::vector<TQuarvoReportCell>& Items() { return FCells; }
-    const std::vector<TQuarvoReportCell>& Items() const { return FCells; }
+    TQuarvoReportGridCell* At(int Index);
+    const TQuarvoReportGridCell* At(int Index) const;
+    TQuarvoReportGridCell& AddCell();
+    TQuarvoReportGridCell& AddCell(TYReportCellType AType, const QString& AText);
+    TQuarvoReportGridCell& AddDesignCell(quint16 AWidth, const QString& AText = QString(),
+                                         quint8 AHorAlign = 0, quint8 AVerAlign = 0);
+    std::vector<TQuarvoReportGridCell>& Items() { return FCells; }
+    const std::vector<TQuarvoReportGridCell>& Items() const { return FCells; }
 
 private:
-    std::vector<TQuarvoReportCell> FCells;
+    std::vector<TQuarvoReportGridCell> FCells;
 };
 
 // What the cleaning reads of one report column, and the one thing it sets.
@@ -166,8 +166,8 @@ public:
     TQuarvoReportCells* Column(int Index);
     const TQuarvoReportCells* Column(int Index) const;
     // Null (empty text) when either index is out of range.
-    TQuarvoReportCell* GetCell(int AColumn, int ARow);
-    const TQuarvoReportCell* GetCell(int AColumn, int ARow) const;
+    TQuarvoReportGridCell* GetCell(int AColumn, int ARow);
+    const TQuarvoReportGridCell* GetCell(int AColumn, int ARow) const;
     QString GetCellText(int AColumn, int ARow) const;
     // True without columns or when every column has as many cells as the first.
     bool IsSimpleGrid() const;

@@ -334,7 +334,7 @@ bool TYClass_ReportCol::PortalEnabled() const
     return graphic && graphic->GetPortalEnabled();
 }
 
-void TYClass_ReportCol::CalculateCellDesignAndURL(TQuarvoReportCell& ACell, TYClass_QuarvoObject* AObject,
+void TYClass_ReportCol::CalculateCellDesignAndURL(TQuarvoReportGridCell& ACell, TYClass_QuarvoObject* AObject,
                                                   bool AEmptyAsEmpty,
                                                   const TYClass_TableStructure* AStructure,
                                                   const TYClass_Record* ARecord) const
@@ -348,7 +348,7 @@ void TYClass_ReportCol::CalculateCellDesignAndURL(TQuarvoReportCell& ACell, TYCl
     CalculateCellLink(ACell, AObject, AStructure, ARecord);
 }
 
-void TYClass_ReportCol::CalculateCellLink(TQuarvoReportCell& ACell, TYClass_QuarvoObject* AObject,
+void TYClass_ReportCol::CalculateCellLink(TQuarvoReportGridCell& ACell, TYClass_QuarvoObject* AObject,
                                           const TYClass_TableStructure* AStructure,
                                           const TYClass_Record* ARecord) const
 {
@@ -384,7 +384,7 @@ void TYClass_ReportCol::CalculateCellDesignAndURL(TReportCell& ACell) const
         ACell.Design = d.CellDesignName().isEmpty() ? QString::number(design + 1) : d.CellDesignName();
     }
     if (!PortalEnabled()) return;
-    TQuarvoReportCell cell(rpct_Simple, ACell.Text);
+    TQuarvoReportGridCell cell(rpct_Simple, ACell.Text);
     const auto* structure =
         ACell.Record ? QuarvoCast<TYClass_TableStructure>(ACell.Record->GetTableStructure()) : nullptr;
     CalculateCellLink(cell, nullptr, structure, ACell.Record);
@@ -396,7 +396,7 @@ void TYClass_ReportCol::CalculateCellDesignAndURL(TReportCell& ACell) const
     }
 }
 
-void TYClass_ReportCol::CalculateCellConfidence(TQuarvoReportCell& ACell) const
+void TYClass_ReportCol::CalculateCellConfidence(TQuarvoReportGridCell& ACell) const
 {
     const TYClass_YReportCellDesigns& designs = *CellDesigns();
     for (int i = 0; i < designs.Count(); ++i)

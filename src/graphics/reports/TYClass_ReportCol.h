@@ -233,11 +233,11 @@ class TYClass_ReportCol : public TY_Quarvo, public IReportColumnDefinition {
     // that holds gives the cell its link parameters and colour. A condition
     // that cannot be evaluated does not hold. AEmptyAsEmpty is the record
     // selection's option.
-    void CalculateCellDesignAndURL(TQuarvoReportCell& ACell, TYClass_QuarvoObject* AObject,
+    void CalculateCellDesignAndURL(TQuarvoReportGridCell& ACell, TYClass_QuarvoObject* AObject,
                                    bool AEmptyAsEmpty, const TYClass_TableStructure* AStructure,
                                    const TYClass_Record* ARecord) const;
     // The first confidence design becomes the cell's design.
-    void CalculateCellConfidence(TQuarvoReportCell& ACell) const;
+    void CalculateCellConfidence(TQuarvoReportGridCell& ACell) const;
     // The "$...$" macros of the text and the record conditions, and the
     // condition links' fields when portal links are on.
     void AddQueryFieldNames(QStringList& AList) const;
@@ -251,7 +251,7 @@ class TYClass_ReportCol : public TY_Quarvo, public IReportColumnDefinition {
     // they came from (not owned) and their statistics (between
     // PrepareFootersCalculation and ReleaseFootersCalculation).
     std::vector<double> ColumnValues;
-    std::vector<TQuarvoReportCell*> ColumnValuesCells;
+    std::vector<TQuarvoReportGridCell*> ColumnValuesCells;
     std::unique_ptr<TSummaryStatisticResults> SumStatisticResults;
     bool FootersPrepared = false;
 
@@ -260,7 +260,7 @@ private:
     int MatchingDesign(const QString& AText, const TYClass_Record* ARecord, const TYClass_FieldDefs* AFields,
                        bool AEmptyAsEmpty) const;
     // The link part of CalculateCellDesignAndURL.
-    void CalculateCellLink(TQuarvoReportCell& ACell, TYClass_QuarvoObject* AObject,
+    void CalculateCellLink(TQuarvoReportGridCell& ACell, TYClass_QuarvoObject* AObject,
                            const TYClass_TableStructure* AStructure, const TYClass_Record* ARecord) const;
     QuarvoPtr<TYClass_FieldDef> FAutoColField;
 };

@@ -454,7 +454,7 @@ protected:
         return record;
     }
     // The colour of the design the cell got; 0 without one.
-    static quint32 DesignColour(const TQuarvoReportCell& ACell)
+    static quint32 DesignColour(const TQuarvoReportGridCell& ACell)
     {
         return ACell.CellDesign ? ACell.CellDesign->Design().Font()->FontColor() : 0;
     }
@@ -485,7 +485,7 @@ TEST_F(ReportColumnDesigns, TheFirstDesignThatHoldsIsCopiedIntoTheCell)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.Depth ? c.Depth : "-") + " " + c.Text);
-        TQuarvoReportCell cell(rpct_Simple, QString::fromLatin1(c.Text));
+        TQuarvoReportGridCell cell(rpct_Simple, QString::fromLatin1(c.Text));
         Column->CalculateCellDesignAndURL(cell, nullptr, false, nullptr,
                                           c.Depth ? RecordOfDepth(QString::fromLatin1(c.Depth)) : nullptr);
         EXPECT_EQ(DesignColour(cell), c.Colour);
@@ -500,11 +500,11 @@ TEST_F(ReportColumnDesigns, TheFirstDesignThatHoldsIsCopiedIntoTheCell)
     EXPECT_EQ(chartCell.URL, QString());
 
     // The confidence design: the first of its kind, whatever its condition.
-    TQuarvoReportCell confidence(rpct_Simple, "-5");
+    TQuarvoReportGridCell confidence(rpct_Simple, "-5");
     Column->CalculateCellConfidence(confidence);
     EXPECT_EQ(DesignColour(confidence), 3u);
     auto plain = TY_Quarvo::CreateRoot<TYClass_ReportCol>();
-    TQuarvoReportCell untouched(rpct_Simple, "1");
+    TQuarvoReportGridCell untouched(rpct_Simple, "1");
     plain->CalculateCellConfidence(untouched);
     EXPECT_EQ(untouched.CellDesign, nullptr);
 }
@@ -548,7 +548,7 @@ TEST_F(ReportColumnLinks, TheFirstLinkThatHoldsGivesTheCellItsParametersAndColou
         SCOPED_TRACE(std::string(c.Text) + (c.Portal ? " portal" : ""));
         Graphic->Portal = c.Portal;
         EXPECT_EQ(Column->PortalEnabled(), c.Portal);
-        TQuarvoReportCell cell(rpct_Simple, QString::fromLatin1(c.Text));
+        TQuarvoReportGridCell cell(rpct_Simple, QString::fromLatin1(c.Text));
         // An older link of the cell goes.
         cell.HasTrueLink = true;
         cell.TrueLinkColor = 5;
@@ -581,7 +581,7 @@ TEST_F(ReportColumnLinks, TheFirstLinkThatHoldsGivesTheCellItsParametersAndColou
 
 TEST_F(ReportColumns, CellLinkParametersLiveOnlyWithTheCellInMemory)
 {
-    TQuarvoReportCell cell(rpct_Simple, "a");
+    TQuarvoReportGridCell cell(rpct_Simple, "a");
     TYClass_YLLinkParams& params = cell.GLLinkParamsNeeded();
     EXPECT_EQ(&cell.GLLinkParamsNeeded(), &params) << "made once";
     params.SetURLParams("u=1");

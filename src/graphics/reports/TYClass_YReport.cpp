@@ -227,7 +227,7 @@ QuarvoPtr<TYClass_YReport> ReportGridToStored(const TQuarvoReportGrid& AGrid)
     for (int c = 0; c < AGrid.ColumnCount(); ++c) {
         auto* column = QuarvoCast<TYClass_YReportColumn>(
             stored->Columns()->AddClassToCollection(TYClass_YReportColumn::QClass));
-        for (const TQuarvoReportCell& cell : AGrid.Column(c)->Items()) {
+        for (const TQuarvoReportGridCell& cell : AGrid.Column(c)->Items()) {
             TYClass_YReportCell* out = column->Cells()->AddCell();
             out->SetCellTypeByte(quint8(cell.CellType));
             out->SetCellText(cell.CellText);
@@ -256,7 +256,7 @@ void ReportGridFromStored(const TYClass_YReport& AStored, TQuarvoReportGrid& AGr
         for (int r = 0; r < stored.Count(); ++r) {
             const TYClass_YReportCell* in = stored.CellAt(r);
             if (!in) continue;
-            TQuarvoReportCell& cell =
+            TQuarvoReportGridCell& cell =
                 cells.AddCell(ReportCellTypeFromByte(in->CellTypeByte()), in->CellText());
             cell.CellDocumentName = in->CellDocumentName();
             if (const TYClass_GraphicCellDesign* design = in->CellDesign())
