@@ -116,7 +116,8 @@ TEST_F(DemoReportGrid, TwentyDaysOfTheMeasuringPointCleanAsThePlainCleaningDoes)
     List->LoadDataGraphic(QuarvoDemoDatabaseName, QStringList{Point}, types,
                           InvIDListLoadOption(ivllo_WithoutTableStructures), QString());
     QuarvoPtr<TYClass_Table> days = TY_Quarvo::CreateRoot<TYClass_Table>();
-    ASSERT_TRUE(MakeSummaryTable(*List, Object.get(), kSummaryLocation, Point, types, nullptr, QString(), 0, *days));
+    ASSERT_TRUE(
+        MakeSummaryTable(*List, Object.get(), kSummaryLocation, Point, types, nullptr, QString(), 0, *days));
     ASSERT_GE(days->GetRecordCount(), 20);
     while (days->GetRecordCount() > 20)
         days->DeleteRecord(days->GetRecordCount() - 1);

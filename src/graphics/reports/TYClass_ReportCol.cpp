@@ -8,6 +8,7 @@
 #include "foundation/helpers/Quarvo_Macros.h"
 #include "foundation/resources/Quarvo_ResStrings.h"
 #include "graphics/document/element/TYClass_GraphicElementar.h"
+#include "graphics/reports/TYClass_ReportDataSource.h"
 #include "graphics/reports/TYClass_ReportLabor.h"
 #include "model/objects/TY_QuarvoObject.h"
 
@@ -62,6 +63,17 @@ void SetReportCollectionOptions(TCollectionOptions& AOptions, const TY_ClassInfo
     AOptions.MinItemCount = AMinCount;
 }
 
+void ForbidReportClipboardCopy(TY_Quarvo::TTY_ClipboardInfo& AInfo)
+{
+    TY_Quarvo::TClipInsertOptions kept;
+    for (int o = TY_Quarvo::tclpo_CopyClass; o <= TY_Quarvo::tclpo_CollapseElement; ++o) {
+        const auto option = TY_Quarvo::TClipInsertOption(o);
+        if (option != TY_Quarvo::tclpo_CopyClass && AInfo.ClipboardInfo.Contains(option))
+            kept.Include(option);
+    }
+    AInfo.ClipboardInfo = kept;
+}
+
 // ---- Conditional cell designs ---------------------------------------------------------------------
 
 void TYClass_YReportCellDesign::InitProperties()
@@ -70,6 +82,13 @@ void TYClass_YReportCellDesign::InitProperties()
     const TQuarvoItemsCreated created = InitItems(QItems);
     if (created.Created(4)) SetCellTextFormat(2);
     if (created.Created(6)) BackGround()->OutLine()->SetStyle(0);
+    SetHelpClassID(771);
+    Font()->SetHelpClassID(854);
+    TYClass_GraphicSign& fill = *BackGround()->GetSign();
+    fill.SetHelpClassID(842);
+    fill.SignDefs()->SetHelpClassID(844);
+    fill.Colors()->SetHelpClassID(846);
+    BackGround()->GetOutLine()->SetHelpClassID(848);
 }
 
 QString TYClass_YReportCellDesign::GetCollectionItemListBoxText() const
@@ -78,6 +97,17 @@ QString TYClass_YReportCellDesign::GetCollectionItemListBoxText() const
     const int position = parent ? parent->IndexOf(this) + 1 : 1;
     const QString name = CellDesignName().isEmpty() ? Shortened(Condition(), 15) : CellDesignName();
     return QString::number(position) + QStringLiteral(".) ") + name;
+}
+
+std::vector<TY_Quarvo*> TYClass_YReportCellDesign::TreeChildren() const
+{
+    return {Font(), BackGround()->GetSign(), BackGround()->GetOutLine()};
+}
+
+void TYClass_YReportCellDesign::TreeViewUI_CreateChildNodes()
+{
+    for (TY_Quarvo* child : TreeChildren())
+        TreeViewUI_AddChildClass(child);
 }
 
 void TYClass_YReportCellDesign::BuildCellTextParameters(TYClass_QuarvoTree* Tree) const
@@ -92,6 +122,7 @@ void TYClass_YReportCellDesigns::InitProperties()
 {
     inherited::InitProperties();
     InitItems(QItems);
+    SetHelpClassID(771);
 }
 
 QString TYClass_YReportCellDesigns::GetUserClassName() const
@@ -126,6 +157,7 @@ void TYClass_ReportColLegendText::InitProperties()
 {
     inherited::InitProperties();
     InitItems(QItems);
+    SetHelpClassID(10442);
 }
 
 QString TYClass_ReportColLegendText::GetUserClassName() const
@@ -137,6 +169,7 @@ void TYClass_ReportColHeaderText::InitProperties()
 {
     inherited::InitProperties();
     InitItems(QItems);
+    SetHelpClassID(8725);
 }
 
 QString TYClass_ReportColHeaderText::GetUserClassName() const
@@ -144,10 +177,18 @@ QString TYClass_ReportColHeaderText::GetUserClassName() const
     return GetResString(3593);
 }
 
+void TYClass_ReportColHeaderText::GetClipboardInfo(const TY_ClassInfo* ClipboardClass,
+                                                   TTY_ClipboardInfo& ClipboardInfo)
+{
+    inherited::GetClipboardInfo(ClipboardClass, ClipboardInfo);
+    ForbidReportClipboardCopy(ClipboardInfo);
+}
+
 void TYClass_ReportColContentOptions::InitProperties()
 {
     inherited::InitProperties();
     InitItems(QItems);
+    SetHelpClassID(10887);
 }
 
 QString TYClass_ReportColContentOptions::GetUserClassName() const
@@ -167,6 +208,8 @@ void TYClass_ReportColParams::InitProperties()
     if (created.Created(15)) SetAutoRowHeight(true);
     if (created.Created(16)) SetMinRowHeight(80);
     if (created.Created(18)) SetPictureType(kReportPictureTypeDocument);
+    SetHelpClassID(765);
+    PictureBarCodeOptions()->SetHelpClassID(10889);
 }
 
 QString TYClass_ReportColParams::GetUserClassName() const
@@ -189,6 +232,24 @@ void TYClass_ReportColParams::AssignRuntime(const TY_Quarvo* Source)
     TranslatedTitle = other->TranslatedTitle;
     IsEmptyColumn = other->IsEmptyColumn;
     ColumnWidthDynamic = other->ColumnWidthDynamic;
+}
+
+std::vector<TY_Quarvo*> TYClass_ReportColParams::TreeChildren()
+{
+    if (ReportColumnType() == rpcolt_Text) return {ReportColContentOptions()};
+    if (PictureType() == kReportPictureTypeBarCode) return {PictureBarCodeOptions()};
+    return {};
+}
+
+void TYClass_ReportColParams::TreeViewUI_CreateChildNodes()
+{
+    for (TY_Quarvo* child : TreeChildren())
+        TreeViewUI_AddChildClass(child);
+}
+
+bool TYClass_ReportColParams::GetTreeViewUI_NodeHasChildren() const
+{
+    return ReportColumnType() == rpcolt_Text || PictureType() == kReportPictureTypeBarCode;
 }
 
 TYClass_ReportColContentOptions* TYClass_ReportColParams::ReportColContentOptions()
@@ -216,6 +277,31 @@ void TYClass_ReportCol::InitProperties()
 {
     inherited::InitProperties();
     InitItems(QItems);
+    SetHelpClassID(763);
+    Font()->SetHelpClassID(767);
+    CellDesigns()->SetHelpClassID(769);
+}
+
+std::vector<TY_Quarvo*> TYClass_ReportCol::TreeChildren() const
+{
+    std::vector<TY_Quarvo*> children;
+    if (!Compare_HasCompareInfo()) children.push_back(ColParams()->ReportColHeaderText());
+    children.push_back(ColParams());
+    if (!IsPictureColumn()) {
+        children.push_back(Font());
+        children.push_back(CellDesigns());
+        // A column on its own is one of a basic report, the default kind.
+        const IQuarvoReportDataSourceOwner* report = ParentSupports<IQuarvoReportDataSourceOwner>();
+        if (!report || report->ReportIsBasic()) children.push_back(ReportColLegendText());
+    }
+    if (PortalEnabled()) children.push_back(ConditionLinks());
+    return children;
+}
+
+void TYClass_ReportCol::TreeViewUI_CreateChildNodes()
+{
+    for (TY_Quarvo* child : TreeChildren())
+        TreeViewUI_AddChildClass(child);
 }
 
 void TYClass_ReportCol::AfterCreateOrLoad()
@@ -431,6 +517,11 @@ void TYClass_ReportCols::AfterCreateOrLoad()
 QString TYClass_ReportCols::GetUserClassName() const
 {
     return GetResString(3224);
+}
+
+QString TYClass_ReportCol::GetClipboardName() const
+{
+    return GetResString(3596);
 }
 
 void TYClass_ReportCols::GetCollectionClassInfo(TCollectionOptions& CollectionOptions)

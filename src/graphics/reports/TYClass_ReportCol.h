@@ -13,6 +13,7 @@
 #include "graphics/basic/TYClass_TextOut.h"
 #include "graphics/charts/mesdata/Quarvo_ReportColumn.h"
 #include "graphics/document/elements/TYClass_YLConditionLinks.h"
+#include "graphics/reports/IQuarvoReportColParams.h"
 #include "graphics/reports/Quarvo_ReportGrid.h"
 
 #include "data/tables/TYClass_FieldDef.h"
@@ -34,6 +35,8 @@ enum TReportColumnType : quint8 { rpcolt_Text = 0, rpcolt_Picture = 1 };
 // hint text and a minimum count.
 void SetReportCollectionOptions(TCollectionOptions& AOptions, const TY_ClassInfo& AItemClass, quint16 AHint,
                                 quint16 AMinCount);
+// The clipboard's answer of a node that is never copied on its own.
+void ForbidReportClipboardCopy(TY_Quarvo::TTY_ClipboardInfo& AInfo);
 
 enum Tcdtype : quint8 { tcd_recordcondition = 0, tcd_resultcondition = 1, tcd_ConfidenceCondition = 2 };
 
@@ -55,6 +58,10 @@ class TYClass_YReportCellDesign : public TY_Quarvo {
     QString GetCollectionItemListBoxText() const override;
     qint32 GetImageIndex() const override { return 142; }
     quint16 GetClassChangeMsg() const override { return 203; }
+    // Its font, fill sign and outline.
+    std::vector<TY_Quarvo*> TreeChildren() const;
+    void TreeViewUI_CreateChildNodes() override;
+    bool GetTreeViewUI_NodeHasChildren() const override { return true; }
     // "Calculated parameters" (CALCPARS) with "Cell contents" (%CELLTEXT),
     // the macro a result condition names the cell text by.
     void BuildCellTextParameters(TYClass_QuarvoTree* Tree) const;
@@ -106,6 +113,11 @@ class TYClass_ReportColHeaderText : public TY_Quarvo {
     // "Column heading" (3593).
     QString GetUserClassName() const override;
     qint32 GetImageIndex() const override { return 188; }
+    void GetClipboardInfo(const TY_ClassInfo* ClipboardClass, TTY_ClipboardInfo& ClipboardInfo) override;
+    // The localized titles are declared nowhere: a reader takes the
+    // missing lists as empty.
+    TY_Quarvo* Title_LocalizeStrings() const { return GetChild(1); }
+    TY_Quarvo* TitleRTF_LocalizeStrings() const { return GetChild(2); }
 };
 
 #define TYClass_ReportColContentOptions_ITEMS(X)
@@ -155,8 +167,10 @@ class TYClass_ReportColContentOptions : public TY_Quarvo {
 
 // The picture type of a picture column that shows a document of the archive.
 constexpr quint8 kReportPictureTypeDocument = 6;
+// The picture type of a bar-code picture column.
+constexpr quint8 kReportPictureTypeBarCode = 8;
 
-class TYClass_ReportColParams : public TY_Quarvo {
+class TYClass_ReportColParams : public TY_Quarvo, public IQuarvoReportColParams {
     QUARVO_CLASS(TYClass_ReportColParams, TY_Quarvo)
     QUARVO_ITEMS(TYClass_ReportColParams)
     void InitProperties() override;
@@ -165,8 +179,13 @@ class TYClass_ReportColParams : public TY_Quarvo {
     qint32 GetImageIndex() const override { return 33; }
     quint16 GetClassChangeMsg() const override { return 203; }
     QString GetRTFText() const override { return ColumnTitleRTF(); }
+    bool ReportColUseRTFTitle() const override { return UseRTFColumnTitle(); }
     void SetRTFText(const QString& Value) override;
     void AssignRuntime(const TY_Quarvo* Source) override;
+    // The content options of a text column, the bar-code options of a bar-code picture column.
+    std::vector<TY_Quarvo*> TreeChildren();
+    void TreeViewUI_CreateChildNodes() override;
+    bool GetTreeViewUI_NodeHasChildren() const override;
 
     // The translated title once translated, else the RTF title when it is
     // used, else the plain one.
@@ -206,6 +225,14 @@ class TYClass_ReportCol : public TY_Quarvo, public IReportColumnDefinition {
     QString GetCollectionItemListBoxText() const override;
     qint32 GetImageIndex() const override { return 34; }
     quint16 GetClassChangeMsg() const override { return 203; }
+    // A column on the clipboard is a "Column" (3596).
+    QString GetClipboardName() const override;
+    // Its header text (not while compared), its parameters; for a text
+    // column its font, its conditional designs and, in a basic report, its
+    // legend text; its condition links when portal links are on.
+    std::vector<TY_Quarvo*> TreeChildren() const;
+    void TreeViewUI_CreateChildNodes() override;
+    bool GetTreeViewUI_NodeHasChildren() const override { return true; }
 
     // The cleaning's view of the column.
     TQuarvoReportColumnOptions CleaningOptions() const;

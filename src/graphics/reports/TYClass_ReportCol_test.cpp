@@ -577,6 +577,9 @@ TEST_F(ReportColumnLinks, TheFirstLinkThatHoldsGivesTheCellItsParametersAndColou
     fields.clear();
     Column->AddQueryFieldNames(fields);
     EXPECT_EQ(fields, QStringList{"DEPTH"});
+    EXPECT_NE(Column->TreeChildren().back(), Column->ConditionLinks());
+    Graphic->Portal = true;
+    EXPECT_EQ(Column->TreeChildren().back(), Column->ConditionLinks()) << "the links with the portal on";
 }
 
 TEST_F(ReportColumns, CellLinkParametersLiveOnlyWithTheCellInMemory)
@@ -739,6 +742,86 @@ TEST_F(ReportColumns, AResultConditionEditorOffersTheCellText)
     ASSERT_EQ(root->GetItems()->NodeCount(), 1);
     EXPECT_EQ(root->GetItems()->Node(0)->Text(), QStringLiteral("Cell contents   [%CELLTEXT]"));
     EXPECT_EQ(root->GetItems()->Node(0)->GetImageIndex(), 110);
+}
+
+// The configuration tree's children of each node by its kind, the help
+// topics of the nodes and the nodes the clipboard never copies.
+TEST_F(ReportColumns, TheTreeShowsTheChildrenOfEachKindWithTheirHelp)
+{
+    auto report = TY_Quarvo::CreateRoot<TYClass_Report>();
+    TYClass_ReportCol& column = *report->ReportCols()->ColumnAt(0);
+    TYClass_ReportColParams& params = *column.ColParams();
+    using Nodes = std::vector<TY_Quarvo*>;
+    EXPECT_EQ(column.TreeChildren(), (Nodes{params.ReportColHeaderText(), &params, column.Font(),
+                                            column.CellDesigns(), column.ReportColLegendText()}));
+    EXPECT_EQ(params.TreeChildren(), Nodes{params.ReportColContentOptions()});
+    report->SetReportType(grfrp_calculated);
+    report->SetCalcReportType(grfcrp_Statistic);
+    EXPECT_EQ(column.TreeChildren(),
+              (Nodes{params.ReportColHeaderText(), &params, column.Font(), column.CellDesigns()}))
+        << "the legend only in a basic report";
+    params.SetReportColumnType(rpcolt_Picture);
+    EXPECT_EQ(column.TreeChildren(), (Nodes{params.ReportColHeaderText(), &params}));
+    EXPECT_EQ(params.TreeChildren(), Nodes{});
+    EXPECT_FALSE(params.GetTreeViewUI_NodeHasChildren());
+    params.SetPictureType(kReportPictureTypeBarCode);
+    EXPECT_EQ(params.TreeChildren(), Nodes{params.PictureBarCodeOptions()});
+    EXPECT_TRUE(params.ReportColUseRTFTitle() == params.UseRTFColumnTitle());
+    params.SetUseRTFColumnTitle(true);
+    EXPECT_TRUE(static_cast<const IQuarvoReportColParams&>(params).ReportColUseRTFTitle());
+
+    auto* design = column.CellDesigns()->AddClassToCollection<TYClass_YReportCellDesign>();
+    EXPECT_EQ(design->TreeChildren(),
+              (Nodes{design->Font(), design->BackGround()->GetSign(), design->BackGround()->GetOutLine()}));
+    TYClass_YReportHeader& header = *report->ReportHeader();
+    EXPECT_EQ(header.TreeChildren(), (Nodes{header.Font(), header.Design()->GetSign(),
+                                            header.Design()->GetOutLine(), header.Lines()}));
+
+    // The data source: its selection nodes by the kind of source; none in
+    // a year-statistics report.
+    TYClass_ReportDataSource& source = *report->ReportDataSource();
+    source.SetDataSource("->SMPREP:CORE");
+    EXPECT_EQ(source.TreeChildren(),
+              (Nodes{source.ReportLineOptions(), source.PreSelection(), source.TableSelection()}));
+    source.SetDataSource("SAMPLES");
+    EXPECT_EQ(source.TreeChildren(), (Nodes{source.ReportLineOptions(), source.PreSelection()->Selectors(),
+                                            source.TableSelection()}));
+    report->SetCalcReportType(grfcrp_YearStatistic);
+    EXPECT_EQ(source.TreeChildren(), Nodes{});
+    EXPECT_FALSE(source.GetTreeViewUI_NodeHasChildren());
+
+    struct Help {
+        const TY_Quarvo* Node;
+        qint32 Topic;
+    };
+    const Help topics[] = {{&column, 763},
+                           {column.Font(), 767},
+                           {column.CellDesigns(), 769},
+                           {&params, 765},
+                           {params.PictureBarCodeOptions(), 10889},
+                           {params.ReportColHeaderText(), 8725},
+                           {params.ReportColContentOptions(), 10887},
+                           {column.ReportColLegendText(), 10442},
+                           {design, 771},
+                           {design->Font(), 854},
+                           {design->BackGround()->GetSign(), 842},
+                           {design->BackGround()->GetSign()->SignDefs(), 844},
+                           {design->BackGround()->GetSign()->Colors(), 846},
+                           {design->BackGround()->GetOutLine(), 848},
+                           {source.ReportLineOptions(), 758}};
+    for (const Help& h : topics)
+        EXPECT_EQ(h.Node->HelpClassID(), h.Topic) << h.Node->ClassType().ClassName().toStdString();
+
+    TY_Quarvo::TTY_ClipboardInfo info;
+    params.ReportColHeaderText()->GetClipboardInfo(&TYClass_ReportColHeaderText::QClass, info);
+    EXPECT_FALSE(info.ClipboardInfo.Contains(TY_Quarvo::tclpo_CopyClass));
+    source.ReportLineOptions()->GetClipboardInfo(&TYClass_ReportLineOptions::QClass, info);
+    EXPECT_FALSE(info.ClipboardInfo.Contains(TY_Quarvo::tclpo_CopyClass));
+    params.GetClipboardInfo(&TYClass_ReportColParams::QClass, info);
+    EXPECT_TRUE(info.ClipboardInfo.Contains(TY_Quarvo::tclpo_CopyClass));
+    EXPECT_EQ(column.GetClipboardName(), "Column");
+    EXPECT_EQ(params.ReportColHeaderText()->Title_LocalizeStrings(), nullptr);
+    EXPECT_EQ(params.ReportColHeaderText()->TitleRTF_LocalizeStrings(), nullptr);
 }
 
 }  // namespace

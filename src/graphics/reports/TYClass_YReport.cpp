@@ -136,6 +136,17 @@ QString TYClass_YReportHeader::GetUserClassName() const
     return GetResString(3590);
 }
 
+std::vector<TY_Quarvo*> TYClass_YReportHeader::TreeChildren() const
+{
+    return {Font(), Design()->GetSign(), Design()->GetOutLine(), Lines()};
+}
+
+void TYClass_YReportHeader::TreeViewUI_CreateChildNodes()
+{
+    for (TY_Quarvo* child : TreeChildren())
+        TreeViewUI_AddChildClass(child);
+}
+
 // ---- The drawn report's lines and column defaults ----------------------------------------------------
 
 void TYClass_YReportLine::InitProperties()

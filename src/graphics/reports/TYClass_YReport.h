@@ -122,6 +122,10 @@ class TYClass_YReportHeader : public TY_Quarvo {
     QString GetUserClassName() const override;
     qint32 GetImageIndex() const override { return 188; }
     quint16 GetClassChangeMsg() const override { return 202; }
+    // Its font, its design's sign and outline, its lines.
+    std::vector<TY_Quarvo*> TreeChildren() const;
+    void TreeViewUI_CreateChildNodes() override;
+    bool GetTreeViewUI_NodeHasChildren() const override { return true; }
 };
 
 // ---- The drawn report's lines and column defaults ----------------------------------------------------
