@@ -709,7 +709,7 @@ TEST_F(ReportColumns, FootersCalculateWithTheirOwnStatisticsAndAutomaticColumnsK
     EXPECT_EQ(column.AutoColField(), nullptr);
 }
 
-TEST_F(ReportColumns, AnOlderColumnInACyrillicFontReadsItsTextsInCodePage1251)
+TEST_F(ReportColumns, AnOlderColumnOrFooterLineInACyrillicFontReadsItsTextsInCodePage1251)
 {
     auto column = TY_Quarvo::CreateRoot<TYClass_ReportCol>();
     const QByteArray clay("\xC3\xEB\xE8\xED\xE0");
@@ -726,6 +726,15 @@ TEST_F(ReportColumns, AnOlderColumnInACyrillicFontReadsItsTextsInCodePage1251)
     EXPECT_EQ(column->ColParams()->ColumnName(), QStringLiteral("Глина"));
     EXPECT_EQ(column->ColParams()->ColumnTitle(), QStringLiteral("Глина"));
     EXPECT_EQ(column->ColParams()->ColumnTitleRTF(), "kept");
+
+    auto footerLine = TY_Quarvo::CreateRoot<TYClass_ReportFooterLine>();
+    static_cast<TY_PropertyString*>(footerLine->GetProperty(1))->SetAnsiValue(clay);
+    footerLine->Font()->SetFontCharSet(204);
+    {
+        const TStreamStringEncodingGuard older(sse_SystemAnsi);
+        footerLine->AfterCreateOrLoad();
+    }
+    EXPECT_EQ(footerLine->FooterLineName(), QStringLiteral("Глина"));
 }
 
 TEST_F(ReportColumns, AResultConditionEditorOffersTheCellText)
@@ -820,6 +829,19 @@ TEST_F(ReportColumns, TheTreeShowsTheChildrenOfEachKindWithTheirHelp)
     params.GetClipboardInfo(&TYClass_ReportColParams::QClass, info);
     EXPECT_TRUE(info.ClipboardInfo.Contains(TY_Quarvo::tclpo_CopyClass));
     EXPECT_EQ(column.GetClipboardName(), "Column");
+    // The column options show the automatic options or the hand-made columns.
+    TYClass_ReportColsDef& definition = *report->ReportColsDef();
+    EXPECT_EQ(definition.TreeChildren(), Nodes{report->ReportCols()});
+    definition.SetColumDefinitionType(rcdft_DataSource);
+    EXPECT_EQ(definition.TreeChildren(), Nodes{definition.ReportColsAutoDef()});
+    EXPECT_EQ(report->ReportCols()->Count(), 1) << "the columns stay";
+    EXPECT_EQ(TY_Quarvo::CreateRoot<TYClass_ReportColsDef>()->TreeChildren(), Nodes{});
+    EXPECT_EQ(definition.HelpClassID(), 8885);
+    EXPECT_EQ(definition.ReportColsAutoDef()->HelpClassID(), 10440);
+    auto* footerLine =
+        report->ReportBottomFooter()->FooterLines()->AddClassToCollection<TYClass_ReportFooterLine>();
+    EXPECT_EQ(footerLine->HelpClassID(), 7193);
+    EXPECT_EQ(footerLine->Font()->HelpClassID(), 7195);
     EXPECT_EQ(params.ReportColHeaderText()->Title_LocalizeStrings(), nullptr);
     EXPECT_EQ(params.ReportColHeaderText()->TitleRTF_LocalizeStrings(), nullptr);
 }
