@@ -795,6 +795,11 @@ TEST_F(ReportColumns, TheTreeShowsTheChildrenOfEachKindWithTheirHelp)
     source.SetDataSource("SAMPLES");
     EXPECT_EQ(source.TreeChildren(), (Nodes{source.ReportLineOptions(), source.PreSelection()->Selectors(),
                                             source.TableSelection()}));
+    EXPECT_EQ(source.GetFrameInfoHandler(), &source) << "no element above";
+    auto element = TY_Quarvo::CreateRoot<TYTest_RectElement>();
+    report->ParentQuarvo = element.get();
+    EXPECT_EQ(source.GetFrameInfoHandler(), element.get());
+    report->ParentQuarvo = nullptr;
     report->SetCalcReportType(grfcrp_YearStatistic);
     EXPECT_EQ(source.TreeChildren(), Nodes{});
     EXPECT_FALSE(source.GetTreeViewUI_NodeHasChildren());

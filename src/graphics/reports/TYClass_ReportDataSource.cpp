@@ -144,6 +144,14 @@ std::vector<TY_Quarvo*> TYClass_ReportDataSource::TreeChildren()
     return children;
 }
 
+TY_Quarvo* TYClass_ReportDataSource::GetFrameInfoHandler()
+{
+    if (ParentQuarvo)
+        if (auto* element = dynamic_cast<TY_Quarvo*>(ParentQuarvo->GetParentGraphicElementar()))
+            return element;
+    return this;
+}
+
 void TYClass_ReportDataSource::TreeViewUI_CreateChildNodes()
 {
     for (TY_Quarvo* child : TreeChildren())

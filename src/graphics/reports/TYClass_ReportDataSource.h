@@ -94,6 +94,8 @@ class TYClass_ReportDataSource : public TY_Quarvo {
     std::vector<TY_Quarvo*> TreeChildren();
     void TreeViewUI_CreateChildNodes() override;
     bool GetTreeViewUI_NodeHasChildren() const override { return !IsReportYearStatistic(); }
+    // The nearest graphic element above, else the data source itself.
+    TY_Quarvo* GetFrameInfoHandler() override;
 
     // The stored text, "->SMPREP:..." read as "->SMPREP".
     QString DataSource() const;
