@@ -255,7 +255,7 @@ bool TYClass_ReportColParams::GetTreeViewUI_NodeHasChildren() const
 TYClass_ReportColContentOptions* TYClass_ReportColParams::ReportColContentOptions()
 {
     if (!FReportColContentOptions)
-        FReportColContentOptions = TY_Quarvo::CreateRoot<TYClass_ReportColContentOptions>();
+        FReportColContentOptions = TY_Quarvo::CreateRuntime<TYClass_ReportColContentOptions>(this);
     return FReportColContentOptions.get();
 }
 

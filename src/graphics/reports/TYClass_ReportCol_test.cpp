@@ -795,6 +795,9 @@ TEST_F(ReportColumns, TheTreeShowsTheChildrenOfEachKindWithTheirHelp)
     source.SetDataSource("SAMPLES");
     EXPECT_EQ(source.TreeChildren(), (Nodes{source.ReportLineOptions(), source.PreSelection()->Selectors(),
                                             source.TableSelection()}));
+    // The run-time nodes know whose options they edit.
+    EXPECT_EQ(source.ReportLineOptions()->ParentQuarvo, &source);
+    EXPECT_EQ(params.ReportColContentOptions()->ParentQuarvo, &params);
     EXPECT_EQ(source.GetFrameInfoHandler(), &source) << "no element above";
     auto element = TY_Quarvo::CreateRoot<TYTest_RectElement>();
     report->ParentQuarvo = element.get();

@@ -160,6 +160,6 @@ void TYClass_ReportDataSource::TreeViewUI_CreateChildNodes()
 
 TYClass_ReportLineOptions* TYClass_ReportDataSource::ReportLineOptions()
 {
-    if (!FReportLineOptions) FReportLineOptions = TY_Quarvo::CreateRoot<TYClass_ReportLineOptions>();
+    if (!FReportLineOptions) FReportLineOptions = TY_Quarvo::CreateRuntime<TYClass_ReportLineOptions>(this);
     return FReportLineOptions.get();
 }
