@@ -634,9 +634,21 @@ TEST_F(ReportColumns, DrawnLinesKnowTheirKindAndDefaultsTheirWidths)
     TYClass_YReportLine* page = lines->AddNewPageCommand();
     ASSERT_EQ(page->Cells()->Count(), 1);
     EXPECT_EQ(page->Cells()->CellAt(0)->CellType(), rpct_NewPage);
+    TYClass_YReportLine* designed = lines->AddLine();
+    designed->Cells()->AddDesignCell(300, "Sum", 2, 1);
+    designed->Cells()->AddDesignCell(50);
     auto loaded = QuarvoLoadedFromBytes<TYClass_YReportLines>(QuarvoStreamBytes(*lines));
-    ASSERT_EQ(loaded->Count(), 1);
+    ASSERT_EQ(loaded->Count(), 2);
     EXPECT_EQ(loaded->LineAt(0)->Cells()->CellAt(0)->CellType(), rpct_NewPage);
+    const TYClass_YReportCells& cells = *loaded->LineAt(1)->Cells();
+    ASSERT_EQ(cells.Count(), 2);
+    ASSERT_NE(cells.CellAt(0)->CellDesign(), nullptr) << "a stored design is read back";
+    EXPECT_EQ(cells.CellAt(0)->CellText(), "Sum");
+    EXPECT_EQ(cells.CellAt(0)->CellDesign()->CellWide(), 300);
+    EXPECT_EQ(cells.CellAt(0)->CellDesign()->Font()->SpecialHorAlign(), 2);
+    EXPECT_EQ(cells.CellAt(0)->CellDesign()->Font()->SpecialVerAlign(), 1);
+    EXPECT_EQ(cells.CellAt(1)->CellDesign()->CellWide(), 50);
+    EXPECT_EQ(cells.CellAt(1)->CellText(), QString());
 
     struct Kind {
         bool TYClass_YReportLine::*Flag;

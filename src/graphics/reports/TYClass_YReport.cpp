@@ -99,6 +99,19 @@ TYClass_YReportCell* TYClass_YReportCells::AddCell()
     return QuarvoCast<TYClass_YReportCell>(AddClassToCollection(TYClass_YReportCell::QClass));
 }
 
+TYClass_YReportCell* TYClass_YReportCells::AddDesignCell(quint16 AWidth, const QString& AText,
+                                                         quint8 AHorAlign, quint8 AVerAlign)
+{
+    TYClass_YReportCell* cell = AddCell();
+    if (!cell) return nullptr;
+    cell->SetCellText(AText);
+    TYClass_GraphicCellDesign& design = *cell->CellDesignNeeded();
+    design.SetCellWide(AWidth);
+    design.Font()->SetSpecialHorAlign(AHorAlign);
+    design.Font()->SetSpecialVerAlign(AVerAlign);
+    return cell;
+}
+
 void TYClass_YReportColumn::InitProperties()
 {
     inherited::InitProperties();

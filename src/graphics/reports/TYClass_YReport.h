@@ -75,6 +75,10 @@ class TYClass_YReportCells : public TY_Quarvo {
     void GetCollectionClassInfo(TCollectionOptions& CollectionOptions) override;
     TYClass_YReportCell* CellAt(int Index) const { return CollectionItemClass<TYClass_YReportCell>(Index); }
     TYClass_YReportCell* AddCell();
+    // A cell of that text whose design has the width and the font's special
+    // alignments.
+    TYClass_YReportCell* AddDesignCell(quint16 AWidth, const QString& AText = QString(), quint8 AHorAlign = 0,
+                                       quint8 AVerAlign = 0);
 };
 
 #define TYClass_YReportColumn_ITEMS(X) X(CHILD, 1, TYClass_YReportCells, Cells, "Cells")
