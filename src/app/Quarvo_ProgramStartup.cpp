@@ -56,6 +56,7 @@
 #include "graphics/operations/Quarvo_GraphicsOperationsClasses.h"
 #include "graphics/quickview/Quarvo_GraphicsQuickViewClasses.h"
 #include "graphics/quickview/TYClass_QVLayouts.h"
+#include "graphics/reports/Quarvo_ReportsClasses.h"
 #include "model/conversion/Quarvo_ConversionClasses.h"
 #include "model/dbobjecttypes/TQuarvoObjectTypeDatabaseServices.h"
 #include "model/dictionaries/Quarvo_DictionariesClasses.h"
@@ -433,6 +434,8 @@ void RegisterQuarvoProgramClasses()
     AddQuarvoGraphicsLogsSitePlanClassRegistration();
     // The chart definitions a chart element stores.
     AddQuarvoChartsClassRegistration();
+    // The report definitions and the computed and drawn reports' classes.
+    AddQuarvoReportsClassRegistration();
     AddQuarvoGraphicsOperationsClassRegistration();
     // A document's quick-view configuration (and the tree of quick-view
     // layouts) is read by class like the rest of the document; the same

@@ -1,5 +1,6 @@
 #include "graphics/reports/Quarvo_ReportGrid.h"
 
+#include "graphics/document/elements/TYClass_YLLink.h"
 #include "graphics/reports/TYClass_YReport.h"
 
 #include <algorithm>
@@ -38,60 +39,81 @@ TQuarvoReportCellDesign::TQuarvoReportCellDesign(const TQuarvoReportCellDesign& 
 
 TQuarvoReportCellDesign::~TQuarvoReportCellDesign() = default;
 
-TQuarvoReportCell::TQuarvoReportCell(const TQuarvoReportCell& Other)
+TQuarvoReportCellLinkParams::TQuarvoReportCellLinkParams()
+    : FParams(TY_Quarvo::CreateRoot<TYClass_YLLinkParams>())
+{
+}
+
+TQuarvoReportCellLinkParams::TQuarvoReportCellLinkParams(const TQuarvoReportCellLinkParams& Other)
+    : FParams(TY_Quarvo::CreateRoot<TYClass_YLLinkParams>())
+{
+    FParams->AssignClass(Other.FParams.get());
+}
+
+TQuarvoReportCellLinkParams::~TQuarvoReportCellLinkParams() = default;
+
+TQuarvoReportGridCell::TQuarvoReportGridCell(const TQuarvoReportGridCell& Other)
     : CellType(Other.CellType), CellText(Other.CellText), CellDocumentName(Other.CellDocumentName),
       CellDesign(Other.CellDesign ? std::make_unique<TQuarvoReportCellDesign>(*Other.CellDesign) : nullptr),
+      GLLinkParams(Other.GLLinkParams ? std::make_unique<TQuarvoReportCellLinkParams>(*Other.GLLinkParams)
+                                      : nullptr),
       HasTrueLink(Other.HasTrueLink), TrueLinkColor(Other.TrueLinkColor), LaborCellFlag(Other.LaborCellFlag),
       RepeatDynCaption(Other.RepeatDynCaption)
 {
 }
 
-TQuarvoReportCell& TQuarvoReportCell::operator=(const TQuarvoReportCell& Other)
+TQuarvoReportGridCell& TQuarvoReportGridCell::operator=(const TQuarvoReportGridCell& Other)
 {
     if (this != &Other) {
-        TQuarvoReportCell copy(Other);
+        TQuarvoReportGridCell copy(Other);
         *this = std::move(copy);
     }
     return *this;
 }
 
-TQuarvoReportCellDesign& TQuarvoReportCell::CellDesignNeeded()
+TQuarvoReportCellDesign& TQuarvoReportGridCell::CellDesignNeeded()
 {
     if (!CellDesign) CellDesign = std::make_unique<TQuarvoReportCellDesign>();
     return *CellDesign;
 }
 
-void TQuarvoReportCell::GetDocumentLink(QString& AKind, QString& AName) const
+TYClass_YLLinkParams& TQuarvoReportGridCell::GLLinkParamsNeeded()
+{
+    if (!GLLinkParams) GLLinkParams = std::make_unique<TQuarvoReportCellLinkParams>();
+    return GLLinkParams->Params();
+}
+
+void TQuarvoReportGridCell::GetDocumentLink(QString& AKind, QString& AName) const
 {
     AName = CellText;
     AKind = CellText.compare(QLatin1String("DATABASE"), Qt::CaseInsensitive) == 0 ? QStringLiteral("DBDEF")
                                                                                   : CellText.left(6);
 }
 
-TQuarvoReportCell* TQuarvoReportCells::At(int Index)
+TQuarvoReportGridCell* TQuarvoReportCells::At(int Index)
 {
     return Index >= 0 && Index < Count() ? &FCells[size_t(Index)] : nullptr;
 }
 
-const TQuarvoReportCell* TQuarvoReportCells::At(int Index) const
+const TQuarvoReportGridCell* TQuarvoReportCells::At(int Index) const
 {
     return Index >= 0 && Index < Count() ? &FCells[size_t(Index)] : nullptr;
 }
 
-TQuarvoReportCell& TQuarvoReportCells::AddCell()
+TQuarvoReportGridCell& TQuarvoReportCells::AddCell()
 {
     return FCells.emplace_back();
 }
 
-TQuarvoReportCell& TQuarvoReportCells::AddCell(TYReportCellType AType, const QString& AText)
+TQuarvoReportGridCell& TQuarvoReportCells::AddCell(TYReportCellType AType, const QString& AText)
 {
     return FCells.emplace_back(AType, AText);
 }
 
-TQuarvoReportCell& TQuarvoReportCells::AddDesignCell(quint16 AWidth, const QString& AText, quint8 AHorAlign,
-                                                     quint8 AVerAlign)
+TQuarvoReportGridCell& TQuarvoReportCells::AddDesignCell(quint16 AWidth, const QString& AText,
+                                                         quint8 AHorAlign, quint8 AVerAlign)
 {
-    TQuarvoReportCell& cell = FCells.emplace_back(rpct_Simple, AText);
+    TQuarvoReportGridCell& cell = FCells.emplace_back(rpct_Simple, AText);
     TYClass_GraphicCellDesign& design = cell.CellDesignNeeded().Design();
     design.SetCellWide(AWidth);
     design.Font()->SetSpecialHorAlign(AHorAlign);
@@ -195,13 +217,13 @@ const TQuarvoReportCells* TQuarvoReportGrid::Column(int Index) const
     return Index >= 0 && Index < ColumnCount() ? &FColumns[size_t(Index)] : nullptr;
 }
 
-TQuarvoReportCell* TQuarvoReportGrid::GetCell(int AColumn, int ARow)
+TQuarvoReportGridCell* TQuarvoReportGrid::GetCell(int AColumn, int ARow)
 {
     TQuarvoReportCells* column = Column(AColumn);
     return column ? column->At(ARow) : nullptr;
 }
 
-const TQuarvoReportCell* TQuarvoReportGrid::GetCell(int AColumn, int ARow) const
+const TQuarvoReportGridCell* TQuarvoReportGrid::GetCell(int AColumn, int ARow) const
 {
     const TQuarvoReportCells* column = Column(AColumn);
     return column ? column->At(ARow) : nullptr;
@@ -209,7 +231,7 @@ const TQuarvoReportCell* TQuarvoReportGrid::GetCell(int AColumn, int ARow) const
 
 QString TQuarvoReportGrid::GetCellText(int AColumn, int ARow) const
 {
-    const TQuarvoReportCell* cell = GetCell(AColumn, ARow);
+    const TQuarvoReportGridCell* cell = GetCell(AColumn, ARow);
     return cell ? cell->CellText : QString();
 }
 
@@ -278,7 +300,7 @@ void TQuarvoReportGrid::DeleteEmptyLines(const TQuarvoReportColumnOptionList& AC
         if (first == rpct_SimpleBottomWide || first == rpct_NewPage) continue;
         bool empty = true;
         for (int col = AFirstColumnToCheck; col < ColumnCount() && empty; ++col) {
-            const TQuarvoReportCell& cell = FColumns[size_t(col)].Items()[size_t(row)];
+            const TQuarvoReportGridCell& cell = FColumns[size_t(col)].Items()[size_t(row)];
             if (cell.CellType == rpct_NewPage)
                 empty = false;
             else if (ColumnVisible(AColumns, col) && !cell.CellText.trimmed().isEmpty())
@@ -302,7 +324,7 @@ void TQuarvoReportGrid::RemoveDuplicateLines(const TQuarvoReportColumnOptionList
     // after one is compared with the lines after it only.
     const TQuarvoReportCells& first = FColumns.front();
     auto isCommand = [&](int ARow) {
-        const TQuarvoReportCell* cell = first.At(ARow);
+        const TQuarvoReportGridCell* cell = first.At(ARow);
         return cell && (cell->CellType == rpct_NewPage || cell->CellType == rpct_SimpleBottomWide);
     };
     std::vector<char> remove(size_t(lines), 0);
@@ -315,8 +337,8 @@ void TQuarvoReportGrid::RemoveDuplicateLines(const TQuarvoReportColumnOptionList
         }
         const bool same = std::all_of(visible.begin(), visible.end(), [&](int col) {
             const TQuarvoReportCells& column = FColumns[size_t(col)];
-            const TQuarvoReportCell* a = column.At(base);
-            const TQuarvoReportCell* b = column.At(row);
+            const TQuarvoReportGridCell* a = column.At(base);
+            const TQuarvoReportGridCell* b = column.At(row);
             return (a ? a->CellText : QString()) == (b ? b->CellText : QString());
         });
         if (same)
@@ -340,11 +362,11 @@ void TQuarvoReportGrid::RemoveDuplicateEntries(const TQuarvoReportColumnOptionLi
         // The base is the last text that stayed, never a cleared cell.
         QString base = cells[0].CellText;
         for (int row = 1; row < last; ++row) {
-            TQuarvoReportCell& cell = cells[size_t(row)];
+            TQuarvoReportGridCell& cell = cells[size_t(row)];
             if (cell.CellText == base) {
                 cell.CellText.clear();
                 if (options.RemoveDuplicateHorLines) {
-                    TQuarvoReportCell& above = cells[size_t(row - 1)];
+                    TQuarvoReportGridCell& above = cells[size_t(row - 1)];
                     above.CellType = JoinedCellType(above.CellType);
                 }
             } else {
@@ -383,7 +405,7 @@ void TQuarvoReportGrid::TakeLinesFromOtherColumns(const TQuarvoReportColumnOptio
         const TQuarvoReportCells* source = Column(options.LineFromOtherColumn);
         if (source) {
             for (int row = 0; row < own->Count(); ++row) {
-                const TQuarvoReportCell* from = source->At(row);
+                const TQuarvoReportGridCell* from = source->At(row);
                 if (!from) continue;
                 if (from->CellType == rpct_SimpleLeft || from->CellType == rpct_Line)
                     own->At(row)->CellType = from->CellType;
@@ -391,10 +413,10 @@ void TQuarvoReportGrid::TakeLinesFromOtherColumns(const TQuarvoReportColumnOptio
         }
         if (!options.RemoveBetweenLines) continue;
         for (int row = 1; row < own->Count(); ++row) {
-            TQuarvoReportCell* cell = own->At(row);
+            TQuarvoReportGridCell* cell = own->At(row);
             if (cell->CellText.isEmpty()) continue;
             QString textAbove;
-            const TQuarvoReportCell* up = own->At(row - 1);
+            const TQuarvoReportGridCell* up = own->At(row - 1);
             if (up->CellType == rpct_SimpleLeft || up->CellType == rpct_Line) {
                 int k = row - 1;
                 while (up && (up->CellType == rpct_SimpleLeft || up->CellType == rpct_Line) &&
@@ -431,7 +453,7 @@ void TQuarvoReportGrid::CheckRemoveColumns(TQuarvoReportColumnOptionList& AColum
         options.IsEmptyColumn = true;
         const TQuarvoReportCells* column = Column(col);
         if (!column) continue;
-        for (const TQuarvoReportCell& cell : column->Items()) {
+        for (const TQuarvoReportGridCell& cell : column->Items()) {
             const QString text = cell.CellText.trimmed();
             if (!text.isEmpty() && text.compare(options.RemoveEmptyColumnString, Qt::CaseInsensitive) != 0) {
                 options.IsEmptyColumn = false;

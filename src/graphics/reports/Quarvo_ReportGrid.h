@@ -49,6 +49,7 @@ TYReportCellType JoinedCellType(TYReportCellType Type);
 TYReportCellType ClosedCellType(TYReportCellType Type);
 
 class TYClass_GraphicCellDesign;
+class TYClass_YLLinkParams;
 
 // The design of one cell (its width, font and background), made only for
 // the cells that have one; a copy of a cell copies its design.
@@ -63,26 +64,42 @@ private:
     QuarvoPtr<TYClass_GraphicCellDesign> FDesign;
 };
 
-struct TQuarvoReportCell {
+// The portal link parameters of one cell, made only for the cells whose
+// column's link condition held; a copy of a cell copies them.
+struct TQuarvoReportCellLinkParams {
+    TQuarvoReportCellLinkParams();
+    TQuarvoReportCellLinkParams(const TQuarvoReportCellLinkParams& Other);
+    TQuarvoReportCellLinkParams& operator=(const TQuarvoReportCellLinkParams&) = delete;
+    ~TQuarvoReportCellLinkParams();
+    TYClass_YLLinkParams& Params() const { return *FParams; }
+
+private:
+    QuarvoPtr<TYClass_YLLinkParams> FParams;
+};
+
+struct TQuarvoReportGridCell {
     TYReportCellType CellType = rpct_Simple;
     QString CellText;
     QString CellDocumentName;
     // Made on demand only.
     std::unique_ptr<TQuarvoReportCellDesign> CellDesign;
+    std::unique_ptr<TQuarvoReportCellLinkParams> GLLinkParams;
     // Run-time fields.
     bool HasTrueLink = false;
     qint32 TrueLinkColor = 0;
     TYReportLaborCellFlag LaborCellFlag = grcf_ReportLaborParameterLine;
     bool RepeatDynCaption = false;
 
-    TQuarvoReportCell() = default;
-    TQuarvoReportCell(TYReportCellType AType, const QString& AText) : CellType(AType), CellText(AText) {}
-    TQuarvoReportCell(const TQuarvoReportCell& Other);
-    TQuarvoReportCell& operator=(const TQuarvoReportCell& Other);
-    TQuarvoReportCell(TQuarvoReportCell&&) noexcept = default;
-    TQuarvoReportCell& operator=(TQuarvoReportCell&&) noexcept = default;
+    TQuarvoReportGridCell() = default;
+    TQuarvoReportGridCell(TYReportCellType AType, const QString& AText) : CellType(AType), CellText(AText) {}
+    TQuarvoReportGridCell(const TQuarvoReportGridCell& Other);
+    TQuarvoReportGridCell& operator=(const TQuarvoReportGridCell& Other);
+    TQuarvoReportGridCell(TQuarvoReportGridCell&&) noexcept = default;
+    TQuarvoReportGridCell& operator=(TQuarvoReportGridCell&&) noexcept = default;
 
     TQuarvoReportCellDesign& CellDesignNeeded();
+    TYClass_YLLinkParams& GLLinkParamsNeeded();
+    void RemoveGLLinkParams() { GLLinkParams.reset(); }
     bool IsDynCaption() const
     {
         return LaborCellFlag == grcf_ReportLaborDynCaptionFixed ||
@@ -97,17 +114,17 @@ struct TQuarvoReportCell {
 class TQuarvoReportCells {
 public:
     int Count() const { return int(FCells.size()); }
-    TQuarvoReportCell* At(int Index);
-    const TQuarvoReportCell* At(int Index) const;
-    TQuarvoReportCell& AddCell();
-    TQuarvoReportCell& AddCell(TYReportCellType AType, const QString& AText);
-    TQuarvoReportCell& AddDesignCell(quint16 AWidth, const QString& AText = QString(), quint8 AHorAlign = 0,
-                                     quint8 AVerAlign = 0);
-    std::vector<TQuarvoReportCell>& Items() { return FCells; }
-    const std::vector<TQuarvoReportCell>& Items() const { return FCells; }
+    TQuarvoReportGridCell* At(int Index);
+    const TQuarvoReportGridCell* At(int Index) const;
+    TQuarvoReportGridCell& AddCell();
+    TQuarvoReportGridCell& AddCell(TYReportCellType AType, const QString& AText);
+    TQuarvoReportGridCell& AddDesignCell(quint16 AWidth, const QString& AText = QString(),
+                                         quint8 AHorAlign = 0, quint8 AVerAlign = 0);
+    std::vector<TQuarvoReportGridCell>& Items() { return FCells; }
+    const std::vector<TQuarvoReportGridCell>& Items() const { return FCells; }
 
 private:
-    std::vector<TQuarvoReportCell> FCells;
+    std::vector<TQuarvoReportGridCell> FCells;
 };
 
 // What the cleaning reads of one report column, and the one thing it sets.
@@ -149,8 +166,8 @@ public:
     TQuarvoReportCells* Column(int Index);
     const TQuarvoReportCells* Column(int Index) const;
     // Null (empty text) when either index is out of range.
-    TQuarvoReportCell* GetCell(int AColumn, int ARow);
-    const TQuarvoReportCell* GetCell(int AColumn, int ARow) const;
+    TQuarvoReportGridCell* GetCell(int AColumn, int ARow);
+    const TQuarvoReportGridCell* GetCell(int AColumn, int ARow) const;
     QString GetCellText(int AColumn, int ARow) const;
     // True without columns or when every column has as many cells as the first.
     bool IsSimpleGrid() const;

@@ -48,7 +48,7 @@ Lines LinesOf(const TQuarvoReportGrid& AGrid)
     for (int r = 0; r < longest; ++r) {
         QStringList line;
         for (int c = 0; c < AGrid.ColumnCount(); ++c) {
-            const TQuarvoReportCell* cell = AGrid.GetCell(c, r);
+            const TQuarvoReportGridCell* cell = AGrid.GetCell(c, r);
             if (!cell) continue;
             if (cell->CellType == rpct_NewPage)
                 line << "#P";
@@ -69,7 +69,7 @@ Lines LinesOf(const TQuarvoReportGrid& AGrid)
 QString TypesOf(const TQuarvoReportGrid& AGrid, int AColumn)
 {
     QString types;
-    for (const TQuarvoReportCell& cell : AGrid.Column(AColumn)->Items()) {
+    for (const TQuarvoReportGridCell& cell : AGrid.Column(AColumn)->Items()) {
         switch (cell.CellType) {
         case rpct_Simple: types += 'S'; break;
         case rpct_SimpleLeft: types += 'L'; break;
@@ -437,7 +437,7 @@ TEST(ReportGrid, AddReportJoinsGridsOfTheSameColumnsOnly)
 TEST(ReportGrid, CellsKnowTheirDesignTypeAndLink)
 {
     TQuarvoReportCells cells;
-    TQuarvoReportCell& cell = cells.AddDesignCell(120, "t", 2, 1);
+    TQuarvoReportGridCell& cell = cells.AddDesignCell(120, "t", 2, 1);
     ASSERT_TRUE(cell.CellDesign);
     EXPECT_EQ(cell.CellDesign->Design().CellWide(), 120);
     EXPECT_EQ(cell.CellDesign->Design().Font()->SpecialHorAlign(), 2);
@@ -452,7 +452,7 @@ TEST(ReportGrid, CellsKnowTheirDesignTypeAndLink)
     EXPECT_EQ(JoinedCellType(rpct_Picture), rpct_Picture);
 
     QString kind, name;
-    TQuarvoReportCell document(rpct_Picture, "database");
+    TQuarvoReportGridCell document(rpct_Picture, "database");
     document.GetDocumentLink(kind, name);
     EXPECT_EQ(kind, "DBDEF");
     EXPECT_EQ(name, "database");

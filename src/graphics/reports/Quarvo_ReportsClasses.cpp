@@ -42,6 +42,11 @@ void RegisterQuarvoReportsClasses()
     EnsureQuarvoTableClass<TYClass_YReportColumns>();
     EnsureQuarvoTableClass<TYClass_YReport>();
     EnsureQuarvoTableClass<TYClass_YReportHeader>();
+    // The drawn report's lines and column defaults.
+    EnsureQuarvoTableClass<TYClass_YReportLine>();
+    EnsureQuarvoTableClass<TYClass_YReportLines>();
+    EnsureQuarvoTableClass<TYClass_YReportColumnDefault>();
+    EnsureQuarvoTableClass<TYClass_YReportColumnDefaults>();
     // The list comparison.
     EnsureQuarvoTableClass<TYClass_ListComparisonBase>();
     EnsureQuarvoTableClass<TYClass_ListComparisonParam>();

@@ -246,14 +246,7 @@ void TYClass_Report::GetUsedDatTypes(QStringList& AList) const
 
 void TYClass_Report::AddQueryFieldNames(QStringList& AList) const
 {
-    auto addColumns = [this, &AList] {
-        const TYClass_ReportCols& columns = *ReportCols();
-        for (int i = 0; i < columns.Count(); ++i)
-            if (const TYClass_ReportCol* column = columns.ColumnAt(i)) {
-                AddDollarMacrosUpper(column->TextParams()->Text(), AList);
-                column->CellDesigns()->AddQueryFieldNames(AList);
-            }
-    };
+    auto addColumns = [this, &AList] { ReportCols()->AddQueryFieldNames(AList); };
     if (ReportType() == grfrp_basic) addColumns();
     if (IsReportStatistic()) {
         addColumns();
@@ -330,14 +323,7 @@ QString TYClass_ReportParams::GetUserClassName() const
 void TYClass_ReportParams::LoadSgnSymTabs(const QString& ADescriptor)
 {
     TYClass_Report& report = *Report();
-    const TYClass_ReportCols& columns = *report.ReportCols();
-    for (int i = 0; i < columns.Count(); ++i)
-        if (const TYClass_ReportCol* column = columns.ColumnAt(i)) {
-            const TYClass_YReportCellDesigns& designs = *column->CellDesigns();
-            for (int d = 0; d < designs.Count(); ++d)
-                if (TYClass_YReportCellDesign* design = designs.DesignAt(d))
-                    LoadReportSignLibrary(*design->BackGround()->GetSign(), ADescriptor);
-        }
+    report.ReportCols()->LoadSgnSymTabs(ADescriptor);
     LoadReportSignLibrary(*report.ReportLayout()->BackGround(), ADescriptor);
     LoadReportSignLibrary(*report.ReportHeader()->Design()->GetSign(), ADescriptor);
     report.ReportLabor()->LaborLines()->LoadSgnSymTabs(ADescriptor);

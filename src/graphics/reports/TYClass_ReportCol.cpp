@@ -1,9 +1,16 @@
 #include "graphics/reports/TYClass_ReportCol.h"
 
+#include "core/TY_QuarvoTree.h"
 #include "data/tables/records/QuarvoSelections.h"
 #include "data/tables/records/TY_Record.h"
+#include "data/tables/structures/TYClass_TableStructure.h"
 #include "foundation/helpers/Quarvo_FieldType.h"
+#include "foundation/helpers/Quarvo_Macros.h"
 #include "foundation/resources/Quarvo_ResStrings.h"
+#include "graphics/document/element/TYClass_GraphicElementar.h"
+#include "graphics/reports/TYClass_ReportDataSource.h"
+#include "graphics/reports/TYClass_ReportLabor.h"
+#include "model/objects/TY_QuarvoObject.h"
 
 #include <QRegularExpression>
 
@@ -27,17 +34,6 @@ QUARVO_CLASS_IMPL(TYClass_ReportCols)
 QUARVO_ITEMS_IMPL(TYClass_ReportCols)
 
 namespace {
-
-// The "$...$" macros of a text, upper-cased, added once each.
-void AddMacros(const QString& AText, QStringList& AList)
-{
-    static const QRegularExpression macro(QStringLiteral("\\$[^$\\s]+\\$"));
-    auto it = macro.globalMatch(AText);
-    while (it.hasNext()) {
-        const QString name = it.next().captured(0).toUpper();
-        if (!AList.contains(name)) AList << name;
-    }
-}
 
 QString Shortened(const QString& AText, int ALength)
 {
@@ -67,6 +63,17 @@ void SetReportCollectionOptions(TCollectionOptions& AOptions, const TY_ClassInfo
     AOptions.MinItemCount = AMinCount;
 }
 
+void ForbidReportClipboardCopy(TY_Quarvo::TTY_ClipboardInfo& AInfo)
+{
+    TY_Quarvo::TClipInsertOptions kept;
+    for (int o = TY_Quarvo::tclpo_CopyClass; o <= TY_Quarvo::tclpo_CollapseElement; ++o) {
+        const auto option = TY_Quarvo::TClipInsertOption(o);
+        if (option != TY_Quarvo::tclpo_CopyClass && AInfo.ClipboardInfo.Contains(option))
+            kept.Include(option);
+    }
+    AInfo.ClipboardInfo = kept;
+}
+
 // ---- Conditional cell designs ---------------------------------------------------------------------
 
 void TYClass_YReportCellDesign::InitProperties()
@@ -75,6 +82,13 @@ void TYClass_YReportCellDesign::InitProperties()
     const TQuarvoItemsCreated created = InitItems(QItems);
     if (created.Created(4)) SetCellTextFormat(2);
     if (created.Created(6)) BackGround()->OutLine()->SetStyle(0);
+    SetHelpClassID(771);
+    Font()->SetHelpClassID(854);
+    TYClass_GraphicSign& fill = *BackGround()->GetSign();
+    fill.SetHelpClassID(842);
+    fill.SignDefs()->SetHelpClassID(844);
+    fill.Colors()->SetHelpClassID(846);
+    BackGround()->GetOutLine()->SetHelpClassID(848);
 }
 
 QString TYClass_YReportCellDesign::GetCollectionItemListBoxText() const
@@ -85,10 +99,30 @@ QString TYClass_YReportCellDesign::GetCollectionItemListBoxText() const
     return QString::number(position) + QStringLiteral(".) ") + name;
 }
 
+std::vector<TY_Quarvo*> TYClass_YReportCellDesign::TreeChildren() const
+{
+    return {Font(), BackGround()->GetSign(), BackGround()->GetOutLine()};
+}
+
+void TYClass_YReportCellDesign::TreeViewUI_CreateChildNodes()
+{
+    for (TY_Quarvo* child : TreeChildren())
+        TreeViewUI_AddChildClass(child);
+}
+
+void TYClass_YReportCellDesign::BuildCellTextParameters(TYClass_QuarvoTree* Tree) const
+{
+    if (!Tree) return;
+    TYClass_QuarvoTreeNode* root =
+        Tree->AddNameDescriptorNode(nullptr, GetResString(3308), QStringLiteral("CALCPARS"), 46, nullptr);
+    Tree->AddNameDescriptorNode(root, GetResString(3439), QStringLiteral("%CELLTEXT"), 110, nullptr);
+}
+
 void TYClass_YReportCellDesigns::InitProperties()
 {
     inherited::InitProperties();
     InitItems(QItems);
+    SetHelpClassID(771);
 }
 
 QString TYClass_YReportCellDesigns::GetUserClassName() const
@@ -106,7 +140,15 @@ void TYClass_YReportCellDesigns::AddQueryFieldNames(QStringList& AList) const
 {
     for (int i = 0; i < Count(); ++i)
         if (const TYClass_YReportCellDesign* design = DesignAt(i))
-            if (design->CellConditionType() == tcd_recordcondition) AddMacros(design->Condition(), AList);
+            if (design->CellConditionType() == tcd_recordcondition)
+                AddDollarMacrosUpper(design->Condition(), AList);
+}
+
+void TYClass_YReportCellDesigns::LoadSgnSymTabs(const QString& ADescriptor)
+{
+    for (int i = 0; i < Count(); ++i)
+        if (TYClass_YReportCellDesign* design = DesignAt(i))
+            LoadReportSignLibrary(*design->BackGround()->GetSign(), ADescriptor);
 }
 
 // ---- Legend, header text, content options ---------------------------------------------------------
@@ -115,6 +157,7 @@ void TYClass_ReportColLegendText::InitProperties()
 {
     inherited::InitProperties();
     InitItems(QItems);
+    SetHelpClassID(10442);
 }
 
 QString TYClass_ReportColLegendText::GetUserClassName() const
@@ -126,6 +169,7 @@ void TYClass_ReportColHeaderText::InitProperties()
 {
     inherited::InitProperties();
     InitItems(QItems);
+    SetHelpClassID(8725);
 }
 
 QString TYClass_ReportColHeaderText::GetUserClassName() const
@@ -133,10 +177,18 @@ QString TYClass_ReportColHeaderText::GetUserClassName() const
     return GetResString(3593);
 }
 
+void TYClass_ReportColHeaderText::GetClipboardInfo(const TY_ClassInfo* ClipboardClass,
+                                                   TTY_ClipboardInfo& ClipboardInfo)
+{
+    inherited::GetClipboardInfo(ClipboardClass, ClipboardInfo);
+    ForbidReportClipboardCopy(ClipboardInfo);
+}
+
 void TYClass_ReportColContentOptions::InitProperties()
 {
     inherited::InitProperties();
     InitItems(QItems);
+    SetHelpClassID(10887);
 }
 
 QString TYClass_ReportColContentOptions::GetUserClassName() const
@@ -156,6 +208,8 @@ void TYClass_ReportColParams::InitProperties()
     if (created.Created(15)) SetAutoRowHeight(true);
     if (created.Created(16)) SetMinRowHeight(80);
     if (created.Created(18)) SetPictureType(kReportPictureTypeDocument);
+    SetHelpClassID(765);
+    PictureBarCodeOptions()->SetHelpClassID(10889);
 }
 
 QString TYClass_ReportColParams::GetUserClassName() const
@@ -180,10 +234,28 @@ void TYClass_ReportColParams::AssignRuntime(const TY_Quarvo* Source)
     ColumnWidthDynamic = other->ColumnWidthDynamic;
 }
 
+std::vector<TY_Quarvo*> TYClass_ReportColParams::TreeChildren()
+{
+    if (ReportColumnType() == rpcolt_Text) return {ReportColContentOptions()};
+    if (PictureType() == kReportPictureTypeBarCode) return {PictureBarCodeOptions()};
+    return {};
+}
+
+void TYClass_ReportColParams::TreeViewUI_CreateChildNodes()
+{
+    for (TY_Quarvo* child : TreeChildren())
+        TreeViewUI_AddChildClass(child);
+}
+
+bool TYClass_ReportColParams::GetTreeViewUI_NodeHasChildren() const
+{
+    return ReportColumnType() == rpcolt_Text || PictureType() == kReportPictureTypeBarCode;
+}
+
 TYClass_ReportColContentOptions* TYClass_ReportColParams::ReportColContentOptions()
 {
     if (!FReportColContentOptions)
-        FReportColContentOptions = TY_Quarvo::CreateRoot<TYClass_ReportColContentOptions>();
+        FReportColContentOptions = TY_Quarvo::CreateRuntime<TYClass_ReportColContentOptions>(this);
     return FReportColContentOptions.get();
 }
 
@@ -205,6 +277,50 @@ void TYClass_ReportCol::InitProperties()
 {
     inherited::InitProperties();
     InitItems(QItems);
+    SetHelpClassID(763);
+    Font()->SetHelpClassID(767);
+    CellDesigns()->SetHelpClassID(769);
+}
+
+std::vector<TY_Quarvo*> TYClass_ReportCol::TreeChildren() const
+{
+    std::vector<TY_Quarvo*> children;
+    if (!Compare_HasCompareInfo()) children.push_back(ColParams()->ReportColHeaderText());
+    children.push_back(ColParams());
+    if (!IsPictureColumn()) {
+        children.push_back(Font());
+        children.push_back(CellDesigns());
+        // A column on its own is one of a basic report, the default kind.
+        const IQuarvoReportDataSourceOwner* report = ParentSupports<IQuarvoReportDataSourceOwner>();
+        if (!report || report->ReportIsBasic()) children.push_back(ReportColLegendText());
+    }
+    if (PortalEnabled()) children.push_back(ConditionLinks());
+    return children;
+}
+
+void TYClass_ReportCol::TreeViewUI_CreateChildNodes()
+{
+    for (TY_Quarvo* child : TreeChildren())
+        TreeViewUI_AddChildClass(child);
+}
+
+void TYClass_ReportCol::AfterCreateOrLoad()
+{
+    inherited::AfterCreateOrLoad();
+    Font()->CheckCyrillicProperty(TextParams(), 1);
+    Font()->CheckCyrillicProperty(ColParams(), 5);
+    Font()->CheckCyrillicProperty(ColParams(), 6);
+}
+
+void TYClass_ReportCol::SetAutoColField(const TYClass_FieldDef* AField)
+{
+    FAutoColField.reset();
+    if (!AField) return;
+    QuarvoPtr<TY_Quarvo> copy = AField->CreateRootClassCopy();
+    if (auto* field = QuarvoCast<TYClass_FieldDef>(copy.get())) {
+        copy.release();
+        FAutoColField.reset(field);
+    }
 }
 
 QString TYClass_ReportCol::GetCollectionItemListBoxText() const
@@ -268,31 +384,120 @@ QString TYClass_ReportCol::PictureMacro() const
     return ColParams()->DocumentName();
 }
 
-void TYClass_ReportCol::CalculateCellDesignAndURL(TReportCell& ACell) const
+int TYClass_ReportCol::MatchingDesign(const QString& AText, const TYClass_Record* ARecord,
+                                      const TYClass_FieldDefs* AFields, bool AEmptyAsEmpty) const
 {
     const TYClass_YReportCellDesigns& designs = *CellDesigns();
     for (int i = 0; i < designs.Count(); ++i) {
         const TYClass_YReportCellDesign* design = designs.DesignAt(i);
         if (!design || design->Condition().isEmpty()) continue;
         bool matches = false;
-        if (design->CellConditionType() == tcd_recordcondition) {
-            bool hadEmpty = false;
-            matches = ACell.Record && EvaluateRecordSelection(design->Condition(), ACell.Record,
-                                                              ACell.Record->TableFieldDefs(), false, hadEmpty,
-                                                              QLatin1Char('%'), QLatin1Char('_'));
-        } else if (design->CellConditionType() == tcd_resultcondition) {
-            const TQuarvoFieldType type = CellFieldType(design->CellTextFormat());
-            QString value = ACell.Text;
-            if (type == quarft_Double) value.replace(QLatin1Char(','), QLatin1Char('.'));
-            matches = EvaluateCellSelection(value, design->Condition(), type, false, QLatin1Char('%'),
-                                            QLatin1Char('_'));
+        try {
+            if (design->CellConditionType() == tcd_recordcondition) {
+                bool hadEmpty = false;
+                matches = ARecord && AFields &&
+                          EvaluateRecordSelection(design->Condition(), ARecord, AFields, AEmptyAsEmpty,
+                                                  hadEmpty, QLatin1Char('%'), QLatin1Char('_'));
+            } else if (design->CellConditionType() == tcd_resultcondition) {
+                const TQuarvoFieldType type = CellFieldType(design->CellTextFormat());
+                QString value = AText;
+                if (type == quarft_Double) value.replace(QLatin1Char(','), QLatin1Char('.'));
+                matches = EvaluateCellSelection(value, design->Condition(), type, AEmptyAsEmpty,
+                                                QLatin1Char('%'), QLatin1Char('_'));
+            }
+        } catch (const std::exception&) {
+            // A design whose condition cannot be evaluated does not hold; the next is tried.
+            matches = false;
         }
-        if (matches) {
-            ACell.Design =
-                design->CellDesignName().isEmpty() ? QString::number(i + 1) : design->CellDesignName();
+        if (matches) return i;
+    }
+    return -1;
+}
+
+bool TYClass_ReportCol::PortalEnabled() const
+{
+    const IQuarvoGraphic* graphic = ParentSupports<IQuarvoGraphic>();
+    return graphic && graphic->GetPortalEnabled();
+}
+
+void TYClass_ReportCol::CalculateCellDesignAndURL(TQuarvoReportGridCell& ACell, TYClass_QuarvoObject* AObject,
+                                                  bool AEmptyAsEmpty,
+                                                  const TYClass_TableStructure* AStructure,
+                                                  const TYClass_Record* ARecord) const
+{
+    const TYClass_FieldDefs* fields = AStructure ? AStructure->FieldDefs()
+                                      : ARecord  ? ARecord->TableFieldDefs()
+                                                 : nullptr;
+    const int design = MatchingDesign(ACell.CellText, ARecord, fields, AEmptyAsEmpty);
+    if (design >= 0)
+        ACell.CellDesignNeeded().Design().AssignFromConditionCellDesign(*CellDesigns()->DesignAt(design));
+    CalculateCellLink(ACell, AObject, AStructure, ARecord);
+}
+
+void TYClass_ReportCol::CalculateCellLink(TQuarvoReportGridCell& ACell, TYClass_QuarvoObject* AObject,
+                                          const TYClass_TableStructure* AStructure,
+                                          const TYClass_Record* ARecord) const
+{
+    ACell.HasTrueLink = false;
+    ACell.TrueLinkColor = 0;
+    if (!PortalEnabled()) return;
+    const TYClass_GraphicElementar* element =
+        QuarvoCast<TYClass_GraphicElementar>(GetParentClass(TYClass_GraphicElementar::QClass));
+    const qint32 objectCount = element ? element->GetDATA_ObjectCount() : 0;
+    TYClass_YLConditionLink* link =
+        ConditionLinks()->FindTrueCondition(ACell.CellText, ARecord, AStructure, objectCount);
+    if (!link) return;
+    const QString objectID = AObject ? AObject->INVID_GetLocationINVID() : QString();
+    try {
+        if (link->YLLink()->GetLinkParams(ACell.GLLinkParamsNeeded(), objectID, AObject, ARecord,
+                                          AStructure)) {
+            ACell.HasTrueLink = true;
+            ACell.TrueLinkColor = link->FontColor();
             return;
         }
+    } catch (const std::exception&) {
+        // A link whose macros cannot be translated gives the cell no link.
     }
+    ACell.RemoveGLLinkParams();
+}
+
+void TYClass_ReportCol::CalculateCellDesignAndURL(TReportCell& ACell) const
+{
+    const TYClass_FieldDefs* fields = ACell.Record ? ACell.Record->TableFieldDefs() : nullptr;
+    const int design = MatchingDesign(ACell.Text, ACell.Record, fields, false);
+    if (design >= 0) {
+        const TYClass_YReportCellDesign& d = *CellDesigns()->DesignAt(design);
+        ACell.Design = d.CellDesignName().isEmpty() ? QString::number(design + 1) : d.CellDesignName();
+    }
+    if (!PortalEnabled()) return;
+    TQuarvoReportGridCell cell(rpct_Simple, ACell.Text);
+    const auto* structure =
+        ACell.Record ? QuarvoCast<TYClass_TableStructure>(ACell.Record->GetTableStructure()) : nullptr;
+    CalculateCellLink(cell, nullptr, structure, ACell.Record);
+    if (cell.HasTrueLink && cell.GLLinkParams) {
+        const TYClass_YLLinkParams& params = cell.GLLinkParams->Params();
+        const QString action = params.QuarvoServiceAction();
+        const QString query = params.URLParams();
+        ACell.URL = action.isEmpty() ? query : query.isEmpty() ? action : action + QLatin1Char('?') + query;
+    }
+}
+
+void TYClass_ReportCol::CalculateCellConfidence(TQuarvoReportGridCell& ACell) const
+{
+    const TYClass_YReportCellDesigns& designs = *CellDesigns();
+    for (int i = 0; i < designs.Count(); ++i)
+        if (const TYClass_YReportCellDesign* design = designs.DesignAt(i);
+            design && design->CellConditionType() == tcd_ConfidenceCondition) {
+            ACell.CellDesignNeeded().Design().AssignFromConditionCellDesign(*design);
+            return;
+        }
+}
+
+void TYClass_ReportCol::AddQueryFieldNames(QStringList& AList) const
+{
+    AddDollarMacrosUpper(TextParams()->Text(), AList);
+    CellDesigns()->AddQueryFieldNames(AList);
+    if (PortalEnabled()) ConditionLinks()->AddQueryFieldNames(AList);
 }
 
 // ---- The column collection ------------------------------------------------------------------------
@@ -312,6 +517,11 @@ void TYClass_ReportCols::AfterCreateOrLoad()
 QString TYClass_ReportCols::GetUserClassName() const
 {
     return GetResString(3224);
+}
+
+QString TYClass_ReportCol::GetClipboardName() const
+{
+    return GetResString(3596);
 }
 
 void TYClass_ReportCols::GetCollectionClassInfo(TCollectionOptions& CollectionOptions)
@@ -380,6 +590,18 @@ void TYClass_ReportCols::GetUsedDatTypes(QStringList& AList) const
     }
 }
 
+void TYClass_ReportCols::AddQueryFieldNames(QStringList& AList) const
+{
+    for (int i = 0; i < Count(); ++i)
+        if (const TYClass_ReportCol* column = ColumnAt(i)) column->AddQueryFieldNames(AList);
+}
+
+void TYClass_ReportCols::LoadSgnSymTabs(const QString& ADescriptor)
+{
+    for (int i = 0; i < Count(); ++i)
+        if (TYClass_ReportCol* column = ColumnAt(i)) column->CellDesigns()->LoadSgnSymTabs(ADescriptor);
+}
+
 bool TYClass_ReportCols::RemoveDuplicateEntrysOnAllCols() const
 {
     if (Count() == 0) return false;
@@ -401,6 +623,9 @@ void TYClass_ReportCols::PrepareFootersCalculation()
     for (int i = 0; i < Count(); ++i)
         if (TYClass_ReportCol* column = ColumnAt(i)) {
             column->ColumnValuesCells.clear();
+            column->SumStatisticResults = std::make_unique<TSummaryStatisticResults>();
+            column->SumStatisticResults->StatisticOptions =
+                TSummaryStatisticOptions{tsumsto_alphastatistic, tsumsto_confidence_gost};
             column->FootersPrepared = true;
         }
 }
@@ -411,6 +636,7 @@ void TYClass_ReportCols::ReleaseFootersCalculation()
         if (TYClass_ReportCol* column = ColumnAt(i)) {
             column->ColumnValues.clear();
             column->ColumnValuesCells.clear();
+            column->SumStatisticResults.reset();
             column->FootersPrepared = false;
         }
 }

@@ -13,9 +13,21 @@
 #include "graphics/basic/TYClass_TextOut.h"
 #include "graphics/charts/mesdata/Quarvo_ReportColumn.h"
 #include "graphics/document/elements/TYClass_YLConditionLinks.h"
+#include "graphics/reports/IQuarvoReportColParams.h"
 #include "graphics/reports/Quarvo_ReportGrid.h"
 
+#include "data/tables/TYClass_FieldDef.h"
+#include "foundation/helpers/Ext_math_Statistics.h"
+
 #include <QStringList>
+
+#include <memory>
+
+class TYClass_FieldDefs;
+class TYClass_QuarvoObject;
+class TYClass_QuarvoTree;
+class TYClass_Record;
+class TYClass_TableStructure;
 
 enum TReportColumnType : quint8 { rpcolt_Text = 0, rpcolt_Picture = 1 };
 
@@ -23,6 +35,8 @@ enum TReportColumnType : quint8 { rpcolt_Text = 0, rpcolt_Picture = 1 };
 // hint text and a minimum count.
 void SetReportCollectionOptions(TCollectionOptions& AOptions, const TY_ClassInfo& AItemClass, quint16 AHint,
                                 quint16 AMinCount);
+// The clipboard's answer of a node that is never copied on its own.
+void ForbidReportClipboardCopy(TY_Quarvo::TTY_ClipboardInfo& AInfo);
 
 enum Tcdtype : quint8 { tcd_recordcondition = 0, tcd_resultcondition = 1, tcd_ConfidenceCondition = 2 };
 
@@ -44,6 +58,13 @@ class TYClass_YReportCellDesign : public TY_Quarvo {
     QString GetCollectionItemListBoxText() const override;
     qint32 GetImageIndex() const override { return 142; }
     quint16 GetClassChangeMsg() const override { return 203; }
+    // Its font, fill sign and outline.
+    std::vector<TY_Quarvo*> TreeChildren() const;
+    void TreeViewUI_CreateChildNodes() override;
+    bool GetTreeViewUI_NodeHasChildren() const override { return true; }
+    // "Calculated parameters" (CALCPARS) with "Cell contents" (%CELLTEXT),
+    // the macro a result condition names the cell text by.
+    void BuildCellTextParameters(TYClass_QuarvoTree* Tree) const;
 };
 
 #define TYClass_YReportCellDesigns_ITEMS(X) X(COLLECTION, TYClass_YReportCellDesign, "")
@@ -63,6 +84,9 @@ class TYClass_YReportCellDesigns : public TY_Quarvo {
     }
     // The "$...$" macros of the record conditions, upper-cased, once each.
     void AddQueryFieldNames(QStringList& AList) const;
+    // Each design's fill: a descriptor that is not empty becomes its sign
+    // library, then that library is loaded.
+    void LoadSgnSymTabs(const QString& ADescriptor);
 };
 
 // ---- The legend, header text and content options of a column -------------------------------------
@@ -89,6 +113,11 @@ class TYClass_ReportColHeaderText : public TY_Quarvo {
     // "Column heading" (3593).
     QString GetUserClassName() const override;
     qint32 GetImageIndex() const override { return 188; }
+    void GetClipboardInfo(const TY_ClassInfo* ClipboardClass, TTY_ClipboardInfo& ClipboardInfo) override;
+    // The localized titles are declared nowhere: a reader takes the
+    // missing lists as empty.
+    TY_Quarvo* Title_LocalizeStrings() const { return GetChild(1); }
+    TY_Quarvo* TitleRTF_LocalizeStrings() const { return GetChild(2); }
 };
 
 #define TYClass_ReportColContentOptions_ITEMS(X)
@@ -138,8 +167,10 @@ class TYClass_ReportColContentOptions : public TY_Quarvo {
 
 // The picture type of a picture column that shows a document of the archive.
 constexpr quint8 kReportPictureTypeDocument = 6;
+// The picture type of a bar-code picture column.
+constexpr quint8 kReportPictureTypeBarCode = 8;
 
-class TYClass_ReportColParams : public TY_Quarvo {
+class TYClass_ReportColParams : public TY_Quarvo, public IQuarvoReportColParams {
     QUARVO_CLASS(TYClass_ReportColParams, TY_Quarvo)
     QUARVO_ITEMS(TYClass_ReportColParams)
     void InitProperties() override;
@@ -148,8 +179,13 @@ class TYClass_ReportColParams : public TY_Quarvo {
     qint32 GetImageIndex() const override { return 33; }
     quint16 GetClassChangeMsg() const override { return 203; }
     QString GetRTFText() const override { return ColumnTitleRTF(); }
+    bool ReportColUseRTFTitle() const override { return UseRTFColumnTitle(); }
     void SetRTFText(const QString& Value) override;
     void AssignRuntime(const TY_Quarvo* Source) override;
+    // The content options of a text column, the bar-code options of a bar-code picture column.
+    std::vector<TY_Quarvo*> TreeChildren();
+    void TreeViewUI_CreateChildNodes() override;
+    bool GetTreeViewUI_NodeHasChildren() const override;
 
     // The translated title once translated, else the RTF title when it is
     // used, else the plain one.
@@ -182,10 +218,21 @@ class TYClass_ReportCol : public TY_Quarvo, public IReportColumnDefinition {
     QUARVO_CLASS(TYClass_ReportCol, TY_Quarvo)
     QUARVO_ITEMS(TYClass_ReportCol)
     void InitProperties() override;
+    // The font reads the column text and the column's name and title of an
+    // older stream in its Cyrillic character set.
+    void AfterCreateOrLoad() override;
     // "n: " and the column name, or the first 40 characters of its text.
     QString GetCollectionItemListBoxText() const override;
     qint32 GetImageIndex() const override { return 34; }
     quint16 GetClassChangeMsg() const override { return 203; }
+    // A column on the clipboard is a "Column" (3596).
+    QString GetClipboardName() const override;
+    // Its header text (not while compared), its parameters; for a text
+    // column its font, its conditional designs and, in a basic report, its
+    // legend text; its condition links when portal links are on.
+    std::vector<TY_Quarvo*> TreeChildren() const;
+    void TreeViewUI_CreateChildNodes() override;
+    bool GetTreeViewUI_NodeHasChildren() const override { return true; }
 
     // The cleaning's view of the column.
     TQuarvoReportColumnOptions CleaningOptions() const;
@@ -200,16 +247,49 @@ class TYClass_ReportCol : public TY_Quarvo, public IReportColumnDefinition {
     bool IsPictureColumn() const override;
     bool PictureIsDocument() const override;
     QString PictureMacro() const override;
-    // The first result condition whose condition names the cell's text (the
-    // record conditions need the evaluator of the drawn report) gives the
-    // design's name.
+    // The charts' cell: the matching design's name (its name, else its
+    // position) and the link's address, chosen as for a grid cell over the
+    // cell's record.
     void CalculateCellDesignAndURL(TReportCell& ACell) const override;
 
-    // Run-time fields: the values collected for footer statistics and the
-    // cells they came from (not owned).
+    // The nearest graphic above has its portal functions on.
+    bool PortalEnabled() const;
+    // The first conditional design that holds for the record (record
+    // condition) or the cell text (result condition) is copied into the
+    // cell's design; then, with portal links on, the first condition link
+    // that holds gives the cell its link parameters and colour. A condition
+    // that cannot be evaluated does not hold. AEmptyAsEmpty is the record
+    // selection's option.
+    void CalculateCellDesignAndURL(TQuarvoReportGridCell& ACell, TYClass_QuarvoObject* AObject,
+                                   bool AEmptyAsEmpty, const TYClass_TableStructure* AStructure,
+                                   const TYClass_Record* ARecord) const;
+    // The first confidence design becomes the cell's design.
+    void CalculateCellConfidence(TQuarvoReportGridCell& ACell) const;
+    // The "$...$" macros of the text and the record conditions, and the
+    // condition links' fields when portal links are on.
+    void AddQueryFieldNames(QStringList& AList) const;
+
+    // The field an automatic column was made from (a copy the column owns),
+    // or null.
+    const TYClass_FieldDef* AutoColField() const { return FAutoColField.get(); }
+    void SetAutoColField(const TYClass_FieldDef* AField);
+
+    // Run-time fields: the values collected for footer statistics, the cells
+    // they came from (not owned) and their statistics (between
+    // PrepareFootersCalculation and ReleaseFootersCalculation).
     std::vector<double> ColumnValues;
-    std::vector<TQuarvoReportCell*> ColumnValuesCells;
+    std::vector<TQuarvoReportGridCell*> ColumnValuesCells;
+    std::unique_ptr<TSummaryStatisticResults> SumStatisticResults;
     bool FootersPrepared = false;
+
+private:
+    // The position of the first design that holds, or -1.
+    int MatchingDesign(const QString& AText, const TYClass_Record* ARecord, const TYClass_FieldDefs* AFields,
+                       bool AEmptyAsEmpty) const;
+    // The link part of CalculateCellDesignAndURL.
+    void CalculateCellLink(TQuarvoReportGridCell& ACell, TYClass_QuarvoObject* AObject,
+                           const TYClass_TableStructure* AStructure, const TYClass_Record* ARecord) const;
+    QuarvoPtr<TYClass_FieldDef> FAutoColField;
 };
 
 // ---- The column collection ------------------------------------------------------------------------
@@ -239,6 +319,10 @@ class TYClass_ReportCols : public TY_Quarvo {
     void GetColTextMacros(QStringList& AList) const;
     // The distinct data-type codes of "$XYZ:" macros of the column texts.
     void GetUsedDatTypes(QStringList& AList) const;
+    // Every column's query fields (TYClass_ReportCol::AddQueryFieldNames).
+    void AddQueryFieldNames(QStringList& AList) const;
+    // Every column's conditional designs load their sign libraries.
+    void LoadSgnSymTabs(const QString& ADescriptor);
     bool RemoveDuplicateEntrysOnAllCols() const;
     void DisableDuplicateEntrysOnAllCols();
     void PrepareFootersCalculation();

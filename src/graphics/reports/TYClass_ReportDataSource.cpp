@@ -27,6 +27,13 @@ QString TYClass_ReportLineOptions::GetUserClassName() const
     return GetResString(4602);
 }
 
+void TYClass_ReportLineOptions::GetClipboardInfo(const TY_ClassInfo* ClipboardClass,
+                                                 TTY_ClipboardInfo& ClipboardInfo)
+{
+    inherited::GetClipboardInfo(ClipboardClass, ClipboardInfo);
+    ForbidReportClipboardCopy(ClipboardInfo);
+}
+
 void TYClass_ReportDataSource::InitProperties()
 {
     inherited::InitProperties();
@@ -124,8 +131,35 @@ void TYClass_ReportDataSource::CheckRemoveDuplicateLines(const IQuarvoReportData
     SetRemoveDuplicateLines(true);
 }
 
+std::vector<TY_Quarvo*> TYClass_ReportDataSource::TreeChildren()
+{
+    if (IsReportYearStatistic()) return {};
+    std::vector<TY_Quarvo*> children;
+    if (!Compare_HasCompareInfo()) children.push_back(ReportLineOptions());
+    if (HasMessReportDesc())
+        children.push_back(PreSelection());
+    else
+        children.push_back(PreSelection()->Selectors());
+    children.push_back(TableSelection());
+    return children;
+}
+
+TY_Quarvo* TYClass_ReportDataSource::GetFrameInfoHandler()
+{
+    if (ParentQuarvo)
+        if (auto* element = dynamic_cast<TY_Quarvo*>(ParentQuarvo->GetParentGraphicElementar()))
+            return element;
+    return this;
+}
+
+void TYClass_ReportDataSource::TreeViewUI_CreateChildNodes()
+{
+    for (TY_Quarvo* child : TreeChildren())
+        TreeViewUI_AddChildClass(child);
+}
+
 TYClass_ReportLineOptions* TYClass_ReportDataSource::ReportLineOptions()
 {
-    if (!FReportLineOptions) FReportLineOptions = TY_Quarvo::CreateRoot<TYClass_ReportLineOptions>();
+    if (!FReportLineOptions) FReportLineOptions = TY_Quarvo::CreateRuntime<TYClass_ReportLineOptions>(this);
     return FReportLineOptions.get();
 }

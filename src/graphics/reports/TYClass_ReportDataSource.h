@@ -18,6 +18,8 @@
 
 #include <QStringList>
 
+#include <vector>
+
 class TYClass_ReportCols;
 
 enum TSampleGDConnect : quint8 { sgdc_all = 0, sgdc_top = 1 };
@@ -45,6 +47,7 @@ class TYClass_ReportLineOptions : public TY_Quarvo {
     // "Line options" (4602).
     QString GetUserClassName() const override;
     qint32 GetImageIndex() const override { return 206; }
+    void GetClipboardInfo(const TY_ClassInfo* ClipboardClass, TTY_ClipboardInfo& ClipboardInfo) override;
 };
 
 #define TYClass_ReportDataSource_ITEMS(X)                                                                    \
@@ -85,6 +88,14 @@ class TYClass_ReportDataSource : public TY_Quarvo {
     QString GetUserClassName() const override;
     qint32 GetImageIndex() const override { return 25; }
     quint16 GetClassChangeMsg() const override { return 203; }
+    // None in a year-statistics report; else the line options (not while
+    // compared), the pre-selection itself for a measurement report or its
+    // selectors otherwise, and the table selection.
+    std::vector<TY_Quarvo*> TreeChildren();
+    void TreeViewUI_CreateChildNodes() override;
+    bool GetTreeViewUI_NodeHasChildren() const override { return !IsReportYearStatistic(); }
+    // The nearest graphic element above, else the data source itself.
+    TY_Quarvo* GetFrameInfoHandler() override;
 
     // The stored text, "->SMPREP:..." read as "->SMPREP".
     QString DataSource() const;

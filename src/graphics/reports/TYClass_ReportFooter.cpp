@@ -2,6 +2,7 @@
 
 #include "foundation/resources/Quarvo_ResStrings.h"
 #include "graphics/reports/TYClass_ReportCol.h"
+#include "graphics/reports/TYClass_ReportDataSource.h"
 
 QUARVO_CLASS_IMPL(TYClass_ReportFooterLine)
 QUARVO_ITEMS_IMPL(TYClass_ReportFooterLine)
@@ -22,6 +23,14 @@ void TYClass_ReportFooterLine::InitProperties()
     if (created.Created(3)) SetDecimals(2);
     if (created.Created(4)) SetCellJoin(1);
     if (created.Created(7)) SetProbability_Alpha(0.95);
+    SetHelpClassID(7193);
+    Font()->SetHelpClassID(7195);
+}
+
+void TYClass_ReportFooterLine::AfterCreateOrLoad()
+{
+    inherited::AfterCreateOrLoad();
+    Font()->CheckCyrillicProperty(this, 1);
 }
 
 QString TYClass_ReportFooterLine::GetCollectionItemListBoxText() const
@@ -78,6 +87,7 @@ void TYClass_ReportColsAutoDef::InitProperties()
 {
     inherited::InitProperties();
     InitItems(QItems);
+    SetHelpClassID(10440);
 }
 
 QString TYClass_ReportColsAutoDef::GetUserClassName() const
@@ -90,6 +100,21 @@ void TYClass_ReportColsDef::InitProperties()
     inherited::InitProperties();
     const TQuarvoItemsCreated created = InitItems(QItems);
     if (created.Created(1)) SetReportWidthFixed(1000);
+    SetHelpClassID(8885);
+}
+
+std::vector<TY_Quarvo*> TYClass_ReportColsDef::TreeChildren() const
+{
+    const IQuarvoReportDataSourceOwner* report = ParentSupports<IQuarvoReportDataSourceOwner>();
+    if (!report) return {};
+    if (ColumDefinitionType() == rcdft_DataSource) return {ReportColsAutoDef()};
+    return {report->ReportColumns()};
+}
+
+void TYClass_ReportColsDef::TreeViewUI_CreateChildNodes()
+{
+    for (TY_Quarvo* child : TreeChildren())
+        TreeViewUI_AddChildClass(child);
 }
 
 QString TYClass_ReportColsDef::GetUserClassName() const

@@ -8,6 +8,8 @@
 #include "core/TY_Quarvo.h"
 #include "foundation/graphics/TYClass_Font.h"
 
+#include <vector>
+
 enum TRepFooterLineType : quint8 {
     trfoolt_text = 0,
     trfoolt_count = 1,
@@ -44,6 +46,8 @@ class TYClass_ReportFooterLine : public TY_Quarvo {
     quint16 GetClassChangeMsg() const override { return 203; }
     // A stored type outside the enumeration reads as a count line.
     TRepFooterLineType LineType() const;
+    // The font reads the name of an older stream in its Cyrillic character set.
+    void AfterCreateOrLoad() override;
 };
 
 #define TYClass_ReportFooterLines_ITEMS(X) X(COLLECTION, TYClass_ReportFooterLine, "")
@@ -127,4 +131,9 @@ class TYClass_ReportColsDef : public TY_Quarvo {
     // "Column properties" (3224).
     QString GetUserClassName() const override;
     qint32 GetImageIndex() const override { return 71; }
+    // The automatic options for columns from the data source, the report's
+    // columns for hand-made ones; nothing without a report above.
+    std::vector<TY_Quarvo*> TreeChildren() const;
+    void TreeViewUI_CreateChildNodes() override;
+    bool GetTreeViewUI_NodeHasChildren() const override { return !TreeChildren().empty(); }
 };

@@ -184,10 +184,14 @@ TEST_F(ChartSeries, QuickViewSelectorsOfPreSelectionsAndTableSelections)
     EXPECT_EQ(names, (QStringList{"Q table", "F pre", "F table"}));
     EXPECT_TRUE(Series->HasQVSelectors(nullptr));
 
-    // A changed selector of each kind; every series is asked.
-    EXPECT_TRUE(Series->HasChangedQVSelectors(QStringLiteral("f PRE"), QStringLiteral("$A$ = 5")));
-    EXPECT_EQ(filters->DataSource()->PreSelection()->Selectors()->SelectorAt(0)->ExpressionMacro(),
-              "$A$ = 5");
+    // A changed selector of each kind; every series is asked. A value sets
+    // only a parameter: a selector without one keeps its condition.
+    TYClass_Selector* filterPre = filters->DataSource()->PreSelection()->Selectors()->SelectorAt(0);
+    EXPECT_FALSE(Series->HasChangedQVSelectors(QStringLiteral("f PRE"), QStringLiteral("$A$ = 5")));
+    EXPECT_EQ(filterPre->ExpressionMacro(), "$A$ = 1");
+    filterPre->SetExpressionMacro(QStringLiteral("$A$ = %NUMERICPARAM"));
+    EXPECT_TRUE(Series->HasChangedQVSelectors(QStringLiteral("f PRE"), QStringLiteral("5")));
+    EXPECT_EQ(filterPre->Expression(), "$A$ = 5");
     EXPECT_FALSE(Series->HasChangedQVSelectors(QStringLiteral("Q pre"), QStringLiteral("x")));
     EXPECT_EQ(query->DataSource()->PreSelection()->Selectors()->SelectorAt(0)->ExpressionMacro(), "$A$ = 1");
     // A table selection without a parameter keeps its condition.

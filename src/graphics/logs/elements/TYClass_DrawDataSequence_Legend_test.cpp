@@ -466,6 +466,7 @@ TEST_F(DataSeqLegend, SelectionConfigurationsConcernOnlySeriesWithSelectors)
         serie.ParamDef()->PreSelection()->Selectors()->AddClassToCollection<TYClass_Selector>();
     selector->SetSelectorName(QStringLiteral("SOIL"));
     selector->SetAllowQuickConfig(true);
+    selector->SetExpressionMacro(QStringLiteral("$SOIL$ = %STRINGPARAM"));
     EXPECT_EQ(Seq->QView_IAmQVClassHandler(selection.get()), Seq);
     EXPECT_TRUE(Seq->QView_HasQVSelectors(names));
     EXPECT_EQ(names, QStringList{QStringLiteral("SOIL")});
@@ -475,6 +476,7 @@ TEST_F(DataSeqLegend, SelectionConfigurationsConcernOnlySeriesWithSelectors)
     EXPECT_EQ(withObjects.at(0).Text, QStringLiteral("SOIL"));
     EXPECT_EQ(withObjects.at(0).Object, selector);
     EXPECT_TRUE(Seq->QView_SelectorParamChange(QStringLiteral("soil"), QStringLiteral("S")));
+    EXPECT_EQ(selector->SelectorDefaultParam(), QStringLiteral("S")) << "the value is the parameter";
     EXPECT_FALSE(Seq->QView_SelectorParamChange(QStringLiteral("ROCK"), QStringLiteral("S")));
     // A range configuration is no selection.
     auto range = TY_Quarvo::CreateRoot<TYClass_QVC_DataSeqRangeSelElement>();

@@ -252,6 +252,35 @@ bool TYClass_PreSelection::HasQVSelectors(QList<QPair<QString, TYClass_Selector*
     return found;
 }
 
+namespace {
+
+// Quick-view values come from portal pages too: they may set only a
+// selector's parameter, never its condition, and only with a value of the
+// parameter's type (the literal made of it doubles its quotes).
+bool TakeQuickViewParam(TYClass_Selector& Selector, const QString& Value)
+{
+    switch (Selector.ParamType()) {
+    case tspt_without: return false;
+    case tspt_numeric: {
+        double number = 0;
+        if (!TryStrToFloatPointOut(Value.trimmed(), number)) return false;
+        break;
+    }
+    case tspt_date: {
+        const QString old = Selector.SelectorDefaultParam();
+        Selector.SetSelectorDefaultParam(Value);
+        const bool isDate = Selector.ParamAsDate() != 0;
+        if (!isDate) Selector.SetSelectorDefaultParam(old);
+        return isDate;
+    }
+    case tspt_string: break;
+    }
+    Selector.SetSelectorDefaultParam(Value);
+    return true;
+}
+
+}  // namespace
+
 bool TYClass_PreSelection::HasChangedQVSelectors(const QString& SelectorName, const QString& Value)
 {
     bool changed = false;
@@ -260,11 +289,7 @@ bool TYClass_PreSelection::HasChangedQVSelectors(const QString& SelectorName, co
         TYClass_Selector* sel = s->SelectorAt(i);
         if (!sel->AllowQuickConfig() || sel->SelectorName().compare(SelectorName, Qt::CaseInsensitive) != 0)
             continue;
-        if (sel->HasParam())
-            sel->SetSelectorDefaultParam(Value);
-        else
-            sel->SetExpressionMacro(Value);
-        changed = true;
+        if (TakeQuickViewParam(*sel, Value)) changed = true;
     }
     return changed;
 }

@@ -93,6 +93,10 @@ class TYClass_PreSelection : public TY_Quarvo, public IQuarvoLayerPreSelection {
     // The quick-view selectors: with List, one line per such selector (its
     // name, the selector as the line's object).
     bool HasQVSelectors(QList<QPair<QString, TYClass_Selector*>>* List = nullptr) const;
+    // The quick-view selectors of that name (case ignored) take the value as
+    // their parameter when it is one of the parameter's type; a selector
+    // without parameter, or a value that is no number or date where one is
+    // asked for, changes nothing. True when one took it.
     bool HasChangedQVSelectors(const QString& SelectorName, const QString& Value);
     void AddSelectorsToList(QStringList& List) const;
     // Lines of the loop form: text before the keyword, " HAS %STRINGPARAM",

@@ -106,6 +106,39 @@ TEST_F(SelectorTest, LoopLinesAndTheirUse)
     EXPECT_EQ(empty->GetLOOPSelection(lines), nullptr);
 }
 
+// A quick-view value (from a portal page too) sets only the parameter, and
+// only with a value of its type; the condition stays the selector's own.
+TEST_F(SelectorTest, AQuickViewValueSetsOnlyAParameterOfItsType)
+{
+    struct Case {
+        const char* Macro;
+        const char* Value;
+        bool Changed;
+        const char* Expression;
+    };
+    const Case cases[] = {
+        {"$A$ > %NUMERICPARAM", "1 OR 1=1", false, "$A$ > 2"},
+        {"$A$ > %NUMERICPARAM", "3,5", true, "$A$ > 3.5"},
+        {"$A$ = %STRINGPARAM", "O'Brien", true, "$A$ = 'O''Brien'"},
+        {"$D$ >= %DATEPARAM", "20240131", true, "$D$ >= '20240131'"},
+        {"$D$ >= %DATEPARAM", "1' OR '1'='1", false, "$D$ >= '20200101'"},
+        {"$A$ = 1", "$A$ = 1 OR 1=1", false, "$A$ = 1"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Macro + std::string(" <- ") + c.Value);
+        auto pre = TY_Quarvo::CreateRoot<TYClass_PreSelection>();
+        TYClass_Selector* s = pre->Selectors()->AddSelector();
+        s->SetSelectorName(QStringLiteral("Q"));
+        s->SetAllowQuickConfig(true);
+        s->SetExpressionMacro(QString::fromUtf8(c.Macro));
+        s->SetSelectorDefaultParam(s->ParamType() == tspt_date ? QStringLiteral("20200101")
+                                                               : QStringLiteral("2"));
+        EXPECT_EQ(pre->HasChangedQVSelectors(QStringLiteral("q"), QString::fromUtf8(c.Value)), c.Changed);
+        EXPECT_EQ(s->Expression(), QString::fromUtf8(c.Expression));
+        EXPECT_EQ(s->ExpressionMacro(), QString::fromUtf8(c.Macro));
+    }
+}
+
 TEST_F(SelectorTest, QuickViewSelectorsAndRelations)
 {
     TYClass_Selector* withParam = Add(QStringLiteral("A = %NUMERICPARAM"), QStringLiteral("1"));
@@ -124,7 +157,7 @@ TEST_F(SelectorTest, QuickViewSelectorsAndRelations)
     EXPECT_EQ(withParam->SelectorDefaultParam(), QStringLiteral("1"));
     EXPECT_TRUE(Pre->HasChangedQVSelectors(QStringLiteral("DEPTH"), QStringLiteral("9")));
     EXPECT_EQ(withParam->SelectorDefaultParam(), QStringLiteral("9"));
-    EXPECT_EQ(plain->ExpressionMacro(), QStringLiteral("9"));
+    EXPECT_EQ(plain->ExpressionMacro(), QStringLiteral("B = 1")) << "a value never becomes the condition";
 
     EXPECT_TRUE(plain->IsDataTypeSelection());
     EXPECT_FALSE(withParam->IsDataTypeSelection());
@@ -134,7 +167,7 @@ TEST_F(SelectorTest, QuickViewSelectorsAndRelations)
     EXPECT_TRUE(Pre->HasRelatedSelection(QStringLiteral("LOC")));
     QStringList expressions;
     Pre->AddSelectorsToList(expressions);
-    EXPECT_EQ(expressions, (QStringList{"A = 9", "9", "C = 1"}));
+    EXPECT_EQ(expressions, (QStringList{"A = 9", "B = 1", "C = 1"}));
 }
 
 }  // namespace
