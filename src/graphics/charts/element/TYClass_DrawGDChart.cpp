@@ -17,6 +17,8 @@
 #include "graphics/charts/model/TYClass_YDChartXY.h"
 #include "graphics/charts/model/TYClass_YDSingleCharts.h"
 #include "graphics/charts/model/TYClass_YDTimeLineChart.h"
+#include "graphics/charts/model/TYClass_YDTimeLineSerie.h"
+#include "graphics/charts/model/TYClass_YDTimeAxisRange.h"
 #include "graphics/document/element/IQuarvoGraphic.h"
 #include "graphics/document/elements/TYClass_UserPolyLine.h"
 #include "graphics/logs/TYClass_ValueAxisParams.h"
@@ -372,11 +374,17 @@ void TYClass_DrawGDChart::TimeLineMargins()
     TYClass_YDTimeLineYAxis* right = chart->RightYAxis();
     qint32 m = 0;
     FTimeLineYTopYOffset = 20;
-    // The time-axis texts are measured when the series' time stamps are
-    // known (the time-line series come with their own classes); until
-    // then they add nothing.
-    const bool timeTexts = false;
-    const qint32 ah = 0;
+    // The time-axis texts for the span of the series' time stamps.
+    TYClass_YDTimeLineAxis* timeAxis = chart->TimeAxis();
+    const bool timeTexts = timeAxis->AxisText()->DoDraw();
+    qint32 ah = 0;
+    if (timeTexts) {
+        const TYClass_YDTimeLineSeries* series = YDChartParams()->TimeLineDrawSeries()->Series();
+        QString sample;
+        if (series && timeAxis->TextExtendSample(series->MaxTimeStamp, series->MinTimeStamp, sample))
+            ah = timeAxis->TurnedTextExtend(MeasureText(*timeAxis->AxisText()->Font(), sample, page)).height();
+        m = ah;
+    }
     if (labels->DoDraw()) {
         for (TYClass_YDTimeLineYAxis* axis : {left, right}) {
             TYClass_ValueAxisParams* a = axis->AxisParams();

@@ -254,16 +254,13 @@ bool TYClass_YDTimeLineAxis::HandleCalcAndDraw(TQuarvoDC& DC, const QRect& Frame
     return true;
 }
 
-bool TYClass_YDTimeLineAxis::GetTextExtend(TQuarvoDC& DC, int& AW, int& AH, double MaxAutoValue,
-                                           double MinAutoValue)
+bool TYClass_YDTimeLineAxis::TextExtendSample(double MaxAutoValue, double MinAutoValue, QString& Sample)
 {
-    AW = 0;
-    AH = 0;
+    Sample.clear();
     TYClass_YDTimeAxisRange* Range = AxisRange();
     double Start = StartValue;
     double End = EndValue;
     if (!Range->FinalStartEnd(Start, End, MaxAutoValue, MinAutoValue)) return false;
-    QString Sample;
     if (AxisText()->TextMode() == tatm_relative) {
         const double Days = End - Start;
         double Units = Days;
@@ -280,17 +277,34 @@ bool TYClass_YDTimeLineAxis::GetTextExtend(TQuarvoDC& DC, int& AW, int& AH, doub
     } else {
         Sample = FormatDateTimeByPattern(AxisText()->DateTimeFormat(), ChartTimeNow());
     }
+    return true;
+}
+
+QSize TYClass_YDTimeLineAxis::TurnedTextExtend(const QSize& Extent) const
+{
+    // The box of the text turned by the font's angle (tenths of a degree).
+    const double Angle = AxisText()->Font()->FontAngle() / 10.0 * M_PI / 180.0;
+    const double C = std::abs(std::cos(Angle));
+    const double S = std::abs(std::sin(Angle));
+    return QSize(static_cast<int>(std::lround(Extent.width() * C + Extent.height() * S)),
+                 static_cast<int>(std::lround(Extent.width() * S + Extent.height() * C)));
+}
+
+bool TYClass_YDTimeLineAxis::GetTextExtend(TQuarvoDC& DC, int& AW, int& AH, double MaxAutoValue,
+                                           double MinAutoValue)
+{
+    AW = 0;
+    AH = 0;
+    QString Sample;
+    if (!TextExtendSample(MaxAutoValue, MinAutoValue, Sample)) return false;
     QFont Font;
     AxisText()->Font()->GetFontParams(Font);
     const qint32 OldEscapement = DC.FontEscapement();
     const QFont OldFont = DC.SelectFont(Font, 0);
     const QSize Extent = DC.TextExtent(Sample);
     DC.SelectFont(OldFont, OldEscapement);
-    // The box of the text turned by the font's angle (tenths of a degree).
-    const double Angle = AxisText()->Font()->FontAngle() / 10.0 * M_PI / 180.0;
-    const double C = std::abs(std::cos(Angle));
-    const double S = std::abs(std::sin(Angle));
-    AW = static_cast<int>(std::lround(Extent.width() * C + Extent.height() * S));
-    AH = static_cast<int>(std::lround(Extent.width() * S + Extent.height() * C));
+    const QSize Turned = TurnedTextExtend(Extent);
+    AW = Turned.width();
+    AH = Turned.height();
     return true;
 }

@@ -11,6 +11,7 @@
 #include "graphics/logs/Quarvo_LogParams.h"
 
 #include <QRect>
+#include <QSize>
 
 class TYClass_ValueAxisParams;
 class TYClass_YDTimeAxisRange;
@@ -56,6 +57,10 @@ public:
     // end with the decimals, absolute ones by the current time in the
     // axis's format. False, and both 0, without a valid range.
     bool GetTextExtend(TQuarvoDC& DC, int& AW, int& AH, double MaxAutoValue, double MinAutoValue);
+    // The typical label GetTextExtend measures; false without a valid range.
+    bool TextExtendSample(double MaxAutoValue, double MinAutoValue, QString& Sample);
+    // A label's extent turned by the axis font's angle.
+    QSize TurnedTextExtend(const QSize& Extent) const;
     // The ticks CalculateDrawing leaves, in drawing order: main ticks in
     // 0..1 each followed by its help ticks (linear), or the decades of a log
     // axis; the start and end labels themselves are not in it. A log axis
