@@ -16,9 +16,9 @@
 #include "graphics/charts/model/TYClass_YDChartTriangle.h"
 #include "graphics/charts/model/TYClass_YDChartXY.h"
 #include "graphics/charts/model/TYClass_YDSingleCharts.h"
+#include "graphics/charts/model/TYClass_YDTimeAxisRange.h"
 #include "graphics/charts/model/TYClass_YDTimeLineChart.h"
 #include "graphics/charts/model/TYClass_YDTimeLineSerie.h"
-#include "graphics/charts/model/TYClass_YDTimeAxisRange.h"
 #include "graphics/document/element/IQuarvoGraphic.h"
 #include "graphics/document/elements/TYClass_UserPolyLine.h"
 #include "graphics/logs/TYClass_ValueAxisParams.h"
@@ -382,7 +382,8 @@ void TYClass_DrawGDChart::TimeLineMargins()
         const TYClass_YDTimeLineSeries* series = YDChartParams()->TimeLineDrawSeries()->Series();
         QString sample;
         if (series && timeAxis->TextExtendSample(series->MaxTimeStamp, series->MinTimeStamp, sample))
-            ah = timeAxis->TurnedTextExtend(MeasureText(*timeAxis->AxisText()->Font(), sample, page)).height();
+            ah =
+                timeAxis->TurnedTextExtend(MeasureText(*timeAxis->AxisText()->Font(), sample, page)).height();
         m = ah;
     }
     if (labels->DoDraw()) {

@@ -43,7 +43,8 @@ private:
 
 bool IsValueSerie(TYDTimeLineSerieType AType)
 {
-    return AType == gdtlsData || AType == gdtlsAggregation || AType == gdtlsRegression || AType == gdtlsGenerator;
+    return AType == gdtlsData || AType == gdtlsAggregation || AType == gdtlsRegression ||
+           AType == gdtlsGenerator;
 }
 
 // The name a calculated line without legend text gets after the series'
@@ -51,11 +52,16 @@ bool IsValueSerie(TYDTimeLineSerieType AType)
 QString CalculatedLineTypeText(const TYClass_YDTimeLineSpecial& ALine)
 {
     static const QHash<int, int> kNames = {
-        {tlsl_min, 6152},         {tlsl_mean, 6149},
-        {tlsl_max, 6148},         {tlsl_median, 6150},
-        {tlsl_TrendLinear, 1425}, {tlsl_TrendExponentiell, 1428},
-        {tlsl_TrendLogarithmisch, 1430}, {tlsl_TrendPolynomisch2, 1431},
-        {tlsl_TrendPolynomisch3, 1432},  {tlsl_weightedAvarage, 4849},
+        {tlsl_min, 6152},
+        {tlsl_mean, 6149},
+        {tlsl_max, 6148},
+        {tlsl_median, 6150},
+        {tlsl_TrendLinear, 1425},
+        {tlsl_TrendExponentiell, 1428},
+        {tlsl_TrendLogarithmisch, 1430},
+        {tlsl_TrendPolynomisch2, 1431},
+        {tlsl_TrendPolynomisch3, 1432},
+        {tlsl_weightedAvarage, 4849},
     };
     if (ALine.SLineType() == tlsl_macro) {
         QString macro = ALine.Macro();
@@ -200,7 +206,8 @@ void TYClass_DrawGDChart::FinalTimeLineCalculation()
             s->NormiereTimeRange(*range, series->MaxTimeStamp, series->MinTimeStamp);
             s->CalculateShowRangeStatistic(true);
             const TSummaryStatisticResults& shown = s->RangeStatisticResults();
-            if (shown.Res_Count > 0 && s->Graphic()->IsVisible()) axis->UniteGesamtMinMax(shown.Res_Min, shown.Res_Max);
+            if (shown.Res_Count > 0 && s->Graphic()->IsVisible())
+                axis->UniteGesamtMinMax(shown.Res_Min, shown.Res_Max);
             double lo = 0, hi = 0;
             if (s->CalculatedLines()->GesamtMacroMinMax(lo, hi)) axis->UniteGesamtMinMax(lo, hi);
         } else if (s->FixedLine()->ShowLine()) {
@@ -222,14 +229,17 @@ void TYClass_DrawGDChart::FinalTimeLineCalculation()
         axis->AxisParams()->NormiereWerte(*s->Pictures(), 1, 0);
         s->CalculatedLines()->CalculateTrends(*s->Pictures(), false, 0, 1);
         s->NormiereStatistic(*axis->AxisParams());
-        if (s->SerieType() == gdtlsRegression) s->Regression()->CurveVisualResults()->NormiereDisplayYResults(*axis);
-        if (s->SerieType() == gdtlsGenerator) s->Generator()->CurveVisualResults()->NormiereDisplayYResults(*axis);
+        if (s->SerieType() == gdtlsRegression)
+            s->Regression()->CurveVisualResults()->NormiereDisplayYResults(*axis);
+        if (s->SerieType() == gdtlsGenerator)
+            s->Generator()->CurveVisualResults()->NormiereDisplayYResults(*axis);
     }
 }
 
 // ---- The legend ---------------------------------------------------------------------------------------
 
-void TYClass_DrawGDChart::AddCalculatedLineItems(const TYClass_YDTimeLineSpecials& Lines, const QString& MasterText)
+void TYClass_DrawGDChart::AddCalculatedLineItems(const TYClass_YDTimeLineSpecials& Lines,
+                                                 const QString& MasterText)
 {
     for (int i = 0; i < Lines.Count(); ++i) {
         const TYClass_YDTimeLineSpecial* line = Lines.LineAt(i);
@@ -299,7 +309,8 @@ void TYClass_DrawGDChart::AddTimeLineLegendItems()
             continue;
         }
         addSerieItem(*s);
-        if (type == gdtlsAggregation && !(s->Graphic()->IsVisible() && s->Graphic()->ShowInLegend())) continue;
+        if (type == gdtlsAggregation && !(s->Graphic()->IsVisible() && s->Graphic()->ShowInLegend()))
+            continue;
         AddCalculatedLineItems(*s->CalculatedLines(), master);
         if (type == gdtlsRegression) addCurveResults(*s->Regression()->CurveVisualResults(), master);
         if (type == gdtlsGenerator) addCurveResults(*s->Generator()->CurveVisualResults(), master);

@@ -66,7 +66,8 @@ public:
             r->SetValue(1, values[i]);
         }
         if (Call.Request->LegendMacros->Count() > 0)
-            Call.Request->LegendMacros->MacroAt(0)->LegendText = Call.Serie->UserCaption() + QStringLiteral(" text");
+            Call.Request->LegendMacros->MacroAt(0)->LegendText =
+                Call.Serie->UserCaption() + QStringLiteral(" text");
     }
     struct TCall {
         qint32 Object;
@@ -114,7 +115,8 @@ protected:
         s->DataSource()->SetDataSourceType(1);
         s->DataSource()->SetMFrameObjIndex(AFrameObject);
         s->DataSource()->SetFormula(QStringLiteral("$D1:PH$"));
-        s->LegendMacros()->AddClassToCollection<TYClass_LegendMacro>()->SetMacro(QStringLiteral("$%MESPARAMLONG$"));
+        s->LegendMacros()->AddClassToCollection<TYClass_LegendMacro>()->SetMacro(
+            QStringLiteral("$%MESPARAMLONG$"));
         return s;
     }
     static QStringList Column(const TYClass_YDTimeLineSerie& ASerie, int AColumn)

@@ -275,13 +275,17 @@ TEST_F(ChartElement, MarginsFollowTheTextsAroundEachChart)
         {"XY with a fixed grid", gdtXY, true, true,
          [](TYClass_DrawGDChart& C) { C.YDChart()->XYChart()->SetFixedGrid(true); }, 0, 0},
         {"time line without texts", gdtTimeLine, false, false,
-         [](TYClass_DrawGDChart& C) { C.YDChart()->TimeLineChart()->TimeAxis()->AxisText()->SetDoDraw(false); }, 40,
-         40},
+         [](TYClass_DrawGDChart& C) {
+             C.YDChart()->TimeLineChart()->TimeAxis()->AxisText()->SetDoDraw(false);
+         },
+         40, 40},
         // The date labels for the series' span (no data: ten years around
         // the clock's): a date of ten characters (100 by 30) turned by the
         // labels' angle (315 degrees) is 92 high; 92 + 10 + 20 + 20.
         {"time line with its date labels", gdtTimeLine, false, false,
-         [](TYClass_DrawGDChart& C) { C.YDChartParams()->TimeLineDrawSeries()->Series()->CalculateSummaryStatistic(); },
+         [](TYClass_DrawGDChart& C) {
+             C.YDChartParams()->TimeLineDrawSeries()->Series()->CalculateSummaryStatistic();
+         },
          142, 142},
     };
     for (const Case& c : cases) {

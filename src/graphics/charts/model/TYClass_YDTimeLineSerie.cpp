@@ -282,7 +282,9 @@ TLogTreeChildren TYClass_YDTimeLineSerie::TreeChildren() const
 {
     std::vector<TY_Quarvo*> children;
     switch (SerieType()) {
-    case gdtlsData: children = {DataSource(), Calculation(), Graphic(), CalculatedLines(), LegendMacros()}; break;
+    case gdtlsData:
+        children = {DataSource(), Calculation(), Graphic(), CalculatedLines(), LegendMacros()};
+        break;
     case gdtlsAggregation:
         if (Aggregation()->StatisticType() == tsm_Stack)
             children = {Aggregation(), StackGraphic()};
@@ -293,8 +295,8 @@ TLogTreeChildren TYClass_YDTimeLineSerie::TreeChildren() const
     case gdtlsRegression: children = {Regression(), Calculation(), Graphic(), LegendMacros()}; break;
     case gdtlsGenerator: children = {Generator(), Calculation(), Graphic(), LegendMacros()}; break;
     case gdtlsCheckedFixedLine:
-        children = {CheckedFixedLine()->TimeLineSourceLink(), CheckedFixedLine()->MesValueEvents(), FixedLine(),
-                    LegendMacros()};
+        children = {CheckedFixedLine()->TimeLineSourceLink(), CheckedFixedLine()->MesValueEvents(),
+                    FixedLine(), LegendMacros()};
         break;
     }
     TLogTreeChildren shown;
@@ -440,9 +442,9 @@ void TYClass_YDTimeLineSerie::CheckCalcStatistic()
         field(tsm_Median) < 0)
         return;
     QuarvoPtr<TYClass_Table> result = CreateTimeLinePicturesTable();
-    FPictures->CalculateTimeStatistic(TStatisticMethods{method}, calc->TimeRangeType(), calc->TimePosType(), 1,
-                                      result.get(), 0, 1, field(tsm_Mean), field(tsm_Sum), field(tsm_Min), -1,
-                                      field(tsm_Max), -1, field(tsm_Median));
+    FPictures->CalculateTimeStatistic(TStatisticMethods{method}, calc->TimeRangeType(), calc->TimePosType(),
+                                      1, result.get(), 0, 1, field(tsm_Mean), field(tsm_Sum), field(tsm_Min),
+                                      -1, field(tsm_Max), -1, field(tsm_Median));
     FPictures = std::move(result);
 }
 
@@ -470,8 +472,8 @@ void TYClass_YDTimeLineSerie::NormiereStatistic(TYClass_ValueAxisParams& ValueAx
     CalculatedLines()->NormiereMacros(ValueAxisParams);
 }
 
-void TYClass_YDTimeLineSerie::NormiereTimeRange(TYClass_YDTimeAxisRange& TimeAxisRange, double FullMaxTimeStamp,
-                                                double FullMinTimeStamp)
+void TYClass_YDTimeLineSerie::NormiereTimeRange(TYClass_YDTimeAxisRange& TimeAxisRange,
+                                                double FullMaxTimeStamp, double FullMinTimeStamp)
 {
     const bool fixed = SerieType() == gdtlsFixedLine || SerieType() == gdtlsCheckedFixedLine;
     if (!fixed && FPictures->GetRecordCount() == 0) return;
@@ -507,13 +509,16 @@ void TYClass_YDTimeLineSerie::NormiereTimeRange(TYClass_YDTimeAxisRange& TimeAxi
     }
     full.NSerieMinX = TimeLinePosition(full.SerieMinX, start, scale);
     full.NSerieMaxX = TimeLinePosition(full.SerieMaxX, start, scale);
-    if (SerieType() == gdtlsRegression) Regression()->CurveVisualResults()->NormiereDisplayXResults(scale, start);
-    if (SerieType() == gdtlsGenerator) Generator()->CurveVisualResults()->NormiereDisplayXResults(scale, start);
+    if (SerieType() == gdtlsRegression)
+        Regression()->CurveVisualResults()->NormiereDisplayXResults(scale, start);
+    if (SerieType() == gdtlsGenerator)
+        Generator()->CurveVisualResults()->NormiereDisplayXResults(scale, start);
 }
 
 bool TYClass_YDTimeLineSerie::DoDrawLabels() const
 {
-    return SerieType() == gdtlsData && Calculation()->CalcType() == tlca_cData && Graphic()->PointLabel()->DrawLabel();
+    return SerieType() == gdtlsData && Calculation()->CalcType() == tlca_cData &&
+           Graphic()->PointLabel()->DrawLabel();
 }
 
 QString TYClass_YDTimeLineSerie::GetMasterLegendText() const
@@ -572,7 +577,8 @@ bool TYClass_YDTimeLineSerie::IsRegressionMasterSource() const
     for (int i = 0; i < series->Count(); ++i) {
         const TYClass_YDTimeLineSerie* other = series->SerieAt(i);
         if (other && other->SerieType() == gdtlsRegression &&
-            other->Regression()->RegressionMasterSource()->SourceSerie() == static_cast<const IQuarvoTimeLineSerie*>(this))
+            other->Regression()->RegressionMasterSource()->SourceSerie() ==
+                static_cast<const IQuarvoTimeLineSerie*>(this))
             return true;
     }
     return false;
@@ -581,10 +587,11 @@ bool TYClass_YDTimeLineSerie::IsRegressionMasterSource() const
 bool TYClass_YDTimeLineSerie::NeedSMPIds() const
 {
     const auto* graphic = QuarvoCast<TYClass_Graphic>(GetParentClass(TYClass_Graphic::QClass));
-    const auto* config = graphic ? QuarvoCast<TYClass_GraphicExtConfig>(graphic->GraphicExtConfig()) : nullptr;
-    return config &&
-           config->GraphicExtParameters()->GetValue(QStringLiteral("RegressionEvents")).compare(
-               QLatin1String("1"), Qt::CaseInsensitive) == 0;
+    const auto* config =
+        graphic ? QuarvoCast<TYClass_GraphicExtConfig>(graphic->GraphicExtConfig()) : nullptr;
+    return config && config->GraphicExtParameters()
+                             ->GetValue(QStringLiteral("RegressionEvents"))
+                             .compare(QLatin1String("1"), Qt::CaseInsensitive) == 0;
 }
 
 void TYClass_YDTimeLineSerie::ClearPictures()
@@ -616,7 +623,8 @@ void TYClass_YDTimeLineSeries::GetCollectionClassInfo(TCollectionOptions& Collec
     CollectionOptions.MinItemCount = 0;
 }
 
-TYClass_YDTimeLineSerie* TYClass_YDTimeLineSeries::AddSerie(const QString& ACaption, TYDTimeLineSerieType AType)
+TYClass_YDTimeLineSerie* TYClass_YDTimeLineSeries::AddSerie(const QString& ACaption,
+                                                            TYDTimeLineSerieType AType)
 {
     TYClass_YDTimeLineSerie* serie = AddClassToCollection<TYClass_YDTimeLineSerie>();
     serie->SetUserCaption(ACaption);
@@ -660,7 +668,8 @@ bool TYClass_YDTimeLineSeries::CalcAggregation(TYClass_YDTimeLineSerie& ASerie)
         const int at = int(qint32(ids->GetID(i))) - 1;
         if (at < 0 || at >= Count() || at == own) continue;
         const TYClass_YDTimeLineSerie* source = SerieAt(at);
-        if (!source || (source->SerieType() != gdtlsData && source->SerieType() != gdtlsAggregation)) continue;
+        if (!source || (source->SerieType() != gdtlsData && source->SerieType() != gdtlsAggregation))
+            continue;
         points.push_back(TimeLinePointsOf(*source->Pictures()));
     }
     for (const TTimeLinePoints& p : points)
@@ -719,7 +728,8 @@ void TYClass_YDTimeLineSeries::GetUsedDatTypes(QStringList& AList) const
 QString TYClass_YDTimeLineSeries::FindFormula(Ttlca_axis AAxis) const
 {
     for (int i = 0; i < Count(); ++i)
-        if (const TYClass_YDTimeLineSerie* serie = SerieAt(i); serie && serie->Calculation()->AxisType() == AAxis)
+        if (const TYClass_YDTimeLineSerie* serie = SerieAt(i);
+            serie && serie->Calculation()->AxisType() == AAxis)
             return serie->DataSource()->Formula();
     return QString();
 }
@@ -750,7 +760,7 @@ void TYClass_YDTimeLineSeries::BreakCurves(bool ABreak, quint32 AValue, TTimeRan
 }
 
 TYClass_YDTimeLineSerie* TYClass_YDTimeLineSeries::GetSerieByTypeAndCaption(TYDTimeLineSerieType AType,
-                                                                          const QString& ACaption) const
+                                                                            const QString& ACaption) const
 {
     return static_cast<TYClass_YDTimeLineSerie*>(SERIES_GetSerieByTypeAndCaption(this, AType, ACaption));
 }
@@ -774,7 +784,8 @@ bool TYClass_YDTimeLineSeries::HasQVSelectors(TTimeLineQVSelectorList* List) con
     return found;
 }
 
-bool TYClass_YDTimeLineSeries::HasChangedQVSelectors(const QString& SelectorName, const QString& SelectorParam)
+bool TYClass_YDTimeLineSeries::HasChangedQVSelectors(const QString& SelectorName,
+                                                     const QString& SelectorParam)
 {
     bool changed = false;
     // Every one is asked: asking takes the new value over.
@@ -805,7 +816,8 @@ void TYClass_YDTimeLineSeries::CalculateTimeLineSpecialsLegendText()
         TYClass_YDTimeLineSerie* serie = SerieAt(i);
         if (!serie) continue;
         const TYDTimeLineSerieType type = serie->SerieType();
-        if (type != gdtlsData && type != gdtlsAggregation && type != gdtlsRegression && type != gdtlsGenerator)
+        if (type != gdtlsData && type != gdtlsAggregation && type != gdtlsRegression &&
+            type != gdtlsGenerator)
             continue;
         TYClass_YDTimeLineSpecials* lines = serie->CalculatedLines();
         if (lines->HasTimeRangeUser()) serie->CalculateShowRangeStatistic(true);

@@ -17,8 +17,8 @@
 
 #include <QList>
 #include <QPair>
-#include <QVector>
 #include <QStringList>
+#include <QVector>
 
 #include <memory>
 
@@ -395,7 +395,8 @@ public:
     void ShowSymbols(bool AShow);
     void BreakCurves(bool ABreak, quint32 AValue, TTimeRange AUnit);
     // The first series of the kind whose caption is ACaption (with case).
-    TYClass_YDTimeLineSerie* GetSerieByTypeAndCaption(TYDTimeLineSerieType AType, const QString& ACaption) const;
+    TYClass_YDTimeLineSerie* GetSerieByTypeAndCaption(TYDTimeLineSerieType AType,
+                                                      const QString& ACaption) const;
     // The display names of the series of the kinds (the list emptied first).
     void GetNamesByTypes(const QVector<TYDTimeLineSerieType>& ATypes, QStringList& AList) const;
     bool HasQVSelectors(TTimeLineQVSelectorList* List) const;

@@ -121,8 +121,8 @@ TEST_F(TimeLineSerie, TimeUnitsGiveTheFrequencyAndBreakDistances)
         double Days;
     };
     const Case cases[] = {
-        {tiaxrt_minutes, 90, 0.0625}, {tiaxrt_hours, 6, 0.25},     {tiaxrt_days, 3, 3},
-        {tiaxrt_weeks, 2, 60.875},    {tiaxrt_years, 2, 730.5},    {tiaxrt_months, 1, 30.4375},
+        {tiaxrt_minutes, 90, 0.0625}, {tiaxrt_hours, 6, 0.25},  {tiaxrt_days, 3, 3},
+        {tiaxrt_weeks, 2, 60.875},    {tiaxrt_years, 2, 730.5}, {tiaxrt_months, 1, 30.4375},
     };
     TYClass_YDTimeLineSerie* s = Add("A");
     for (const Case& c : cases) {
@@ -145,9 +145,10 @@ TEST_F(TimeLineSerie, TreeShowsTheSettingsOfTheKind)
         (void)AObject;
         return names;
     };
-    EXPECT_EQ(shown(*s, s->TreeChildren()),
-              QStringList({"TYClass_YDTimeLineDataSource", "TYClass_YDTimeLineCalculation",
-                           "TYClass_YDTimeLineGraphic", "TYClass_YDTimeLineSpecials", "TYClass_LegendMacros"}));
+    EXPECT_EQ(
+        shown(*s, s->TreeChildren()),
+        QStringList({"TYClass_YDTimeLineDataSource", "TYClass_YDTimeLineCalculation",
+                     "TYClass_YDTimeLineGraphic", "TYClass_YDTimeLineSpecials", "TYClass_LegendMacros"}));
     s->DataSource()->SetDataSourceType(0);
     EXPECT_EQ(shown(*s, s->DataSource()->TreeChildren()), QStringList({"TYClass_YDMesFrequency"}))
         << "a query brings no pre-selection";
@@ -156,14 +157,18 @@ TEST_F(TimeLineSerie, TreeShowsTheSettingsOfTheKind)
     EXPECT_EQ(shown(*s, s->TreeChildren()),
               QStringList({"TYClass_YDTimeLineAggregation", "TYClass_YDTimeLineStackGraphic"}));
     s->SetSerieType(gdtlsFixedLine);
-    EXPECT_EQ(shown(*s, s->TreeChildren()), QStringList({"TYClass_YDTimeLineFixedLine", "TYClass_LegendMacros"}));
+    EXPECT_EQ(shown(*s, s->TreeChildren()),
+              QStringList({"TYClass_YDTimeLineFixedLine", "TYClass_LegendMacros"}));
 }
 
 TEST_F(TimeLineSerie, PostProcessingBreaksAtEmptyValuesFiltersFrequencyAndTakesPeriodStatistics)
 {
     TYClass_YDTimeLineSerie* s = Add("A");
     // Two runs of empty values: the last kept record before each ends a run.
-    Fill(s, {{At(2024, 1, 1), "1"}, {At(2024, 1, 2), ""}, {At(2024, 1, 3), ""}, {At(2024, 1, 4), "4"},
+    Fill(s, {{At(2024, 1, 1), "1"},
+             {At(2024, 1, 2), ""},
+             {At(2024, 1, 3), ""},
+             {At(2024, 1, 4), "4"},
              {At(2024, 1, 5), ""}});
     s->CheckLineBreakNULL();
     EXPECT_EQ(Values(s), QStringList({"1", "4"}));

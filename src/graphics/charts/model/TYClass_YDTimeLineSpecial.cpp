@@ -179,13 +179,15 @@ void TYClass_YDTimeLineSpecials::CalculateMacros(TYClass_QuarvoObject* AObject, 
     });
 }
 
-void TYClass_YDTimeLineSpecials::CalculateMacros(const std::function<QString(const QString& Macro)>& Translate)
+void TYClass_YDTimeLineSpecials::CalculateMacros(
+    const std::function<QString(const QString& Macro)>& Translate)
 {
     for (int i = 0; i < Count(); ++i) {
         TYClass_YDTimeLineSpecial* line = LineAt(i);
         if (!line || line->SLineType() != tlsl_macro) continue;
         line->MacroValue = 0;
-        line->MacroValueOK = Translate && CalculatedLineMacroNumber(Translate(line->Macro()), line->MacroValue);
+        line->MacroValueOK =
+            Translate && CalculatedLineMacroNumber(Translate(line->Macro()), line->MacroValue);
         if (!line->MacroValueOK) line->MacroValue = 0;
     }
 }
@@ -228,7 +230,8 @@ void TYClass_YDTimeLineSpecials::CalculateLegendsText(const TYClass_Table& Sourc
                                                       const TSummaryStatisticResults& Range)
 {
     for (int i = 0; i < Count(); ++i)
-        if (TYClass_YDTimeLineSpecial* line = LineAt(i)) line->CalculateLegendText(SourcePictures, Full, Range);
+        if (TYClass_YDTimeLineSpecial* line = LineAt(i))
+            line->CalculateLegendText(SourcePictures, Full, Range);
 }
 
 bool TYClass_YDTimeLineSpecials::HasTimeRangeUser() const
