@@ -80,7 +80,8 @@ protected:
         ASSERT_FALSE(Point.isEmpty());
         List = TY_Quarvo::CreateRoot<TYClass_MesdataInvidList>();
         List->InitalizeMeasurementDescription(*MeasurementDescriptionOf(*Db), QString());
-        List->LoadDataGraphic(QuarvoDemoDatabaseName, QStringList{Point}, QStringList{QuarvoDemoWaterLevelType},
+        List->LoadDataGraphic(QuarvoDemoDatabaseName, QStringList{Point},
+                              QStringList{QuarvoDemoWaterLevelType},
                               InvIDListLoadOption(ivllo_WithoutTableStructures), QString());
     }
     void TearDown() override
@@ -100,11 +101,12 @@ protected:
     {
         TYDOBASDatabase& link = *Db->YDODatabase();
         QuarvoPtr<TYClass_Table> rows = TY_Quarvo::CreateRoot<TYClass_Table>();
-        link.ReadUnstructuredTableData(
-            link.YDO_GetSchemaPrefixTabName(QStringLiteral("MES_") + QuarvoDemoWaterLevelType +
-                                            QStringLiteral("TAB01")),
-            QStringLiteral("WLEVEL"), TReadTableContentOptions{}, *rows, false, QStringLiteral("SMPDATE, SMPTIME"),
-            QStringLiteral("INVID = :INVID"), {{QStringLiteral("INVID"), Point}});
+        link.ReadUnstructuredTableData(link.YDO_GetSchemaPrefixTabName(QStringLiteral("MES_") +
+                                                                       QuarvoDemoWaterLevelType +
+                                                                       QStringLiteral("TAB01")),
+                                       QStringLiteral("WLEVEL"), TReadTableContentOptions{}, *rows, false,
+                                       QStringLiteral("SMPDATE, SMPTIME"), QStringLiteral("INVID = :INVID"),
+                                       {{QStringLiteral("INVID"), Point}});
         std::vector<double> levels;
         for (int i = 0; i < rows->GetRecordCount(); ++i)
             levels.push_back(rows->GetRecord(i)->GetValue(0).toDouble());
@@ -207,7 +209,8 @@ TEST_F(DemoTimeLine, AChartElementBoundToTheMeasuringPointNormalisesItsLevelSeri
     TYClass_DrawGDChart* chart = Frame->AddChild<TYClass_DrawGDChart>();
     chart->YDChart()->SetChartType(gdtTimeLine);
     chart->SetElementPosition(100, 100, 1800, 1200);
-    TYClass_YDTimeLineSerie* serie = chart->YDChartParams()->TimeLineDrawSeries()->Series()->AddSerie("Level");
+    TYClass_YDTimeLineSerie* serie =
+        chart->YDChartParams()->TimeLineDrawSeries()->Series()->AddSerie("Level");
     serie->DataSource()->SetDataSourceType(kSummaryLocation);
     serie->DataSource()->SetFormula(kLevelFormula);
     serie->LegendMacros()->AddClassToCollection<TYClass_LegendMacro>()->SetMacro(
