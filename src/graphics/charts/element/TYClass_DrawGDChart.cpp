@@ -628,7 +628,8 @@ void TYClass_DrawGDChart::ClearElementPictures()
     chart->PiperChart()->GetParams()->ClearProtokoll();
     chart->DurovChart()->GetParams()->ClearProtokoll();
     chart->GeneseChart()->GetParams()->ClearProtokoll();
-    // The time-line series keep their pictures in their own classes.
+    if (TYClass_YDTimeLineSeries* timeLines = params->TimeLineDrawSeries()->Series())
+        timeLines->ClearPictures();
     if (TYClass_Table* table = chart->SingleCharts()->ResultTable()) table->ClearRecords();
     for (TYClass_YDTimeLineYAxis* axis :
          {chart->TimeLineChart()->LeftYAxis(), chart->TimeLineChart()->RightYAxis()})
@@ -641,13 +642,18 @@ void TYClass_DrawGDChart::ClearElementPictures()
 
 bool TYClass_DrawGDChart::HasPictures() const
 {
-    if (Type() == gdtTimeLine) return false;
+    if (Type() == gdtTimeLine) {
+        const TYClass_YDTimeLineSeries* timeLines = YDChartParams()->TimeLineDrawSeries()->Series();
+        return timeLines && timeLines->HasPictures();
+    }
     return YDChartParams()->DrawSeries()->Series()->HasPictures();
 }
 
 void TYClass_DrawGDChart::DATA_HandleFrameQueryNames(const QString& OldName, const QString& NewName,
                                                      QStringList* List)
 {
+    if (TYClass_YDTimeLineSeries* timeLines = YDChartParams()->TimeLineDrawSeries()->Series())
+        timeLines->DATA_HandleFrameQueryNames(OldName, NewName, List);
     YDChartParams()->DrawSeries()->Series()->DATA_HandleFrameQueryNames(OldName, NewName, List);
 }
 

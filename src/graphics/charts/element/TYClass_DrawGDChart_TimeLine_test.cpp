@@ -188,6 +188,17 @@ TEST_F(ChartTimeLines, EachDataSeriesLoadsFromItsFrameObjectAndRegressionRangesA
     EXPECT_FALSE(second->UseRegressionTimeRange()) << "given back after the pass";
     EXPECT_EQ(Column(*first, 0).size(), 2);
     EXPECT_EQ(Column(*second, 0).size(), 3);
+    EXPECT_TRUE(chart->HasPictures());
+    chart->ClearElementPictures();
+    EXPECT_FALSE(chart->HasPictures());
+    EXPECT_FALSE(first->HasPictures());
+
+    // A renamed frame query reaches the time-line series too.
+    first->DataSource()->SetQueryName(QStringLiteral("-> Wells"));
+    QStringList names;
+    chart->DATA_HandleFrameQueryNames(QStringLiteral("Wells"), QStringLiteral("Springs"), &names);
+    EXPECT_EQ(first->DataSource()->QueryName(), QStringLiteral("-> Springs"));
+    EXPECT_TRUE(names.contains(QStringLiteral("-> Springs")));
 }
 
 TEST_F(ChartTimeLines, TheValueAxisIsTheUnionOfSeriesAndShownFixedLines)
