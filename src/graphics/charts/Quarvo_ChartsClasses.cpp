@@ -21,6 +21,8 @@
 #include "graphics/charts/model/TYClass_YDTimeLineChart.h"
 #include "graphics/charts/model/TYClass_YDTimeLineGenerator.h"
 #include "graphics/charts/model/TYClass_YDTimeLineRegression.h"
+#include "graphics/charts/model/TYClass_YDTimeLineSerie.h"
+#include "graphics/charts/model/TYClass_YDTimeLineSpecial.h"
 #include "graphics/charts/numeric/Quarvo_ChartsNumericClasses.h"
 #include "graphics/document/elements/TYClass_UserPolyLine.h"
 #include "graphics/grainsize/Quarvo_GrainsizeClasses.h"
@@ -84,6 +86,19 @@ void RegisterQuarvoChartsClasses()
     EnsureQuarvoTableClass<TYClass_YDTimeAxisRange>();
     EnsureQuarvoTableClass<TYClass_YDTimeAxisScale>();
     EnsureQuarvoTableClass<TYClass_YDTimeAxisText>();
+    // The time-line series with their settings and calculated lines.
+    EnsureQuarvoTableClass<TYClass_YDTimeLineSeries>();
+    EnsureQuarvoTableClass<TYClass_YDTimeLineSerie>();
+    EnsureQuarvoTableClass<TYClass_YDTimeLineDataSource>();
+    EnsureQuarvoTableClass<TYClass_YDMesFrequency>();
+    EnsureQuarvoTableClass<TYClass_YDTimeLineCalculation>();
+    EnsureQuarvoTableClass<TYClass_YDTimeLineGraphic>();
+    EnsureQuarvoTableClass<TYClass_YDTimeLineStackGraphic>();
+    EnsureQuarvoTableClass<TYClass_YDTimeLineSerieTimeRange>();
+    EnsureQuarvoTableClass<TYClass_YDTimeLineFixedLine>();
+    EnsureQuarvoTableClass<TYClass_YDTimeLineAggregation>();
+    EnsureQuarvoTableClass<TYClass_YDTimeLineSpecials>();
+    EnsureQuarvoTableClass<TYClass_YDTimeLineSpecial>();
     EnsureQuarvoTableClass<TYClass_TimeLineSourceLink>();
     EnsureQuarvoTableClass<TYClass_TimeLineSourceLinks>();
     EnsureQuarvoTableClass<TYClass_YDTimeLineRegression>();

@@ -16,7 +16,9 @@
 #include "graphics/charts/model/TYClass_YDChartTriangle.h"
 #include "graphics/charts/model/TYClass_YDChartXY.h"
 #include "graphics/charts/model/TYClass_YDSingleCharts.h"
+#include "graphics/charts/model/TYClass_YDTimeAxisRange.h"
 #include "graphics/charts/model/TYClass_YDTimeLineChart.h"
+#include "graphics/charts/model/TYClass_YDTimeLineSerie.h"
 #include "graphics/document/element/IQuarvoGraphic.h"
 #include "graphics/document/elements/TYClass_UserPolyLine.h"
 #include "graphics/logs/TYClass_ValueAxisParams.h"
@@ -372,11 +374,18 @@ void TYClass_DrawGDChart::TimeLineMargins()
     TYClass_YDTimeLineYAxis* right = chart->RightYAxis();
     qint32 m = 0;
     FTimeLineYTopYOffset = 20;
-    // The time-axis texts are measured when the series' time stamps are
-    // known (the time-line series come with their own classes); until
-    // then they add nothing.
-    const bool timeTexts = false;
-    const qint32 ah = 0;
+    // The time-axis texts for the span of the series' time stamps.
+    TYClass_YDTimeLineAxis* timeAxis = chart->TimeAxis();
+    const bool timeTexts = timeAxis->AxisText()->DoDraw();
+    qint32 ah = 0;
+    if (timeTexts) {
+        const TYClass_YDTimeLineSeries* series = YDChartParams()->TimeLineDrawSeries()->Series();
+        QString sample;
+        if (series && timeAxis->TextExtendSample(series->MaxTimeStamp, series->MinTimeStamp, sample))
+            ah =
+                timeAxis->TurnedTextExtend(MeasureText(*timeAxis->AxisText()->Font(), sample, page)).height();
+        m = ah;
+    }
     if (labels->DoDraw()) {
         for (TYClass_YDTimeLineYAxis* axis : {left, right}) {
             TYClass_ValueAxisParams* a = axis->AxisParams();
@@ -619,7 +628,8 @@ void TYClass_DrawGDChart::ClearElementPictures()
     chart->PiperChart()->GetParams()->ClearProtokoll();
     chart->DurovChart()->GetParams()->ClearProtokoll();
     chart->GeneseChart()->GetParams()->ClearProtokoll();
-    // The time-line series keep their pictures in their own classes.
+    if (TYClass_YDTimeLineSeries* timeLines = params->TimeLineDrawSeries()->Series())
+        timeLines->ClearPictures();
     if (TYClass_Table* table = chart->SingleCharts()->ResultTable()) table->ClearRecords();
     for (TYClass_YDTimeLineYAxis* axis :
          {chart->TimeLineChart()->LeftYAxis(), chart->TimeLineChart()->RightYAxis()})
@@ -632,13 +642,18 @@ void TYClass_DrawGDChart::ClearElementPictures()
 
 bool TYClass_DrawGDChart::HasPictures() const
 {
-    if (Type() == gdtTimeLine) return false;
+    if (Type() == gdtTimeLine) {
+        const TYClass_YDTimeLineSeries* timeLines = YDChartParams()->TimeLineDrawSeries()->Series();
+        return timeLines && timeLines->HasPictures();
+    }
     return YDChartParams()->DrawSeries()->Series()->HasPictures();
 }
 
 void TYClass_DrawGDChart::DATA_HandleFrameQueryNames(const QString& OldName, const QString& NewName,
                                                      QStringList* List)
 {
+    if (TYClass_YDTimeLineSeries* timeLines = YDChartParams()->TimeLineDrawSeries()->Series())
+        timeLines->DATA_HandleFrameQueryNames(OldName, NewName, List);
     YDChartParams()->DrawSeries()->Series()->DATA_HandleFrameQueryNames(OldName, NewName, List);
 }
 

@@ -31,6 +31,9 @@ class TYClass_Table;
 class TYClass_ValueAxisParams;
 class TYClass_YDChartDataSource;
 class TYClass_YDChartSerie;
+class TYClass_YDTimeLineSerie;
+class TYClass_YDTimeLineSpecials;
+struct TTimeLineRequest;
 class TSVO_DataSeqPics;
 
 // The element-type ident of the chart element.
@@ -58,10 +61,22 @@ struct TChartBuildCall {
 };
 // The builders of the data pass. By default the measurement-data builders
 // of each chart kind; tests install one that fills the tables themselves.
+// One call of the time-line builder: the frame's list, the request (time
+// range, formula, macros, options), the series and its pictures.
+struct TTimeLineBuildCall {
+    TYClass_MesdataInvidList* List = nullptr;
+    const TTimeLineRequest* Request = nullptr;
+    TYClass_YDTimeLineSerie* Serie = nullptr;
+    TYClass_Table* Result = nullptr;
+    qint32 FrameObject = 0;
+};
 class IChartSeriesBuilder {
 public:
     virtual ~IChartSeriesBuilder() = default;
     virtual void BuildSerie(const TChartBuildCall& Call) = 0;
+    // The points of a time-line series (by default CalcDataTimeLine of the
+    // list).
+    virtual void BuildTimeLineSerie(const TTimeLineBuildCall& Call);
 };
 // Installs a builder (non-owning; null: the measurement-data builders).
 void SetChartSeriesBuilder(IChartSeriesBuilder* Builder);
@@ -134,10 +149,21 @@ public:
     void CreateSeriePictures(qint32 FrameObject, const QStringList& DatTypes,
                              TYClass_YDChartDataSource& Source, TYClass_YDChartSerie* Serie);
     void CreateGrainPictures();
+    // The time lines: the regressions mark the series they depend on, the
+    // data series load (each from its frame object), then the derived
+    // series in collection order; the regressions' time ranges are given
+    // back on every way out.
+    void CreateTimeLinePictures();
+    void LoadTimeLineDataSerie(TYClass_YDTimeLineSerie& Serie, qint32 FrameObject);
 
     // ---- Final calculations
     void FinalChartCalculation(TYClass_ValueAxisParams& X, TYClass_ValueAxisParams& Y);
     void FinalCircleCalculation(TYClass_ValueAxisParams& X, const TYClass_AngleParam& AngleParam);
+    // The time axis's final range from the series' time span; each Y axis
+    // the union of its series' shown ranges, their macro lines and the
+    // shown fixed lines on it; then the values, trends and statistics
+    // normalised. Nothing without a valid time range.
+    void FinalTimeLineCalculation();
 
     // ---- Legend
     void LEGEND_FinalCalculation() override;
@@ -190,6 +216,10 @@ private:
     // is caught there and the rest goes on.
     void NoteProblem(const QString& Text);
     void AddSerieLegendItems(TYClass_YDChartSerie& Serie);
+    void AddTimeLineLegendItems();
+    // An item per shown calculated line in the legend (MasterText: the
+    // series' own legend text).
+    void AddCalculatedLineItems(const TYClass_YDTimeLineSpecials& Lines, const QString& MasterText);
 
     QuarvoPtr<TYClass_LegendItems> FLegendItems;
     QString FProblem;

@@ -19,6 +19,7 @@
 #include "graphics/charts/model/TYClass_YDChartTriangle.h"
 #include "graphics/charts/model/TYClass_YDChartXY.h"
 #include "graphics/charts/model/TYClass_YDSingleCharts.h"
+#include "graphics/charts/model/TYClass_YDTimeLineSerie.h"
 #include "graphics/logs/TYClass_QuarvoObjectGraphics.h"
 #include "graphics/logs/TYClass_TableSelection.h"
 #include "graphics/logs/TYClass_ValueAxisParams.h"
@@ -214,7 +215,7 @@ void TYClass_DrawGDChart::CreateElementPictures()
     };
     const auto loadOnce = [&]() {
         if (traits.Load == TChartLoadRule::Grain) CreateGrainPictures();
-        // The time-line series load through their own classes.
+        if (traits.Load == TChartLoadRule::TimeLine) CreateTimeLinePictures();
     };
 
     if (!INFO_IsPartOfMFrame()) {
@@ -235,8 +236,13 @@ void TYClass_DrawGDChart::CreateElementPictures()
     // legend is still built.
     try {
         switch (traits.Final) {
-        case TChartFinalRule::None:
-        case TChartFinalRule::TimeLine: break;
+        case TChartFinalRule::None: break;
+        case TChartFinalRule::TimeLine:
+            if (TYClass_YDTimeLineSeries* timeLines = YDChartParams()->TimeLineDrawSeries()->Series()) {
+                timeLines->CalculateSummaryStatistic();
+                FinalTimeLineCalculation();
+            }
+            break;
         case TChartFinalRule::XY:
             series->CalculateSummaryStatistic();
             FinalChartCalculation(*chart->XYChart()->XAxis()->GetAxisParams(),

@@ -3,6 +3,7 @@
 // series brought into the unit square the chart world maps.
 
 #include "graphics/charts/element/TYClass_DrawGDChart.h"
+#include "graphics/charts/model/TYClass_YDTimeLineSpecial.h"
 
 #include "data/tables/table/TY_Table.h"
 #include "foundation/helpers/Ext_math_Statistics.h"
@@ -116,6 +117,7 @@ void TYClass_DrawGDChart::FinalChartCalculation(TYClass_ValueAxisParams& X, TYCl
             s->FullStatisticResults().NSerieMinX = 0;
             s->FullStatisticResults().NSerieMaxX = 1;
             s->NormiereStatistic(Y);
+            s->CalculatedLines()->NormiereTrendLines(X, Y);
         }
     }
     if (categories) {

@@ -53,8 +53,7 @@ void TYClass_DrawGDChart::AddSerieLegendItems(TYClass_YDChartSerie& Serie)
     if (type == gdtGrain || type == gdtSchoeller || (type == gdtXY && connection->ShowInLegend()))
         item->AddLineLegendSymbol(*connection->GetLine());
     item->AddSymbolLegendSymbol(*Serie.Symbol());
-    // The calculated lines of a series come with their own classes; until
-    // then a series has none to list.
+    AddCalculatedLineItems(*Serie.CalculatedLines(), item->Text());
 }
 
 void TYClass_DrawGDChart::LEGEND_FinalCalculation()
@@ -73,9 +72,7 @@ void TYClass_DrawGDChart::LEGEND_FinalCalculation()
         }
         return;
     }
-    case TChartLegendRule::TimeLine:
-        // The time-line series list themselves through their own classes.
-        return;
+    case TChartLegendRule::TimeLine: AddTimeLineLegendItems(); return;
     case TChartLegendRule::ChartSeries: {
         TYClass_YDChartSeries* series = YDChartParams()->DrawSeries()->Series();
         for (int i = 0; i < series->Count(); ++i) {

@@ -23,7 +23,9 @@
 #include "graphics/charts/model/TYClass_YDChartTriangle.h"
 #include "graphics/charts/model/TYClass_YDChartXY.h"
 #include "graphics/charts/model/TYClass_YDSingleCharts.h"
+#include "graphics/charts/model/TYClass_YDTimeAxisRange.h"
 #include "graphics/charts/model/TYClass_YDTimeLineChart.h"
+#include "graphics/charts/model/TYClass_YDTimeLineSerie.h"
 #include "graphics/document/element/testsupport/GraphicElementTestSupport.h"
 #include "graphics/document/elements/TYClass_UserPolyLine.h"
 #include "graphics/logs/TYClass_AngleParam.h"
@@ -272,7 +274,19 @@ TEST_F(ChartElement, MarginsFollowTheTextsAroundEachChart)
          140, 140},
         {"XY with a fixed grid", gdtXY, true, true,
          [](TYClass_DrawGDChart& C) { C.YDChart()->XYChart()->SetFixedGrid(true); }, 0, 0},
-        {"time line without texts", gdtTimeLine, false, false, nullptr, 40, 40},
+        {"time line without texts", gdtTimeLine, false, false,
+         [](TYClass_DrawGDChart& C) {
+             C.YDChart()->TimeLineChart()->TimeAxis()->AxisText()->SetDoDraw(false);
+         },
+         40, 40},
+        // The date labels for the series' span (no data: ten years around
+        // the clock's): a date of ten characters (100 by 30) turned by the
+        // labels' angle (315 degrees) is 92 high; 92 + 10 + 20 + 20.
+        {"time line with its date labels", gdtTimeLine, false, false,
+         [](TYClass_DrawGDChart& C) {
+             C.YDChartParams()->TimeLineDrawSeries()->Series()->CalculateSummaryStatistic();
+         },
+         142, 142},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.Name);
@@ -302,6 +316,7 @@ TEST_F(ChartElement, AFixedGridHasNoMarginsButItsTitleDistances)
     EXPECT_EQ(chart->FRYAxParamTextAbst, chart->FLYAxParamTextAbst);
     // The time line without texts: the top margin of 20 and the distances of 40.
     auto line = NewChart(gdtTimeLine);
+    line->YDChart()->TimeLineChart()->TimeAxis()->AxisText()->SetDoDraw(false);
     line->CalculateMargins();
     EXPECT_EQ(line->FTimeLineYTopYOffset, 20);
     EXPECT_EQ(line->FXAxParamTextAbst, 40);

@@ -90,8 +90,13 @@ TEST_F(ChartTreeRules, EveryClassShowsTheChildrenItsRuleNames)
         };
     };
     auto xySerie = [](TYClass_YDChartSerie& S) -> std::vector<TY_Quarvo*> {
-        return {S.DataSource(), S.XYSeriesParameters(), S.Symbol(), S.YDChartLineConnection(),
-                S.PointLabel(), S.LegendMacros()};
+        return {S.DataSource(),
+                S.XYSeriesParameters(),
+                S.Symbol(),
+                S.YDChartLineConnection(),
+                static_cast<TY_Quarvo*>(S.CalculatedLines()),
+                S.PointLabel(),
+                S.LegendMacros()};
     };
     auto circleSerie = [](TYClass_YDChartSerie& S) -> std::vector<TY_Quarvo*> {
         return {S.DataSource(), S.Symbol(), S.YDChartLineConnection(), S.PointLabel(), S.LegendMacros()};
@@ -143,8 +148,12 @@ TEST_F(ChartTreeRules, EveryClassShowsTheChildrenItsRuleNames)
         {"params", gdtBoxplot, paramsRule(false)},
         {"params", gdtHistogram, paramsRule(false)},
         {"params", gdtDurovN, paramsRule(true)},
-        // A time line without its series class shows no series node.
-        {"params", gdtTimeLine, paramsRule(false)},
+        // A time line shows its time-line series.
+        {"params", gdtTimeLine,
+         [&](TYClass_YDChartParams& P) -> R {
+             return {Shown(P.TreeChildren()),
+                     std::vector<TY_Quarvo*>{chart(P), P.TimeLineDrawSeries()->Series(), P.ChartDesign()}};
+         }},
         // The chart definition by chart type.
         {"chart", gdtTri, chartRule(true)},
         {"chart", gdtXY, chartRule(true)},

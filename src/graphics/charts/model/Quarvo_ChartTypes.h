@@ -109,14 +109,6 @@ TCTO_DiagrammTyp ChartTypeFromByte(quint8 Value);
 // cannot exist.
 void AddChartDataTypeCodes(const QString& Text, QStringList& List);
 
-// In InitProperties: a declared child whose class (ClassID) comes with a
-// later part of the program. Until that class is registered a stored child
-// is kept whole (and written back as it was) and a new object has none;
-// the child is placed before the item BeforeIdent (0: at the end), where
-// the layout lists it. The child, or null.
-TY_Quarvo* InitKeptChartChild(TY_Quarvo& Owner, quint16 ClassID, quint8 Ident, qint32 SortID,
-                              quint8 BeforeIdent);
-
 // The display name, image and change code of a chart class.
 #define QUARVO_CHART_META(NameRes, Image, ChangeMsg)                                                         \
     QString GetUserClassName() const override                                                                \

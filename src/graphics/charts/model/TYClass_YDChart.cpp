@@ -262,14 +262,3 @@ void AddChartDataTypeCodes(const QString& Text, QStringList& List)
     for (const QString& code : codes)
         if (!code.startsWith(QLatin1Char('>')) && !List.contains(code)) List << code;
 }
-
-TY_Quarvo* InitKeptChartChild(TY_Quarvo& Owner, quint16 ClassID, quint8 Ident, qint32 SortID,
-                              quint8 BeforeIdent)
-{
-    TY_Quarvo* child = Owner.InitKeptQuarvoClass(ClassID, Ident, SortID);
-    if (!child || BeforeIdent == 0) return child;
-    const int before = Owner.IndexOf(Owner.GetObject(BeforeIdent));
-    const int at = Owner.IndexOf(child);
-    if (before >= 0 && at > before) Owner.MoveItem(at, before);
-    return child;
-}

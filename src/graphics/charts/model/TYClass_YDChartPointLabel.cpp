@@ -1,4 +1,5 @@
 #include "graphics/charts/model/TYClass_YDChartPointLabel.h"
+#include "graphics/charts/model/TYClass_YDTimeLineSerie.h"
 
 #include "foundation/graphics/TYClass_Font.h"
 #include "foundation/helpers/Quarvo_Macros.h"
@@ -62,5 +63,4 @@ void TYClass_YDTimeLineDrawSeries::InitProperties()
 {
     inherited::InitProperties();
     InitItems(QItems);
-    InitKeptChartChild(*this, ChartClassID::TimeLineSeries, 1, 1, 0);
 }

@@ -5,6 +5,7 @@
 #include "core/TY_Quarvo.h"
 #include "core/TY_QuarvoItems.h"
 #include "graphics/charts/model/Quarvo_ChartTypes.h"
+#include "graphics/charts/model/TYClass_YDTimeLineSerie.h"
 #include "graphics/logs/Quarvo_LogParams.h"
 
 #include <QStringList>
@@ -69,15 +70,13 @@ public:
     QString GetUISortFieldName() const;
 };
 
-// The time-line series themselves come with the time-line charts: a stored
-// collection is kept whole until that class is there.
-#define TYClass_YDTimeLineDrawSeries_ITEMS(X)
+#define TYClass_YDTimeLineDrawSeries_ITEMS(X) X(CHILD_AT, 1, TYClass_YDTimeLineSeries, 1, Series, "Series")
 
 class TYClass_YDTimeLineDrawSeries : public TY_Quarvo {
     QUARVO_CLASS(TYClass_YDTimeLineDrawSeries, TY_Quarvo)
     QUARVO_ITEMS(TYClass_YDTimeLineDrawSeries)
 public:
     void InitProperties() override;
-    // The time-line series (child 1), while their class is registered.
+    // The time-line series (child 1).
     TY_Quarvo* GetSeries() const { return GetChild(1); }
 };

@@ -8,6 +8,7 @@
 #include "graphics/basic/TYClass_SignOutLine.h"
 #include "graphics/charts/model/TYClass_YDChart.h"
 #include "graphics/charts/model/TYClass_YDChartPointLabel.h"
+#include "graphics/charts/model/TYClass_YDTimeLineSpecial.h"
 #include "graphics/grainsize/TYClass_GrainConfCurveAreas.h"
 #include "graphics/logs/TYClass_DataSeqAxes.h"
 #include "graphics/logs/TYClass_LegendMacros.h"
@@ -40,7 +41,6 @@ void TYClass_YDChartSerie::InitProperties()
 {
     inherited::InitProperties();
     const TQuarvoItemsCreated created = InitItems(QItems);
-    InitKeptChartChild(*this, ChartClassID::TimeLineSpecials, 8, -1, 9);
     if (created.Created(9)) SetShowInLegend(true);
 }
 
@@ -78,7 +78,7 @@ void TYClass_YDChartSerie::InitHelp()
     PointLabel()->SetHelpClassID(660);
     PointLabel()->GetFont()->SetHelpClassID(665);
     PointLabel()->GetTickLine()->SetHelpClassID(667);
-    if (TY_Quarvo* lines = CalculatedLines()) lines->SetHelpClassID(709);
+    CalculatedLines()->SetHelpClassID(709);
     LegendMacros()->SetHelpClassID(2778);
 }
 

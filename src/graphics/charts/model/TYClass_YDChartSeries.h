@@ -7,6 +7,7 @@
 #include "core/TY_Quarvo.h"
 #include "core/TY_QuarvoItems.h"
 #include "graphics/charts/model/Quarvo_ChartTypes.h"
+#include "graphics/charts/model/TYClass_YDTimeLineSpecial.h"
 #include "graphics/logs/Quarvo_LogParams.h"
 
 #include <QList>
@@ -42,9 +43,6 @@ public:
     QUARVO_CHART_ELEMENT_INFO()
 };
 
-// The curve areas (7) and the calculated lines (8) come with the grain-size
-// analysis and the time-line charts: stored ones are kept whole until their
-// classes are there.
 #define TYClass_YDChartSerie_ITEMS(X)                                                                        \
     X(VALUE, 1, TY_PropertyString, String, UserCaption, SetUserCaption, "UserCaption")                       \
     X(CHILD, 2, TYClass_YDChartDataSource, DataSource, "DataSource")                                         \
@@ -53,6 +51,7 @@ public:
     X(CHILD, 5, TYClass_LegendMacros, LegendMacros, "LegendMacros")                                          \
     X(CHILD, 6, TYClass_YDChartLineConnection, YDChartLineConnection, "YDChartLineConnection")               \
     X(CHILD, 7, TYClass_GrainConfCurveAreas, CurveAreas, "CurveAreas")                                       \
+    X(CHILD, 8, TYClass_YDTimeLineSpecials, CalculatedLines, "CalculatedLines")                              \
     X(VALUE, 9, TY_PropertyByte, Boolean, ShowInLegend, SetShowInLegend, "ShowInLegend")                     \
     X(CHILD, 10, TYClass_YDChartXYSeriesParameters, XYSeriesParameters, "XYSeriesParameters")
 
@@ -74,8 +73,6 @@ public:
     // Schoeller), the point label (all but grain and Schoeller), the legend
     // macros.
     QUARVO_LOG_TREE_RULE()
-
-    TY_Quarvo* CalculatedLines() const { return GetChild(8); }
 
     // Both to 0, then the smallest and the largest number of column AColumn
     // (values that are no numbers are skipped).

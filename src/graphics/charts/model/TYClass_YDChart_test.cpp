@@ -22,6 +22,7 @@
 #include "graphics/charts/model/TYClass_YDSingleCharts.h"
 #include "graphics/charts/model/TYClass_YDTimeAxisRange.h"
 #include "graphics/charts/model/TYClass_YDTimeLineChart.h"
+#include "graphics/charts/model/TYClass_YDTimeLineSerie.h"
 #include "graphics/document/elements/TYClass_UserPolyLine.h"
 #include "graphics/logs/TYClass_DataSeqAxes.h"
 #include "graphics/logs/TYClass_LegendMacros.h"
@@ -256,39 +257,8 @@ TEST_F(ChartDefinition, KindsWithACalculationProtocolAnswerItsHintFrame)
     EXPECT_EQ(&source->GetFrameClass(nullptr), &source->TY_Quarvo::GetFrameClass(nullptr));
 }
 
-// A stand-in of the time-line series (their classes come with the time
-// lines): a series of class 379 with a data source of class 380.
-#define TYTestChart_TimeLineDataSource_ITEMS(X)                                                              \
-    X(VALUE, 1, TY_PropertyByte, Byte, DataSourceType, SetDataSourceType, "")
-class TYTestChart_TimeLineDataSource : public TY_Quarvo {
-    QUARVO_CLASS(TYTestChart_TimeLineDataSource, TY_Quarvo)
-    QUARVO_ITEMS(TYTestChart_TimeLineDataSource)
-    void InitProperties() override
-    {
-        inherited::InitProperties();
-        InitItems(QItems);
-    }
-};
-QUARVO_CLASS_IMPL(TYTestChart_TimeLineDataSource)
-QUARVO_ITEMS_IMPL(TYTestChart_TimeLineDataSource)
-
-#define TYTestChart_TimeLineSerie_ITEMS(X) X(CHILD, 3, TYTestChart_TimeLineDataSource, Source, "")
-class TYTestChart_TimeLineSerie : public TY_Quarvo {
-    QUARVO_CLASS(TYTestChart_TimeLineSerie, TY_Quarvo)
-    QUARVO_ITEMS(TYTestChart_TimeLineSerie)
-    void InitProperties() override
-    {
-        inherited::InitProperties();
-        InitItems(QItems);
-    }
-};
-QUARVO_CLASS_IMPL(TYTestChart_TimeLineSerie)
-QUARVO_ITEMS_IMPL(TYTestChart_TimeLineSerie)
-
 TEST_F(ChartDefinition, TheDataSourceTypeAndQueryOfTheEnclosingSeries)
 {
-    RegisterQuarvoClass<TYTestChart_TimeLineDataSource>(ChartClassID::TimeLineDataSource);
-    RegisterQuarvoClass<TYTestChart_TimeLineSerie>(ChartClassID::TimeLineSerie);
     auto params = TY_Quarvo::CreateRoot<TYClass_YDChartParams>();
     EXPECT_EQ(params->GetFrameQueryName(), "") << "no chart series";
     TYClass_YDChartSerie* serie = params->DrawSeries()->Series()->AddSerie();
@@ -299,8 +269,8 @@ TEST_F(ChartDefinition, TheDataSourceTypeAndQueryOfTheEnclosingSeries)
 
     EXPECT_EQ(params->GetSerieDataSourceType(serie->PointLabel()->GetFont()), 9);
     EXPECT_EQ(params->GetSerieDataSourceType(serie), 9);
-    auto timeLine = TY_Quarvo::CreateRoot<TYTestChart_TimeLineSerie>();
-    timeLine->Source()->SetDataSourceType(1);
+    auto timeLine = TY_Quarvo::CreateRoot<TYClass_YDTimeLineSerie>();
+    timeLine->DataSource()->SetDataSourceType(1);
     auto inside = TY_Quarvo::CreateRuntime<TYClass_YDChartAxis>(timeLine.get());
     EXPECT_EQ(params->GetSerieDataSourceType(inside.get()), 1) << "the time-line series' source";
     EXPECT_EQ(params->GetSerieDataSourceType(params->ChartDesign()), 0) << "in neither";

@@ -1,12 +1,18 @@
 // The time axis's calculation and drawing: the calendar step from the
 // table, the tick dates by the calendar (naive date-times, so that hour
 // ticks never shift by daylight saving) and the marks along the axis.
+#include "data/tables/TYClass_FieldDefs.h"
+#include "data/tables/records/TY_Record.h"
+#include "data/tables/table/TY_Table.h"
 #include "foundation/graphics/TYClass_Font.h"
 #include "foundation/helpers/Quarvo_Dates.h"
 #include "foundation/helpers/Quarvo_Numbers.h"
 #include "graphics/basic/TQuarvoDC.h"
 #include "graphics/charts/model/TYClass_YDTimeAxisRange.h"
 #include "graphics/charts/model/TYClass_YDTimeLineChart.h"
+#include "graphics/document/elements/TYClass_LinkMapItems.h"
+#include "graphics/document/elements/TYClass_YLConditionLinks.h"
+#include "graphics/document/elements/TYClass_YLLink.h"
 
 #include <array>
 #include <cmath>
@@ -248,22 +254,85 @@ bool TYClass_YDTimeLineAxis::HandleCalcAndDraw(TQuarvoDC& DC, const QRect& Frame
         DC.SelectPen(Mark.Main ? MainPen : HelpPen);
         DC.MoveTo(x, Top);
         DC.LineTo(x, Bottom);
+        // The upper axis repeats the ticks outwards along the top; its
+        // labels stay below.
+        if (DrawUpperAxis()) {
+            DC.SelectPen(ContourPen);
+            DC.MoveTo(x, Top);
+            DC.LineTo(x, Top - (Mark.Main ? 20 : 10));
+        }
+    }
+    if (DrawUpperAxis()) {
+        DC.SelectPen(ContourPen);
+        DC.MoveTo(Frame.left(), Top);
+        DC.LineTo(X(1), Top);
     }
     DC.SelectPen(OldPen);
     DC.SelectFont(OldFont, OldEscapement);
     return true;
 }
 
-bool TYClass_YDTimeLineAxis::GetTextExtend(TQuarvoDC& DC, int& AW, int& AH, double MaxAutoValue,
-                                           double MinAutoValue)
+int TYClass_YDTimeLineAxis::CollectLinkMapItems(TQuarvoDC& DC, const QRect& Frame, double MaxAutoValue,
+                                                double MinAutoValue, TYClass_LinkMapItems& LinkMapItems,
+                                                const QStringList& ObjectIDList)
 {
-    AW = 0;
-    AH = 0;
+    TYClass_YLConditionLinks* Links = ConditionLinks();
+    if (Links->Count() == 0 || !Links->Item(0)) return 0;
+    if (!(AxisRange()->GetOutHorScale(MaxAutoValue, MinAutoValue) > 0)) return 0;
+    if (!CalculateDrawing(MaxAutoValue, MinAutoValue)) return 0;
+    TYClass_YLLink* Link = Links->Item(0)->YLLink();
+    Link->LinkGetPortalPage()->SetObjectIDsFromList(ObjectIDList);
+
+    // The link's parameters read the tick's date from a one-field record.
+    QuarvoPtr<TYClass_Table> Tick = TY_Quarvo::CreateRoot<TYClass_Table>();
+    Tick->FieldDefs()->AddField(QStringLiteral("%PORTAL_TIMEAXIS_TICKDATETIME"), QStringLiteral("C"), 40, 0);
+    TYClass_Record* Record = Tick->AppendRecord();
+    QuarvoPtr<TYClass_YLLinkParams> Params = TY_Quarvo::Create<TYClass_YLLinkParams>();
+
+    QFont Font;
+    AxisText()->Font()->GetFontParams(Font);
+    const qint32 OldEscapement = DC.FontEscapement();
+    const QFont OldFont = DC.SelectFont(Font, AxisText()->Font()->FontAngle());
+    const int Bottom = Frame.bottom();
+    auto X = [&](double P) { return Frame.left() + static_cast<int>(std::lround(P * Frame.width())); };
+    int Added = 0;
+    const auto Add = [&](int AX, const QString& AText, double ADate) {
+        Record->SetValue(0, FormatDateTimeByPattern(QStringLiteral("dd.mm.yyyy hh:nn:ss"), ADate));
+        if (!Link->GetLinkParams(*Params, QString(), nullptr, Record, Tick->GetTableStructure())) return;
+        const QSize Extent = TurnedTextExtend(DC.TextExtent(AText));
+        auto* Item = LinkMapItems.AddClassToCollection<TYClass_LinkMapItem>();
+        Item->SetRectangle(AX, Bottom + 30, AX + Extent.width(), Bottom + 30 + Extent.height());
+        Item->SetQuarvoServiceAction(Params->QuarvoServiceAction());
+        Item->SetURLParams(Params->URLParams());
+        Item->SetHintText(QString());
+        Item->SetHREFMacro(Params->HREFMacro());
+        ++Added;
+    };
+    // The labels HandleCalcAndDraw draws, each with its area.
+    const bool StartEnd = AxisText()->FinalDrawStartEnd();
+    const bool Mirror = AxisScale()->Spiegel();
+    if (StartEnd) {
+        const QString Format = AxisText()->DateTimeFormat();
+        Add(X(Mirror ? 1 : 0), FormatDateTimeByPattern(Format, StartValue), StartValue);
+        Add(X(Mirror ? 0 : 1), FormatDateTimeByPattern(Format, EndValue), EndValue);
+    }
+    const int RightEnd = X(Mirror ? 0 : 1);
+    for (const TTimeAxisMark& Mark : TickMarks()) {
+        const int x = X(Mark.Position);
+        if (Mark.Main && AxisText()->DoDraw() && !(StartEnd && std::abs(RightEnd - x) < 40))
+            Add(x, Mark.Text, Mark.Date);
+    }
+    DC.SelectFont(OldFont, OldEscapement);
+    return Added;
+}
+
+bool TYClass_YDTimeLineAxis::TextExtendSample(double MaxAutoValue, double MinAutoValue, QString& Sample)
+{
+    Sample.clear();
     TYClass_YDTimeAxisRange* Range = AxisRange();
     double Start = StartValue;
     double End = EndValue;
     if (!Range->FinalStartEnd(Start, End, MaxAutoValue, MinAutoValue)) return false;
-    QString Sample;
     if (AxisText()->TextMode() == tatm_relative) {
         const double Days = End - Start;
         double Units = Days;
@@ -280,17 +349,34 @@ bool TYClass_YDTimeLineAxis::GetTextExtend(TQuarvoDC& DC, int& AW, int& AH, doub
     } else {
         Sample = FormatDateTimeByPattern(AxisText()->DateTimeFormat(), ChartTimeNow());
     }
+    return true;
+}
+
+QSize TYClass_YDTimeLineAxis::TurnedTextExtend(const QSize& Extent) const
+{
+    // The box of the text turned by the font's angle (tenths of a degree).
+    const double Angle = AxisText()->Font()->FontAngle() / 10.0 * M_PI / 180.0;
+    const double C = std::abs(std::cos(Angle));
+    const double S = std::abs(std::sin(Angle));
+    return QSize(static_cast<int>(std::lround(Extent.width() * C + Extent.height() * S)),
+                 static_cast<int>(std::lround(Extent.width() * S + Extent.height() * C)));
+}
+
+bool TYClass_YDTimeLineAxis::GetTextExtend(TQuarvoDC& DC, int& AW, int& AH, double MaxAutoValue,
+                                           double MinAutoValue)
+{
+    AW = 0;
+    AH = 0;
+    QString Sample;
+    if (!TextExtendSample(MaxAutoValue, MinAutoValue, Sample)) return false;
     QFont Font;
     AxisText()->Font()->GetFontParams(Font);
     const qint32 OldEscapement = DC.FontEscapement();
     const QFont OldFont = DC.SelectFont(Font, 0);
     const QSize Extent = DC.TextExtent(Sample);
     DC.SelectFont(OldFont, OldEscapement);
-    // The box of the text turned by the font's angle (tenths of a degree).
-    const double Angle = AxisText()->Font()->FontAngle() / 10.0 * M_PI / 180.0;
-    const double C = std::abs(std::cos(Angle));
-    const double S = std::abs(std::sin(Angle));
-    AW = static_cast<int>(std::lround(Extent.width() * C + Extent.height() * S));
-    AH = static_cast<int>(std::lround(Extent.width() * S + Extent.height() * C));
+    const QSize Turned = TurnedTextExtend(Extent);
+    AW = Turned.width();
+    AH = Turned.height();
     return true;
 }

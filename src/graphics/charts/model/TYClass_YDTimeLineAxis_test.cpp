@@ -11,6 +11,9 @@
 #include "graphics/charts/ChartsTestFixture_test.h"
 #include "graphics/charts/model/TYClass_YDTimeAxisRange.h"
 #include "graphics/charts/model/TYClass_YDTimeLineChart.h"
+#include "graphics/document/elements/TYClass_LinkMapItems.h"
+#include "graphics/document/elements/TYClass_YLConditionLinks.h"
+#include "graphics/document/elements/TYClass_YLLink.h"
 
 #include <QImage>
 #include <QPainter>
@@ -298,6 +301,52 @@ TEST_F(TimeLineAxis, DrawsTicksLabelsAndGridOnTheDevice)
     auto empty = AxisOf(S, S, 10);
     EXPECT_FALSE(empty->HandleCalcAndDraw(none, frame, 0, 0, contour, mainPen, helpPen));
     EXPECT_TRUE(none.Records().empty());
+}
+
+// The upper axis repeats the ticks outwards along the top; the portal's
+// link areas cover the labels drawn, their parameters read the tick date.
+TEST_F(TimeLineAxis, UpperAxisAndPortalLinkAreas)
+{
+    const double S = At(2021, 1, 1);
+    auto axis = AxisOf(S, At(2022, 1, 1), 10);
+    const TQuarvoPen contour = TQuarvoPen::Cosmetic(PS_SOLID, kWinBlack);
+    const QRect frame(100, 100, 3650, 1000);
+    const auto upTicks = [&](TYClass_YDTimeLineAxis& AAxis, int ALength) {
+        TQuarvoRecordingDC dc;
+        EXPECT_TRUE(AAxis.HandleCalcAndDraw(dc, frame, 0, 0, contour, contour, contour));
+        int n = 0;
+        for (const TQuarvoDCRecord& r : dc.Records())
+            if (r.Operation == "LineTo" && r.Values[1] == frame.top() && r.Values[3] == frame.top() - ALength)
+                ++n;
+        return n;
+    };
+    EXPECT_EQ(upTicks(*axis, 20), 0);
+    axis->SetDrawUpperAxis(true);
+    EXPECT_EQ(upTicks(*axis, 20), 11);
+    EXPECT_EQ(upTicks(*axis, 10), 12);
+
+    auto items = TY_Quarvo::CreateRoot<TYClass_LinkMapItems>();
+    TQuarvoRecordingDC dc;
+    EXPECT_EQ(axis->CollectLinkMapItems(dc, frame, 0, 0, *items, {QStringLiteral("W1")}), 0)
+        << "no condition links, no areas";
+    auto* condition = axis->ConditionLinks()->AddClassToCollection<TYClass_YLConditionLink>();
+    TYClass_YLLink* link = condition->YLLink();
+    link->SetLinkType(ylinkt_GetPortalPage);
+    link->LinkGetPortalPage()->SetLayoutName(QStringLiteral("Day $%PORTAL_TIMEAXIS_TICKDATETIME$"));
+    ASSERT_EQ(axis->CollectLinkMapItems(dc, frame, 0, 0, *items, {QStringLiteral("W1")}), 13);
+    ASSERT_EQ(items->Count(), 13);
+    qint32 l = 0, t = 0, r = 0, b = 0;
+    // Start and end first, then 1 February at 410.
+    ASSERT_TRUE(items->Item(2)->GetRectangle(l, t, r, b));
+    EXPECT_EQ(l, 410);
+    EXPECT_EQ(t, frame.bottom() + 30);
+    EXPECT_GT(r, l);
+    EXPECT_GT(b, t);
+    EXPECT_EQ(items->Item(2)->URLParams(),
+              QStringLiteral("LAYOUT=Day%2001.02.2021%2000%3A00%3A00&ObjectID1=W1"));
+    EXPECT_TRUE(items->Item(2)->HintText().isEmpty());
+    for (const TQuarvoDCRecord& rec : dc.Records())
+        EXPECT_NE(rec.Operation, "TextOut") << "collecting draws nothing";
 }
 
 // Two years with monthly ticks, drawn alone at 150 dpi: the month labels

@@ -11,11 +11,13 @@
 #include "graphics/logs/Quarvo_LogParams.h"
 
 #include <QRect>
+#include <QSize>
 
 class TYClass_ValueAxisParams;
 class TYClass_YDTimeAxisRange;
 class TYClass_YDTimeAxisScale;
 class TYClass_YDTimeAxisText;
+class TYClass_LinkMapItems;
 class TYClass_YLConditionLinks;
 class TQuarvoDC;
 struct TQuarvoPen;
@@ -50,12 +52,24 @@ public:
     // axis's format; relative: the time since the start in the relative
     // unit with the axis's decimals).
     double GetBetterTickDate(int I, QString& TickText) const;
+    // For the web portal: with condition links, one link-map item per
+    // label HandleCalcAndDraw would draw (its rectangle on the device, the
+    // first condition link's service action, parameters and HREF macro,
+    // evaluated over the field "%PORTAL_TIMEAXIS_TICKDATETIME" holding the
+    // tick's date); the portal page takes ObjectIDList. Draws nothing; the
+    // number of items added (none without condition links).
+    int CollectLinkMapItems(TQuarvoDC& DC, const QRect& Frame, double MaxAutoValue, double MinAutoValue,
+                            TYClass_LinkMapItems& LinkMapItems, const QStringList& ObjectIDList);
     // The width and height (device units) of a typical label in the axis
     // font turned by its angle, for the room the chart keeps below the
     // axis: relative labels by the whole units between the final start and
     // end with the decimals, absolute ones by the current time in the
     // axis's format. False, and both 0, without a valid range.
     bool GetTextExtend(TQuarvoDC& DC, int& AW, int& AH, double MaxAutoValue, double MinAutoValue);
+    // The typical label GetTextExtend measures; false without a valid range.
+    bool TextExtendSample(double MaxAutoValue, double MinAutoValue, QString& Sample);
+    // A label's extent turned by the axis font's angle.
+    QSize TurnedTextExtend(const QSize& Extent) const;
     // The ticks CalculateDrawing leaves, in drawing order: main ticks in
     // 0..1 each followed by its help ticks (linear), or the decades of a log
     // axis; the start and end labels themselves are not in it. A log axis
@@ -64,8 +78,9 @@ public:
     // Calculates and draws the axis along the bottom of Frame (device
     // units): start and end labels, main ticks 20 units below the axis with
     // their labels 30 units below, help ticks 10 units, and full-height grid
-    // lines in the main and help pens. False when the span gives nothing to
-    // draw.
+    // lines in the main and help pens; with DrawUpperAxis also the axis
+    // line and the ticks outwards along the top. False when the span gives
+    // nothing to draw.
     bool HandleCalcAndDraw(TQuarvoDC& DC, const QRect& Frame, double MaxAutoValue, double MinAutoValue,
                            const TQuarvoPen& ContourPen, const TQuarvoPen& MainPen,
                            const TQuarvoPen& HelpPen);

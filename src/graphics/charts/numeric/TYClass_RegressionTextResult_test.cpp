@@ -2,6 +2,7 @@
 
 #include "foundation/graphics/TYClass_Font.h"
 #include "graphics/charts/ChartsTestFixture_test.h"
+#include "graphics/charts/model/TYClass_YDTimeLineSerie.h"
 #include "graphics/charts/numeric/RegressionTestData_test.h"
 #include "graphics/charts/numeric/TRegression.h"
 #include "graphics/charts/numeric/TYClass_RegressionSettings.h"
@@ -11,8 +12,8 @@
 
 namespace {
 
-// A time-line series (named by its class ID) holding a regression, and a
-// trend line; each answers its own texts.
+// A regression in a time-line series and a trend line; each answers its
+// own texts.
 #define TextOwnerStandIn_ITEMS(X) X(COLLECTION, TY_Quarvo, "Items")
 class TextOwnerStandIn : public TY_Quarvo {
     QUARVO_CLASS(TextOwnerStandIn, TY_Quarvo)
@@ -23,9 +24,6 @@ public:
         inherited::InitProperties();
         InitItems(QItems);
     }
-};
-class SerieStandIn : public TextOwnerStandIn {
-    QUARVO_CLASS(SerieStandIn, TextOwnerStandIn)
 };
 class RegressionTextsStandIn : public TextOwnerStandIn, public IQuarvoRegressionTexts {
     QUARVO_CLASS(RegressionTextsStandIn, TextOwnerStandIn)
@@ -45,7 +43,6 @@ public:
 };
 QUARVO_CLASS_IMPL(TextOwnerStandIn)
 QUARVO_ITEMS_IMPL(TextOwnerStandIn)
-QUARVO_CLASS_IMPL(SerieStandIn)
 QUARVO_CLASS_IMPL(RegressionTextsStandIn)
 QUARVO_CLASS_IMPL(TrendTextsStandIn)
 
@@ -54,11 +51,12 @@ protected:
     RegressionTexts()
     {
         RegisterQuarvoClass<TextOwnerStandIn>(60420);
-        RegisterQuarvoClass<SerieStandIn>(379);
         RegisterQuarvoClass<RegressionTextsStandIn>(60421);
         RegisterQuarvoClass<TrendTextsStandIn>(60422);
-        Serie = TY_Quarvo::CreateRoot<SerieStandIn>();
-        Regression = Serie->AddClassToCollection<RegressionTextsStandIn>();
+        // Inside a real time-line series, which names the texts by its class.
+        Serie = TY_Quarvo::CreateRoot<TYClass_YDTimeLineSerie>();
+        OwnedRegression = TY_Quarvo::CreateRuntime(RegressionTextsStandIn::QClass, Serie.get());
+        Regression = QuarvoCast<RegressionTextsStandIn>(OwnedRegression.get());
         Results = Regression->AddClassToCollection<TYClass_RegressionTextResults>();
         Trend = TY_Quarvo::CreateRoot<TrendTextsStandIn>();
         TrendResults = Trend->AddClassToCollection<TYClass_RegressionTextResults>();
@@ -70,7 +68,8 @@ protected:
         return r;
     }
 
-    QuarvoPtr<SerieStandIn> Serie;
+    QuarvoPtr<TYClass_YDTimeLineSerie> Serie;
+    QuarvoPtr<TY_Quarvo> OwnedRegression;
     RegressionTextsStandIn* Regression = nullptr;
     TYClass_RegressionTextResults* Results = nullptr;
     QuarvoPtr<TrendTextsStandIn> Trend;
