@@ -4,14 +4,20 @@
 #include "core/TY_QuarvoDialogs.h"
 #include "core/TY_Resources.h"
 #include "core/TY_ValueLists.h"
+#include "data/tables/IQuarvoDictionaryRegistration.h"
 #include "data/tables/TYClass_FieldDef.h"
+#include "data/tables/TYClass_FieldValidate.h"
 #include "foundation/config/TYClass_LocalizeStrings.h"
 #include "foundation/helpers/Quarvo_ActionWindow.h"
+#include "model/dictionaries/TDictionaryQueryHelper.h"
 #include "model/publications/TYClass_Publication.h"
 #include "model/publications/TYClass_PublicationElementSQLExecute.h"
 #include "model/publications/TYClass_PublicationMethod.h"
 #include "model/publications/TYClass_SQLParams.h"
+#include "ui/editors/QuarvoDictionaryDialogs.h"
 #include "ui/framework/controls/QuarvoImages.h"
+#include "ui/framework/edits/TQuarvoEdit.h"
+#include "ui/model/Dlg_Allg_EditLocalizeStrings.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -120,7 +126,8 @@ void TYFRM_SQLParamsDefValues::FillEdits()
     setMinimumHeight(height + m.top() + m.bottom() + 20);
 }
 
-TYFRM_SQLParamValue::TYFRM_SQLParamValue(QWidget* Parent) : TY3PropertyFrame(Parent)
+TYFRM_SQLParamValue::TYFRM_SQLParamValue(QWidget* Parent)
+    : TY3PropertyFrame(Parent), QueryDictionaryCode(QuarvoDictionaryDialogs().QueryDictionaryCode)
 {
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(4, 4, 4, 4);
@@ -130,28 +137,63 @@ TYFRM_SQLParamValue::TYFRM_SQLParamValue(QWidget* Parent) : TY3PropertyFrame(Par
     ED_DateEdit = Named(new QDateTimeEdit(this), "ED_DateEdit");
     ED_DateEdit->setCalendarPopup(true);
     ED_DropDown = Named(new QComboBox(this), "ED_DropDown");
+    ED_DictEdit = Named(new TQuarvoButtonEdit(this), "ED_DictEdit");
     layout->addWidget(LBHint);
     layout->addWidget(ED_TextEdit);
     layout->addWidget(ED_DateEdit);
     layout->addWidget(ED_DropDown);
-    connect(ED_TextEdit, &QLineEdit::textChanged, this, [this](const QString& Text) {
+    layout->addWidget(ED_DictEdit);
+    const auto param = [this] { return QuarvoCast<TYClass_SQLParam>(GetPropertyClassObject()); };
+    // A dictionary's control text goes back through the field's translation;
+    // without a field definition it is stored as it stands.
+    const auto fromControl = [param](const QString& Text) {
+        const TYClass_FieldDef* def = param() ? param()->InputFieldDef() : nullptr;
+        return def ? def->DictionaryContentFromControl(Text) : Text;
+    };
+    connect(ED_TextEdit, &QLineEdit::textChanged, this, [this, param](const QString& Text) {
         if (InSetup()) return;
-        if (auto* p = QuarvoCast<TYClass_SQLParam>(GetPropertyClassObject())) p->InputValue = Text;
+        if (auto* p = param()) p->InputValue = Text;
     });
-    connect(ED_DateEdit, &QDateTimeEdit::dateTimeChanged, this, [this](const QDateTime& When) {
+    connect(ED_DateEdit, &QDateTimeEdit::dateTimeChanged, this, [this, param](const QDateTime& When) {
         if (InSetup()) return;
-        auto* p = QuarvoCast<TYClass_SQLParam>(GetPropertyClassObject());
+        auto* p = param();
         if (!p) return;
         p->InputValue = p->InputKind() == sqlpik_DateTime
                             ? When.toString(QStringLiteral("dd.MM.yyyy hh:mm:ss")) + QStringLiteral(".") +
                                   When.toString(QStringLiteral("zzz"))
                             : When.date().toString(QStringLiteral("dd.MM.yyyy"));
     });
-    connect(ED_DropDown, &QComboBox::currentIndexChanged, this, [this](int Index) {
+    connect(ED_DropDown, &QComboBox::currentIndexChanged, this, [this, param, fromControl](int Index) {
         if (InSetup() || Index < 0) return;
-        if (auto* p = QuarvoCast<TYClass_SQLParam>(GetPropertyClassObject()))
-            p->InputValue = ED_DropDown->itemData(Index).toString();
+        auto* p = param();
+        if (!p) return;
+        p->InputValue = FDropDownOfDictionary ? fromControl(ED_DropDown->itemText(Index))
+                                              : ED_DropDown->itemData(Index).toString();
     });
+    connect(ED_DictEdit, &QLineEdit::textChanged, this, [this, param, fromControl](const QString& Text) {
+        if (InSetup()) return;
+        if (auto* p = param()) p->InputValue = fromControl(Text);
+    });
+    connect(ED_DictEdit, &TQuarvoButtonEdit::ButtonClick, this, [this] { ED_DictEditButtonClick(); });
+}
+
+void TYFRM_SQLParamValue::ED_DictEditButtonClick()
+{
+    auto* p = QuarvoCast<TYClass_SQLParam>(GetPropertyClassObject());
+    const TYClass_FieldDef* def = p ? p->InputFieldDef() : nullptr;
+    IQuarvoDictionary* dictionary = def ? def->DICT_GetDictionary() : nullptr;
+    if (!dictionary || !QueryDictionaryCode) return;
+    TDictionaryQueryHelper query;
+    query.EditText = ED_DictEdit->text();
+    query.EditSelStart =
+        ED_DictEdit->hasSelectedText() ? ED_DictEdit->selectionStart() : ED_DictEdit->cursorPosition();
+    query.EditSelLength = int(ED_DictEdit->selectedText().size());
+    query.InpFldType = def->DictionaryInputType();
+    query.FieldData = p->InputValue;
+    if (!QueryDictionaryCode(dictionary, query)) return;
+    ED_DictEdit->setText(query.EditText);
+    // Several codes chosen at once come back as the stored value itself.
+    if (query.QK_MultiChanged) p->InputValue = query.FieldData;
 }
 
 void TYFRM_SQLParamValue::FillEdits()
@@ -160,10 +202,17 @@ void TYFRM_SQLParamValue::FillEdits()
     ED_TextEdit->hide();
     ED_DateEdit->hide();
     ED_DropDown->hide();
+    ED_DictEdit->hide();
+    FDropDownOfDictionary = false;
     if (!p) return;
     LBHint->setText(p->LocalizeHintText().isEmpty() ? p->ParamName() : p->LocalizeHintText());
     const TSQLParamInputKind kind = p->InputKind();
     TYClass_SQLParamEnumerationValues* entries = p->EnumerationValues();
+    TYClass_FieldDef* def = p->InputFieldDef();
+    const TVAL_InpFldType dictionaryType = def ? def->DictionaryInputType() : TV_NoDict;
+    IQuarvoDictionary* dictionary = def && dictionaryType != TV_NoDict ? def->DICT_GetDictionary() : nullptr;
+    // The field's long texts and translations come from its validation options.
+    if (dictionary) def->PrepareValidationOptions();
     if (kind == sqlpik_Date || kind == sqlpik_DateTime) {
         ED_DateEdit->setDisplayFormat(kind == sqlpik_Date ? QStringLiteral("dd.MM.yyyy")
                                                           : QStringLiteral("dd.MM.yyyy hh:mm:ss"));
@@ -183,9 +232,23 @@ void TYFRM_SQLParamValue::FillEdits()
                                  entries->Entry(i)->Value());
         ED_DropDown->setCurrentIndex(qMax(0, ED_DropDown->findData(p->InputValue)));
         ED_DropDown->show();
-    } else {
+    } else if (!dictionary) {
         ED_TextEdit->setText(p->InputValue);
         ED_TextEdit->show();
+    } else if (dictionaryType == TVKK_NoEditC || dictionaryType == TVKK_NoEditK ||
+               dictionaryType == TVKK_EditK) {
+        // The dictionary's long texts, the stored value shown as its text.
+        FDropDownOfDictionary = true;
+        ED_DropDown->clear();
+        for (const TDictionaryLongItem& item : def->ValidateOptions()->DictionaryLongItems())
+            ED_DropDown->addItem(item.Text);
+        ED_DropDown->setCurrentIndex(qMax(
+            0, ED_DropDown->findText(def->DictionaryContentToControl(p->InputValue), Qt::MatchFixedString)));
+        ED_DropDown->show();
+    } else {
+        ED_DictEdit->setReadOnly(dictionaryType == TVQK_Multi);
+        ED_DictEdit->setText(def->DictionaryContentToControl(p->InputValue));
+        ED_DictEdit->show();
     }
 }
 
@@ -517,8 +580,9 @@ TYFRM_SQLParam::TYFRM_SQLParam(QWidget* Parent) : TY3PropertyFrame(Parent)
     EDField = Named(new QLineEdit(this), "EDField");
     layout->addWidget(EDField);
     layout->addWidget(Caption(5293, this));
-    EDHint = Named(new QLineEdit(this), "EDHint");
+    EDHint = Named(new TQuarvoButtonEdit(this), "EDHint");
     layout->addWidget(EDHint);
+    EditTranslations = EditLocalizeStringsDlg;
     layout->addWidget(Caption(7786, this));
     EDDefault = Named(new QLineEdit(this), "EDDefault");
     layout->addWidget(EDDefault);
@@ -545,6 +609,14 @@ TYFRM_SQLParam::TYFRM_SQLParam(QWidget* Parent) : TY3PropertyFrame(Parent)
         param()->HintTextLocalizeStrings()->SetUIString(Text);
         PropertyChange(306);
     });
+    connect(EDHint, &TQuarvoButtonEdit::ButtonClick, this, [this, param] {
+        if (InSetup() || !param() || !EditTranslations) return;
+        if (!EditTranslations(GetResString(5293), *param()->HintTextLocalizeStrings(),
+                              EDHint->mapToGlobal(QPoint(0, EDHint->height()))))
+            return;
+        InSetupGuard([&] { EDHint->setText(param()->HintTextLocalizeStrings()->GetUIString()); });
+        PropertyChange(306);
+    });
     connect(EDDefault, &QLineEdit::textChanged, this, [this, param](const QString& Text) {
         if (InSetup() || !param()) return;
         param()->SetDefaultValue(Text);
@@ -569,8 +641,9 @@ TYFRM_SQLParamEnumerationValue::TYFRM_SQLParamEnumerationValue(QWidget* Parent) 
     EDValue = Named(new QLineEdit(this), "EDValue");
     layout->addWidget(EDValue);
     layout->addWidget(Caption(6051, this));
-    EDText = Named(new QLineEdit(this), "EDText");
+    EDText = Named(new TQuarvoButtonEdit(this), "EDText");
     layout->addWidget(EDText);
+    EditTranslations = EditLocalizeStringsDlg;
     layout->addStretch(1);
     resize(420, 160);
     connect(EDValue, &QLineEdit::textChanged, this, [this](const QString& Text) {
@@ -586,6 +659,15 @@ TYFRM_SQLParamEnumerationValue::TYFRM_SQLParamEnumerationValue(QWidget* Parent) 
             e->DisplayLocalizeStrings()->SetUIString(Text.trimmed());
             PropertyChange(202);
         }
+    });
+    connect(EDText, &TQuarvoButtonEdit::ButtonClick, this, [this] {
+        auto* e = QuarvoCast<TYClass_SQLParamEnumerationValue>(GetPropertyClassObject());
+        if (InSetup() || !e || !EditTranslations) return;
+        if (!EditTranslations(GetResString(6051), *e->DisplayLocalizeStrings(),
+                              EDText->mapToGlobal(QPoint(0, EDText->height()))))
+            return;
+        InSetupGuard([&] { EDText->setText(e->DisplayLocalizeStrings()->GetUIString()); });
+        PropertyChange(202);
     });
 }
 

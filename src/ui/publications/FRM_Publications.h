@@ -9,6 +9,9 @@
 #include "ui/framework/frames/Y3BFrame.h"
 
 #include <QList>
+#include <QPoint>
+
+#include <functional>
 #include <span>
 
 class QCheckBox;
@@ -20,7 +23,16 @@ class QLineEdit;
 class QPlainTextEdit;
 class QPushButton;
 class QVBoxLayout;
+class IQuarvoDictionary;
+class TDictionaryQueryHelper;
+class TQuarvoButtonEdit;
+class TYClass_LocalizeStrings;
 class TYClass_SQLParamsDef;
+
+// The translations editor of a text's languages (the program's dialog;
+// tests answer for it): true after OK.
+using TQuarvoEditTranslations =
+    std::function<bool(const QString& Caption, TYClass_LocalizeStrings& Strings, QPoint Position)>;
 
 class TYFRM_PublicationMethods : public TY3PropertyFrame {
     Q_OBJECT
@@ -51,19 +63,32 @@ private:
 };
 
 // One parameter's prompt and exactly one input: a date edit for dates, a
-// drop-down for possible entries or a choice dictionary, else a plain edit.
+// drop-down for possible entries or a choice dictionary, an edit with the
+// code search for the other dictionaries, else a plain edit.
 class TYFRM_SQLParamValue : public TY3PropertyFrame {
     Q_OBJECT
     QUARVO_FRAME(TYFRM_SQLParamValue)
 public:
     explicit TYFRM_SQLParamValue(QWidget* Parent = nullptr);
+    // The dictionary button: the code search for the field's dictionary
+    // with the edit's text and selection; the chosen code is written back.
+    void ED_DictEditButtonClick();
+
     QLabel* LBHint = nullptr;
     QLineEdit* ED_TextEdit = nullptr;
     QDateTimeEdit* ED_DateEdit = nullptr;
     QComboBox* ED_DropDown = nullptr;
+    TQuarvoButtonEdit* ED_DictEdit = nullptr;
+    // The code search (the program's dialog unless replaced; tests answer).
+    std::function<bool(IQuarvoDictionary* Dictionary, TDictionaryQueryHelper& Query)> QueryDictionaryCode;
 
 protected:
     void FillEdits() override;
+
+private:
+    // The drop-down lists the field's dictionary long texts (stored through
+    // the field's translation), not the parameter's possible entries.
+    bool FDropDownOfDictionary = false;
 };
 
 // A configured publication at run time: its hint above the parameter
@@ -168,8 +193,9 @@ public:
     QComboBox* CBNamePrefix = nullptr;
     QLineEdit* EDName = nullptr;
     QLineEdit* EDField = nullptr;
-    QLineEdit* EDHint = nullptr;
+    TQuarvoButtonEdit* EDHint = nullptr;  // its button: the hint's translations
     QLineEdit* EDDefault = nullptr;
+    TQuarvoEditTranslations EditTranslations;
 
 protected:
     void FillEdits() override;
@@ -181,7 +207,8 @@ class TYFRM_SQLParamEnumerationValue : public TY3PropertyFrame {
 public:
     explicit TYFRM_SQLParamEnumerationValue(QWidget* Parent = nullptr);
     QLineEdit* EDValue = nullptr;
-    QLineEdit* EDText = nullptr;
+    TQuarvoButtonEdit* EDText = nullptr;  // its button: the display text's translations
+    TQuarvoEditTranslations EditTranslations;
 
 protected:
     void FillEdits() override;

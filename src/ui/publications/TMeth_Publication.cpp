@@ -11,7 +11,9 @@
 #include "model/publications/TYClass_PublicationMethod.h"
 #include "ui/framework/controls/QuarvoApplication.h"
 #include "ui/framework/controls/QuarvoImages.h"
+#include "ui/framework/controls/Quarvo_WindowFunctions.h"
 #include "ui/framework/frames/QuarvoClassEditPanel.h"
+#include "ui/framework/frames/Y3BFrame.h"
 #include "ui/main/TYOM_Elementar.h"
 #include "ui/publications/TQuarvoPublicationNode.h"
 
@@ -91,6 +93,24 @@ TMeth_Publication::TMeth_Publication(QWidget* Parent) : TQuarvoMethodForm(Parent
         }
     });
     connect(MethodListView, &QListWidget::currentItemChanged, this, &TMeth_Publication::SelectionChanged);
+    connect(ButtonHelp, &QPushButton::clicked, this, [this] {
+        if (const qint32 topic = HelpTopic(); topic > 0) ShowHelpTopic(topic);
+    });
+}
+
+qint32 TMeth_Publication::HelpTopic() const
+{
+    const TYClass_PublicationMethod* method = SelectedMethod();
+    const qint32 topic = method ? method->GetHelpClassID(0) : -1;
+    return topic > 0 ? topic : -1;
+}
+
+void TMeth_Publication::customEvent(QEvent* Event)
+{
+    TQuarvoMethodForm::customEvent(Event);
+    if (Event->type() != TQuarvoFrameEvent::EventType()) return;
+    const auto* change = static_cast<TQuarvoFrameEvent*>(Event);
+    if (change->Kind() == yfn_PropertyChange && change->Code() == 340) RefreshRunButton();
 }
 
 TMeth_Publication::~TMeth_Publication()

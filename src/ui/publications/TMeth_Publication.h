@@ -43,6 +43,8 @@ public:
     bool ExecuteSelected(bool Validate = true);
     // Runs the automation text's method; false when none ran or it failed.
     bool RunAutomation();
+    // The help topic of the selected method when it is above 0, else -1.
+    qint32 HelpTopic() const;
 
     QListWidget* MethodListView = nullptr;
     TQuarvoClassEditPanel* ClassEditPanel = nullptr;
@@ -52,6 +54,11 @@ public:
     QString FAutomationParams;
     // The last check's refusal.
     QString LastValidationMessage;
+
+protected:
+    // A method's frame reports that its executability changed (340): the
+    // run button follows.
+    void customEvent(QEvent* Event) override;
 
 private:
     void SelectionChanged(QListWidgetItem* Current, QListWidgetItem* Previous);
