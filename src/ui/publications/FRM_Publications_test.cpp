@@ -76,7 +76,7 @@ TEST_F(ParameterInputs, TheFieldsDictionaryChoosesTheInput)
         TVAL_InpFldType Type;
         const char* Shown;
     };
-    const Case cases[] = {{TV_NoDict, "ED_TextEdit"},   {TVKK_NoEditC, "ED_DropDown"},
+    const Case cases[] = {{TV_NoDict, "ED_TextEdit"},    {TVKK_NoEditC, "ED_DropDown"},
                           {TVKK_NoEditK, "ED_DropDown"}, {TVKK_EditK, "ED_DropDown"},
                           {TVQK_Single, "ED_DictEdit"},  {TVQK_Multi, "ED_DictEdit"}};
     for (const Case& c : cases) {
@@ -84,7 +84,7 @@ TEST_F(ParameterInputs, TheFieldsDictionaryChoosesTheInput)
         UseDictionary(c.Type);
         auto frame = Frame();
         for (QWidget* w : std::initializer_list<QWidget*>{frame->ED_TextEdit, frame->ED_DropDown,
-                                                           frame->ED_DictEdit, frame->ED_DateEdit})
+                                                          frame->ED_DictEdit, frame->ED_DateEdit})
             EXPECT_EQ(w->isVisibleTo(frame.get()), w->objectName() == QLatin1String(c.Shown)) << c.Shown;
         if (c.Type == TVQK_Multi || c.Type == TVQK_Single)
             EXPECT_EQ(frame->ED_DictEdit->isReadOnly(), c.Type == TVQK_Multi) << "several codes are chosen";
@@ -103,7 +103,8 @@ TEST_F(ParameterInputs, AChoiceListShowsLongTextsAndStoresTheCode)
     QStringList listed;
     for (int i = 0; i < frame->ED_DropDown->count(); ++i)
         listed << frame->ED_DropDown->itemText(i);
-    EXPECT_EQ(listed, (QStringList{QString(), QStringLiteral("gravel"), QStringLiteral("sand"), QStringLiteral("silt")}));
+    EXPECT_EQ(listed, (QStringList{QString(), QStringLiteral("gravel"), QStringLiteral("sand"),
+                                   QStringLiteral("silt")}));
     EXPECT_EQ(frame->ED_DropDown->currentText(), QStringLiteral("sand"));
     frame->ED_DropDown->setCurrentIndex(frame->ED_DropDown->findText(QStringLiteral("silt")));
     EXPECT_EQ(Param->InputValue, QStringLiteral("U"));
@@ -186,7 +187,8 @@ TEST_F(ParameterInputs, TheRunButtonFollowsTheFramesReportAndHelpIsTheMethods)
     EXPECT_TRUE(window.Btn_Ok->isEnabled());
     EXPECT_EQ(window.HelpTopic(), 4711);
     method->Enabled = false;
-    QApplication::sendEvent(&window, new TQuarvoFrameEvent(yfn_PropertyChange, 306, TQuarvoFrameSender()));
+    TQuarvoFrameEvent ordinary(yfn_PropertyChange, 306, TQuarvoFrameSender());
+    QApplication::sendEvent(&window, &ordinary);
     EXPECT_TRUE(window.Btn_Ok->isEnabled()) << "an ordinary change leaves the button";
     TQuarvoFrameEvent report(yfn_PropertyChange, 340, TQuarvoFrameSender());
     QApplication::sendEvent(&window, &report);
