@@ -25,6 +25,7 @@
 #include <gdal_utils.h>
 #include <ogr_spatialref.h>
 
+#include <atomic>
 #include <cmath>
 #include <limits>
 #include <mutex>
@@ -35,9 +36,9 @@ QUARVO_CLASS_IMPL(TYClass_RUZA_LayerADC)
 QUARVO_ITEMS_IMPL(TYClass_RUZA_LayerADC)
 
 const QStringList MapLayerDocumentTypes = {
-    QStringLiteral("DXF"), QStringLiteral("SHP"), QStringLiteral("JPG"), QStringLiteral("ECW"),
-    QStringLiteral("TIF"), QStringLiteral("GRD"), QStringLiteral("IMG"), QStringLiteral("CSV"),
-    QStringLiteral("MIF"), QStringLiteral("KML"), QStringLiteral("PNG"), QStringLiteral("GML"),
+    QStringLiteral("DXF"),    QStringLiteral("SHP"), QStringLiteral("JPG"), QStringLiteral("ECW"),
+    QStringLiteral("TIF"),    QStringLiteral("GRD"), QStringLiteral("IMG"), QStringLiteral("CSV"),
+    QStringLiteral("MIF"),    QStringLiteral("KML"), QStringLiteral("PNG"), QStringLiteral("GML"),
     QStringLiteral("GEOJSON")};
 
 namespace {
@@ -175,7 +176,8 @@ QString SpecialParamValue(const QString& ParamText, const QString& Name)
 {
     for (const QString& line : ParamLines(ParamText)) {
         const qsizetype eq = line.indexOf(QLatin1Char('='));
-        if (eq > 0 && line.left(eq).trimmed().compare(Name, Qt::CaseInsensitive) == 0) return line.mid(eq + 1);
+        if (eq > 0 && line.left(eq).trimmed().compare(Name, Qt::CaseInsensitive) == 0)
+            return line.mid(eq + 1);
     }
     return QString();
 }
@@ -238,7 +240,8 @@ QStringList GisWMSServerLayers(const QString& Address)
             const qsizetype eq = entry.indexOf(QLatin1Char('='));
             if (eq < 0 || !entry.left(eq).endsWith(QLatin1String("_NAME"))) continue;
             const QUrl sub(entry.mid(eq + 1).mid(4));
-            const QString layers = QUrlQuery(sub).queryItemValue(QStringLiteral("LAYERS"), QUrl::FullyDecoded);
+            const QString layers =
+                QUrlQuery(sub).queryItemValue(QStringLiteral("LAYERS"), QUrl::FullyDecoded);
             if (!layers.isEmpty()) names.append(layers);
         }
     return names;
@@ -302,8 +305,8 @@ bool TYClass_RUZA_LayerADC::ResolveDocument()
     ErrorStack().clear();
     auto* map = dynamic_cast<TYClass_RUZA_Map*>(ParentMap());
     if (map && map->GetInternalVersion() < 4 && ADC_ID() > 65535)
-        throw EQuarvoError::CreateResFmt(
-            5069, {QString::number(map->GetInternalVersion()), QString::number(TYClass_RUZA_Map::StreamVersion)});
+        throw EQuarvoError::CreateResFmt(5069, {QString::number(map->GetInternalVersion()),
+                                                QString::number(TYClass_RUZA_Map::StreamVersion)});
     IMapDocumentSource* source = map ? map->DocumentSource() : nullptr;
     if (!source) throw EQuarvoError::CreateStr(QStringLiteral("internal Error: 5253/300312"));
     const std::optional<TMapDocumentInfo> document = source->ReadDocumentItem(qint32(ADC_ID()));
@@ -570,7 +573,8 @@ QString TEGISLayerLoaderADC_Simple::GDALDescription() const
     case lt_WMTS: {
         QUrl url(SpecialParamValue(p, QStringLiteral("Path")).trimmed());
         QUrlQuery query(url);
-        if (!query.hasQueryItem(QStringLiteral("REQUEST")) && !query.hasQueryItem(QStringLiteral("request"))) {
+        if (!query.hasQueryItem(QStringLiteral("REQUEST")) &&
+            !query.hasQueryItem(QStringLiteral("request"))) {
             query.addQueryItem(QStringLiteral("SERVICE"), QStringLiteral("WMTS"));
             query.addQueryItem(QStringLiteral("REQUEST"), QStringLiteral("GetCapabilities"));
             url.setQuery(query);
@@ -639,23 +643,29 @@ void TEGISLayerLoaderADC_Simple::OpenLayer()
             throw EQuarvoError::CreateList(
                 {GetResStringFmt(1686, {FileName}),
                  QStringLiteral("The picture's extent (XMIN, YMIN, XMAX, YMAX) cannot be read.")});
-        // The picture with the extent, as a virtual dataset: the file itself
-        // stays unchanged.
+        // The picture with the extent, as a virtual dataset of its own that
+        // names the file: the file itself stays unchanged.
         TGisErrorScope scope;
+        static std::atomic<quint64> counter{0};
+        const QByteArray vrt = "/vsimem/quarvo_picture_" + QByteArray::number(++counter) + ".vrt";
         const QByteArray a = QByteArray::number(xmin, 'g', 17), b = QByteArray::number(ymax, 'g', 17),
                          c = QByteArray::number(xmax, 'g', 17), d = QByteArray::number(ymin, 'g', 17);
-        const char* args[] = {"-of", "VRT", "-a_ullr", a.constData(), b.constData(),
-                              c.constData(), d.constData(), nullptr};
+        const char* args[] = {"-of",         "VRT",         "-a_ullr",     a.constData(),
+                              b.constData(), c.constData(), d.constData(), nullptr};
         GDALTranslateOptions* options = GDALTranslateOptionsNew(const_cast<char**>(args), nullptr);
-        GDALDatasetH translated = GDALTranslate("", GDALDataset::ToHandle(raster->Dataset()), options, nullptr);
+        GDALDatasetH translated =
+            GDALTranslate(vrt.constData(), GDALDataset::ToHandle(raster->Dataset()), options, nullptr);
         GDALTranslateOptionsFree(options);
-        if (!translated) {
+        if (translated) GDALClose(translated);
+        GDALDatasetUniquePtr placed(
+            translated ? GDALDataset::Open(vrt.constData(), GDAL_OF_RASTER | GDAL_OF_READONLY) : nullptr);
+        VSIUnlink(vrt.constData());
+        if (!placed) {
             QStringList lines{GetResStringFmt(1686, {FileName})};
             lines += scope.Texts();
             throw EQuarvoError::CreateList(lines);
         }
-        auto layer = std::make_unique<TGisRasterLayer>(GDALDatasetUniquePtr(GDALDataset::FromHandle(translated)),
-                                                       DisplayName);
+        auto layer = std::make_unique<TGisRasterLayer>(std::move(placed), DisplayName);
         layer->SetFileName(FileName);
         FTatukLayer = std::move(layer);
         return;
@@ -683,6 +693,7 @@ void TEGISLoaderADC::RunSteps()
     try {
         FWorker->PrepareLayer();
         FWorker->OpenLayer();
+        if (const auto& hook = BeforeHandOver()) hook(*FWorker);
     } catch (const EQuarvoError& e) {
         FWorker->RemoveLayer();
         FWorker->SetErrorDescription(e.Errors().isEmpty() ? e.Message() : e.Errors().join(QLatin1Char('\n')));
@@ -702,13 +713,11 @@ void TEGISLoaderADC::Execute(const std::shared_ptr<TEGISLoaderADC>& Loader, std:
     QCoreApplication* app = QCoreApplication::instance();
     if (keep->LoadMode == UseCompleteLoading || !app) {
         keep->RunSteps();
-        if (const auto& hook = BeforeHandOver()) hook(*keep->FWorker);
         if (keep->OnLoaded) keep->OnLoaded(keep.get());
         return;
     }
     QThreadPool::globalInstance()->start([keep, Alive] {
         keep->RunSteps();
-        if (const auto& hook = BeforeHandOver()) hook(*keep->FWorker);
         // The systems and GDAL options of this worker are its own.
         TGisCrsRegistry::ReleaseThreadCache();
         CPLSetThreadLocalConfigOption("GDAL_HTTP_PROXY", nullptr);

@@ -84,18 +84,18 @@ TYClass_RUZA_LayerADC* TYClass_RUZA_Map::PrepareLayerFromDoc(const TMapDocumentI
 }
 
 TYClass_RUZA_LayerADC* TYClass_RUZA_Map::AddLayerFromDoc(const TMapDocumentInfo& ADoc, quint32 AEPSGCode,
-                                                         const QRectF& AExtent, const QString& ADisplaySetting)
+                                                         const QRectF& AExtent,
+                                                         const QString& ADisplaySetting)
 {
     if (!MapLayerDocumentTypes.contains(ADoc.ADC_TYPE, Qt::CaseInsensitive)) return nullptr;
     auto* layer = RUZA_LayersChild()->AddClassToCollection<TYClass_RUZA_LayerADC>();
     SetLayerADCInfo(*layer, ADoc, ADisplaySetting);
     layer->SetEPSGCode(AEPSGCode);
-    layer->SpecialParams()->SetParamString(
-        QStringList{QStringLiteral("XMIN=") + Number12(AExtent.left()),
-                    QStringLiteral("YMIN=") + Number12(AExtent.top()),
-                    QStringLiteral("XMAX=") + Number12(AExtent.right()),
-                    QStringLiteral("YMAX=") + Number12(AExtent.bottom())}
-            .join(QLatin1Char('\n')));
+    layer->SpecialParams()->SetParamString(QStringList{QStringLiteral("XMIN=") + Number12(AExtent.left()),
+                                                       QStringLiteral("YMIN=") + Number12(AExtent.top()),
+                                                       QStringLiteral("XMAX=") + Number12(AExtent.right()),
+                                                       QStringLiteral("YMAX=") + Number12(AExtent.bottom())}
+                                               .join(QLatin1Char('\n')));
     layer->BuildLayer(UseCompleteLoading);
     return layer;
 }
@@ -107,7 +107,8 @@ TYClass_RUZA_LayerADC* TYClass_RUZA_Map::PrepareWMSLayer(const QString& AURL, co
     TYClass_RUZA_Layers* layers = RUZA_LayersChild();
     for (TYClass_RUZA_LayerElementar* existing : layers->Loop(lt_WMS))
         if (const auto* adc = dynamic_cast<const TYClass_RUZA_LayerADC*>(existing);
-            adc && SameText(SpecialParamValue(adc->SpecialParams()->ParamString(), QStringLiteral("PATH")), AURL))
+            adc &&
+            SameText(SpecialParamValue(adc->SpecialParams()->ParamString(), QStringLiteral("PATH")), AURL))
             return nullptr;
     auto* layer = layers->AddClassToCollection<TYClass_RUZA_LayerADC>();
     layer->LayerBasic()->SetLayerType(ALayerType);
@@ -129,7 +130,8 @@ TYClass_RUZA_LayerADC* TYClass_RUZA_Map::PrepareTMSLayer(const QString& AUrl, co
     TYClass_RUZA_Layers* layers = RUZA_LayersChild();
     for (TYClass_RUZA_LayerElementar* existing : layers->Loop(lt_TMS))
         if (const auto* adc = dynamic_cast<const TYClass_RUZA_LayerADC*>(existing);
-            adc && SameText(SpecialParamValue(adc->SpecialParams()->ParamString(), QStringLiteral("Url1")), AUrl))
+            adc &&
+            SameText(SpecialParamValue(adc->SpecialParams()->ParamString(), QStringLiteral("Url1")), AUrl))
             return nullptr;
     auto* layer = layers->AddClassToCollection<TYClass_RUZA_LayerADC>();
     layer->LayerBasic()->SetLayerType(lt_TMS);
@@ -141,7 +143,8 @@ TYClass_RUZA_LayerADC* TYClass_RUZA_Map::PrepareTMSLayer(const QString& AUrl, co
     return layer;
 }
 
-TYClass_RUZA_LayerADC* TYClass_RUZA_Map::PrepareTMSLayer_NonVisual(const TYClass_RUZA_TMSConfig& AServiceConfig)
+TYClass_RUZA_LayerADC*
+TYClass_RUZA_Map::PrepareTMSLayer_NonVisual(const TYClass_RUZA_TMSConfig& AServiceConfig)
 {
     auto* layer = RUZA_LayersChild()->AddClassToCollection<TYClass_RUZA_LayerADC>();
     layer->LayerBasic()->SetLayerType(lt_TMS);
@@ -202,7 +205,8 @@ void TYClass_RUZA_Map::RemoveRUZALayer(int AIndex)
     // Freed here: the collection's pointer goes with it.
     layers->AtDelete(AIndex);
     if (stack) {
-        if (!FCurrentSelectedLayer && !stack->IsEmpty()) FCurrentSelectedLayer = stack->At(stack->Count() - 1).Layer;
+        if (!FCurrentSelectedLayer && !stack->IsEmpty())
+            FCurrentSelectedLayer = stack->At(stack->Count() - 1).Layer;
         stack->Unlock();
     }
     if (FGISView) FGISView->InvalidateMap();
@@ -325,7 +329,8 @@ void TYClass_RUZA_Map::DoMouseDown(Qt::MouseButton Button, Qt::KeyboardModifiers
         } else if (mode == tm_ActiveOnly) {
             if (GetActiveQuarvoLayer()) {
                 clearWhereNecessary();
-                if (TYClass_RUZA_LayerElementarVector* active = GetActiveQuarvoLayerVector()) active->OnDoSelect();
+                if (TYClass_RUZA_LayerElementarVector* active = GetActiveQuarvoLayerVector())
+                    active->OnDoSelect();
             }
         } else {
             clearWhereNecessary();
@@ -367,7 +372,8 @@ void TYClass_RUZA_Map::DoMouseRect(Qt::KeyboardModifiers Shift, const QRect& ARe
             for (auto it = all.rbegin(); it != all.rend(); ++it)
                 (*it)->OnDoSelectRect();
         } else if (mode == tm_ActiveOnly) {
-            if (TYClass_RUZA_LayerElementarVector* active = GetActiveQuarvoLayerVector()) active->OnDoSelectRect();
+            if (TYClass_RUZA_LayerElementarVector* active = GetActiveQuarvoLayerVector())
+                active->OnDoSelectRect();
         } else if (TYClass_RUZA_LayerElementarVector* top = layers->TopVectorLayer()) {
             top->OnDoSelectRect();
         }
@@ -379,7 +385,8 @@ void TYClass_RUZA_Map::DoMouseRect(Qt::KeyboardModifiers Shift, const QRect& ARe
     }
 }
 
-void TYClass_RUZA_Map::GetSelectedObjectIDs(QStringList& ALocList, QStringList& AMesList, QStringList& AADCIDList)
+void TYClass_RUZA_Map::GetSelectedObjectIDs(QStringList& ALocList, QStringList& AMesList,
+                                            QStringList& AADCIDList)
 {
     ALocList.clear();
     AMesList.clear();
@@ -454,8 +461,8 @@ QRect TYClass_RUZA_Map::GetGISClientRect() const
 
 // ---- Layer groups ---------------------------------------------------------------------------
 
-bool TYClass_RUZA_Map::Hierarchy_MoveLayerToGroup(TYClass_RUZA_LayerElementar* ALayer, const QString& AGroupName,
-                                                  bool CreateGroupIfNotExists)
+bool TYClass_RUZA_Map::Hierarchy_MoveLayerToGroup(TYClass_RUZA_LayerElementar* ALayer,
+                                                  const QString& AGroupName, bool CreateGroupIfNotExists)
 {
     if (!ALayer || !ALayer->TatukLayer()) return false;
     QString name = AGroupName;

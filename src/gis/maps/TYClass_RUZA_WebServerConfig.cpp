@@ -185,7 +185,8 @@ TYClass_RUZA_WebServerConfig* TYClass_RUZA_WebServerConfigs::Config(int Index) c
     return Index >= 0 && Index < Count() ? QuarvoCast<TYClass_RUZA_WebServerConfig>(At(Index)) : nullptr;
 }
 
-std::vector<TYClass_RUZA_WebServerConfig*> TYClass_RUZA_WebServerConfigs::ServersOfType(TEGISLayerType AType) const
+std::vector<TYClass_RUZA_WebServerConfig*>
+TYClass_RUZA_WebServerConfigs::ServersOfType(TEGISLayerType AType) const
 {
     std::vector<TYClass_RUZA_WebServerConfig*> result;
     for (int i = 0; i < Count(); ++i)
@@ -229,7 +230,8 @@ void TYClass_RUZA_WebServerSettings::PrepareFromConfig()
 {
     LoadFromUserRegistry(WebServerSettingsSection, WebServerSettingsIdent);
     if (RUZA_WebServerConfigs()->Count() > 0) return;
-    if (AskMessageDlgRes(11013, 3189, MsgDlgButton(mbYes) | MsgDlgButton(mbNo), mbYes, mtConfirmation) != mrYes)
+    if (AskMessageDlgRes(11013, 3189, MsgDlgButton(mbYes) | MsgDlgButton(mbNo), mbYes, mtConfirmation) !=
+        mrYes)
         return;
     DownloadServerList();
 }
@@ -253,7 +255,8 @@ void TYClass_RUZA_WebServerSettings::DownloadServerList()
         address.chop(1);
     address += QStringLiteral("/quarvo/wms.lst");
     const TFetch& fetch = FetchOverride();
-    const QByteArray body = fetch ? fetch(address, MaxListSize) : FetchWithProgramClient(address, MaxListSize);
+    const QByteArray body =
+        fetch ? fetch(address, MaxListSize) : FetchWithProgramClient(address, MaxListSize);
     LoadServerList(body);
 }
 
@@ -264,12 +267,14 @@ void TYClass_RUZA_WebServerSettings::LoadServerList(const QByteArray& Body)
         throw EQuarvoError::CreateList(
             {GetResStringFmt(1686, {name}), QStringLiteral("The server answered with an empty file.")});
     if (Body.size() > MaxListSize)
-        throw EQuarvoError::CreateList({GetResStringFmt(1686, {name}), QStringLiteral("The file is too large.")});
+        throw EQuarvoError::CreateList(
+            {GetResStringFmt(1686, {name}), QStringLiteral("The file is too large.")});
     const QByteArray head = Body.left(256).trimmed().toLower();
     if (head.startsWith("<!doctype html") || head.startsWith("<html") || head.startsWith("<?xml") ||
         head.startsWith("<"))
-        throw EQuarvoError::CreateList({GetResStringFmt(1686, {name}),
-                                        QStringLiteral("The server answered with a web page, not a server list.")});
+        throw EQuarvoError::CreateList(
+            {GetResStringFmt(1686, {name}),
+             QStringLiteral("The server answered with a web page, not a server list.")});
     // The list is read into a copy: a damaged stream leaves this one whole.
     QuarvoPtr<TYClass_RUZA_WebServerSettings> read = TY_Quarvo::CreateRoot<TYClass_RUZA_WebServerSettings>();
     TQuarvoStream stream(Body);
