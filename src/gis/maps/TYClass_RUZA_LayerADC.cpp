@@ -22,6 +22,7 @@
 #include <QUrlQuery>
 
 #include <cpl_conv.h>
+#include <cpl_http.h>
 #include <gdal_utils.h>
 #include <ogr_spatialref.h>
 
@@ -594,6 +595,42 @@ QString TEGISLayerLoaderADC_Simple::GDALDescription() const
     }
 }
 
+void TEGISLayerLoaderADC_Simple::ProbeService() const
+{
+    if (LayerType == lt_WMS) {
+        QString address =
+            FileName.isEmpty() ? SpecialParamValue(SpecialParamString, QStringLiteral("Path")) : FileName;
+        const qsizetype cr = address.indexOf(QLatin1Char('\r'));
+        if (cr >= 0) address = address.left(cr);
+        if (address.endsWith(QLatin1Char('?'))) address.chop(1);
+        // Raises for an error status or an answer that is no capabilities
+        // document.
+        GisWMSServerLayers(address);
+        return;
+    }
+    if (LayerType != lt_TMS) return;
+    QString address = SpecialParamValue(SpecialParamString, QStringLiteral("Url1"));
+    if (address.isEmpty()) address = SpecialParamValue(SpecialParamString, QStringLiteral("Url"));
+    if (address.isEmpty()) address = SpecialParamString.trimmed();
+    QString first = TileAddressTemplate(address.trimmed());
+    for (const char* part : {"${x}", "${y}", "${z}"})
+        first.replace(QLatin1String(part), QStringLiteral("0"));
+    const QByteArray url = first.toUtf8();
+    const QByteArray timeout = "TIMEOUT=" + QByteArray::number(GisWebTimeoutSeconds());
+    const char* options[] = {timeout.constData(), nullptr};
+    TGisErrorScope scope;
+    CPLHTTPResult* result = CPLHTTPFetch(url.constData(), const_cast<char**>(options));
+    // Any answer of the server will do (a first tile may be missing); no
+    // answer at all is the error.
+    const bool answered =
+        result && (result->nStatus == 0 ||
+                   (result->pszErrBuf && QByteArray(result->pszErrBuf).contains("HTTP error code")));
+    QStringList lines{GetResStringFmt(1686, {DisplayName})};
+    if (result && result->pszErrBuf) lines << QString::fromUtf8(result->pszErrBuf);
+    CPLHTTPDestroyResult(result);
+    if (!answered) throw EQuarvoError::CreateList(lines);
+}
+
 void TEGISLayerLoaderADC_Simple::PrepareLayer()
 {
     FErrorDescription.clear();
@@ -615,6 +652,9 @@ void TEGISLayerLoaderADC_Simple::PrepareLayer()
     case lt_TMS: {
         SetThreadWebOptions();
         QDir().mkpath(GisTileCacheFolder());
+        // The service must answer before it becomes a layer: a server that
+        // fails or is silent is this layer's error, not an empty map later.
+        ProbeService();
         TGisErrorScope scope;
         GDALDatasetUniquePtr dataset = OpenWebDataset(GDALDescription());
         if (!dataset || dataset->GetRasterCount() < 1) {

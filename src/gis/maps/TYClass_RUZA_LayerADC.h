@@ -143,6 +143,9 @@ public:
     void SetErrorDescription(const QString& Value) { FErrorDescription = Value; }
 
 private:
+    // Asks the service once (a WMS its capabilities, a tile service its
+    // first tile); raises when it fails or does not answer in time.
+    void ProbeService() const;
     std::unique_ptr<TGisLayer> FTatukLayer;
     QString FErrorDescription;
 };

@@ -41,7 +41,8 @@ class TTestDocuments : public IMapDocumentSource {
 public:
     void Add(qint32 ID, const QString& Type, const QString& File, const QString& Display = QString())
     {
-        Docs[ID] = {TMapDocumentInfo{ID, QFileInfo(File).completeBaseName(), Type, QDateTime(), Display}, File};
+        Docs[ID] = {TMapDocumentInfo{ID, QFileInfo(File).completeBaseName(), Type, QDateTime(), Display},
+                    File};
     }
     std::optional<TMapDocumentInfo> ReadDocumentItem(qint32 ID) override
     {
@@ -86,7 +87,8 @@ std::optional<QRectF> OgrExtent(const QString& File)
 {
     const QString text = OgrSummary(File);
     const QRegularExpressionMatch m =
-        QRegularExpression(QStringLiteral("Extent: \\(([-\\d.]+), ([-\\d.]+)\\) - \\(([-\\d.]+), ([-\\d.]+)\\)"))
+        QRegularExpression(
+            QStringLiteral("Extent: \\(([-\\d.]+), ([-\\d.]+)\\) - \\(([-\\d.]+), ([-\\d.]+)\\)"))
             .match(text);
     if (!m.hasMatch()) return std::nullopt;
     return QRectF(QPointF(m.captured(1).toDouble(), m.captured(2).toDouble()),
@@ -185,7 +187,8 @@ TEST(DocumentLayerSources, TheKitPathsAndGDALDescriptionsKeepAddressAndParameter
         {lt_WMTS, QStringLiteral("Path=http://h/wmts\nLayer=roads\nFormat=image/jpeg"),
          QStringLiteral("[TatukGIS Layer]\nStorage=WMTS\nUrl=http://h/wmts\nInvertAxis=False\nLayer=roads\n"
                         "ImageFormat=image/jpeg")},
-        {lt_TMS, QStringLiteral("Url1=http://h/{z}/{x}/{y}.png"), QStringLiteral("Url1=http://h/{z}/{x}/{y}.png")},
+        {lt_TMS, QStringLiteral("Url1=http://h/{z}/{x}/{y}.png"),
+         QStringLiteral("Url1=http://h/{z}/{x}/{y}.png")},
     };
     for (const TCase& c : cases) {
         TEGISLayerLoaderADC_Simple worker;
@@ -198,10 +201,12 @@ TEST(DocumentLayerSources, TheKitPathsAndGDALDescriptionsKeepAddressAndParameter
 
     TEGISLayerLoaderADC_Simple wms;
     wms.LayerType = lt_WMS;
-    wms.SpecialParamString = QStringLiteral("Path=http://h/wms?MAP=a&b\nLayer=a b&c\nFormat=image/png\nEPSG=25832");
+    wms.SpecialParamString =
+        QStringLiteral("Path=http://h/wms?MAP=a&b\nLayer=a b&c\nFormat=image/png\nEPSG=25832");
     const QString description = wms.GDALDescription();
     // A layer name cannot add parameters of its own; the address stays as given.
-    EXPECT_TRUE(description.contains(QStringLiteral("<Layers>a%20b%26c</Layers>"))) << description.toStdString();
+    EXPECT_TRUE(description.contains(QStringLiteral("<Layers>a%20b%26c</Layers>")))
+        << description.toStdString();
     EXPECT_TRUE(description.contains(QStringLiteral("<ServerUrl>http://h/wms?MAP=a&amp;b</ServerUrl>")));
     EXPECT_TRUE(description.contains(QStringLiteral("<SRS>EPSG:25832</SRS>")));
     EXPECT_EQ(wms.UseLayers(), QStringList{QStringLiteral("a b&c")});
@@ -420,7 +425,8 @@ TEST_F(DocumentLayer, LoadsFinishingInAnyOrderLieInTheViewerInTheMapsOrder)
     std::vector<TYClass_RUZA_LayerADC*> layers;
     qint32 id = 1;
     for (const char* name : {"A", "B", "C"}) {
-        Documents.Add(id, QStringLiteral("SHP"), PointsFile(QString::fromLatin1(name) + QStringLiteral(".shp")));
+        Documents.Add(id, QStringLiteral("SHP"),
+                      PointsFile(QString::fromLatin1(name) + QStringLiteral(".shp")));
         layers.push_back(AddDocLayer(QString::fromLatin1(name), lt_SHP, id++));
     }
     int mapLoaded = 0;
@@ -428,7 +434,9 @@ TEST_F(DocumentLayer, LoadsFinishingInAnyOrderLieInTheViewerInTheMapsOrder)
     Map->RenderMap(&Viewer, nullptr, UseThreadLoading);
     EXPECT_EQ(Viewer.Layers().Count(), 0) << "nothing is handed over before its load finished";
 
-    auto loaded = [](TYClass_RUZA_LayerADC* Layer) { return [Layer] { return Layer->TatukLayer() != nullptr; }; };
+    auto loaded = [](TYClass_RUZA_LayerADC* Layer) {
+        return [Layer] { return Layer->TatukLayer() != nullptr; };
+    };
     c.release();
     WaitFor(loaded(layers[2]));
     a.release();
@@ -471,7 +479,8 @@ TEST_F(DocumentLayer, AFailureOnTheWorkerIsTheLayersErrorAndTheMapCompletes)
     EXPECT_NE(mif->AsVectorLayer(), nullptr);
     EXPECT_NE(kml->AsVectorLayer(), nullptr);
     EXPECT_EQ(good->TatukLayer(), nullptr);
-    EXPECT_TRUE(good->ErrorText().contains(QStringLiteral("worker failed"))) << good->ErrorText().toStdString();
+    EXPECT_TRUE(good->ErrorText().contains(QStringLiteral("worker failed")))
+        << good->ErrorText().toStdString();
 }
 
 }  // namespace
