@@ -76,7 +76,8 @@ QUrlQuery QueryOf(const HTTPTest::Request& Request)
 QRectF TileExtent(int Z, int X, int Y)
 {
     const double size = 2 * kWorld / double(1 << Z);
-    return QRectF(QPointF(-kWorld + X * size, kWorld - (Y + 1) * size), QPointF(-kWorld + (X + 1) * size, kWorld - Y * size));
+    return QRectF(QPointF(-kWorld + X * size, kWorld - (Y + 1) * size),
+                  QPointF(-kWorld + (X + 1) * size, kWorld - Y * size));
 }
 
 class WebLayer : public ::testing::Test {
@@ -117,9 +118,10 @@ TEST_F(WebLayer, AWMSServersCapabilitiesListItsLayersAndTheViewAsksForItsPart)
     QString address;
     HTTPTest::LoopbackHTTPServer server([&address](const HTTPTest::Request& Request, QTcpSocket& Socket) {
         const QUrlQuery query = QueryOf(Request);
-        if (query.queryItemValue(QStringLiteral("REQUEST")).compare(QLatin1String("GetCapabilities"),
-                                                                   Qt::CaseInsensitive) == 0)
-            HTTPTest::Respond(Socket, 200, "OK", Capabilities(address), {"Content-Type: application/vnd.ogc.wms_xml"});
+        if (query.queryItemValue(QStringLiteral("REQUEST"))
+                .compare(QLatin1String("GetCapabilities"), Qt::CaseInsensitive) == 0)
+            HTTPTest::Respond(Socket, 200, "OK", Capabilities(address),
+                              {"Content-Type: application/vnd.ogc.wms_xml"});
         else
             HTTPTest::Respond(Socket, 200, "OK", Png(256, 256, Qt::blue), {"Content-Type: image/png"});
     });
@@ -145,7 +147,8 @@ TEST_F(WebLayer, AWMSServersCapabilitiesListItsLayersAndTheViewAsksForItsPart)
         EXPECT_EQ(query.queryItemValue(QStringLiteral("FORMAT")), QStringLiteral("image/png"));
         const QStringList box = query.queryItemValue(QStringLiteral("BBOX")).split(QLatin1Char(','));
         ASSERT_EQ(box.size(), 4);
-        const QRectF asked(QPointF(box[0].toDouble(), box[1].toDouble()), QPointF(box[2].toDouble(), box[3].toDouble()));
+        const QRectF asked(QPointF(box[0].toDouble(), box[1].toDouble()),
+                           QPointF(box[2].toDouble(), box[3].toDouble()));
         EXPECT_TRUE(asked.intersects(view)) << request.Target.toStdString();
     }
     EXPECT_GT(getMaps, 0);
@@ -157,7 +160,8 @@ TEST_F(WebLayer, ServersThatErrOrStaySilentGiveTheLayerALoadError)
         if (Request.Target.startsWith("/broken"))
             HTTPTest::Respond(Socket, 500, "Internal Server Error", "oops");
         else if (Request.Target.startsWith("/notxml"))
-            HTTPTest::Respond(Socket, 200, "OK", "<html><body>Welcome</body></html>", {"Content-Type: text/html"});
+            HTTPTest::Respond(Socket, 200, "OK", "<html><body>Welcome</body></html>",
+                              {"Content-Type: text/html"});
         else
             std::this_thread::sleep_for(std::chrono::milliseconds(1800));
     });
@@ -197,7 +201,8 @@ TEST_F(WebLayer, ATileServiceDrawsItsTilesFromTheCacheTheSecondTimeAndLeavesAMis
                 for (int c = 0; c < 512; ++c)
                     band[size_t(r * 512 + c)] =
                         GByte(r == c ? 255 : ((r < 256) == (c < 256) ? 40 * b : 200 - 50 * b));
-            ASSERT_EQ(ds->GetRasterBand(b)->RasterIO(GF_Write, 0, 0, 512, 512, band.data(), 512, 512, GDT_Byte, 0, 0),
+            ASSERT_EQ(ds->GetRasterBand(b)->RasterIO(GF_Write, 0, 0, 512, 512, band.data(), 512, 512,
+                                                     GDT_Byte, 0, 0),
                       CE_None);
         }
     }
@@ -206,13 +211,17 @@ TEST_F(WebLayer, ATileServiceDrawsItsTilesFromTheCacheTheSecondTimeAndLeavesAMis
         GDALDatasetUniquePtr source(GDALDataset::Open(tif.toUtf8().constData(), GDAL_OF_RASTER));
         const QByteArray out = "/vsimem/tile_" + QByteArray::number(Z) + "_" + QByteArray::number(X) + "_" +
                                QByteArray::number(Y) + ".png";
-        const QByteArray a = QByteArray::number(tile.left(), 'f', 6), b = QByteArray::number(tile.bottom(), 'f', 6),
-                         c = QByteArray::number(tile.right(), 'f', 6), d = QByteArray::number(tile.top(), 'f', 6);
-        const char* args[] = {"-of", "PNG", "-projwin", a.constData(), b.constData(), c.constData(), d.constData(),
-                              "-outsize", "256", "256", nullptr};
+        const QByteArray a = QByteArray::number(tile.left(), 'f', 6),
+                         b = QByteArray::number(tile.bottom(), 'f', 6),
+                         c = QByteArray::number(tile.right(), 'f', 6),
+                         d = QByteArray::number(tile.top(), 'f', 6);
+        const char* args[] = {"-of",         "PNG",         "-projwin",    a.constData(),
+                              b.constData(), c.constData(), d.constData(), "-outsize",
+                              "256",         "256",         nullptr};
         GDALTranslateOptions* options = GDALTranslateOptionsNew(const_cast<char**>(args), nullptr);
         CPLPushErrorHandler(CPLQuietErrorHandler);
-        GDALDatasetH made = GDALTranslate(out.constData(), GDALDataset::ToHandle(source.get()), options, nullptr);
+        GDALDatasetH made =
+            GDALTranslate(out.constData(), GDALDataset::ToHandle(source.get()), options, nullptr);
         CPLPopErrorHandler();
         GDALTranslateOptionsFree(options);
         if (!made) return {};
@@ -229,7 +238,8 @@ TEST_F(WebLayer, ATileServiceDrawsItsTilesFromTheCacheTheSecondTimeAndLeavesAMis
             if (parts.size() < 4) return HTTPTest::Respond(Socket, 404, "Not Found", "");
             const int Z = parts[parts.size() - 3].toInt(), X = parts[parts.size() - 2].toInt(),
                       Y = parts.last().split('.').first().toInt();
-            const QByteArray png = Z == 10 && !(Missing && *Missing == QPoint(X, Y)) ? cut(Z, X, Y) : QByteArray();
+            const QByteArray png =
+                Z == 10 && !(Missing && *Missing == QPoint(X, Y)) ? cut(Z, X, Y) : QByteArray();
             if (png.isEmpty()) return HTTPTest::Respond(Socket, 404, "Not Found", "");
             HTTPTest::Respond(Socket, 200, "OK", png, {"Content-Type: image/png"});
         };
@@ -273,8 +283,8 @@ TEST_F(WebLayer, ATileServiceDrawsItsTilesFromTheCacheTheSecondTimeAndLeavesAMis
     }
     {
         HTTPTest::LoopbackHTTPServer server(tileServer(QPoint(x0 + 1, y0)));
-        TYClass_RUZA_LayerADC* layer =
-            WebLayerOf(lt_TMS, QStringLiteral("Url1=") + server.URL(QStringLiteral("/other/{z}/{x}/{y}.png")));
+        TYClass_RUZA_LayerADC* layer = WebLayerOf(
+            lt_TMS, QStringLiteral("Url1=") + server.URL(QStringLiteral("/other/{z}/{x}/{y}.png")));
         ASSERT_FALSE(layer->HasLoadErrors()) << layer->ErrorText().toStdString();
         const QImage drawn = layer->AsPixelLayer()->ReadImage(extent, QSize(512, 512), 3857);
         ASSERT_FALSE(drawn.isNull());
