@@ -64,7 +64,8 @@ protected:
     }
     // Three points at the same places (500000 + 50 i, 5700050), with the
     // object-ID field of the name and the values given.
-    QString PointsWith(const QString& Name, const QString& Field, OGRFieldType Type, const QStringList& Values)
+    QString PointsWith(const QString& Name, const QString& Field, OGRFieldType Type,
+                       const QStringList& Values)
     {
         TGisVectorLayer layer(Name);
         layer.SetEPSG(25832);
@@ -89,10 +90,7 @@ protected:
         EXPECT_FALSE(layer->HasLoadErrors()) << layer->ErrorText().toStdString();
         return layer;
     }
-    QPoint Screen(double X, double Y)
-    {
-        return Viewer.Viewport().ToScreen(QPointF(X, Y)).toPoint();
-    }
+    QPoint Screen(double X, double Y) { return Viewer.Viewport().ToScreen(QPointF(X, Y)).toPoint(); }
     void SetTargetMode(TTargetModeEnum Mode) { Settings->RUZA_BehaviorSelection()->SetTargetMode(Mode); }
 
     ScopedClassRegistry registry;
@@ -148,12 +146,14 @@ TEST_F(MapInteraction, AClickSelectsInTheLayersTheTargetModeNames)
 
 TEST_F(MapInteraction, SelectedIDsGoToTheirListsSortedByEachLayersObjectIDField)
 {
-    TYClass_RUZA_LayerADC* documents = ShpLayer(
-        QStringLiteral("Docs"), PointsWith(QStringLiteral("docs"), QStringLiteral("ADC_ID"), OFTInteger,
-                                           {QStringLiteral("30"), QStringLiteral("4"), QStringLiteral("200")}));
-    TYClass_RUZA_LayerADC* wells = ShpLayer(
-        QStringLiteral("Wells"), PointsWith(QStringLiteral("wells"), QStringLiteral("INVID"), OFTString,
-                                            {QStringLiteral("B-2"), QStringLiteral("A-9"), QStringLiteral("C-1")}));
+    TYClass_RUZA_LayerADC* documents =
+        ShpLayer(QStringLiteral("Docs"),
+                 PointsWith(QStringLiteral("docs"), QStringLiteral("ADC_ID"), OFTInteger,
+                            {QStringLiteral("30"), QStringLiteral("4"), QStringLiteral("200")}));
+    TYClass_RUZA_LayerADC* wells =
+        ShpLayer(QStringLiteral("Wells"),
+                 PointsWith(QStringLiteral("wells"), QStringLiteral("INVID"), OFTString,
+                            {QStringLiteral("B-2"), QStringLiteral("A-9"), QStringLiteral("C-1")}));
     TYClass_RUZA_LayerADC* plain =
         ShpLayer(QStringLiteral("Plain"), PointsWith(QStringLiteral("plain"), QString(), OFTString,
                                                      {QString(), QString(), QString()}));
@@ -195,8 +195,9 @@ TEST_F(MapInteraction, ToolsZoomsAndTheScale)
     }
 
     // A layer of one point: centred on it at 1:1.
-    TYClass_RUZA_LayerADC* single = ShpLayer(
-        QStringLiteral("One"), PointsWith(QStringLiteral("one"), QStringLiteral("INVID"), OFTString, {QStringLiteral("X")}));
+    TYClass_RUZA_LayerADC* single =
+        ShpLayer(QStringLiteral("One"), PointsWith(QStringLiteral("one"), QStringLiteral("INVID"), OFTString,
+                                                   {QStringLiteral("X")}));
     Map->SetActiveLayer(single->TatukLayer());
     Map->ZoomToLayer();
     EXPECT_EQ(Viewer.Viewport().ScaleText(), QStringLiteral("1:1"));
@@ -218,7 +219,8 @@ TEST_F(MapInteraction, ToolsZoomsAndTheScale)
 
 TEST_F(MapInteraction, RemovingByNameTakesTheFirstMatchOnly)
 {
-    const QString file = PointsWith(QStringLiteral("p"), QStringLiteral("INVID"), OFTString, {QStringLiteral("1")});
+    const QString file =
+        PointsWith(QStringLiteral("p"), QStringLiteral("INVID"), OFTString, {QStringLiteral("1")});
     TYClass_RUZA_LayerADC* first = ShpLayer(QStringLiteral("Wells"), file);
     TYClass_RUZA_LayerADC* other = ShpLayer(QStringLiteral("Roads"), file);
     TYClass_RUZA_LayerADC* second = ShpLayer(QStringLiteral("Wells"), file);
@@ -239,8 +241,8 @@ TEST_F(MapInteraction, WebAndTileLayersThatAreThereAlreadyAreNotAddedAgain)
     auto* wms = Map->RUZA_Layers()->AddClassToCollection<TYClass_RUZA_LayerADC>();
     wms->LayerBasic()->SetLayerType(lt_WMS);
     wms->SpecialParams()->SetParamString(QStringLiteral("LAYER=a\nPATH=http://127.0.0.1:9/WMS"));
-    EXPECT_EQ(Map->PrepareWMSLayer(QStringLiteral("http://127.0.0.1:9/wms"), QStringLiteral("B"), QStringLiteral("b"),
-                                   QString(), 3857, lt_WMS),
+    EXPECT_EQ(Map->PrepareWMSLayer(QStringLiteral("http://127.0.0.1:9/wms"), QStringLiteral("B"),
+                                   QStringLiteral("b"), QString(), 3857, lt_WMS),
               nullptr);
     EXPECT_EQ(Map->RUZA_Layers()->Count(), 1);
 
@@ -263,9 +265,9 @@ TEST_F(MapInteraction, DocumentsBecomeLayersOrAreReportedAndRemoved)
     const QString png = Dir.filePath(QStringLiteral("plan.png"));
     ASSERT_TRUE(picture.save(png));
     Documents.Add(1, QStringLiteral("PNG"), png);
-    TYClass_RUZA_LayerADC* placed =
-        Map->AddLayerFromDoc(Documents.Docs.at(1), 25832,
-                             QRectF(QPointF(500000.123456789, 5700000), QPointF(500100, 5700050.5)), QString());
+    TYClass_RUZA_LayerADC* placed = Map->AddLayerFromDoc(
+        Documents.Docs.at(1), 25832, QRectF(QPointF(500000.123456789, 5700000), QPointF(500100, 5700050.5)),
+        QString());
     ASSERT_NE(placed, nullptr);
     EXPECT_EQ(placed->SpecialParams()->ParamString(),
               QStringLiteral("XMIN=500000.123457\nYMIN=5700000\nXMAX=500100\nYMAX=5700050.5"));
@@ -278,9 +280,11 @@ TEST_F(MapInteraction, DocumentsBecomeLayersOrAreReportedAndRemoved)
 
     // Dropped documents load in the background; one that fails is reported
     // and taken out again.
-    Documents.Add(3, QStringLiteral("SHP"),
-                  PointsWith(QStringLiteral("ok"), QStringLiteral("INVID"), OFTString, {QStringLiteral("1")}));
-    Documents.Docs[4] = TMapDocumentInfo{4, QStringLiteral("Lost"), QStringLiteral("SHP"), QDateTime(), QString()};
+    Documents.Add(
+        3, QStringLiteral("SHP"),
+        PointsWith(QStringLiteral("ok"), QStringLiteral("INVID"), OFTString, {QStringLiteral("1")}));
+    Documents.Docs[4] =
+        TMapDocumentInfo{4, QStringLiteral("Lost"), QStringLiteral("SHP"), QDateTime(), QString()};
     Documents.Files[4] = Dir.filePath(QStringLiteral("lost.shp"));
     QStringList reported;
     Map->OnLayerFailed = [&](const QStringList& Errors) { reported = Errors; };
