@@ -4,7 +4,9 @@
 // each session one temporary folder for the files it writes.
 #pragma once
 
-#include <QDateTime>
+#include "core/EQuarvoError.h"
+#include "core/TY_Quarvo.h"
+
 #include <QString>
 
 #include <optional>
@@ -14,8 +16,9 @@ struct TMapDocumentInfo {
     QString ADC_NAME;
     // The document type, such as "SHP" or "YGF".
     QString ADC_TYPE;
-    // The document's date: its stored date, else its linked file's.
-    QDateTime Date;
+    // The document's date (the archive's date-time number): its stored
+    // date, else its linked file's.
+    double Date = 0;
     // The display text the archive keeps for the document in maps.
     QString GISDisplayOptions;
 };
@@ -29,4 +32,11 @@ public:
     // below Folder, or its linked file or address as it stands. Raises
     // EQuarvoError when the data cannot be given.
     virtual QString PrepareLocalFile(const TMapDocumentInfo& Document, const QString& Folder) = 0;
+    // The archived graphic document read and prepared without its first
+    // calculation (its cross sections as stored). Raises EQuarvoError when
+    // it cannot be prepared; an archive without graphics has none.
+    virtual QuarvoPtr<TY_Quarvo> PrepareGraphic(const TMapDocumentInfo& Document)
+    {
+        throw EQuarvoError::CreateResFmt(1686, {Document.ADC_NAME});
+    }
 };

@@ -41,8 +41,7 @@ class TTestDocuments : public IMapDocumentSource {
 public:
     void Add(qint32 ID, const QString& Type, const QString& File, const QString& Display = QString())
     {
-        Docs[ID] = {TMapDocumentInfo{ID, QFileInfo(File).completeBaseName(), Type, QDateTime(), Display},
-                    File};
+        Docs[ID] = {TMapDocumentInfo{ID, QFileInfo(File).completeBaseName(), Type, 0, Display}, File};
     }
     std::optional<TMapDocumentInfo> ReadDocumentItem(qint32 ID) override
     {

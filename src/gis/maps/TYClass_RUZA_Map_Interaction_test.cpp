@@ -44,7 +44,7 @@ public:
     }
     void Add(qint32 ID, const QString& Type, const QString& File)
     {
-        Docs[ID] = TMapDocumentInfo{ID, QFileInfo(File).completeBaseName(), Type, QDateTime(), QString()};
+        Docs[ID] = TMapDocumentInfo{ID, QFileInfo(File).completeBaseName(), Type, 0, QString()};
         Files[ID] = File;
     }
     std::map<qint32, TMapDocumentInfo> Docs;
@@ -275,7 +275,7 @@ TEST_F(MapInteraction, DocumentsBecomeLayersOrAreReportedAndRemoved)
     ASSERT_NE(placed->AsPixelLayer(), nullptr);
     EXPECT_NEAR(placed->AsPixelLayer()->Extent()->left(), 500000.123457, 1e-9);
 
-    TMapDocumentInfo pdf{2, QStringLiteral("Report"), QStringLiteral("PDF"), QDateTime(), QString()};
+    TMapDocumentInfo pdf{2, QStringLiteral("Report"), QStringLiteral("PDF"), 0, QString()};
     EXPECT_EQ(Map->PrepareLayerFromDoc(pdf, QString()), nullptr);
 
     // Dropped documents load in the background; one that fails is reported
@@ -283,8 +283,7 @@ TEST_F(MapInteraction, DocumentsBecomeLayersOrAreReportedAndRemoved)
     Documents.Add(
         3, QStringLiteral("SHP"),
         PointsWith(QStringLiteral("ok"), QStringLiteral("INVID"), OFTString, {QStringLiteral("1")}));
-    Documents.Docs[4] =
-        TMapDocumentInfo{4, QStringLiteral("Lost"), QStringLiteral("SHP"), QDateTime(), QString()};
+    Documents.Docs[4] = TMapDocumentInfo{4, QStringLiteral("Lost"), QStringLiteral("SHP"), 0, QString()};
     Documents.Files[4] = Dir.filePath(QStringLiteral("lost.shp"));
     QStringList reported;
     Map->OnLayerFailed = [&](const QStringList& Errors) { reported = Errors; };

@@ -279,7 +279,7 @@ void TYClass_RUZA_WebServerSettings::LoadServerList(const QByteArray& Body)
     QuarvoPtr<TYClass_RUZA_WebServerSettings> read = TY_Quarvo::CreateRoot<TYClass_RUZA_WebServerSettings>();
     TQuarvoStream stream(Body);
     read->LoadQuarvoClassFromStream(stream);
-    RUZA_WebServerConfigs()->DeleteAll();
+    RUZA_WebServerConfigs()->FreeAll();
     for (int i = 0; i < read->RUZA_WebServerConfigs()->Count(); ++i)
         if (const TYClass_RUZA_WebServerConfig* config = read->RUZA_WebServerConfigs()->Config(i)) {
             TYClass_RUZA_WebServerConfig* entry =

@@ -95,13 +95,13 @@ TEST_F(WebServers, ServerFilesReadTheTypeWithoutCaseAndAnythingElseAsWMTS)
 {
     auto entry = TY_Quarvo::CreateRoot<TYClass_RUZA_WebServerConfig>();
     EXPECT_EQ(entry->ServerType(), lt_WMS) << "a new entry is a WMS";
-    const std::pair<const char*, TEGISLayerType> cases[] = {
-        {"Type=WMS", lt_WMS}, {"type=tms", lt_TMS},   {"Type=wmts", lt_WMTS},
-        {"Type=WFS", lt_WMTS}, {"Type=", lt_WMTS},    {"", lt_WMTS}};
+    const std::pair<const char*, TEGISLayerType> cases[] = {{"Type=WMS", lt_WMS},   {"type=tms", lt_TMS},
+                                                            {"Type=wmts", lt_WMTS}, {"Type=WFS", lt_WMTS},
+                                                            {"Type=", lt_WMTS},     {"", lt_WMTS}};
     for (const auto& [line, type] : cases) {
         entry->SetServerType(lt_WMS);
-        entry->AssignFromKeyValueList(
-            {QStringLiteral("DisplayName=Geo portal"), QStringLiteral("URL=https://h/wms?a=1"), QString::fromLatin1(line)});
+        entry->AssignFromKeyValueList({QStringLiteral("DisplayName=Geo portal"),
+                                       QStringLiteral("URL=https://h/wms?a=1"), QString::fromLatin1(line)});
         EXPECT_EQ(entry->ServerType(), type) << line;
         EXPECT_EQ(entry->URL(), QStringLiteral("https://h/wms?a=1"));
     }
@@ -109,11 +109,12 @@ TEST_F(WebServers, ServerFilesReadTheTypeWithoutCaseAndAnythingElseAsWMTS)
 
 TEST_F(WebServers, AnExportedEntryComesBackWithoutItsComment)
 {
-    TYClass_RUZA_WebServerConfig* entry = Add(QStringLiteral("Tiles"), lt_TMS, QStringLiteral("https://t/{z}/{x}/{y}.png"));
+    TYClass_RUZA_WebServerConfig* entry =
+        Add(QStringLiteral("Tiles"), lt_TMS, QStringLiteral("https://t/{z}/{x}/{y}.png"));
     entry->SetComment(QStringLiteral("night shift"));
-    EXPECT_EQ(entry->ToKeyValueList(), (QStringList{QStringLiteral("DisplayName=Tiles"),
-                                                    QStringLiteral("URL=https://t/{z}/{x}/{y}.png"),
-                                                    QStringLiteral("Type=TMS")}));
+    EXPECT_EQ(entry->ToKeyValueList(),
+              (QStringList{QStringLiteral("DisplayName=Tiles"),
+                           QStringLiteral("URL=https://t/{z}/{x}/{y}.png"), QStringLiteral("Type=TMS")}));
     // Export and import through the file dialogs of the user interface.
     const QString file = Dir.filePath(QStringLiteral("tiles.srv"));
     TQuarvoUIBridge& bridge = QuarvoUIBridge();
@@ -147,7 +148,8 @@ TEST_F(WebServers, LargeOrBinaryServerFilesAreRefused)
 {
     auto entry = TY_Quarvo::CreateRoot<TYClass_RUZA_WebServerConfig>();
     const QString large = Write(QStringLiteral("large.srv"), "DisplayName=" + QByteArray(1024 * 1024, 'a'));
-    const QString binary = Write(QStringLiteral("binary.srv"), QByteArray("DisplayName=x\nURL=\x01\x02\x00z", 20));
+    const QString binary =
+        Write(QStringLiteral("binary.srv"), QByteArray("DisplayName=x\nURL=\x01\x02\x00z", 20));
     for (const QString& file : {large, binary}) {
         const QStringList lines = QuarvoErrorLinesOf([&] { entry->LoadFromServerFile(file); });
         EXPECT_FALSE(lines.isEmpty()) << file.toStdString();
@@ -170,7 +172,8 @@ TEST_F(WebServers, AnEntryNeedsANameAndAnAddress)
 
 TEST_F(WebServers, TheListStreamCarriesItsHeaderAndComesBackWhole)
 {
-    Add(QStringLiteral("Portal"), lt_WMS, QStringLiteral("https://h/wms"))->SetComment(QStringLiteral("kept"));
+    Add(QStringLiteral("Portal"), lt_WMS, QStringLiteral("https://h/wms"))
+        ->SetComment(QStringLiteral("kept"));
     Add(QStringLiteral("Tiles"), lt_TMS, QStringLiteral("https://t/{z}/{x}/{y}.png"));
     TQuarvoStream saved;
     Settings->SaveQuarvoClassToStream(saved);
@@ -193,7 +196,8 @@ TEST_F(WebServers, TheListStreamCarriesItsHeaderAndComesBackWhole)
 TEST_F(WebServers, ADownloadThatBringsNoListIsAClearErrorAndChangesNothing)
 {
     Add(QStringLiteral("Mine"), lt_WMS, QStringLiteral("https://h/wms"));
-    const QByteArray bodies[] = {QByteArray(), QByteArray("<!DOCTYPE html><html><body>Not found</body></html>"),
+    const QByteArray bodies[] = {QByteArray(),
+                                 QByteArray("<!DOCTYPE html><html><body>Not found</body></html>"),
                                  QByteArray("\x16\x00garbage that is no stream", 26)};
     for (const QByteArray& body : bodies) {
         const QStringList lines = QuarvoErrorLinesOf([&] { Settings->LoadServerList(body); });
@@ -201,9 +205,10 @@ TEST_F(WebServers, ADownloadThatBringsNoListIsAClearErrorAndChangesNothing)
         ASSERT_EQ(Settings->RUZA_WebServerConfigs()->Count(), 1);
         EXPECT_EQ(Settings->RUZA_WebServerConfigs()->Config(0)->DisplayName(), QStringLiteral("Mine"));
     }
-    EXPECT_TRUE(QuarvoErrorLinesOf([&] { Settings->LoadServerList(QByteArray(Settings->MaxListSize + 1, 'x')); })
-                    .join(QLatin1Char('\n'))
-                    .contains(QStringLiteral("too large")));
+    EXPECT_TRUE(
+        QuarvoErrorLinesOf([&] { Settings->LoadServerList(QByteArray(Settings->MaxListSize + 1, 'x')); })
+            .join(QLatin1Char('\n'))
+            .contains(QStringLiteral("too large")));
 }
 
 TEST_F(WebServers, TheUserSettingsListAsksForTheDownloadOnlyWhenEmpty)
