@@ -107,7 +107,8 @@ void TYClass_RUZA_LayerCrossSection::AfterCreateOrLoad()
 
 void TYClass_RUZA_LayerCrossSection::AddDocReference(qint32 ADC_ID)
 {
-    CrossSectionRefs()->AddClassToCollection<TYClass_CrossSectionRef>()->SetADCID(quint32(std::max(0, ADC_ID)));
+    CrossSectionRefs()->AddClassToCollection<TYClass_CrossSectionRef>()->SetADCID(
+        quint32(std::max(0, ADC_ID)));
 }
 
 void TYClass_RUZA_LayerCrossSection::LoadLayerContent(TEGIS_LoadMode ALoadMode)
@@ -159,7 +160,8 @@ void TYClass_RUZA_LayerCrossSection::LoadLayerContent(TEGIS_LoadMode ALoadMode)
         TYClass_RUZA_BufferedSectionPoints* buffered = ref->BufferedSectionPoints();
         if (doc->Date == ref->CSTimeStamp()) {
             for (int l = 0; l < buffered->Count(); ++l)
-                if (const TYClass_SectionPoints* line = buffered->Line(l)) AddSectionShape(*line, *doc, ref->EPSG());
+                if (const TYClass_SectionPoints* line = buffered->Line(l))
+                    AddSectionShape(*line, *doc, ref->EPSG());
             continue;
         }
         buffered->FreeAll();
@@ -280,7 +282,8 @@ void TYClass_RUZA_LayerCrossSection::WEBMAP_LayerToJSON(const QString& ATempFile
     });
     QString file = ATempFileName;
     const QString suffix = QFileInfo(file).suffix().toLower();
-    if (suffix != QLatin1String("json") && suffix != QLatin1String("geojson")) file += QStringLiteral(".geojson");
+    if (suffix != QLatin1String("json") && suffix != QLatin1String("geojson"))
+        file += QStringLiteral(".geojson");
     TGisLayerFactory::WriteVector(copy, file);
     if (file != ATempFileName) {
         QFile::remove(ATempFileName);

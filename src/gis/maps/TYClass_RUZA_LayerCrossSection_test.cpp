@@ -48,8 +48,9 @@ public:
         const std::vector<TSectionRecipe>& recipe = Recipes.at(Document.ADC_ID);
         for (size_t i = 0; i < recipe.size(); ++i) {
             TYClass_Section* section =
-                i == 0 ? QuarvoCast<TYClass_Section>(graphic->MasterCross())
-                       : QuarvoCast<TY_Quarvo>(graphic->SubSections())->AddClassToCollection<TYClass_Section>();
+                i == 0
+                    ? QuarvoCast<TYClass_Section>(graphic->MasterCross())
+                    : QuarvoCast<TY_Quarvo>(graphic->SubSections())->AddClassToCollection<TYClass_Section>();
             section->SectionParams()->SetEPSG(recipe[i].EPSG);
             for (const QPointF& p : recipe[i].Points)
                 section->SectionPoints()->AddPoint(0, 0, -1, QString(), p.y(), p.x());
@@ -118,7 +119,8 @@ TEST_F(CrossSectionLayer, AGraphicsSectionsBecomeLinesAndAnUnchangedDocumentDraw
     ASSERT_FALSE(layer->HasLoadErrors()) << layer->ErrorText().toStdString();
     const TGisVectorLayer* kit = layer->AsVectorLayer();
     ASSERT_NE(kit, nullptr);
-    EXPECT_EQ(Names(*kit), (QStringList{QStringLiteral("Dam/2"), QStringLiteral("Dam/3"), QStringLiteral("Dam/2")}))
+    EXPECT_EQ(Names(*kit),
+              (QStringList{QStringLiteral("Dam/2"), QStringLiteral("Dam/3"), QStringLiteral("Dam/2")}))
         << "the main section first";
     EXPECT_EQ(kit->EPSG(), 25832);
     EXPECT_EQ(kit->Feature(1)->GetFieldAsInteger("ADC_ID"), 7);
@@ -182,7 +184,8 @@ TEST_F(CrossSectionLayer, AGraphicWithoutAUsableLineIsReportedByTheNumberOfRefer
 
     TYClass_RUZA_LayerCrossSection* missing = Layer({99, 2});
     missing->BuildLayer(UseCompleteLoading);
-    EXPECT_EQ(missing->ErrorStack().mid(0, 2), (QStringList{missing->MsgLoadError(), GetResStringFmt(2132, {99})}));
+    EXPECT_EQ(missing->ErrorStack().mid(0, 2),
+              (QStringList{missing->MsgLoadError(), GetResStringFmt(2132, {99})}));
     EXPECT_EQ(missing->AsVectorLayer()->FeatureCount(), 1) << "the other reference still draws";
 }
 

@@ -192,6 +192,11 @@ void TYClass_RUZA_Map::DoneRuntime()
     FCacheDatabase.reset();
     // The documents' local files go with the session.
     FDocumentFolder.reset();
+    // The editor's layers leave the viewer before they are freed.
+    if (FGISView)
+        for (const auto& layer : FEditorLayers)
+            FGISView->Layers().Remove(layer.get());
+    FEditorLayers.clear();
     FPrint_MapSelection.clear();
     // The layers (children) are freed before the run-time state: the hidden
     // viewer of a page outlives their kit layers.

@@ -35,6 +35,8 @@ class TADC_RUZAMapInfo;
 class TYClass_RUZA_LayerADC;
 class TYClass_RUZA_LayerQuery;
 class TYClass_RUZA_TMSConfig;
+class TYClass_RUZA_WebServerConfig;
+class TGisVectorLayer;
 class TYClass_Table;
 struct TMapDocumentInfo;
 class TGisLayer;
@@ -271,6 +273,11 @@ public:
     // has a tile layer of the same configuration.
     TYClass_RUZA_LayerADC* PrepareTMSLayer(const TYClass_RUZA_TMSConfig& AServiceConfig,
                                            TEGIS_LoadMode ALoadMode);
+    // A web layer of one of the user's servers (TYClass_RUZA_WebServerConfig):
+    // a WMS or WMTS layer of its address showing ATechName, or a tile layer.
+    TYClass_RUZA_LayerADC* PrepareLayerFromServer(const TYClass_RUZA_WebServerConfig& AServer,
+                                                  const QString& ATechName, const QString& AFormat,
+                                                  quint32 AEPSGCode);
     // The tile layer of the configuration, added but not built.
     TYClass_RUZA_LayerADC* PrepareTMSLayer_NonVisual(const TYClass_RUZA_TMSConfig& AServiceConfig);
     // A layer the user added has loaded: with load errors it is reported
@@ -315,6 +322,14 @@ public:
     // The n of the viewer's scale "1:n"; -1 without viewer or scale.
     qint32 GetCurrentScale() const;
     QRect GetGISClientRect() const;
+
+    // ---- Geometry editor ----
+    // The editor's auxiliary layers "gkHilfslayer", "gkLayerVectorKnotPoints",
+    // "gkLayerVectorMiddlePoints" and "gkLayerVectorLine" that the viewer does
+    // not hold yet, in the viewer's system, hidden from the legend and drawn
+    // without cache; the map owns them.
+    void CreateRuntimeEditorLayer();
+    const std::vector<std::unique_ptr<TGisVectorLayer>>& EditorLayers() const { return FEditorLayers; }
 
     // ---- Layer groups ----
     // Moves the layer into the group of the name ("&" removed), made when
@@ -408,6 +423,7 @@ private:
     std::shared_ptr<bool> FAlive;
     std::unique_ptr<TGisMapRenderer> FRenderer;
     IMapDocumentSource* FDocumentSource = nullptr;
+    std::vector<std::unique_ptr<TGisVectorLayer>> FEditorLayers;
     std::unique_ptr<QTemporaryDir> FDocumentFolder;
     qint32 FCurrentCursorID = 3441;
     TViewerMode FViewerMode = vmSelect;

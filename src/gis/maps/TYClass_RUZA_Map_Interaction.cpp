@@ -16,6 +16,7 @@
 #include "gis/maps/TYClass_RUZA_LayerQuery.h"
 #include "gis/maps/TYClass_RUZA_Map.h"
 #include "gis/maps/TYClass_RUZA_MapSettings.h"
+#include "gis/maps/TYClass_RUZA_WebServerConfig.h"
 
 #include <algorithm>
 
@@ -141,6 +142,17 @@ TYClass_RUZA_LayerADC* TYClass_RUZA_Map::PrepareTMSLayer(const QString& AUrl, co
     layer->OnLayerLoaded = [this](TYClass_RUZA_LayerElementar* Loaded) { AddedLayerLoaded(Loaded); };
     layer->BuildLayer(UseCompleteLoading);
     return layer;
+}
+
+TYClass_RUZA_LayerADC* TYClass_RUZA_Map::PrepareLayerFromServer(const TYClass_RUZA_WebServerConfig& AServer,
+                                                                const QString& ATechName,
+                                                                const QString& AFormat, quint32 AEPSGCode)
+{
+    if (AServer.ServerType() == lt_TMS) return PrepareTMSLayer(AServer.URL(), AServer.DisplayName());
+    const QString name = ATechName.isEmpty() ? AServer.DisplayName()
+                                             : AServer.DisplayName() + QStringLiteral(": ") + ATechName;
+    return PrepareWMSLayer(AServer.URL(), name, ATechName, AFormat, AEPSGCode,
+                           AServer.ServerType() == lt_WMTS ? lt_WMTS : lt_WMS);
 }
 
 TYClass_RUZA_LayerADC*
@@ -457,6 +469,40 @@ qint32 TYClass_RUZA_Map::GetCurrentScale() const
 QRect TYClass_RUZA_Map::GetGISClientRect() const
 {
     return FGISView ? FGISView->GetGISClientRect() : QRect();
+}
+
+// ---- Geometry editor ------------------------------------------------------------------------
+
+void TYClass_RUZA_Map::CreateRuntimeEditorLayer()
+{
+    if (!FGISView) return;
+    TGisLayerStack& stack = FGISView->Layers();
+    const int epsg = FGISView->Viewport().EPSG();
+    struct TEditorLayer {
+        const char* Name;
+        const char* Style;
+    };
+    const TEditorLayer kinds[] = {
+        {"gkHilfslayer", ""},
+        {"gkLayerVectorKnotPoints", "Marker.Size=6\nMarker.Color=255:0:0\nMarker.OutlineColor=255:0:0"},
+        {"gkLayerVectorMiddlePoints", "Marker.Size=6\nMarker.Color=0:0:128\nMarker.OutlineColor=0:0:128"},
+        {"gkLayerVectorLine", "Area.Pattern=Clear\nLine.Color=0:0:255\nArea.OutlineColor=0:0:255"},
+    };
+    stack.Lock();
+    for (const TEditorLayer& kind : kinds) {
+        const QString name = QString::fromLatin1(kind.Name);
+        if (stack.IndexOfName(name) >= 0) continue;
+        auto layer = std::make_unique<TGisVectorLayer>(name);
+        if (epsg != 0) layer->SetEPSG(epsg);
+        stack.Add(layer.get(), TGisLayerStyle::Parse(QString::fromLatin1(kind.Style)), name);
+        if (TGisStackLayer* entry = stack.Entry(layer.get())) {
+            entry->HiddenFromLegend = true;
+            entry->Uncached = true;
+        }
+        FEditorLayers.push_back(std::move(layer));
+    }
+    stack.Unlock();
+    FGISView->InvalidateMap();
 }
 
 // ---- Layer groups ---------------------------------------------------------------------------

@@ -14,6 +14,7 @@
 #include "gis/maps/TYClass_RUZA_LayerADC.h"
 #include "gis/maps/TYClass_RUZA_Map.h"
 #include "gis/maps/TYClass_RUZA_MapSettings.h"
+#include "gis/maps/TYClass_RUZA_WebServerConfig.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -303,6 +304,53 @@ TEST_F(MapInteraction, DocumentsBecomeLayersOrAreReportedAndRemoved)
     EXPECT_TRUE(Map->Hierarchy_MoveLayerToGroup(ok, QStringLiteral("&Wells"), true));
     EXPECT_EQ(Map->Hierarchy_GetGroupName(ok), QStringLiteral("Wells"));
     EXPECT_FALSE(Map->Hierarchy_MoveLayerToGroup(placed, QStringLiteral("Roads"), false));
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(MapInteraction, TheGeometryEditorsLayersAreMadeOnceInTheViewersSystem)
+{
+    TGisVectorLayer stray(QStringLiteral("gkLayerVectorLine"));
+    Viewer.Layers().Add(&stray);
+    Map->CreateRuntimeEditorLayer();
+    Map->CreateRuntimeEditorLayer();
+    ASSERT_EQ(Map->EditorLayers().size(), 3u) << "the viewer's own line layer stays";
+    for (const auto& layer : Map->EditorLayers()) {
+        EXPECT_EQ(layer->EPSG(), 25832);
+        const TGisStackLayer* entry = Viewer.Layers().Entry(layer.get());
+        ASSERT_NE(entry, nullptr);
+        EXPECT_TRUE(entry->HiddenFromLegend);
+        EXPECT_TRUE(entry->Uncached);
+    }
+    EXPECT_EQ(Map->EditorLayers()[1]->Name(), QStringLiteral("gkLayerVectorKnotPoints"));
+    EXPECT_EQ(Viewer.Layers().Entry(Map->EditorLayers()[1].get())->Style.Sections().at(0).Marker.Color,
+              QColor(255, 0, 0));
+    Map.reset();
+    EXPECT_EQ(Viewer.Layers().Count(), 1) << "the map's layers left the viewer with it";
+    Viewer.Layers().Remove(&stray);
+}
+
+TEST_F(MapInteraction, AConfiguredServerBecomesALayerOfItsType)
+{
+    auto server = TY_Quarvo::CreateRoot<TYClass_RUZA_WebServerConfig>();
+    server->SetDisplayName(QStringLiteral("Closed"));
+    // A port nobody listens on: the service does not answer.
+    server->SetURL(QStringLiteral("http://127.0.0.1:9/{z}/{x}/{y}.png"));
+    server->SetServerType(lt_TMS);
+    QStringList failed;
+    Map->OnLayerFailed = [&](const QStringList& Errors) { failed = Errors; };
+    Map->PrepareLayerFromServer(*server, QString(), QString(), 0);
+    EXPECT_FALSE(failed.isEmpty());
+    EXPECT_EQ(Map->RUZA_Layers()->Count(), 0) << "a layer that fails is taken out again";
+
+    auto* wms = Map->RUZA_Layers()->AddClassToCollection<TYClass_RUZA_LayerADC>();
+    wms->LayerBasic()->SetLayerType(lt_WMS);
+    wms->SpecialParams()->SetParamString(QStringLiteral("PATH=http://127.0.0.1:9/wms"));
+    server->SetServerType(lt_WMS);
+    server->SetURL(QStringLiteral("http://127.0.0.1:9/wms"));
+    EXPECT_EQ(Map->PrepareLayerFromServer(*server, QStringLiteral("roads"), QString(), 3857), nullptr);
 }
 
 }  // namespace
