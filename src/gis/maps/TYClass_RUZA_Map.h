@@ -38,6 +38,7 @@ class TYClass_RUZA_TMSConfig;
 class TYClass_RUZA_WebServerConfig;
 class TGisVectorLayer;
 class TYClass_Table;
+class TYClass_YQQuery;
 struct TMapDocumentInfo;
 class TGisLayer;
 class TGisMapRenderer;
@@ -252,6 +253,14 @@ public:
 
     // ---- Adding layers (each built; the interactive ones report to
     // OnLayerAdded) ----
+    // A query layer of an object-manager node: the node's object query (a
+    // copy), its template object ID and its user class name as the display
+    // name; built at once. Null without a query; raises 4858 for a query of
+    // several single queries that do not run as a sequence. (The node
+    // classes stand above the maps: the node hands over its three values.)
+    TYClass_RUZA_LayerQuery* PrepareQuarvoQueryLayerFromYOMNode(const TYClass_YQQuery* ANodeQuery,
+                                                                const QString& ATemplateObjID,
+                                                                const QString& AUserClassName);
     // A query layer of a result table of records with XCOORD, YCOORD and
     // EPSG (each record's own system), layer system 3785; built at once.
     TYClass_RUZA_LayerQuery* PrepareQuarvoQueryLayerFromTable(TYClass_Table* ATable);

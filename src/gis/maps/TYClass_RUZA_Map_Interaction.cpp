@@ -17,6 +17,7 @@
 #include "gis/maps/TYClass_RUZA_Map.h"
 #include "gis/maps/TYClass_RUZA_MapSettings.h"
 #include "gis/maps/TYClass_RUZA_WebServerConfig.h"
+#include "model/queries/object/TYClass_YQQueries.h"
 
 #include <algorithm>
 
@@ -48,6 +49,22 @@ QString TYClass_RUZA_Map::DocumentFolder()
 }
 
 // ---- Adding layers --------------------------------------------------------------------------
+
+TYClass_RUZA_LayerQuery* TYClass_RUZA_Map::PrepareQuarvoQueryLayerFromYOMNode(
+    const TYClass_YQQuery* ANodeQuery, const QString& ATemplateObjID, const QString& AUserClassName)
+{
+    if (!ANodeQuery) return nullptr;
+    if (!ANodeQuery->Queries()->ExecuteSequence() && ANodeQuery->SingleQueries()->Count() > 1)
+        throw EQuarvoError::CreateResFmt(4858, {ANodeQuery->QueryName()});
+    auto* layer = RUZA_LayersChild()->AddClassToCollection<TYClass_RUZA_LayerQuery>();
+    layer->LayerBasic()->SetLayerType(lt_QuarvoQuery);
+    layer->YQQuery()->AssignClass(ANodeQuery);
+    layer->SetTemplateObjID(ATemplateObjID);
+    layer->SetDisplayName(AUserClassName);
+    layer->OnLayerLoaded = [this](TYClass_RUZA_LayerElementar* Loaded) { AddedLayerLoaded(Loaded); };
+    layer->BuildLayer(UseCompleteLoading);
+    return layer;
+}
 
 TYClass_RUZA_LayerQuery* TYClass_RUZA_Map::PrepareQuarvoQueryLayerFromTable(TYClass_Table* ATable)
 {

@@ -15,6 +15,8 @@
 #include "gis/maps/TYClass_RUZA_Map.h"
 #include "gis/maps/TYClass_RUZA_MapSettings.h"
 #include "gis/maps/TYClass_RUZA_WebServerConfig.h"
+#include "model/queries/object/TYClass_YQQueries.h"
+#include "model/queries/object/TYClass_YQQuery.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -351,6 +353,33 @@ TEST_F(MapInteraction, AConfiguredServerBecomesALayerOfItsType)
     server->SetServerType(lt_WMS);
     server->SetURL(QStringLiteral("http://127.0.0.1:9/wms"));
     EXPECT_EQ(Map->PrepareLayerFromServer(*server, QStringLiteral("roads"), QString(), 3857), nullptr);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(MapInteraction, ANodesQueryOfSeveralSingleQueriesIsRefusedUnlessItRunsAsASequence)
+{
+    EXPECT_EQ(Map->PrepareQuarvoQueryLayerFromYOMNode(nullptr, QString(), QString()), nullptr);
+    auto query = TY_Quarvo::CreateRoot<TYClass_YQQuery>();
+    query->SetQueryName(QStringLiteral("Wells and springs"));
+    query->SingleQueries()->AddQuery();
+    query->SingleQueries()->AddQuery();
+    const QStringList lines = QuarvoErrorLinesOf([&] {
+        Map->PrepareQuarvoQueryLayerFromYOMNode(query.get(), QStringLiteral("P00001"),
+                                                QStringLiteral("Wells"));
+    });
+    EXPECT_EQ(lines.value(0), GetResStringFmt(4858, {QStringLiteral("Wells and springs")}));
+    EXPECT_EQ(Map->RUZA_Layers()->Count(), 0);
+
+    query->Queries()->SetExecuteSequence(true);
+    QStringList failed;
+    Map->OnLayerFailed = [&](const QStringList& Errors) { failed = Errors; };
+    Map->PrepareQuarvoQueryLayerFromYOMNode(query.get(), QStringLiteral("P00001"), QStringLiteral("Wells"));
+    // Without a database the layer fails, is reported and taken out again.
+    EXPECT_FALSE(failed.isEmpty());
+    EXPECT_EQ(Map->RUZA_Layers()->Count(), 0);
 }
 
 }  // namespace

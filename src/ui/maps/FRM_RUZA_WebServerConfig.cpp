@@ -124,8 +124,8 @@ void TYFRM_RUZA_WebServerSettings::SaveAsDefaultsClick()
     TQuarvoUIBridge& bridge = QuarvoUIBridge();
     if (!settings || !bridge.UIOnGetSaveFileName) return;
     QString file;
-    if (!bridge.UIOnGetSaveFileName(QStringLiteral("WMS-List (*.lst)|*.lst"), file, QStringLiteral("ExportMES"),
-                                    false) ||
+    if (!bridge.UIOnGetSaveFileName(QStringLiteral("WMS-List (*.lst)|*.lst"), file,
+                                    QStringLiteral("ExportMES"), false) ||
         file.isEmpty())
         return;
     settings->SaveQuarvoClassToFile(file);

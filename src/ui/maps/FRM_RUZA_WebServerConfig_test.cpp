@@ -144,7 +144,8 @@ public:
     std::optional<TMapDocumentInfo> ReadDocumentItem(qint32 ID) override
     {
         if (!Files.count(ID)) return std::nullopt;
-        return TMapDocumentInfo{ID, QFileInfo(Files[ID]).completeBaseName(), QStringLiteral("SHP"), 0, QString()};
+        return TMapDocumentInfo{ID, QFileInfo(Files[ID]).completeBaseName(), QStringLiteral("SHP"), 0,
+                                QString()};
     }
     QString PrepareLocalFile(const TMapDocumentInfo& Document, const QString&) override
     {
@@ -208,8 +209,10 @@ TEST(MapWidgetSelection, AClickOnTheWidgetSelectsInTheLayersOfTheTargetMode)
         map->ClearSelection();
         settings->RUZA_BehaviorSelection()->SetTargetMode(c.Mode);
         QTest::mouseClick(&view, Qt::LeftButton, {}, click);
-        EXPECT_EQ(layers[0]->SelectedObjectIDs(), c.Lower ? QStringList{QStringLiteral("W2")} : QStringList());
-        EXPECT_EQ(layers[1]->SelectedObjectIDs(), c.Upper ? QStringList{QStringLiteral("W2")} : QStringList());
+        EXPECT_EQ(layers[0]->SelectedObjectIDs(),
+                  c.Lower ? QStringList{QStringLiteral("W2")} : QStringList());
+        EXPECT_EQ(layers[1]->SelectedObjectIDs(),
+                  c.Upper ? QStringList{QStringLiteral("W2")} : QStringList());
     }
 }
 
