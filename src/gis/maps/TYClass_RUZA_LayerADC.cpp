@@ -10,6 +10,7 @@
 #include "gis/kernel/TGisLayer.h"
 #include "gis/kernel/TGisRasterLayer.h"
 #include "gis/maps/IMapDocumentSource.h"
+#include "gis/maps/Quarvo_MapSecrets.h"
 #include "gis/maps/TYClass_RUZA_Map.h"
 
 #include <QCoreApplication>
@@ -652,11 +653,18 @@ void TEGISLayerLoaderADC_Simple::PrepareLayer()
     case lt_TMS: {
         SetThreadWebOptions();
         QDir().mkpath(GisTileCacheFolder());
+        // The secrets the addresses name by reference are put in only for
+        // the requests; the stored text keeps the references.
+        TEGISLayerLoaderADC_Simple resolved;
+        resolved.FileName = FileName;
+        resolved.DisplayName = DisplayName;
+        resolved.LayerType = LayerType;
+        resolved.SpecialParamString = ResolveMapSecrets(SpecialParamString);
         // The service must answer before it becomes a layer: a server that
         // fails or is silent is this layer's error, not an empty map later.
-        ProbeService();
+        resolved.ProbeService();
         TGisErrorScope scope;
-        GDALDatasetUniquePtr dataset = OpenWebDataset(GDALDescription());
+        GDALDatasetUniquePtr dataset = OpenWebDataset(resolved.GDALDescription());
         if (!dataset || dataset->GetRasterCount() < 1) {
             QStringList lines{GetResStringFmt(1686, {DisplayName})};
             lines += scope.Texts();

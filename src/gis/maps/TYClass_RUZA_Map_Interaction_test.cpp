@@ -383,3 +383,27 @@ TEST_F(MapInteraction, ANodesQueryOfSeveralSingleQueriesIsRefusedUnlessItRunsAsA
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(MapInteraction, ARefreshBuildsTheActiveLayerAgainInItsPlace)
+{
+    const QString file = PointsWith(QStringLiteral("p"), QStringLiteral("INVID"), OFTString,
+                                    {QStringLiteral("1"), QStringLiteral("2")});
+    TYClass_RUZA_LayerADC* lower = ShpLayer(QStringLiteral("Lower"), file);
+    TYClass_RUZA_LayerADC* upper = ShpLayer(QStringLiteral("Upper"), file);
+    EXPECT_FALSE(Map->RefreshActiveLayer(false)) << "no active layer";
+    Map->SetActiveLayer(lower->TatukLayer());
+    int changed = 0;
+    Map->OnMapActiveLayerContentChanged = [&] { ++changed; };
+    EXPECT_FALSE(Map->RefreshLayer(lower, true)) << "a document layer asks for no parameters";
+    EXPECT_TRUE(Map->RefreshActiveLayer(false));
+    EXPECT_EQ(changed, 1);
+    ASSERT_NE(lower->TatukLayer(), nullptr);
+    EXPECT_EQ(Map->GetActiveLayer(), lower->TatukLayer());
+    ASSERT_EQ(Viewer.Layers().Count(), 2);
+    EXPECT_EQ(Viewer.Layers().IndexOf(lower->TatukLayer()), 0) << "the map's order, not the order of loading";
+    EXPECT_EQ(Viewer.Layers().IndexOf(upper->TatukLayer()), 1);
+}
+
+}  // namespace
