@@ -10,6 +10,7 @@
 #include "core/TY_Resources.h"
 #include "core/TY_ValidInfo.h"
 #include "core/testsupport/RecordingViewHandlers.h"
+#include "foundation/download/DownloadTestSupport.h"
 #include "foundation/helpers/Quarvo_UIBridge.h"
 #include "foundation/units/TYClass_GUnitSystem.h"
 #include "gis/maps/MapsTestFixture.h"
@@ -241,6 +242,43 @@ TEST_F(WebServers, TheUserSettingsListAsksForTheDownloadOnlyWhenEmpty)
     EXPECT_EQ(dialogs.Shown.size(), 1) << "a stored list asks nothing";
     ASSERT_EQ(again->RUZA_WebServerConfigs()->Count(), 1);
     EXPECT_EQ(again->RUZA_WebServerConfigs()->Config(0)->DisplayName(), QStringLiteral("Downloaded"));
+    SetUnitCatalogueUpdateServer(QString());
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(WebServers, TheListDownloadChecksTheAnswerOfTheUpdateServer)
+{
+    auto list = TY_Quarvo::CreateRoot<TYClass_RUZA_WebServerSettings>();
+    auto* entry = list->RUZA_WebServerConfigs()->AddClassToCollection<TYClass_RUZA_WebServerConfig>();
+    entry->SetDisplayName(QStringLiteral("Served"));
+    entry->SetURL(QStringLiteral("https://s/wms"));
+    TQuarvoStream body;
+    list->SaveQuarvoClassToStream(body);
+    const QByteArray listBytes = body.Bytes();
+    HTTPTest::LoopbackHTTPServer server([listBytes](const HTTPTest::Request& Request, QTcpSocket& Socket) {
+        if (Request.Target.startsWith("/broken/"))
+            HTTPTest::Respond(Socket, 500, "Internal Server Error", "oops");
+        else if (Request.Target.startsWith("/portal/"))
+            HTTPTest::Respond(Socket, 200, "OK", "<html><body>Maintenance</body></html>", {"Content-Type: text/html"});
+        else if (Request.Target == "/ok/quarvo/wms.lst")
+            HTTPTest::Respond(Socket, 200, "OK", listBytes, {"Content-Type: application/octet-stream"});
+        else
+            HTTPTest::Respond(Socket, 404, "Not Found", "");
+    });
+    Add(QStringLiteral("Mine"), lt_WMS, QStringLiteral("https://h/wms"));
+    for (const char* path : {"/broken", "/portal"}) {
+        SetUnitCatalogueUpdateServer(server.URL(QString::fromLatin1(path)));
+        EXPECT_FALSE(QuarvoErrorLinesOf([&] { Settings->DownloadServerList(); }).isEmpty()) << path;
+        ASSERT_EQ(Settings->RUZA_WebServerConfigs()->Count(), 1);
+        EXPECT_EQ(Settings->RUZA_WebServerConfigs()->Config(0)->DisplayName(), QStringLiteral("Mine"));
+    }
+    SetUnitCatalogueUpdateServer(server.URL(QStringLiteral("/ok")));
+    Settings->DownloadServerList();
+    ASSERT_EQ(Settings->RUZA_WebServerConfigs()->Count(), 1);
+    EXPECT_EQ(Settings->RUZA_WebServerConfigs()->Config(0)->DisplayName(), QStringLiteral("Served"));
     SetUnitCatalogueUpdateServer(QString());
 }
 
