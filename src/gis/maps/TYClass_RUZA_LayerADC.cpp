@@ -12,9 +12,11 @@
 #include "gis/maps/IMapDocumentSource.h"
 #include "gis/maps/Quarvo_MapSecrets.h"
 #include "gis/maps/TYClass_RUZA_Map.h"
+#include "gis/maps/TYClass_RUZA_MapSettings.h"
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QStandardPaths>
 #include <QThread>
@@ -447,6 +449,23 @@ void TYClass_RUZA_LayerADC::UpdateSelectedObjectID(qint64 UID)
         if (!ids.contains(value)) ids.append(value);
     } else {
         ids.removeAll(value);
+    }
+}
+
+void TYClass_RUZA_LayerADC::WEBMAP_LayerToJSON(const QString& ATempFileName)
+{
+    const auto* map = dynamic_cast<const TYClass_RUZA_Map*>(ParentMap());
+    const TGisVectorLayer* vector = AsVectorLayer();
+    if (!map || !vector) return;
+    const int epsg = map->MapSettings() ? int(map->MapSettings()->EPSGCode()) : 0;
+    // The writer chooses the format by the extension.
+    const QString suffix = QFileInfo(ATempFileName).suffix().toLower();
+    const bool json = suffix == QLatin1String("json") || suffix == QLatin1String("geojson");
+    const QString file = json ? ATempFileName : ATempFileName + QStringLiteral(".geojson");
+    TGisLayerFactory::WriteVector(*vector, file, epsg);
+    if (!json) {
+        QFile::remove(ATempFileName);
+        QFile::rename(file, ATempFileName);
     }
 }
 

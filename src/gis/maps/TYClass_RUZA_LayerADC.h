@@ -65,6 +65,9 @@ public:
     // "GIS_UID".
     QString GetObjIDFieldname() const override;
     void UpdateSelectedObjectID(qint64 UID) override;
+    // The features as GeoJSON in the map's system (the layer's own when the
+    // map has none); nothing for a pixel layer or a layer of no map.
+    void WEBMAP_LayerToJSON(const QString& ATempFileName) override;
     // The document links of a copied project: the new ID of the document.
     void ChangeInternalDocumentLinks(const QHash<qint32, qint32>& OldToNew);
 

@@ -483,3 +483,25 @@ TEST_F(DocumentLayer, AFailureOnTheWorkerIsTheLayersErrorAndTheMapCompletes)
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(DocumentLayer, TheWebMapsExportIsInTheMapsSystem)
+{
+    Documents.Add(1, QStringLiteral("SHP"), PointsFile(QStringLiteral("p.shp")));
+    TYClass_RUZA_LayerADC* layer = AddDocLayer(QStringLiteral("P"), lt_SHP, 1);
+    layer->BuildLayer(UseCompleteLoading);
+    ASSERT_FALSE(layer->HasLoadErrors()) << layer->ErrorText().toStdString();
+    Map->MapSettings()->SetEPSGCode(4326);
+    const QString file = Path(QStringLiteral("web.json"));
+    layer->WEBMAP_LayerToJSON(file);
+    std::unique_ptr<TGisVectorLayer> read = TGisLayerFactory::OpenVector(file);
+    ASSERT_EQ(read->FeatureCount(), 100);
+    ASSERT_TRUE(read->Extent());
+    // The westmost points (500000 in 25832) lie on 9° east, the top row
+    // (5700090) near 51.451° north.
+    EXPECT_NEAR(read->Extent()->left(), 9.0, 1e-6);
+    EXPECT_NEAR(read->Extent()->top(), 51.451, 1e-3);
+}
+
+}  // namespace

@@ -262,7 +262,8 @@ TEST_F(WebServers, TheListDownloadChecksTheAnswerOfTheUpdateServer)
         if (Request.Target.startsWith("/broken/"))
             HTTPTest::Respond(Socket, 500, "Internal Server Error", "oops");
         else if (Request.Target.startsWith("/portal/"))
-            HTTPTest::Respond(Socket, 200, "OK", "<html><body>Maintenance</body></html>", {"Content-Type: text/html"});
+            HTTPTest::Respond(Socket, 200, "OK", "<html><body>Maintenance</body></html>",
+                              {"Content-Type: text/html"});
         else if (Request.Target == "/ok/quarvo/wms.lst")
             HTTPTest::Respond(Socket, 200, "OK", listBytes, {"Content-Type: application/octet-stream"});
         else
