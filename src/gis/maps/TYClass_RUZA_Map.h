@@ -33,6 +33,7 @@ class IADCGraphicDocumentItem;
 class IMapDocumentSource;
 class TADC_RUZAMapInfo;
 class TYClass_RUZA_LayerADC;
+class TYClass_RUZA_LayerCrossSection;
 class TYClass_RUZA_LayerQuery;
 class TYClass_RUZA_TMSConfig;
 class TYClass_RUZA_WebServerConfig;
@@ -287,6 +288,18 @@ public:
     TYClass_RUZA_LayerADC* PrepareLayerFromServer(const TYClass_RUZA_WebServerConfig& AServer,
                                                   const QString& ATechName, const QString& AFormat,
                                                   quint32 AEPSGCode);
+    // A WMS layer of an archived address document (type "URL"), its server
+    // layer ATechName; null for another type.
+    TYClass_RUZA_LayerADC* PrepareWMSLayerFromDoc(const TMapDocumentInfo& ADoc, const QString& ADisplayName,
+                                                  const QString& ATechName);
+    // A cross-section layer of an archived graphic (type "YGF"), or of
+    // several (display name "Cross sections"); loaded in the background.
+    TYClass_RUZA_LayerCrossSection* PrepareCrossSectionFromDoc(const TMapDocumentInfo& ADoc);
+    TYClass_RUZA_LayerCrossSection*
+    PrepareCrossSectionFromMultiDoc(const std::vector<TMapDocumentInfo>& ADocList);
+    // A new map's defaults: the system 3785 and, with UseOSM, the
+    // OpenStreetMap tile layer (not built).
+    void MapsManager_PrepareDefaultsNonVisual(bool UseOSM);
     // The tile layer of the configuration, added but not built.
     TYClass_RUZA_LayerADC* PrepareTMSLayer_NonVisual(const TYClass_RUZA_TMSConfig& AServiceConfig);
     // A layer the user added has loaded: with load errors it is reported
@@ -297,6 +310,8 @@ public:
 
     // ---- Removing and refreshing ----
     void RemoveRUZALayer(int AIndex);
+    // Asks 5079 and removes the active layer on Yes.
+    bool RemoveActiveLayer();
     // The first layer of the display name (letter case ignored).
     bool RemoveLayerByName(const QString& AName);
     // Builds the layer again at once; false when its refresh asks for
@@ -317,6 +332,9 @@ public:
     enum TViewerMode : quint8 { vmSelect, vmZoom, vmDrag };
     TViewerMode ViewerMode() const { return FViewerMode; }
     void ClearSelection();
+    void ClearSelectionIfNessesary();
+    // The active vector layer's selection inverted.
+    void InvertSelection();
     // The selected IDs by result type: locations, measuring points and
     // documents.
     void GetSelectedObjectIDs(QStringList& ALocList, QStringList& AMesList, QStringList& AADCIDList);

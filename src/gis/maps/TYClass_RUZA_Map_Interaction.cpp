@@ -3,6 +3,7 @@
 // by target mode, the selected IDs by result type, the zooms and the scale;
 // the layer groups.
 #include "core/EQuarvoError.h"
+#include "core/TY_QuarvoDialogs.h"
 #include "core/TY_Resources.h"
 #include "gis/canvas/IGisMapViewer.h"
 #include "gis/canvas/TGisHelper.h"
@@ -13,6 +14,7 @@
 #include "gis/maps/IMapDocumentSource.h"
 #include "gis/maps/TYClass_RUZA_Behavior.h"
 #include "gis/maps/TYClass_RUZA_LayerADC.h"
+#include "gis/maps/TYClass_RUZA_LayerCrossSection.h"
 #include "gis/maps/TYClass_RUZA_LayerQuery.h"
 #include "gis/maps/TYClass_RUZA_Map.h"
 #include "gis/maps/TYClass_RUZA_MapSettings.h"
@@ -161,6 +163,49 @@ TYClass_RUZA_LayerADC* TYClass_RUZA_Map::PrepareTMSLayer(const QString& AUrl, co
     return layer;
 }
 
+TYClass_RUZA_LayerADC* TYClass_RUZA_Map::PrepareWMSLayerFromDoc(const TMapDocumentInfo& ADoc,
+                                                                const QString& ADisplayName,
+                                                                const QString& ATechName)
+{
+    if (!SameText(ADoc.ADC_TYPE, QStringLiteral("URL"))) return nullptr;
+    auto* layer = RUZA_LayersChild()->AddClassToCollection<TYClass_RUZA_LayerADC>();
+    layer->LayerBasic()->SetLayerType(lt_WMS);
+    layer->SetADC_ID(quint32(std::max(0, ADoc.ADC_ID)));
+    layer->SetDisplayName(ADisplayName);
+    layer->SpecialParams()->SetParamString(ATechName);
+    layer->OnLayerLoaded = [this](TYClass_RUZA_LayerElementar* Loaded) { AddedLayerLoaded(Loaded); };
+    layer->BuildLayer(UseThreadLoading);
+    return layer;
+}
+
+TYClass_RUZA_LayerCrossSection* TYClass_RUZA_Map::PrepareCrossSectionFromDoc(const TMapDocumentInfo& ADoc)
+{
+    if (!SameText(ADoc.ADC_TYPE, QStringLiteral("YGF"))) return nullptr;
+    return PrepareCrossSectionFromMultiDoc({ADoc});
+}
+
+TYClass_RUZA_LayerCrossSection*
+TYClass_RUZA_Map::PrepareCrossSectionFromMultiDoc(const std::vector<TMapDocumentInfo>& ADocList)
+{
+    if (ADocList.empty()) return nullptr;
+    auto* layer = RUZA_LayersChild()->AddClassToCollection<TYClass_RUZA_LayerCrossSection>();
+    for (const TMapDocumentInfo& doc : ADocList)
+        layer->AddDocReference(doc.ADC_ID);
+    layer->SetDisplayName(ADocList.size() == 1 ? ADocList.front().ADC_NAME : GetResString(4310));
+    layer->OnLayerLoaded = [this](TYClass_RUZA_LayerElementar* Loaded) { AddedLayerLoaded(Loaded); };
+    layer->BuildLayer(UseThreadLoading);
+    return layer;
+}
+
+void TYClass_RUZA_Map::MapsManager_PrepareDefaultsNonVisual(bool UseOSM)
+{
+    if (MapSettings()) MapSettings()->SetEPSGCode(3785);
+    if (!UseOSM) return;
+    QuarvoPtr<TYClass_RUZA_TMSConfig> osm = TY_Quarvo::CreateRoot<TYClass_RUZA_TMSConfig>();
+    osm->InitOSMDefaults();
+    PrepareTMSLayer_NonVisual(*osm);
+}
+
 TYClass_RUZA_LayerADC* TYClass_RUZA_Map::PrepareLayerFromServer(const TYClass_RUZA_WebServerConfig& AServer,
                                                                 const QString& ATechName,
                                                                 const QString& AFormat, quint32 AEPSGCode)
@@ -239,6 +284,18 @@ void TYClass_RUZA_Map::RemoveRUZALayer(int AIndex)
         stack->Unlock();
     }
     if (FGISView) FGISView->InvalidateMap();
+}
+
+bool TYClass_RUZA_Map::RemoveActiveLayer()
+{
+    TYClass_RUZA_LayerElementar* layer = GetActiveQuarvoLayer();
+    const int index = layer ? RUZA_LayersChild()->IndexOf(layer) : -1;
+    if (index < 0) return false;
+    if (AskMessageDlgResFmt(5079, {layer->DisplayName()}, 0, MsgDlgButton(mbYes) | MsgDlgButton(mbNo), mbNo,
+                            mtConfirmation) != mrYes)
+        return false;
+    RemoveRUZALayer(index);
+    return true;
 }
 
 bool TYClass_RUZA_Map::RemoveLayerByName(const QString& AName)
@@ -333,6 +390,19 @@ void TYClass_RUZA_Map::ClearSelection()
 {
     for (TYClass_RUZA_LayerElementarVector* layer : RUZA_LayersChild()->VectorLayers())
         layer->DeselectAll();
+    if (FGISView) FGISView->InvalidateMap();
+}
+
+void TYClass_RUZA_Map::ClearSelectionIfNessesary()
+{
+    for (TYClass_RUZA_LayerElementarVector* layer : RUZA_LayersChild()->VectorLayers())
+        layer->DeselectIfNessesary();
+    if (FGISView) FGISView->InvalidateMap();
+}
+
+void TYClass_RUZA_Map::InvertSelection()
+{
+    if (TYClass_RUZA_LayerElementarVector* active = GetActiveQuarvoLayerVector()) active->InvertSelection();
     if (FGISView) FGISView->InvalidateMap();
 }
 

@@ -4,6 +4,7 @@
 // that are there already, and documents added as layers.
 #include "core/EQuarvoError.h"
 #include "core/TY_Resources.h"
+#include "core/testsupport/RecordingViewHandlers.h"
 #include "gis/canvas/TGisLayerStack.h"
 #include "gis/canvas/TGisViewport.h"
 #include "gis/kernel/TGisLayerFactory.h"
@@ -404,6 +405,39 @@ TEST_F(MapInteraction, ARefreshBuildsTheActiveLayerAgainInItsPlace)
     ASSERT_EQ(Viewer.Layers().Count(), 2);
     EXPECT_EQ(Viewer.Layers().IndexOf(lower->TatukLayer()), 0) << "the map's order, not the order of loading";
     EXPECT_EQ(Viewer.Layers().IndexOf(upper->TatukLayer()), 1);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(MapInteraction, DocumentsOfOtherKindsAndTheDefaultsOfANewMap)
+{
+    TMapDocumentInfo shp{1, QStringLiteral("Plan"), QStringLiteral("SHP"), 0, QString()};
+    EXPECT_EQ(Map->PrepareWMSLayerFromDoc(shp, QStringLiteral("Web"), QStringLiteral("roads")), nullptr);
+    EXPECT_EQ(Map->PrepareCrossSectionFromDoc(shp), nullptr);
+    EXPECT_EQ(Map->RUZA_Layers()->Count(), 0);
+
+    Map->MapsManager_PrepareDefaultsNonVisual(true);
+    EXPECT_EQ(Map->MapSettings()->EPSGCode(), 3785u);
+    ASSERT_EQ(Map->RUZA_Layers()->Count(), 1);
+    EXPECT_EQ(Map->GetLayer(0)->LayerType(), lt_TMS);
+    EXPECT_EQ(Map->GetLayer(0)->TatukLayer(), nullptr) << "not built";
+
+    // The active layer goes only when the user says Yes.
+    const QString file =
+        PointsWith(QStringLiteral("p"), QStringLiteral("INVID"), OFTString, {QStringLiteral("1")});
+    TYClass_RUZA_LayerADC* layer = ShpLayer(QStringLiteral("Wells"), file);
+    Map->SetActiveLayer(layer->TatukLayer());
+    RecordingDialogs dialogs;
+    dialogs.Answer = mrNo;
+    EXPECT_FALSE(Map->RemoveActiveLayer());
+    EXPECT_EQ(Map->RUZA_Layers()->Count(), 2);
+    ASSERT_EQ(dialogs.Shown.size(), 1);
+    EXPECT_TRUE(dialogs.Shown[0].endsWith(GetResStringFmt(5079, {QStringLiteral("Wells")})));
+    dialogs.Answer = mrYes;
+    EXPECT_TRUE(Map->RemoveActiveLayer());
+    EXPECT_EQ(Map->RUZA_Layers()->Count(), 1);
 }
 
 }  // namespace
