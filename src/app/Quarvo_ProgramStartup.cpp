@@ -101,6 +101,7 @@
 #include "ui/main/TFunc_ObjectManager.h"
 #include "ui/main/TYOM_ObjectGroups.h"
 #include "ui/main/YOM_DocumentArchiveModel.h"
+#include "ui/maps/FRM_RUZA_WebServerConfig.h"
 #include "ui/measurementdefs/Quarvo_MeasurementDefs.h"
 #include "ui/measurements/Quarvo_MeasurementEditor.h"
 #include "ui/measurements/import/TMeth_Import_MeasurementData.h"
@@ -510,6 +511,8 @@ void RegisterQuarvoProgramClasses()
     // reach through their hooks; the model editors' frames.
     registerModelEditorServices();
     registerModelEditorFrames();
+    // The frames of the web map servers.
+    RegisterQuarvoMapFrames();
     // The layer preview of the object data editor draws with a graphic
     // document; its layout calculations of data sequences run in one.
     InstallQuarvoLayerPreviewGraphic();

@@ -429,6 +429,8 @@ const std::vector<TQuarvoRoundTripRule>& QuarvoRoundTripRules()
         {"TYClass_ScaleParams", "binary", "TYClass_ScaleParams", 18, kScaleUnitFactor},
         {"TYClass_ScaleParams", "binary", "TYClass_ScaleParams", 19, kScaleUnitFactor},
         {"TYClass_PageParams", "binary", "TYClass_PaperSize", 6, kInGraphic},
+        {"TYClass_RUZA_LayerCrossSection", "binary", "TYClass_RUZA_LayerBasic", 2,
+         "a cross-section layer is of the graphics type again after every load"},
         {"TYClass_RUZA_LayerQuery", "binary", "TYClass_RUZA_LayerBasic", 2,
          "a query layer is of the query type again after every load"},
         {"TYClass_PageParams", "xml", "TYClass_PaperSize", 6, kInGraphic},

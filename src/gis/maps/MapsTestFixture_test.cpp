@@ -11,6 +11,7 @@
 #include "gis/Quarvo_GisClasses.h"
 #include "gis/maps/Quarvo_MapClasses.h"
 #include "graphics/document/elements/TYClass_YLGraphicWebConfig.h"
+#include "graphics/logs/section/TYClass_SectionPoints.h"
 
 QUARVO_CLASS_IMPL(MapsTest::TTestMap)
 QUARVO_CLASS_IMPL(MapsTest::TTestVectorLayer)
@@ -55,10 +56,14 @@ void TTestVectorLayer::LoadLayerContent(TEGIS_LoadMode ALoadMode)
 
 namespace {
 
-// The one class of the graphics that the map settings hold.
+// The classes of the graphics that the map's stored parts hold: the web
+// cache configuration of the settings, the section lines a cross-section
+// layer keeps.
 void RegisterWebCacheConfig()
 {
     EnsureQuarvoTableClass<TYClass_WebCacheConfig>();
+    EnsureQuarvoTableClass<TYClass_SectionPoint>();
+    EnsureQuarvoTableClass<TYClass_SectionPoints>();
 }
 
 }  // namespace

@@ -99,6 +99,15 @@ const QSet<QString>& BuiltClasses()
         "TYClass_RUZA_LayerExportOptions",
         "TYClass_RUZA_BehaviorScaleOptions",
         "TYClass_RUZA_MapThumb",
+        "TYClass_RUZA_LayerADC",
+        "TYClass_RUZA_SpecialParams",
+        "TYClass_RUZA_LayerCrossSection",
+        "TYClass_CrossSectionRef",
+        "TYClass_CrossSectionRefs",
+        "TYClass_RUZA_BufferedSectionPoints",
+        "TYClass_RUZA_WebServerConfig",
+        "TYClass_RUZA_WebServerConfigs",
+        "TYClass_RUZA_WebServerSettings",
     };
     return built;
 }

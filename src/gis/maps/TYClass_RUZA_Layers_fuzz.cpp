@@ -7,6 +7,7 @@
 #include "foundation/Quarvo_FoundationClasses.h"
 #include "gis/Quarvo_GisClasses.h"
 #include "gis/maps/Quarvo_MapClasses.h"
+#include "gis/maps/TYClass_RUZA_LayerADC.h"
 #include "gis/maps/TYClass_RUZA_LayerElementarVector.h"
 #include "gis/maps/TYClass_RUZA_Layers.h"
 
@@ -34,9 +35,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* Data, size_t Size)
     }
     for (int i = 0; i < layers->Count(); ++i) {
         TYClass_RUZA_LayerElementar* layer = layers->LayerOrPlaceholder(i);
-        if (!layer) continue;
+        // A document layer reads files and asks web servers: its stored
+        // form is read and written, never built here.
+        if (!layer || QuarvoCast<TYClass_RUZA_LayerADC>(layer)) continue;
         layer->BuildLayer(UseCompleteLoading);
-        // No layer kind of this library has content: each one fails.
+        // Without a map no layer kind has content: each one fails.
         if (!layer->HasLoadErrors()) __builtin_trap();
         if (auto* vector = QuarvoCast<TYClass_RUZA_LayerElementarVector>(layer))
             vector->StyleLayerConfigString();

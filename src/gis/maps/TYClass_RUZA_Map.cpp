@@ -123,6 +123,19 @@ const TRUZALayerGroup* TRUZALayerGroups::GroupOfLayer(const QString& LayerName) 
     return nullptr;
 }
 
+TRUZALayerGroup* TRUZALayerGroups::GroupByName(const QString& Name)
+{
+    for (TRUZALayerGroup& group : FGroups)
+        if (group.Name == Name) return &group;
+    return nullptr;
+}
+
+void TRUZALayerGroups::RemoveLayer(const QString& LayerName)
+{
+    for (TRUZALayerGroup& group : FGroups)
+        group.Layers.removeAll(LayerName);
+}
+
 QString TRUZALayerGroups::Text() const
 {
     if (FGroups.empty()) return QString();
@@ -177,6 +190,13 @@ void TYClass_RUZA_Map::DoneRuntime()
 {
     if (FAlive) *FAlive = false;
     FCacheDatabase.reset();
+    // The documents' local files go with the session.
+    FDocumentFolder.reset();
+    // The editor's layers leave the viewer before they are freed.
+    if (FGISView)
+        for (const auto& layer : FEditorLayers)
+            FGISView->Layers().Remove(layer.get());
+    FEditorLayers.clear();
     FPrint_MapSelection.clear();
     // The layers (children) are freed before the run-time state: the hidden
     // viewer of a page outlives their kit layers.

@@ -23,13 +23,24 @@
 #include <QImage>
 #include <QRect>
 #include <QStringList>
+#include <QTemporaryDir>
 
 #include <functional>
 #include <memory>
 #include <vector>
 
 class IADCGraphicDocumentItem;
+class IMapDocumentSource;
 class TADC_RUZAMapInfo;
+class TYClass_RUZA_LayerADC;
+class TYClass_RUZA_LayerCrossSection;
+class TYClass_RUZA_LayerQuery;
+class TYClass_RUZA_TMSConfig;
+class TYClass_RUZA_WebServerConfig;
+class TGisVectorLayer;
+class TYClass_Table;
+class TYClass_YQQuery;
+struct TMapDocumentInfo;
 class TGisLayer;
 class TGisMapRenderer;
 class TMapCacheDatabase;
@@ -80,6 +91,10 @@ public:
     TRUZALayerGroup& Add(const QString& Name, const QString& Caption);
     // The group holding that kit layer name, or null.
     const TRUZALayerGroup* GroupOfLayer(const QString& LayerName) const;
+    // The group of the name, or null.
+    TRUZALayerGroup* GroupByName(const QString& Name);
+    // Takes the kit layer name out of every group.
+    void RemoveLayer(const QString& LayerName);
     QString Text() const;
     // False (and the groups cleared) for a text that cannot be read.
     bool SetText(const QString& Text);
@@ -227,6 +242,129 @@ public:
     // unless set (tests).
     void SetCacheFolder(const QString& Folder) { FCacheFolder = Folder; }
 
+    // ---- Archived documents ----
+    // The version of the map stream this program writes.
+    static constexpr qint32 StreamVersion = 6;
+    // Where the map reads archived documents from (not owned), or null.
+    void SetDocumentSource(IMapDocumentSource* Value) { FDocumentSource = Value; }
+    IMapDocumentSource* DocumentSource() const { return FDocumentSource; }
+    // The session's folder of the documents' local files: made on first
+    // use with an unpredictable name, removed with the map.
+    QString DocumentFolder();
+
+    // ---- Adding layers (each built; the interactive ones report to
+    // OnLayerAdded) ----
+    // A query layer of an object-manager node: the node's object query (a
+    // copy), its template object ID and its user class name as the display
+    // name; built at once. Null without a query; raises 4858 for a query of
+    // several single queries that do not run as a sequence. (The node
+    // classes stand above the maps: the node hands over its three values.)
+    TYClass_RUZA_LayerQuery* PrepareQuarvoQueryLayerFromYOMNode(const TYClass_YQQuery* ANodeQuery,
+                                                                const QString& ATemplateObjID,
+                                                                const QString& AUserClassName);
+    // A query layer of a result table of records with XCOORD, YCOORD and
+    // EPSG (each record's own system), layer system 3785; built at once.
+    TYClass_RUZA_LayerQuery* PrepareQuarvoQueryLayerFromTable(TYClass_Table* ATable);
+    // The document as a layer, loaded in the background; null (nothing
+    // added) for a document type no layer shows.
+    TYClass_RUZA_LayerADC* PrepareLayerFromDoc(const TMapDocumentInfo& ADoc, const QString& ADisplaySetting);
+    // The document as a layer with its system and extent, loaded at once.
+    TYClass_RUZA_LayerADC* AddLayerFromDoc(const TMapDocumentInfo& ADoc, quint32 AEPSGCode,
+                                           const QRectF& AExtent, const QString& ADisplaySetting);
+    // A web layer of a server; nothing when a WMS layer of the address is
+    // there already.
+    TYClass_RUZA_LayerADC* PrepareWMSLayer(const QString& AURL, const QString& ADisplayName,
+                                           const QString& ATechName, const QString& AFormat,
+                                           quint32 AEPSGCode, TEGISLayerType ALayerType);
+    // A tile layer of an address; nothing when a tile layer of the same
+    // parameters is there already.
+    TYClass_RUZA_LayerADC* PrepareTMSLayer(const QString& AUrl, const QString& ADisplayName);
+    // A tile layer of a service configuration; raises 10359 when the map
+    // has a tile layer of the same configuration.
+    TYClass_RUZA_LayerADC* PrepareTMSLayer(const TYClass_RUZA_TMSConfig& AServiceConfig,
+                                           TEGIS_LoadMode ALoadMode);
+    // A web layer of one of the user's servers (TYClass_RUZA_WebServerConfig):
+    // a WMS or WMTS layer of its address showing ATechName, or a tile layer.
+    TYClass_RUZA_LayerADC* PrepareLayerFromServer(const TYClass_RUZA_WebServerConfig& AServer,
+                                                  const QString& ATechName, const QString& AFormat,
+                                                  quint32 AEPSGCode);
+    // A WMS layer of an archived address document (type "URL"), its server
+    // layer ATechName; null for another type.
+    TYClass_RUZA_LayerADC* PrepareWMSLayerFromDoc(const TMapDocumentInfo& ADoc, const QString& ADisplayName,
+                                                  const QString& ATechName);
+    // A cross-section layer of an archived graphic (type "YGF"), or of
+    // several (display name "Cross sections"); loaded in the background.
+    TYClass_RUZA_LayerCrossSection* PrepareCrossSectionFromDoc(const TMapDocumentInfo& ADoc);
+    TYClass_RUZA_LayerCrossSection*
+    PrepareCrossSectionFromMultiDoc(const std::vector<TMapDocumentInfo>& ADocList);
+    // A new map's defaults: the system 3785 and, with UseOSM, the
+    // OpenStreetMap tile layer (not built).
+    void MapsManager_PrepareDefaultsNonVisual(bool UseOSM);
+    // The tile layer of the configuration, added but not built.
+    TYClass_RUZA_LayerADC* PrepareTMSLayer_NonVisual(const TYClass_RUZA_TMSConfig& AServiceConfig);
+    // A layer the user added has loaded: with load errors it is reported
+    // (OnLayerFailed) and removed; else the view shows it, it joins the
+    // group "All layers" and becomes the active layer.
+    void AddedLayerLoaded(TYClass_RUZA_LayerElementar* ALayer);
+    std::function<void(const QStringList& AErrors)> OnLayerFailed;
+
+    // ---- Removing and refreshing ----
+    void RemoveRUZALayer(int AIndex);
+    // Asks 5079 and removes the active layer on Yes.
+    bool RemoveActiveLayer();
+    // The first layer of the display name (letter case ignored).
+    bool RemoveLayerByName(const QString& AName);
+    // Builds the layer again at once; false when its refresh asks for
+    // parameters and they are refused.
+    bool RefreshLayer(TYClass_RUZA_LayerElementar* ALayer, bool DoParamRefresh);
+    // RefreshLayer of the active layer, then the view on its extent.
+    bool RefreshActiveLayer(bool DoParamRefresh);
+    std::function<void()> OnMapActiveLayerContentChanged;
+
+    // ---- Mouse and selection ----
+    void DoMouseDown(Qt::MouseButton Button, Qt::KeyboardModifiers Shift, int X, int Y);
+    void DoMouseRect(Qt::KeyboardModifiers Shift, const QRect& ARect);
+    bool GetSelectionFlag(bool ShapeSelected) const;
+    // The tool with its viewer mode and cursor number.
+    void SetCurrentMethodAndCursor(TEGIS_CurrentMethod Value);
+    qint32 CurrentCursorID() const { return FCurrentCursorID; }
+    // What the tool lets the mouse do in the viewer.
+    enum TViewerMode : quint8 { vmSelect, vmZoom, vmDrag };
+    TViewerMode ViewerMode() const { return FViewerMode; }
+    void ClearSelection();
+    void ClearSelectionIfNessesary();
+    // The active vector layer's selection inverted.
+    void InvertSelection();
+    // The selected IDs by result type: locations, measuring points and
+    // documents.
+    void GetSelectedObjectIDs(QStringList& ALocList, QStringList& AMesList, QStringList& AADCIDList);
+    // Flashes the object in the first active query layer that has it;
+    // whether one did.
+    bool DoFullSearch(const QString& AINVID);
+    std::function<void()> OnMapFinishedMouseRectangle;
+
+    // ---- View ----
+    void Zoom(bool ZoomIn, QPoint MousePos, bool& Handled);
+    void ZoomToLayer();
+    // The n of the viewer's scale "1:n"; -1 without viewer or scale.
+    qint32 GetCurrentScale() const;
+    QRect GetGISClientRect() const;
+
+    // ---- Geometry editor ----
+    // The editor's auxiliary layers "gkHilfslayer", "gkLayerVectorKnotPoints",
+    // "gkLayerVectorMiddlePoints" and "gkLayerVectorLine" that the viewer does
+    // not hold yet, in the viewer's system, hidden from the legend and drawn
+    // without cache; the map owns them.
+    void CreateRuntimeEditorLayer();
+    const std::vector<std::unique_ptr<TGisVectorLayer>>& EditorLayers() const { return FEditorLayers; }
+
+    // ---- Layer groups ----
+    // Moves the layer into the group of the name ("&" removed), made when
+    // missing and allowed; false when it is in that group already.
+    bool Hierarchy_MoveLayerToGroup(TYClass_RUZA_LayerElementar* ALayer, const QString& AGroupName,
+                                    bool CreateGroupIfNotExists);
+    QString Hierarchy_GetGroupName(const TYClass_RUZA_LayerElementar* ALayer) const;
+
     // ---- IQuarvoRUZAMap (what the layers need) ----
     IGisMapViewer* GISView() const override { return FGISView; }
     TY_Quarvo* MapDatabase() const override;
@@ -311,4 +449,14 @@ private:
     // map is gone.
     std::shared_ptr<bool> FAlive;
     std::unique_ptr<TGisMapRenderer> FRenderer;
+    IMapDocumentSource* FDocumentSource = nullptr;
+    std::vector<std::unique_ptr<TGisVectorLayer>> FEditorLayers;
+    std::unique_ptr<QTemporaryDir> FDocumentFolder;
+    qint32 FCurrentCursorID = 3441;
+    TViewerMode FViewerMode = vmSelect;
+    QPoint FMouseDownScreenPoint;
+    QRect FMouseSelRect;
+    // The layer's display name and system handed to a new document layer.
+    void SetLayerADCInfo(TYClass_RUZA_LayerADC& ALayer, const TMapDocumentInfo& ADoc,
+                         const QString& ADisplaySetting);
 };
