@@ -7,6 +7,7 @@
 #include "ui/queries/FRM_YQQuery.h"
 #include "ui/queries/TDlgGetQueryPars.h"
 #include "ui/queries/TDlg_Query_Sequence.h"
+#include "ui/queries/TLayerQueryCommands.h"
 #include "ui/queries/TMethBuildObjectQuery.h"
 #include "ui/queries/TMethClassAndCalc.h"
 #include "ui/queries/TQueryCommands.h"
@@ -46,6 +47,7 @@ void RegisterQuarvoQueryEditors()
         return std::make_unique<TMethClassAndCalc>(Parent);
     });
     RegisterSystemQueryCommands();
+    RegisterLayerQueryCommands();
 }
 
 void UnregisterQuarvoQueryEditors()
@@ -57,4 +59,5 @@ void UnregisterQuarvoQueryEditors()
                                CWT_DuplQGProjekt, CWT_NewQParams, CWT_CalcSyn})
         RegisterQuarvoMethodForm(ident, nullptr);
     UnregisterSystemQueryCommands();
+    UnregisterLayerQueryCommands();
 }
