@@ -2,10 +2,10 @@
 
 #include "core/TSVO_TransOpt.h"
 #include "core/TY_Resources.h"
-#include "core/TY_ValueTexts.h"
 #include "core/TY_ValueLists.h"
-#include "data/tables/formula/Quarvo_FormelTree.h"
+#include "core/TY_ValueTexts.h"
 #include "data/tables/TYClass_FieldDefs.h"
+#include "data/tables/formula/Quarvo_FormelTree.h"
 #include "data/tables/structures/TYClass_TableStructure.h"
 #include "data/tables/table/TY_Table.h"
 #include "model/objects/TY_QuarvoObject.h"
@@ -87,7 +87,7 @@ TSVQConditionCheck CheckLayerCondition(const TYClass_SVQ_LayerQuery& Query, cons
             if (numeric) {
                 value = value.toUpper();
                 by = value.contains(QLatin1StringView("NULL")) ? QStringLiteral("(1=1)")
-                                                                : ConditionLiteral(value, true);
+                                                               : ConditionLiteral(value, true);
             } else {
                 by = ConditionLiteral(value, false);
             }
@@ -109,18 +109,12 @@ TSVQConditionCheck CheckLayerCondition(const TYClass_SVQ_LayerQuery& Query, cons
 QString LayerConditionMessage(const TSVQConditionCheck& Check)
 {
     switch (Check.Error) {
-    case 1:
-        return GetResStringFmt(4378, {Check.Parameter});
-    case 2:
-        return GetResStringFmt(4379, {Check.Parameter});
-    case 3:
-        return GetResStringFmt(4380, {Check.Parameter});
-    case 4:
-        return GetResString(4381);
-    case 5:
-        return GetResString(4382);
-    default:
-        return QString();
+    case 1: return GetResStringFmt(4378, {Check.Parameter});
+    case 2: return GetResStringFmt(4379, {Check.Parameter});
+    case 3: return GetResStringFmt(4380, {Check.Parameter});
+    case 4: return GetResString(4381);
+    case 5: return GetResString(4382);
+    default: return QString();
     }
 }
 
@@ -142,8 +136,8 @@ TSVQParameterTranslator LayerConditionTranslator(const TYClass_SVQ_LayerQuery& Q
     if (!table || !table->GetRecord(0) || !table->GetTableStructure()) return nullptr;
     return [object, table](const QString& Parameter, QString& Value, bool& Numeric) {
         const TYClass_TableStructure* structure = table->GetTableStructure();
-        Value = (*object)->TRANSLATE_RecordData(Parameter, 0, to_WithOutReformat, structure, table->GetRecord(0),
-                                                QString());
+        Value = (*object)->TRANSLATE_RecordData(Parameter, 0, to_WithOutReformat, structure,
+                                                table->GetRecord(0), QString());
         // A field parameter names its field between the "$" signs.
         const QString name = Parameter.mid(1, Parameter.size() - 2);
         const int field = table->FindFieldIndex(name);

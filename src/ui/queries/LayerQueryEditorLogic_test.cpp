@@ -53,12 +53,15 @@ TEST(LayerConditionCheck, EachFaultGivesItsCodeAndParameter)
         {query.get(), "$1: and (1/0 > 1)", 5, ""},
     };
     for (const auto& c : cases) {
-        const TSVQConditionCheck check = CheckLayerCondition(*c.Query, QString::fromLatin1(c.Condition), FakeTranslate);
+        const TSVQConditionCheck check =
+            CheckLayerCondition(*c.Query, QString::fromLatin1(c.Condition), FakeTranslate);
         EXPECT_EQ(check.Error, c.Error) << c.Condition;
         EXPECT_EQ(check.Parameter, QString::fromLatin1(c.Parameter)) << c.Condition;
     }
-    EXPECT_EQ(LayerConditionMessage({1, QStringLiteral("$x:")}), GetResStringFmt(4378, {QStringLiteral("$x:")}));
-    EXPECT_EQ(LayerConditionMessage({3, QStringLiteral("$FOO$")}), GetResStringFmt(4380, {QStringLiteral("$FOO$")}));
+    EXPECT_EQ(LayerConditionMessage({1, QStringLiteral("$x:")}),
+              GetResStringFmt(4378, {QStringLiteral("$x:")}));
+    EXPECT_EQ(LayerConditionMessage({3, QStringLiteral("$FOO$")}),
+              GetResStringFmt(4380, {QStringLiteral("$FOO$")}));
     EXPECT_EQ(LayerConditionMessage({4, QString()}), GetResString(4381));
     EXPECT_TRUE(LayerConditionMessage({}).isEmpty());
 }
@@ -91,12 +94,9 @@ TEST(LayerQueryIDs, ATextThatIsNoListKeepsTheLastValidList)
         bool Ok;
         QList<quint16> IDs;
     } cases[] = {
-        {"", true, {}},
-        {" 1, 2,,2 ", true, {1, 2, 2}},
-        {"65535", true, {65535}},
-        {"65536", false, {7}},
-        {"1,x", false, {7}},
-        {"-1", false, {7}},
+        {"", true, {}},           {" 1, 2,,2 ", true, {1, 2, 2}},
+        {"65535", true, {65535}}, {"65536", false, {7}},
+        {"1,x", false, {7}},      {"-1", false, {7}},
         {"1.5", false, {7}},
     };
     for (const auto& c : cases) {
@@ -107,7 +107,7 @@ TEST(LayerQueryIDs, ATextThatIsNoListKeepsTheLastValidList)
     RegisterQuarvoQueriesClasses();
     auto list = TY_Quarvo::CreateRoot<TYClass_IDList>();
     ASSERT_TRUE(SetLayerQueryIDs(*list, QStringLiteral("3,1")));
-    EXPECT_FALSE(SetLayerQueryIDs(*list, QStringLiteral("3,1,")  + QStringLiteral("99999")));
+    EXPECT_FALSE(SetLayerQueryIDs(*list, QStringLiteral("3,1,") + QStringLiteral("99999")));
     EXPECT_EQ(LayerQueryIDsText(*list), QStringLiteral("3,1"));
 }
 
@@ -124,14 +124,13 @@ TEST(LayerQueryTimes, TheStampIsCutToTheMinuteAndComparesByMinute)
         QDateTime Changed;
         TYLQResultState State;
     } cases[] = {
-        {1, false, QDateTime(), ylqr_Present},
-        {0, false, run, ylqr_NoDefinition},
-        {0, true, run.addSecs(30), ylqr_Present},
-        {0, true, run.addSecs(-3600), ylqr_Present},
+        {1, false, QDateTime(), ylqr_Present},      {0, false, run, ylqr_NoDefinition},
+        {0, true, run.addSecs(30), ylqr_Present},   {0, true, run.addSecs(-3600), ylqr_Present},
         {0, true, run.addSecs(60), ylqr_OutOfDate},
     };
     for (const auto& c : cases)
-        EXPECT_EQ(LayerQueryRunState(c.Options, c.Loaded, c.Changed, run), c.State) << c.Changed.toString().toStdString();
+        EXPECT_EQ(LayerQueryRunState(c.Options, c.Loaded, c.Changed, run), c.State)
+            << c.Changed.toString().toStdString();
     EXPECT_EQ(LayerQueryRunNumber(QStringLiteral(" 12 ")), 12);
     EXPECT_EQ(LayerQueryRunNumber(QStringLiteral("abc")), -1);
 }

@@ -16,6 +16,7 @@
 #include "ui/main/TQuarvoMethods.h"
 #include "ui/main/TYOMSY_System.h"
 #include "ui/queries/LayerQueryEditorLogic.h"
+#include "ui/queries/TMeth_YLQ_Manager.h"
 
 #include <QDir>
 #include <QFile>
@@ -146,7 +147,8 @@ bool TMeth_SVQEditor::PrepareNode()
         throw EQuarvoError::CreateResFmt(4092, {query->ObjectTypeDesc()});
     if (IQuarvoSignRegistry* signs = QuarvoSignRegistry()) signs->LoadSignLib(query->SignDesc(), false);
     FEditable = node->AllowEdit();
-    ClassEditPanel->PrepareEditOptions(FEditable ? TPropertyEditOptions() : TPropertyEditOptions(tprop_ShowDisabled));
+    ClassEditPanel->PrepareEditOptions(FEditable ? TPropertyEditOptions()
+                                                 : TPropertyEditOptions(tprop_ShowDisabled));
     FQuery = query;
     FFileName = node->PhysFileName;
     Connect();
@@ -177,7 +179,8 @@ void TMeth_SVQEditor::SetControlText()
         if (const TYClass_ObjectType* type = definitions->FindObjectType(FQuery->ObjectTypeDesc()))
             typeName = definitions->ObjectTypeDisplayNameUILocalized(*type);
     StatusType->setText(QLatin1Char(' ') + typeName);
-    QString modified = GetResString(2777) + QStringLiteral(": ") + LocalDateTimeText(LayerQueryStampToDateTime(FQuery->ModifyTimeStamp()));
+    QString modified = GetResString(2777) + QStringLiteral(": ") +
+                       LocalDateTimeText(LayerQueryStampToDateTime(FQuery->ModifyTimeStamp()));
     if (!FEditable) modified += QStringLiteral(" - (") + GetResString(2612) + QLatin1Char(')');
     StatusModified->setText(modified);
 }
@@ -250,9 +253,8 @@ bool TMeth_SVQEditor::CanChangeNode(bool ShowMessage)
     if (!IsValid(ShowMessage)) return false;
     if (!ShowMessage) return false;
     BringMeToFront();
-    const int answer =
-        AskMessageDlgRes(1685, 1929, MsgDlgButton(mbYes) | MsgDlgButton(mbNo) | MsgDlgButton(mbCancel), mbYes,
-                         mtConfirmation);
+    const int answer = AskMessageDlgRes(
+        1685, 1929, MsgDlgButton(mbYes) | MsgDlgButton(mbNo) | MsgDlgButton(mbCancel), mbYes, mtConfirmation);
     if (answer == mrYes) return SaveQuery();
     if (answer == mrNo) {
         // The cached instance holds the discarded changes: it goes, and its
@@ -321,8 +323,9 @@ TMeth_YLQ_Path::TMeth_YLQ_Path(QWidget* Parent) : TQuarvoMethodForm(Parent)
     connect(BTAdd, &QPushButton::clicked, this, [this] {
         const QString folder = SelectFolder ? SelectFolder() : [] {
             QString chosen;
-            return ExecuteSelectFolder(GetResString(1658) + QLatin1Char(':'), chosen, QString(), 0) ? chosen
-                                                                                                     : QString();
+            return ExecuteSelectFolder(GetResString(1658) + QLatin1Char(':'), chosen, QString(), 0)
+                       ? chosen
+                       : QString();
         }();
         if (!folder.isEmpty()) AddFolder(folder);
     });
@@ -466,6 +469,9 @@ void RegisterLayerQueryCommands()
     RegisterQuarvoMethodForm(CWT_YLQPath, [](QWidget* Parent) -> std::unique_ptr<TQuarvoMethodForm> {
         return std::make_unique<TMeth_YLQ_Path>(Parent);
     });
+    RegisterQuarvoMethodForm(CWT_YLQManager, [](QWidget* Parent) -> std::unique_ptr<TQuarvoMethodForm> {
+        return std::make_unique<TMeth_YLQ_Manager>(Parent);
+    });
     RegisterQuarvoMethodForm(CWT_YLQDelete, [](QWidget* Parent) -> std::unique_ptr<TQuarvoMethodForm> {
         return std::make_unique<TYLQDeleteDlg>(Parent);
     });
@@ -473,6 +479,6 @@ void RegisterLayerQueryCommands()
 
 void UnregisterLayerQueryCommands()
 {
-    for (TMethodIdent ident : {CWT_YLQEdit, CWT_YLQPath, CWT_YLQDelete})
+    for (TMethodIdent ident : {CWT_YLQEdit, CWT_YLQManager, CWT_YLQPath, CWT_YLQDelete})
         RegisterQuarvoMethodForm(ident, nullptr);
 }

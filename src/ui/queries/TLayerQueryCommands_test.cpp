@@ -41,7 +41,8 @@ TEST_F(LayerQueryEditor, AnEditableQueryIsModifiedUntilSavedAndSavesItsTimeToThe
     EXPECT_TRUE(Editor.Editable());
     EXPECT_TRUE(Editor.TB_Save->isEnabled());
     EXPECT_TRUE(Editor.TB_Undo->isEnabled());
-    EXPECT_EQ(Editor.Query(), QuarvoLayerQueries()->GetLayerQuery(UserFile)) << "the cache's instance is edited";
+    EXPECT_EQ(Editor.Query(), QuarvoLayerQueries()->GetLayerQuery(UserFile))
+        << "the cache's instance is edited";
     EXPECT_EQ(Editor.LBCaption->text(), QStringLiteral("  Sand.YLQ"));
     EXPECT_FALSE(Editor.IsModified());
 
@@ -108,7 +109,8 @@ TEST_F(LayerQueryEditor, TheSaveQuestionSavesKeepsOrDiscardsForEveryUserOfTheCac
     FirstClause()->SetClauselName(QStringLiteral("Saved"));
     Dialogs.Answer = mrYes;
     EXPECT_TRUE(Editor.CanChangeNode(true));
-    EXPECT_EQ(Read(UserFile)->Definitions()->Clausels()->ClauselAt(0)->ClauselName(), QStringLiteral("Saved"));
+    EXPECT_EQ(Read(UserFile)->Definitions()->Clausels()->ClauselAt(0)->ClauselName(),
+              QStringLiteral("Saved"));
 }
 
 TEST_F(LayerQueryEditor, AnInvalidQueryIsNeverWritten)
