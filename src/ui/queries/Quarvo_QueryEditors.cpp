@@ -3,6 +3,7 @@
 #include "ui/framework/frames/QuarvoFrameClasses.h"
 #include "ui/main/TQuarvoMethodHandler.h"
 #include "ui/main/TQuarvoUIHandler.h"
+#include "ui/queries/FRM_SVQElements.h"
 #include "ui/queries/FRM_YQElements.h"
 #include "ui/queries/FRM_YQQuery.h"
 #include "ui/queries/TDlgGetQueryPars.h"
@@ -17,6 +18,7 @@ void RegisterQuarvoQueryEditors()
 {
     AddQuarvoFrameList(QueryEditorFrameClasses());
     AddQuarvoFrameList(QueryLevelFrameClasses());
+    AddQuarvoFrameList(LayerQueryFrameClasses());
     TQuarvoUIHandler& handler = QuarvoUIHandler();
     handler.InputQueryParamsDialog = [](TY_Quarvo* Database, TY_Quarvo* Query) {
         return ShowQueryParamsDialog(Database, Query);

@@ -57,7 +57,8 @@ TMeth_YLQ_Manager::TMeth_YLQ_Manager(QWidget* Parent) : TQuarvoMethodForm(Parent
     YLQList->setObjectName(QStringLiteral("YLQList"));
     YLQList->setRootIsDecorated(false);
     YLQList->setColumnCount(4);
-    YLQList->setHeaderLabels({QStringLiteral("ID"), GetResString(2051), GetResString(4435), GetResString(4420)});
+    YLQList->setHeaderLabels(
+        {QStringLiteral("ID"), GetResString(2051), GetResString(4435), GetResString(4420)});
     YLQList->setColumnWidth(0, 70);
     YLQList->setColumnWidth(1, 160);
     YLQList->setColumnWidth(2, 240);
@@ -69,7 +70,8 @@ TMeth_YLQ_Manager::TMeth_YLQ_Manager(QWidget* Parent) : TQuarvoMethodForm(Parent
     const struct {
         int Image;
         quint32 Text;
-    } states[] = {{ylqr_Present, 2780}, {ylqr_OutOfDate, 2781}, {ylqr_NoDefinition, 2782}, {ylqr_PartlyDeleted, 2783}};
+    } states[] = {
+        {ylqr_Present, 2780}, {ylqr_OutOfDate, 2781}, {ylqr_NoDefinition, 2782}, {ylqr_PartlyDeleted, 2783}};
     for (int i = 0; i < 4; ++i) {
         auto* image = new QLabel(this);
         image->setObjectName(QStringLiteral("LIm%1").arg(i + 1));
@@ -233,19 +235,22 @@ bool TMeth_YLQ_Manager::DeleteSelected()
                 if (auto* node = dynamic_cast<TYOMDB_ObjectQuery*>(objects->AtQuarvo(i));
                     node && node->GetUserClassName() == name)
                     resultNode = node;
-            if (resultNode && resultNode->QPrjDefItem != definition) resultDefinition = resultNode->QPrjDefItem;
+            if (resultNode && resultNode->QPrjDefItem != definition)
+                resultDefinition = resultNode->QPrjDefItem;
         }
     {
         TYDOUnitOfWork unit(*FDatabase->YDODatabase());
         RemoveRun(line);
         if (resultNode) resultNode->TreeViewUI_RemoveChildNodes();
         if (definition) QUERY_HandleData(*FDatabase, tecmd_delete, FPool, FDefinitions, definition);
-        if (resultDefinition) QUERY_HandleData(*FDatabase, tecmd_delete, FPool, FDefinitions, resultDefinition);
+        if (resultDefinition)
+            QUERY_HandleData(*FDatabase, tecmd_delete, FPool, FDefinitions, resultDefinition);
         unit.Commit();
     }
     if (resultNode) {
         resultNode->QPrjDefItem = nullptr;
-        if (TYOM_Elementar* parent = resultNode->ParentKnoten()) parent->TreeViewUI_RemoveChildNode(resultNode);
+        if (TYOM_Elementar* parent = resultNode->ParentKnoten())
+            parent->TreeViewUI_RemoveChildNode(resultNode);
     }
     BuildList();
     return true;

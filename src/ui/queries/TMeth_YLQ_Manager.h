@@ -17,14 +17,14 @@ class TYClass_Table;
 
 // One line of the list.
 struct TYLQManagerLine {
-    QString Caption;           // the definition's text
-    qint64 RunNumber = -1;     // -1: the text is no number
-    qint32 DefinitionID = 0;   // the definition's object ID
-    int Record = -1;           // the run's row of the execution table, -1 none
+    QString Caption;          // the definition's text
+    qint64 RunNumber = -1;    // -1: the text is no number
+    qint32 DefinitionID = 0;  // the definition's object ID
+    int Record = -1;          // the run's row of the execution table, -1 none
     TYLQResultState State = ylqr_PartlyDeleted;
-    QString Name;              // OP_NAME
-    QString ResultName;        // OP_COMMENT
-    QString Execution;         // date and time
+    QString Name;        // OP_NAME
+    QString ResultName;  // OP_COMMENT
+    QString Execution;   // date and time
     bool FileLoadable = false;
 };
 
@@ -62,7 +62,7 @@ private:
     const TYLQManagerLine* SelectedLine() const;
     void RemoveRun(const TYLQManagerLine& Line);
 
-    TYClass_Database* FDatabase = nullptr;       // not owned
+    TYClass_Database* FDatabase = nullptr;        // not owned
     TYClass_PrjDefItems* FDefinitions = nullptr;  // the node's
     QString FPool;
     QuarvoPtr<TYClass_Table> FExecutions;

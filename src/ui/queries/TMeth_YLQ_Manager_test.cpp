@@ -63,18 +63,20 @@ protected:
     QString Table(const char* Name) { return Link().YDO_GetSchemaPrefixTabName(QString::fromLatin1(Name)); }
     void AddRun(int Run, const QString& File, int Layers, const char* OpName, const QString& Comment)
     {
-        Link().ExecuteSQL(QStringLiteral("INSERT INTO %1 (YLQ_ID, YLQ_NAME, OP_TYPE, OP_ID, OP_NAME, OP_COMMENT, "
-                                         "OP_OPT, OP_DATE, OP_TIME) VALUES (:R, :N, '1', 1, :O, :C, 0, :D, '10:41')")
-                              .arg(Table("YLQ_EXECUTE")),
-                          {{QStringLiteral("R"), Run},
-                           {QStringLiteral("N"), File},
-                           {QStringLiteral("O"), QString::fromLatin1(OpName)},
-                           {QStringLiteral("C"), Comment.isEmpty() ? QVariant() : QVariant(QStringLiteral("Sand"))},
-                           {QStringLiteral("D"), RunDay}});
+        Link().ExecuteSQL(
+            QStringLiteral("INSERT INTO %1 (YLQ_ID, YLQ_NAME, OP_TYPE, OP_ID, OP_NAME, OP_COMMENT, "
+                           "OP_OPT, OP_DATE, OP_TIME) VALUES (:R, :N, '1', 1, :O, :C, 0, :D, '10:41')")
+                .arg(Table("YLQ_EXECUTE")),
+            {{QStringLiteral("R"), Run},
+             {QStringLiteral("N"), File},
+             {QStringLiteral("O"), QString::fromLatin1(OpName)},
+             {QStringLiteral("C"), Comment.isEmpty() ? QVariant() : QVariant(QStringLiteral("Sand"))},
+             {QStringLiteral("D"), RunDay}});
         for (int id : {1, 2})
-            Link().ExecuteSQL(QStringLiteral("INSERT INTO %1 (YLQ_ID, RES_ID, RES_NAME) VALUES (:R, :I, 'class')")
-                                  .arg(Table("YLQ_RESDESC")),
-                              {{QStringLiteral("R"), Run}, {QStringLiteral("I"), id}});
+            Link().ExecuteSQL(
+                QStringLiteral("INSERT INTO %1 (YLQ_ID, RES_ID, RES_NAME) VALUES (:R, :I, 'class')")
+                    .arg(Table("YLQ_RESDESC")),
+                {{QStringLiteral("R"), Run}, {QStringLiteral("I"), id}});
         for (int layer = 1; layer <= Layers; ++layer)
             Link().ExecuteSQL(
                 QStringLiteral("INSERT INTO %1 (PRJ_ID, LOCID, RECID, YLQ_ID, DEPTHFROM, DEPTHTO, RES_VALUE) "
@@ -95,8 +97,9 @@ protected:
     qint64 Count(const char* Table_, int Run)
     {
         return Link()
-            .YDO_FDC_ExecuteScalar(QStringLiteral("SELECT COUNT(*) FROM %1 WHERE YLQ_ID = :R").arg(Table(Table_)),
-                                   {{QStringLiteral("R"), Run}})
+            .YDO_FDC_ExecuteScalar(
+                QStringLiteral("SELECT COUNT(*) FROM %1 WHERE YLQ_ID = :R").arg(Table(Table_)),
+                {{QStringLiteral("R"), Run}})
             .toLongLong();
     }
     qint64 Definitions(const QString& Text)
