@@ -148,7 +148,8 @@ QList<QPair<QString, int>> SVQGeothermics(const TYClass_SVQ_LayerQuery* Q)
     QList<QPair<QString, int>> items;
     const TYClass_SVQ_Geothermics* list = Q ? Q->Execute()->Geothermics() : nullptr;
     for (int i = 0; list && i < list->Count(); ++i)
-        items << qMakePair(list->GeothermicAt(i)->GeothermicName(), int(list->GeothermicAt(i)->GeothermicID()));
+        items << qMakePair(list->GeothermicAt(i)->GeothermicName(),
+                           int(list->GeothermicAt(i)->GeothermicID()));
     return items;
 }
 
@@ -178,8 +179,8 @@ IQuarvoDictionary* SVQFieldDictionary(const TYClass_SVQ_LayerQuery* Query, const
 
 // The dictionary buttons of a code box: the code search appends, the
 // wildcard dialog lists what the text finds; 2737 without a dictionary.
-void SVQDictionaryHelp(const TYClass_SVQ_LayerQuery* Query, const TYClass_SVQ_Clausel* Clause, QLineEdit* Edit,
-                       bool Wildcards)
+void SVQDictionaryHelp(const TYClass_SVQ_LayerQuery* Query, const TYClass_SVQ_Clausel* Clause,
+                       QLineEdit* Edit, bool Wildcards)
 {
     IQuarvoDictionary* dictionary = SVQFieldDictionary(Query, Clause);
     if (!dictionary) {
@@ -239,7 +240,8 @@ TSVQIDEdit TYFRM_SVQBase::MakeIDEdit(const char* Name, std::function<TYClass_IDL
 {
     TSVQIDEdit e;
     e.Edit = SVQNamed(new QLineEdit(this), Name);
-    e.Invalid = e.Edit->addAction(style()->standardIcon(QStyle::SP_MessageBoxWarning), QLineEdit::TrailingPosition);
+    e.Invalid =
+        e.Edit->addAction(style()->standardIcon(QStyle::SP_MessageBoxWarning), QLineEdit::TrailingPosition);
     e.Invalid->setObjectName(QString::fromLatin1(Name) + QStringLiteral("Invalid"));
     e.Invalid->setVisible(false);
     QAction* invalid = e.Invalid;
@@ -452,8 +454,9 @@ protected:
         const QRect attr1(60, 65, 150, 26);
         const QRect attr2(60, 100, 150, 26);
         p.setPen(Qt::black);
-        for (const auto& [box, text] :
-             {std::pair{root, GetResString(4041)}, {attr1, GetResString(4044)}, {attr2, GetResString(4044)}}) {
+        for (const auto& [box, text] : {std::pair{root, GetResString(4041)},
+                                        {attr1, GetResString(4044)},
+                                        {attr2, GetResString(4044)}}) {
             p.drawRect(box);
             p.drawText(box.adjusted(4, 0, 0, 0), Qt::AlignVCenter | Qt::AlignLeft, text);
         }
@@ -464,7 +467,7 @@ protected:
         p.setPen(navy);
         p.setBrush(Qt::NoBrush);
         const int area = FFrame->MarkedArea();
-        const QRect marked = area == 1 ? root.adjusted(-4, -4, 4, 4)
+        const QRect marked = area == 1   ? root.adjusted(-4, -4, 4, 4)
                              : area == 2 ? attr1.united(attr2).adjusted(-4, -4, 4, 4)
                                          : root.united(attr2).adjusted(-8, -8, 8, 8);
         p.drawRect(marked);
@@ -569,7 +572,8 @@ TYFRM_SVQ_ClauselRules::TYFRM_SVQ_ClauselRules(QWidget* Parent, bool Transitions
     auto* must = SVQCaption(this, "S_P3_LB3", GetResString(4102));
     grid->addWidget(must, 0, 0, 1, 5);
     FCodeWidgets << must;
-    Must = MakeSearchEdits(this, 1, "ED1", "Bt_Dict1", "Bt_DictWild1", "ED2", "ED3", [this] { return MustDef(); });
+    Must = MakeSearchEdits(this, 1, "ED1", "Bt_Dict1", "Bt_DictWild1", "ED2", "ED3",
+                           [this] { return MustDef(); });
     grid->addWidget(Must.Codes, 1, 0);
     grid->addWidget(Must.Dict, 1, 1);
     grid->addWidget(Must.DictWild, 1, 2);
@@ -607,7 +611,8 @@ TYFRM_SVQ_ClauselRules::TYFRM_SVQ_ClauselRules(QWidget* Parent, bool Transitions
 
 TSVQSearchEdits TYFRM_SVQ_ClauselRules::MakeSearchEdits(QWidget* Parent, int Row, const char* Codes,
                                                         const char* Dict, const char* Wild, const char* Quant,
-                                                        const char* FZ, std::function<TYClass_SVQ_SearchDef*()> Def)
+                                                        const char* FZ,
+                                                        std::function<TYClass_SVQ_SearchDef*()> Def)
 {
     Q_UNUSED(Row);
     TSVQSearchEdits e;
@@ -691,8 +696,8 @@ void TYFRM_SVQ_ClauselRules::SetControlStatus()
     const bool enabled = ShowEnabled();
     if (FTransitions) {
         const bool rule = Rule() == qcpm_can || Rule() == qcpm_must;
-        for (QWidget* w : {static_cast<QWidget*>(CBAlTrans), static_cast<QWidget*>(CBAlSeq),
-                           static_cast<QWidget*>(LBUO)})
+        for (QWidget* w :
+             {static_cast<QWidget*>(CBAlTrans), static_cast<QWidget*>(CBAlSeq), static_cast<QWidget*>(LBUO)})
             w->setEnabled(enabled && rule);
     }
     const bool codes = enabled && CodesEnabled();
@@ -700,7 +705,10 @@ void TYFRM_SVQ_ClauselRules::SetControlStatus()
         w->setEnabled(codes);
 }
 
-TYFRM_SVQ_ClauselTransition::TYFRM_SVQ_ClauselTransition(QWidget* Parent) : TYFRM_SVQ_ClauselRules(Parent, true) {}
+TYFRM_SVQ_ClauselTransition::TYFRM_SVQ_ClauselTransition(QWidget* Parent)
+    : TYFRM_SVQ_ClauselRules(Parent, true)
+{
+}
 
 int TYFRM_SVQ_ClauselTransition::Rule() const
 {
@@ -709,7 +717,8 @@ int TYFRM_SVQ_ClauselTransition::Rule() const
 
 void TYFRM_SVQ_ClauselTransition::SetRule(int Value)
 {
-    QuarvoCast<TYClass_SVQ_ClauselTransition>(GetPropertyClassObject())->SetClauselTransition(TSVQ_CodePosMain(Value));
+    QuarvoCast<TYClass_SVQ_ClauselTransition>(GetPropertyClassObject())
+        ->SetClauselTransition(TSVQ_CodePosMain(Value));
 }
 
 bool TYFRM_SVQ_ClauselTransition::CodesEnabled() const
@@ -738,10 +747,14 @@ int TYFRM_SVQ_ClauselTransition::OnlyExclValue() const
 
 void TYFRM_SVQ_ClauselTransition::SetOnlyExclValue(int Value)
 {
-    QuarvoCast<TYClass_SVQ_ClauselTransition>(GetPropertyClassObject())->SetClauselMainOE(TSVQ_CodePosOnlyExcl(Value));
+    QuarvoCast<TYClass_SVQ_ClauselTransition>(GetPropertyClassObject())
+        ->SetClauselMainOE(TSVQ_CodePosOnlyExcl(Value));
 }
 
-TYFRM_SVQ_ClauselAttributes::TYFRM_SVQ_ClauselAttributes(QWidget* Parent) : TYFRM_SVQ_ClauselRules(Parent, false) {}
+TYFRM_SVQ_ClauselAttributes::TYFRM_SVQ_ClauselAttributes(QWidget* Parent)
+    : TYFRM_SVQ_ClauselRules(Parent, false)
+{
+}
 
 int TYFRM_SVQ_ClauselAttributes::Rule() const
 {
@@ -750,12 +763,14 @@ int TYFRM_SVQ_ClauselAttributes::Rule() const
 
 void TYFRM_SVQ_ClauselAttributes::SetRule(int Value)
 {
-    QuarvoCast<TYClass_SVQ_ClauselAttributes>(GetPropertyClassObject())->SetClauselAttributes(TSVQ_CodePosAttr(Value));
+    QuarvoCast<TYClass_SVQ_ClauselAttributes>(GetPropertyClassObject())
+        ->SetClauselAttributes(TSVQ_CodePosAttr(Value));
 }
 
 bool TYFRM_SVQ_ClauselAttributes::CodesEnabled() const
 {
-    const TSVQ_CodePosAttr rule = QuarvoCast<TYClass_SVQ_ClauselAttributes>(GetPropertyClassObject())->ClauselAttributes();
+    const TSVQ_CodePosAttr rule =
+        QuarvoCast<TYClass_SVQ_ClauselAttributes>(GetPropertyClassObject())->ClauselAttributes();
     return rule == qcpa_can || rule == qcpa_must;
 }
 
@@ -778,7 +793,8 @@ int TYFRM_SVQ_ClauselAttributes::OnlyExclValue() const
 
 void TYFRM_SVQ_ClauselAttributes::SetOnlyExclValue(int Value)
 {
-    QuarvoCast<TYClass_SVQ_ClauselAttributes>(GetPropertyClassObject())->SetClauselAttrOE(TSVQ_CodePosOnlyExcl(Value));
+    QuarvoCast<TYClass_SVQ_ClauselAttributes>(GetPropertyClassObject())
+        ->SetClauselAttrOE(TSVQ_CodePosOnlyExcl(Value));
 }
 
 // ---- Layer classification ------------------------------------------------------------------------
@@ -866,7 +882,8 @@ void TYFRM_SVQ_Layer::CheckClick()
     const auto* l = QuarvoCast<TYClass_SVQ_Layer>(GetPropertyClassObject());
     const TYClass_SVQ_LayerQuery* query = Query();
     if (!l || !query) return;
-    const TSVQConditionCheck check = CheckLayerCondition(*query, l->LayerDef(), LayerConditionTranslator(*query));
+    const TSVQConditionCheck check =
+        CheckLayerCondition(*query, l->LayerDef(), LayerConditionTranslator(*query));
     if (check.Error == 0)
         ShowMessageDlgRes(1642, 1635, mtInformation);
     else
@@ -879,7 +896,8 @@ bool TYFRM_SVQ_Layer::FrameIsValid(bool ShowErrorMessage)
     const auto* l = QuarvoCast<TYClass_SVQ_Layer>(GetPropertyClassObject());
     const TYClass_SVQ_LayerQuery* query = Query();
     if (!l || !query) return true;
-    const TSVQConditionCheck check = CheckLayerCondition(*query, l->LayerDef(), LayerConditionTranslator(*query));
+    const TSVQConditionCheck check =
+        CheckLayerCondition(*query, l->LayerDef(), LayerConditionTranslator(*query));
     if (check.Error != 0 && ShowErrorMessage)
         ShowMessageDlg(LayerConditionMessage(check), GetResString(1635), mtWarning);
     return check.Error == 0;
@@ -977,9 +995,9 @@ void TYFRM_SVQ_LayerSearch::SetControlStatus()
     for (QRadioButton* b : RBSu)
         b->setEnabled(subRules);
     const bool restricted = subRules && (s->LayerSub() == qsu_can || s->LayerSub() == qsu_must);
-    for (QWidget* w : {static_cast<QWidget*>(EDSu.Edit), static_cast<QWidget*>(LBSubType),
-                       static_cast<QWidget*>(RBST1), static_cast<QWidget*>(RBST2), static_cast<QWidget*>(EDST.Edit),
-                       static_cast<QWidget*>(PN5)})
+    for (QWidget* w :
+         {static_cast<QWidget*>(EDSu.Edit), static_cast<QWidget*>(LBSubType), static_cast<QWidget*>(RBST1),
+          static_cast<QWidget*>(RBST2), static_cast<QWidget*>(EDST.Edit), static_cast<QWidget*>(PN5)})
         w->setEnabled(restricted);
 }
 
@@ -1206,7 +1224,8 @@ TYFRM_SVQ_PaketGeneral::TYFRM_SVQ_PaketGeneral(QWidget* Parent) : TYFRM_SVQBase(
         QWidget* Value;
         const char* Unit;
         quint32 Text;
-    } rows[] = {{P_P3_CB1, P_P3_RE1, "m", 4479}, {P_P3_CB2, P_P3_RE2, "m", 4470}, {P_P3_CB3, P_P3_RE3, "", 4467}};
+    } rows[] = {
+        {P_P3_CB1, P_P3_RE1, "m", 4479}, {P_P3_CB2, P_P3_RE2, "m", 4470}, {P_P3_CB3, P_P3_RE3, "", 4467}};
     for (int r = 0; r < 3; ++r) {
         grid->addWidget(rows[r].Box, r, 0);
         grid->addWidget(rows[r].Value, r, 1);
@@ -1335,7 +1354,8 @@ TYFRM_SVQ_Folge::TYFRM_SVQ_Folge(QWidget* Parent) : TYFRM_SVQBase(Parent)
     ClLV = MakeItemList("ClLV", GetResString(4458));
     layout->addWidget(ClLV, 1);
     connect(F_P2_BTAdd, &QToolButton::clicked, this, [this] {
-        if (const QTreeWidgetItem* packet = ClLV->currentItem()) AddEntry(packet->data(1, Qt::DisplayRole).toInt());
+        if (const QTreeWidgetItem* packet = ClLV->currentItem())
+            AddEntry(packet->data(1, Qt::DisplayRole).toInt());
     });
     connect(F_P2_BTNull, &QToolButton::clicked, this, [this] { AddEntry(0); });
     connect(F_P2_BTDelete, &QToolButton::clicked, this, [this] { DeleteSelected(); });
@@ -1665,7 +1685,8 @@ void TYFRM_SVQ_Calculation::FillForBasis()
     switch (basis) {
     case qlc_paket:
         LB2->setText(GetResStringColon(4538));
-        SVQFillCombo(CB1, SVQOperations(query ? query->Execute()->Generalisations() : nullptr), c->GeneralID());
+        SVQFillCombo(CB1, SVQOperations(query ? query->Execute()->Generalisations() : nullptr),
+                     c->GeneralID());
         FillPackets();
         break;
     case qlc_geothermic:
@@ -1676,8 +1697,7 @@ void TYFRM_SVQ_Calculation::FillForBasis()
         LB2->setText(GetResStringColon(4547));
         SVQFillCombo(CB2, SVQLayers(query), c->BasisID());
         break;
-    default:
-        break;
+    default: break;
     }
 }
 
@@ -1706,7 +1726,8 @@ TYFRM_SVQ_Geothermic::TYFRM_SVQ_Geothermic(QWidget* Parent) : TYFRM_SVQBase(Pare
         const char* Name;
         quint32 Label;
         int Property;
-    } memos[] = {{&MOvWater, "MOvWater", 2151, 5}, {&MUnWater, "MUnWater", 2152, 6}, {&MukWater, "MukWater", 2377, 9}};
+    } memos[] = {
+        {&MOvWater, "MOvWater", 2151, 5}, {&MUnWater, "MUnWater", 2152, 6}, {&MukWater, "MukWater", 2377, 9}};
     for (const auto& m : memos) {
         layout->addWidget(SVQCaption(this, "", GetResStringColon(m.Label)));
         auto* memo = SVQNamed(new QPlainTextEdit(this), m.Name);
@@ -1739,8 +1760,9 @@ void TYFRM_SVQ_Geothermic::FillEdits()
     const TYClass_SVQ_LayerQuery* query = Query();
     const TYClass_SVQ_OperationsBase* list =
         !query ? nullptr
-        : g->GeothermicBasis() == qlc_layer ? static_cast<const TYClass_SVQ_OperationsBase*>(query->Execute()->Classifications())
-                                            : query->Execute()->Generalisations();
+        : g->GeothermicBasis() == qlc_layer
+            ? static_cast<const TYClass_SVQ_OperationsBase*>(query->Execute()->Classifications())
+            : query->Execute()->Generalisations();
     SVQFillCombo(CB1, SVQOperations(list), g->BasisID());
     MOvWater->setPlainText(g->ExpressionWithoutWater());
     MUnWater->setPlainText(g->ExpressionWithWater());
@@ -1752,14 +1774,22 @@ void TYFRM_SVQ_Geothermic::FillEdits()
 std::span<const TQuarvoFrameClass* const> LayerQueryFrameClasses()
 {
     static const TQuarvoFrameClass* const frames[] = {
-        &TYFRM_SVQ_Calculation::QFrameClass,       &TYFRM_SVQ_Clausel::QFrameClass,
-        &TYFRM_SVQ_ClauselAttributes::QFrameClass, &TYFRM_SVQ_ClauselTransition::QFrameClass,
-        &TYFRM_SVQ_ClauselTreePos::QFrameClass,    &TYFRM_SVQ_Folge::QFrameClass,
-        &TYFRM_SVQ_FolgeDepth::QFrameClass,        &TYFRM_SVQ_Geothermic::QFrameClass,
-        &TYFRM_SVQ_GroundWater::QFrameClass,       &TYFRM_SVQ_Layer::QFrameClass,
-        &TYFRM_SVQ_LayerSearch::QFrameClass,       &TYFRM_SVQ_Operation::QFrameClass,
-        &TYFRM_SVQ_Paket::QFrameClass,             &TYFRM_SVQ_PaketGeneral::QFrameClass,
-        &TYFRM_SVQ_PaketThickness::QFrameClass,    &TYFRM_SVQ_ResultParams::QFrameClass,
+        &TYFRM_SVQ_Calculation::QFrameClass,
+        &TYFRM_SVQ_Clausel::QFrameClass,
+        &TYFRM_SVQ_ClauselAttributes::QFrameClass,
+        &TYFRM_SVQ_ClauselTransition::QFrameClass,
+        &TYFRM_SVQ_ClauselTreePos::QFrameClass,
+        &TYFRM_SVQ_Folge::QFrameClass,
+        &TYFRM_SVQ_FolgeDepth::QFrameClass,
+        &TYFRM_SVQ_Geothermic::QFrameClass,
+        &TYFRM_SVQ_GroundWater::QFrameClass,
+        &TYFRM_SVQ_Layer::QFrameClass,
+        &TYFRM_SVQ_LayerSearch::QFrameClass,
+        &TYFRM_SVQ_Operation::QFrameClass,
+        &TYFRM_SVQ_Paket::QFrameClass,
+        &TYFRM_SVQ_PaketGeneral::QFrameClass,
+        &TYFRM_SVQ_PaketThickness::QFrameClass,
+        &TYFRM_SVQ_ResultParams::QFrameClass,
         &TYFRM_SVQ_Stockwerk::QFrameClass,
     };
     return frames;

@@ -60,8 +60,9 @@ TEST_F(LayerQueryFrames, EachValidityMessageIsReachedThroughItsFrame)
     geo->SetExpressionWithoutWater(QStringLiteral("$Lf$ * 0.1"));
     geo->SetExpressionWithWater(QStringLiteral("$Lf$ * 0.2"));
     geo->SetExpressionUnknownWater(QStringLiteral("$Lf$ * 0.15"));
-    for (auto* e : {static_cast<TY_Quarvo*>(clause), static_cast<TY_Quarvo*>(packet), static_cast<TY_Quarvo*>(folge),
-                    static_cast<TY_Quarvo*>(calc), static_cast<TY_Quarvo*>(geo)})
+    for (auto* e :
+         {static_cast<TY_Quarvo*>(clause), static_cast<TY_Quarvo*>(packet), static_cast<TY_Quarvo*>(folge),
+          static_cast<TY_Quarvo*>(calc), static_cast<TY_Quarvo*>(geo)})
         EXPECT_EQ(Message(e), 0) << e->ClassName().toStdString();
 
     TYFRM_SVQ_Clausel clauseFrame;
@@ -88,8 +89,8 @@ TEST_F(LayerQueryFrames, EachValidityMessageIsReachedThroughItsFrame)
          [&] { clause->SetClauselField(QStringLiteral("PETRO")); }},
         {4449, &clauseFrame, clause, [&] { clauseFrame.EDCodes->setPlainText(QStringLiteral("P:mS")); },
          [&] { clauseFrame.EDCodes->setPlainText(QStringLiteral("mS")); }},
-        {4118, &transitionFrame, clause->ClauselTransition(), [&] { transitionFrame.RB[3]->setChecked(true); },
-         [&] { transitionFrame.RB[0]->setChecked(true); }},
+        {4118, &transitionFrame, clause->ClauselTransition(),
+         [&] { transitionFrame.RB[3]->setChecked(true); }, [&] { transitionFrame.RB[0]->setChecked(true); }},
         {4447, &transitionFrame, clause->ClauselTransition(),
          [&] {
              transitionFrame.RB[2]->setChecked(true);
@@ -142,7 +143,8 @@ TEST_F(LayerQueryFrames, EachValidityMessageIsReachedThroughItsFrame)
         {4564, &calcFrame, calc, [&] { calc->SetBasisID(0); }, [&] { calc->SetBasisID(1); }},
         {4541, &calcFrame, calc, [&] { calcFrame.EDExp->setText(QString()); },
          [&] { calcFrame.EDExp->setText(QStringLiteral("$%MAECHT@SUM$")); }},
-        {4565, &calcFrame, calc, [&] { calcFrame.RB[1]->setChecked(true); }, [&] { calcFrame.RB[0]->setChecked(true); }},
+        {4565, &calcFrame, calc, [&] { calcFrame.RB[1]->setChecked(true); },
+         [&] { calcFrame.RB[0]->setChecked(true); }},
         {4540, &calcFrame, calc,
          [&] {
              calcFrame.RB[1]->setChecked(true);
@@ -152,10 +154,10 @@ TEST_F(LayerQueryFrames, EachValidityMessageIsReachedThroughItsFrame)
              calcFrame.RB[0]->setChecked(true);
              calc->SetBasisID(1);
          }},
-        {8383, &calcFrame, calc, [&] { calcFrame.RB[3]->setChecked(true); }, [&] { calcFrame.RB[0]->setChecked(true); }},
+        {8383, &calcFrame, calc, [&] { calcFrame.RB[3]->setChecked(true); },
+         [&] { calcFrame.RB[0]->setChecked(true); }},
         {2257, &geoFrame, geo, [&] { geo->SetBasisID(0); }, [&] { geo->SetBasisID(1); }},
-        {2260, &geoFrame, geo,
-         [&] { geoFrame.MukWater->setPlainText(QStringLiteral("  ")); },
+        {2260, &geoFrame, geo, [&] { geoFrame.MukWater->setPlainText(QStringLiteral("  ")); },
          [&] { geoFrame.MukWater->setPlainText(QStringLiteral("$Lf$ * 0.15")); }},
     };
     for (const auto& c : cases) {
@@ -233,7 +235,8 @@ TEST_F(LayerQueryFrames, AnIDListKeepsItsLastValidFormAndShowsTheImage)
     };
     for (const auto& c : cases) {
         frame.EDLList.Edit->setText(QString::fromLatin1(c.Text));
-        EXPECT_EQ(packet->LayerList()->GetSeparatedIDs(QLatin1Char(',')), QString::fromLatin1(c.Stored)) << c.Text;
+        EXPECT_EQ(packet->LayerList()->GetSeparatedIDs(QLatin1Char(',')), QString::fromLatin1(c.Stored))
+            << c.Text;
         EXPECT_EQ(frame.EDLList.Invalid->isVisible(), c.Invalid) << c.Text;
     }
 }
