@@ -270,6 +270,9 @@ QTreeWidget* TYFRM_SVQBase::MakeItemList(const char* Name, const QString& NameCa
     list->setColumnCount(2);
     list->setHeaderLabels({NameCaption, QStringLiteral("ID")});
     list->setColumnWidth(1, 45);
+    // The name takes the width the ID leaves.
+    list->header()->setStretchLastSection(false);
+    list->header()->setSectionResizeMode(0, QHeaderView::Stretch);
     list->setSortingEnabled(true);
     list->sortByColumn(0, Qt::AscendingOrder);
     list->setEditTriggers(QAbstractItemView::NoEditTriggers);

@@ -3,6 +3,7 @@
 #include "core/TY_ValidInfo.h"
 #include "model/queries/layer/TYClass_SVQ_Definitions.h"
 #include "model/queries/layer/TYClass_SVQ_Execute.h"
+#include "ui/framework/frames/QuarvoFrameClasses.h"
 #include "ui/queries/LayerQueryEditorTestSupport.h"
 
 #include <QCheckBox>
@@ -361,6 +362,22 @@ TEST_F(LayerQueryFrames, TheClauseFrameOffersTheDictionaryOnlyForDictionaryField
     EXPECT_FALSE(frame.EDQuant->isVisibleTo(&frame));
     EXPECT_TRUE(frame.PN2->text().endsWith(GetResString(9113)));
     EXPECT_EQ(clause->ClauselDef()->SingleQuant(), QStringLiteral("1,2"));
+}
+
+TEST_F(LayerQueryFrames, EveryLayerQueryClassOfTheFrameTableGetsItsFrame)
+{
+    AddQuarvoFrameList(LayerQueryFrameClasses());
+    TQuarvoFrameClasses registry;
+    registry.LinkAvailable(QuarvoKnownFrameClasses(), &FindFrameKeyClass, false);
+    QStringList missing;
+    for (const TQuarvoFrameTableRow& row : QuarvoFrameTable())
+        if (QByteArray(row.FrameName).startsWith("TYFRM_SVQ_")) {
+            const TY_ClassInfo* key = FindFrameKeyClass(QString::fromLatin1(row.KeyName));
+            const TQuarvoFrameClass* frame = key ? registry.FindClassType(key) : nullptr;
+            if (!frame || qstrcmp(frame->Name, row.FrameName) != 0)
+                missing << QString::fromLatin1(row.KeyName);
+        }
+    EXPECT_TRUE(missing.isEmpty()) << missing.join(QLatin1Char(' ')).toStdString();
 }
 
 }  // namespace

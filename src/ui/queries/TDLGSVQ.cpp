@@ -180,7 +180,8 @@ void TDLGSVQ::FillClassifications()
         COB_YLQ2->addItems(entries);
         COB_YLQ2->setCurrentIndex(-1);
         for (int i = 0; i < COB_YLQ2->count(); ++i)
-            if (SVQEntryNumber(COB_YLQ2->itemText(i)) == RememberedClassification()) COB_YLQ2->setCurrentIndex(i);
+            if (SVQEntryNumber(COB_YLQ2->itemText(i)) == RememberedClassification())
+                COB_YLQ2->setCurrentIndex(i);
     }
     FFilling = false;
 }
@@ -196,7 +197,8 @@ void TDLGSVQ::QueryChosen()
 void TDLGSVQ::ClassificationChosen()
 {
     // The number in brackets; an entry without one is -1 as a 16-bit value.
-    RememberedClassification() = qint16(COB_YLQ2->currentIndex() >= 0 ? SVQEntryNumber(COB_YLQ2->currentText()) : -1);
+    RememberedClassification() =
+        qint16(COB_YLQ2->currentIndex() >= 0 ? SVQEntryNumber(COB_YLQ2->currentText()) : -1);
     ShowLayer();
 }
 

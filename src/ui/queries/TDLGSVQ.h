@@ -21,8 +21,8 @@ class TYClass_QuarvoEditObject;
 
 // Draws the fill sign of the sign table into the world rectangle (0, 0) to
 // (200, 300) of World.
-using TSVQPreviewPainter =
-    std::function<void(TQuarvoDC& DC, const TWO_System& World, const TLayerSign& Sign, const QString& SignTable)>;
+using TSVQPreviewPainter = std::function<void(TQuarvoDC& DC, const TWO_System& World, const TLayerSign& Sign,
+                                              const QString& SignTable)>;
 
 class TDLGSVQ : public TQuarvoDlgForm {
     Q_OBJECT

@@ -43,7 +43,8 @@ protected:
     // A painter that records where it was asked to draw.
     void Record(TDLGSVQ& Dialog)
     {
-        Dialog.PaintSign = [this](TQuarvoDC&, const TWO_System& World, const TLayerSign&, const QString& Table) {
+        Dialog.PaintSign = [this](TQuarvoDC&, const TWO_System& World, const TLayerSign&,
+                                  const QString& Table) {
             ++Paints;
             SignTable = Table;
             Device = QRect(QPoint(World.ConWX(0), World.ConWY(0)), QPoint(World.ConWX(200), World.ConWY(300)))

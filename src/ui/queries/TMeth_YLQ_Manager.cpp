@@ -81,6 +81,8 @@ TMeth_YLQ_Manager::TMeth_YLQ_Manager(QWidget* Parent) : TQuarvoMethodForm(Parent
         legend->addWidget(image, i / 2, (i % 2) * 2);
         legend->addWidget(text, i / 2, (i % 2) * 2 + 1);
     }
+    legend->setColumnStretch(1, 1);
+    legend->setColumnStretch(3, 1);
     layout->addLayout(legend);
     auto* buttons = new QHBoxLayout;
     BTDelete = new QPushButton(GetResString(1086), this);

@@ -3,6 +3,7 @@
 #include "core/testsupport/RecordingViewHandlers.h"
 #include "model/queries/layer/LayerQueryTestSupport.h"
 #include "model/queries/layer/TSVQ_LayerQueries.h"
+#include "ui/framework/controls/testsupport/WidgetTestSupport.h"
 #include "ui/queries/LayerQueryEditorLogic.h"
 #include "ui/queries/QueryEditorsTestSupport.h"
 
@@ -229,6 +230,26 @@ protected:
 TEST_F(QueryEditorSystemsLayerQueryManager, DeleteRemovesExactlyTheRunItsDefinitionAndItsNode)
 {
     CheckDelete();
+}
+
+// The picture for a person to look at (under Xvfb only): four runs, one in
+// each state, and a broken line.
+class LayerQueryScreenshotsManager : public LayerQueryManager {
+protected:
+    void SetUp() override
+    {
+        if (WidgetTest::ScreenshotFolder().isEmpty()) GTEST_SKIP() << "screenshots are taken under Xvfb";
+        LayerQueryManager::SetUp();
+    }
+};
+
+TEST_F(LayerQueryScreenshotsManager, FourRunsInTheirStates)
+{
+    Open();
+    ASSERT_TRUE(Manager.SelectLine(QStringLiteral("12")));
+    Manager.show();
+    QCoreApplication::processEvents();
+    WidgetTest::SaveScreenshot(&Manager, QStringLiteral("layer-query-manager"));
 }
 
 }  // namespace
