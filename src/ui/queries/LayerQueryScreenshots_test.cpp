@@ -3,6 +3,8 @@
 // elsewhere): a query with a classification selected and its frame, and the
 // preview of a layer.
 #include "data/tables/table/TY_Table.h"
+#include "graphics/basic/TQuarvoPainterDC.h"
+#include "graphics/basic/TWO_System.h"
 #include "model/objects/TY_QuarvoObject.h"
 #include "model/queries/layer/TYClass_SVQ_Definitions.h"
 #include "ui/framework/controls/testsupport/WidgetTestSupport.h"
@@ -13,8 +15,6 @@
 #include "ui/queries/LayerQueryEditorTestSupport.h"
 #include "ui/queries/TDLGSVQ.h"
 #include "ui/queries/TLayerQueryCommands.h"
-#include "graphics/basic/TQuarvoPainterDC.h"
-#include "graphics/basic/TWO_System.h"
 
 #include <QPainter>
 
@@ -67,8 +67,9 @@ TEST_F(LayerQueryScreenshots, PreviewOfALayer)
     // No sign library in the test installation: a hatch in its place.
     dialog.PaintSign = [](TQuarvoDC& DC, const TWO_System& World, const TLayerSign&, const QString&) {
         QPainter* p = static_cast<TQuarvoPainterDC&>(DC).Painter();
-        const QRect r = QRect(QPoint(World.ConWX(0), World.ConWY(0)), QPoint(World.ConWX(200), World.ConWY(300)))
-                            .normalized();
+        const QRect r =
+            QRect(QPoint(World.ConWX(0), World.ConWY(0)), QPoint(World.ConWX(200), World.ConWY(300)))
+                .normalized();
         p->fillRect(r, QBrush(QColor(200, 160, 60), Qt::BDiagPattern));
         p->setPen(Qt::black);
         p->drawRect(r);

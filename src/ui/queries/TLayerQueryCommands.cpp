@@ -3,7 +3,11 @@
 #include "core/EQuarvoError.h"
 #include "core/TY_QuarvoDialogs.h"
 #include "core/TY_Resources.h"
+#include "foundation/helpers/Quarvo_MainMessages.h"
+#include "foundation/resources/Quarvo_ResStrings.h"
 #include "graphics/basic/IQuarvoSignRegistry.h"
+#include "graphics/basic/TSGN_SgnReg.h"
+#include "model/dictionaries/TYClass_TranslationTypes.h"
 #include "model/objecttypes/Quarvo_ObjectTypesGlobals.h"
 #include "model/objecttypes/TYClass_ObjectType.h"
 #include "model/objecttypes/TYClass_ObjectTypeDefinitions.h"
@@ -12,6 +16,7 @@
 #include "ui/framework/filedialogs/QuarvoFileDialogs.h"
 #include "ui/framework/frames/QuarvoClassEditPanel.h"
 #include "ui/framework/frames/Y3FrameHandler.h"
+#include "ui/main/Quarvo_MainCodes.h"
 #include "ui/main/TQuarvoMethodHandler.h"
 #include "ui/main/TQuarvoMethods.h"
 #include "ui/main/TYOMSY_System.h"
@@ -21,6 +26,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QListWidget>
@@ -28,6 +34,7 @@
 #include <QStatusBar>
 #include <QStyle>
 #include <QToolButton>
+#include <QTreeWidget>
 #include <QVBoxLayout>
 
 namespace {
@@ -459,6 +466,138 @@ void TYLQDeleteDlg::ExecuteModalOK(bool& TreeFocus)
         list->Refresh(true, false);
 }
 
+// ---- New ---------------------------------------------------------------------------------------
+
+TYLQNewDlg::TYLQNewDlg(QWidget* Parent) : TQuarvoMethodForm(Parent)
+{
+    MIdent = CWT_YLQNew;
+    MShowType = CWS_Modal;
+    setWindowTitle(GetResString(4423));
+    resize(614, 247);
+    Clock = [] { return QDateTime::currentDateTime(); };
+    auto* layout = new QVBoxLayout(this);
+    auto* help = new QLabel(GetResString(4425), this);
+    help->setObjectName(QStringLiteral("LBHelp"));
+    help->setWordWrap(true);
+    layout->addWidget(help);
+    auto* lists = new QGridLayout;
+    auto* types = new QLabel(GetResString(2329), this);
+    types->setObjectName(QStringLiteral("LBArten"));
+    auto* signs = new QLabel(GetResStringColon(2556), this);
+    signs->setObjectName(QStringLiteral("LBSigns"));
+    lists->addWidget(types, 0, 0);
+    lists->addWidget(signs, 0, 1);
+    DescView = new QTreeWidget(this);
+    DescView->setObjectName(QStringLiteral("DescView"));
+    DescView->setRootIsDecorated(false);
+    DescView->setColumnCount(2);
+    DescView->setHeaderHidden(true);
+    DescView->setColumnWidth(0, 320);
+    DescView->setColumnWidth(1, 85);
+    DescView->setSortingEnabled(true);
+    DescView->sortByColumn(0, Qt::AscendingOrder);
+    LBSign = new QListWidget(this);
+    LBSign->setObjectName(QStringLiteral("LBSign"));
+    lists->addWidget(DescView, 1, 0);
+    lists->addWidget(LBSign, 1, 1);
+    lists->setColumnStretch(0, 3);
+    lists->setColumnStretch(1, 1);
+    layout->addLayout(lists, 1);
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch(1);
+    ButtonOK = new QPushButton(GetResString(1651), this);
+    ButtonOK->setObjectName(QStringLiteral("ButtonOK"));
+    ButtonCancel = new QPushButton(GetResString(1652), this);
+    ButtonCancel->setObjectName(QStringLiteral("ButtonCancel"));
+    buttons->addWidget(ButtonOK);
+    buttons->addWidget(ButtonCancel);
+    layout->addLayout(buttons);
+    connect(DescView, &QTreeWidget::currentItemChanged, this, [this] { TypeChosen(); });
+    connect(LBSign, &QListWidget::currentRowChanged, this, [this] { SetControlStatus(); });
+    // The dialog closes with OK also when no file was chosen.
+    connect(ButtonOK, &QPushButton::clicked, this, [this] {
+        CreateQueryFile();
+        accept();
+    });
+    connect(ButtonCancel, &QPushButton::clicked, this, &QDialog::reject);
+    SetControlStatus();
+}
+
+bool TYLQNewDlg::PrepareNode()
+{
+    CreatedFile.clear();
+    DescView->clear();
+    LBSign->clear();
+    if (!dynamic_cast<TYOMSY_LayerQueries*>(YOMClass())) return false;
+    if (const TYClass_ObjectTypeDefinitions* defs = QuarvoObjectTypeDefinitions())
+        for (int i = 0; i < defs->ObjectTypes()->Count(); ++i)
+            if (const TYClass_ObjectType* type = defs->ObjectTypes()->ObjectType(i);
+                type && defs->GetLayerQueryTableStructure(type->Descriptor())) {
+                auto* item = new QTreeWidgetItem(DescView);
+                item->setText(0, defs->ObjectTypeDisplayNameUILocalized(*type));
+                item->setText(1, type->Descriptor());
+            }
+    if (const TSGN_SgnReg* signs = QuarvoSgnReg()) LBSign->addItems(signs->SGN_List());
+    SetControlStatus();
+    return true;
+}
+
+void TYLQNewDlg::TypeChosen()
+{
+    const QTreeWidgetItem* item = DescView->currentItem();
+    const TYClass_ObjectTypeDefinitions* defs = QuarvoObjectTypeDefinitions();
+    if (item && defs) {
+        const QString table =
+            QuarvoTranslationTypeCatalogue().GetSignTable(defs->FindObjectTypeTranslationID(item->text(1)));
+        LBSign->setCurrentRow(-1);
+        for (int i = 0; !table.isEmpty() && i < LBSign->count(); ++i)
+            if (LBSign->item(i)->text().compare(table, Qt::CaseInsensitive) == 0) LBSign->setCurrentRow(i);
+    }
+    SetControlStatus();
+}
+
+void TYLQNewDlg::SetControlStatus()
+{
+    ButtonOK->setEnabled(DescView->currentItem() && LBSign->currentItem());
+}
+
+bool TYLQNewDlg::CreateQueryFile()
+{
+    CreatedFile.clear();
+    const QTreeWidgetItem* type = DescView->currentItem();
+    const QListWidgetItem* sign = LBSign->currentItem();
+    if (!type || !sign) return false;
+    QString file = SelectFile ? SelectFile() : QString();
+    if (!SelectFile) {
+        QString chosen;
+        if (ExecuteSaveDialogFilter(GetResString(4424), chosen, QString(), false)) file = chosen;
+    }
+    if (file.isEmpty()) return false;
+    QuarvoPtr<TYClass_SVQ_LayerQuery> query = TY_Quarvo::CreateRoot<TYClass_SVQ_LayerQuery>();
+    query->SetObjectTypeDesc(type->text(1));
+    query->SetSignDesc(sign->text());
+    query->SetModifyTimeStamp(LayerQueryStampFromDateTime(Clock()));
+    query->SaveQuarvoClassToFile(file);
+    // A file outside every search folder is found all the same.
+    if (TSVQ_LayerQueries* cache = QuarvoLayerQueries()) cache->AddSearchPath(QFileInfo(file).absolutePath());
+    CreatedFile = file;
+    return true;
+}
+
+void TYLQNewDlg::ExecuteModalOK(bool& TreeFocus)
+{
+    TreeFocus = true;
+    auto* node = dynamic_cast<TYOMSY_LayerQueries*>(YOMClass());
+    if (!node) return;
+    node->Refresh(true, false);
+    if (CreatedFile.isEmpty()) return;
+    if (TYOM_Elementar* created = node->GetSVQueryByFileName(CreatedFile)) {
+        created->TreeViewUI_SelectNode();
+        PostQuarvoMainMessage(QuarvoCodeStartMethod, CWT_YLQEdit);
+        TreeFocus = false;
+    }
+}
+
 // ---- Registration --------------------------------------------------------------------------------
 
 void RegisterLayerQueryCommands()
@@ -472,6 +611,9 @@ void RegisterLayerQueryCommands()
     RegisterQuarvoMethodForm(CWT_YLQManager, [](QWidget* Parent) -> std::unique_ptr<TQuarvoMethodForm> {
         return std::make_unique<TMeth_YLQ_Manager>(Parent);
     });
+    RegisterQuarvoMethodForm(CWT_YLQNew, [](QWidget* Parent) -> std::unique_ptr<TQuarvoMethodForm> {
+        return std::make_unique<TYLQNewDlg>(Parent);
+    });
     RegisterQuarvoMethodForm(CWT_YLQDelete, [](QWidget* Parent) -> std::unique_ptr<TQuarvoMethodForm> {
         return std::make_unique<TYLQDeleteDlg>(Parent);
     });
@@ -479,6 +621,6 @@ void RegisterLayerQueryCommands()
 
 void UnregisterLayerQueryCommands()
 {
-    for (TMethodIdent ident : {CWT_YLQEdit, CWT_YLQManager, CWT_YLQPath, CWT_YLQDelete})
+    for (TMethodIdent ident : {CWT_YLQEdit, CWT_YLQManager, CWT_YLQPath, CWT_YLQNew, CWT_YLQDelete})
         RegisterQuarvoMethodForm(ident, nullptr);
 }

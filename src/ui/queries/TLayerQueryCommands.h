@@ -16,6 +16,7 @@ class QListWidget;
 class QPushButton;
 class QStatusBar;
 class QToolButton;
+class QTreeWidget;
 class TQuarvoClassEditPanel;
 class TYClass_SVQ_LayerQuery;
 
@@ -126,6 +127,36 @@ public:
 
 private:
     QString FFileName;
+};
+
+// Ident 99, modal: a new layer-query file for an object type with a
+// layer-query table and a sign table.
+class TYLQNewDlg : public TQuarvoMethodForm {
+    Q_OBJECT
+public:
+    explicit TYLQNewDlg(QWidget* Parent = nullptr);
+    bool PrepareNode() override;
+    void ExecuteModalOK(bool& TreeFocus) override;
+    // OK is enabled exactly when a type and a sign table are chosen.
+    void SetControlStatus() override;
+    // The OK button's work: the file chosen, the query written there and its
+    // folder added to the search folders; false when no file was chosen.
+    bool CreateQueryFile();
+
+    // The file choice (a save-file dialog when unassigned); empty on cancel.
+    std::function<QString()> SelectFile;
+    // The time stamp of the new query; the system clock unless set.
+    std::function<QDateTime()> Clock;
+
+    QTreeWidget* DescView = nullptr;
+    QListWidget* LBSign = nullptr;
+    QPushButton* ButtonOK = nullptr;
+    QPushButton* ButtonCancel = nullptr;
+    // The file written by the last OK.
+    QString CreatedFile;
+
+private:
+    void TypeChosen();
 };
 
 void RegisterLayerQueryCommands();

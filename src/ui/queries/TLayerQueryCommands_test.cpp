@@ -234,3 +234,38 @@ TEST_F(LayerQueryFileCommands, TheSystemFolderStaysFirstAndIsNeverStored)
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(LayerQueryFileCommands, ANewQueryOutsideTheSearchFoldersIsFoundAndOpened)
+{
+    QTemporaryDir elsewhere;
+    TYLQNewDlg dialog;
+    dialog.SetYOMClass(Queries);
+    ASSERT_TRUE(dialog.PrepareNode());
+    ASSERT_EQ(dialog.DescView->topLevelItemCount(), 1) << "the one type with a layer-query table";
+    EXPECT_EQ(dialog.DescView->topLevelItem(0)->text(1), QStringLiteral("BOHRUNG"));
+    EXPECT_FALSE(dialog.ButtonOK->isEnabled());
+    dialog.DescView->setCurrentItem(dialog.DescView->topLevelItem(0));
+    EXPECT_FALSE(dialog.ButtonOK->isEnabled()) << "no sign table yet";
+    dialog.LBSign->addItem(QStringLiteral("GEOSIGN"));
+    dialog.LBSign->setCurrentRow(0);
+    EXPECT_TRUE(dialog.ButtonOK->isEnabled());
+
+    dialog.SelectFile = [] { return QString(); };
+    EXPECT_FALSE(dialog.CreateQueryFile()) << "the file dialog cancelled";
+    const QString file = QDir(elsewhere.path()).filePath(QStringLiteral("Clay.YLQ"));
+    dialog.SelectFile = [&] { return file; };
+    dialog.Clock = [] { return QDateTime(QDate(2026, 5, 6), QTime(8, 9)); };
+    ASSERT_TRUE(dialog.CreateQueryFile());
+    auto stored = Read(file);
+    EXPECT_EQ(stored->ObjectTypeDesc(), QStringLiteral("BOHRUNG"));
+    EXPECT_EQ(stored->SignDesc(), QStringLiteral("GEOSIGN"));
+    EXPECT_EQ(LayerQueryStampToDateTime(stored->ModifyTimeStamp()),
+              QDateTime(QDate(2026, 5, 6), QTime(8, 9)));
+    EXPECT_TRUE(QuarvoLayerQueries()->SearchFolders.endsWith(QDir::cleanPath(elsewhere.path())));
+    QuarvoLayerQueries()->GetFileNames();
+    EXPECT_TRUE(QuarvoLayerQueries()->FileNames.contains(file));
+}
+
+}  // namespace
