@@ -146,14 +146,15 @@ TEST_F(LayerQueryEditorRun, AQueryMadeInTheEditorClassifiesAsTheSameQueryOfTheMo
     saved->DictionaryLookup = &Lookup;
     auto run = [&](TYClass_SVQ_LayerQuery& Query, qint64& Run) {
         Method = TY_Quarvo::CreateRoot<TYClass_QueryMethod_LayerQuery>();
-        return Method->Execute(*db, *objects, Run, 0, QStringLiteral("Result"), nullptr, 1, glqo_class, Query, file,
-                               &Definitions, QStringLiteral("ABC123"));
+        return Method->Execute(*db, *objects, Run, 0, QStringLiteral("Result"), nullptr, 1, glqo_class, Query,
+                               file, &Definitions, QStringLiteral("ABC123"));
     };
     EXPECT_EQ(run(*model, fromModel), 0);
     EXPECT_EQ(run(*saved, fromEditor), 0);
     const QStringList expected = Layers(fromModel);
     EXPECT_EQ(expected.size(), 15);
-    EXPECT_TRUE(std::any_of(expected.begin(), expected.end(), [](const QString& Row) { return Row.endsWith(QLatin1String("|1")); }));
+    EXPECT_TRUE(std::any_of(expected.begin(), expected.end(),
+                            [](const QString& Row) { return Row.endsWith(QLatin1String("|1")); }));
     EXPECT_EQ(Layers(fromEditor), expected);
 }
 
