@@ -89,6 +89,7 @@
 #include "ui/documents/TADCMan.h"
 #include "ui/editors/DLG_MaskEdit.h"
 #include "ui/editors/object/Quarvo_ObjectEditor.h"
+#include "ui/editors/object/TBAS_EDITOR_ObjectCommands.h"
 #include "ui/framework/frames/QuarvoFrameClasses.h"
 #include "ui/framework/grid/TYClass_QuarvoCxUserView.h"
 #include "ui/graphics/Quarvo_GraphicEditor.h"
@@ -109,6 +110,7 @@
 #include "ui/publications/Quarvo_PublicationsUI.h"
 #include "ui/queries/Quarvo_QueryEditors.h"
 #include "ui/queries/SelectorParams.h"
+#include "ui/queries/TDLGSVQ.h"
 
 #include <QFileInfo>
 #include <QtDebug>
@@ -492,6 +494,8 @@ void RegisterQuarvoProgramClasses()
     // The object-query builder, the query commands and the parameter and
     // sequence dialogs the query runs ask for.
     RegisterQuarvoQueryEditors();
+    // The object data editor's layer-query button opens the preview.
+    SetBasLayerQueryPreview(ShowLayerQueryPreview);
     // The graphic frames ask the query editors' typed input for a selector's parameter.
     SetEditSelectorParam([](TYClass_Selector& Selector, const QString& Caption, QPoint At) {
         return EditSelectorParam(Selector, Caption, At);

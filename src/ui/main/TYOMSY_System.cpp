@@ -614,8 +614,7 @@ bool TYOMSY_LayerQuery::AllowEdit() const
     if (QuarvoSystemEditMode()) return true;
     const TSVQ_LayerQueries* list = QuarvoLayerQueries();
     if (!list) return true;
-    const QString folder = QDir::cleanPath(QFileInfo(PhysFileName).absolutePath());
-    return folder.compare(QDir::cleanPath(list->GetSystemFolder()), Qt::CaseInsensitive) != 0;
+    return LayerQueryFileEditable(PhysFileName, list->GetSystemFolder(), false);
 }
 
 void TYOMSY_LayerQuery::GetMethodList()

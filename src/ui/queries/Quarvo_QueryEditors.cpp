@@ -3,10 +3,12 @@
 #include "ui/framework/frames/QuarvoFrameClasses.h"
 #include "ui/main/TQuarvoMethodHandler.h"
 #include "ui/main/TQuarvoUIHandler.h"
+#include "ui/queries/FRM_SVQElements.h"
 #include "ui/queries/FRM_YQElements.h"
 #include "ui/queries/FRM_YQQuery.h"
 #include "ui/queries/TDlgGetQueryPars.h"
 #include "ui/queries/TDlg_Query_Sequence.h"
+#include "ui/queries/TLayerQueryCommands.h"
 #include "ui/queries/TMethBuildObjectQuery.h"
 #include "ui/queries/TMethClassAndCalc.h"
 #include "ui/queries/TQueryCommands.h"
@@ -16,6 +18,7 @@ void RegisterQuarvoQueryEditors()
 {
     AddQuarvoFrameList(QueryEditorFrameClasses());
     AddQuarvoFrameList(QueryLevelFrameClasses());
+    AddQuarvoFrameList(LayerQueryFrameClasses());
     TQuarvoUIHandler& handler = QuarvoUIHandler();
     handler.InputQueryParamsDialog = [](TY_Quarvo* Database, TY_Quarvo* Query) {
         return ShowQueryParamsDialog(Database, Query);
@@ -46,6 +49,7 @@ void RegisterQuarvoQueryEditors()
         return std::make_unique<TMethClassAndCalc>(Parent);
     });
     RegisterSystemQueryCommands();
+    RegisterLayerQueryCommands();
 }
 
 void UnregisterQuarvoQueryEditors()
@@ -57,4 +61,5 @@ void UnregisterQuarvoQueryEditors()
                                CWT_DuplQGProjekt, CWT_NewQParams, CWT_CalcSyn})
         RegisterQuarvoMethodForm(ident, nullptr);
     UnregisterSystemQueryCommands();
+    UnregisterLayerQueryCommands();
 }

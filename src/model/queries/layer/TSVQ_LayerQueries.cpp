@@ -233,3 +233,20 @@ void TSVQ_LayerQueries::AddSearchPath(const QString& Folder)
     folders << Folder;
     SetSearchPath(folders);
 }
+
+namespace {
+
+QString SVQCanonicalFolder(const QString& Folder)
+{
+    const QString canonical = QFileInfo(Folder).canonicalFilePath();
+    return canonical.isEmpty() ? QDir::cleanPath(QFileInfo(Folder).absoluteFilePath()) : canonical;
+}
+
+}  // namespace
+
+bool LayerQueryFileEditable(const QString& FileName, const QString& SystemFolder, bool SystemEdit)
+{
+    if (SystemEdit) return true;
+    if (SystemFolder.isEmpty()) return true;
+    return SVQCanonicalFolder(QFileInfo(FileName).absolutePath()) != SVQCanonicalFolder(SystemFolder);
+}

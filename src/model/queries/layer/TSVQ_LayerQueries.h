@@ -92,6 +92,12 @@ void FreeQuarvoLayerQueries();
 // Null while there is none.
 TSVQ_LayerQueries* QuarvoLayerQueries();
 
+// Whether a layer-query file may be changed: always in system edit mode,
+// else only when its folder is not the system folder. The folders compare
+// as canonical paths and case-sensitively: "QueryDef" beside "QUERYDEF" is
+// another folder here, and a link to the system folder is the system folder.
+bool LayerQueryFileEditable(const QString& FileName, const QString& SystemFolder, bool SystemEdit);
+
 // The registry key and section of the search folders.
 inline constexpr QStringView LayerQuerySearchPathKey = u"ChildWindows\\YLQEDIT";
 inline constexpr QStringView LayerQuerySearchPathSection = u"SearchPath";

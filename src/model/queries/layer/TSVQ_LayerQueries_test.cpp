@@ -158,3 +158,27 @@ TEST_F(LayerQueryCache, SyntaxClassesOfCreatableTypes)
 }
 
 }  // namespace
+
+TEST(LayerQueryFileEditable, TheSystemFolderIsFoundByItsCanonicalPathAndCase)
+{
+    QTemporaryDir dir;
+    const QString system = dir.filePath(QStringLiteral("QUERYDEF"));
+    const QString otherCase = dir.filePath(QStringLiteral("QueryDef"));
+    const QString link = dir.filePath(QStringLiteral("link"));
+    ASSERT_TRUE(QDir().mkpath(system));
+    ASSERT_TRUE(QDir().mkpath(otherCase));
+    ASSERT_TRUE(QFile::link(system, link));
+    const struct {
+        QString File;
+        bool SystemEdit;
+        bool Editable;
+    } cases[] = {
+        {QDir(system).filePath(QStringLiteral("a.YLQ")), false, false},
+        {QDir(link).filePath(QStringLiteral("a.YLQ")), false, false},
+        {QDir(otherCase).filePath(QStringLiteral("a.YLQ")), false, true},
+        {dir.filePath(QStringLiteral("a.YLQ")), false, true},
+        {QDir(system).filePath(QStringLiteral("a.YLQ")), true, true},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(LayerQueryFileEditable(c.File, system, c.SystemEdit), c.Editable) << c.File.toStdString();
+}

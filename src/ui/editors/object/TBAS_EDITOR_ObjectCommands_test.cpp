@@ -11,10 +11,17 @@
 #include "data/database/DatabaseServiceFakes.h"
 #include "foundation/users/Quarvo_MethodIdents.h"
 #include "gis/TQuarvoProjCoordinateServices.h"
+#include "model/queries/layer/TSVQ_LayerQueries.h"
+#include "model/queries/layer/TYClass_SVQ_LayerQuery.h"
 #include "ui/editors/object/DLG_CoordCalculator.h"
 #include "ui/editors/object/ObjectEditorTestSupport.h"
 #include "ui/framework/edits/TQuarvoSpinEdit.h"
 #include "ui/framework/grid/TQuarvoCxGrid.h"
+#include "ui/queries/TDLGSVQ.h"
+#include <QApplication>
+#include <QComboBox>
+#include <QDir>
+#include <QToolButton>
 
 #include <QElapsedTimer>
 #include <QFile>
@@ -498,6 +505,52 @@ TEST_F(ObjectEditorObjectCommands, TheLayerQueryStartsAtTheCurrentLayerAndReturn
     SetBasLayerQueryPreview([](TYClass_QuarvoEditObject&, const QString&, int&, qint32) { return false; });
     e.Action_Preview(1);
     EXPECT_EQ(e.MaskEditor()->CurrentRecordIndex(), 2);
+}
+
+TEST_F(ObjectEditorObjectCommands, TheLayerQueryButtonOpensThePreviewAndTheLayerShownLastComesBack)
+{
+    for (auto [depth, soil] :
+         {std::pair{"1.00", "Sand"}, std::pair{"2.00", "Clay"}, std::pair{"3.50", "Silt"}})
+        AddRow(LocID, QStringLiteral("DEMOLAY"),
+               {{"DEPTH", QString::fromLatin1(depth)}, {"SOIL", QString::fromLatin1(soil)}});
+    // A layer query over the soil: class 1 for "Sand", one classification.
+    QTemporaryDir folder;
+    const QString file = QDir(folder.path()).filePath(QStringLiteral("Soil.YLQ"));
+    {
+        auto query = TY_Quarvo::CreateRoot<TYClass_SVQ_LayerQuery>();
+        query->SetObjectTypeDesc(QStringLiteral("DEMO"));
+        query->SetSignDesc(QStringLiteral("GEOSIGN"));
+        query->MakeSingleClausel(QStringLiteral("DEMO"), QStringLiteral("GEOSIGN"), QStringLiteral("SOIL"),
+                                 QStringLiteral("Sand"), QStringLiteral("Sand"), 10, 0x0000FF, 0xFFFFFF);
+        query->SaveQuarvoClassToFile(file);
+    }
+    CreateQuarvoLayerQueries(nullptr)->SetSearchPath({folder.path()});
+    TDLGSVQ::RememberedFile() = file;
+    TDLGSVQ::RememberedClassification() = 1;
+    SetBasLayerQueryPreview(ShowLayerQueryPreview);
+    TBAS_EDITOR& e = *Open();
+    Click(e, 155);
+    ASSERT_NE(e.MaskEditor(), nullptr);
+    ASSERT_EQ(e.MaskEditor()->CurrentRecordIndex(), 0);
+    QStringList shown;
+    bool calculated = false;
+    // The user looks at the first layer, steps twice and goes to that layer.
+    QTimer::singleShot(0, [&] {
+        auto* dialog = qobject_cast<TDLGSVQ*>(QApplication::activeModalWidget());
+        if (!dialog) return;
+        calculated = dialog->Calculated();
+        shown << dialog->COB_YLQ1->currentText() << dialog->COB_YLQ2->currentText();
+        dialog->ButtonNext->click();
+        dialog->ButtonNext->click();
+        dialog->ButtonSchicht->click();
+    });
+    e.Action_Preview(1);
+    EXPECT_TRUE(calculated);
+    EXPECT_EQ(shown, QStringList({QStringLiteral("Soil [0]"), QStringLiteral("Sand [1]")}));
+    EXPECT_EQ(e.MaskEditor()->CurrentRecordIndex(), 2);
+    TDLGSVQ::RememberedFile().clear();
+    TDLGSVQ::RememberedClassification() = 0;
+    FreeQuarvoLayerQueries();
 }
 
 TEST_F(ObjectEditorObjectCommands, TheExportWritesThePagesGridToTheChosenWorkbook)
