@@ -50,7 +50,8 @@ void TFunc_ExecutePlugin::CleanupMethod()
 bool TFunc_ExecutePlugin::CheckMethodNode()
 {
     const TQuarvoMethods* keeper = QuarvoMethods();
-    if (GlobalMethodIndex < 0 || !keeper || GlobalMethodIndex >= keeper->MethodReferenzes.Count()) return false;
+    if (GlobalMethodIndex < 0 || !keeper || GlobalMethodIndex >= keeper->MethodReferenzes.Count())
+        return false;
     FPlugin = keeper->MethodReferenzes.At(GlobalMethodIndex)->FMethodPlugin.get();
     if (!FPlugin) return false;
     if (TYOM_Elementar* expanding = FPlugin->ExpandingNode) {

@@ -4,8 +4,8 @@
 #include "commands/plugins/TQuarvoPluginChannel.h"
 #include "core/TY_QuarvoDialogs.h"
 #include "core/TY_Resources.h"
-#include "foundation/config/TYClass_QuarvoConfig.h"
 #include "core/TY_ValueLists.h"
+#include "foundation/config/TYClass_QuarvoConfig.h"
 #include "ui/main/TQuarvoMethods.h"
 #include "ui/main/TY3_MethodReferenz.h"
 #include "ui/main/TY3_PluginReferenz.h"
@@ -24,7 +24,8 @@ bool PluginMayStartBesideOpenMethods(bool AllowOpenMethods, const QString& Capti
     return false;
 }
 
-int RunPluginProcessDialog(TDlg_PluginProcess& Dialog, const std::function<void(TDlg_PluginProcess&)>& OnShown)
+int RunPluginProcessDialog(TDlg_PluginProcess& Dialog,
+                           const std::function<void(TDlg_PluginProcess&)>& OnShown)
 {
     if (OnShown) QTimer::singleShot(0, &Dialog, [&Dialog, OnShown] { OnShown(Dialog); });
     return Dialog.exec();
@@ -58,11 +59,13 @@ void TMeth_ExecuteExePlugin::CleanupMethod()
 bool TMeth_ExecuteExePlugin::CheckMethodNode()
 {
     const TQuarvoMethods* keeper = QuarvoMethods();
-    if (GlobalMethodIndex < 0 || !keeper || GlobalMethodIndex >= keeper->MethodReferenzes.Count()) return false;
+    if (GlobalMethodIndex < 0 || !keeper || GlobalMethodIndex >= keeper->MethodReferenzes.Count())
+        return false;
     FPluginMethod = keeper->MethodReferenzes.At(GlobalMethodIndex)->FPluginConfig.get();
     if (!FPluginMethod) return false;
     const TQuarvoPluginNode& node = FPluginMethod->PluginNode;
-    if (!PluginMayStartBesideOpenMethods(node.AllowOpenMethods && !node.NoOtherMethods, FPluginMethod->DisplayName))
+    if (!PluginMayStartBesideOpenMethods(node.AllowOpenMethods && !node.NoOtherMethods,
+                                         FPluginMethod->DisplayName))
         return false;
     if (!YOMClass()) return false;
     return true;

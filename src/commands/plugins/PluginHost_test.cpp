@@ -11,14 +11,14 @@
 #include "commands/plugins/TYClass_PluginContainer.h"
 
 #include "core/EQuarvoError.h"
+#include "core/TY_ClassIDTable.h"
+#include "core/TY_SmallRecords.h"
 #include "data/database/TYClass_Database.h"
 #include "data/database/TYClass_DatabaseSettings.h"
 #include "data/tables/Quarvo_TablesClasses.h"
 #include "foundation/Quarvo_FoundationClasses.h"
-#include "model/dictionaries/Quarvo_DictionariesClasses.h"
-#include "core/TY_ClassIDTable.h"
-#include "core/TY_SmallRecords.h"
 #include "foundation/users/TYClass_UserRestrictions.h"
+#include "model/dictionaries/Quarvo_DictionariesClasses.h"
 #include "model/dictionaries/TYClass_DictionaryRegistration.h"
 #include "ui/main/TQuarvoMethods.h"
 #include "ui/main/TY3_MethodReferenz.h"
@@ -98,8 +98,8 @@ protected:
         RegisterQuarvoPluginCommands();
         ASSERT_TRUE(Dir.isValid());
         TPluginProcess::SetLogFolder(Dir.filePath(QStringLiteral("logs")));
-        QFile::setPermissions(Dir.path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner |
-                                              QFileDevice::ExeOwner);
+        QFile::setPermissions(Dir.path(),
+                              QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
     }
     void TearDown() override
     {
@@ -281,15 +281,17 @@ TEST_F(PluginHost, SystemDataAnswersByKind)
     QTemporaryDir syslib;
     auto registration = TY_Quarvo::CreateRoot<TYClass_DictionaryRegistration>();
     registration->SetSystemFolder(syslib.path() + QLatin1Char('/'));
-    registration->AddRegistrationItem(QStringLiteral("BAD"), QStringLiteral("Bad"), QString(), 0, 1, QString());
+    registration->AddRegistrationItem(QStringLiteral("BAD"), QStringLiteral("Bad"), QString(), 0, 1,
+                                      QString());
     TQuarvoInstaller<TYClass_DictionaryRegistration*, TYClass_DictionaryRegistration*> installed{
         QuarvoGlobalDictionaryRegistration, SetQuarvoGlobalDictionaryRegistration, registration.get()};
     THTTP_SystemHelper helper;
     ASSERT_EQ(8u, helper.Requests().size());
     EXPECT_EQ(QStringLiteral("ServerConfig"), helper.Requests().front().Name);
     EXPECT_EQ(QStringLiteral("UGLConfStandards"), helper.Requests().back().Name);
-    const QString unable = QStringLiteral("{\n    \"TYClass_SystemDataActionResult\": {\n        \"Success\": "
-                                          "false,\n        \"ResultMessage\": \"unable to load dictionary\"\n    }\n}");
+    const QString unable =
+        QStringLiteral("{\n    \"TYClass_SystemDataActionResult\": {\n        \"Success\": "
+                       "false,\n        \"ResultMessage\": \"unable to load dictionary\"\n    }\n}");
     struct {
         const char* Request;
         QString Answer;
@@ -306,23 +308,24 @@ TEST_F(PluginHost, SystemDataAnswersByKind)
     };
     for (const auto& k : cases) {
         QString answer;
-        helper.PLUGIN_ProduceSystemDataResult(THTTP_SystemHelper::RequestLines(QString::fromLatin1(k.Request)),
-                                              answer);
+        helper.PLUGIN_ProduceSystemDataResult(
+            THTTP_SystemHelper::RequestLines(QString::fromLatin1(k.Request)), answer);
         EXPECT_EQ(k.Answer, answer) << k.Request;
     }
     // The whole registration without a descriptor.
     QString all;
     helper.PLUGIN_ProduceSystemDataResult({QStringLiteral("RequestData=Dictionary")}, all);
-    EXPECT_TRUE(all.startsWith(QStringLiteral("{\n    \"TYClass_DictionaryRegistration\""))) << qPrintable(all);
+    EXPECT_TRUE(all.startsWith(QStringLiteral("{\n    \"TYClass_DictionaryRegistration\"")))
+        << qPrintable(all);
     // A file that does not load raises 1745 to the caller.
     QFile bad(syslib.filePath(QStringLiteral("BAD.YSD")));
     ASSERT_TRUE(bad.open(QIODevice::WriteOnly));
     bad.write("no dictionary");
     bad.close();
     QString answer;
-    EXPECT_THROW(helper.PLUGIN_ProduceSystemDataResult(
-                     THTTP_SystemHelper::RequestLines(QStringLiteral("RequestData=Dictionary&Dictionary=BAD")),
-                     answer),
+    EXPECT_THROW(helper.PLUGIN_ProduceSystemDataResult(THTTP_SystemHelper::RequestLines(QStringLiteral(
+                                                           "RequestData=Dictionary&Dictionary=BAD")),
+                                                       answer),
                  EPlatformError);
     EXPECT_TRUE(answer.isEmpty());
 }
@@ -340,7 +343,8 @@ TEST_F(PluginHost, StartupInformationIsTheNodesAndActionsNeedADatabase)
     EXPECT_TRUE(answer.contains(QStringLiteral("\"INVID\": \"INV-7\"")));
     QString action;
     helper.PLUGIN_ProduceSystemDataResult(
-        {QStringLiteral("RequestData=DatabaseActionAddObjectType"), QStringLiteral("ObjectTypeDesc=BOHR")}, action);
+        {QStringLiteral("RequestData=DatabaseActionAddObjectType"), QStringLiteral("ObjectTypeDesc=BOHR")},
+        action);
     EXPECT_EQ(SystemDataActionResultJSON(false, GetResString(7659)), action);
     QString ground;
     helper.PLUGIN_ProduceSystemDataResult({QStringLiteral("RequestData=UGLConfStandards")}, ground);
@@ -355,12 +359,13 @@ TEST_F(PluginHost, ConnectionTextsLoseTheirLogin)
     EXPECT_FALSE(stripped.contains(QStringLiteral("s3cr3t-pw")));
     EXPECT_FALSE(stripped.contains(QStringLiteral("User_Name"), Qt::CaseInsensitive));
     EXPECT_TRUE(stripped.contains(QStringLiteral("Server=db.example")));
-    EXPECT_FALSE(ConnectionWithoutLogin(QStringLiteral("DSN=x;UID=u;PWD=topsecret")).contains(
-        QStringLiteral("topsecret")));
+    EXPECT_FALSE(ConnectionWithoutLogin(QStringLiteral("DSN=x;UID=u;PWD=topsecret"))
+                     .contains(QStringLiteral("topsecret")));
     QString list;
     THTTP_SystemHelper helper;
     helper.PLUGIN_ProduceSystemDataResult({QStringLiteral("RequestData=Databases")}, list);
-    EXPECT_TRUE(list.startsWith(QStringLiteral("{\n    \"TYClass_DatabaseSettingsList\": ["))) << qPrintable(list);
+    EXPECT_TRUE(list.startsWith(QStringLiteral("{\n    \"TYClass_DatabaseSettingsList\": [")))
+        << qPrintable(list);
 }
 
 // ---- The channel ----------------------------------------------------------------------------------
@@ -376,7 +381,8 @@ TEST_F(PluginHost, ChannelAnswersRequestsAndEndsOnBadMessages)
     ASSERT_TRUE(channel.Open(QStringLiteral("{\"start\": 1}"), error)) << qPrintable(error);
     EXPECT_EQ(QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner,
               QFile::permissions(channel.Folder()) & 0x7077);
-    EXPECT_EQ(QFileDevice::ReadOwner | QFileDevice::WriteOwner, QFile::permissions(channel.StartFileName()) & 0x7077);
+    EXPECT_EQ(QFileDevice::ReadOwner | QFileDevice::WriteOwner,
+              QFile::permissions(channel.StartFileName()) & 0x7077);
     QList<int> progress;
     QObject::connect(&channel, &TQuarvoPluginChannel::Progress,
                      [&progress](int Percent, const QString&) { progress << Percent; });
@@ -428,8 +434,9 @@ TEST_F(PluginHost, ConfiguredProgramStartsFromTheNodeAndAsksOverTheChannel)
     const QString report = Dir.filePath(QStringLiteral("report.json"));
     const QString program = WriteWrapper(
         Dir.path(), QStringLiteral("geo plugin"),
-        QStringLiteral("--out '%1' --request 'RequestData=StartupInformation' --request 'RequestData=ServerConfig' "
-                       "--sleep 200")
+        QStringLiteral(
+            "--out '%1' --request 'RequestData=StartupInformation' --request 'RequestData=ServerConfig' "
+            "--sleep 200")
             .arg(report));
     const int index = RegisterProgram(program, false);
     ASSERT_GE(index, 0);
@@ -487,7 +494,8 @@ TEST_F(PluginHost, ConfiguredProgramStartsFromTheNodeAndAsksOverTheChannel)
     ASSERT_FALSE(got.isEmpty());
     const QString start = got.value(QStringLiteral("start")).toString();
     EXPECT_EQ(node->CollectPluginNodeInfo(), start);
-    EXPECT_TRUE(start.contains(QStringLiteral("\"NodeType\": \"PluginsTest::TPluginTestNode\""))) << qPrintable(start);
+    EXPECT_TRUE(start.contains(QStringLiteral("\"NodeType\": \"PluginsTest::TPluginTestNode\"")))
+        << qPrintable(start);
     EXPECT_TRUE(start.contains(QStringLiteral("\"INVID\": \"INV-42\"")));
     EXPECT_TRUE(start.contains(QStringLiteral("\"Name\": \"Geo Site\"")));
     EXPECT_FALSE(start.contains(password));
@@ -562,7 +570,8 @@ TEST_F(PluginHost, StartFailuresShowTheProgramPath)
     const QString gone = WriteWrapper(Dir.path(), QStringLiteral("gone"), QString());
     for (const QString& program : {gone, notExecutable}) {
         Dialogs.Shown.clear();
-        const int index = RegisterProgram(program == gone ? gone : WriteWrapper(Dir.path(), QStringLiteral("tmp"), QString()), false);
+        const int index = RegisterProgram(
+            program == gone ? gone : WriteWrapper(Dir.path(), QStringLiteral("tmp"), QString()), false);
         ASSERT_GE(index, 0);
         QuarvoMethods()->MethodReferenzes.At(index)->FPluginConfig->ProgramFileName = program;
         if (program == gone) QFile::remove(gone);
@@ -602,7 +611,8 @@ protected:
 TEST_F(IniPluginHost, RefusedBesideAnOpenMethodWhenTheDeclarationSaysSo)
 {
     const QString report = Dir.filePath(QStringLiteral("ini.json"));
-    const QString program = WriteWrapper(Dir.path(), QStringLiteral("tool"), QStringLiteral("--out '%1'").arg(report));
+    const QString program =
+        WriteWrapper(Dir.path(), QStringLiteral("tool"), QStringLiteral("--out '%1'").arg(report));
     const int index = RegisterIni(program, QStringLiteral("AllowOpenMethods=False"));
     ASSERT_GE(index, 0);
     AddRecordingMethod(CWT_GrfMain, CWS_NoModal);
@@ -620,9 +630,10 @@ TEST_F(IniPluginHost, RefusedBesideAnOpenMethodWhenTheDeclarationSaysSo)
 TEST_F(IniPluginHost, WaitedPluginGetsArgumentsAndRefreshesDictionariesOnce)
 {
     const QString report = Dir.filePath(QStringLiteral("ini.json"));
-    const QString program =
-        WriteWrapper(Dir.path(), QStringLiteral("tool"), QStringLiteral("--out '%1' --sleep 300").arg(report));
-    const int index = RegisterIni(program, QStringLiteral("Wait=True\nRefreshDatabaseDictionaries=True\nModule=M 1"));
+    const QString program = WriteWrapper(Dir.path(), QStringLiteral("tool"),
+                                         QStringLiteral("--out '%1' --sleep 300").arg(report));
+    const int index =
+        RegisterIni(program, QStringLiteral("Wait=True\nRefreshDatabaseDictionaries=True\nModule=M 1"));
     ASSERT_GE(index, 0);
     int refreshed = 0;
     std::function<void()> saved = TFunc_ExecutePlugin::RefreshDatabaseDictionaries();

@@ -32,8 +32,8 @@ inline QString WriteWrapper(const QString& Folder, const QString& Name, const QS
 
 class RecordingPluginDialogs : public IQuarvoDialogs {
 public:
-    int ShowMessageDlgPos(const QString& Text, const QString& Caption, TQuarvoMsgDlgType, TQuarvoMsgDlgButtons,
-                          int, qint32, int, int, TEW_PosType) override
+    int ShowMessageDlgPos(const QString& Text, const QString& Caption, TQuarvoMsgDlgType,
+                          TQuarvoMsgDlgButtons, int, qint32, int, int, TEW_PosType) override
     {
         Shown << Caption + QStringLiteral(": ") + Text;
         return 1;

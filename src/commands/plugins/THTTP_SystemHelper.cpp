@@ -30,7 +30,7 @@ QUARVO_EXPORT_PROPERTIES(
     TYClass_SystemDataActionResult,
     QuarvoExportValue<&TYClass_SystemDataActionResult::Success>("Success", TQuarvoExportKind::Boolean),
     QuarvoExportValue<&TYClass_SystemDataActionResult::ResultMessage>("ResultMessage",
-                                                                       TQuarvoExportKind::String));
+                                                                      TQuarvoExportKind::String));
 
 void TYClass_SystemDataActionResult::InitProperties()
 {
@@ -216,8 +216,8 @@ void THTTP_SystemHelper::Databases(const QStringList& Request, QString& Answer)
         TQuarvoJSONValue management(TQuarvoJSONValue::jvObject);
         if (TY_Quarvo* vpm = settings->VirtualProjectManagement()) {
             TQuarvoJSONValue parsed;
-            if (TQuarvoJSONValue::Parse(vpm->SaveToJSONExportString().toUtf8(), parsed) && parsed.IsObject() &&
-                !parsed.Members.empty())
+            if (TQuarvoJSONValue::Parse(vpm->SaveToJSONExportString().toUtf8(), parsed) &&
+                parsed.IsObject() && !parsed.Members.empty())
                 management = std::move(parsed.Members.front().Value);
         }
         item.AddMember(QStringLiteral("VirtualProjectManagement"), std::move(management));
@@ -261,8 +261,9 @@ void THTTP_SystemHelper::UGLConfStandards(const QStringList& Request, QString& A
     const QString groundDesc = RequestValue(Request, QStringLiteral("GroundDesc"));
     const QString notFound = GetResStringFmt(9365, {TY_Variant(groundDesc)});
     const TYClass_ObjectTypeDefinitions* definitions = QuarvoObjectTypeDefinitions();
-    const TYClass_TableStructure* structure =
-        groundDesc.isEmpty() || !definitions ? nullptr : definitions->FindDefinitionsCoreStructure(groundDesc);
+    const TYClass_TableStructure* structure = groundDesc.isEmpty() || !definitions
+                                                  ? nullptr
+                                                  : definitions->FindDefinitionsCoreStructure(groundDesc);
     const TUGLConfigs* configs = QuarvoUGLConfigs();
     TYClass_UGL_Conf* conf = nullptr;
     if (structure && !structure->Description()->IsObjectGroundDescription() && configs)

@@ -26,10 +26,7 @@ QString& LogFolderSetting()
 
 TPluginProcess::TPluginProcess(const QString& Program, const QStringList& Arguments, bool WaitFlag,
                                QObject* Parent)
-    : QObject(Parent),
-      FProgram(Program),
-      FArguments(Arguments),
-      FWaitFlag(WaitFlag),
+    : QObject(Parent), FProgram(Program), FArguments(Arguments), FWaitFlag(WaitFlag),
       FEnvironment(QProcessEnvironment::systemEnvironment())
 {
     connect(&FProcess, &QProcess::finished, this, [this](int ExitCode) { HandleFinished(ExitCode); });
@@ -58,7 +55,8 @@ void TPluginProcess::SetChannel(std::unique_ptr<TQuarvoPluginChannel> Channel)
 QString TPluginProcess::LogFolder()
 {
     if (!LogFolderSetting().isEmpty()) return LogFolderSetting();
-    return QStandardPaths::writableLocation(QStandardPaths::AppLocalDataLocation) + QStringLiteral("/PluginLogs");
+    return QStandardPaths::writableLocation(QStandardPaths::AppLocalDataLocation) +
+           QStringLiteral("/PluginLogs");
 }
 
 void TPluginProcess::SetLogFolder(const QString& Folder)
@@ -87,8 +85,9 @@ bool TPluginProcess::Start(QString& Error)
     FProcess.setStandardInputFile(QProcess::nullDevice());
     FProcess.setProcessEnvironment(FEnvironment);
     qInfo().noquote() << QStringLiteral("Plug-in started: %1")
-                             .arg(FLogText.isEmpty() ? FProgram + QLatin1Char(' ') + FArguments.join(QLatin1Char(' '))
-                                                     : FLogText);
+                             .arg(FLogText.isEmpty()
+                                      ? FProgram + QLatin1Char(' ') + FArguments.join(QLatin1Char(' '))
+                                      : FLogText);
     FProcess.start(FProgram, FArguments, QIODevice::NotOpen);
     if (!FProcess.waitForStarted(10000)) {
         Error = QStringLiteral("%1\n%2").arg(FProgram, FProcess.errorString());

@@ -28,11 +28,12 @@ bool TQuarvoPluginChannel::Open(const QString& StartInformation, QString& Error)
         Error = FFolder->errorString();
         return false;
     }
-    QFile::setPermissions(FFolder->path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner |
-                                               QFileDevice::ExeOwner);
+    QFile::setPermissions(FFolder->path(),
+                          QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
     QFile start(StartFileName());
     // Created with the owner's rights only before anything is written.
-    if (!start.open(QIODevice::WriteOnly | QIODevice::NewOnly, QFileDevice::ReadOwner | QFileDevice::WriteOwner)) {
+    if (!start.open(QIODevice::WriteOnly | QIODevice::NewOnly,
+                    QFileDevice::ReadOwner | QFileDevice::WriteOwner)) {
         Error = start.errorString();
         return false;
     }
@@ -122,8 +123,8 @@ void TQuarvoPluginChannel::HandleLine(QLocalSocket* Socket, const QByteArray& Li
         } catch (const std::exception& e) {
             // The handler's error is the program's to log; the plug-in gets
             // the answer as far as it was built, here none.
-            qWarning().noquote() << QStringLiteral("Plug-in request not answered: %1")
-                                        .arg(QString::fromLocal8Bit(e.what()));
+            qWarning().noquote()
+                << QStringLiteral("Plug-in request not answered: %1").arg(QString::fromLocal8Bit(e.what()));
         }
         ++FAnswered;
         QJsonObject reply;

@@ -27,8 +27,8 @@ QString PictureBeside(const QString& FileName)
 {
     const QFileInfo info(FileName);
     for (const char* suffix : {".png", ".svg"}) {
-        const QString picture = info.path() + QLatin1Char('/') + info.completeBaseName() +
-                                QString::fromLatin1(suffix);
+        const QString picture =
+            info.path() + QLatin1Char('/') + info.completeBaseName() + QString::fromLatin1(suffix);
         if (QFileInfo(picture).isFile()) return picture;
     }
     return QString();

@@ -15,15 +15,19 @@ class TYClass_UserRestrictions;
 #define TYClass_PluginNode_ITEMS(X)                                                                          \
     X(VALUE, 1, TY_PropertyByte, Boolean, AllowOpenMethods, SetAllowOpenMethods, "AllowOpenMethods")         \
     X(ENUM, 2, TY_PropertyByte, TPluginNodeState, DBNodeState, SetDBNodeState, "DBNodeState")                \
-    X(VALUE, 3, TY_PropertyByte, Boolean, AvailableOnDatabase, SetAvailableOnDatabase, "AvailableOnDatabase") \
-    X(VALUE, 4, TY_PropertyByte, Boolean, AvailableOnProject, SetAvailableOnProject, "AvailableOnProject")    \
+    X(VALUE, 3, TY_PropertyByte, Boolean, AvailableOnDatabase, SetAvailableOnDatabase,                       \
+      "AvailableOnDatabase")                                                                                 \
+    X(VALUE, 4, TY_PropertyByte, Boolean, AvailableOnProject, SetAvailableOnProject, "AvailableOnProject")   \
     X(VALUE, 5, TY_PropertyByte, Boolean, AvailableOnObjectQuery, SetAvailableOnObjectQuery,                 \
       "AvailableOnObjectQuery")                                                                              \
-    X(VALUE, 6, TY_PropertyByte, Boolean, AvailableOnMESQuery, SetAvailableOnMESQuery, "AvailableOnMESQuery") \
-    X(VALUE, 7, TY_PropertyByte, Boolean, AvailableOnObject, SetAvailableOnObject, "AvailableOnObject")       \
-    X(VALUE, 8, TY_PropertyByte, Boolean, AvailableOnMESPoint, SetAvailableOnMESPoint, "AvailableOnMESPoint") \
-    X(VALUE, 9, TY_PropertyByte, Boolean, NoOtherMethods, SetNoOtherMethods, "NoOtherMethods")                \
-    X(ENUM, 10, TY_PropertyByte, TPluginNodeState, ProjectNodeState, SetProjectNodeState, "ProjectNodeState") \
+    X(VALUE, 6, TY_PropertyByte, Boolean, AvailableOnMESQuery, SetAvailableOnMESQuery,                       \
+      "AvailableOnMESQuery")                                                                                 \
+    X(VALUE, 7, TY_PropertyByte, Boolean, AvailableOnObject, SetAvailableOnObject, "AvailableOnObject")      \
+    X(VALUE, 8, TY_PropertyByte, Boolean, AvailableOnMESPoint, SetAvailableOnMESPoint,                       \
+      "AvailableOnMESPoint")                                                                                 \
+    X(VALUE, 9, TY_PropertyByte, Boolean, NoOtherMethods, SetNoOtherMethods, "NoOtherMethods")               \
+    X(ENUM, 10, TY_PropertyByte, TPluginNodeState, ProjectNodeState, SetProjectNodeState,                    \
+      "ProjectNodeState")                                                                                    \
     X(VALUE, 11, TY_PropertyByte, Boolean, WaitForFinish, SetWaitForFinish, "WaitForFinish")
 
 class TYClass_PluginNode : public TY_Quarvo {
@@ -83,7 +87,10 @@ class TYClass_PluginConfigurations : public TY_Quarvo {
     qint32 GetImageIndex() const override { return 45; }
     // "Plugins".
     QString GetUserClassName() const override;
-    TYClass_PluginConfiguration* Configuration(int Index) const { return At<TYClass_PluginConfiguration>(Index); }
+    TYClass_PluginConfiguration* Configuration(int Index) const
+    {
+        return At<TYClass_PluginConfiguration>(Index);
+    }
 };
 
 #define TYClass_PluginContainer_ITEMS(X)                                                                     \

@@ -39,13 +39,20 @@ int main(int argc, char** argv)
     for (int i = 1; i < args.size(); ++i) {
         const QString& a = args.at(i);
         const QString next = i + 1 < args.size() ? args.at(i + 1) : QString();
-        if (a == QLatin1String("--quarvo-start")) startFile = next, ++i;
-        else if (a == QLatin1String("--quarvo-channel")) channel = next, ++i;
-        else if (a == QLatin1String("--out")) outFile = next, ++i;
-        else if (a == QLatin1String("--request")) requests << next, ++i;
-        else if (a == QLatin1String("--repeat")) repeat = next.toInt(), ++i;
-        else if (a == QLatin1String("--sleep")) sleepMs = next.toInt(), ++i;
-        else if (a == QLatin1String("--exit")) exitCode = next.toInt(), ++i;
+        if (a == QLatin1String("--quarvo-start"))
+            startFile = next, ++i;
+        else if (a == QLatin1String("--quarvo-channel"))
+            channel = next, ++i;
+        else if (a == QLatin1String("--out"))
+            outFile = next, ++i;
+        else if (a == QLatin1String("--request"))
+            requests << next, ++i;
+        else if (a == QLatin1String("--repeat"))
+            repeat = next.toInt(), ++i;
+        else if (a == QLatin1String("--sleep"))
+            sleepMs = next.toInt(), ++i;
+        else if (a == QLatin1String("--exit"))
+            exitCode = next.toInt(), ++i;
         else if (a == QLatin1String("--progress") && i + 2 < args.size()) {
             progress = next.toInt();
             progressText = args.at(i + 2);
@@ -57,7 +64,8 @@ int main(int argc, char** argv)
     report.insert(QStringLiteral("password"), qEnvironmentVariable("QUARVO_DB_PASSWORD"));
     if (!startFile.isEmpty()) {
         QFile file(startFile);
-        if (file.open(QIODevice::ReadOnly)) report.insert(QStringLiteral("start"), QString::fromUtf8(file.readAll()));
+        if (file.open(QIODevice::ReadOnly))
+            report.insert(QStringLiteral("start"), QString::fromUtf8(file.readAll()));
     }
     QJsonArray answers;
     if (!channel.isEmpty() && (!requests.isEmpty() || progress != -2)) {
