@@ -6,6 +6,7 @@
 #include "core/TQuarvoInstaller.h"
 #include "core/TY_QuarvoDialogs.h"
 #include "ui/main/MainTestSupport.h"
+#include "ui/main/TY3_PluginReferenz.h"
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -51,6 +52,11 @@ class TPluginTestNode : public MainTest::TTestNode {
     bool Open = false;
     qint32 PluginNodeID() const override { return NodeID; }
     bool PluginNodeIsOpen() const override { return Open; }
+    // Every ini description of the node's kind applies.
+    bool PluginEnable(const TY3_PluginReferenz&, const TY3_PluginNodeDesc& NodeDesc) override
+    {
+        return NodeDesc.NodeID == NodeID;
+    }
 };
 
 }  // namespace PluginsTest
