@@ -82,8 +82,11 @@ int main(int argc, char** argv)
                     QJsonObject message{{QStringLiteral("request"), request}};
                     socket.write(QJsonDocument(message).toJson(QJsonDocument::Compact) + '\n');
                     socket.flush();
-                    const QJsonObject reply = QJsonDocument::fromJson(ReadLine(socket)).object();
-                    if (r == 0) answers.append(reply.value(QStringLiteral("answer")));
+                    const QByteArray line = ReadLine(socket);
+                    // Repeated requests (a timing run) only wait for their answer.
+                    if (r == 0)
+                        answers.append(
+                            QJsonDocument::fromJson(line).object().value(QStringLiteral("answer")));
                 }
             socket.flush();
             socket.waitForBytesWritten(1000);
