@@ -31,6 +31,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QLocalSocket>
+#include <QPixmap>
 #include <QTest>
 #include <QToolButton>
 
@@ -229,6 +230,13 @@ TEST_F(PluginHost, RegistrationSkipsServerRestrictedAndMissingButEditorListsAll)
         // Restricted with no user or group allowed: nobody may use it.
         c->UserRestrictions()->SetRestrictionsEnabled(k.Restricted);
     }
+    // A program with its picture beside it.
+    const QString pictured = WriteWrapper(Dir.path(), QStringLiteral("pictured"), QString());
+    QPixmap picture(16, 16);
+    picture.fill(Qt::red);
+    ASSERT_TRUE(picture.save(Dir.filePath(QStringLiteral("pictured.png"))));
+    AddConfiguration(*container, QStringLiteral("pictured"), pt_ExePlugin, pictured);
+    Handler->AddPluginImage = [](const QPixmap& Picture) { return Picture.isNull() ? -1 : 500; };
     AddConfiguration(*container, QStringLiteral("relative"), pt_ExePlugin, QStringLiteral("plugin"));
     AddConfiguration(*container, QStringLiteral("writable"), pt_ExePlugin, writable);
     const QString file = Dir.filePath(QStringLiteral("plugins.cfg"));
@@ -236,9 +244,9 @@ TEST_F(PluginHost, RegistrationSkipsServerRestrictedAndMissingButEditorListsAll)
 
     auto editor = TY_Quarvo::CreateRoot<TYClass_PluginContainer>();
     ASSERT_TRUE(editor->InitFromFile(file));
-    ASSERT_EQ(6, editor->PluginConfigurations()->Count());
-    const bool valid[] = {true, true, true, false, false, false};
-    for (int i = 0; i < 6; ++i)
+    ASSERT_EQ(7, editor->PluginConfigurations()->Count());
+    const bool valid[] = {true, true, true, false, true, false, false};
+    for (int i = 0; i < 7; ++i)
         EXPECT_EQ(valid[i], editor->PluginConfigurations()->Configuration(i)->SettingValid()) << i;
 
     Handler->PLUGINS_ReadNetDLLConfig(file);
@@ -248,10 +256,11 @@ TEST_F(PluginHost, RegistrationSkipsServerRestrictedAndMissingButEditorListsAll)
         if (const TQuarvoPluginConfiguration* c = refs.At(i)->FPluginConfig.get()) {
             registered << c->DisplayName;
             EXPECT_EQ(CWT_ExecuteExePlugin, refs.At(i)->MethodIdent);
-            // No picture beside the program: the stock image.
-            EXPECT_EQ(73, c->ImageIndex);
+            // The picture beside the program, else the stock image.
+            EXPECT_EQ(c->DisplayName == QStringLiteral("pictured") ? 500 : 73, c->ImageIndex)
+                << qPrintable(c->DisplayName);
         }
-    EXPECT_EQ(QStringList{QStringLiteral("usable")}, registered);
+    EXPECT_EQ((QStringList{QStringLiteral("usable"), QStringLiteral("pictured")}), registered);
 }
 
 TEST_F(PluginHost, DisplayConditionsFollowTheNodeAndItsOpenState)
@@ -655,6 +664,98 @@ TEST_F(IniPluginHost, WaitedPluginGetsArgumentsAndRefreshesDictionariesOnce)
     EXPECT_EQ(QStringLiteral("M 1"), arguments.at(5));
     EXPECT_EQ(QStringLiteral("4"), arguments.at(8));
     EXPECT_TRUE(Dialogs.Shown.isEmpty());
+}
+
+TEST_F(PluginHost, TwoProgramsShareTheIdentAndStartByTheirIndex)
+{
+    auto container = TY_Quarvo::CreateRoot<TYClass_PluginContainer>();
+    for (const char* name : {"first", "second"}) {
+        const QString report = Dir.filePath(QString::fromLatin1(name) + QStringLiteral(".json"));
+        auto* c = AddConfiguration(
+            *container, QString::fromLatin1(name), pt_ExePlugin,
+            WriteWrapper(Dir.path(), QString::fromLatin1(name), QStringLiteral("--out '%1'").arg(report)));
+        c->PluginNode()->SetAvailableOnObjectQuery(true);
+    }
+    const QString file = Dir.filePath(QStringLiteral("plugins.cfg"));
+    container->SaveToFile(file);
+    Handler->PLUGINS_ReadNetDLLConfig(file);
+    auto node = TY_Quarvo::CreateRoot<TPluginTestNode>();
+    node->NodeID = 4;
+    node->GetMethodList();
+    node->GetPluginMethodList();
+    std::vector<int> indexes;
+    for (const auto& m : node->MethodList()->Methods)
+        if (m->MethodIdent == CWT_ExecuteExePlugin) indexes.push_back(m->GlobalMethodIndex);
+    ASSERT_EQ(2u, indexes.size());
+    // The second entry starts the second program only.
+    StartExe(indexes[1], node.get());
+    EXPECT_FALSE(ReadReport(Dir.filePath(QStringLiteral("second.json"))).isEmpty());
+    EXPECT_FALSE(QFileInfo::exists(Dir.filePath(QStringLiteral("first.json"))));
+    StartExe(indexes[0], node.get());
+    EXPECT_FALSE(ReadReport(Dir.filePath(QStringLiteral("first.json"))).isEmpty());
+}
+
+TEST_F(IniPluginHost, DeclarationsAndWhereTheirEntriesGo)
+{
+    const QString program = WriteWrapper(Dir.path(), QStringLiteral("tool"), QString());
+    struct {
+        const char* Name;
+        const char* Section;
+        bool Registers;
+        QString DBParam;
+        int Position;  // in the node's list of three own entries and the plug-in; -1: none
+    } const cases[] = {
+        // Node ID 2 with a blank before 1: the database named " 1".
+        {"blank item", "Execute=%1\nDBNode=2, 1\n", true, QStringLiteral(" 1"), -1},
+        // Items 0 to 2 empty, item 3 = 2: the second entry of every object query.
+        {"insert index", "Execute=%1\nDBNode=4,,,,2\n", true, QString(), 1},
+        {"at the end", "Execute=%1\nDBNode=4\n", true, QString(), 3},
+        {"index beyond the list", "Execute=%1\nDBNode=4,,,,9\n", true, QString(), 3},
+        // An existing program wins over a server.
+        {"program and server", "Execute=%1\nServer=Geo.Server\nDBNode=4\n", true, QString(), 3},
+        {"server only", "Server=Geo.Server\nDBNode=4\n", false, QString(), -1},
+        {"missing program", "Execute=/nonexistent/tool\nDBNode=4\n", false, QString(), -1},
+        {"no number", "Execute=%1\nDBNode=x,1\n", true, QString(), -1},
+    };
+    for (const auto& k : cases) {
+        SCOPED_TRACE(k.Name);
+        Handler.reset();
+        Handler = std::make_unique<TQuarvoMethodHandler>();
+        const QString ini = Dir.filePath(QStringLiteral("QUARVO.INI"));
+        QFile f(ini);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        // A "Plugins" line with an empty value names no section.
+        f.write((QStringLiteral(
+                     "[Plugins]\nEmpty=\nP1=Tool\n[Empty]\nExecute=%1\nDBNode=4\n[Tool]\nName=Tool\n") +
+                 QString::fromLatin1(k.Section).replace(QStringLiteral("%1"), program))
+                    .toUtf8());
+        f.close();
+        QFile::setPermissions(ini, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+        Handler->PLUGINS_ReadFromConfig(ini);
+        const TY3_MethodReferenzes& refs = QuarvoMethods()->MethodReferenzes;
+        QStringList sections;
+        const TY3_PluginReferenz* plugin = nullptr;
+        for (int i = 0; i < refs.Count(); ++i)
+            if ((plugin = refs.At(i)->FMethodPlugin.get())) sections << plugin->SectionName;
+        EXPECT_EQ(k.Registers ? QStringList{QStringLiteral("Tool")} : QStringList(), sections);
+        if (!k.Registers) continue;
+        if (!k.DBParam.isEmpty()) {
+            ASSERT_EQ(1u, plugin->DBNodes.size());
+            EXPECT_EQ(k.DBParam, plugin->DBNodes.front()->GetDBParam());
+        }
+        auto node = TY_Quarvo::CreateRoot<TPluginTestNode>();
+        node->NodeID = 4;
+        for (const char* own : {"a", "b", "c"})
+            node->Entries << MainTest::TTestNode::TEntry{CWT_BASEditor, MCT_Icon, QString::fromLatin1(own),
+                                                         true, 1};
+        node->GetMethodList();
+        node->GetPluginMethodList();
+        int position = -1;
+        const auto& methods = node->MethodList()->Methods;
+        for (int i = 0; i < int(methods.size()); ++i)
+            if (methods[size_t(i)]->MethodIdent == CWT_ExecutePIFunc) position = i;
+        EXPECT_EQ(k.Position, position);
+    }
 }
 
 }  // namespace

@@ -139,10 +139,20 @@ void BM_PluginChannel_Bare(benchmark::State& State)
 
 }  // namespace
 
-BENCHMARK(BM_PluginChannel)->Args({0, 2000})->Args({0, 20000})->Args({1, 200})->Args({1, 2000})
-    ->Unit(benchmark::kMillisecond)->Iterations(1);
-BENCHMARK(BM_PluginChannel_Bare)->Args({0, 2000})->Args({0, 20000})->Args({1, 200})->Args({1, 2000})
-    ->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(BM_PluginChannel)
+    ->Args({0, 2000})
+    ->Args({0, 20000})
+    ->Args({1, 200})
+    ->Args({1, 2000})
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1);
+BENCHMARK(BM_PluginChannel_Bare)
+    ->Args({0, 2000})
+    ->Args({0, 20000})
+    ->Args({1, 200})
+    ->Args({1, 2000})
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1);
 
 int main(int argc, char** argv)
 {
