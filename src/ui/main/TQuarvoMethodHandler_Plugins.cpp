@@ -130,8 +130,6 @@ void TQuarvoMethodHandler::PLUGINS_ReadFromConfig(const QString& IniFileName)
     ini.ReadSectionValues(QStringLiteral("Plugins"), lines);
     for (const QString& line : lines) {
         const auto [name, value] = SplitIniLine(line);
-        // A line "key=" names no section; a line without "=" is the name itself.
-        if (line.contains(QLatin1Char('=')) && value.trimmed().isEmpty()) continue;
         const QString section = (value.isEmpty() ? name : value).trimmed();
         if (section.isEmpty()) continue;
         QStringList values;
