@@ -6,8 +6,11 @@
 #include "commands/plugins/Quarvo_CommandsPlugins.h"
 #include "commands/plugins/THTTP_SystemHelper.h"
 
+#include "data/database/Quarvo_DatabaseClasses.h"
 #include "data/database/TYClass_Database.h"
 #include "data/database/TYClass_DatabaseSettings.h"
+#include "data/database/TYClass_Databases.h"
+#include "data/database/TYClass_QuarvoApplication.h"
 #include "data/tables/TYClass_TableDescription.h"
 #include "data/tables/structures/TYClass_TableStructure.h"
 #include "model/dictionaries/DictionariesTestSupport.h"
@@ -148,6 +151,55 @@ TEST_F(SystemDataAnswers, StandardsOfAGroundDescription)
     EXPECT_EQ(
         SystemDataActionResultJSON(false, GetResStringFmt(9365, {TY_Variant(QStringLiteral("GEOLAY"))})),
         Answer(QStringLiteral("RequestData=UGLConfStandards&GroundDesc=GEOLAY")));
+}
+
+TEST_F(SystemDataAnswers, DatabasesInConfigurationOrderWithoutTheirLogins)
+{
+    RegisterQuarvoDatabaseClasses();
+    ASSERT_EQ(nullptr, QuarvoApplication());
+    CreateQuarvoApplication();
+    struct TFree {
+        ~TFree() { FreeQuarvoApplication(); }
+    } freeAtEnd;
+    const QString password = QStringLiteral("Zq8-secret-Pw");
+    const int server =
+        QuarvoDatabases()->AddDatabase(FDC_DataBase, QStringLiteral("North"), false, QString());
+    TYClass_DatabaseSettings* settings = QuarvoDatabases()->DatabaseAt(server)->Settings();
+    ASSERT_TRUE(settings);
+    settings->SetConnectionString(
+        QStringLiteral("DriverID=PG;Server=db.example;Database=north;User_Name=geo;Password=") + password);
+    settings->SetSchema(QStringLiteral("geo"));
+    const int file =
+        QuarvoDatabases()->AddDatabase(FDC_DataBase, QStringLiteral("Archive"), false, QString());
+    QuarvoDatabases()->DatabaseAt(file)->Settings()->SetConnectionString(
+        QStringLiteral("DriverID=SQLite;Database=/data/archive.db"));
+
+    const QString answer = Answer(QStringLiteral("RequestData=Databases"));
+    EXPECT_FALSE(answer.contains(password));
+    EXPECT_FALSE(answer.contains(QStringLiteral("User_Name")));
+    EXPECT_TRUE(answer.contains(
+        QStringLiteral("\"ConnectionString\": \"DriverID=PG;Server=db.example;Database=north\"")))
+        << qPrintable(answer);
+    // The list's order (the configuration keeps it sorted by name).
+    EXPECT_LT(answer.indexOf(QuarvoDatabases()->DatabaseAt(0)->DatabaseName()),
+              answer.indexOf(QuarvoDatabases()->DatabaseAt(1)->DatabaseName()));
+    // The names of an item in their fixed order.
+    const QStringList keys = {"DisplayName",
+                              "ConnectionString",
+                              "AutoOpen",
+                              "HideLocationTypes",
+                              "HideEmptyLocationTypes",
+                              "HideMesPointTypes",
+                              "HideEmptyMesPointTypes",
+                              "YOMGroup",
+                              "Schema",
+                              "VirtualProjectManagement"};
+    qsizetype at = 0;
+    for (const QString& key : keys) {
+        const qsizetype next = answer.indexOf(QLatin1Char('"') + key + QLatin1Char('"'), at);
+        EXPECT_GT(next, at) << qPrintable(key);
+        at = next;
+    }
 }
 
 }  // namespace
