@@ -758,4 +758,56 @@ TEST_F(IniPluginHost, DeclarationsAndWhereTheirEntriesGo)
     }
 }
 
+TEST_F(IniPluginHost, ThePasswordGoesOnlyIntoTheEnvironmentAndTheLogMasksIt)
+{
+    const QString report = Dir.filePath(QStringLiteral("ini.json"));
+    const QString program = WriteWrapper(Dir.path(), QStringLiteral("tool"),
+                                         QStringLiteral("--out '%1' --sleep 300").arg(report));
+    const int index = RegisterIni(program, QStringLiteral("Wait=True"));
+    ASSERT_GE(index, 0);
+    const QString password = QStringLiteral("iniPw-77x");
+    auto database = TY_Quarvo::CreateRoot<TYClass_Database>();
+    database->SetDatabaseName(QStringLiteral("Geo"));
+    database->INIT_CreatePhysicalLink(FDC_DataBase, QStringLiteral("Geo"));
+    database->Settings()->SetConnectionString(QStringLiteral("DriverID=PG;Server=h;User_Name=geo;Password=") +
+                                              password);
+    database->Settings()->SetUserName(QStringLiteral("geo"));
+    database->Settings()->SetPassword(password);
+    auto root = TY_Quarvo::CreateRoot<MainTest::TTestNode>();
+    auto* db = root->AddClassToCollection<MainTest::TTestNode>();
+    db->Kind = yomk_Database;
+    db->Database = database.get();
+    root->TreeViewUI_AddChildNode(db, nullptr);
+    auto* node = db->AddClassToCollection<TPluginTestNode>();
+    node->NodeID = 4;
+    db->TreeViewUI_AddChildNode(node, nullptr);
+
+    static QStringList logged;
+    logged.clear();
+    const QtMessageHandler previous = qInstallMessageHandler(
+        [](QtMsgType, const QMessageLogContext&, const QString& Text) { logged << Text; });
+    QByteArray commandLine;
+    TMeth_ExecuteExePlugin::OnDialogShown = [&](TDlg_PluginProcess& Dialog) {
+        QFile cmd(QStringLiteral("/proc/%1/cmdline").arg(Dialog.WorkerThread()->ProcessId()));
+        if (cmd.open(QIODevice::ReadOnly)) commandLine = cmd.readAll();
+    };
+    StartIni(index, node);
+    qInstallMessageHandler(previous);
+    db->Database = nullptr;
+
+    const QJsonObject got = ReadReport(report);
+    EXPECT_EQ(password, got.value(QStringLiteral("password")).toString());
+    const QStringList arguments = got.value(QStringLiteral("arguments")).toVariant().toStringList();
+    EXPECT_FALSE(arguments.join(QLatin1Char('|')).contains(password));
+    // User and password keep their places; the password's is a blank.
+    ASSERT_GE(arguments.size(), 3);
+    EXPECT_EQ(QStringLiteral(" "), arguments.back());
+    EXPECT_EQ(QStringLiteral("geo"), arguments.at(arguments.size() - 2));
+    EXPECT_FALSE(commandLine.isEmpty());
+    EXPECT_FALSE(commandLine.contains(password.toUtf8()));
+    const QString log = logged.join(QLatin1Char('\n'));
+    EXPECT_FALSE(log.contains(password)) << qPrintable(log);
+    EXPECT_TRUE(log.contains(QStringLiteral("\"***\""))) << qPrintable(log);
+}
+
 }  // namespace

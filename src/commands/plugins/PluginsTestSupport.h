@@ -52,6 +52,12 @@ class TPluginTestNode : public MainTest::TTestNode {
     bool Open = false;
     qint32 PluginNodeID() const override { return NodeID; }
     bool PluginNodeIsOpen() const override { return Open; }
+    // The base part and, below a database, the database part.
+    void BuildPluginExecuteParams(qint32 Left, qint32 Top, TQuarvoPluginCommandLine& Line) override
+    {
+        AddPluginBaseParams(Left, Top, Line);
+        AddPluginDBParams(Line);
+    }
     // Every ini description of the node's kind applies.
     bool PluginEnable(const TY3_PluginReferenz&, const TY3_PluginNodeDesc& NodeDesc) override
     {
