@@ -101,46 +101,62 @@ void TQuarvoPluginChannel::ReadFrom(QLocalSocket* Socket)
     }
 }
 
-void TQuarvoPluginChannel::HandleLine(QLocalSocket* Socket, const QByteArray& Line)
+TQuarvoPluginMessage ParsePluginMessage(const QByteArray& Line)
 {
-    if (Line.isEmpty()) return;
+    TQuarvoPluginMessage result;
     QJsonParseError error;
     const QJsonDocument doc = QJsonDocument::fromJson(Line, &error);
     if (error.error != QJsonParseError::NoError || !doc.isObject()) {
-        EndConnection(Socket, QStringLiteral("a message that is no JSON object"));
-        return;
+        result.Error = QStringLiteral("a message that is no JSON object");
+        return result;
     }
     const QJsonObject message = doc.object();
     if (message.contains(QLatin1String("request"))) {
         const QJsonValue request = message.value(QLatin1String("request"));
         if (!request.isString()) {
-            EndConnection(Socket, QStringLiteral("a request that is no text"));
-            return;
+            result.Error = QStringLiteral("a request that is no text");
+            return result;
         }
-        QString answer;
-        try {
-            answer = FAnswerer ? FAnswerer(request.toString()) : QString();
-        } catch (const std::exception& e) {
-            // The handler's error is the program's to log; the plug-in gets
-            // the answer as far as it was built, here none.
-            qWarning().noquote()
-                << QStringLiteral("Plug-in request not answered: %1").arg(QString::fromLocal8Bit(e.what()));
-        }
-        ++FAnswered;
-        QJsonObject reply;
-        reply.insert(QStringLiteral("answer"), answer);
-        Socket->write(QJsonDocument(reply).toJson(QJsonDocument::Compact) + '\n');
-        Socket->flush();
-        return;
+        result.Kind = TQuarvoPluginMessage::pmRequest;
+        result.Text = request.toString();
+        return result;
     }
     if (message.contains(QLatin1String("progress"))) {
-        const int percent = message.value(QLatin1String("progress")).toInt(-1);
-        const QString text = message.value(QLatin1String("message")).toString();
-        qInfo().noquote() << QStringLiteral("Plug-in progress %1: %2").arg(percent).arg(text);
-        emit Progress(percent, text);
-        return;
+        result.Kind = TQuarvoPluginMessage::pmProgress;
+        result.Percent = message.value(QLatin1String("progress")).toInt(-1);
+        result.Text = message.value(QLatin1String("message")).toString();
+        return result;
     }
-    EndConnection(Socket, QStringLiteral("a message of no known kind"));
+    result.Error = QStringLiteral("a message of no known kind");
+    return result;
+}
+
+void TQuarvoPluginChannel::HandleLine(QLocalSocket* Socket, const QByteArray& Line)
+{
+    if (Line.isEmpty()) return;
+    const TQuarvoPluginMessage message = ParsePluginMessage(Line);
+    switch (message.Kind) {
+    case TQuarvoPluginMessage::pmInvalid: EndConnection(Socket, message.Error); return;
+    case TQuarvoPluginMessage::pmProgress:
+        qInfo().noquote() << QStringLiteral("Plug-in progress %1: %2").arg(message.Percent).arg(message.Text);
+        emit Progress(message.Percent, message.Text);
+        return;
+    case TQuarvoPluginMessage::pmRequest: break;
+    }
+    QString answer;
+    try {
+        answer = FAnswerer ? FAnswerer(message.Text) : QString();
+    } catch (const std::exception& e) {
+        // The handler's error is the program's to log; the plug-in gets
+        // the answer as far as it was built, here none.
+        qWarning().noquote()
+            << QStringLiteral("Plug-in request not answered: %1").arg(QString::fromLocal8Bit(e.what()));
+    }
+    ++FAnswered;
+    QJsonObject reply;
+    reply.insert(QStringLiteral("answer"), answer);
+    Socket->write(QJsonDocument(reply).toJson(QJsonDocument::Compact) + '\n');
+    Socket->flush();
 }
 
 void TQuarvoPluginChannel::EndConnection(QLocalSocket* Socket, const QString& Reason)

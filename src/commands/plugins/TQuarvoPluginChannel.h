@@ -18,6 +18,16 @@
 class QLocalServer;
 class QLocalSocket;
 
+// One line a plug-in sent, read: a request with its text, a progress
+// report, or none with the reason the channel ends.
+struct TQuarvoPluginMessage {
+    enum TKind { pmInvalid, pmRequest, pmProgress } Kind = pmInvalid;
+    QString Text;      // the request, or the progress message
+    int Percent = -1;  // progress; -1 when the plug-in gave no number
+    QString Error;     // why an invalid line is refused
+};
+TQuarvoPluginMessage ParsePluginMessage(const QByteArray& Line);
+
 class TQuarvoPluginChannel : public QObject {
     Q_OBJECT
 public:
