@@ -591,6 +591,44 @@ TEST_F(PluginHost, StartFailuresShowTheProgramPath)
     }
 }
 
+TEST_F(PluginHost, ConfiguredProgramRefusedBesideOpenMethodsWhenEitherFlagSaysSo)
+{
+    AddRecordingMethod(CWT_GrfMain, CWS_NoModal);
+    auto other = TY_Quarvo::CreateRoot<MainTest::TTestNode>();
+    ASSERT_TRUE(Start(CWT_GrfMain, other.get()));
+    struct {
+        bool AllowOpen;
+        bool NoOthers;
+        bool Starts;
+    } const cases[] = {{true, false, true}, {false, false, false}, {true, true, false}};
+    for (const auto& k : cases) {
+        SCOPED_TRACE(int(&k - cases));
+        Dialogs.Shown.clear();
+        const QString report = Dir.filePath(QStringLiteral("beside%1.json").arg(int(&k - cases)));
+        auto container = TY_Quarvo::CreateRoot<TYClass_PluginContainer>();
+        auto* c = AddConfiguration(
+            *container, QStringLiteral("Beside"), pt_ExePlugin,
+            WriteWrapper(Dir.path(), QStringLiteral("beside"), QStringLiteral("--out '%1'").arg(report)));
+        c->PluginNode()->SetAllowOpenMethods(k.AllowOpen);
+        c->PluginNode()->SetNoOtherMethods(k.NoOthers);
+        const QString file = Dir.filePath(QStringLiteral("plugins.cfg"));
+        container->SaveToFile(file);
+        Handler->PLUGINS_ReadNetDLLConfig(file);
+        const int index = QuarvoMethods()->MethodReferenzes.Count() - 1;
+        auto node = TY_Quarvo::CreateRoot<TPluginTestNode>();
+        node->NodeID = 4;
+        StartExe(index, node.get());
+        if (k.Starts) {
+            EXPECT_TRUE(Dialogs.Shown.isEmpty());
+            EXPECT_FALSE(ReadReport(report).isEmpty());
+        } else {
+            EXPECT_EQ(QStringList{QStringLiteral("Beside: ") + GetResString(2570)}, Dialogs.Shown);
+            QTest::qWait(200);
+            EXPECT_FALSE(QFileInfo::exists(report));
+        }
+    }
+}
+
 // ---- Ini plug-ins ---------------------------------------------------------------------------------
 
 class IniPluginHost : public PluginHost {

@@ -88,7 +88,8 @@ bool TPluginProcess::Start(QString& Error)
                              .arg(FLogText.isEmpty()
                                       ? FProgram + QLatin1Char(' ') + FArguments.join(QLatin1Char(' '))
                                       : FLogText);
-    FProcess.start(FProgram, FArguments, QIODevice::NotOpen);
+    // The file that was checked, never one the search path would find.
+    FProcess.start(info.absoluteFilePath(), FArguments, QIODevice::NotOpen);
     if (!FProcess.waitForStarted(10000)) {
         Error = QStringLiteral("%1\n%2").arg(FProgram, FProcess.errorString());
         if (FProcess.state() != QProcess::NotRunning) {

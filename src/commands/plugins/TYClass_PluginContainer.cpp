@@ -63,6 +63,7 @@ void TYClass_PluginConfiguration::InitProperties()
     if (created.Created(2)) SetPluginVersion(QStringLiteral("1.0"));
     if (created.Created(3)) SetRequiredQuarvoVersion(QStringLiteral("9.0"));
     if (created.Created(6)) SetActive(true);
+    SetHelpClassID(11295);
 }
 
 QString TYClass_PluginConfiguration::GetUserClassName() const
@@ -125,6 +126,7 @@ void TYClass_PluginConfigurations::InitProperties()
 {
     inherited::InitProperties();
     InitItems(QItems);
+    SetHelpClassID(11290);
 }
 
 void TYClass_PluginConfigurations::GetCollectionClassInfo(TCollectionOptions& CollectionOptions)
@@ -133,7 +135,6 @@ void TYClass_PluginConfigurations::GetCollectionClassInfo(TCollectionOptions& Co
     CollectionOptions.CollectionClass = &TYClass_PluginConfiguration::QClass;
     CollectionOptions.CollectionFrameOption = tcfb_allbuttons;
     CollectionOptions.MinItemCount = 0;
-    SetHelpClassID(11290);
 }
 
 QString TYClass_PluginConfigurations::GetUserClassName() const
