@@ -8,6 +8,7 @@
 #include "app/TQuarvoProgramStart.h"
 
 #include "commands/database/Quarvo_CommandsDatabase.h"
+#include "commands/plugins/Quarvo_CommandsPlugins.h"
 #include "commands/projects/Quarvo_CommandsProjects.h"
 #include "core/EQuarvoError.h"
 #include "core/QuarvoLog.h"
@@ -489,6 +490,8 @@ void RegisterQuarvoProgramClasses()
     // The windows of the methods built so far.
     RegisterQuarvoObjectManagerFunctions();
     RegisterQuarvoDatabaseCommands();
+    // The plug-in host: the reader of "plugins.cfg" and the plug-in commands.
+    RegisterQuarvoPluginCommands();
     RegisterQuarvoProjectCommands();
     RegisterQuarvoObjectEditor();
     // The object-query builder, the query commands and the parameter and

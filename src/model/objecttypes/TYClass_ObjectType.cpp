@@ -1,6 +1,7 @@
 #include "model/objecttypes/TYClass_ObjectType.h"
 
 #include "core/QuarvoAsciiText.h"
+#include "core/TQuarvoAttribute.h"
 
 #include "core/TY_Resources.h"
 #include "core/TY_ValueLists.h"
@@ -17,6 +18,20 @@
 
 QUARVO_CLASS_IMPL(TYClass_ObjectType)
 QUARVO_ITEMS_IMPL(TYClass_ObjectType)
+
+QUARVO_EXPORT_PROPERTIES(
+    TYClass_ObjectType,
+    QuarvoExportValue<&TYClass_ObjectType::Descriptor>("Descriptor", TQuarvoExportKind::String),
+    QuarvoExportValue<&TYClass_ObjectType::Options>("Options", TQuarvoExportKind::Integer),
+    QuarvoExportValue<&TYClass_ObjectType::CanInstall>("CanInstall", TQuarvoExportKind::Boolean),
+    QuarvoExportValue<&TYClass_ObjectType::LinkInfo>("LinkInfo", TQuarvoExportKind::String),
+    QuarvoExportObject<&TYClass_ObjectType::DisplayName_LocalizeStrings<>>("DisplayName_LocalizeStrings"));
+
+void TYClass_ObjectType::GetJSONExportPropertyNames(QStringList& AList) const
+{
+    AList = {QStringLiteral("Descriptor"), QStringLiteral("Options"), QStringLiteral("CanInstall"),
+             QStringLiteral("LinkInfo"), QStringLiteral("DisplayName_LocalizeStrings")};
+}
 QUARVO_CLASS_IMPL(TYFrame_ObjectTypeSystem)
 QUARVO_CLASS_IMPL(TYFrame_CoreTableRefs)
 QUARVO_CLASS_IMPL(TYClass_ObjectTypes)

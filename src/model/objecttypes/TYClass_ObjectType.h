@@ -62,6 +62,10 @@ class TYClass_ObjectType : public TY_Quarvo {
     void AssignRuntime(const TY_Quarvo* Source) override;
     // Always the key class TYFrame_ObjectTypeSystem.
     const TY_ClassInfo& GetFrameClass(TY_Quarvo* ReferenzType) override;
+    // What readers outside the program learn of an object type (the
+    // object-type list a plug-in asks for): its descriptor, options, whether
+    // it can be installed, its links and its display names.
+    void GetJSONExportPropertyNames(QStringList& AList) const override;
 
     // The display name in the user-interface language, else the descriptor.
     QString DisplayNameCLDefault() const;

@@ -84,6 +84,12 @@ struct TQuarvoPluginNode {
     bool AvailableOnMESPoint = false;
     TPluginNodeState DBNodeState = pns_both;
     TPluginNodeState ProjectNodeState = pns_both;
+    // May start while other method windows are open.
+    bool AllowOpenMethods = true;
+    // The editor's "do not allow other open methods".
+    bool NoOtherMethods = false;
+    // An external program: the user interface waits for its end.
+    bool WaitForFinish = false;
 };
 
 // One configuration of the plug-in configuration file, as the method

@@ -1,6 +1,7 @@
 #include "model/dictionaries/grounddescriptions/TYClass_UGL_Conf.h"
 
 #include "core/QuarvoAsciiText.h"
+#include "core/TQuarvoAttribute.h"
 #include "core/TQuarvoStream.h"
 #include "core/TY_ValidInfo.h"
 #include "data/tables/TYClass_FieldDef.h"
@@ -53,6 +54,23 @@ QUARVO_CLASS_IMPL(TYClass_UGL_Conf_DefaultMacros)
 QUARVO_ITEMS_IMPL(TYClass_UGL_Conf_DefaultMacros)
 QUARVO_CLASS_IMPL(TYClass_UGL_Conf_Standard)
 QUARVO_ITEMS_IMPL(TYClass_UGL_Conf_Standard)
+
+// The export form of a standard (the standards a plug-in asks for): its
+// values, and its lists as far as their items export themselves.
+QUARVO_EXPORT_PROPERTIES(
+    TYClass_UGL_Conf_Standard,
+    QuarvoExportValue<&TYClass_UGL_Conf_Standard::StandardID>("StandardID", TQuarvoExportKind::Integer),
+    QuarvoExportValue<&TYClass_UGL_Conf_Standard::Name>("Name", TQuarvoExportKind::String),
+    QuarvoExportObject<&TYClass_UGL_Conf_Standard::UGL_Conf_Properties<>>("UGL_Conf_Properties"),
+    QuarvoExportObject<&TYClass_UGL_Conf_Standard::UGL_Conf_GroundTypes<>>("UGL_Conf_GroundTypes"),
+    QuarvoExportObject<&TYClass_UGL_Conf_Standard::UGL_Conf_TransStyleSheets<>>("UGL_Conf_TransStyleSheets"),
+    QuarvoExportObject<&TYClass_UGL_Conf_Standard::UGL_Conf_Samples<>>("UGL_Conf_Samples"),
+    QuarvoExportValue<&TYClass_UGL_Conf_Standard::InterbeddedDictionary>("InterbeddedDictionary",
+                                                                         TQuarvoExportKind::String),
+    QuarvoExportValue<&TYClass_UGL_Conf_Standard::UnitSymbolDictionary>("UnitSymbolDictionary",
+                                                                        TQuarvoExportKind::String),
+    QuarvoExportValue<&TYClass_UGL_Conf_Standard::ClassLanguage>("ClassLanguage",
+                                                                 TQuarvoExportKind::Integer));
 QUARVO_CLASS_IMPL(TYClass_UGL_Conf_Standards)
 QUARVO_ITEMS_IMPL(TYClass_UGL_Conf_Standards)
 QUARVO_CLASS_IMPL(TYClass_HistoryItem)

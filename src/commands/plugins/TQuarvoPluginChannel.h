@@ -1,0 +1,67 @@
+// The local channel of one run of an external plug-in: a private folder of
+// the user (0700) holding the start information ("start.json", 0600) and
+// the socket the plug-in may connect to. Each message is one JSON object
+// on one line: {"request": "RequestData=..."} is answered on the UI thread
+// by {"answer": "<the JSON answer as a string>"}, and
+// {"progress": p, "message": "..."} is reported. The folder goes with the
+// channel.
+#pragma once
+
+#include <QObject>
+#include <QPointer>
+#include <QString>
+#include <QTemporaryDir>
+
+#include <functional>
+#include <memory>
+
+class QLocalServer;
+class QLocalSocket;
+
+// One line a plug-in sent, read: a request with its text, a progress
+// report, or none with the reason the channel ends.
+struct TQuarvoPluginMessage {
+    enum TKind { pmInvalid, pmRequest, pmProgress } Kind = pmInvalid;
+    QString Text;      // the request, or the progress message
+    int Percent = -1;  // progress; -1 when the plug-in gave no number
+    QString Error;     // why an invalid line is refused
+};
+TQuarvoPluginMessage ParsePluginMessage(const QByteArray& Line);
+
+class TQuarvoPluginChannel : public QObject {
+    Q_OBJECT
+public:
+    // The longest line a plug-in may send.
+    static constexpr qint64 MaxMessageSize = 16 * 1024 * 1024;
+
+    using TAnswerer = std::function<QString(const QString& Request)>;
+
+    explicit TQuarvoPluginChannel(TAnswerer Answerer, QObject* Parent = nullptr);
+    ~TQuarvoPluginChannel() override;
+
+    // Makes the folder, writes the start file and listens; false with the
+    // reason when any of it fails.
+    bool Open(const QString& StartInformation, QString& Error);
+    QString Folder() const;
+    QString StartFileName() const;
+    QString SocketName() const;
+    // Why the last connection was ended by the program; empty while none was.
+    QString LastError() const { return FLastError; }
+    int AnsweredRequests() const { return FAnswered; }
+
+signals:
+    void Progress(int Percent, const QString& Message);
+    void ChannelEnded(const QString& Reason);
+
+private:
+    void Accept();
+    void ReadFrom(QLocalSocket* Socket);
+    void HandleLine(QLocalSocket* Socket, const QByteArray& Line);
+    void EndConnection(QLocalSocket* Socket, const QString& Reason);
+
+    TAnswerer FAnswerer;
+    std::unique_ptr<QTemporaryDir> FFolder;
+    QLocalServer* FServer = nullptr;  // owned as child
+    QString FLastError;
+    int FAnswered = 0;
+};
