@@ -1,0 +1,5 @@
+#include "model/xmlexport/TYClass_XML_Template.h"
+
+#include <gtest/gtest.h>
+
+TEST(XmlTemplate, Placeholder) {}
