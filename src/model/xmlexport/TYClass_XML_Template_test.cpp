@@ -1,5 +1,17 @@
-#include "model/xmlexport/TYClass_XML_Template.h"
+// The template model: defaults, validity, key pairs, the key-list database
+// settings, and the configuration stream in its current and its 8-bit form.
+#include "model/xmlexport/XmlExportTestSupport.h"
 
-#include <gtest/gtest.h>
+#include "core/QuarvoCodePages.h"
+#include "core/TQuarvoStream.h"
+#include "core/TY_ValidInfo.h"
 
-TEST(XmlTemplate, Placeholder) {}
+using namespace XmlExportTest;
+
+namespace {
+
+class XmlTemplate : public XmlFixture {};
+
+}  // namespace
+
+TEST_F(XmlTemplate, Placeholder) {}

@@ -1,0 +1,288 @@
+// The run of a template over one object: the structure and self phases, the
+// repeating of nodes, the attribute and writing rules, the value kinds and
+// the error list.
+#include "model/xmlexport/XmlExportTestSupport.h"
+
+#include "core/EQuarvoError.h"
+#include "foundation/helpers/Quarvo_FormatSettings.h"
+#include "model/objecttypes/TLTO_CalculatedLocTypeVars.h"
+
+using namespace XmlExportTest;
+
+namespace {
+
+class XmlEngine : public XmlFixture {};
+
+}  // namespace
+
+// Later sibling table nodes are expanded also behind a node that put
+// copies of itself in its place.
+TEST_F(XmlEngine, EverySiblingTableIsExpandedBehindRepeatedNodes)
+{
+    Rows("SMP", {{"P1", "s1"}, {"P2", "s2"}});
+    Rows("FIL", {});
+    Rows("PIPES", {{"1"}, {"2"}, {"3"}});
+    Macro(Table(Root(), "Sample", "SMP", gt_multiplyMyself), "Name", "$INVNAME$", "template");
+    Macro(Table(Root(), "Filter", "FIL", gt_multiplyMyself), "Name", "$INVNAME$", "template");
+    Macro(Table(Root(), "Pipe", "PIPES", gt_multiplyMyself), "Tour", "$TOURID$", "template");
+    EXPECT_EQ(Run(), QStringLiteral("<Borehole>"
+                                    "<Sample><Name>s1</Name></Sample><Sample><Name>s2</Name></Sample>"
+                                    "<Filter><Name>template</Name></Filter>"
+                                    "<Pipe><Tour>1</Tour></Pipe><Pipe><Tour>2</Tour></Pipe><Pipe><Tour>3</Tour></Pipe>"
+                                    "</Borehole>"));
+    EXPECT_EQ(Lint(), QString());
+    EXPECT_FALSE(Doc->HasError());
+}
+
+TEST_F(XmlEngine, SubNodesRepeatPerRecordInGroups)
+{
+    Rows("SMP", {{"P1", "s1"}, {"P2", "s2"}, {"P3", "s3"}});
+    TYClass_XML_Node* samples = Table(Root(), "Samples", "SMP", gt_multiplySubnodes);
+    Macro(samples, "A", "A-$INVNAME$");
+    Macro(samples, "B", "B-$INVID$");
+    Node(Root(), "After", "x");
+    EXPECT_EQ(Run(), QStringLiteral("<Borehole><Samples>"
+                                    "<A>A-s1</A><A>A-s2</A><A>A-s3</A><B>B-P1</B><B>B-P2</B><B>B-P3</B>"
+                                    "</Samples><After>x</After></Borehole>"));
+    EXPECT_EQ(samples->SubNode(0)->GetRelationType(), OneToMany);
+    EXPECT_EQ(Root()->GetRelationType(), OneToOne);
+}
+
+TEST_F(XmlEngine, ATableWithoutRecordsOrWithoutTable)
+{
+    Rows("FIL", {});
+    Macro(Table(Root(), "Filters", "FIL", gt_multiplySubnodes), "F", "$INVNAME$", "none");
+    TYClass_XML_Node* missing = Table(Root(), "Missing", "NOSUCH", gt_multiplySubnodes);
+    Node(missing, "M", "kept");
+    TYClass_XML_Node* checked = Table(Root(), "Checked", "NOSUCH", gt_multiplySubnodes);
+    checked->XML_TransformItem()->XML_TransformItem_Table()->SetCheckRecordCount(true);
+    Node(checked, "C", "gone");
+    EXPECT_EQ(Run(), QStringLiteral("<Borehole><Filters><F>none</F></Filters><Missing><M>kept</M></Missing>"
+                                    "</Borehole>"));
+    EXPECT_TRUE(checked->Deleted()) << "removed, kept by the document until it goes";
+}
+
+TEST_F(XmlEngine, ARecordConditionSelectsTheRepeatedRecords)
+{
+    Rows("SMP", {{"P1", "sand", "3"}, {"P2", "clay", "1"}, {"P3", "sandy", "5"}});
+    TYClass_XML_Node* t = Table(Root(), "S", "SMP", gt_multiplyMyself);
+    t->XML_TransformItem()->XML_TransformItem_Table()->SetRecordCondition(QStringLiteral("$INVZBEG$ > 2"));
+    Macro(t, "N", "$INVNAME$");
+    EXPECT_EQ(Run(), QStringLiteral("<Borehole><S><N>sand</N></S><S><N>sandy</N></S></Borehole>"));
+    EXPECT_EQ(Doc->LocObj()->TABLES_FindTable(QStringLiteral("SMP"))->GetRecordCount(), 3)
+        << "the selection works on a copy";
+}
+
+TEST_F(XmlEngine, AttributeAndWritingRules)
+{
+    TYClass_XML_Node* n = Node(Root(), "N", "text");
+    MacroAttribute(n, "computed", "$LONGNAME$", "template");
+    MacroAttribute(n, "kept", "$NOFIELD$", "template");
+    MacroAttribute(n, "empty", "", "");
+    n->AddAttribute(QStringLiteral("plain"), QStringLiteral("p"));
+    Node(Root(), "Nothing");  // no text, attributes or sub-nodes: not written
+    TYClass_XML_Node* onlyAttr = Node(Root(), "OnlyAttr");
+    onlyAttr->AddAttribute(QStringLiteral("a"), QStringLiteral("1"));
+    Macro(Root(), "Emptied", "", "template text");  // a value kind with an empty value empties the text
+    const QString out = Run();
+    EXPECT_EQ(out, QStringLiteral("<Borehole><N computed=\"Well 7\" kept=\"$NOFIELD$\" plain=\"p\">text</N>"
+                                  "<OnlyAttr a=\"1\"/></Borehole>"));
+    EXPECT_EQ(n->XML_Attributes()->Count(), 3) << "the empty attribute is freed";
+}
+
+TEST_F(XmlEngine, TextIsWrittenAsTextAndForbiddenCharactersAreLeftOut)
+{
+    Node(Root(), "Amp", "A & B < C");
+    Node(Root(), "Ctl", "a\x01z");
+    TYClass_XML_Node* a = Node(Root(), "Att");
+    a->AddAttribute(QStringLiteral("v"), QStringLiteral("\"q\" & <x>"));
+    EXPECT_EQ(Run(), QStringLiteral("<Borehole><Amp>A &amp; B &lt; C</Amp><Ctl>az</Ctl>"
+                                    "<Att v=\"&quot;q&quot; &amp; &lt;x&gt;\"/></Borehole>"));
+    EXPECT_EQ(Lint(), QString());
+    ASSERT_EQ(Doc->ExportErrors()->Count(), 1);
+    EXPECT_EQ(Doc->ExportErrors()->Error(0)->ErrorType(), eet_XMLTransform);
+    EXPECT_EQ(Doc->ExportErrors()->Error(0)->NodeName(), QStringLiteral("Ctl"));
+}
+
+// The golden document, checked by xmllint against the schema kept beside
+// the template.
+TEST_F(XmlEngine, GoldenDocumentPassesItsSchema)
+{
+    Doc->LocObj()->GENDATA_SetFieldContent(QStringLiteral("LOCID"), QStringLiteral("42"), false, true);
+    Doc->LocObj()->QuarvoObjectDefinitions()->FindDefinitionsCoreStructure(QStringLiteral("SMP"))->GetFieldDefs()->FindFieldDef(QStringLiteral("INVZBEG"))->SetField_Dec(2);
+    Rows("SMP", {{"P1", "first", "1.5", "2", "core"}, {"P2", "second", "4", "5", ""}});
+    MacroAttribute(Root(), "id", "$LOCID$");
+    Macro(Root(), "Name", "$LONGNAME$");
+    TYClass_XML_Node* s = Table(Root(), "Sample", "SMP", gt_multiplyMyself);
+    MacroAttribute(s, "top", "$INVZBEG$");
+    MacroAttribute(s, "kind", "$TESTTYPE$");
+    Macro(s, "Title", "$INVNAME$ ($INVID$)");
+    Node(Root(), "Note", "end");
+    const QString out = Run();
+    EXPECT_EQ(out, QStringLiteral("<Borehole id=\"42\"><Name>Well 7</Name>"
+                                  "<Sample top=\"1.50\" kind=\"core\"><Title>first (P1)</Title></Sample>"
+                                  "<Sample top=\"4.00\"><Title>second (P2)</Title></Sample>"
+                                  "<Note>end</Note></Borehole>"));
+    EXPECT_TRUE(Output.startsWith("<?xml version=\"1.0\" encoding=\"UTF-8\"?>"));
+    const QString lint = Lint(QStringLiteral(QUARVO_TESTDATA "/borehole.xsd"));
+    if (lint == QLatin1String("skip")) GTEST_SKIP() << "xmllint is not installed";
+    EXPECT_EQ(lint, QString());
+}
+
+TEST_F(XmlEngine, AMacroThatCannotBeEvaluatedGivesAnExportError)
+{
+    TYClass_XML_Node* bad = Macro(Root(), "Bad", "$LONGNAME$", "template");
+    bad->XML_TransformItem()->XML_TransformItem_Macro()->SetMacroCondition(QStringLiteral("1 +* 2"));
+    TYClass_XML_Node* guarded = Macro(Root(), "Guarded", "$LONGNAME$");
+    guarded->XML_TransformItem()->XML_TransformItem_Macro()->SetMacroCondition(
+        QStringLiteral("1 +* 2 [OnError:Result=true]"));
+    TYClass_XML_Node* no = Macro(Root(), "No", "$LONGNAME$", "template");
+    no->XML_TransformItem()->XML_TransformItem_Macro()->SetMacroCondition(QStringLiteral("'$LONGNAME$' = 'x'"));
+    EXPECT_EQ(Run(), QStringLiteral("<Borehole><Guarded>Well 7</Guarded></Borehole>"));
+    ASSERT_EQ(Doc->ExportErrors()->Count(), 1);
+    EXPECT_EQ(Doc->ExportErrors()->Error(0)->ErrorType(), eet_XMLTransform);
+    EXPECT_EQ(Doc->ExportErrors()->Error(0)->NodeName(), QStringLiteral("Bad"));
+}
+
+TEST_F(XmlEngine, SimpleItemsMapOnlyKnownCodes)
+{
+    struct TCase {
+        const char* Value;
+        const char* Condition;
+        const char* Expected;
+    };
+    const TCase cases[] = {
+        {"b", "", "two"},
+        {"a", "", "first"},  // two rows of the same key: the first wins
+        {"z", "", ""},       // unmapped: empty
+        {"", "", ""},        // an empty key never matches
+        {"b", "1 = 2", ""},  // a false condition: empty whatever the list holds
+    };
+    int i = 0;
+    for (const TCase& c : cases) {
+        TYClass_XML_Node* n = Node(Root(), QString(QStringLiteral("N%1").arg(i++)).toLatin1().constData());
+        n->XML_TransformItem()->SetTransformType(Transform_Simple);
+        TYClass_XML_TransformItem_Simple* s = n->XML_TransformItem()->XML_TransformItem_Simple();
+        s->SetMacroText(QString::fromLatin1(c.Value));
+        s->SetMacroCondition(QString::fromLatin1(c.Condition));
+        // Stored unsorted: the search still finds every key.
+        s->GetInternalTransformNodes()->AddTransformNode(QStringLiteral("c"), QStringLiteral("three"));
+        s->GetInternalTransformNodes()->AddTransformNode(QStringLiteral("b"), QStringLiteral("two"));
+        s->GetInternalTransformNodes()->AddTransformNode(QStringLiteral("a"), QStringLiteral("first"));
+        s->GetInternalTransformNodes()->AddTransformNode(QStringLiteral("a"), QStringLiteral("second"));
+    }
+    auto stored = Doc->CreateCopy();
+    Run();
+    for (int k = 0; k < i; ++k)
+        EXPECT_EQ(Root()->SubNode(k)->NodeText(), QString::fromLatin1(cases[k].Expected)) << cases[k].Value;
+    // The list served its node once and is emptied; the template's own
+    // list is untouched.
+    EXPECT_EQ(Root()->SubNode(0)->XML_TransformItem()->XML_TransformItem_Simple()->GetInternalTransformNodes()->Count(),
+              0);
+    auto* storedRoot = static_cast<TYClass_XML_Document*>(stored.get())->GetRootNode();
+    EXPECT_EQ(storedRoot->SubNode(0)->XML_TransformItem()->XML_TransformItem_Simple()->GetInternalTransformNodes()
+                  ->Node(0)
+                  ->SourceKey(),
+              QStringLiteral("c"));
+}
+
+TEST_F(XmlEngine, WktCoordinates)
+{
+    struct TCase {
+        const char* Text;
+        const char* Expected;
+    };
+    const TCase cases[] = {
+        {"POINT (3 4)", "3 4"},
+        {"LINESTRING (1 2, 3 4)", "1 2  3 4"},
+        {"POLYGON ((1 2, 3 4, 1 2))", "(1 2  3 4  1 2"},
+        {"  5 6  ", "5 6"},
+        {"POINT (3 4", ""},
+        {"", ""},
+    };
+    int i = 0;
+    for (const TCase& c : cases) {
+        TYClass_XML_Node* n = Node(Root(), QString(QStringLiteral("W%1").arg(i++)).toLatin1().constData());
+        n->XML_TransformItem()->SetTransformType(Transform_WKTCoords);
+        n->XML_TransformItem()->XML_TransformItem_WKTCoords()->SetMacroText(QString::fromLatin1(c.Text));
+    }
+    Run();
+    for (int k = 0; k < i; ++k)
+        EXPECT_EQ(Root()->SubNode(k)->NodeText(), QString::fromLatin1(cases[k].Expected)) << cases[k].Text;
+}
+
+TEST_F(XmlEngine, LayerCopiesComeAfterAllSiblings)
+{
+    Rows("LAY", {{"2", "sand"}, {"5", "clay"}});
+    Node(Root(), "Before", "b");
+    TYClass_XML_Node* gen = Node(Root(), "Layer");
+    gen->XML_TransformItem()->SetTransformType(Transform_LayerGenerator);
+    gen->XML_TransformItem()->XML_TransformItem_Table()->SetSourceTable(QStringLiteral("LAY"));
+    Macro(gen, "Soil", "$SOIL$");
+    Node(Root(), "After", "a");
+    EXPECT_EQ(Run(), QStringLiteral("<Borehole><Before>b</Before><After>a</After>"
+                                    "<Layer><Soil>sand</Soil></Layer><Layer><Soil>clay</Soil></Layer></Borehole>"));
+}
+
+TEST_F(XmlEngine, SummaryReportAndCalculatedVariables)
+{
+    Doc->AddExportError(eet_Sep3Litho, QStringLiteral("Litho"), QStringLiteral("bad code"));
+    Doc->AddExportError(eet_XMLTransform, QStringLiteral("N"), QStringLiteral("no value"));
+    Doc->AddExportError(eet_APIError, QStringLiteral("N"), QStringLiteral("refused"));
+    Doc->AddExportError(eet_unknown, QStringLiteral("N"), QStringLiteral("other"));
+    const std::unique_ptr<QStringList> report = Doc->CreateSummaryErrorReport();
+    EXPECT_EQ(*report, QStringList({QStringLiteral("PRJ_ID=ABC123"), QStringLiteral("LOCID=42"),
+                                    GetResStringFmt(8292, {QStringLiteral("Litho")}), QStringLiteral("  bad code"),
+                                    GetResStringFmt(8440, {QStringLiteral("no value")}),
+                                    GetResStringFmt(8438, {QStringLiteral("refused")}), QStringLiteral("other")}));
+
+    Doc->InitCalcVars(QDateTime(QDate(2024, 5, 17), QTime(12, 0)));
+    EXPECT_EQ(Doc->CalcVars()->GetValue(11), QStringLiteral("45429"));
+    EXPECT_EQ(Doc->CalcVars()->GetValue(12), QStringLiteral("0.5"));
+    int finished = 0;
+    Doc->OnTransformationFinished = [&](TYClass_XML_Document* d) {
+        EXPECT_EQ(d, Doc.get());
+        ++finished;
+    };
+    Doc->FreeCalcVarsAndFireFinishEvent();
+    EXPECT_EQ(Doc->CalcVars(), nullptr);
+    EXPECT_EQ(finished, 1);
+}
+
+TEST_F(XmlEngine, TheRunWritesNumbersWithAPointAndRestoresTheSettings)
+{
+    TQuarvoFormatSettings comma = QuarvoFormatSettings();
+    comma.DecimalSeparator = QLatin1Char(',');
+    comma.ThousandSeparator = QLatin1Char('.');
+    const TQuarvoFormatSettings saved = QuarvoFormatSettings();
+    SetQuarvoFormatSettings(comma);
+    Doc->LocObj()->QuarvoObjectDefinitions()->FindDefinitionsCoreStructure(QStringLiteral("SMP"))->GetFieldDefs()->FindFieldDef(QStringLiteral("INVZBEG"))->SetField_Dec(2);
+    Rows("SMP", {{"P1", "s", "1.25"}});
+    Macro(Table(Root(), "S", "SMP", gt_multiplyMyself), "Top", "$INVZBEG$");
+    const QString out = Run();
+    const QChar after = QuarvoFormatSettings().DecimalSeparator;
+    SetQuarvoFormatSettings(saved);
+    EXPECT_EQ(out, QStringLiteral("<Borehole><S><Top>1.25</Top></S></Borehole>"));
+    EXPECT_EQ(after, QLatin1Char(','));
+}
+
+TEST(XmlLithology, PercentagesRoundHalfToEven)
+{
+    double main = 0;
+    std::vector<double> secondary;
+    XmlLithoPercentages(2, {}, main, secondary);
+    EXPECT_DOUBLE_EQ(main, 50);
+    XmlLithoPercentages(1, {3}, main, secondary);
+    ASSERT_EQ(secondary.size(), 1u);
+    EXPECT_DOUBLE_EQ(secondary[0], 27.27);
+    EXPECT_DOUBLE_EQ(main, 72.73);
+    EXPECT_DOUBLE_EQ(XmlRoundHalfEven2(0.125), 0.12);
+    EXPECT_DOUBLE_EQ(XmlRoundHalfEven2(0.625), 0.62);
+    EXPECT_DOUBLE_EQ(XmlRoundHalfEven2(0.135), 0.14);
+    try {
+        XmlLithoPercentages(0, {}, main, secondary);
+        ADD_FAILURE() << "no part to share by";
+    } catch (const EQuarvoError& e) {
+        EXPECT_TRUE(e.Message().startsWith(QStringLiteral("internal Error: 5253/210111"))) << e.Message().toStdString();
+    }
+}
