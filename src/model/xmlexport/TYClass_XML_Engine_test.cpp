@@ -5,6 +5,7 @@
 
 #include "core/EQuarvoError.h"
 #include "foundation/helpers/Quarvo_FormatSettings.h"
+#include "gis/TQuarvoProjCoordinateServices.h"
 #include "model/objecttypes/TLTO_CalculatedLocTypeVars.h"
 
 using namespace XmlExportTest;
@@ -285,4 +286,121 @@ TEST(XmlLithology, PercentagesRoundHalfToEven)
     } catch (const EQuarvoError& e) {
         EXPECT_TRUE(e.Message().startsWith(QStringLiteral("internal Error: 5253/210111"))) << e.Message().toStdString();
     }
+}
+
+namespace {
+
+// The coordinate kind with the program's PROJ services; cs2cs of the
+// installed PROJ is the reference.
+class XmlCoordinates : public XmlFixture {
+protected:
+    void SetUp() override
+    {
+        XmlFixture::SetUp();
+        FSaved = QuarvoEditCoordinateServices();
+        SetQuarvoEditCoordinateServices(&FServices);
+    }
+    void TearDown() override { SetQuarvoEditCoordinateServices(FSaved); }
+    TYClass_XML_Node* Coord(const QString& From, const QString& To, double X, double Y, const QString& Z,
+                            TZCOORDOption Option)
+    {
+        TYClass_XML_Node* n = Node(Root(), "P");
+        n->XML_TransformItem()->SetTransformType(Transform_Coord);
+        TYClass_XML_TransformItem_Coord* c = n->XML_TransformItem()->XML_TransformItem_Coord();
+        c->SetMacro_SourceEPSG(From);
+        c->SetMacro_DestEPSG(To);
+        c->SetMacro_SourceCoordX(QString::number(X, 'f', 6));
+        c->SetMacro_SourceCoordY(QString::number(Y, 'f', 6));
+        c->SetMacro_SourceCoordZ(Z);
+        c->SetZCoordOption(Option);
+        return n;
+    }
+    // cs2cs takes and gives the axes in the systems' own order.
+    static QList<QList<double>> Reference(const QString& From, const QString& To, const QString& Input)
+    {
+        QList<QList<double>> rows;
+        const QString tool = QStandardPaths::findExecutable(QStringLiteral("cs2cs"));
+        if (tool.isEmpty()) return rows;
+        QProcess p;
+        p.start(tool, {QStringLiteral("-f"), QStringLiteral("%.6f"), From, To});
+        p.write(Input.toUtf8());
+        p.closeWriteChannel();
+        p.waitForFinished(10000);
+        for (const QString& line : QString::fromUtf8(p.readAllStandardOutput()).split(QLatin1Char('\n'))) {
+            QList<double> values;
+            for (const QString& v : line.simplified().split(QLatin1Char(' '), Qt::SkipEmptyParts))
+                values << v.toDouble();
+            if (!values.isEmpty()) rows << values;
+        }
+        return rows;
+    }
+    TQuarvoProjCoordinateServices FServices;
+    const IQuarvoEditCoordinateServices* FSaved = nullptr;
+};
+
+}  // namespace
+
+TEST_F(XmlCoordinates, ConvertedPointsEqualTheReferenceWithinAMillimetre)
+{
+    struct TPoint {
+        double X, Y;  // easting, northing or longitude, latitude
+    };
+    const TPoint gk[] = {{3500000, 5400000}, {3570000, 5600000}, {3450000, 5300000}};
+    const TPoint geo[] = {{9.0, 48.7}, {10.5, 51.0}, {8.2, 53.1}};
+    QString gkInput, geoInput;
+    for (const TPoint& p : gk) {
+        Coord(QStringLiteral("31467"), QStringLiteral("25832"), p.X, p.Y, QStringLiteral("12.5"), zco_Use3D);
+        gkInput += QStringLiteral("%1 %2 12.5\n").arg(p.Y, 0, 'f', 6).arg(p.X, 0, 'f', 6);  // northing first
+    }
+    for (const TPoint& p : geo) {
+        Coord(QStringLiteral("4326"), QStringLiteral("25832"), p.X, p.Y, QString(), zco_use2D);
+        geoInput += QStringLiteral("%1 %2\n").arg(p.Y, 0, 'f', 6).arg(p.X, 0, 'f', 6);  // latitude first
+    }
+    Run();
+    EXPECT_FALSE(Doc->HasError()) << ErrorTexts().join(QLatin1Char('\n')).toStdString();
+    QList<QList<double>> expected = Reference(QStringLiteral("EPSG:31467"), QStringLiteral("EPSG:25832"), gkInput);
+    expected += Reference(QStringLiteral("EPSG:4326"), QStringLiteral("EPSG:25832"), geoInput);
+    if (expected.size() != 6) GTEST_SKIP() << "cs2cs is not installed";
+    for (int i = 0; i < 6; ++i) {
+        const QStringList got = Root()->SubNode(i)->NodeText().split(QLatin1Char(' '));
+        ASSERT_EQ(got.size(), i < 3 ? 3 : 2) << Root()->SubNode(i)->NodeText().toStdString();
+        EXPECT_NEAR(got[0].toDouble(), expected[i][0], 0.001) << i;
+        EXPECT_NEAR(got[1].toDouble(), expected[i][1], 0.001) << i;
+        if (i < 3) EXPECT_EQ(got[2], QStringLiteral("12.5"));
+    }
+}
+
+TEST_F(XmlCoordinates, TwoDimensionsKeepZAndBadInputGivesNothing)
+{
+    Coord(QStringLiteral("4326"), QStringLiteral("4326"), 9.5, 48.25, QStringLiteral("101.50"), zco_use2D);
+    Coord(QStringLiteral("4326"), QStringLiteral("4326"), 9.5, 48.25, QString(), zco_Use3D);
+    Coord(QStringLiteral("x"), QStringLiteral("4326"), 9.5, 48.25, QString(), zco_use2D);
+    Coord(QStringLiteral("4326"), QStringLiteral("4326"), 9.5, 48.25, QStringLiteral("high"), zco_use2D);
+    Coord(QStringLiteral("999999"), QStringLiteral("4326"), 9.5, 48.25, QString(), zco_use2D);
+    Coord(QStringLiteral("999999"), QStringLiteral("4326"), 1, 2, QString(), zco_use2D);
+    Run();
+    EXPECT_EQ(Root()->SubNode(0)->NodeText(), QStringLiteral("9.5 48.25 101.5"));
+    EXPECT_EQ(Root()->SubNode(1)->NodeText(), QStringLiteral("9.5 48.25 0"));
+    for (int i = 2; i < 6; ++i)
+        EXPECT_EQ(Root()->SubNode(i)->NodeText(), QString()) << i;
+    // An unknown code: one export error per node, no exception.
+    ASSERT_EQ(Doc->ExportErrors()->Count(), 2) << ErrorTexts().join(QLatin1Char('\n')).toStdString();
+    EXPECT_EQ(Doc->ExportErrors()->Error(0)->ErrorType(), eet_XMLTransform);
+}
+
+TEST_F(XmlCoordinates, TheSourceSystemIsMappedThroughTheKeyList)
+{
+    TYClass_XML_Node* n = Coord(QStringLiteral("GK3"), QStringLiteral("4326"), 9.5, 48.25, QString(), zco_use2D);
+    TYClass_XML_TransformItem_Coord* c = n->XML_TransformItem()->XML_TransformItem_Coord();
+    c->SetKeyListDescriptor(QStringLiteral("EPSG"));
+    c->RuntimeNodes()->AddTransformNode(QStringLiteral("WGS"), QStringLiteral("4326"));
+    c->RuntimeNodes()->AddTransformNode(QStringLiteral("GK3"), QStringLiteral("4326"));
+    c->RuntimeNodes()->SortBySourceKey();
+    auto copy = Doc->CreateCopy();
+    auto* doc = static_cast<TYClass_XML_Document*>(copy.get());
+    EXPECT_EQ(doc->GetRootNode()->SubNode(0)->XML_TransformItem()->XML_TransformItem_Coord()->RuntimeNodes()->Count(),
+              2)
+        << "a copy of the template keeps the key list it read";
+    doc->RunTransformation();
+    EXPECT_EQ(doc->GetRootNode()->SubNode(0)->NodeText(), QStringLiteral("9.5 48.25"));
 }
