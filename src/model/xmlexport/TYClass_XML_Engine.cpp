@@ -123,7 +123,8 @@ void XmlLithoPercentages(int AMainCount, const std::vector<double>& ASecondaryWe
 {
     const int an = int(ASecondaryWeights.size());
     const double divisor = AMainCount * 1.2 + an;
-    // Floating point does not fail on a division by zero: the check is ours.
+    // Floating point does not fail on a division by zero: the check is ours
+    // (nothing to share by, or a count that cannot be).
     if (AMainCount < 0 || divisor <= 0)
         throw EQuarvoError::CreateStr(QStringLiteral("internal Error: 5253/210111    AN=") + QString::number(an) +
                                       QStringLiteral("AH=") + QString::number(AMainCount));
@@ -632,6 +633,9 @@ bool TYClass_XML_Node::RemoveNode()
 void TYClass_XML_Node::RunNodeRoutine(const TCallParam& P)
 {
     switch (Kind()) {
+    case Transform_LithoSEP3: LithoSEP3(P); break;
+    case Transform_ColorSEP3: ColorSEP3(P); break;
+    case Transform_GeneseSEP3: GeneseSEP3(P); break;
     case Transform_LithoVelmark: LithoVelmark(P); break;
     case Transform_LayerGenerator: LayerGenerator(P); break;
     case Transform_SubLayer: SubLayerGenerator(P); break;
@@ -674,6 +678,143 @@ QString RecordValue(const TYClass_Record& Rec, const QString& Field)
 }
 
 }  // namespace
+
+namespace {
+
+// The codes of a SEP3 description in the order of the tree's walk, each
+// with its code information in plain-text mode; Visit returns true to end.
+template <class F>
+void VisitSEP3Codes(const IDictionaryLookup& Lookup, const QString& Dictionary, QString Text, F&& Visit)
+{
+    while (!Text.isEmpty() && Text.back() == QLatin1Char(' '))
+        Text.chop(1);
+    auto tree = TY_Quarvo::CreateRoot<TQuarvoTreeSEP3>();
+    tree->SetLookup(&Lookup);
+    tree->CreateTree(Dictionary, Text, 0, 0, false, 0);
+    TYClass_QuarvoTreeNodes* nodes = tree->GetItems();
+    for (TYClass_QuarvoTreeNode* n = nodes ? nodes->GetFirstNode() : nullptr; n; n = n->GetNext()) {
+        TSEP3_NodeCodeInfo info;
+        if (!tree->GetNodeCodeInfo(n, 0, TWB_WhatText::Klartext, info)) continue;
+        if (Visit(info)) return;
+    }
+}
+
+bool UnknownSEP3Code(const TSEP3_NodeCodeInfo& Info)
+{
+    return !Info.CodeFound && Info.TheType == sct_Unknown;
+}
+
+QString FieldAt(const TYClass_Record& Rec, int Index)
+{
+    const TYClass_TableStructure* s = StructureOf(&Rec);
+    if (s && s->GetFieldDefs() && Index >= s->GetFieldDefs()->Count()) return QString();
+    return Rec.GetValue(Index);
+}
+
+}  // namespace
+
+void TYClass_XML_Node::LithoSEP3(const TCallParam& P)
+{
+    TYClass_QuarvoObject* obj = LocObj();
+    TYClass_XML_Document* doc = Document();
+    const TLayerRegisteredDictionaries lookup;
+    const TYClass_Dictionary* dic = lookup.LoadedDictionary(QStringLiteral("S3PETRO"));
+    if (!obj || !obj->IsSEP3() || !P.Rec || !doc || !dic) return;
+    const quint32 mainType = dic->TYPES_GetTypeIDByTypeOption(SEP3Type::OptionMainComponent);
+    const quint32 secondType = dic->TYPES_GetTypeIDByTypeOption(SEP3Type::OptionSecondComponent);
+    QList<quint32> named;
+    for (const char* name : {"PetN_dif", "PetN_Z", "Ergaenz_", "Spetro_", "Fossil_", "Min_"})
+        if (const quint32 id = dic->TYPES_GetTypeID(QString::fromLatin1(name))) named << id;
+    const QString petro = FieldAt(*P.Rec, 9);
+    if (petro.isEmpty()) return;
+    const QString colour = FieldAt(*P.Rec, 11);
+    QStringList mainParts, secondParts;
+    std::vector<double> weights;
+    VisitSEP3Codes(lookup, QStringLiteral("S3PETRO"), petro, [&](const TSEP3_NodeCodeInfo& info) {
+        if (UnknownSEP3Code(info)) {
+            doc->AddExportError(eet_Sep3Litho, TagName(), GetResStringFmt(8291, {petro, info.TheCode}));
+            return false;
+        }
+        if (!info.CodeFound) return false;
+        bool other = false;
+        for (quint32 id : named)
+            other = other || info.HasType(id);
+        if (secondType && info.HasType(secondType) && !other) {
+            secondParts << info.TheCode;
+            weights.push_back(info.Zahl == 0 ? 3 : info.Zahl);
+        }
+        if (mainType && info.HasType(mainType)) mainParts << info.TheCode;
+        return false;
+    });
+    if (mainParts.isEmpty() && secondParts.isEmpty()) return;
+    double mainPercent = 0;
+    std::vector<double> secondPercents;
+    XmlLithoPercentages(int(mainParts.size()), weights, mainPercent, secondPercents);
+    QuarvoPtr<TYClass_Table> table = NewLithologyTable();
+    auto addRow = [&](const QString& rock, double percent) {
+        TYClass_Record* row = table->AppendObjectRecord(false);
+        row->SetValue(0, rock);
+        row->SetValue(1, GeneralNumber(percent));
+        row->SetValue(2, colour);
+    };
+    for (const QString& code : mainParts)
+        addRow(code, mainPercent);
+    for (int i = 0; i < secondParts.size(); ++i)
+        addRow(secondParts.at(i), secondPercents.at(size_t(i)));
+    RepeatNode(P, *table, true);
+}
+
+void TYClass_XML_Node::ColorSEP3(const TCallParam& P)
+{
+    TYClass_QuarvoObject* obj = LocObj();
+    TYClass_XML_Document* doc = Document();
+    const TLayerRegisteredDictionaries lookup;
+    const TYClass_Dictionary* dic = lookup.LoadedDictionary(QStringLiteral("S3FARBE"));
+    if (!obj || !obj->IsSEP3() || !P.Rec || !doc || !dic) return;
+    const QString text = FieldAt(*P.Rec, 2);
+    if (text.isEmpty()) return;
+    TYClass_XML_TransformItem_ColorSEP3* settings = XML_TransformItem()->XML_TransformItem_ColorSEP3();
+    const quint32 wanted = dic->TYPES_GetTypeID(
+        settings->Target() == s3ct_Color ? QStringLiteral("Farbe_G") : QStringLiteral("Farbe_rein"));
+    bool mapped = false;
+    VisitSEP3Codes(lookup, QStringLiteral("S3FARBE"), text, [&](const TSEP3_NodeCodeInfo& info) {
+        if (UnknownSEP3Code(info)) {
+            doc->AddExportError(eet_Sep3Farbe, TagName(), GetResStringFmt(8291, {text, info.TheCode}));
+            return false;
+        }
+        if (!info.CodeFound || !wanted || !info.HasType(wanted)) return false;
+        const QString code = settings->RuntimeNodes()->TryTransform(info.TheCode);
+        if (code.isEmpty()) return false;
+        SetNodeText(code);
+        mapped = true;
+        return true;
+    });
+    if (!mapped) settings->RuntimeNodes()->FreeAll();
+}
+
+void TYClass_XML_Node::GeneseSEP3(const TCallParam& P)
+{
+    TYClass_QuarvoObject* obj = LocObj();
+    TYClass_XML_Document* doc = Document();
+    const TLayerRegisteredDictionaries lookup;
+    if (!obj || !obj->IsSEP3() || !P.Rec || !doc || !lookup.LoadedDictionary(QStringLiteral("S3GENES"))) return;
+    const QString text = FieldAt(*P.Rec, 10);
+    TYClass_XML_TransformItem_GeneseSEP3* settings = XML_TransformItem()->XML_TransformItem_GeneseSEP3();
+    bool mapped = false;
+    VisitSEP3Codes(lookup, QStringLiteral("S3GENES"), text, [&](const TSEP3_NodeCodeInfo& info) {
+        if (UnknownSEP3Code(info)) {
+            doc->AddExportError(eet_Sep3Genese, TagName(), GetResStringFmt(8291, {text, info.TheCode}));
+            return false;
+        }
+        if (!info.CodeFound) return false;
+        const QString code = settings->RuntimeNodes()->TryTransform(info.TheCode);
+        if (code.isEmpty()) return false;
+        SetNodeText(code);
+        mapped = true;
+        return true;
+    });
+    if (!mapped) settings->RuntimeNodes()->FreeAll();
+}
 
 void TYClass_XML_Node::LithoVelmark(const TCallParam& P)
 {

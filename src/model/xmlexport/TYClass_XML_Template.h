@@ -466,6 +466,9 @@ private:
     void RepeatNode(const TCallParam& P, const TYClass_Table& T, bool RemoveFirst);
     void RepeatSubNodes(const TCallParam& P, const TYClass_Table& T);
     void RunNodeRoutine(const TCallParam& P);
+    void LithoSEP3(const TCallParam& P);
+    void ColorSEP3(const TCallParam& P);
+    void GeneseSEP3(const TCallParam& P);
     void LithoVelmark(const TCallParam& P);
     void LayerGenerator(const TCallParam& P);
     void GenerateLayers(const TCallParam& P, const TYClass_Table& T);

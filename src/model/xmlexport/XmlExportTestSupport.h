@@ -20,13 +20,15 @@ protected:
     {
         ObjectsFixture::SetUp();
         RegisterQuarvoXmlExportClasses();
-        BuildBorehole();
+        BuildBorehole(TypeDescriptor());
         Doc = TY_Quarvo::CreateRoot<TYClass_XML_Document>();
-        Doc->LocObj()->RUNTIME_Initialisation(QStringLiteral("ABC123"), 42, QStringLiteral("BOH"), *Defs);
+        Doc->LocObj()->RUNTIME_Initialisation(QStringLiteral("ABC123"), 42, QString::fromLatin1(TypeDescriptor()),
+                                              *Defs);
         Doc->LocObj()->GENDATA_SetFieldContent(QStringLiteral("LONGNAME"), QStringLiteral("Well 7"), false, true);
         Doc->Clock = [] { return QDateTime(QDate(2024, 5, 17), QTime(12, 0)); };
         Root()->SetTagName(QStringLiteral("Borehole"));
     }
+    virtual const char* TypeDescriptor() const { return "BOH"; }
     TYClass_XML_Node* Root() const { return Doc->GetRootNode(); }
     // Rows of a table of the object: (INVID, INVNAME, ...) from field 2 on,
     // the keys in front.
