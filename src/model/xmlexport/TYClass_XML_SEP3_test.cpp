@@ -173,3 +173,68 @@ TEST_F(XmlSep3, ColourAndGenesisMapTheFirstApplicableCode)
         if (c.Errors) EXPECT_EQ(Doc->ExportErrors()->Error(0)->ErrorType(), eet_Sep3Farbe);
     }
 }
+
+TEST_F(XmlSep3, TreeMatchFindsTheCommonParentOfTheFirstTwoCodes)
+{
+    TYClass_Dictionary& soil = Dictionary("BODEN", {{"mS", "Mittelsand"}, {"S", "Sand"}, {"G", "Kies"}});
+    TYClass_DictionaryTreeNode* loose = soil.RootNode()->AddChildNode(dicttn_class, QStringLiteral("Loose"));
+    TYClass_DictionaryTreeNode* sand = loose->AddChildNode(dicttn_class, QStringLiteral("Sands"));
+    sand->AddChildNode(dicttn_code, QStringLiteral("mS"));
+    sand->AddChildNode(dicttn_code, QStringLiteral("S"));
+    loose->AddChildNode(dicttn_class, QStringLiteral("Gravels"))->AddChildNode(dicttn_code, QStringLiteral("G"));
+    struct TCase {
+        const char* Value;
+        const char* Dictionary;
+        const char* Expected;
+    };
+    const TCase cases[] = {
+        {"sand, fine, gravel", "BODEN", "Sands"},  // the third code is not used
+        {"gravel;sand", "BODEN", "Loose"},
+        {"sand", "NONE", "mS"},                    // one mapped part needs no tree
+        {"x, , y", "BODEN", ""},
+        {"sand, fine", "NONE", ""},                // the dictionary cannot be had
+    };
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.Value);
+        Root()->XML_Nodes()->FreeAll();
+        TYClass_XML_Node* n = Node(Root(), "T");
+        n->XML_TransformItem()->SetTransformType(Transform_TreeMatch);
+        TYClass_XML_TransformItem_TreeMatch* t = n->XML_TransformItem()->XML_TransformItem_TreeMatch();
+        t->SetMacroText(QString::fromLatin1(c.Value));
+        t->SetDicDescriptor(QString::fromLatin1(c.Dictionary));
+        if (QByteArray(c.Value).contains(';')) t->SetSeparator(QStringLiteral(";"));
+        for (auto [from, to] : {std::pair{"sand", "mS"}, {"fine", "S"}, {"gravel", "G"}})
+            t->RuntimeNodes()->AddTransformNode(QString::fromLatin1(from), QString::fromLatin1(to));
+        Root()->XML_Nodes()->Node(0)->TransformSelf({});
+        if (QByteArray(c.Dictionary) == "NONE" && QByteArray(c.Expected).isEmpty())
+            EXPECT_EQ(n->NodeText(), QStringLiteral("invalid inputdata: (") +
+                                         GetResStringFmt(8506, {QStringLiteral("NONE")}) + QStringLiteral(") "));
+        else
+            EXPECT_EQ(n->NodeText(), QString::fromLatin1(c.Expected));
+    }
+    // A dictionary without a tree.
+    auto* t = Node(Root(), "X")->XML_TransformItem()->XML_TransformItem_TreeMatch();
+    t->SetDicDescriptor(QStringLiteral("S3GENES"));
+    EXPECT_EQ(QuarvoErrorLinesOf([&] { t->PrepareTransformItem(true); }).size(), 1);
+}
+
+TEST_F(XmlSep3, LayerQueriesGiveTheKeyOfTheFirstConditionThatHolds)
+{
+    Layers->GetTableStructure()->GetFieldDefs()->Field(9)->SetField_Dic(QStringLiteral("S3PETRO"));
+    TYClass_XML_Node* holder = Node(Root(), "L");
+    TYClass_XML_Node* n = Node(holder, "Q", "template");
+    n->XML_TransformItem()->SetTransformType(Transform_SingleLayerQuery);
+    TYClass_XML_TransformItem_SLQ* slq = n->XML_TransformItem()->XML_TransformItem_SLQ();
+    slq->SetSourceField(QStringLiteral("F9"));
+    for (auto [condition, key] : {std::pair{"fS", "fine"}, {"mS", "medium"}, {"u", "silty"}}) {
+        auto* q = slq->XML_TransformItem_SingleLayerQuerys()->AddClassToCollection<TYClass_XML_TransformItem_SingleLayerQuery>();
+        q->SetSingleCondition(QString::fromLatin1(condition));
+        q->SetDestKey(QString::fromLatin1(key));
+    }
+    RunOver(holder, Layer(9, "mS(u)"));
+    EXPECT_EQ(n->NodeText(), QStringLiteral("medium"));
+    TYClass_XML_Node* none = Node(Root(), "None", "template");
+    none->XML_TransformItem()->SetTransformType(Transform_SingleLayerQuery);
+    none->TransformSelf({});
+    EXPECT_EQ(none->NodeText(), QString()) << "without a record the text is empty";
+}
