@@ -1043,7 +1043,7 @@ void TYClass_XML_Document::RegisterNeededExternalTable(const QString& AExternalT
     if (db->TableInDBExists(AExternalTablename))
         ExternalTableNames.append(AExternalTablename);
     else
-        AddExportError(eet_XMLTransform, QString(), GetResStringFmt(3692, {AExternalTablename}));
+        AddExportError(eet_XMLTransform, QString(), GetResStringFmt(20992, {AExternalTablename}));
 }
 
 void TYClass_XML_Document::AddExportError(TExportErrorType AErrorType, const QString& ANodeName,

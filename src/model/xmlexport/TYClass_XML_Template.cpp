@@ -691,8 +691,15 @@ void TYClass_XML_KeyListConfig::PrepareRuntimeNodes(TYClass_XML_TransformNodes& 
         rows = KeyListReader()(file, KeyTableName(), Fld_SourceKey(), Fld_DestKey(), Fld_ListDescriptor(),
                                AKeyListDescriptor);
     } catch (const std::exception& e) {
-        if (DoRaiseExceptions)
-            throw EQuarvoError::CreateStr(QString::fromUtf8(e.what()) + QStringLiteral("\r\n") + GetResString(8289));
+        const auto* platform = dynamic_cast<const EPlatformError*>(&e);
+        const QString reason = platform ? platform->Message() : QString::fromUtf8(e.what());
+        if (DoRaiseExceptions) throw EQuarvoError::CreateStr(reason + QStringLiteral("\r\n") + GetResString(8289));
+        // Not raised: the template's error list names the table, so that a
+        // list left empty is not taken for one without codes.
+        if (auto* doc = static_cast<TYClass_XML_Document*>(GetParentClass(TYClass_XML_Document::QClass)))
+            doc->AddExportError(eet_XMLTransform, QString(),
+                                KeyTableName() + QStringLiteral(": ") + reason + QStringLiteral("\r\n") +
+                                    GetResString(8289));
     }
     for (const TXmlKeyPair& row : rows)
         ATransformNodeCollection.AddTransformNode(row.Source, row.Dest);

@@ -250,6 +250,8 @@ TEST_F(XmlTemplate, KeyListsFromTheKeyListDatabase)
               QStringLiteral("no such table KEYS\r\n") + GetResString(8289));
     EXPECT_TRUE(errorOf(false).isEmpty());
     EXPECT_EQ(list->Count(), 0);
+    ASSERT_EQ(Doc->ExportErrors()->Count(), 1) << "not raised, the table is named in the template's errors";
+    EXPECT_TRUE(Doc->ExportErrors()->Error(0)->Description().startsWith(QStringLiteral("KEYS: no such table KEYS")));
     fail = false;
     config->SetFld_DestKey(QString());
     EXPECT_EQ(errorOf(true), QStringList(GetResStringFmt(8288, {GetResString(8286)})));
