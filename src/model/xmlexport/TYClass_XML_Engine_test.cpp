@@ -404,3 +404,75 @@ TEST_F(XmlCoordinates, TheSourceSystemIsMappedThroughTheKeyList)
     doc->RunTransformation();
     EXPECT_EQ(doc->GetRootNode()->SubNode(0)->NodeText(), QStringLiteral("9.5 48.25"));
 }
+
+TEST_F(XmlEngine, PiezometerCopiesStandAtTheirPlaceWithTheirRows)
+{
+    Rows("PIPES", {{"1", "0", "5"}, {"1", "5", "10"}, {"2", "0", "3"}});
+    Doc->LocObj()->TTABS_CreateTempTableSet(CatT_Piezometer);
+    Node(Root(), "Before", "b");
+    TYClass_XML_Node* well = Node(Root(), "Well");
+    well->XML_TransformItem()->SetTransformType(Transform_PiezoGenerator);
+    MacroAttribute(well, "no", "$TOURID$");
+    TYClass_XML_Node* pipe = Node(well, "Pipe");
+    pipe->XML_TransformItem()->SetTransformType(Transform_Piezo);
+    MacroAttribute(pipe, "from", "$ELBEG$");
+    Node(Root(), "After", "a");
+    EXPECT_EQ(Run(), QStringLiteral("<Borehole><Before>b</Before>"
+                                    "<Well no=\"2\"><Pipe from=\"0\"/><Pipe from=\"5\"/></Well>"
+                                    "<Well no=\"3\"><Pipe from=\"0\"/></Well>"
+                                    "<After>a</After></Borehole>"));
+}
+
+namespace {
+
+class XmlVelmark : public XmlFixture {
+protected:
+    const char* TypeDescriptor() const override { return "TAMBREL"; }
+    TYClass_Record* Row(std::initializer_list<std::pair<const char*, const char*>> Values)
+    {
+        if (!Layers) {
+            Layers = TY_Quarvo::CreateRoot<TYClass_Table>();
+            TYClass_FieldDefs* fields = Layers->MakeOwnTableStructure()->GetFieldDefs();
+            for (const char* f : {"PET1B4", "PET5", "PET6", "PET7", "PET16", "PET17", "PET8", "PET18", "PET19",
+                                  "PET9", "PET20", "PET21"})
+                fields->AddField(QString::fromLatin1(f), QStringLiteral("C"), 20, 0);
+        }
+        TYClass_Record* r = Layers->AppendObjectRecord(false);
+        for (int i = 0; i < Layers->FieldDefs()->Count(); ++i)
+            r->SetValue(i, QStringLiteral(".."));
+        for (auto [field, value] : Values)
+            r->SetValue(Layers->FindFieldIndex(QString::fromLatin1(field)), QString::fromLatin1(value));
+        return r;
+    }
+    QuarvoPtr<TYClass_Table> Layers;
+};
+
+}  // namespace
+
+TEST_F(XmlVelmark, RegionalLithologyRowsFollowTheFixedMapping)
+{
+    struct TCase {
+        std::initializer_list<std::pair<const char*, const char*>> Values;
+        const char* Expected;
+    };
+    const TCase cases[] = {
+        {{{"PET1B4", "SV1"}, {"PET5", "Sand"}}, "<R n=\"Sand\" p=\"100\"/>"},
+        {{{"PET1B4", "G"}, {"PET5", "Kies"}, {"PET7", "Ton"}, {"PET9", "Holz"}},
+         "<R n=\"Kies\" f=\"30\" t=\"50\"/><R n=\"Ton\" p=\"20\"/><R n=\"Holz\" f=\"1\" t=\"4\"/>"},
+    };
+    for (const TCase& c : cases) {
+        Root()->XML_Nodes()->FreeAll();
+        TYClass_XML_Node* holder = Node(Root(), "L");
+        TYClass_XML_Node* r = Node(holder, "R");
+        r->XML_TransformItem()->SetTransformType(Transform_LithoVelmark);
+        MacroAttribute(r, "n", "$ROCKNAME$");
+        MacroAttribute(r, "p", "$PERCENTAGE$");
+        MacroAttribute(r, "f", "$PERCENTAGEFROM$");
+        MacroAttribute(r, "t", "$PERCENTAGETO$");
+        holder->TransformSelf({Row(c.Values), nullptr, nullptr});
+        Output = Doc->SaveOutputBytes();
+        const QString text = QString::fromUtf8(Output);
+        EXPECT_EQ(text.mid(text.indexOf(QLatin1Char('\n')) + 1).trimmed(),
+                  QStringLiteral("<Borehole><L>") + QString::fromUtf8(c.Expected) + QStringLiteral("</L></Borehole>"));
+    }
+}
