@@ -126,8 +126,9 @@ void XmlLithoPercentages(int AMainCount, const std::vector<double>& ASecondaryWe
     // Floating point does not fail on a division by zero: the check is ours
     // (nothing to share by, or a count that cannot be).
     if (AMainCount < 0 || divisor <= 0)
-        throw EQuarvoError::CreateStr(QStringLiteral("internal Error: 5253/210111    AN=") + QString::number(an) +
-                                      QStringLiteral("AH=") + QString::number(AMainCount));
+        throw EQuarvoError::CreateStr(QStringLiteral("internal Error: 5253/210111    AN=") +
+                                      QString::number(an) + QStringLiteral("AH=") +
+                                      QString::number(AMainCount));
     ASecondaryPercents.clear();
     double sum = 0;
     for (double w : ASecondaryWeights) {
@@ -149,13 +150,13 @@ QString TYClass_XML_TransformItem::TranslateMacro(const QString& AMacroText, con
     TYClass_QuarvoObject* obj = LocObj();
     if (!obj || AMacroText.isEmpty()) return AMacroText;
     QString s = AMacroText;
-    if (P.Rec)
-        s = obj->TRANSLATE_RecordData(s, 0, 0, P.CalcVars, StructureOf(P.Rec), P.Rec, QString());
+    if (P.Rec) s = obj->TRANSLATE_RecordData(s, 0, 0, P.CalcVars, StructureOf(P.Rec), P.Rec, QString());
     return P.CalcVars ? obj->TRANSLATE_GeneralData(s, 0, 0, P.CalcVars, QString())
                       : obj->TRANSLATE_GeneralData(s, 0, 0, QString());
 }
 
-QString TYClass_XML_TransformItem::InternalTransform_Macro(const QString& AMacroText, const QString& ACondition,
+QString TYClass_XML_TransformItem::InternalTransform_Macro(const QString& AMacroText,
+                                                           const QString& ACondition,
                                                            const TCallParam& P) const
 {
     if (!ACondition.isEmpty() && !CalculateFormulaCondition(TranslateMacro(ACondition, P))) return QString();
@@ -179,7 +180,8 @@ QString TYClass_XML_TransformItem::DoTransform_SingleLayerQuery(const TCallParam
     if (!P.Rec) return QString();
     const TYClass_TableStructure* structure = StructureOf(P.Rec);
     if (!structure) return QString();
-    TYClass_XML_TransformItem_SingleLayerQuerys* list = XML_TransformItem_SLQ()->XML_TransformItem_SingleLayerQuerys();
+    TYClass_XML_TransformItem_SingleLayerQuerys* list =
+        XML_TransformItem_SLQ()->XML_TransformItem_SingleLayerQuerys();
     QStringList conditions;
     for (int i = 0; i < list->Count(); ++i)
         conditions.append(list->Query(i)->SingleCondition());
@@ -187,15 +189,15 @@ QString TYClass_XML_TransformItem::DoTransform_SingleLayerQuery(const TCallParam
     auto tree = TY_Quarvo::CreateRoot<TQuarvoTreeSEP3>();
     tree->SetLookup(&dictionaries);
     auto clause = TY_Quarvo::CreateRoot<TYClass_SVQ_Clausel>();
-    const int index =
-        clause->ExecuteSingleClausel(*P.Rec, *structure, XML_TransformItem_SLQ()->SourceField(), conditions, *tree);
+    const int index = clause->ExecuteSingleClausel(*P.Rec, *structure, XML_TransformItem_SLQ()->SourceField(),
+                                                   conditions, *tree);
     return index >= 0 && index < list->Count() ? list->Query(index)->DestKey() : QString();
 }
 
 QString TYClass_XML_TransformItem::DoTransform_Macro(const TCallParam& P)
 {
-    return InternalTransform_Macro(XML_TransformItem_Macro()->MacroText(), XML_TransformItem_Macro()->MacroCondition(),
-                                   P);
+    return InternalTransform_Macro(XML_TransformItem_Macro()->MacroText(),
+                                   XML_TransformItem_Macro()->MacroCondition(), P);
 }
 
 QString TYClass_XML_TransformItem::DoTransform_WKTCoords(const TCallParam& P)
@@ -229,7 +231,8 @@ QString TYClass_XML_TransformItem_Coord::DoTransform_Coord(const TCallParam& P)
     if (!ReadNumber(item->InternalTransform_Macro(Macro_SourceCoordX(), QString(), P), x)) return QString();
     if (!ReadNumber(item->InternalTransform_Macro(Macro_SourceCoordY(), QString(), P), y)) return QString();
     const bool hasZ = !Macro_SourceCoordZ().isEmpty();
-    if (hasZ && !ReadNumber(item->InternalTransform_Macro(Macro_SourceCoordZ(), QString(), P), z)) return QString();
+    if (hasZ && !ReadNumber(item->InternalTransform_Macro(Macro_SourceCoordZ(), QString(), P), z))
+        return QString();
     try {
         // The systems are horizontal ones: the conversion keeps the height,
         // so the 3D point is the converted pair with its Z.
@@ -258,13 +261,13 @@ TYClass_Dictionary* TYClass_XML_TransformItem_TreeMatch::GetTreeDictionary() con
             dic = global->LoadStreamDictionary(desc);
     if (!dic) throw EQuarvoError::CreateResFmt(8506, {desc});
     if (!dic->TREE_HasTree())
-        throw EQuarvoError::CreateResFmt(8507, {dic->UserClassName() + QStringLiteral(" [") + desc +
-                                                QStringLiteral("]")});
+        throw EQuarvoError::CreateResFmt(
+            8507, {dic->UserClassName() + QStringLiteral(" [") + desc + QStringLiteral("]")});
     return dic;
 }
 
 QString TYClass_XML_TransformItem_TreeMatch::GetSameParent(const TYClass_Dictionary& ADictionary,
-                                                          const QStringList& AInputKeyList) const
+                                                           const QStringList& AInputKeyList) const
 {
     if (AInputKeyList.size() < 2) return QString();
     const TYClass_DictionaryTreeNode* first = ADictionary.TREE_GetTreeNodeByCode(AInputKeyList.at(0));
@@ -355,8 +358,7 @@ void TYClass_XML_Node::PrepareTransformItems(bool DoRaiseExceptions)
         case Transform_TreeMatch:
             item->XML_TransformItem_TreeMatch()->PrepareTransformItem(DoRaiseExceptions);
             break;
-        default:
-            break;
+        default: break;
         }
     };
     prepare(XML_TransformItem());
@@ -378,8 +380,8 @@ void TYClass_XML_Node::TransformStructure(const TCallParam& P)
         throw;
     } catch (const std::exception& e) {
         if (NodeText().isEmpty())
-            SetNodeText(QStringLiteral("Error while transforming (") + TagName() + QStringLiteral(") structure. (") +
-                        ExceptionText(e) + QLatin1Char(')'));
+            SetNodeText(QStringLiteral("Error while transforming (") + TagName() +
+                        QStringLiteral(") structure. (") + ExceptionText(e) + QLatin1Char(')'));
     }
 }
 
@@ -517,8 +519,7 @@ void TYClass_XML_Node::TransformSelf(const TCallParam& P)
             TransformSubNodes(P);
             TransformAttributes(P);
             break;
-        case Transform_Table:
-            break;
+        case Transform_Table: break;
         case Transform_Simple:
         case Transform_SingleLayerQuery:
         case Transform_Macro:
@@ -605,7 +606,8 @@ void TYClass_XML_Node::TransformAttributes(const TCallParam& P)
         } catch (const std::exception& e) {
             value.clear();
             if (TYClass_XML_Document* doc = Document())
-                doc->AddExportError(eet_XMLTransform, TagName() + QLatin1Char('@') + a->Name(), ExceptionText(e));
+                doc->AddExportError(eet_XMLTransform, TagName() + QLatin1Char('@') + a->Name(),
+                                    ExceptionText(e));
         }
         if (!value.isEmpty()) a->SetContent(value);
     }
@@ -665,7 +667,7 @@ struct TLithoMapping {
     double PercentageTo;
 };
 const TLithoMapping kVelmarkMapping[] = {
-    {"PET5", 0, 30, 50}, {"PET6", 0, 30, 50}, {"PET7", 20, 0, 0}, {"PET16", 20, 0, 0},
+    {"PET5", 0, 30, 50}, {"PET6", 0, 30, 50}, {"PET7", 20, 0, 0},  {"PET16", 20, 0, 0},
     {"PET17", 20, 0, 0}, {"PET8", 10, 0, 0},  {"PET18", 10, 0, 0}, {"PET19", 10, 0, 0},
     {"PET9", 0, 1, 4},   {"PET20", 0, 1, 4},  {"PET21", 0, 1, 4},
 };
@@ -797,7 +799,8 @@ void TYClass_XML_Node::GeneseSEP3(const TCallParam& P)
     TYClass_QuarvoObject* obj = LocObj();
     TYClass_XML_Document* doc = Document();
     const TLayerRegisteredDictionaries lookup;
-    if (!obj || !obj->IsSEP3() || !P.Rec || !doc || !lookup.LoadedDictionary(QStringLiteral("S3GENES"))) return;
+    if (!obj || !obj->IsSEP3() || !P.Rec || !doc || !lookup.LoadedDictionary(QStringLiteral("S3GENES")))
+        return;
     const QString text = FieldAt(*P.Rec, 10);
     TYClass_XML_TransformItem_GeneseSEP3* settings = XML_TransformItem()->XML_TransformItem_GeneseSEP3();
     bool mapped = false;
@@ -848,17 +851,19 @@ void TYClass_XML_Node::LayerGenerator(const TCallParam& P)
 {
     TYClass_QuarvoObject* obj = LocObj();
     if (!obj) return;
-    const TYClass_Table* table = obj->TABLES_FindTable(XML_TransformItem()->XML_TransformItem_Table()->SourceTable());
+    const TYClass_Table* table =
+        obj->TABLES_FindTable(XML_TransformItem()->XML_TransformItem_Table()->SourceTable());
     if (!table) return;
     const int type = table->TableType();
     if (type == 2) {
         GenerateLayers(P, *table);
     } else if (type == 19) {
         int version = -1;
-        if (!ReadInteger(XML_TransformItem()->InternalTransform_Macro(QStringLiteral("$INTV$"), QString(), P), version))
+        if (!ReadInteger(XML_TransformItem()->InternalTransform_Macro(QStringLiteral("$INTV$"), QString(), P),
+                         version))
             version = -1;
-        const QString desc =
-            TYClass_QuarvoObject::CATTABS_GetTableDescriptor(CatT_LayerDescription, version < 0 ? 0 : version);
+        const QString desc = TYClass_QuarvoObject::CATTABS_GetTableDescriptor(CatT_LayerDescription,
+                                                                              version < 0 ? 0 : version);
         if (const TYClass_Table* versioned = obj->TABLES_FindTable(desc)) GenerateLayers(P, *versioned);
     }
 }
@@ -948,12 +953,14 @@ void TYClass_XML_Node::PiezoGenerator(const TCallParam& P)
     RemoveNode();
     if (position < 0) position = siblings->Count();
     auto tours = TY_Quarvo::CreateRoot<TYClass_Table>();
-    tours->MakeOwnTableStructure()->GetFieldDefs()->AddField(QStringLiteral("TOURID"), QStringLiteral("N"), 10, 0);
+    tours->MakeOwnTableStructure()->GetFieldDefs()->AddField(QStringLiteral("TOURID"), QStringLiteral("N"),
+                                                             10, 0);
     std::vector<QuarvoPtr<TY_Object>> copies;
     for (TYClass_Table* piezo : obj->CATTABS_CategorieTables(CatT_Piezometer)) {
         if (!piezo || piezo->GetRecordCount() == 0) continue;
         TYClass_Record* row = tours->AppendObjectRecord(false);
-        row->SetValue(0, QString::number(TYClass_QuarvoObject::CATTABS_GetTableVersion(piezo->TableDescriptor()) + 1));
+        row->SetValue(
+            0, QString::number(TYClass_QuarvoObject::CATTABS_GetTableVersion(piezo->TableDescriptor()) + 1));
         QuarvoPtr<TYClass_XML_Node> copy = Downcast<TYClass_XML_Node>(c->CreateCopy());
         copy->ParentQuarvo = siblings;
         copy->TransformSelf({row, P.CalcVars, piezo});
@@ -980,10 +987,12 @@ void TYClass_XML_Node::TYStoreXML(TQuarvoXmlNode& ParentNode, TQuarvoXmlNode& No
     };
     QList<TYClass_XML_Attribute*> attributes;
     for (int i = 0; i < XML_Attributes()->Count(); ++i)
-        if (!XML_Attributes()->Attribute(i)->Content().isEmpty()) attributes.append(XML_Attributes()->Attribute(i));
+        if (!XML_Attributes()->Attribute(i)->Content().isEmpty())
+            attributes.append(XML_Attributes()->Attribute(i));
     QString text;
     if (XmlFilterText(NodeText(), text))
-        report(QStringLiteral("A character XML does not allow was left out of the text of %1").arg(TagName()));
+        report(
+            QStringLiteral("A character XML does not allow was left out of the text of %1").arg(TagName()));
     if (text.isEmpty() && attributes.isEmpty() && SubNodeCount() == 0) return;
     if (!TQuarvoXmlNode::IsValidName(TagName())) {
         report(GetResString(5726));
@@ -998,7 +1007,8 @@ void TYClass_XML_Node::TYStoreXML(TQuarvoXmlNode& ParentNode, TQuarvoXmlNode& No
         }
         QString value;
         if (XmlFilterText(a->Content(), value))
-            report(QStringLiteral("A character XML does not allow was left out of the attribute %1").arg(a->Name()));
+            report(QStringLiteral("A character XML does not allow was left out of the attribute %1")
+                       .arg(a->Name()));
         Node.SetAttribute(a->Name(), value);
     }
     for (int i = 0; i < SubNodeCount(); ++i) {
@@ -1114,8 +1124,10 @@ void TYClass_XML_Document::LoadExternalTables()
         // keys are bound.
         const QString sql = QStringLiteral("SELECT * FROM ") + db->Dialect().Identifier(name) +
                             QStringLiteral(" WHERE PRJ_ID=:PRJ AND LOCID=:LOC");
-        db->ReadTableContent(sql, {{QStringLiteral("PRJ"), FLocObj->ProjectID()}, {QStringLiteral("LOC"), FLocObj->ObjectID()}},
-                             *table, ReadTableContentOption(rtcoo_ExpandStructure));
+        db->ReadTableContent(
+            sql,
+            {{QStringLiteral("PRJ"), FLocObj->ProjectID()}, {QStringLiteral("LOC"), FLocObj->ObjectID()}},
+            *table, ReadTableContentOption(rtcoo_ExpandStructure));
         added->GetFieldDefs()->AssignClass(table->FieldDefs());
     }
 }

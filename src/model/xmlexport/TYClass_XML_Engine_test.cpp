@@ -26,11 +26,12 @@ TEST_F(XmlEngine, EverySiblingTableIsExpandedBehindRepeatedNodes)
     Macro(Table(Root(), "Sample", "SMP", gt_multiplyMyself), "Name", "$INVNAME$", "template");
     Macro(Table(Root(), "Filter", "FIL", gt_multiplyMyself), "Name", "$INVNAME$", "template");
     Macro(Table(Root(), "Pipe", "PIPES", gt_multiplyMyself), "Tour", "$TOURID$", "template");
-    EXPECT_EQ(Run(), QStringLiteral("<Borehole>"
-                                    "<Sample><Name>s1</Name></Sample><Sample><Name>s2</Name></Sample>"
-                                    "<Filter><Name>template</Name></Filter>"
-                                    "<Pipe><Tour>1</Tour></Pipe><Pipe><Tour>2</Tour></Pipe><Pipe><Tour>3</Tour></Pipe>"
-                                    "</Borehole>"));
+    EXPECT_EQ(Run(), QStringLiteral(
+                         "<Borehole>"
+                         "<Sample><Name>s1</Name></Sample><Sample><Name>s2</Name></Sample>"
+                         "<Filter><Name>template</Name></Filter>"
+                         "<Pipe><Tour>1</Tour></Pipe><Pipe><Tour>2</Tour></Pipe><Pipe><Tour>3</Tour></Pipe>"
+                         "</Borehole>"));
     EXPECT_EQ(Lint(), QString());
     EXPECT_FALSE(Doc->HasError());
 }
@@ -110,7 +111,12 @@ TEST_F(XmlEngine, TextIsWrittenAsTextAndForbiddenCharactersAreLeftOut)
 TEST_F(XmlEngine, GoldenDocumentPassesItsSchema)
 {
     Doc->LocObj()->GENDATA_SetFieldContent(QStringLiteral("LOCID"), QStringLiteral("42"), false, true);
-    Doc->LocObj()->QuarvoObjectDefinitions()->FindDefinitionsCoreStructure(QStringLiteral("SMP"))->GetFieldDefs()->FindFieldDef(QStringLiteral("INVZBEG"))->SetField_Dec(2);
+    Doc->LocObj()
+        ->QuarvoObjectDefinitions()
+        ->FindDefinitionsCoreStructure(QStringLiteral("SMP"))
+        ->GetFieldDefs()
+        ->FindFieldDef(QStringLiteral("INVZBEG"))
+        ->SetField_Dec(2);
     Rows("SMP", {{"P1", "first", "1.5", "2", "core"}, {"P2", "second", "4", "5", ""}});
     MacroAttribute(Root(), "id", "$LOCID$");
     Macro(Root(), "Name", "$LONGNAME$");
@@ -138,7 +144,8 @@ TEST_F(XmlEngine, AMacroThatCannotBeEvaluatedGivesAnExportError)
     guarded->XML_TransformItem()->XML_TransformItem_Macro()->SetMacroCondition(
         QStringLiteral("1 +* 2 [OnError:Result=true]"));
     TYClass_XML_Node* no = Macro(Root(), "No", "$LONGNAME$", "template");
-    no->XML_TransformItem()->XML_TransformItem_Macro()->SetMacroCondition(QStringLiteral("'$LONGNAME$' = 'x'"));
+    no->XML_TransformItem()->XML_TransformItem_Macro()->SetMacroCondition(
+        QStringLiteral("'$LONGNAME$' = 'x'"));
     EXPECT_EQ(Run(), QStringLiteral("<Borehole><Guarded>Well 7</Guarded></Borehole>"));
     ASSERT_EQ(Doc->ExportErrors()->Count(), 1);
     EXPECT_EQ(Doc->ExportErrors()->Error(0)->ErrorType(), eet_XMLTransform);
@@ -153,11 +160,10 @@ TEST_F(XmlEngine, SimpleItemsMapOnlyKnownCodes)
         const char* Expected;
     };
     const TCase cases[] = {
-        {"b", "", "two"},
-        {"a", "", "first"},  // two rows of the same key: the first wins
-        {"z", "", ""},       // unmapped: empty
-        {"", "", ""},        // an empty key never matches
-        {"b", "1 = 2", ""},  // a false condition: empty whatever the list holds
+        {"b", "", "two"},   {"a", "", "first"},  // two rows of the same key: the first wins
+        {"z", "", ""},                           // unmapped: empty
+        {"", "", ""},                            // an empty key never matches
+        {"b", "1 = 2", ""},                      // a false condition: empty whatever the list holds
     };
     int i = 0;
     for (const TCase& c : cases) {
@@ -178,10 +184,18 @@ TEST_F(XmlEngine, SimpleItemsMapOnlyKnownCodes)
         EXPECT_EQ(Root()->SubNode(k)->NodeText(), QString::fromLatin1(cases[k].Expected)) << cases[k].Value;
     // The list served its node once and is emptied; the template's own
     // list is untouched.
-    EXPECT_EQ(Root()->SubNode(0)->XML_TransformItem()->XML_TransformItem_Simple()->GetInternalTransformNodes()->Count(),
+    EXPECT_EQ(Root()
+                  ->SubNode(0)
+                  ->XML_TransformItem()
+                  ->XML_TransformItem_Simple()
+                  ->GetInternalTransformNodes()
+                  ->Count(),
               0);
     auto* storedRoot = static_cast<TYClass_XML_Document*>(stored.get())->GetRootNode();
-    EXPECT_EQ(storedRoot->SubNode(0)->XML_TransformItem()->XML_TransformItem_Simple()->GetInternalTransformNodes()
+    EXPECT_EQ(storedRoot->SubNode(0)
+                  ->XML_TransformItem()
+                  ->XML_TransformItem_Simple()
+                  ->GetInternalTransformNodes()
                   ->Node(0)
                   ->SourceKey(),
               QStringLiteral("c"));
@@ -221,8 +235,9 @@ TEST_F(XmlEngine, LayerCopiesComeAfterAllSiblings)
     gen->XML_TransformItem()->XML_TransformItem_Table()->SetSourceTable(QStringLiteral("LAY"));
     Macro(gen, "Soil", "$SOIL$");
     Node(Root(), "After", "a");
-    EXPECT_EQ(Run(), QStringLiteral("<Borehole><Before>b</Before><After>a</After>"
-                                    "<Layer><Soil>sand</Soil></Layer><Layer><Soil>clay</Soil></Layer></Borehole>"));
+    EXPECT_EQ(Run(),
+              QStringLiteral("<Borehole><Before>b</Before><After>a</After>"
+                             "<Layer><Soil>sand</Soil></Layer><Layer><Soil>clay</Soil></Layer></Borehole>"));
 }
 
 TEST_F(XmlEngine, SummaryReportAndCalculatedVariables)
@@ -232,10 +247,11 @@ TEST_F(XmlEngine, SummaryReportAndCalculatedVariables)
     Doc->AddExportError(eet_APIError, QStringLiteral("N"), QStringLiteral("refused"));
     Doc->AddExportError(eet_unknown, QStringLiteral("N"), QStringLiteral("other"));
     const std::unique_ptr<QStringList> report = Doc->CreateSummaryErrorReport();
-    EXPECT_EQ(*report, QStringList({QStringLiteral("PRJ_ID=ABC123"), QStringLiteral("LOCID=42"),
-                                    GetResStringFmt(8292, {QStringLiteral("Litho")}), QStringLiteral("  bad code"),
-                                    GetResStringFmt(8440, {QStringLiteral("no value")}),
-                                    GetResStringFmt(8438, {QStringLiteral("refused")}), QStringLiteral("other")}));
+    EXPECT_EQ(*report,
+              QStringList({QStringLiteral("PRJ_ID=ABC123"), QStringLiteral("LOCID=42"),
+                           GetResStringFmt(8292, {QStringLiteral("Litho")}), QStringLiteral("  bad code"),
+                           GetResStringFmt(8440, {QStringLiteral("no value")}),
+                           GetResStringFmt(8438, {QStringLiteral("refused")}), QStringLiteral("other")}));
 
     Doc->InitCalcVars(QDateTime(QDate(2024, 5, 17), QTime(12, 0)));
     EXPECT_EQ(Doc->CalcVars()->GetValue(11), QStringLiteral("45429"));
@@ -257,7 +273,12 @@ TEST_F(XmlEngine, TheRunWritesNumbersWithAPointAndRestoresTheSettings)
     comma.ThousandSeparator = QLatin1Char('.');
     const TQuarvoFormatSettings saved = QuarvoFormatSettings();
     SetQuarvoFormatSettings(comma);
-    Doc->LocObj()->QuarvoObjectDefinitions()->FindDefinitionsCoreStructure(QStringLiteral("SMP"))->GetFieldDefs()->FindFieldDef(QStringLiteral("INVZBEG"))->SetField_Dec(2);
+    Doc->LocObj()
+        ->QuarvoObjectDefinitions()
+        ->FindDefinitionsCoreStructure(QStringLiteral("SMP"))
+        ->GetFieldDefs()
+        ->FindFieldDef(QStringLiteral("INVZBEG"))
+        ->SetField_Dec(2);
     Rows("SMP", {{"P1", "s", "1.25"}});
     Macro(Table(Root(), "S", "SMP", gt_multiplyMyself), "Top", "$INVZBEG$");
     const QString out = Run();
@@ -284,7 +305,8 @@ TEST(XmlLithology, PercentagesRoundHalfToEven)
         XmlLithoPercentages(0, {}, main, secondary);
         ADD_FAILURE() << "no part to share by";
     } catch (const EQuarvoError& e) {
-        EXPECT_TRUE(e.Message().startsWith(QStringLiteral("internal Error: 5253/210111"))) << e.Message().toStdString();
+        EXPECT_TRUE(e.Message().startsWith(QStringLiteral("internal Error: 5253/210111")))
+            << e.Message().toStdString();
     }
 }
 
@@ -358,7 +380,8 @@ TEST_F(XmlCoordinates, ConvertedPointsEqualTheReferenceWithinAMillimetre)
     }
     Run();
     EXPECT_FALSE(Doc->HasError()) << ErrorTexts().join(QLatin1Char('\n')).toStdString();
-    QList<QList<double>> expected = Reference(QStringLiteral("EPSG:31467"), QStringLiteral("EPSG:25832"), gkInput);
+    QList<QList<double>> expected =
+        Reference(QStringLiteral("EPSG:31467"), QStringLiteral("EPSG:25832"), gkInput);
     expected += Reference(QStringLiteral("EPSG:4326"), QStringLiteral("EPSG:25832"), geoInput);
     if (expected.size() != 6) GTEST_SKIP() << "cs2cs is not installed";
     for (int i = 0; i < 6; ++i) {
@@ -390,7 +413,8 @@ TEST_F(XmlCoordinates, TwoDimensionsKeepZAndBadInputGivesNothing)
 
 TEST_F(XmlCoordinates, TheSourceSystemIsMappedThroughTheKeyList)
 {
-    TYClass_XML_Node* n = Coord(QStringLiteral("GK3"), QStringLiteral("4326"), 9.5, 48.25, QString(), zco_use2D);
+    TYClass_XML_Node* n =
+        Coord(QStringLiteral("GK3"), QStringLiteral("4326"), 9.5, 48.25, QString(), zco_use2D);
     TYClass_XML_TransformItem_Coord* c = n->XML_TransformItem()->XML_TransformItem_Coord();
     c->SetKeyListDescriptor(QStringLiteral("EPSG"));
     c->RuntimeNodes()->AddTransformNode(QStringLiteral("WGS"), QStringLiteral("4326"));
@@ -398,7 +422,12 @@ TEST_F(XmlCoordinates, TheSourceSystemIsMappedThroughTheKeyList)
     c->RuntimeNodes()->SortBySourceKey();
     auto copy = Doc->CreateCopy();
     auto* doc = static_cast<TYClass_XML_Document*>(copy.get());
-    EXPECT_EQ(doc->GetRootNode()->SubNode(0)->XML_TransformItem()->XML_TransformItem_Coord()->RuntimeNodes()->Count(),
+    EXPECT_EQ(doc->GetRootNode()
+                  ->SubNode(0)
+                  ->XML_TransformItem()
+                  ->XML_TransformItem_Coord()
+                  ->RuntimeNodes()
+                  ->Count(),
               2)
         << "a copy of the template keeps the key list it read";
     doc->RunTransformation();
@@ -433,8 +462,8 @@ protected:
         if (!Layers) {
             Layers = TY_Quarvo::CreateRoot<TYClass_Table>();
             TYClass_FieldDefs* fields = Layers->MakeOwnTableStructure()->GetFieldDefs();
-            for (const char* f : {"PET1B4", "PET5", "PET6", "PET7", "PET16", "PET17", "PET8", "PET18", "PET19",
-                                  "PET9", "PET20", "PET21"})
+            for (const char* f : {"PET1B4", "PET5", "PET6", "PET7", "PET16", "PET17", "PET8", "PET18",
+                                  "PET19", "PET9", "PET20", "PET21"})
                 fields->AddField(QString::fromLatin1(f), QStringLiteral("C"), 20, 0);
         }
         TYClass_Record* r = Layers->AppendObjectRecord(false);
@@ -473,6 +502,7 @@ TEST_F(XmlVelmark, RegionalLithologyRowsFollowTheFixedMapping)
         Output = Doc->SaveOutputBytes();
         const QString text = QString::fromUtf8(Output);
         EXPECT_EQ(text.mid(text.indexOf(QLatin1Char('\n')) + 1).trimmed(),
-                  QStringLiteral("<Borehole><L>") + QString::fromUtf8(c.Expected) + QStringLiteral("</L></Borehole>"));
+                  QStringLiteral("<Borehole><L>") + QString::fromUtf8(c.Expected) +
+                      QStringLiteral("</L></Borehole>"));
     }
 }

@@ -19,11 +19,14 @@ protected:
         ObjectTypes = std::make_unique<DatabaseTest::CopiedDefinitionsObjectTypes>(*Defs);
         const QString file = FDir.filePath(QStringLiteral("Geo.db"));
         DatabaseTest::CreateSQLiteFile(file);
-        Db = DatabaseTest::OpenTestDatabase(QStringLiteral("Geo"), QStringLiteral("DriverID=SQLite;Database=") + file);
+        Db = DatabaseTest::OpenTestDatabase(QStringLiteral("Geo"),
+                                            QStringLiteral("DriverID=SQLite;Database=") + file);
         TYDOBASDatabase& link = *Db->YDODatabase();
-        link.ExecuteSQL(QStringLiteral("CREATE TABLE EXTRA (PRJ_ID VARCHAR(6), LOCID INTEGER, NOTE VARCHAR(40))"));
-        link.ExecuteSQL(QStringLiteral("INSERT INTO EXTRA VALUES ('ABC123', 42, 'mine'), ('ABC123', 43, 'other'), "
-                                       "('X'' OR 1=1', 42, 'quoted')"));
+        link.ExecuteSQL(
+            QStringLiteral("CREATE TABLE EXTRA (PRJ_ID VARCHAR(6), LOCID INTEGER, NOTE VARCHAR(40))"));
+        link.ExecuteSQL(
+            QStringLiteral("INSERT INTO EXTRA VALUES ('ABC123', 42, 'mine'), ('ABC123', 43, 'other'), "
+                           "('X'' OR 1=1', 42, 'quoted')"));
     }
     void TearDown() override
     {
@@ -41,7 +44,8 @@ TEST_F(XmlPrepare, TheTablesATemplateNeedsAreRegistered)
 {
     Table(Root(), "Samples", "SMP", gt_multiplySubnodes);
     TYClass_XML_Node* m = Macro(Root(), "Tour", "$PIPES(1).TOURID$");
-    m->XML_TransformItem()->XML_TransformItem_Macro()->SetMacroCondition(QStringLiteral("'$SNDREG.SNDNAME$' = ''"));
+    m->XML_TransformItem()->XML_TransformItem_Macro()->SetMacroCondition(
+        QStringLiteral("'$SNDREG.SNDNAME$' = ''"));
     Node(Root(), "Layers")->XML_TransformItem()->SetTransformType(Transform_LayerGenerator);
     TYClass_XML_Node* ext = Table(Root(), "Extra", "EXTRA", gt_multiplyMyself);
     ext->XML_TransformItem()->XML_TransformItem_Table()->SetSourceTableType(stt_ExternalTable);
@@ -54,7 +58,8 @@ TEST_F(XmlPrepare, TheTablesATemplateNeedsAreRegistered)
     EXPECT_EQ(types, (std::vector<int>{1, 2, 6, 9, 10, 19}));
     EXPECT_EQ(Doc->ExternalTableNames, QStringList(QStringLiteral("EXTRA")));
     ASSERT_EQ(Doc->ExportErrors()->Count(), 1) << "a table that does not exist is named";
-    EXPECT_EQ(Doc->ExportErrors()->Error(0)->Description(), GetResStringFmt(20992, {QStringLiteral("NOSUCHTABLE")}));
+    EXPECT_EQ(Doc->ExportErrors()->Error(0)->Description(),
+              GetResStringFmt(20992, {QStringLiteral("NOSUCHTABLE")}));
 }
 
 TEST_F(XmlPrepare, ExternalRowsOfTheObjectAreReadIntoIt)

@@ -20,7 +20,10 @@ public:
     {
         return Lookup.LoadedDictionary(Descriptor);
     }
-    bool CanUseDictionary(const QString& Descriptor) const override { return GetDictionaryByDescriptor(Descriptor); }
+    bool CanUseDictionary(const QString& Descriptor) const override
+    {
+        return GetDictionaryByDescriptor(Descriptor);
+    }
     bool ValidateDictionary(int, const QString&, TTY_ValidInfo&) const override { return true; }
     TDictionaryListLookup Lookup;
 
@@ -35,8 +38,9 @@ protected:
     {
         XmlFixture::SetUp();
         RegisterQuarvoDictionariesClasses();
-        TYClass_Dictionary& petro = Dictionary("S3PETRO", {{"mS", "Mittelsand"}, {"fS", "Feinsand"},
-                                                           {"u", "schluffig"}, {"t", "tonig"}, {"h", "humos"}});
+        TYClass_Dictionary& petro = Dictionary(
+            "S3PETRO",
+            {{"mS", "Mittelsand"}, {"fS", "Feinsand"}, {"u", "schluffig"}, {"t", "tonig"}, {"h", "humos"}});
         Type(petro, 1, "Haupt", 2, {"mS", "fS"});
         Type(petro, 2, "Neben", 7, {"u", "t", "h"});
         Type(petro, 3, "Ergaenz_", 0, {"h"});
@@ -51,7 +55,8 @@ protected:
         for (int i = 0; i < 12; ++i)
             fields->AddField(QStringLiteral("F%1").arg(i), QStringLiteral("C"), 80, 0);
     }
-    TYClass_Dictionary& Dictionary(const char* Descriptor, const std::vector<DictionariesTest::TCodeLine>& Codes)
+    TYClass_Dictionary& Dictionary(const char* Descriptor,
+                                   const std::vector<DictionariesTest::TCodeLine>& Codes)
     {
         FOwned.push_back(DictionariesTest::MakeTestDictionary(Codes, 1, 0, QStringLiteral(",;()-")));
         TYClass_Dictionary& dic = *FOwned.back();
@@ -162,8 +167,9 @@ TEST_F(XmlSep3, ColourAndGenesisMapTheFirstApplicableCode)
         n->XML_TransformItem()->SetTransformType(c.Kind);
         n->XML_TransformItem()->XML_TransformItem_ColorSEP3()->SetTarget(c.Target);
         TYClass_XML_TransformNodes* keys =
-            c.Kind == Transform_ColorSEP3 ? n->XML_TransformItem()->XML_TransformItem_ColorSEP3()->RuntimeNodes()
-                                          : n->XML_TransformItem()->XML_TransformItem_GeneseSEP3()->RuntimeNodes();
+            c.Kind == Transform_ColorSEP3
+                ? n->XML_TransformItem()->XML_TransformItem_ColorSEP3()->RuntimeNodes()
+                : n->XML_TransformItem()->XML_TransformItem_GeneseSEP3()->RuntimeNodes();
         keys->AddTransformNode(QStringLiteral("bn"), QStringLiteral("brown"));
         keys->AddTransformNode(QStringLiteral("gr"), QStringLiteral("grey"));
         keys->AddTransformNode(QStringLiteral("gl"), QStringLiteral("glacial"));
@@ -181,7 +187,8 @@ TEST_F(XmlSep3, TreeMatchFindsTheCommonParentOfTheFirstTwoCodes)
     TYClass_DictionaryTreeNode* sand = loose->AddChildNode(dicttn_class, QStringLiteral("Sands"));
     sand->AddChildNode(dicttn_code, QStringLiteral("mS"));
     sand->AddChildNode(dicttn_code, QStringLiteral("S"));
-    loose->AddChildNode(dicttn_class, QStringLiteral("Gravels"))->AddChildNode(dicttn_code, QStringLiteral("G"));
+    loose->AddChildNode(dicttn_class, QStringLiteral("Gravels"))
+        ->AddChildNode(dicttn_code, QStringLiteral("G"));
     struct TCase {
         const char* Value;
         const char* Dictionary;
@@ -190,9 +197,9 @@ TEST_F(XmlSep3, TreeMatchFindsTheCommonParentOfTheFirstTwoCodes)
     const TCase cases[] = {
         {"sand, fine, gravel", "BODEN", "Sands"},  // the third code is not used
         {"gravel;sand", "BODEN", "Loose"},
-        {"sand", "NONE", "mS"},                    // one mapped part needs no tree
+        {"sand", "NONE", "mS"},  // one mapped part needs no tree
         {"x, , y", "BODEN", ""},
-        {"sand, fine", "NONE", ""},                // the dictionary cannot be had
+        {"sand, fine", "NONE", ""},  // the dictionary cannot be had
     };
     for (const TCase& c : cases) {
         SCOPED_TRACE(c.Value);
@@ -208,7 +215,8 @@ TEST_F(XmlSep3, TreeMatchFindsTheCommonParentOfTheFirstTwoCodes)
         Root()->XML_Nodes()->Node(0)->TransformSelf({});
         if (QByteArray(c.Dictionary) == "NONE" && QByteArray(c.Expected).isEmpty())
             EXPECT_EQ(n->NodeText(), QStringLiteral("invalid inputdata: (") +
-                                         GetResStringFmt(8506, {QStringLiteral("NONE")}) + QStringLiteral(") "));
+                                         GetResStringFmt(8506, {QStringLiteral("NONE")}) +
+                                         QStringLiteral(") "));
         else
             EXPECT_EQ(n->NodeText(), QString::fromLatin1(c.Expected));
     }
@@ -227,7 +235,8 @@ TEST_F(XmlSep3, LayerQueriesGiveTheKeyOfTheFirstConditionThatHolds)
     TYClass_XML_TransformItem_SLQ* slq = n->XML_TransformItem()->XML_TransformItem_SLQ();
     slq->SetSourceField(QStringLiteral("F9"));
     for (auto [condition, key] : {std::pair{"fS", "fine"}, {"mS", "medium"}, {"u", "silty"}}) {
-        auto* q = slq->XML_TransformItem_SingleLayerQuerys()->AddClassToCollection<TYClass_XML_TransformItem_SingleLayerQuery>();
+        auto* q = slq->XML_TransformItem_SingleLayerQuerys()
+                      ->AddClassToCollection<TYClass_XML_TransformItem_SingleLayerQuery>();
         q->SetSingleCondition(QString::fromLatin1(condition));
         q->SetDestKey(QString::fromLatin1(key));
     }

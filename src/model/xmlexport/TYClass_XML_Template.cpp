@@ -73,8 +73,8 @@ struct TKindInfo {
     qint32 Image;
 };
 const TKindInfo kKinds[kTransformItemTypeCount] = {
-    {5710, 46}, {5711, 22},  {1326, 1},  {5712, 71}, {5729, 50}, {5737, 71},  {8260, 28}, {8226, 350},
-    {8437, 71}, {8488, 44},  {8487, 68}, {8493, 50}, {8494, 82}, {8495, 81},  {8501, 50}, {8505, 127},
+    {5710, 46}, {5711, 22}, {1326, 1},  {5712, 71}, {5729, 50}, {5737, 71}, {8260, 28}, {8226, 350},
+    {8437, 71}, {8488, 44}, {8487, 68}, {8493, 50}, {8494, 82}, {8495, 81}, {8501, 50}, {8505, 127},
 };
 
 std::vector<TXmlKeyPair> AccessKeyListReader(const QString& ADBFileName, const QString& ATable,
@@ -129,10 +129,8 @@ bool TransformItemTypeGenerates(TTransformItemType AType)
     case Transform_LithoVelmark:
     case Transform_SubLayer:
     case Transform_PiezoGenerator:
-    case Transform_Piezo:
-        return true;
-    default:
-        return false;
+    case Transform_Piezo: return true;
+    default: return false;
     }
 }
 
@@ -197,9 +195,11 @@ QString TYClass_XML_TransformNodes::TryTransform(const QString& AInputKey) const
 QString TYClass_XML_TransformNodes::FindSorted(const QString& AInputKey) const
 {
     const std::vector<TY_Object*>& items = Items();
-    auto it = std::lower_bound(items.begin(), items.end(), AInputKey, [](TY_Object* item, const QString& key) {
-        return static_cast<TYClass_XML_TransformNode*>(item)->SourceKey().compare(key, Qt::CaseSensitive) < 0;
-    });
+    auto it =
+        std::lower_bound(items.begin(), items.end(), AInputKey, [](TY_Object* item, const QString& key) {
+            return static_cast<TYClass_XML_TransformNode*>(item)->SourceKey().compare(key,
+                                                                                      Qt::CaseSensitive) < 0;
+        });
     if (it == items.end()) return QString();
     auto* node = static_cast<TYClass_XML_TransformNode*>(*it);
     return node->SourceKey() == AInputKey ? node->DestKey() : QString();
@@ -252,7 +252,7 @@ QString TYClass_XML_TransformSettings::GetUserClassName() const
 }
 
 void TYClass_XML_TransformSettings::InitRuntimeTransformNodes(const QString& AKeyListDescriptor,
-                                                             bool DoRaiseExceptions)
+                                                              bool DoRaiseExceptions)
 {
     if (AKeyListDescriptor.isEmpty()) return;
     FRuntimeNodes->InitNodesFromDB(AKeyListDescriptor, DoRaiseExceptions);
@@ -324,7 +324,8 @@ void TYClass_XML_TransformItem_SingleLayerQuerys::InitProperties()
     InitItems(QItems);
 }
 
-void TYClass_XML_TransformItem_SingleLayerQuerys::GetCollectionClassInfo(TCollectionOptions& CollectionOptions)
+void TYClass_XML_TransformItem_SingleLayerQuerys::GetCollectionClassInfo(
+    TCollectionOptions& CollectionOptions)
 {
     inherited::GetCollectionClassInfo(CollectionOptions);
     CollectionOptions.CollectionClass = &TYClass_XML_TransformItem_SingleLayerQuery::QClass;
@@ -467,14 +468,16 @@ void TYClass_XML_TransformItem::GetPossibleFieldNames(QStringList& AList) const
             const QString table = node->XML_TransformItem()->XML_TransformItem_Table()->SourceTable();
             TYClass_QuarvoObject* obj = LocObj();
             if (!table.isEmpty() && obj && obj->ObjectType()) {
-                if (TYClass_TableStructure* s = obj->QuarvoObjectDefinitions()->FindDefinitionsCoreStructure(table))
+                if (TYClass_TableStructure* s =
+                        obj->QuarvoObjectDefinitions()->FindDefinitionsCoreStructure(table))
                     for (int i = 0; i < s->GetFieldDefs()->Count(); ++i)
                         AList.append(s->GetFieldDefs()->Field(i)->Field_Name());
             }
             return;
         }
         if (kind == Transform_LithoSEP3 || kind == Transform_LithoVelmark) {
-            AList = {QStringLiteral("[ROCKNAME]"), QStringLiteral("[PERCENTAGE]"), QStringLiteral("[ROCKCOLOR]")};
+            AList = {QStringLiteral("[ROCKNAME]"), QStringLiteral("[PERCENTAGE]"),
+                     QStringLiteral("[ROCKCOLOR]")};
             return;
         }
     }
@@ -560,7 +563,8 @@ QString TYClass_XML_Node::GetUserClassName() const
 qint32 TYClass_XML_Node::GetImageIndex() const
 {
     const TTransformItemType kind = Kind();
-    if (GetRelationType() == OneToMany || (TransformItemTypeGenerates(kind) && kind != Transform_LithoVelmark))
+    if (GetRelationType() == OneToMany ||
+        (TransformItemTypeGenerates(kind) && kind != Transform_LithoVelmark))
         return 428;
     return kind == Transform_Nothing ? 274 : 427;
 }
@@ -679,7 +683,9 @@ void TYClass_XML_KeyListConfig::PrepareRuntimeNodes(TYClass_XML_TransformNodes& 
     const struct {
         QString Value;
         quint32 Name;
-    } settings[] = {{Fld_SourceKey(), 8285}, {Fld_DestKey(), 8286}, {Fld_ListDescriptor(), 8287},
+    } settings[] = {{Fld_SourceKey(), 8285},
+                    {Fld_DestKey(), 8286},
+                    {Fld_ListDescriptor(), 8287},
                     {AKeyListDescriptor, 3998}};
     for (const auto& s : settings)
         if (s.Value.isEmpty()) {
@@ -693,7 +699,8 @@ void TYClass_XML_KeyListConfig::PrepareRuntimeNodes(TYClass_XML_TransformNodes& 
     } catch (const std::exception& e) {
         const auto* platform = dynamic_cast<const EPlatformError*>(&e);
         const QString reason = platform ? platform->Message() : QString::fromUtf8(e.what());
-        if (DoRaiseExceptions) throw EQuarvoError::CreateStr(reason + QStringLiteral("\r\n") + GetResString(8289));
+        if (DoRaiseExceptions)
+            throw EQuarvoError::CreateStr(reason + QStringLiteral("\r\n") + GetResString(8289));
         // Not raised: the template's error list names the table, so that a
         // list left empty is not taken for one without codes.
         if (auto* doc = static_cast<TYClass_XML_Document*>(GetParentClass(TYClass_XML_Document::QClass)))
@@ -867,8 +874,8 @@ bool XmlFilterText(const QString& AText, QString& AFiltered)
             AFiltered += AText.at(++i);
             continue;
         }
-        const bool allowed = u == 0x9 || u == 0xA || u == 0xD || (u >= 0x20 && u <= 0xD7FF) ||
-                             (u >= 0xE000 && u <= 0xFFFD);
+        const bool allowed =
+            u == 0x9 || u == 0xA || u == 0xD || (u >= 0x20 && u <= 0xD7FF) || (u >= 0xE000 && u <= 0xFFFD);
         if (allowed)
             AFiltered += c;
         else

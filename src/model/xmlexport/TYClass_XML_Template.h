@@ -324,20 +324,20 @@ class TYClass_XML_TransformItem_TreeMatch : public TYClass_XML_TransformSettings
 // ---- The transform item -------------------------------------------------------------------
 
 #define TYClass_XML_TransformItem_ITEMS(X)                                                                   \
-    X(ENUM, 1, TY_PropertyByte, TTransformItemType, TransformType, SetTransformType, "TransformType")         \
+    X(ENUM, 1, TY_PropertyByte, TTransformItemType, TransformType, SetTransformType, "TransformType")        \
     X(CHILD, 2, TYClass_XML_TransformItem_Table, XML_TransformItem_Table, "XML_TransformItem_Table")         \
     X(VALUE, 3, TY_PropertyByte, Boolean, UseForExport, SetUseForExport, "UseForExport")                     \
     X(CHILD, 4, TYClass_XML_TransformItem_SLQ, XML_TransformItem_SLQ, "XML_TransformItem_SLQ")               \
     X(CHILD, 5, TYClass_XML_TransformItem_Simple, XML_TransformItem_Simple, "XML_TransformItem_Simple")      \
     X(CHILD, 6, TYClass_XML_TransformItem_Macro, XML_TransformItem_Macro, "XML_TransformItem_Macro")         \
     X(CHILD, 7, TYClass_XML_TransformItem_Coord, XML_TransformItem_Coord, "XML_TransformItem_Coord")         \
-    X(CHILD, 8, TYClass_XML_TransformItem_ColorSEP3, XML_TransformItem_ColorSEP3,                           \
+    X(CHILD, 8, TYClass_XML_TransformItem_ColorSEP3, XML_TransformItem_ColorSEP3,                            \
       "XML_TransformItem_ColorSEP3")                                                                         \
-    X(CHILD, 9, TYClass_XML_TransformItem_GeneseSEP3, XML_TransformItem_GeneseSEP3,                         \
+    X(CHILD, 9, TYClass_XML_TransformItem_GeneseSEP3, XML_TransformItem_GeneseSEP3,                          \
       "XML_TransformItem_GeneseSEP3")                                                                        \
-    X(CHILD, 10, TYClass_XML_TransformItem_WKTCoords, XML_TransformItem_WKTCoords,                          \
+    X(CHILD, 10, TYClass_XML_TransformItem_WKTCoords, XML_TransformItem_WKTCoords,                           \
       "XML_TransformItem_WKTCoords")                                                                         \
-    X(CHILD, 11, TYClass_XML_TransformItem_TreeMatch, XML_TransformItem_TreeMatch,                          \
+    X(CHILD, 11, TYClass_XML_TransformItem_TreeMatch, XML_TransformItem_TreeMatch,                           \
       "XML_TransformItem_TreeMatch")
 
 class TYClass_XML_TransformItem : public TY_Quarvo {
@@ -551,7 +551,7 @@ class TYClass_XML_ExportErrorList : public TY_Quarvo {
     X(VALUE, 4, TY_PropertyString, String, Description, SetDescription, "Description")                       \
     X(CHILD, 5, TYClass_XML_KeyListConfig, KeyListConfig, "KeyListConfig")                                   \
     X(VALUE, 7, TY_PropertyString, PathString, PostProcXSLT, SetPostProcXSLT, "PostProcXSLT")                \
-    X(VALUE, 8, TY_PropertyString, String, DefaultFileExtension, SetDefaultFileExtension,                   \
+    X(VALUE, 8, TY_PropertyString, String, DefaultFileExtension, SetDefaultFileExtension,                    \
       "DefaultFileExtension")                                                                                \
     X(VALUE, 9, TY_PropertyByte, Boolean, WriteBOM, SetWriteBOM, "WriteBOM")
 

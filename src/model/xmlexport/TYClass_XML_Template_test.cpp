@@ -39,7 +39,9 @@ protected:
         t->XML_TransformItem()->SetTransformType(Transform_Table);
         t->XML_TransformItem()->XML_TransformItem_Table()->SetGeneratorType(gt_multiplyMyself);
         t->XML_TransformItem()->XML_TransformItem_Table()->SetCheckRecordCount(true);
-        auto* q = t->XML_TransformItem()->XML_TransformItem_SLQ()->XML_TransformItem_SingleLayerQuerys()
+        auto* q = t->XML_TransformItem()
+                      ->XML_TransformItem_SLQ()
+                      ->XML_TransformItem_SingleLayerQuerys()
                       ->AddClassToCollection<TYClass_XML_TransformItem_SingleLayerQuery>();
         q->SetSingleCondition(QStringLiteral("mS"));
         q->SetDestKey(QStringLiteral("Mittelsand"));
@@ -211,14 +213,14 @@ TEST_F(XmlTemplate, KeyListsFromTheKeyListDatabase)
         QStringList Args;
     } read;
     bool fail = false;
-    TYClass_XML_KeyListConfig::SetKeyListReader(
-        [&](const QString& db, const QString& table, const QString& src, const QString& dst, const QString& listField,
-            const QString& desc) {
-            read.Args = {db, table, src, dst, listField, desc};
-            if (fail) throw EQuarvoError::CreateStr(QStringLiteral("no such table KEYS"));
-            return std::vector<TXmlKeyPair>{{QStringLiteral("z"), QStringLiteral("Z")},
-                                            {QStringLiteral("a"), QStringLiteral("A")}};
-        });
+    TYClass_XML_KeyListConfig::SetKeyListReader([&](const QString& db, const QString& table,
+                                                    const QString& src, const QString& dst,
+                                                    const QString& listField, const QString& desc) {
+        read.Args = {db, table, src, dst, listField, desc};
+        if (fail) throw EQuarvoError::CreateStr(QStringLiteral("no such table KEYS"));
+        return std::vector<TXmlKeyPair>{{QStringLiteral("z"), QStringLiteral("Z")},
+                                        {QStringLiteral("a"), QStringLiteral("A")}};
+    });
     TYClass_XML_KeyListConfig* config = Doc->GetKeyListConfig();
     config->SetDBFileName(file);
     config->SetKeyTableName(QStringLiteral("KEYS"));
@@ -231,8 +233,9 @@ TEST_F(XmlTemplate, KeyListsFromTheKeyListDatabase)
     simple->SetItemListType(ilt_LinkedDBTable);
     simple->SetKeyListDescriptor(QStringLiteral("O'Brien"));
     simple->InitRuntimeTransformNodes(true);
-    EXPECT_EQ(read.Args, QStringList({file, QStringLiteral("KEYS"), QStringLiteral("SRC"), QStringLiteral("DST"),
-                                      QStringLiteral("LIST"), QStringLiteral("O'Brien")}));
+    EXPECT_EQ(read.Args,
+              QStringList({file, QStringLiteral("KEYS"), QStringLiteral("SRC"), QStringLiteral("DST"),
+                           QStringLiteral("LIST"), QStringLiteral("O'Brien")}));
     ASSERT_EQ(simple->GetTransformNodesForUse()->Count(), 2);
     EXPECT_EQ(simple->GetTransformNodesForUse()->Node(0)->SourceKey(), QStringLiteral("a")) << "sorted";
     EXPECT_TRUE(simple->GetTransformNodesForUse()->IsLinkedList());
@@ -251,12 +254,14 @@ TEST_F(XmlTemplate, KeyListsFromTheKeyListDatabase)
     EXPECT_TRUE(errorOf(false).isEmpty());
     EXPECT_EQ(list->Count(), 0);
     ASSERT_EQ(Doc->ExportErrors()->Count(), 1) << "not raised, the table is named in the template's errors";
-    EXPECT_TRUE(Doc->ExportErrors()->Error(0)->Description().startsWith(QStringLiteral("KEYS: no such table KEYS")));
+    EXPECT_TRUE(
+        Doc->ExportErrors()->Error(0)->Description().startsWith(QStringLiteral("KEYS: no such table KEYS")));
     fail = false;
     config->SetFld_DestKey(QString());
     EXPECT_EQ(errorOf(true), QStringList(GetResStringFmt(8288, {GetResString(8286)})));
     config->SetDBFileName(FDir.filePath(QStringLiteral("missing.mdb")));
-    EXPECT_EQ(errorOf(true), QStringList(GetResStringFmt(3692, {FDir.filePath(QStringLiteral("missing.mdb"))})));
+    EXPECT_EQ(errorOf(true),
+              QStringList(GetResStringFmt(3692, {FDir.filePath(QStringLiteral("missing.mdb"))})));
     EXPECT_TRUE(errorOf(false).isEmpty());
     config->SetDBFileName(QString());
     EXPECT_TRUE(errorOf(true).isEmpty()) << "no database: no list";
@@ -283,8 +288,9 @@ TEST_F(XmlTemplate, OptimizeMemoryEmptiesTheKindsNotInUse)
     item->SetTransformType(Transform_Macro);
     item->XML_TransformItem_Macro()->SetMacroText(QStringLiteral("$A$"));
     item->XML_TransformItem_Simple()->GetInternalTransformNodes()->AddTransformNode(QStringLiteral("x"),
-                                                                                   QStringLiteral("y"));
-    item->XML_TransformItem_SLQ()->XML_TransformItem_SingleLayerQuerys()
+                                                                                    QStringLiteral("y"));
+    item->XML_TransformItem_SLQ()
+        ->XML_TransformItem_SingleLayerQuerys()
         ->AddClassToCollection<TYClass_XML_TransformItem_SingleLayerQuery>();
     n->XML_TransformItem()->XML_TransformItem_Macro()->SetMacroText(QStringLiteral("$OWN$"));
     Root()->OptimizeMemory();
@@ -310,8 +316,9 @@ TEST_F(XmlTemplate, FieldNamesOfTheEnclosingGenerator)
     table->XML_TransformItem()->XML_TransformItem_Table()->SetSourceTable(QStringLiteral("PIPES"));
     QStringList fields;
     table->AddSubNode(QStringLiteral("x"))->XML_TransformItem()->GetPossibleFieldNames(fields);
-    EXPECT_EQ(fields, QStringList({QStringLiteral("PRJ_ID"), QStringLiteral("LOCID"), QStringLiteral("TOURID"),
-                                   QStringLiteral("ELBEG"), QStringLiteral("ELEND")}));
+    EXPECT_EQ(fields,
+              QStringList({QStringLiteral("PRJ_ID"), QStringLiteral("LOCID"), QStringLiteral("TOURID"),
+                           QStringLiteral("ELBEG"), QStringLiteral("ELEND")}));
     QStringList none{QStringLiteral("kept")};
     Root()->XML_TransformItem()->GetPossibleFieldNames(none);
     EXPECT_EQ(none, QStringList(QStringLiteral("kept")));
@@ -353,7 +360,8 @@ TEST_F(XmlTemplate, AVersionOneConfigurationKeepsItsUmlauts)
     auto loaded = QuarvoLoadedFromBytes<TYClass_XML_TemplateConfig>(version1);
     EXPECT_EQ(StreamStringEncoding(), sse_UTF16) << "the wide mode comes back";
     EXPECT_TRUE(loaded->Compare_ClassIdenticalWith(config.get()));
-    EXPECT_EQ(loaded->GetXML_Documents()->Document(0)->GetRootNode()->SubNode(0)->TagName(), QStringLiteral("Größe"));
+    EXPECT_EQ(loaded->GetXML_Documents()->Document(0)->GetRootNode()->SubNode(0)->TagName(),
+              QStringLiteral("Größe"));
     // A truncated version-1 stream raises; the wide mode comes back as well.
     auto broken = TY_Quarvo::CreateRoot<TYClass_XML_TemplateConfig>();
     TQuarvoStream s(version1.left(version1.size() - 3));

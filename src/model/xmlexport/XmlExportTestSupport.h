@@ -22,9 +22,10 @@ protected:
         RegisterQuarvoXmlExportClasses();
         BuildBorehole(TypeDescriptor());
         Doc = TY_Quarvo::CreateRoot<TYClass_XML_Document>();
-        Doc->LocObj()->RUNTIME_Initialisation(QStringLiteral("ABC123"), 42, QString::fromLatin1(TypeDescriptor()),
-                                              *Defs);
-        Doc->LocObj()->GENDATA_SetFieldContent(QStringLiteral("LONGNAME"), QStringLiteral("Well 7"), false, true);
+        Doc->LocObj()->RUNTIME_Initialisation(QStringLiteral("ABC123"), 42,
+                                              QString::fromLatin1(TypeDescriptor()), *Defs);
+        Doc->LocObj()->GENDATA_SetFieldContent(QStringLiteral("LONGNAME"), QStringLiteral("Well 7"), false,
+                                               true);
         Doc->Clock = [] { return QDateTime(QDate(2024, 5, 17), QTime(12, 0)); };
         Root()->SetTagName(QStringLiteral("Borehole"));
     }
