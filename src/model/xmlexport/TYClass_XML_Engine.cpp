@@ -300,6 +300,34 @@ QString TYClass_XML_TransformItem_TreeMatch::DoTreeMatch(const TCallParam& P)
     return GetSameParent(*GetTreeDictionary(), mapped);
 }
 
+void TYClass_XML_TransformItem_TreeMatch::LoadPossibleDictionaries(QStringList& AList)
+{
+    AList.clear();
+    TYClass_DictionaryRegistration* reg = QuarvoGlobalDictionaryRegistration();
+    if (!reg) return;
+    TQuarvoTextList entries;
+    reg->GetDictionaryNameDescList(entries);
+    for (const TQuarvoTextItem& entry : entries) {
+        const qsizetype open = entry.Text.lastIndexOf(QLatin1Char('['));
+        const qsizetype close = entry.Text.lastIndexOf(QLatin1Char(']'));
+        if (open < 0 || close <= open) continue;
+        const QString desc = entry.Text.mid(open + 1, close - open - 1);
+        TYClass_Dictionary* dic = reg->LoadedDictionary(desc);
+        bool loadedHere = false;
+        if (!dic) {
+            try {
+                dic = reg->LoadStreamDictionary(desc);
+                loadedHere = dic != nullptr;
+            } catch (const EPlatformError&) {
+                dic = nullptr;
+            }
+        }
+        if (dic && dic->TREE_HasTree())
+            AList.append(dic->UserClassName() + QStringLiteral(" [") + desc + QLatin1Char(']'));
+        if (loadedHere) reg->UnLoadDictionary(desc);
+    }
+}
+
 void TYClass_XML_TransformItem_TreeMatch::PrepareTransformItem(bool DoRaiseExceptions)
 {
     InitRuntimeTransformNodes(DoRaiseExceptions);

@@ -3,6 +3,7 @@
 // growing tables against a plain vector insert of as many pointers.
 #include "core/QuarvoMemory.h"
 #include "core/QuarvoXml.h"
+#include "core/TY_ClassIDTable.h"
 #include "data/tables/TYClass_FieldDefs.h"
 #include "data/tables/TYClass_TableDescription.h"
 #include "data/tables/records/TY_Record.h"
@@ -36,13 +37,14 @@ struct TObjectValues {
 
 std::vector<TObjectValues> MakeValues(int Count, int Layers)
 {
-    std::vector<TObjectValues> objects(size_t(Count));
+    std::vector<TObjectValues> objects(static_cast<size_t>(Count));
     for (int o = 0; o < Count; ++o) {
         objects[size_t(o)].Name = QStringLiteral("B-%1").arg(o);
         for (int l = 0; l < Layers; ++l)
-            objects[size_t(o)].Layers.push_back({QStringLiteral("ABC123"), QString::number(o), QString::number(l + 1),
-                                                 QStringLiteral("sand %1").arg(l), QStringLiteral("brown"),
-                                                 QStringLiteral("fluvial"), QStringLiteral("note & more")});
+            objects[size_t(o)].Layers.push_back({QStringLiteral("ABC123"), QString::number(o),
+                                                 QString::number(l + 1), QStringLiteral("sand %1").arg(l),
+                                                 QStringLiteral("brown"), QStringLiteral("fluvial"),
+                                                 QStringLiteral("note & more")});
     }
     return objects;
 }
@@ -105,7 +107,8 @@ QuarvoPtr<TYClass_XML_Document> MakeTemplate()
     return doc;
 }
 
-void LoadObject(TYClass_XML_Document& Doc, const TYClass_ObjectTypeDefinitions& Defs, const TObjectValues& V, int ID)
+void LoadObject(TYClass_XML_Document& Doc, const TYClass_ObjectTypeDefinitions& Defs, const TObjectValues& V,
+                int ID)
 {
     TYClass_QuarvoObject* obj = Doc.LocObj();
     obj->RUNTIME_Initialisation(QStringLiteral("ABC123"), ID, QStringLiteral("BOH"), Defs);
@@ -164,7 +167,8 @@ void BM_XmlRunTransformation_Bare(benchmark::State& state)
             for (const auto& row : v.Layers) {
                 TQuarvoXmlNode layer = root.AddElement(QStringLiteral("Layer"));
                 for (int f = 0; f < 6; ++f)
-                    layer.AddElement(QString::fromLatin1(kLayerFields[(f + 2) % 7])).AddText(row[size_t((f + 2) % 7)]);
+                    layer.AddElement(QString::fromLatin1(kLayerFields[(f + 2) % 7]))
+                        .AddText(row[size_t((f + 2) % 7)]);
                 for (int g = 0; g < 2; ++g) {
                     TQuarvoXmlNode group = layer.AddElement(QStringLiteral("Group%1").arg(g));
                     for (int i = 0; i < 4; ++i)
@@ -217,7 +221,7 @@ BENCHMARK(BM_XmlRepeatNode)->Arg(1000)->Arg(20000)->Unit(benchmark::kMillisecond
 void BM_XmlRepeatNode_Bare(benchmark::State& state)
 {
     const int records = int(state.range(0));
-    std::vector<int> items(size_t(records));
+    std::vector<int> items(static_cast<size_t>(records));
     for (auto _ : state) {
         std::vector<int*> list(3, nullptr);
         std::vector<int*> copies;

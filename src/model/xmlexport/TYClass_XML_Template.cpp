@@ -670,6 +670,26 @@ void TYClass_XML_KeyListConfig::SetKeyListReader(TXmlKeyListReader AReader)
     KeyListReader() = AReader ? std::move(AReader) : TXmlKeyListReader(&AccessKeyListReader);
 }
 
+void TYClass_XML_KeyListConfig::GetTableNames(QStringList& AList, bool ReloadDatabase)
+{
+    if (ReloadDatabase) {
+        FTableNames.clear();
+        if (!DBFileName().isEmpty() && QFileInfo(DBFileName()).isFile()) {
+            std::unique_ptr<TYDOBASDatabase> db =
+                TYDODatabase::Create(FDC_DataBase, QStringLiteral("KeyListDB"));
+            db->YDO_OpenMSAccessDataBase(DBFileName());
+            try {
+                db->GetTableNames_AccessOnly(FTableNames);
+            } catch (...) {
+                db->YDO_CloseDataBase();
+                throw;
+            }
+            db->YDO_CloseDataBase();
+        }
+    }
+    AList = FTableNames;
+}
+
 void TYClass_XML_KeyListConfig::PrepareRuntimeNodes(TYClass_XML_TransformNodes& ATransformNodeCollection,
                                                     const QString& AKeyListDescriptor, bool DoRaiseExceptions)
 {

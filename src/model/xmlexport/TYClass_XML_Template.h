@@ -320,6 +320,9 @@ class TYClass_XML_TransformItem_TreeMatch : public TYClass_XML_TransformSettings
     // Reads the runtime list and, with DoRaiseExceptions, asks the tree once
     // so that its errors appear before the export starts.
     void PrepareTransformItem(bool DoRaiseExceptions);
+    // "name [descriptor]" of every registered dictionary that has a code
+    // tree; a dictionary loaded only for the question is unloaded again.
+    static void LoadPossibleDictionaries(QStringList& AList);
 };
 // ---- The transform item -------------------------------------------------------------------
 
@@ -516,6 +519,13 @@ class TYClass_XML_KeyListConfig : public TY_Quarvo {
                              const QString& AKeyListDescriptor, bool DoRaiseExceptions);
     // The reader in use (the tests put one of their own).
     static void SetKeyListReader(TXmlKeyListReader AReader);
+    // The tables of the key-list database; with ReloadDatabase read again
+    // from DBFileName (when the file exists) through a temporary read-only
+    // connection, else the names read last.
+    void GetTableNames(QStringList& AList, bool ReloadDatabase);
+
+private:
+    QStringList FTableNames;
 };
 
 // ---- Export errors -------------------------------------------------------------------------
@@ -565,6 +575,8 @@ class TYClass_XML_Document : public TY_Quarvo, public IQuarvoStream {
     qint32 GetImageIndex() const override { return 263; }
     void GetStmIdf(qint16& OldStreamClassID, TSTMIdf& Idf) const override;
     void TYStoreXML(TQuarvoXmlNode& ParentNode, TQuarvoXmlNode& Node) override;
+    // The frames show the key lists read from the key-list database.
+    void BeforeConnectFrame() override { PrepareDocument(false, FDatabase); }
 
     TYClass_XML_Node* GetRootNode() const { return RootNode(); }
     TYClass_XML_KeyListConfig* GetKeyListConfig() const { return KeyListConfig(); }
