@@ -425,7 +425,7 @@ void TYClass_XML_Node::TransformSubStructures(const TCallParam& P)
     for (TYClass_XML_Node* child : snapshot) {
         // A child freed meanwhile (memory exhaustion frees all sub-nodes) is
         // no longer in the list; a removed one is kept by the document.
-        if (child->FDeleted || XML_Nodes()->IndexOf(child) < 0) continue;
+        if (XML_Nodes()->IndexOf(child) < 0 || child->FDeleted) continue;
         child->TransformStructure(P);
     }
 }
@@ -999,7 +999,10 @@ void TYClass_XML_Node::PiezoGenerator(const TCallParam& P)
 
 void TYClass_XML_Node::PiezoRows(const TCallParam& P)
 {
-    if (P.MasterTab) RepeatNode(P, *P.MasterTab, false);
+    // Taken out before its copies go to its place, as after the copies:
+    // the same list results, and a repetition that runs out of memory frees
+    // the parent's sub-nodes without this node among them.
+    if (P.MasterTab) RepeatNode(P, *P.MasterTab, true);
     RemoveNode();
 }
 

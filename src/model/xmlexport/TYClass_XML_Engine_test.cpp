@@ -32,7 +32,7 @@ TEST_F(XmlEngine, EverySiblingTableIsExpandedBehindRepeatedNodes)
                          "<Filter><Name>template</Name></Filter>"
                          "<Pipe><Tour>1</Tour></Pipe><Pipe><Tour>2</Tour></Pipe><Pipe><Tour>3</Tour></Pipe>"
                          "</Borehole>"));
-    EXPECT_EQ(Lint(), QString());
+    ExpectWellFormed();
     EXPECT_FALSE(Doc->HasError());
 }
 
@@ -46,6 +46,7 @@ TEST_F(XmlEngine, SubNodesRepeatPerRecordInGroups)
     EXPECT_EQ(Run(), QStringLiteral("<Borehole><Samples>"
                                     "<A>A-s1</A><A>A-s2</A><A>A-s3</A><B>B-P1</B><B>B-P2</B><B>B-P3</B>"
                                     "</Samples><After>x</After></Borehole>"));
+    ExpectWellFormed();
     EXPECT_EQ(samples->SubNode(0)->GetRelationType(), OneToMany);
     EXPECT_EQ(Root()->GetRelationType(), OneToOne);
 }
@@ -61,6 +62,7 @@ TEST_F(XmlEngine, ATableWithoutRecordsOrWithoutTable)
     Node(checked, "C", "gone");
     EXPECT_EQ(Run(), QStringLiteral("<Borehole><Filters><F>none</F></Filters><Missing><M>kept</M></Missing>"
                                     "</Borehole>"));
+    ExpectWellFormed();
     EXPECT_TRUE(checked->Deleted()) << "removed, kept by the document until it goes";
 }
 
@@ -90,6 +92,17 @@ TEST_F(XmlEngine, AttributeAndWritingRules)
     EXPECT_EQ(out, QStringLiteral("<Borehole><N computed=\"Well 7\" kept=\"$NOFIELD$\" plain=\"p\">text</N>"
                                   "<OnlyAttr a=\"1\"/></Borehole>"));
     EXPECT_EQ(n->XML_Attributes()->Count(), 3) << "the empty attribute is freed";
+    ExpectWellFormed();
+}
+
+// A name that slipped past the validity check is not written either.
+TEST_F(XmlEngine, TheWriterRefusesNamesXmlDoesNotAllow)
+{
+    Node(Root(), "bad tag", "x");
+    Node(Root(), "Good", "y")->AddAttribute(QStringLiteral("bad name"), QStringLiteral("v"));
+    EXPECT_EQ(Run(), QStringLiteral("<Borehole><Good>y</Good></Borehole>"));
+    EXPECT_EQ(Doc->ExportErrors()->Count(), 2);
+    ExpectWellFormed();
 }
 
 TEST_F(XmlEngine, TextIsWrittenAsTextAndForbiddenCharactersAreLeftOut)
@@ -238,6 +251,7 @@ TEST_F(XmlEngine, LayerCopiesComeAfterAllSiblings)
     EXPECT_EQ(Run(),
               QStringLiteral("<Borehole><Before>b</Before><After>a</After>"
                              "<Layer><Soil>sand</Soil></Layer><Layer><Soil>clay</Soil></Layer></Borehole>"));
+    ExpectWellFormed();
 }
 
 TEST_F(XmlEngine, SummaryReportAndCalculatedVariables)

@@ -114,6 +114,13 @@ protected:
         return p.exitCode() == 0 ? QString() : QString::fromUtf8(p.readAllStandardError());
     }
 
+    // The last output is well-formed for xmllint (when it is installed).
+    void ExpectWellFormed() const
+    {
+        const QString lint = Lint();
+        if (lint != QLatin1String("skip")) EXPECT_EQ(lint, QString());
+    }
+
     QuarvoPtr<TYClass_XML_Document> Doc;
     QByteArray Output;
 };
