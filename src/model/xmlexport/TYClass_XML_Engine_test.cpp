@@ -520,3 +520,49 @@ TEST_F(XmlVelmark, RegionalLithologyRowsFollowTheFixedMapping)
                       QStringLiteral("</L></Borehole>"));
     }
 }
+
+namespace {
+
+// A layer table whose layers have components (sequences).
+class XmlSubLayers : public XmlFixture {
+protected:
+    void ExtraStructures() override
+    {
+        TYClass_TableStructure* s = Core("LAYS", 2,
+                                         {{"PRJ_ID", "C", 6},
+                                          {"LOCID", "N", 10},
+                                          {"DEPTHFROM", "N", 10},
+                                          {"DEPTHTO", "N", 10},
+                                          {"LAYERID", "N", 10},
+                                          {"LAYERCNTR", "N", 10},
+                                          {"ABFOLGE"}});
+        s->GetDescription()->SetLayerHasComponents(true);
+        Defs->ObjectTypes()->ObjectType(0)->CoreTableNames()->AddString(QStringLiteral("LAYS"));
+    }
+};
+
+}  // namespace
+
+TEST_F(XmlSubLayers, ComponentCopiesFollowTheirLayersOtherSubNodes)
+{
+    TYClass_Table* t = Doc->LocObj()->TABLES_TableNeeded(QStringLiteral("LAYS"));
+    for (auto row : {std::vector<const char*>{"", "2", "0", "0", ""},
+                     {"", "4", "1", "0", ""},
+                     {"2", "3", "1", "1", "a"},
+                     {"3", "4", "1", "2", "b"}}) {
+        TYClass_Record* r = t->AppendObjectRecord(false);
+        for (int i = 0; i < 5; ++i)
+            r->SetValue(i + 2, QString::fromLatin1(row[size_t(i)]));
+    }
+    TYClass_XML_Node* layer = Node(Root(), "Layer");
+    layer->XML_TransformItem()->SetTransformType(Transform_LayerGenerator);
+    layer->XML_TransformItem()->XML_TransformItem_Table()->SetSourceTable(QStringLiteral("LAYS"));
+    TYClass_XML_Node* part = Node(layer, "Part");
+    part->XML_TransformItem()->SetTransformType(Transform_SubLayer);
+    MacroAttribute(part, "a", "$ABFOLGE$");
+    Macro(layer, "Depth", "$DEPTHTO$");
+    EXPECT_EQ(Run(),
+              QStringLiteral("<Borehole><Layer><Depth>2</Depth></Layer>"
+                             "<Layer><Depth>4</Depth><Part a=\"a\"/><Part a=\"b\"/></Layer></Borehole>"));
+    ExpectWellFormed();
+}

@@ -21,6 +21,7 @@ protected:
         ObjectsFixture::SetUp();
         RegisterQuarvoXmlExportClasses();
         BuildBorehole(TypeDescriptor());
+        ExtraStructures();
         Doc = TY_Quarvo::CreateRoot<TYClass_XML_Document>();
         Doc->LocObj()->RUNTIME_Initialisation(QStringLiteral("ABC123"), 42,
                                               QString::fromLatin1(TypeDescriptor()), *Defs);
@@ -30,6 +31,8 @@ protected:
         Root()->SetTagName(QStringLiteral("Borehole"));
     }
     virtual const char* TypeDescriptor() const { return "BOH"; }
+    // Structures a test adds to the type before the object is made.
+    virtual void ExtraStructures() {}
     TYClass_XML_Node* Root() const { return Doc->GetRootNode(); }
     // Rows of a table of the object: (INVID, INVNAME, ...) from field 2 on,
     // the keys in front.
