@@ -258,6 +258,24 @@ void TYClass_XML_TransformSettings::InitRuntimeTransformNodes(const QString& AKe
     FRuntimeNodes->InitNodesFromDB(AKeyListDescriptor, DoRaiseExceptions);
 }
 
+void TYClass_XML_TransformSettings::TreeViewUI_CreateChildNodes()
+{
+    if (!TreeViewUI_HasConnection()) return;
+    for (TY_Quarvo* child : TreeChildren())
+        TreeViewUI_AddChildClass(child);
+}
+
+QList<TY_Quarvo*> TYClass_XML_TransformSettings::TreeChildren() const
+{
+    if (RuntimeNodesPrepared()) return {FRuntimeNodes.get()};
+    return {};
+}
+
+QList<TY_Quarvo*> TYClass_XML_TransformItem_Simple::TreeChildren() const
+{
+    return {GetTransformNodesForUse()};
+}
+
 TYClass_XML_TransformItem* TYClass_XML_TransformSettings::OwnerItem() const
 {
     return static_cast<TYClass_XML_TransformItem*>(GetParentClass(TYClass_XML_TransformItem::QClass));
@@ -437,6 +455,29 @@ qint32 TYClass_XML_TransformItem::GetImageIndex() const
     return TransformItemTypeImage(TransformType());
 }
 
+void TYClass_XML_TransformItem::TreeViewUI_CreateChildNodes()
+{
+    if (!TreeViewUI_HasConnection()) return;
+    for (TY_Quarvo* child : TreeChildren())
+        TreeViewUI_AddChildClass(child);
+}
+
+QList<TY_Quarvo*> TYClass_XML_TransformItem::TreeChildren() const
+{
+    switch (TransformType()) {
+    case Transform_Simple: return {XML_TransformItem_Simple()};
+    case Transform_SingleLayerQuery: return {XML_TransformItem_SLQ()};
+    case Transform_Table: return {XML_TransformItem_Table()};
+    case Transform_Macro: return {XML_TransformItem_Macro()};
+    case Transform_Coord: return {XML_TransformItem_Coord()};
+    case Transform_ColorSEP3: return {XML_TransformItem_ColorSEP3()};
+    case Transform_GeneseSEP3: return {XML_TransformItem_GeneseSEP3()};
+    case Transform_WKTCoords: return {XML_TransformItem_WKTCoords()};
+    case Transform_TreeMatch: return {XML_TransformItem_TreeMatch()};
+    default: return {};
+    }
+}
+
 TYClass_XML_Document* TYClass_XML_TransformItem::Document() const
 {
     return static_cast<TYClass_XML_Document*>(GetParentClass(TYClass_XML_Document::QClass));
@@ -577,6 +618,21 @@ bool TYClass_XML_Node::ClassIsValid(TY_Quarvo* AClass, TTY_ValidInfo& ValidInfo)
     ValidInfo.ErrorNumber = 5726;
     ValidInfo.ErrorMessage = GetResString(5726);
     return false;
+}
+
+void TYClass_XML_Node::TreeViewUI_CreateChildNodes()
+{
+    if (!TreeViewUI_HasConnection()) return;
+    for (TY_Quarvo* child : TreeChildren())
+        TreeViewUI_AddChildClass(child);
+}
+
+QList<TY_Quarvo*> TYClass_XML_Node::TreeChildren() const
+{
+    QList<TY_Quarvo*> children{XML_TransformItem(), XML_Attributes()};
+    for (int i = 0; i < SubNodeCount(); ++i)
+        children.append(SubNode(i));
+    return children;
 }
 
 TYClass_XML_Node* TYClass_XML_Node::ParentNode() const
@@ -787,6 +843,13 @@ void TYClass_XML_Document::AssignRuntime(const TY_Quarvo* Source)
     ExternalTableNames.append(source->ExternalTableNames);
     FDatabase = source->FDatabase;
     Clock = source->Clock;
+}
+
+void TYClass_XML_Document::TreeViewUI_CreateChildNodes()
+{
+    if (!TreeViewUI_HasConnection()) return;
+    for (TY_Quarvo* child : TreeChildren())
+        TreeViewUI_AddChildClass(child);
 }
 
 void TYClass_XML_Document::GetStmIdf(qint16& OldStreamClassID, TSTMIdf& Idf) const

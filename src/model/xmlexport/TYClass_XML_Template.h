@@ -145,6 +145,9 @@ class TYClass_XML_TransformSettings : public TY_Quarvo {
     QString GetUserClassName() const override;
     qint32 GetImageIndex() const override { return 33; }
 
+    // The editing tree shows the key list when it holds pairs.
+    void TreeViewUI_CreateChildNodes() override;
+    virtual QList<TY_Quarvo*> TreeChildren() const;
     TYClass_XML_TransformNodes* RuntimeNodes() const { return FRuntimeNodes.get(); }
     bool RuntimeNodesPrepared() const { return FRuntimeNodes && FRuntimeNodes->Count() > 0; }
     // The runtime list read with the descriptor; nothing while it is empty.
@@ -160,6 +163,8 @@ class TYClass_XML_TransformItem_Simple : public TYClass_XML_TransformSettings {
     QUARVO_ITEMS(TYClass_XML_TransformItem_Simple)
     void InitProperties() override;
 
+    // The list in use, also when it is empty.
+    QList<TY_Quarvo*> TreeChildren() const override;
     TItemListType GetItemListType() const { return ItemListType(); }
     bool UseLinkedDBTable() const { return ItemListType() == ilt_LinkedDBTable; }
     TYClass_XML_TransformNodes* GetInternalTransformNodes() const { return InternalTransformNodes(); }
@@ -349,6 +354,9 @@ class TYClass_XML_TransformItem : public TY_Quarvo {
     void InitProperties() override;
     QString GetUserClassName() const override;
     qint32 GetImageIndex() const override;
+    // The settings of the kind in use (for the kinds that have settings).
+    void TreeViewUI_CreateChildNodes() override;
+    QList<TY_Quarvo*> TreeChildren() const;
 
     TTransformItemType GetTransformType() const { return TransformType(); }
     // The document and its loaded object, or none outside a document.
@@ -433,6 +441,9 @@ class TYClass_XML_Node : public TY_Quarvo {
     // template never writes an element a reader refuses.
     bool ClassIsValid(TY_Quarvo* AClass, TTY_ValidInfo& ValidInfo) override;
     void TYStoreXML(TQuarvoXmlNode& ParentNode, TQuarvoXmlNode& Node) override;
+    // Its transform item, its attributes, then each sub-node.
+    void TreeViewUI_CreateChildNodes() override;
+    QList<TY_Quarvo*> TreeChildren() const;
 
     TTransformItemType Kind() const { return XML_TransformItem()->TransformType(); }
     TYClass_XML_Node* ParentNode() const;
@@ -577,6 +588,9 @@ class TYClass_XML_Document : public TY_Quarvo, public IQuarvoStream {
     void TYStoreXML(TQuarvoXmlNode& ParentNode, TQuarvoXmlNode& Node) override;
     // The frames show the key lists read from the key-list database.
     void BeforeConnectFrame() override { PrepareDocument(false, FDatabase); }
+    // The key-list settings, then the root node.
+    void TreeViewUI_CreateChildNodes() override;
+    QList<TY_Quarvo*> TreeChildren() const { return {KeyListConfig(), RootNode()}; }
 
     TYClass_XML_Node* GetRootNode() const { return RootNode(); }
     TYClass_XML_KeyListConfig* GetKeyListConfig() const { return KeyListConfig(); }

@@ -383,3 +383,26 @@ TEST_F(XmlTemplate, AnotherIdentifierOrANewerVersionIsRefused)
         EXPECT_EQ(config->GetXML_Documents()->Count(), 2) << "the configuration stays as it was";
     }
 }
+
+TEST_F(XmlTemplate, TheEditingTreeShowsTheSettingsOfTheKindInUse)
+{
+    EXPECT_EQ(Doc->TreeChildren(), (QList<TY_Quarvo*>{Doc->GetKeyListConfig(), Root()}));
+    TYClass_XML_Node* n = Root()->AddSubNode(QStringLiteral("n"));
+    EXPECT_EQ(Root()->TreeChildren(),
+              (QList<TY_Quarvo*>{Root()->XML_TransformItem(), Root()->XML_Attributes(), n}));
+    TYClass_XML_TransformItem* item = n->XML_TransformItem();
+    EXPECT_TRUE(item->TreeChildren().isEmpty()) << "nothing for Transform_Nothing";
+    item->SetTransformType(Transform_Simple);
+    TYClass_XML_TransformItem_Simple* simple = item->XML_TransformItem_Simple();
+    EXPECT_EQ(item->TreeChildren(), QList<TY_Quarvo*>{simple});
+    EXPECT_EQ(simple->TreeChildren(), QList<TY_Quarvo*>{simple->GetInternalTransformNodes()});
+    simple->SetItemListType(ilt_LinkedDBTable);
+    EXPECT_EQ(simple->TreeChildren(), QList<TY_Quarvo*>{simple->RuntimeNodes()});
+    item->SetTransformType(Transform_Coord);
+    TYClass_XML_TransformItem_Coord* coord = item->XML_TransformItem_Coord();
+    EXPECT_TRUE(coord->TreeChildren().isEmpty()) << "an empty runtime list is not shown";
+    coord->RuntimeNodes()->AddTransformNode(QStringLiteral("a"), QStringLiteral("b"));
+    EXPECT_EQ(coord->TreeChildren(), QList<TY_Quarvo*>{coord->RuntimeNodes()});
+    item->SetTransformType(Transform_LayerGenerator);
+    EXPECT_TRUE(item->TreeChildren().isEmpty());
+}
