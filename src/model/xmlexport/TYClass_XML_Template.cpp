@@ -231,18 +231,27 @@ void TYClass_XML_TransformNodes::InitNodesFromDB(const QString& AKeyListDescript
 void TYClass_XML_TransformSettings::InitRuntime()
 {
     inherited::InitRuntime();
-    FRuntimeNodes = CreateRuntime<TYClass_XML_TransformNodes>(this);
+    FRuntimeNodes.reset();
+}
+
+TYClass_XML_TransformNodes* TYClass_XML_TransformSettings::RuntimeNodes() const
+{
+    if (!FRuntimeNodes)
+        FRuntimeNodes =
+            CreateRuntime<TYClass_XML_TransformNodes>(const_cast<TYClass_XML_TransformSettings*>(this));
+    return FRuntimeNodes.get();
 }
 
 void TYClass_XML_TransformSettings::AssignRuntime(const TY_Quarvo* Source)
 {
     inherited::AssignRuntime(Source);
     auto* source = QuarvoCast<TYClass_XML_TransformSettings>(Source);
-    if (!source || !source->FRuntimeNodes) return;
-    FRuntimeNodes = CreateRuntime<TYClass_XML_TransformNodes>(this);
+    if (!source) return;
+    FRuntimeNodes.reset();
+    if (!source->RuntimeNodesPrepared()) return;
     for (int i = 0; i < source->FRuntimeNodes->Count(); ++i) {
         const TYClass_XML_TransformNode* n = source->FRuntimeNodes->Node(i);
-        FRuntimeNodes->AddTransformNode(n->SourceKey(), n->DestKey());
+        RuntimeNodes()->AddTransformNode(n->SourceKey(), n->DestKey());
     }
 }
 
@@ -255,7 +264,7 @@ void TYClass_XML_TransformSettings::InitRuntimeTransformNodes(const QString& AKe
                                                               bool DoRaiseExceptions)
 {
     if (AKeyListDescriptor.isEmpty()) return;
-    FRuntimeNodes->InitNodesFromDB(AKeyListDescriptor, DoRaiseExceptions);
+    RuntimeNodes()->InitNodesFromDB(AKeyListDescriptor, DoRaiseExceptions);
 }
 
 void TYClass_XML_TransformSettings::TreeViewUI_CreateChildNodes()

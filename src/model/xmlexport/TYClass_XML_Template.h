@@ -148,14 +148,16 @@ class TYClass_XML_TransformSettings : public TY_Quarvo {
     // The editing tree shows the key list when it holds pairs.
     void TreeViewUI_CreateChildNodes() override;
     virtual QList<TY_Quarvo*> TreeChildren() const;
-    TYClass_XML_TransformNodes* RuntimeNodes() const { return FRuntimeNodes.get(); }
+    // Made when first asked for: a run copies every node per record, and
+    // most settings never hold a key list.
+    TYClass_XML_TransformNodes* RuntimeNodes() const;
     bool RuntimeNodesPrepared() const { return FRuntimeNodes && FRuntimeNodes->Count() > 0; }
     // The runtime list read with the descriptor; nothing while it is empty.
     void InitRuntimeTransformNodes(const QString& AKeyListDescriptor, bool DoRaiseExceptions);
     TYClass_XML_TransformItem* OwnerItem() const;
 
 private:
-    QuarvoPtr<TYClass_XML_TransformNodes> FRuntimeNodes;
+    mutable QuarvoPtr<TYClass_XML_TransformNodes> FRuntimeNodes;
 };
 
 class TYClass_XML_TransformItem_Simple : public TYClass_XML_TransformSettings {
