@@ -86,6 +86,7 @@
 #include "model/queries/layer/TSVQ_LayerQueries.h"
 #include "model/queries/object/TQuarvoQueryDatabaseServices.h"
 #include "model/queries/object/TYClass_YQSystemQueries.h"
+#include "model/xmlexport/Quarvo_XmlExportClasses.h"
 #include "ui/conversion/TFunc_EditObjConvertConfig.h"
 #include "ui/documents/TADCMan.h"
 #include "ui/editors/DLG_MaskEdit.h"
@@ -462,6 +463,7 @@ void RegisterQuarvoProgramClasses()
     AddQuarvoRUZAClassRegistration();
     AddQuarvoQueriesClassRegistration();
     AddQuarvoPublicationsClassRegistration();
+    AddQuarvoXmlExportClassRegistration();
     AddQuarvoMeasurementsImportClassRegistration();
     AddQuarvoGridClassRegistration();
     AddQuarvoMainClassRegistration();

@@ -388,6 +388,15 @@ void TQuarvoXmlNode::SetAttribute(const QString& Name, const QString& Value)
         throw EXmlError(QStringLiteral("XML: attribute %1 could not be set").arg(Name));
 }
 
+bool TQuarvoXmlNode::IsValidName(const QString& Name)
+{
+    if (Name.isEmpty()) return false;
+    const QByteArray utf8 = Name.toUtf8();
+    // xmlValidateQName stops at a NUL: the whole text must be the name.
+    if (utf8.contains('\0')) return false;
+    return xmlValidateQName(X(utf8), 0) == 0;
+}
+
 TQuarvoXmlNode TQuarvoXmlNode::AddElement(const QString& Name)
 {
     if (!FNode) throw EXmlError(QStringLiteral("XML: element %1 added to no node").arg(Name));

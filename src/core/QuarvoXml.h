@@ -48,6 +48,10 @@ public:
     // A text node's text; an element's text content, descendants included.
     QString Text() const;
 
+    // Whether the text is a name XML allows for an element or an attribute
+    // (a qualified name: "local" or "prefix:local").
+    static bool IsValidName(const QString& Name);
+
     // The children are elements, text and CDATA, comments and processing
     // instructions, in document order; the DTD is never among them.
     TQuarvoXmlNode FirstChild() const;

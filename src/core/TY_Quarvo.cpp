@@ -395,6 +395,21 @@ TY_Object* TY_Quarvo::AtInsert(int Index, QuarvoPtr<TY_Object> Item)
     return Item.release();
 }
 
+void TY_Quarvo::AtInsertMany(int Index, std::vector<QuarvoPtr<TY_Object>> Items)
+{
+    if (Index < 0 || Index > Count()) throw EArgumentOutOfRange::Index(Index, Count());
+    std::vector<TY_Object*> raw;
+    raw.reserve(Items.size());
+    for (QuarvoPtr<TY_Object>& item : Items)
+        if (item) raw.push_back(item.get());
+    FItems.insert(FItems.begin() + Index, raw.begin(), raw.end());
+    for (QuarvoPtr<TY_Object>& item : Items) {
+        if (!item) continue;
+        if (item->IsQuarvo()) static_cast<TY_Quarvo*>(item.get())->ParentQuarvo = this;
+        (void)item.release();
+    }
+}
+
 QuarvoPtr<TY_Object> TY_Quarvo::AtDelete(int Index)
 {
     TY_Object* item = At(Index);

@@ -125,6 +125,10 @@ public:
     }
     // Index 0..Count; else EArgumentOutOfRange.
     TY_Object* AtInsert(int Index, QuarvoPtr<TY_Object> Item);
+    // The items in their order at Index 0..Count (else EArgumentOutOfRange),
+    // in one move of the list: the generators of the XML export insert
+    // thousands of copies at one place. A child object gets this parent.
+    void AtInsertMany(int Index, std::vector<QuarvoPtr<TY_Object>> Items);
     // Remove without freeing: the caller owns the item; its parent link stays.
     QuarvoPtr<TY_Object> AtDelete(int Index);
     QuarvoPtr<TY_Object> Delete(TY_Object* Item);

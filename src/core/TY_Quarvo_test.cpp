@@ -359,6 +359,32 @@ TEST_F(KernelTest, ItemListOperations)
     EXPECT_EQ(dest->Count(), 3);
 }
 
+TEST_F(KernelTest, ManyItemsGoInAtOnePlaceInTheirOrder)
+{
+    auto obj = TY_Quarvo::CreateRoot<TY_Quarvo>();
+    AddString(*obj, 1, QStringLiteral("first"));
+    AddString(*obj, 2, QStringLiteral("last"));
+    std::vector<QuarvoPtr<TY_Object>> items;
+    std::vector<TY_Quarvo*> children;
+    for (int i = 0; i < 3; ++i) {
+        auto child = TY_Quarvo::CreateRoot<TYTest_Child>();
+        children.push_back(child.get());
+        items.push_back(QuarvoPtr<TY_Object>(child.release()));
+    }
+    items.push_back(nullptr);  // nothing to put in
+    obj->AtInsertMany(1, std::move(items));
+    ASSERT_EQ(obj->Count(), 5);
+    for (int i = 0; i < 3; ++i) {
+        EXPECT_EQ(obj->At(i + 1), children[size_t(i)]);
+        EXPECT_EQ(children[size_t(i)]->ParentQuarvo, obj.get());
+    }
+    EXPECT_EQ(obj->At(4)->Ident, 2);
+    std::vector<QuarvoPtr<TY_Object>> more;
+    more.push_back(TY_Quarvo::CreateRoot<TYTest_Child>());
+    EXPECT_THROW(obj->AtInsertMany(6, std::move(more)), EArgumentOutOfRange);
+    EXPECT_EQ(obj->Count(), 5);
+}
+
 TEST_F(KernelTest, DeepCopyTakesTheSourceItemsWhateverTheLayout)
 {
     auto src = TY_Quarvo::CreateRoot<TYTest_Layout>();
