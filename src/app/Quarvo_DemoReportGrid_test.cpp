@@ -3,6 +3,7 @@
 // each report column filled through the charts' report column, cleaned by
 // the grid and, beside it, by a plain line-by-line cleaning of the same
 // texts written here; both give the same lines.
+#include "app/DemoMeasuringPointTestSupport.h"
 #include "app/DemoPictureTestSupport.h"
 #include "app/DemoTestSupport.h"
 #include "app/Quarvo_DemoDatabase.h"
@@ -68,43 +69,22 @@ void ReferenceClean(Rows& ARows, const std::vector<bool>& ADuplicateEntries, siz
     dropEmpty(AFirst);
 }
 
-class DemoReportGrid : public ::testing::Test {
+class DemoReportGrid : public DemoMeasuringPointTest {
 protected:
     void SetUp() override
     {
-        RegisterDemoPictureClassesOnce();
-        InstallQuarvoMesdataBuilders();
-        ASSERT_TRUE(Home.isValid());
-        Start = std::make_unique<TQuarvoDemoFirstStart>(Home.path());
-        ASSERT_TRUE(Start->Made());
-        Db = Start->OpenDatabase();
-        ASSERT_TRUE(Db);
-        QuarvoDatabases()->AtInsert(0, QuarvoPtr<TY_Object>(Db.get()));
-        Point = QuarvoDemoMeasuringPoint(*Db, QStringLiteral("DEMO01"), QStringLiteral("Demo 2"));
-        ASSERT_FALSE(Point.isEmpty());
+        DemoMeasuringPointTest::SetUp();
+        if (HasFatalFailure()) return;
         Object = Start->LoadLocation(*Db, QStringLiteral("Demo 2"));
         ASSERT_TRUE(Object);
-        List = TY_Quarvo::CreateRoot<TYClass_MesdataInvidList>();
-        List->InitalizeMeasurementDescription(*MeasurementDescriptionOf(*Db), QString());
     }
     void TearDown() override
     {
-        List.reset();
         Object.reset();
-        if (Db) {
-            TYClass_Databases* databases = QuarvoDatabases();
-            if (const int at = databases->IndexOf(Db.get()); at >= 0) databases->AtDelete(at).release();
-        }
-        Db.reset();
-        Start.reset();
+        DemoMeasuringPointTest::TearDown();
     }
 
-    QTemporaryDir Home;
-    std::unique_ptr<TQuarvoDemoFirstStart> Start;
-    QuarvoPtr<TYClass_Database> Db;
     QuarvoPtr<TYClass_QuarvoObject> Object;
-    QuarvoPtr<TYClass_MesdataInvidList> List;
-    QString Point;
 };
 
 // The point's name in every line (its repeats cleared), the day's rain and

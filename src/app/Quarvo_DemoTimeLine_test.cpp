@@ -4,6 +4,7 @@
 // linear trend against closed-form least squares over the same points, and
 // a time-line chart element in a frame bound to the measuring point, whose
 // series ends normalised into the unit square.
+#include "app/DemoMeasuringPointTestSupport.h"
 #include "app/DemoPictureTestSupport.h"
 #include "app/DemoTestSupport.h"
 #include "app/Quarvo_DemoDatabase.h"
@@ -59,27 +60,18 @@ namespace DemoTimeLineTest {
 
 const QString kLevelFormula = QLatin1Char('$') + QuarvoDemoWaterLevelType + QStringLiteral(":WLEVEL$");
 
-class DemoTimeLine : public ::testing::Test {
+class DemoTimeLine : public DemoMeasuringPointTest {
 protected:
     void SetUp() override
     {
-        RegisterDemoPictureClassesOnce();
         static const bool registered = [] {
+            RegisterDemoPictureClassesOnce();
             RegisterQuarvoClass<TYTest_TimeLineDemoFrame>(60196);
             return true;
         }();
         (void)registered;
-        InstallQuarvoMesdataBuilders();
-        ASSERT_TRUE(Home.isValid());
-        Start = std::make_unique<TQuarvoDemoFirstStart>(Home.path());
-        ASSERT_TRUE(Start->Made());
-        Db = Start->OpenDatabase();
-        ASSERT_TRUE(Db);
-        QuarvoDatabases()->AtInsert(0, QuarvoPtr<TY_Object>(Db.get()));
-        Point = QuarvoDemoMeasuringPoint(*Db, QStringLiteral("DEMO01"), QStringLiteral("Demo 2"));
-        ASSERT_FALSE(Point.isEmpty());
-        List = TY_Quarvo::CreateRoot<TYClass_MesdataInvidList>();
-        List->InitalizeMeasurementDescription(*MeasurementDescriptionOf(*Db), QString());
+        DemoMeasuringPointTest::SetUp();
+        if (HasFatalFailure()) return;
         List->LoadDataGraphic(QuarvoDemoDatabaseName, QStringList{Point},
                               QStringList{QuarvoDemoWaterLevelType},
                               InvIDListLoadOption(ivllo_WithoutTableStructures), QString());
@@ -88,36 +80,18 @@ protected:
     {
         Frame.reset();
         Loaded.reset();
-        List.reset();
-        if (Db) {
-            TYClass_Databases* databases = QuarvoDatabases();
-            if (const int at = databases->IndexOf(Db.get()); at >= 0) databases->AtDelete(at).release();
-        }
-        Db.reset();
-        Start.reset();
+        DemoMeasuringPointTest::TearDown();
     }
     // The levels as stored, oldest first.
-    std::vector<double> StoredLevels()
+    std::vector<double> StoredLevels() const
     {
-        TYDOBASDatabase& link = *Db->YDODatabase();
-        QuarvoPtr<TYClass_Table> rows = TY_Quarvo::CreateRoot<TYClass_Table>();
-        link.ReadUnstructuredTableData(link.YDO_GetSchemaPrefixTabName(QStringLiteral("MES_") +
-                                                                       QuarvoDemoWaterLevelType +
-                                                                       QStringLiteral("TAB01")),
-                                       QStringLiteral("WLEVEL"), TReadTableContentOptions{}, *rows, false,
-                                       QStringLiteral("SMPDATE, SMPTIME"), QStringLiteral("INVID = :INVID"),
-                                       {{QStringLiteral("INVID"), Point}});
+        const QuarvoPtr<TYClass_Table> rows = StoredRows(QuarvoDemoWaterLevelType, QStringLiteral("WLEVEL"));
         std::vector<double> levels;
         for (int i = 0; i < rows->GetRecordCount(); ++i)
             levels.push_back(rows->GetRecord(i)->GetValue(0).toDouble());
         return levels;
     }
 
-    QTemporaryDir Home;
-    std::unique_ptr<TQuarvoDemoFirstStart> Start;
-    QuarvoPtr<TYClass_Database> Db;
-    QuarvoPtr<TYClass_MesdataInvidList> List;
-    QString Point;
     QuarvoPtr<TYClass_LoadedQuarvoObject> Loaded;
     QuarvoPtr<TYTest_TimeLineDemoFrame> Frame;
 };

@@ -3,6 +3,7 @@
 // the same analyses read straight from their table, the Stiff chart's
 // newest analysis, and the year statistics of its two years of daily water
 // levels against a direct computation over the stored rows.
+#include "app/DemoMeasuringPointTestSupport.h"
 #include "app/DemoPictureTestSupport.h"
 #include "app/DemoTestSupport.h"
 #include "app/Quarvo_DemoDatabase.h"
@@ -70,33 +71,8 @@ double Stored(const TYClass_Table& ARows, int ARow, int AColumn)
     return ARows.GetRecord(ARow)->GetValue(AColumn).toDouble();
 }
 
-class DemoWaterCharts : public ::testing::Test {
+class DemoWaterCharts : public DemoMeasuringPointTest {
 protected:
-    void SetUp() override
-    {
-        RegisterDemoPictureClassesOnce();
-        InstallQuarvoMesdataBuilders();
-        ASSERT_TRUE(Home.isValid());
-        Start = std::make_unique<TQuarvoDemoFirstStart>(Home.path());
-        ASSERT_TRUE(Start->Made());
-        Db = Start->OpenDatabase();
-        ASSERT_TRUE(Db);
-        QuarvoDatabases()->AtInsert(0, QuarvoPtr<TY_Object>(Db.get()));
-        Point = QuarvoDemoMeasuringPoint(*Db, QStringLiteral("DEMO01"), QStringLiteral("Demo 2"));
-        ASSERT_FALSE(Point.isEmpty());
-        List = TY_Quarvo::CreateRoot<TYClass_MesdataInvidList>();
-        List->InitalizeMeasurementDescription(*MeasurementDescriptionOf(*Db), QString());
-    }
-    void TearDown() override
-    {
-        List.reset();
-        if (Db) {
-            TYClass_Databases* databases = QuarvoDatabases();
-            if (const int at = databases->IndexOf(Db.get()); at >= 0) databases->AtDelete(at).release();
-        }
-        Db.reset();
-        Start.reset();
-    }
     TSeriesRequest Request(const QString& AType)
     {
         List->LoadDataGraphic(QuarvoDemoDatabaseName, QStringList{Point}, QStringList{AType},
@@ -106,23 +82,6 @@ protected:
         request.DatTypList = QStringList{AType};
         return request;
     }
-    // The stored rows of a data type's sample table for the point, oldest first.
-    QuarvoPtr<TYClass_Table> StoredRows(const QString& AType, const QString& AFields)
-    {
-        TYDOBASDatabase& link = *Db->YDODatabase();
-        QuarvoPtr<TYClass_Table> rows = TY_Quarvo::CreateRoot<TYClass_Table>();
-        link.ReadUnstructuredTableData(
-            link.YDO_GetSchemaPrefixTabName(QStringLiteral("MES_") + AType + QStringLiteral("TAB01")),
-            AFields, TReadTableContentOptions{}, *rows, false, QStringLiteral("SMPDATE, SMPTIME"),
-            QStringLiteral("INVID = :INVID"), {{QStringLiteral("INVID"), Point}});
-        return rows;
-    }
-
-    QTemporaryDir Home;
-    std::unique_ptr<TQuarvoDemoFirstStart> Start;
-    QuarvoPtr<TYClass_Database> Db;
-    QuarvoPtr<TYClass_MesdataInvidList> List;
-    QString Point;
 };
 
 // Four analyses, four rows; each row's seven picture columns are the
