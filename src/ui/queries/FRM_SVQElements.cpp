@@ -99,58 +99,53 @@ QString SVQEntry(const QString& Name, int ID)
     return QStringLiteral("%1 [%2]").arg(Name).arg(ID);
 }
 
-QList<QPair<QString, int>> SVQClauses(const TYClass_SVQ_LayerQuery* Q)
+// The names and IDs of a list's items, in list order; none without a list.
+template <class List, class Item, class Id>
+QList<QPair<QString, int>> SVQNamedIDs(const List* L, Item* (List::*At)(int) const,
+                                       QString (Item::*Name)() const, Id (Item::*ID)() const)
 {
     QList<QPair<QString, int>> items;
-    const TYClass_SVQ_Clausels* list = Q ? Q->Definitions()->Clausels() : nullptr;
-    for (int i = 0; list && i < list->Count(); ++i)
-        items << qMakePair(list->ClauselAt(i)->ClauselName(), int(list->ClauselAt(i)->ClauselID()));
+    for (int i = 0; L && i < L->Count(); ++i) {
+        const Item* item = (L->*At)(i);
+        items << qMakePair((item->*Name)(), int((item->*ID)()));
+    }
     return items;
+}
+
+QList<QPair<QString, int>> SVQClauses(const TYClass_SVQ_LayerQuery* Q)
+{
+    return SVQNamedIDs(Q ? Q->Definitions()->Clausels() : nullptr, &TYClass_SVQ_Clausels::ClauselAt,
+                       &TYClass_SVQ_Clausel::ClauselName, &TYClass_SVQ_Clausel::ClauselID);
 }
 
 QList<QPair<QString, int>> SVQLayers(const TYClass_SVQ_LayerQuery* Q)
 {
-    QList<QPair<QString, int>> items;
-    const TYClass_SVQ_Layers* list = Q ? Q->Definitions()->Layers() : nullptr;
-    for (int i = 0; list && i < list->Count(); ++i)
-        items << qMakePair(list->LayerAt(i)->LayerName(), int(list->LayerAt(i)->LayerID()));
-    return items;
+    return SVQNamedIDs(Q ? Q->Definitions()->Layers() : nullptr, &TYClass_SVQ_Layers::LayerAt,
+                       &TYClass_SVQ_Layer::LayerName, &TYClass_SVQ_Layer::LayerID);
 }
 
 QList<QPair<QString, int>> SVQPakete(const TYClass_SVQ_LayerQuery* Q)
 {
-    QList<QPair<QString, int>> items;
-    const TYClass_SVQ_Pakete* list = Q ? Q->Definitions()->Pakete() : nullptr;
-    for (int i = 0; list && i < list->Count(); ++i)
-        items << qMakePair(list->PaketAt(i)->PaketName(), int(list->PaketAt(i)->PaketID()));
-    return items;
+    return SVQNamedIDs(Q ? Q->Definitions()->Pakete() : nullptr, &TYClass_SVQ_Pakete::PaketAt,
+                       &TYClass_SVQ_Paket::PaketName, &TYClass_SVQ_Paket::PaketID);
 }
 
 QList<QPair<QString, int>> SVQFolgen(const TYClass_SVQ_LayerQuery* Q)
 {
-    QList<QPair<QString, int>> items;
-    const TYClass_SVQ_Folgen* list = Q ? Q->Definitions()->Folgen() : nullptr;
-    for (int i = 0; list && i < list->Count(); ++i)
-        items << qMakePair(list->FolgeAt(i)->FolgeName(), int(list->FolgeAt(i)->FolgeID()));
-    return items;
+    return SVQNamedIDs(Q ? Q->Definitions()->Folgen() : nullptr, &TYClass_SVQ_Folgen::FolgeAt,
+                       &TYClass_SVQ_Folge::FolgeName, &TYClass_SVQ_Folge::FolgeID);
 }
 
 QList<QPair<QString, int>> SVQOperations(const TYClass_SVQ_OperationsBase* List)
 {
-    QList<QPair<QString, int>> items;
-    for (int i = 0; List && i < List->Count(); ++i)
-        items << qMakePair(List->OperationAt(i)->OperationName(), int(List->OperationAt(i)->OperationID()));
-    return items;
+    return SVQNamedIDs(List, &TYClass_SVQ_OperationsBase::OperationAt, &TYClass_SVQ_Operation::OperationName,
+                       &TYClass_SVQ_Operation::OperationID);
 }
 
 QList<QPair<QString, int>> SVQGeothermics(const TYClass_SVQ_LayerQuery* Q)
 {
-    QList<QPair<QString, int>> items;
-    const TYClass_SVQ_Geothermics* list = Q ? Q->Execute()->Geothermics() : nullptr;
-    for (int i = 0; list && i < list->Count(); ++i)
-        items << qMakePair(list->GeothermicAt(i)->GeothermicName(),
-                           int(list->GeothermicAt(i)->GeothermicID()));
-    return items;
+    return SVQNamedIDs(Q ? Q->Execute()->Geothermics() : nullptr, &TYClass_SVQ_Geothermics::GeothermicAt,
+                       &TYClass_SVQ_Geothermic::GeothermicName, &TYClass_SVQ_Geothermic::GeothermicID);
 }
 
 // Entries "name [ID]"; the one whose ID is Selected is chosen, else none.
