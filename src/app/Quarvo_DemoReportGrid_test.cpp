@@ -8,6 +8,7 @@
 #include "app/DemoTestSupport.h"
 #include "app/Quarvo_DemoDatabase.h"
 #include "app/Quarvo_MesdataBuilders.h"
+#include "graphics/reports/ReportGridReference_test.h"
 
 #include "data/database/TYClass_Databases.h"
 #include "data/tables/records/TY_Record.h"
@@ -29,45 +30,8 @@
 
 namespace DemoReportGridTest {
 
-using Rows = std::vector<std::vector<QString>>;
-
-bool EmptyFrom(const std::vector<QString>& ARow, size_t AFirst)
-{
-    for (size_t c = AFirst; c < ARow.size(); ++c)
-        if (!ARow[c].trimmed().isEmpty()) return false;
-    return true;
-}
-
-// The cleaning's steps over rows of texts, every line erased on its own:
-// empty lines from AFirst on, lines equal to the line before, repeated
-// entries of the marked columns, lines empty everywhere, empty lines again.
-void ReferenceClean(Rows& ARows, const std::vector<bool>& ADuplicateEntries, size_t AFirst)
-{
-    auto dropEmpty = [&](size_t AFrom) {
-        for (size_t r = 0; r < ARows.size();)
-            if (EmptyFrom(ARows[r], AFrom))
-                ARows.erase(ARows.begin() + long(r));
-            else
-                ++r;
-    };
-    dropEmpty(AFirst);
-    for (size_t r = 1; r < ARows.size();)
-        if (ARows[r] == ARows[r - 1])
-            ARows.erase(ARows.begin() + long(r));
-        else
-            ++r;
-    for (size_t c = 0; c < ADuplicateEntries.size(); ++c) {
-        if (!ADuplicateEntries[c] || ARows.size() < 2) continue;
-        QString base = ARows[0][c];
-        for (size_t r = 1; r < ARows.size(); ++r)
-            if (ARows[r][c] == base)
-                ARows[r][c].clear();
-            else
-                base = ARows[r][c];
-    }
-    dropEmpty(0);
-    dropEmpty(AFirst);
-}
+using ReportGridReference::ReferenceClean;
+using ReportGridReference::Rows;
 
 class DemoReportGrid : public DemoMeasuringPointTest {
 protected:

@@ -2,6 +2,7 @@
 // tables of small grids written line by line.
 #include "graphics/reports/Quarvo_ReportGrid.h"
 
+#include "graphics/reports/ReportGridReference_test.h"
 #include "graphics/reports/TYClass_YReport.h"
 
 #include <gtest/gtest.h>
@@ -248,44 +249,8 @@ TEST(ReportGridCleaning, CheckRemoveLinesGivesEachCaseItsLines)
     }
 }
 
-// The steps of the cleaning written plainly over rows of texts, each line
-// erased on its own: what the grid's one-pass compaction must equal.
-using Rows = std::vector<std::vector<QString>>;
-
-bool EmptyFrom(const std::vector<QString>& ARow, size_t AFirst)
-{
-    for (size_t c = AFirst; c < ARow.size(); ++c)
-        if (!ARow[c].trimmed().isEmpty()) return false;
-    return true;
-}
-
-void ReferenceClean(Rows& ARows, const std::vector<bool>& ADuplicateEntries, size_t AFirst)
-{
-    auto dropEmpty = [&](size_t AFrom) {
-        for (size_t r = 0; r < ARows.size();)
-            if (EmptyFrom(ARows[r], AFrom))
-                ARows.erase(ARows.begin() + long(r));
-            else
-                ++r;
-    };
-    dropEmpty(AFirst);
-    for (size_t r = 1; r < ARows.size();)
-        if (ARows[r] == ARows[r - 1])
-            ARows.erase(ARows.begin() + long(r));
-        else
-            ++r;
-    for (size_t c = 0; c < ADuplicateEntries.size(); ++c) {
-        if (!ADuplicateEntries[c] || ARows.size() < 2) continue;
-        QString base = ARows[0][c];
-        for (size_t r = 1; r < ARows.size(); ++r)
-            if (ARows[r][c] == base)
-                ARows[r][c].clear();
-            else
-                base = ARows[r][c];
-    }
-    dropEmpty(0);
-    dropEmpty(AFirst);
-}
+using ReportGridReference::ReferenceClean;
+using ReportGridReference::Rows;
 
 TEST(ReportGridCleaning, TheCleaningEqualsAPlainLineByLineCleaning)
 {
