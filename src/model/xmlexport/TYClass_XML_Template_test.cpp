@@ -7,6 +7,7 @@
 #include "core/QuarvoCodePages.h"
 #include "core/TQuarvoStream.h"
 #include "core/TY_ValidInfo.h"
+#include "core/testsupport/LegacyStreamWriter.h"
 
 #include <QDir>
 #include <QFile>
@@ -51,76 +52,6 @@ protected:
         return config;
     }
     QTemporaryDir FDir;
-};
-
-// The form the older program wrote (version 1): the same records, with
-// every text as a 2-byte length and its Windows-1252 bytes. Made from a
-// current stream so that both hold the same objects.
-class TLegacyWriter {
-public:
-    explicit TLegacyWriter(const QByteArray& Current) : FIn(Current) {}
-    QByteArray Version1()
-    {
-        const qint16 oldID = Take<qint16>();
-        const quint16 length = Take<quint16>();
-        Put(oldID);
-        Put(length);
-        FOut += FIn.mid(FPos, length);
-        FPos += length + 2;
-        FOut += char(1);
-        FOut += char(1);
-        Record();
-        return FOut;
-    }
-
-private:
-    template <class T>
-    T Take()
-    {
-        T v;
-        memcpy(&v, FIn.constData() + FPos, sizeof(T));
-        FPos += sizeof(T);
-        return v;
-    }
-    template <class T>
-    void Put(T v)
-    {
-        FOut.append(reinterpret_cast<const char*>(&v), sizeof(T));
-    }
-    void Record()
-    {
-        FOut += FIn.mid(FPos, 4);  // marker, ident, class ID
-        FPos += 4;
-        const quint32 count = Take<quint32>();
-        Put(count);
-        for (quint32 i = 0; i < count; ++i) {
-            const char tag = FIn.at(FPos);
-            if (tag == 1) {
-                Record();
-                continue;
-            }
-            FOut += FIn.mid(FPos, 2);
-            FPos += 2;
-            if (tag == 2) {
-                const qint32 bytes = Take<qint32>();
-                const QString text =
-                    QString::fromUtf16(reinterpret_cast<const char16_t*>(FIn.constData() + FPos), bytes / 2);
-                FPos += bytes;
-                const QByteArray ansi = WideToAnsiCP(text, 1252);
-                Put(quint16(ansi.size()));
-                FOut += ansi;
-            } else if (tag == 3) {
-                FOut += FIn.mid(FPos, 1);
-                FPos += 1;
-            } else {
-                ADD_FAILURE() << "no tag " << int(tag) << " in a template file";
-                return;
-            }
-        }
-    }
-    QByteArray FIn;
-    QByteArray FOut;
-    qsizetype FPos = 0;
 };
 
 }  // namespace
@@ -353,7 +284,7 @@ TEST_F(XmlTemplate, AConfigurationReloadsEqual)
 TEST_F(XmlTemplate, AVersionOneConfigurationKeepsItsUmlauts)
 {
     auto config = Filled();
-    const QByteArray version1 = TLegacyWriter(QuarvoStreamBytes(*config)).Version1();
+    const QByteArray version1 = TLegacyStreamWriter(QuarvoStreamBytes(*config)).Written(char(1), char(1));
     ASSERT_TRUE(version1.contains("Bohrung S\xFC"
                                   "d"))
         << "8-bit texts";
