@@ -1207,28 +1207,35 @@ TEST(DISABLED_ProgramRoadChild, CrossSection)
     EXPECT_TRUE(program.Errors.isEmpty()) << program.Said();
 }
 
+// "Site plan" on the demo project's "All objects" in the graphic window,
+// served until the plan holds the three boreholes.
+void StartDemoSitePlan(TRoadProgram& Program, TGRF_MAIN*& Graphics, TYClass_SitePlan*& Plan)
+{
+    QTreeWidgetItem* all =
+        Program.Item(Program.DatabasePath({QStringLiteral("Demo"), QStringLiteral("Demo project"),
+                                           QStringLiteral("Objects"), QStringLiteral("All objects")}));
+    ASSERT_NE(all, nullptr);
+    Program.StartMethod(all, CWT_StartLageplan);
+    Program.Serve(
+        [&] {
+            Graphics = Program.Method<TGRF_MAIN>(CWT_GrfMain);
+            TYGPaintForm* s = Graphics ? Graphics->ActiveSurface() : nullptr;
+            Plan = s && s->YGraphic() ? dynamic_cast<TYClass_SitePlan*>(s->YGraphic()->MasterSitePlan())
+                                      : nullptr;
+            return Plan && Plan->SitePlanObjects()->Count() == 3;
+        },
+        20000);
+    ASSERT_NE(Plan, nullptr) << Program.Said();
+}
+
 TEST(DISABLED_ProgramRoadChild, SitePlan)
 {
     TRoadProgram program;
     // "Site plan" on the demo project's "All objects": its three boreholes
     // at their coordinates.
-    QTreeWidgetItem* all =
-        program.Item(program.DatabasePath({QStringLiteral("Demo"), QStringLiteral("Demo project"),
-                                           QStringLiteral("Objects"), QStringLiteral("All objects")}));
-    ASSERT_NE(all, nullptr);
-    program.StartMethod(all, CWT_StartLageplan);
     TGRF_MAIN* graphics = nullptr;
     TYClass_SitePlan* plan = nullptr;
-    program.Serve(
-        [&] {
-            graphics = program.Method<TGRF_MAIN>(CWT_GrfMain);
-            TYGPaintForm* s = graphics ? graphics->ActiveSurface() : nullptr;
-            plan = s && s->YGraphic() ? dynamic_cast<TYClass_SitePlan*>(s->YGraphic()->MasterSitePlan())
-                                      : nullptr;
-            return plan && plan->SitePlanObjects()->Count() == 3;
-        },
-        20000);
-    ASSERT_NE(plan, nullptr) << program.Said();
+    ASSERT_NO_FATAL_FAILURE(StartDemoSitePlan(program, graphics, plan));
     ASSERT_EQ(plan->SitePlanObjects()->Count(), 3) << program.Said();
     program.Serve([] { return false; }, 100);
     program.Screenshot(QStringLiteral("road-10-site-plan"));
@@ -1403,23 +1410,9 @@ TEST(DISABLED_ProgramRoadChild, SitePlanFrames)
     program.Window().move(0, 0);
     // "Site plan" on the demo project's "All objects": the objects window
     // lists the three boreholes inside the automatic limits.
-    QTreeWidgetItem* all =
-        program.Item(program.DatabasePath({QStringLiteral("Demo"), QStringLiteral("Demo project"),
-                                           QStringLiteral("Objects"), QStringLiteral("All objects")}));
-    ASSERT_NE(all, nullptr);
-    program.StartMethod(all, CWT_StartLageplan);
     TGRF_MAIN* graphics = nullptr;
     TYClass_SitePlan* plan = nullptr;
-    program.Serve(
-        [&] {
-            graphics = program.Method<TGRF_MAIN>(CWT_GrfMain);
-            TYGPaintForm* s = graphics ? graphics->ActiveSurface() : nullptr;
-            plan = s && s->YGraphic() ? dynamic_cast<TYClass_SitePlan*>(s->YGraphic()->MasterSitePlan())
-                                      : nullptr;
-            return plan && plan->SitePlanObjects()->Count() == 3;
-        },
-        20000);
-    ASSERT_NE(plan, nullptr) << program.Said();
+    ASSERT_NO_FATAL_FAILURE(StartDemoSitePlan(program, graphics, plan));
     ASSERT_EQ(plan->SitePlanObjects()->Count(), 3);
     GraphicFrameHandler_Select(*graphics, plan->SitePlanObjects());
     auto* objects = dynamic_cast<TTool_SitePlan_Objects*>(
