@@ -4,6 +4,7 @@
 #include "core/TY_Resources.h"
 #include "data/database/TYClass_ProjectParams.h"
 #include "foundation/graphics/Quarvo_GraphicChangeCodes.h"
+#include "foundation/helpers/TQuarvoInvid.h"
 #include "foundation/resources/Quarvo_ResStrings.h"
 #include "graphics/basic/TYL_DrawOptions.h"
 #include "graphics/document/frames/TYClass_ObjectFrames.h"
@@ -208,8 +209,10 @@ bool TYFRM_SObjectFrame::FillLocations()
     int selected = -1;
     for (int i = 0; i < objects->ObjectCount(); ++i) {
         TYClass_YQResultObject* o = objects->ObjectAt(i);
+        // The entry names its object by its ID: the query's results may be
+        // made again before a click, and an entry must never hold a freed one.
         auto* item = new QListWidgetItem(o->VisName(), LocList);
-        item->setData(Qt::UserRole, QVariant::fromValue(static_cast<void*>(o)));
+        item->setData(Qt::UserRole, o->ObjectIdent());
         if (o->PRJID().compare(project->PrjID(), Qt::CaseInsensitive) == 0 &&
             o->LocationID() == p->LocationID())
             selected = i;
@@ -254,25 +257,29 @@ void TYFRM_SObjectFrame::LocListClick()
     if (!item) {
         p->SetLocationID(0);
     } else {
-        auto* o = static_cast<TYClass_YQResultObject*>(item->data(Qt::UserRole).value<void*>());
-        const TYClass_ProjectParams* found =
-            TheQuery && TheQuery->QueryResult()
-                ? TheQuery->QueryResult()->Projects()->FindProjectParams(o->PRJID())
-                : nullptr;
+        // The query as the object manager holds it now, the entry's object in it.
+        IQuarvoObjectManagerLookup* lookup = QuarvoObjectManagerLookup();
+        const TYClass_ProjectParams* bound = p->ProjectParams();
+        TheQuery = lookup ? lookup->ProjectLocationsQuery(bound->PrjDatabaseName(), bound->PrjID()) : nullptr;
+        TYClass_YQResult* result = TheQuery ? TheQuery->QueryResult() : nullptr;
+        const QString ident = item->data(Qt::UserRole).toString();
+        TYClass_YQResultObject* o = result ? result->Objects()->FindObject(tmofot_location, ident) : nullptr;
+        const TYClass_ProjectParams* found = o ? result->Projects()->FindProjectParams(o->PRJID()) : nullptr;
         if (!found) {
             // A location number of another project must not be bound to
             // this one: the choice is refused and the bound entry selected again.
             const QSignalBlocker block(LocList);
-            int bound = -1;
+            int boundRow = -1;
             for (int i = 0; i < LocList->count(); ++i) {
-                auto* e =
-                    static_cast<TYClass_YQResultObject*>(LocList->item(i)->data(Qt::UserRole).value<void*>());
-                if (e->PRJID().compare(p->ProjectParams()->PrjID(), Qt::CaseInsensitive) == 0 &&
-                    e->LocationID() == p->LocationID())
-                    bound = i;
+                const QString e = LocList->item(i)->data(Qt::UserRole).toString();
+                if (TQuarvoInvid::ProjectOf(e).compare(bound->PrjID(), Qt::CaseInsensitive) == 0) {
+                    qint32 id = 0;
+                    if (TQuarvoInvid::TryLocationIDOf(e, id) && id == p->LocationID()) boundRow = i;
+                }
             }
-            LocList->setCurrentRow(bound);
-            ShowMessageDlg(GetResStringFmt(2466, {o->PRJID()}), GetResString(2084), mtError);
+            LocList->setCurrentRow(boundRow);
+            ShowMessageDlg(GetResStringFmt(2466, {TQuarvoInvid::ProjectOf(ident)}), GetResString(2084),
+                           mtError);
             return;
         }
         name = o->VisName();

@@ -73,7 +73,9 @@ private:
     bool FillLocations();
 
     TSObjectFrameHint FHint = TSObjectFrameHint::Drag;
-    TYClass_YQQuery* TheQuery = nullptr;  // the object manager's, not owned
+    // The object manager's query (not owned), asked for again at each use:
+    // the tree may make it again between two events.
+    TYClass_YQQuery* TheQuery = nullptr;
     const TY_Quarvo* FFilledFor = nullptr;
     std::array<QPixmap, 3> FPictures;
     int FPicture = 0;
