@@ -8,6 +8,7 @@
 #include "ui/logs/frames/datasequence/FRM_DataSeqSeries.h"
 #include "ui/logs/frames/log/FRM_DepthScale.h"
 #include "ui/logs/frames/log/FRM_GWater.h"
+#include "ui/logs/frames/log/FRM_LogBoreholeDocuments.h"
 #include "ui/logs/frames/log/FRM_LogColumn.h"
 #include "ui/logs/frames/log/FRM_LogSigns.h"
 #include "ui/logs/frames/log/FRM_LogTexts.h"
@@ -50,6 +51,9 @@ std::span<const TQuarvoFrameClass* const> LogFrameClasses()
         &TYFRM_SitePlanSymbolParams::QFrameClass,
         // An object frame's binding.
         &TYFRM_SObjectFrame::QFrameClass,
+        // The log's document column.
+        &TYFRM_LogBoreholeDocuments::QFrameClass,
+        &TYFRM_LogBoreholeDocumentsHeader::QFrameClass,
         // The scenes.
         &TYFRM_SectionScenes::QFrameClass,
         &TYFRM_SectionScene::QFrameClass,
