@@ -11,6 +11,7 @@
 #include "ui/logs/frames/log/FRM_LogBoreholeDocuments.h"
 #include "ui/logs/frames/log/FRM_LogColumn.h"
 #include "ui/logs/frames/log/FRM_LogSigns.h"
+#include "ui/logs/frames/log/FRM_LogSubLayers.h"
 #include "ui/logs/frames/log/FRM_LogTexts.h"
 #include "ui/logs/frames/log/FRM_Samples.h"
 #include "ui/logs/frames/log/FRM_SymbolLog.h"
@@ -54,6 +55,12 @@ std::span<const TQuarvoFrameClass* const> LogFrameClasses()
         // The log's document column.
         &TYFRM_LogBoreholeDocuments::QFrameClass,
         &TYFRM_LogBoreholeDocumentsHeader::QFrameClass,
+        // The log's components.
+        &TYFRM_LogSubLayers::QFrameClass,
+        &TYFRM_LogSubLayersKORUNEParams::QFrameClass,
+        &TYFRM_SubLayersY1InterbeddingParams::QFrameClass,
+        &TYFRM_LogSubLayersArea::QFrameClass,
+        &TYFRM_LogSubLayersSymbol::QFrameClass,
         // The scenes.
         &TYFRM_SectionScenes::QFrameClass,
         &TYFRM_SectionScene::QFrameClass,

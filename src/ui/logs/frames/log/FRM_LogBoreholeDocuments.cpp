@@ -9,6 +9,7 @@
 #include "ui/framework/frames/Y3SimpleFrames.h"
 #include "ui/graphics/frames/FRM_GrfFrameParts.h"
 #include "ui/logs/frames/Quarvo_FrameBindings.h"
+#include "ui/logs/frames/section/SectionFrameParts.h"
 
 #include <QSlider>
 
@@ -20,7 +21,7 @@ QUARVO_FRAME_IMPL(TYFRM_LogBoreholeDocumentsHeader)
 
 namespace {
 
-constexpr int kFrameWidth = 340;
+using SectionFrameParts::kFrameWidth;
 constexpr double kMaxPixels = std::numeric_limits<qint32>::max();
 
 qint32 Pixels(const TQuarvoSpinEdit* Edit)

@@ -74,7 +74,8 @@ TEST_F(DocumentColumnFrames, TheAlignmentAndTheBarAtItsStoredPlace)
     Docs->MaxCutLeft = 300;
     Docs->SetCutLeft(100);
     auto frame = Bind<TYFRM_LogBoreholeDocuments>(Docs.get());
-    for (QRadioButton* b : {static_cast<QRadioButton*>(frame->rbt_AlignLeft), static_cast<QRadioButton*>(frame->rbt_AlignCenter),
+    for (QRadioButton* b : {static_cast<QRadioButton*>(frame->rbt_AlignLeft),
+                            static_cast<QRadioButton*>(frame->rbt_AlignCenter),
                             static_cast<QRadioButton*>(frame->rbt_AlignRight)})
         EXPECT_FALSE(b->isChecked()) << "no fit checks none";
     frame->TrackCutLeft->setValue(100);
