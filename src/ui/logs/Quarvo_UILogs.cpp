@@ -12,6 +12,7 @@
 #include "ui/logs/frames/log/FRM_LogColumn.h"
 #include "ui/logs/frames/log/FRM_LogSigns.h"
 #include "ui/logs/frames/log/FRM_LogSubLayers.h"
+#include "ui/logs/frames/log/FRM_LogTextOptions.h"
 #include "ui/logs/frames/log/FRM_LogTexts.h"
 #include "ui/logs/frames/log/FRM_Samples.h"
 #include "ui/logs/frames/log/FRM_SymbolLog.h"
@@ -55,6 +56,8 @@ std::span<const TQuarvoFrameClass* const> LogFrameClasses()
         // The log's document column.
         &TYFRM_LogBoreholeDocuments::QFrameClass,
         &TYFRM_LogBoreholeDocumentsHeader::QFrameClass,
+        // The log's text column options.
+        &TYFRM_LogTextOptions::QFrameClass,
         // The log's components.
         &TYFRM_LogSubLayers::QFrameClass,
         &TYFRM_LogSubLayersKORUNEParams::QFrameClass,

@@ -389,18 +389,19 @@ void TYFRM_LogLayers::SetHelpCtrlClassMode(quint8 HelpCtrlClassMode)
     });
 }
 
+QString LogStandardInUseText(const QComboBox& Standards, quint8 StoredTRC, quint8 ObjectTRC)
+{
+    if (StoredTRC != 0 || ObjectTRC == 0) return QString();
+    for (int i = 1; i < Standards.count(); ++i)
+        if (LogBracketKey(Standards.itemText(i)) == QString::number(ObjectTRC))
+            return GetResString(3134) + QStringLiteral(":  ") + Standards.itemText(i);
+    return QString();
+}
+
 void TYFRM_LogLayers::RefreshStandardLabel()
 {
     TYClass_LogLayers* l = Layers();
-    QString text;
-    const quint8 object = ShownObjectTRC();
-    if (l && l->LogTRC() == 0 && object != 0)
-        for (int i = 1; i < CBL_TRC->count(); ++i)
-            if (LogBracketKey(CBL_TRC->itemText(i)) == QString::number(object)) {
-                text = GetResString(3134) + QStringLiteral(":  ") + CBL_TRC->itemText(i);
-                break;
-            }
-    LBSelNorm->setText(text);
+    LBSelNorm->setText(l ? LogStandardInUseText(*CBL_TRC, l->LogTRC(), ShownObjectTRC()) : QString());
 }
 
 void TYFRM_LogLayers::ApplyWidthRule()

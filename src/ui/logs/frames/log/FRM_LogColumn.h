@@ -4,6 +4,8 @@
 // geothermal options of the layer query shown instead of the data.
 #pragma once
 
+class QComboBox;
+
 #include "ui/framework/frames/Y3BFrame.h"
 
 #include <functional>
@@ -116,6 +118,10 @@ private:
 // one cannot be loaded. The frames hold one so that tests can make it fail.
 using TLogLoadStandardLibraries = std::function<void(quint8 TranslationType)>;
 TLogLoadStandardLibraries LogStandardLibraryLoader();
+
+// The standard in use when the stored one is automatic (0): "current:" and
+// the list's entry of the shown object's standard; empty otherwise.
+QString LogStandardInUseText(const QComboBox& Standards, quint8 StoredTRC, quint8 ObjectTRC);
 
 class TYFRM_LogLayers : public TY3PropertyFrame {
     Q_OBJECT

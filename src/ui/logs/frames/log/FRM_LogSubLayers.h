@@ -45,7 +45,8 @@ class TYFRM_LogSubLayersKORUNEParams : public TYFRM_LogSubLayersMergeLimits {
     Q_OBJECT
     QUARVO_FRAME(TYFRM_LogSubLayersKORUNEParams)
 public:
-    explicit TYFRM_LogSubLayersKORUNEParams(QWidget* Parent = nullptr) : TYFRM_LogSubLayersMergeLimits(true, Parent)
+    explicit TYFRM_LogSubLayersKORUNEParams(QWidget* Parent = nullptr)
+        : TYFRM_LogSubLayersMergeLimits(true, Parent)
     {
     }
 };
