@@ -25,9 +25,11 @@
 #include <QSemaphore>
 #include <QStandardPaths>
 #include <QTemporaryDir>
+#include <QThreadPool>
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
 #include <mutex>
 
@@ -415,6 +417,24 @@ TEST_F(DocumentLayer, LoadsFinishingInAnyOrderLieInTheViewerInTheMapsOrder)
 {
     std::map<QString, QSemaphore*> gates;
     QSemaphore a, b, c;
+    // The three held loads run at once: the pool gets room for them on a
+    // machine of fewer cores, and whatever happens no load stays held.
+    struct TGateGuard {
+        QSemaphore &A, &B, &C;
+        int Before = QThreadPool::globalInstance()->maxThreadCount();
+        TGateGuard(QSemaphore& X, QSemaphore& Y, QSemaphore& Z) : A(X), B(Y), C(Z)
+        {
+            QThreadPool::globalInstance()->setMaxThreadCount(std::max(Before, 3));
+        }
+        ~TGateGuard()
+        {
+            A.release();
+            B.release();
+            C.release();
+            QThreadPool::globalInstance()->waitForDone();
+            QThreadPool::globalInstance()->setMaxThreadCount(Before);
+        }
+    } guard(a, b, c);
     gates[QStringLiteral("A")] = &a;
     gates[QStringLiteral("B")] = &b;
     gates[QStringLiteral("C")] = &c;
