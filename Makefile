@@ -37,9 +37,12 @@ build: deps
 	$(CONFIGURE) $(TEST_DIR) $(GENERATOR) -DCMAKE_BUILD_TYPE=Debug -DQUARVO_SANITIZE=ON
 	cmake --build $(TEST_DIR) -j $(JOBS)
 
+# A test entry without a time limit of its own ends after 10 minutes (four
+# times the longest entry on two cores): a hung test fails the run instead of
+# holding it until CI's own limit.
 test: build
 	rm -rf $(TEST_DIR)/test-home && mkdir -p $(TEST_DIR)/test-home/.config $(TEST_DIR)/test-home/tmp
-	cd $(TEST_DIR) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j $(TEST_JOBS)
+	cd $(TEST_DIR) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure --timeout 600 -j $(TEST_JOBS)
 
 run: deps
 	$(CONFIGURE) $(RUN_DIR) $(GENERATOR) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DQUARVO_TESTS=OFF
