@@ -9,7 +9,9 @@
 
 #include "data/tables/structures/TYClass_CalcFormulas.h"
 #include "data/tables/structures/TYClass_Plausibilities.h"
+#include "foundation/helpers/Quarvo_ActionWindow.h"
 #include "foundation/helpers/Quarvo_Dates.h"
+#include "foundation/testsupport/RecordingActionWindow.h"
 #include "model/queries/object/TYClass_YQQuery.h"
 #include "model/queries/object/TYClass_YQResult.h"
 #include "ui/measurements/editor/TMES_EditorDialogs.h"
@@ -27,6 +29,8 @@
 #include <QTemporaryDir>
 #include <QTimeEdit>
 
+#include <set>
+
 using namespace MesEditorTest;
 
 namespace {
@@ -40,6 +44,7 @@ protected:
     {
         MesEditorDialogRunner = nullptr;
         TMES_Editor::ImportMethod = nullptr;
+        TMES_Editor::InputLanguageDialog = nullptr;
         MesEditorSystemsFixture::TearDown();
     }
     TMES_Editor* Editing()
@@ -228,6 +233,109 @@ TEST_F(MeasurementEditorSystemsCommands, ACalculationStopsAtTheFirstInvalidRecor
     for (const auto& [smpid, record] : Stored())
         if (record.Level == after.at(smpid).Level) ++unchanged;
     EXPECT_EQ(unchanged, 24);
+}
+
+// The calculation's progress window: started once with a step per record
+// and a cancel button, stepped per record, stopped once. Cancelled at its
+// fifth step, the four readings before it are written (the approved ones
+// skipped) and counted in 8832; none after it.
+TEST_F(MeasurementEditorSystemsCommands, ACancelledCalculationKeepsTheRecordsBeforeIt)
+{
+    TMES_Editor* e = Editing();
+    TQuarvoCxTableView* view = View(*e);
+    const int remark = view->QuarvoTable()->FindFieldIndex(QStringLiteral("REMARK"));
+    const auto before = Stored();
+    std::set<qint64> written;
+    for (int row = 0; row < 4; ++row)
+        if (TYClass_Record* r = view->RecordOfViewRow(row); r->GetValue(remark) != QStringLiteral("approved"))
+            written.insert(r->GetValue(mrf_SMPID).toLongLong());
+    ASSERT_FALSE(written.empty());
+    MesEditorDialogRunner = [](QDialog& D) {
+        auto& calc = static_cast<TDlg_MesEdit_CalcFormulas&>(D);
+        calc.RBSingleFormula->click();
+        for (int i = 0; i < calc.DDDest->count(); ++i)
+            if (calc.DDDest->itemText(i).endsWith(QStringLiteral("[WLEVEL]")))
+                calc.DDDest->setCurrentIndex(i);
+        calc.EDFormula->setText(QStringLiteral("$WLEVEL$+1000"));
+        calc.CBx_OverWrite->setChecked(true);
+        calc.CBx_OnlyComplete->setChecked(false);
+        return calc.TryAccept();
+    };
+    RecordingActionWindow window;
+    window.CancelAfter = 5;
+    Dialogs.Answers = {mrYes};
+    Click(*e, 137);
+    EXPECT_EQ(window.Starts, 1);
+    EXPECT_EQ(window.Stops, 1);
+    EXPECT_EQ(window.Level, 0) << "no level left open";
+    EXPECT_EQ(window.Captions, (QList<quint32>{6295}));
+    EXPECT_EQ(window.LastMax, 24);
+    EXPECT_TRUE(window.LastOptions & ydaOpt_AllowCancel);
+    EXPECT_EQ(window.Texts.size(), 5);
+    EXPECT_EQ(
+        Dialogs.Count(QStringLiteral("New values were calculated for %1 data records.").arg(written.size())),
+        1);
+    for (const auto& [smpid, record] : Stored())
+        EXPECT_NEAR(record.Level.toDouble(),
+                    before.at(smpid).Level.toDouble() + (written.count(smpid) ? 1000 : 0), 1e-6)
+            << smpid;
+}
+
+// On the detail level of a data type with parts the assignment is refused
+// with 8809 before any dialog; nothing moves.
+TEST_F(MeasurementEditorSystemsCommands, AnAssignmentOnADetailLevelIsRefused)
+{
+    RegWriteString(QStringLiteral("ChildWindows\\MesEdit"), QString(), QStringLiteral("LastDataType"),
+                   QStringLiteral("TC1"));
+    TMES_Editor* e = Open(MesPoint(QStringLiteral("Demo 1")));
+    ASSERT_NE(e->ActiveDataType(), nullptr);
+    ASSERT_EQ(e->ActiveDataType()->Descriptor(), QStringLiteral("TC1"));
+    Click(*e, 102);
+    TQuarvoCxTableView* root = e->EditGrid()->QuarvoRootLevelView();
+    ASSERT_FALSE(root->DetailViews().empty());
+    TQuarvoCxTableView* detail = root->DetailViews().front();
+    e->EditGrid()->SetFocusedQuarvoTableView(detail);
+    ASSERT_EQ(e->EditGrid()->FocusedQuarvoTableView(), detail);
+    const auto parts = Stored(QStringLiteral("TS1"), Demo1, QStringLiteral("VAL"));
+    ASSERT_FALSE(parts.empty());
+    bool asked = false;
+    MesEditorDialogRunner = [&](QDialog&) { return asked = true; };
+    Click(*e, 140);
+    EXPECT_EQ(Dialogs.Count(GetResString(8809)), 1);
+    EXPECT_FALSE(asked);
+    EXPECT_EQ(Stored(QStringLiteral("TS1"), Demo1, QStringLiteral("VAL")).size(), parts.size());
+}
+
+// The input-language button needs the dialog the program installs: without
+// it the button is disabled; the dialog opens at the button's lower right
+// corner, and only a reported change renames the pages.
+TEST_F(MeasurementEditorSystemsCommands, TheInputLanguageButtonOpensTheInstalledDialog)
+{
+    TMES_Editor* without = Open(MesPoint(QStringLiteral("Demo 1")));
+    ASSERT_NE(without->Button(187), nullptr);
+    EXPECT_FALSE(without->Button(187)->isEnabled());
+    EXPECT_TRUE(without->Button(187)->toolTip().contains(GetResString(20933)));
+    without->hide();
+
+    QList<QPoint> asked;
+    bool changed = false;
+    TMES_Editor::InputLanguageDialog = [&](QPoint At) {
+        asked << At;
+        return changed;
+    };
+    TMES_Editor* e = Open(MesPoint(QStringLiteral("Demo 1")));
+    TQuarvoSpeedButton* button = e->Button(187);
+    EXPECT_FALSE(button->toolTip().contains(GetResString(20933)));
+    const QString caption = Tabs(*e)->tabText(0);
+    Tabs(*e)->setTabText(0, QStringLiteral("-"));
+    Click(*e, 187);
+    ASSERT_EQ(asked.size(), 1);
+    EXPECT_EQ(asked.front(), button->mapToGlobal(button->rect().bottomRight()));
+    EXPECT_EQ(Tabs(*e)->tabText(0), QStringLiteral("-")) << "nothing changed";
+    changed = true;
+    Click(*e, 187);
+    EXPECT_EQ(asked.size(), 2);
+    EXPECT_EQ(Tabs(*e)->tabText(0), caption) << "the pages take the language again";
 }
 
 // The work status "validated" for all columns and rows reaches every value

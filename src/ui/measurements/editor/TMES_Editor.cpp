@@ -306,8 +306,7 @@ void TMES_Editor::CreateHintsAndTags()
             button->Tag = b.Tag;
             QString hint = GetResString(b.Hint);
             // A command of a later part of the program says so.
-            if (!MesCommandBuilt(b.Tag))
-                hint += QStringLiteral("\n(") + GetResString(20933) + QLatin1Char(')');
+            if (!CommandBuilt(b.Tag)) hint += QStringLiteral("\n(") + GetResString(20933) + QLatin1Char(')');
             button->setToolTip(hint);
         }
     if (QAction* help = FButtonActions.value(146)) help->setVisible(true);
@@ -1457,7 +1456,7 @@ void TMES_Editor::SetControlStatus()
     for (auto it = FButtons.cbegin(); it != FButtons.cend(); ++it) {
         if (QAction* action = FButtonActions.value(it.key()))
             action->setVisible(MesButtonVisible(it.key(), s));
-        it.value()->setEnabled(MesCommandBuilt(it.key()) && MesButtonEnabled(it.key(), s));
+        it.value()->setEnabled(CommandBuilt(it.key()) && MesButtonEnabled(it.key(), s));
     }
 }
 
@@ -1499,9 +1498,22 @@ qint32 TMES_Editor::GetHelpID() const
     return 3791;
 }
 
+bool TMES_Editor::CommandBuilt(qint32 Tag)
+{
+    if (Tag == 187) return bool(InputLanguageDialog);
+    return MesCommandBuilt(Tag);
+}
+
+void TMES_Editor::SelectEditorInputLanguage()
+{
+    TQuarvoSpeedButton* button = Button(187);
+    if (!button || !InputLanguageDialog) return;
+    if (InputLanguageDialog(button->mapToGlobal(button->rect().bottomRight()))) LanguageChanged();
+}
+
 void TMES_Editor::ExecuteToolButtonClick(qint32 Tag)
 {
-    if (!MesCommandBuilt(Tag)) return;
+    if (!CommandBuilt(Tag)) return;
     try {
         switch (Tag) {
         case 102:
@@ -1550,6 +1562,7 @@ void TMES_Editor::ExecuteToolButtonClick(qint32 Tag)
             if (FEditGrid) FEditGrid->DeleteRecord();
             break;
         case 1077: InputOptions(); break;
+        case 187: SelectEditorInputLanguage(); break;
         case 186: ImportIntoDataType(); break;
         case 147: AddSeveralRecords(); break;
         case 138: CompactRecords(); break;
