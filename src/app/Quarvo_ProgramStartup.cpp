@@ -90,6 +90,7 @@
 #include "ui/conversion/TFunc_EditObjConvertConfig.h"
 #include "ui/documents/TADCMan.h"
 #include "ui/editors/DLG_MaskEdit.h"
+#include "ui/editors/object/Dlg_NewBarCodeRecord.h"
 #include "ui/editors/object/FRM_DLG_Language.h"
 #include "ui/editors/object/Quarvo_ObjectEditor.h"
 #include "ui/editors/object/TBAS_EDITOR_ObjectCommands.h"
@@ -511,6 +512,7 @@ void RegisterQuarvoProgramClasses()
     // The measurement editor's input-language button opens the object data
     // editors' dialog; the editor has no object type, so no category.
     TMES_Editor::InputLanguageDialog = [](QPoint At) { return SelectInputLanguage(At, false, QString()); };
+    TMES_Editor::CodeScanDialog = ScanBarCode;
     // The import wizard (154, 54) and the automatic import (128).
     RegisterQuarvoMeasurementImport();
     // The frames of the system data types that its data-type command opens.

@@ -8,6 +8,7 @@
 #include "ui/measurements/MeasurementEditorTestSupport.h"
 
 #include "data/tables/structures/TYClass_CalcFormulas.h"
+#include "data/tables/structures/TYClass_CodeScanConfig.h"
 #include "data/tables/structures/TYClass_Plausibilities.h"
 #include "foundation/helpers/Quarvo_ActionWindow.h"
 #include "foundation/helpers/Quarvo_Dates.h"
@@ -27,6 +28,7 @@
 #include <QRadioButton>
 #include <QTableView>
 #include <QTemporaryDir>
+#include <QTest>
 #include <QTimeEdit>
 
 #include <set>
@@ -45,6 +47,7 @@ protected:
         MesEditorDialogRunner = nullptr;
         TMES_Editor::ImportMethod = nullptr;
         TMES_Editor::InputLanguageDialog = nullptr;
+        TMES_Editor::CodeScanDialog = nullptr;
         MesEditorSystemsFixture::TearDown();
     }
     TMES_Editor* Editing()
@@ -336,6 +339,60 @@ TEST_F(MeasurementEditorSystemsCommands, TheInputLanguageButtonOpensTheInstalled
     Click(*e, 187);
     EXPECT_EQ(asked.size(), 2);
     EXPECT_EQ(Tabs(*e)->tabText(0), caption) << "the pages take the language again";
+}
+
+// A data type that takes scanned codes into REMARK: the code-scan button
+// needs the installed dialog; a scanned code (the button or F8) appends a
+// record holding it, a cancelled scan appends none.
+TEST_F(MeasurementEditorSystemsCommands, AScannedCodeAppendsARecordWithIt)
+{
+    TYClass_MeasurementDataType* system =
+        QuarvoMeasurementDescription()->DATATYPE_COMPLEX_FindDataType(QuarvoDemoWaterLevelType);
+    TYClass_CodeScanConfig* scan = system->CodeScanConfig();
+    scan->SetNewRecord(true);
+    scan->SetNewRecordCodeField(QStringLiteral("REMARK"));
+    TMES_Editor* without = Editing();
+    ASSERT_NE(without->Button(190), nullptr);
+    EXPECT_FALSE(without->Button(190)->isEnabled());
+    without->hide();
+
+    QStringList codes{QStringLiteral("R-17"), QString(), QStringLiteral("R-18")};
+    TMES_Editor::CodeScanDialog = [&](QString& Code) {
+        Code = codes.takeFirst();
+        return !Code.isEmpty();
+    };
+    TMES_Editor* e = Editing();
+    TQuarvoCxTableView* view = View(*e);
+    const int remark = view->QuarvoTable()->FindFieldIndex(QStringLiteral("REMARK"));
+    const auto remarks = [&] {
+        QStringList list;
+        for (int i = 0; i < view->QuarvoTable()->GetRecordCount(); ++i)
+            if (view->QuarvoTable()->GetRecord(i)->GetValue(remark).startsWith(QStringLiteral("R-")))
+                list << view->QuarvoTable()->GetRecord(i)->GetValue(remark);
+        return list;
+    };
+    Click(*e, 190);
+    EXPECT_EQ(remarks(), QStringList{QStringLiteral("R-17")});
+    EXPECT_EQ(Rows(*e), 25);
+    // The user gives the scanned record its time; the next scan posts it.
+    TYClass_Record* scanned = view->FocusedQuarvoRecord();
+    ASSERT_NE(scanned, nullptr);
+    ASSERT_EQ(scanned->GetValue(remark), QStringLiteral("R-17"));
+    double day = 0;
+    TryEncodeDate(2026, 3, 1, day);
+    scanned->SetValueDate(mrf_SMPDATE, day);
+    scanned->SetValueTime(mrf_SMPTIME, 0.5);
+    Click(*e, 190);
+    int stored = 0;
+    for (const auto& [smpid, record] : Stored(QuarvoDemoWaterLevelType, Demo1, QStringLiteral("REMARK")))
+        if (record.Level == QStringLiteral("R-17")) ++stored;
+    EXPECT_EQ(stored, 1) << "the scanned record was written";
+    EXPECT_EQ(codes.size(), 1) << "the scan was asked for";
+    EXPECT_EQ(Rows(*e), 25) << "a cancelled scan appends nothing";
+    QTest::keyClick(view->TableView(), Qt::Key_F8);
+    Turn();
+    EXPECT_TRUE(codes.isEmpty()) << "F8 scans too";
+    EXPECT_EQ(remarks(), (QStringList{QStringLiteral("R-17"), QStringLiteral("R-18")}));
 }
 
 // The work status "validated" for all columns and rows reaches every value

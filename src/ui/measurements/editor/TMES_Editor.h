@@ -233,6 +233,11 @@ public:
     // reach the object editors); without it the button stays disabled.
     static inline std::function<bool(QPoint At)> InputLanguageDialog;
     void SelectEditorInputLanguage();
+    // The code-scan input dialog of the object data editors: true and the
+    // scanned code on OK. Installed by the program as the one above.
+    static inline std::function<bool(QString& Code)> CodeScanDialog;
+    // A record for a scanned code (F8), filled by GGrid_OnAddBarCodeRecord.
+    void NewBarCodeRecord();
     void AddSeveralRecords();
     void CompactRecords();
     void CalculateRecords();
