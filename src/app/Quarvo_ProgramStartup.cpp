@@ -90,6 +90,8 @@
 #include "ui/conversion/TFunc_EditObjConvertConfig.h"
 #include "ui/documents/TADCMan.h"
 #include "ui/editors/DLG_MaskEdit.h"
+#include "ui/editors/object/Dlg_NewBarCodeRecord.h"
+#include "ui/editors/object/FRM_DLG_Language.h"
 #include "ui/editors/object/Quarvo_ObjectEditor.h"
 #include "ui/editors/object/TBAS_EDITOR_ObjectCommands.h"
 #include "ui/framework/frames/QuarvoFrameClasses.h"
@@ -107,6 +109,7 @@
 #include "ui/maps/FRM_RUZA_WebServerConfig.h"
 #include "ui/measurementdefs/Quarvo_MeasurementDefs.h"
 #include "ui/measurements/Quarvo_MeasurementEditor.h"
+#include "ui/measurements/editor/TMES_Editor.h"
 #include "ui/measurements/import/TMeth_Import_MeasurementData.h"
 #include "ui/model/Quarvo_ModelEditors.h"
 #include "ui/publications/Quarvo_PublicationsUI.h"
@@ -506,6 +509,10 @@ void RegisterQuarvoProgramClasses()
         return EditSelectorParam(Selector, Caption, At);
     });
     RegisterQuarvoMeasurementEditor();
+    // The measurement editor's input-language button opens the object data
+    // editors' dialog; the editor has no object type, so no category.
+    TMES_Editor::InputLanguageDialog = [](QPoint At) { return SelectInputLanguage(At, false, QString()); };
+    TMES_Editor::CodeScanDialog = ScanBarCode;
     // The import wizard (154, 54) and the automatic import (128).
     RegisterQuarvoMeasurementImport();
     // The frames of the system data types that its data-type command opens.

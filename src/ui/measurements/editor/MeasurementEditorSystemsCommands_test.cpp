@@ -8,8 +8,11 @@
 #include "ui/measurements/MeasurementEditorTestSupport.h"
 
 #include "data/tables/structures/TYClass_CalcFormulas.h"
+#include "data/tables/structures/TYClass_CodeScanConfig.h"
 #include "data/tables/structures/TYClass_Plausibilities.h"
+#include "foundation/helpers/Quarvo_ActionWindow.h"
 #include "foundation/helpers/Quarvo_Dates.h"
+#include "foundation/testsupport/RecordingActionWindow.h"
 #include "model/queries/object/TYClass_YQQuery.h"
 #include "model/queries/object/TYClass_YQResult.h"
 #include "ui/measurements/editor/TMES_EditorDialogs.h"
@@ -25,7 +28,10 @@
 #include <QRadioButton>
 #include <QTableView>
 #include <QTemporaryDir>
+#include <QTest>
 #include <QTimeEdit>
+
+#include <set>
 
 using namespace MesEditorTest;
 
@@ -40,6 +46,8 @@ protected:
     {
         MesEditorDialogRunner = nullptr;
         TMES_Editor::ImportMethod = nullptr;
+        TMES_Editor::InputLanguageDialog = nullptr;
+        TMES_Editor::CodeScanDialog = nullptr;
         MesEditorSystemsFixture::TearDown();
     }
     TMES_Editor* Editing()
@@ -228,6 +236,163 @@ TEST_F(MeasurementEditorSystemsCommands, ACalculationStopsAtTheFirstInvalidRecor
     for (const auto& [smpid, record] : Stored())
         if (record.Level == after.at(smpid).Level) ++unchanged;
     EXPECT_EQ(unchanged, 24);
+}
+
+// The calculation's progress window: started once with a step per record
+// and a cancel button, stepped per record, stopped once. Cancelled at its
+// fifth step, the four readings before it are written (the approved ones
+// skipped) and counted in 8832; none after it.
+TEST_F(MeasurementEditorSystemsCommands, ACancelledCalculationKeepsTheRecordsBeforeIt)
+{
+    TMES_Editor* e = Editing();
+    TQuarvoCxTableView* view = View(*e);
+    const int remark = view->QuarvoTable()->FindFieldIndex(QStringLiteral("REMARK"));
+    const auto before = Stored();
+    std::set<qint64> written;
+    for (int row = 0; row < 4; ++row)
+        if (TYClass_Record* r = view->RecordOfViewRow(row); r->GetValue(remark) != QStringLiteral("approved"))
+            written.insert(r->GetValue(mrf_SMPID).toLongLong());
+    ASSERT_FALSE(written.empty());
+    MesEditorDialogRunner = [](QDialog& D) {
+        auto& calc = static_cast<TDlg_MesEdit_CalcFormulas&>(D);
+        calc.RBSingleFormula->click();
+        for (int i = 0; i < calc.DDDest->count(); ++i)
+            if (calc.DDDest->itemText(i).endsWith(QStringLiteral("[WLEVEL]")))
+                calc.DDDest->setCurrentIndex(i);
+        calc.EDFormula->setText(QStringLiteral("$WLEVEL$+1000"));
+        calc.CBx_OverWrite->setChecked(true);
+        calc.CBx_OnlyComplete->setChecked(false);
+        return calc.TryAccept();
+    };
+    RecordingActionWindow window;
+    window.CancelAfter = 5;
+    Dialogs.Answers = {mrYes};
+    Click(*e, 137);
+    EXPECT_EQ(window.Starts, 1);
+    EXPECT_EQ(window.Stops, 1);
+    EXPECT_EQ(window.Level, 0) << "no level left open";
+    EXPECT_EQ(window.Captions, (QList<quint32>{6295}));
+    EXPECT_EQ(window.LastMax, 24);
+    EXPECT_TRUE(window.LastOptions & ydaOpt_AllowCancel);
+    EXPECT_EQ(window.Texts.size(), 5);
+    EXPECT_EQ(
+        Dialogs.Count(QStringLiteral("New values were calculated for %1 data records.").arg(written.size())),
+        1);
+    for (const auto& [smpid, record] : Stored())
+        EXPECT_NEAR(record.Level.toDouble(),
+                    before.at(smpid).Level.toDouble() + (written.count(smpid) ? 1000 : 0), 1e-6)
+            << smpid;
+}
+
+// On the detail level of a data type with parts the assignment is refused
+// with 8809 before any dialog; nothing moves.
+TEST_F(MeasurementEditorSystemsCommands, AnAssignmentOnADetailLevelIsRefused)
+{
+    RegWriteString(QStringLiteral("ChildWindows\\MesEdit"), QString(), QStringLiteral("LastDataType"),
+                   QStringLiteral("TC1"));
+    TMES_Editor* e = Open(MesPoint(QStringLiteral("Demo 1")));
+    ASSERT_NE(e->ActiveDataType(), nullptr);
+    ASSERT_EQ(e->ActiveDataType()->Descriptor(), QStringLiteral("TC1"));
+    Click(*e, 102);
+    TQuarvoCxTableView* root = e->EditGrid()->QuarvoRootLevelView();
+    ASSERT_FALSE(root->DetailViews().empty());
+    TQuarvoCxTableView* detail = root->DetailViews().front();
+    e->EditGrid()->SetFocusedQuarvoTableView(detail);
+    ASSERT_EQ(e->EditGrid()->FocusedQuarvoTableView(), detail);
+    const auto parts = Stored(QStringLiteral("TS1"), Demo1, QStringLiteral("VAL"));
+    ASSERT_FALSE(parts.empty());
+    bool asked = false;
+    MesEditorDialogRunner = [&](QDialog&) { return asked = true; };
+    Click(*e, 140);
+    EXPECT_EQ(Dialogs.Count(GetResString(8809)), 1);
+    EXPECT_FALSE(asked);
+    EXPECT_EQ(Stored(QStringLiteral("TS1"), Demo1, QStringLiteral("VAL")).size(), parts.size());
+}
+
+// The input-language button needs the dialog the program installs: without
+// it the button is disabled; the dialog opens at the button's lower right
+// corner, and only a reported change renames the pages.
+TEST_F(MeasurementEditorSystemsCommands, TheInputLanguageButtonOpensTheInstalledDialog)
+{
+    TMES_Editor* without = Open(MesPoint(QStringLiteral("Demo 1")));
+    ASSERT_NE(without->Button(187), nullptr);
+    EXPECT_FALSE(without->Button(187)->isEnabled());
+    EXPECT_TRUE(without->Button(187)->toolTip().contains(GetResString(20933)));
+    without->hide();
+
+    QList<QPoint> asked;
+    bool changed = false;
+    TMES_Editor::InputLanguageDialog = [&](QPoint At) {
+        asked << At;
+        return changed;
+    };
+    TMES_Editor* e = Open(MesPoint(QStringLiteral("Demo 1")));
+    TQuarvoSpeedButton* button = e->Button(187);
+    EXPECT_FALSE(button->toolTip().contains(GetResString(20933)));
+    const QString caption = Tabs(*e)->tabText(0);
+    Tabs(*e)->setTabText(0, QStringLiteral("-"));
+    Click(*e, 187);
+    ASSERT_EQ(asked.size(), 1);
+    EXPECT_EQ(asked.front(), button->mapToGlobal(button->rect().bottomRight()));
+    EXPECT_EQ(Tabs(*e)->tabText(0), QStringLiteral("-")) << "nothing changed";
+    changed = true;
+    Click(*e, 187);
+    EXPECT_EQ(asked.size(), 2);
+    EXPECT_EQ(Tabs(*e)->tabText(0), caption) << "the pages take the language again";
+}
+
+// A data type that takes scanned codes into REMARK: the code-scan button
+// needs the installed dialog; a scanned code (the button or F8) appends a
+// record holding it, a cancelled scan appends none.
+TEST_F(MeasurementEditorSystemsCommands, AScannedCodeAppendsARecordWithIt)
+{
+    TYClass_MeasurementDataType* system =
+        QuarvoMeasurementDescription()->DATATYPE_COMPLEX_FindDataType(QuarvoDemoWaterLevelType);
+    TYClass_CodeScanConfig* scan = system->CodeScanConfig();
+    scan->SetNewRecord(true);
+    scan->SetNewRecordCodeField(QStringLiteral("REMARK"));
+    TMES_Editor* without = Editing();
+    ASSERT_NE(without->Button(190), nullptr);
+    EXPECT_FALSE(without->Button(190)->isEnabled());
+    without->hide();
+
+    QStringList codes{QStringLiteral("R-17"), QString(), QStringLiteral("R-18")};
+    TMES_Editor::CodeScanDialog = [&](QString& Code) {
+        Code = codes.takeFirst();
+        return !Code.isEmpty();
+    };
+    TMES_Editor* e = Editing();
+    TQuarvoCxTableView* view = View(*e);
+    const int remark = view->QuarvoTable()->FindFieldIndex(QStringLiteral("REMARK"));
+    const auto remarks = [&] {
+        QStringList list;
+        for (int i = 0; i < view->QuarvoTable()->GetRecordCount(); ++i)
+            if (view->QuarvoTable()->GetRecord(i)->GetValue(remark).startsWith(QStringLiteral("R-")))
+                list << view->QuarvoTable()->GetRecord(i)->GetValue(remark);
+        return list;
+    };
+    Click(*e, 190);
+    EXPECT_EQ(remarks(), QStringList{QStringLiteral("R-17")});
+    EXPECT_EQ(Rows(*e), 25);
+    // The user gives the scanned record its time; the next scan posts it.
+    TYClass_Record* scanned = view->FocusedQuarvoRecord();
+    ASSERT_NE(scanned, nullptr);
+    ASSERT_EQ(scanned->GetValue(remark), QStringLiteral("R-17"));
+    double day = 0;
+    TryEncodeDate(2026, 3, 1, day);
+    scanned->SetValueDate(mrf_SMPDATE, day);
+    scanned->SetValueTime(mrf_SMPTIME, 0.5);
+    Click(*e, 190);
+    int stored = 0;
+    for (const auto& [smpid, record] : Stored(QuarvoDemoWaterLevelType, Demo1, QStringLiteral("REMARK")))
+        if (record.Level == QStringLiteral("R-17")) ++stored;
+    EXPECT_EQ(stored, 1) << "the scanned record was written";
+    EXPECT_EQ(codes.size(), 1) << "the scan was asked for";
+    EXPECT_EQ(Rows(*e), 25) << "a cancelled scan appends nothing";
+    QTest::keyClick(view->TableView(), Qt::Key_F8);
+    Turn();
+    EXPECT_TRUE(codes.isEmpty()) << "F8 scans too";
+    EXPECT_EQ(remarks(), (QStringList{QStringLiteral("R-17"), QStringLiteral("R-18")}));
 }
 
 // The work status "validated" for all columns and rows reaches every value

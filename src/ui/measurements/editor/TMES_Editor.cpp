@@ -11,6 +11,7 @@
 #include "data/database/TYClass_Database.h"
 #include "data/tables/TYClass_TableDescription.h"
 #include "data/tables/records/TY_Record.h"
+#include "data/tables/structures/TYClass_CodeScanConfig.h"
 #include "data/tables/structures/TYClass_TableStructure.h"
 #include "data/tables/table/TY_Table.h"
 #include "foundation/config/QuarvoRegistry.h"
@@ -26,6 +27,7 @@
 #include "model/measurements/model/TYClass_MeasurementDataTypes.h"
 #include "model/measurements/model/TYClass_MeasurementDescription.h"
 #include "model/measurements/model/TYClass_MeasurementInvType.h"
+#include "model/measurements/model/TYClass_MeasurementParameterGroup.h"
 #include "model/measurements/model/TYClass_MesEditOptions.h"
 #include "model/measurements/model/TYClass_ShortCut.h"
 #include "model/objects/TY_DBData_DataType.h"
@@ -306,8 +308,7 @@ void TMES_Editor::CreateHintsAndTags()
             button->Tag = b.Tag;
             QString hint = GetResString(b.Hint);
             // A command of a later part of the program says so.
-            if (!MesCommandBuilt(b.Tag))
-                hint += QStringLiteral("\n(") + GetResString(20933) + QLatin1Char(')');
+            if (!CommandBuilt(b.Tag)) hint += QStringLiteral("\n(") + GetResString(20933) + QLatin1Char(')');
             button->setToolTip(hint);
         }
     if (QAction* help = FButtonActions.value(146)) help->setVisible(true);
@@ -542,6 +543,8 @@ void TMES_Editor::TakeSystemRules(TYClass_MeasurementDataType& Root)
         if (!source || source == dt) continue;
         if (source->CalcFormulas()) dt->CalcFormulas()->AssignClass(source->CalcFormulas());
         if (source->Plausibilities()) dt->Plausibilities()->AssignClass(source->Plausibilities());
+        // A scanned code fills the record by the system's configuration.
+        if (source->CodeScanConfig()) dt->CodeScanConfig()->AssignClass(source->CodeScanConfig());
     }
 }
 
@@ -1434,6 +1437,19 @@ TYClass_MesEdit_DatTypOptions* TMES_Editor::OptionsOfView(const TQuarvoCxTableVi
     return it == FViewOptions.end() ? nullptr : it->second.get();
 }
 
+// The system's data type of the focused one, when it enters records by a
+// scanned code into a field the focused data type has.
+static const TYClass_MeasurementDataType* CodeScanSystemType(const TYClass_MeasurementDataType* Focused)
+{
+    const TYClass_MeasurementDescription* system = QuarvoMeasurementDescription();
+    const TYClass_MeasurementDataType* type =
+        Focused && system ? system->DATATYPE_COMPLEX_FindDataType(Focused->Descriptor()) : nullptr;
+    if (!type || !type->INFO_HasCodeScanSupport()) return nullptr;
+    return Focused->FIELDDEFS_DATTYPE_FindFieldIndex(type->CodeScanConfig()->NewRecordCodeField()) >= 0
+               ? type
+               : nullptr;
+}
+
 void TMES_Editor::SetControlStatus()
 {
     if (FButtons.isEmpty()) return;
@@ -1453,11 +1469,12 @@ void TMES_Editor::SetControlStatus()
         s.ComplexDataType = focused->INFO_HasSubDataTypes() || focused->INFO_IsSubDatType();
         s.DescriptorL21 = focused->Descriptor() == QLatin1String("L21");
         s.LabCondition = focused->Option_LabCondition();
+        s.CodeScanRecord = CodeScanSystemType(focused) != nullptr;
     }
     for (auto it = FButtons.cbegin(); it != FButtons.cend(); ++it) {
         if (QAction* action = FButtonActions.value(it.key()))
             action->setVisible(MesButtonVisible(it.key(), s));
-        it.value()->setEnabled(MesCommandBuilt(it.key()) && MesButtonEnabled(it.key(), s));
+        it.value()->setEnabled(CommandBuilt(it.key()) && MesButtonEnabled(it.key(), s));
     }
 }
 
@@ -1499,9 +1516,53 @@ qint32 TMES_Editor::GetHelpID() const
     return 3791;
 }
 
+bool TMES_Editor::CommandBuilt(qint32 Tag)
+{
+    if (Tag == 187) return bool(InputLanguageDialog);
+    if (Tag == 190) return bool(CodeScanDialog);
+    return MesCommandBuilt(Tag);
+}
+
+void TMES_Editor::SelectEditorInputLanguage()
+{
+    TQuarvoSpeedButton* button = Button(187);
+    if (!button || !InputLanguageDialog) return;
+    if (InputLanguageDialog(button->mapToGlobal(button->rect().bottomRight()))) LanguageChanged();
+}
+
+void TMES_Editor::NewBarCodeRecord()
+{
+    if (!FEditGrid || !CodeScanDialog || !CanLeaveEdit(true, true)) return;
+    TYClass_MeasurementDataType* dt = FocusedDataType();
+    const TYClass_MeasurementDataType* system = CodeScanSystemType(dt);
+    if (!system) return;
+    // The code's field must be shown: its parameter group's tab is selected,
+    // and without such a group no record is made.
+    TMES_EditorPage* page = ActivePage();
+    if (page && page->ShowStfGroups->isChecked()) {
+        const QString field = system->CodeScanConfig()->NewRecordCodeField();
+        const TYClass_MeasurementParameterGroups* groups = dt->MeasurementParameterGroups();
+        int tab = -1;
+        for (int t = 0; t < page->GroupTabs.size() && tab < 0; ++t)
+            for (int g = 0; groups && g < groups->Count() && tab < 0; ++g) {
+                const TYClass_MeasurementParameterGroup* pg = groups->Group(g);
+                if (!pg || pg->Descriptor().compare(page->GroupTabs.at(t), Qt::CaseInsensitive) != 0)
+                    continue;
+                for (int f = 0; f < pg->ParamDefs()->Count(); ++f)
+                    if (pg->ParamDefs()->Field(f)->Field_Name().compare(field, Qt::CaseInsensitive) == 0)
+                        tab = t;
+            }
+        if (tab < 0) return;
+        page->StfGroups->setCurrentIndex(tab);
+    }
+    QString code;
+    if (!CodeScanDialog(code)) return;
+    FEditGrid->AppendBarCodeRecord(code);
+}
+
 void TMES_Editor::ExecuteToolButtonClick(qint32 Tag)
 {
-    if (!MesCommandBuilt(Tag)) return;
+    if (!CommandBuilt(Tag)) return;
     try {
         switch (Tag) {
         case 102:
@@ -1550,6 +1611,8 @@ void TMES_Editor::ExecuteToolButtonClick(qint32 Tag)
             if (FEditGrid) FEditGrid->DeleteRecord();
             break;
         case 1077: InputOptions(); break;
+        case 187: SelectEditorInputLanguage(); break;
+        case 190: NewBarCodeRecord(); break;
         case 186: ImportIntoDataType(); break;
         case 147: AddSeveralRecords(); break;
         case 138: CompactRecords(); break;
@@ -1645,6 +1708,13 @@ bool TMES_Editor::FormKeyDown(int Key, Qt::KeyboardModifiers Modifiers)
     if (!FEditorPages || !FEditGrid) return false;
     const bool ctrl = Modifiers & Qt::ControlModifier;
     const bool alt = Modifiers & Qt::AltModifier;
+    if (Key == Qt::Key_F8 && !ctrl && !alt) {
+        const QAction* action = FButtonActions.value(190);
+        const TQuarvoSpeedButton* button = Button(190);
+        if (!action || !action->isVisible() || !button || !button->isEnabled()) return false;
+        ExecuteToolButtonClick(190);
+        return true;
+    }
     if (Key >= Qt::Key_A && Key <= Qt::Key_Z && (ctrl || alt)) {
         for (int i = 0; i < FEditorPages->PageCount(); ++i) {
             const TMES_EditorPage* page = FEditorPages->Page(i);

@@ -19,6 +19,7 @@
 #include "ui/measurements/editor/TMES_EditorRules.h"
 
 #include <QHash>
+#include <QPoint>
 #include <QPointer>
 #include <QTabBar>
 #include <QTabWidget>
@@ -215,6 +216,8 @@ public:
     bool ShowInvidColumn() const;
     bool IsReadOnly() const;
     void ExecuteToolButtonClick(qint32 Tag);
+    // Whether the command is built here: the input language needs its installed dialog.
+    static bool CommandBuilt(qint32 Tag);
 
     // ---- The bulk commands (TMES_Editor_Commands.cpp) ----
     void InputOptions();
@@ -224,6 +227,17 @@ public:
     // How the import is opened: through the method framework by default;
     // the tests answer in its place.
     static inline std::function<void(TMES_Editor& Editor, TYClass_StringList& Params)> ImportMethod;
+    // The input-language dialog of the object data editors, opened at the
+    // point; true when the input language or the data-collection standard
+    // changed. The program installs it at start-up (this library does not
+    // reach the object editors); without it the button stays disabled.
+    static inline std::function<bool(QPoint At)> InputLanguageDialog;
+    void SelectEditorInputLanguage();
+    // The code-scan input dialog of the object data editors: true and the
+    // scanned code on OK. Installed by the program as the one above.
+    static inline std::function<bool(QString& Code)> CodeScanDialog;
+    // A record for a scanned code (F8), filled by GGrid_OnAddBarCodeRecord.
+    void NewBarCodeRecord();
     void AddSeveralRecords();
     void CompactRecords();
     void CalculateRecords();

@@ -9,6 +9,10 @@
 //   page at a time, each page painted.
 // - BM_MesEditorGridFilter: a column filter keeping every tenth record and
 //   the first page painted (the bare pair: a QSortFilterProxyModel).
+// - BM_CalculateRecords: one formula ("P01" := $P01$+1) calculated for the
+//   5,000 records of the page in edit mode and written, the question
+//   answered and the messages taken by the bench; the bare pair runs a
+//   prepared UPDATE of the same values in one transaction.
 // The database is the program's demo with the data type added for the
 // demo's boreholes; the records are written by SQL copies of one record the
 // program stored, outside the timed parts.
@@ -64,6 +68,7 @@
 #include "model/queries/object/TQuarvoQueryDatabaseServices.h"
 #include "ui/framework/controls/QuarvoApplication.h"
 #include "ui/framework/controls/QuarvoImages.h"
+#include "ui/framework/controls/Quarvo_Controls.h"
 #include "ui/framework/controls/TQuarvoTreeView.h"
 #include "ui/framework/controls/YE_ComCtrlViewHandlers.h"
 #include "ui/framework/grid/TQuarvoCxGrid.h"
@@ -74,9 +79,14 @@
 #include "ui/main/TYOMDB_ObjectQuery.h"
 #include "ui/main/TYOMDB_Objects.h"
 #include "ui/measurements/editor/TMES_Editor.h"
+#include "ui/measurements/editor/TMES_EditorDialogs.h"
 #include "ui/measurements/editor/TMES_PreviewPages.h"
 
 #include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QRadioButton>
 #include <QScrollBar>
 #include <QSortFilterProxyModel>
 #include <QSqlDatabase>
@@ -91,6 +101,7 @@
 #include <map>
 #include <memory>
 #include <stdexcept>
+#include <vector>
 
 namespace {
 
@@ -513,6 +524,122 @@ void BM_MesEditorGridFilter_Bare(benchmark::State& State)
     }
     State.counters["kept"] = double(kept);
 }
+
+// ---- Calculation ----
+// Questions say yes; the messages go nowhere.
+class TBenchDialogs : public IQuarvoDialogs {
+public:
+    int Shown = 0;
+    int ShowMessageDlgPos(const QString&, const QString&, TQuarvoMsgDlgType, TQuarvoMsgDlgButtons Buttons,
+                          int, qint32, int, int, TEW_PosType) override
+    {
+        ++Shown;
+        return Buttons == MsgDlgButton(mbOK) ? mrOk : mrYes;
+    }
+};
+
+constexpr int kCalculated = 5000;
+
+void BM_CalculateRecords(benchmark::State& State)
+{
+    TMesBenchDatabase& b = Database(int(State.range(0)));
+    if (QuarvoMeasurementDescription()->DATATYPE_COMPLEX_FindDataType(kDataType)->CalcFormulas()->Count() !=
+        0) {
+        State.SkipWithError("the data type has formulas of its own");
+        return;
+    }
+    std::unique_ptr<TMES_Editor> editor = OpenEditor(b);
+    if (EditorRows(*editor) != b.Records || !editor->Button(102)) {
+        State.SkipWithError("the page does not show every record");
+        CloseEditor(editor);
+        return;
+    }
+    editor->Button(102)->click();
+    if (!editor->IsInEditMode() || !editor->Button(137) || !editor->Button(137)->isEnabled()) {
+        State.SkipWithError("no calculation in edit mode");
+        CloseEditor(editor);
+        return;
+    }
+    TBenchDialogs dialogs;
+    IQuarvoDialogs* previous = QuarvoDialogs();
+    SetQuarvoDialogs(&dialogs);
+    MesEditorDialogRunner = [](QDialog& D) {
+        auto& calc = static_cast<TDlg_MesEdit_CalcFormulas&>(D);
+        calc.RBSingleFormula->click();
+        for (int i = 0; i < calc.DDDest->count(); ++i)
+            if (calc.DDDest->itemText(i).endsWith(QStringLiteral("[P01]"))) calc.DDDest->setCurrentIndex(i);
+        calc.EDFormula->setText(QStringLiteral("$P01$+1"));
+        calc.CBx_OverWrite->setChecked(true);
+        calc.CBx_OnlyComplete->setChecked(false);
+        return calc.TryAccept();
+    };
+    for (auto _ : State)
+        editor->Button(137)->click();
+    MesEditorDialogRunner = nullptr;
+    SetQuarvoDialogs(previous);
+    // Every round adds 1 to P01 of every record: the first record's value
+    // tells whether each of them was written.
+    QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("calc-check"));
+    db.setDatabaseName(b.File);
+    double first = -1;
+    if (db.open()) {
+        QSqlQuery q(db);
+        if (q.exec(QStringLiteral("SELECT MIN(P01), MAX(P01) FROM QUARVO_MES_%1TAB01").arg(kDataType)) &&
+            q.next())
+            first = q.value(1).toDouble() - q.value(0).toDouble();
+        q.finish();
+        db.close();
+    }
+    db = QSqlDatabase();
+    QSqlDatabase::removeDatabase(QStringLiteral("calc-check"));
+    // P01 runs over 0..9 in the copies: the spread stays 9 if every record
+    // took every round.
+    if (first != 9) State.SkipWithError("not every record was calculated");
+    State.counters["messages"] = double(dialogs.Shown);
+    State.SetItemsProcessed(State.iterations() * b.Records);
+    CloseEditor(editor);
+}
+
+void BM_CalculateRecords_Bare(benchmark::State& State)
+{
+    TMesBenchDatabase& b = Database(int(State.range(0)));
+    QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("calc-bare"));
+    db.setDatabaseName(b.File);
+    if (!db.open()) {
+        State.SkipWithError("the bench database did not open");
+        return;
+    }
+    std::vector<std::pair<qint64, double>> values;
+    {
+        QSqlQuery q(db);
+        q.setForwardOnly(true);
+        q.exec(QStringLiteral("SELECT SMPID, P01 FROM QUARVO_MES_%1TAB01 ORDER BY SMPID").arg(kDataType));
+        while (q.next())
+            values.emplace_back(q.value(0).toLongLong(), q.value(1).toDouble());
+    }
+    for (auto _ : State) {
+        db.transaction();
+        QSqlQuery update(db);
+        update.prepare(
+            QStringLiteral("UPDATE QUARVO_MES_%1TAB01 SET P01 = ? WHERE SMPID = ?").arg(kDataType));
+        for (auto& [smpid, value] : values) {
+            value += 1;
+            update.bindValue(0, value);
+            update.bindValue(1, smpid);
+            update.exec();
+        }
+        update.finish();
+        db.commit();
+    }
+    State.SetItemsProcessed(State.iterations() * qint64(values.size()));
+    db.close();
+    db = QSqlDatabase();
+    QSqlDatabase::removeDatabase(QStringLiteral("calc-bare"));
+}
+
+// First, before the cell painting gives the data type its formulas.
+BENCHMARK(BM_CalculateRecords)->Arg(kCalculated)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_CalculateRecords_Bare)->Arg(kCalculated)->Unit(benchmark::kMillisecond);
 
 // ---- Cell painting ----
 // The grid of 10,000 records painted until 10,000 cells were drawn: with the
