@@ -600,14 +600,25 @@ QString TEGISLayerLoaderADC_Simple::GDALDescription() const
             query.addQueryItem(QStringLiteral("REQUEST"), QStringLiteral("GetCapabilities"));
             url.setQuery(query);
         }
+        const QString layer = SpecialParamValue(p, QStringLiteral("Layer"));
+        const QString matrixSet = SpecialParamValue(p, QStringLiteral("TileMatrixSet"));
+        const QString format = SpecialParamValue(p, QStringLiteral("Format")).trimmed();
+        if (!format.isEmpty()) {
+            // The driver's connection text has no image format: the
+            // description document carries it into every tile request.
+            QString xml = QStringLiteral("<GDAL_WMTS><GetCapabilitiesUrl>%1</GetCapabilitiesUrl>")
+                              .arg(Xml(url.toString(QUrl::FullyEncoded)));
+            if (!layer.isEmpty()) xml += QStringLiteral("<Layer>%1</Layer>").arg(Xml(WMTSLayerName(layer)));
+            if (!matrixSet.isEmpty())
+                xml += QStringLiteral("<TileMatrixSet>%1</TileMatrixSet>").arg(Xml(matrixSet));
+            return xml + QStringLiteral("<Format>%1</Format></GDAL_WMTS>").arg(Xml(format));
+        }
         QString text = QStringLiteral("WMTS:") + url.toString(QUrl::FullyEncoded);
         // The driver's connection text separates its options with ",".
         auto option = [](const QString& Value) {
             return QString::fromLatin1(QUrl::toPercentEncoding(Value, ":/;"));
         };
-        const QString layer = SpecialParamValue(p, QStringLiteral("Layer"));
         if (!layer.isEmpty()) text += QStringLiteral(",layer=") + option(WMTSLayerName(layer));
-        const QString matrixSet = SpecialParamValue(p, QStringLiteral("TileMatrixSet"));
         if (!matrixSet.isEmpty()) text += QStringLiteral(",tilematrixset=") + option(matrixSet);
         return text;
     }

@@ -215,6 +215,25 @@ TEST(DocumentLayerSources, TheKitPathsAndGDALDescriptionsKeepAddressAndParameter
     EXPECT_EQ(TEGISLayerLoaderADC_Simple::TileAddressTemplate(QStringLiteral("http://t/{z}/{x}/${y}.png")),
               QStringLiteral("http://t/${z}/${x}/${y}.png"));
     EXPECT_EQ(TEGISLayerLoaderADC_Simple::WMTSLayerName(QStringLiteral("a;b;c")), QStringLiteral("a"));
+
+    // A WMTS image format reaches the driver in its description document;
+    // without one the connection text stays.
+    TEGISLayerLoaderADC_Simple wmts;
+    wmts.LayerType = lt_WMTS;
+    wmts.SpecialParamString = QStringLiteral(
+        "Path=http://h/wmts?MAP=a&b\nLayer=roads;Roads\nTileMatrixSet=g<1>\nFormat=image/jpeg");
+    const QString withFormat = wmts.GDALDescription();
+    EXPECT_TRUE(withFormat.startsWith(
+        QStringLiteral("<GDAL_WMTS><GetCapabilitiesUrl>http://h/wmts?MAP=a&amp;b&amp;"
+                       "SERVICE=WMTS&amp;REQUEST=GetCapabilities</GetCapabilitiesUrl>")))
+        << withFormat.toStdString();
+    EXPECT_TRUE(
+        withFormat.contains(QStringLiteral("<Layer>roads</Layer><TileMatrixSet>g&lt;1&gt;</TileMatrixSet>"
+                                           "<Format>image/jpeg</Format></GDAL_WMTS>")))
+        << withFormat.toStdString();
+    wmts.SpecialParamString = QStringLiteral("Path=http://h/wmts\nLayer=roads");
+    EXPECT_TRUE(wmts.GDALDescription().startsWith(QStringLiteral("WMTS:http://h/wmts?")))
+        << wmts.GDALDescription().toStdString();
 }
 
 TEST(DocumentLayerSources, ParameterNumbersTakeEitherDecimalSeparator)

@@ -2,7 +2,8 @@
 // a WMS server's layers from its capabilities, the GetMap requests of a
 // drawn view, a tile service whose tiles the test cuts from a GeoTIFF (the
 // picture comes back, the second draw needs no request, a missing tile stays
-// empty) and the failures of servers that err or stay silent.
+// empty), the image format of a WMTS layer in its tile requests, and the
+// failures of servers that err or stay silent.
 #include "foundation/download/DownloadTestSupport.h"
 #include "gis/kernel/TGisRasterLayer.h"
 #include "gis/maps/MapsTestFixture.h"
@@ -59,6 +60,30 @@ QByteArray Png(int Width, int Height, QColor Color)
     buffer.open(QIODevice::WriteOnly);
     image.save(&buffer, "PNG");
     return bytes;
+}
+
+// A WMTS server of one layer "roads" in two formats, one tile matrix of one
+// tile in Web Mercator, tiles asked by key and value.
+QByteArray WMTSCapabilities(const QString& Address)
+{
+    const QByteArray href = Address.toHtmlEscaped().toUtf8();
+    return "<?xml version=\"1.0\"?>\n<Capabilities xmlns=\"http://www.opengis.net/wmts/1.0\" "
+           "xmlns:ows=\"http://www.opengis.net/ows/1.1\" xmlns:xlink=\"http://www.w3.org/1999/xlink\" "
+           "version=\"1.0.0\"><ows:OperationsMetadata><ows:Operation name=\"GetTile\"><ows:DCP><ows:HTTP>"
+           "<ows:Get xlink:href=\"" +
+           href +
+           "?\"><ows:Constraint name=\"GetEncoding\"><ows:AllowedValues><ows:Value>KVP</ows:Value>"
+           "</ows:AllowedValues></ows:Constraint></ows:Get></ows:HTTP></ows:DCP></ows:Operation>"
+           "</ows:OperationsMetadata><Contents><Layer><ows:Identifier>roads</ows:Identifier>"
+           "<Style isDefault=\"true\"><ows:Identifier>default</ows:Identifier></Style>"
+           "<Format>image/png</Format><Format>image/jpeg</Format>"
+           "<TileMatrixSetLink><TileMatrixSet>g</TileMatrixSet></TileMatrixSetLink></Layer>"
+           "<TileMatrixSet><ows:Identifier>g</ows:Identifier>"
+           "<ows:SupportedCRS>urn:ogc:def:crs:EPSG::3857</ows:SupportedCRS><TileMatrix>"
+           "<ows:Identifier>0</ows:Identifier><ScaleDenominator>559082264.0287178</ScaleDenominator>"
+           "<TopLeftCorner>-20037508.3427892 20037508.3427892</TopLeftCorner><TileWidth>256</TileWidth>"
+           "<TileHeight>256</TileHeight><MatrixWidth>1</MatrixWidth><MatrixHeight>1</MatrixHeight>"
+           "</TileMatrix></TileMatrixSet></Contents></Capabilities>\n";
 }
 
 // The request's parameters, their names in upper case (servers take them
@@ -292,6 +317,50 @@ TEST_F(WebLayer, ATileServiceDrawsItsTilesFromTheCacheTheSecondTimeAndLeavesAMis
         EXPECT_EQ(qAlpha(drawn.pixel(400, 100)), 0);
         EXPECT_EQ(differing(drawn, expected, QRect(0, 0, 256, 512)), 0);
         EXPECT_EQ(differing(drawn, expected, QRect(256, 256, 256, 256)), 0);
+    }
+}
+
+TEST_F(WebLayer, AWMTSLayersImageFormatGoesWithEveryTileRequest)
+{
+    QString address;
+    HTTPTest::LoopbackHTTPServer server([&address](const HTTPTest::Request& Request, QTcpSocket& Socket) {
+        if (QueryOf(Request)
+                .queryItemValue(QStringLiteral("REQUEST"))
+                .compare(QLatin1String("GetTile"), Qt::CaseInsensitive) == 0)
+            HTTPTest::Respond(Socket, 200, "OK", Png(256, 256, Qt::red), {"Content-Type: image/png"});
+        else
+            HTTPTest::Respond(Socket, 200, "OK", WMTSCapabilities(address), {"Content-Type: text/xml"});
+    });
+    address = server.URL(QStringLiteral("/wmts"));
+    struct TCase {
+        QString Format;
+        QString Asked;
+    };
+    // Without a format the server's first one is asked for.
+    const TCase cases[] = {{QStringLiteral("image/jpeg"), QStringLiteral("image/jpeg")},
+                           {QString(), QStringLiteral("image/png")}};
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.Format.toStdString());
+        QString params = QStringLiteral("Path=%1\nLayer=roads;Roads\nTileMatrixSet=g").arg(address);
+        if (!c.Format.isEmpty()) params += QStringLiteral("\nFormat=") + c.Format;
+        TYClass_RUZA_LayerADC* layer = WebLayerOf(lt_WMTS, params);
+        ASSERT_FALSE(layer->HasLoadErrors()) << layer->ErrorText().toStdString();
+        ASSERT_NE(layer->AsPixelLayer(), nullptr);
+        const qsizetype before = server.Requests().size();
+        const QImage image = layer->AsPixelLayer()->ReadImage(TileExtent(0, 0, 0), QSize(64, 64), 3857);
+        ASSERT_FALSE(image.isNull());
+        EXPECT_EQ(QColor(image.pixel(32, 32)), QColor(Qt::red));
+        int tiles = 0;
+        const QList<HTTPTest::Request> requests = server.Requests();
+        for (qsizetype i = before; i < requests.size(); ++i) {
+            const QUrlQuery query = QueryOf(requests[i]);
+            if (query.queryItemValue(QStringLiteral("REQUEST")) != QLatin1String("GetTile")) continue;
+            ++tiles;
+            EXPECT_EQ(query.queryItemValue(QStringLiteral("LAYER")), QStringLiteral("roads"));
+            EXPECT_EQ(query.queryItemValue(QStringLiteral("FORMAT")), c.Asked);
+        }
+        EXPECT_GT(tiles, 0);
+        Map->RemoveRUZALayer(0);
     }
 }
 

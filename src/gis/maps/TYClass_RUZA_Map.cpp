@@ -83,11 +83,19 @@ std::optional<QRectF> ExtentInView(const TGisLayer& Layer, int ViewEPSG)
         extent = raster->Extent();
     else if (const auto* grid = dynamic_cast<const TGisGridLayer*>(&Layer))
         extent = grid->Extent();
-    if (!extent || Layer.EPSG() == 0 || ViewEPSG == 0 || Layer.EPSG() == ViewEPSG) return extent;
+    if (!extent) return extent;
+    return TYClass_RUZA_Map::RectInView(*extent, Layer.EPSG(), ViewEPSG);
+}
+
+}  // namespace
+
+std::optional<QRectF> TYClass_RUZA_Map::RectInView(const QRectF& Rect, int LayerEPSG, int ViewEPSG)
+{
+    if (LayerEPSG == 0 || ViewEPSG == 0 || LayerEPSG == ViewEPSG) return Rect;
     OGRCoordinateTransformation* transformation =
-        TGisCrsRegistry::Instance().Transformation(Layer.EPSG(), ViewEPSG);
+        TGisCrsRegistry::Instance().Transformation(LayerEPSG, ViewEPSG);
     if (!transformation) return std::nullopt;
-    const QRectF r = *extent;
+    const QRectF r = Rect;
     double x[8] = {r.left(),       r.right(),      r.left(), r.right(),
                    r.center().x(), r.center().x(), r.left(), r.right()};
     double y[8] = {r.top(), r.top(),    r.bottom(),     r.bottom(),
@@ -105,8 +113,6 @@ std::optional<QRectF> ExtentInView(const TGisLayer& Layer, int ViewEPSG)
     if (!(x1 <= x2 && y1 <= y2)) return std::nullopt;
     return QRectF(QPointF(x1, y1), QPointF(x2, y2));
 }
-
-}  // namespace
 
 // ---- Layer groups ---------------------------------------------------------------------------
 
@@ -134,6 +140,23 @@ void TRUZALayerGroups::RemoveLayer(const QString& LayerName)
 {
     for (TRUZALayerGroup& group : FGroups)
         group.Layers.removeAll(LayerName);
+}
+
+bool TRUZALayerGroups::DeleteGroup(const QString& Name)
+{
+    const auto it = std::find_if(FGroups.begin(), FGroups.end(),
+                                 [&](const TRUZALayerGroup& Group) { return Group.Name == Name; });
+    if (it == FGroups.end()) return false;
+    FGroups.erase(it);
+    return true;
+}
+
+QStringList TRUZALayerGroups::Captions() const
+{
+    QStringList result;
+    for (const TRUZALayerGroup& group : FGroups)
+        result << group.Caption;
+    return result;
 }
 
 QString TRUZALayerGroups::Text() const
@@ -735,10 +758,9 @@ QString TYClass_RUZA_Map::GetMapLoadInfos(std::vector<TMapLayerLoadInfo>& Layers
 
 // ---- Print ----------------------------------------------------------------------------------
 
-TGisExtent TYClass_RUZA_Map::PRINT_MapExtent() const
+std::optional<QRectF> TYClass_RUZA_Map::GetProjectedExtent() const
 {
-    TGisExtent result;
-    if (!FGISView) return result;
+    if (!FGISView) return std::nullopt;
     TGisLayerStack& stack = FGISView->Layers();
     const int view = FGISView->Viewport().EPSG();
     std::optional<QRectF> all;
@@ -748,7 +770,14 @@ TGisExtent TYClass_RUZA_Map::PRINT_MapExtent() const
         if (const std::optional<QRectF> extent = ExtentInView(*entry.Layer, view))
             all = all ? all->united(*extent) : *extent;
     }
-    if (all) result = {all->left(), all->top(), all->right(), all->bottom()};
+    return all;
+}
+
+TGisExtent TYClass_RUZA_Map::PRINT_MapExtent() const
+{
+    TGisExtent result;
+    if (const std::optional<QRectF> all = GetProjectedExtent())
+        result = {all->left(), all->top(), all->right(), all->bottom()};
     return result;
 }
 

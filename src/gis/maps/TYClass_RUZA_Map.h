@@ -27,6 +27,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <vector>
 
 class IADCGraphicDocumentItem;
@@ -95,12 +96,21 @@ public:
     TRUZALayerGroup* GroupByName(const QString& Name);
     // Takes the kit layer name out of every group.
     void RemoveLayer(const QString& LayerName);
+    // False when there is no group of the name.
+    bool DeleteGroup(const QString& Name);
+    QStringList Captions() const;
     QString Text() const;
     // False (and the groups cleared) for a text that cannot be read.
     bool SetText(const QString& Text);
 
 private:
     std::vector<TRUZALayerGroup> FGroups;
+};
+
+// Map coordinates as the map window shows them.
+struct TCoordString {
+    QString X;
+    QString Y;
 };
 
 // One layer's line of the build report.
@@ -349,6 +359,28 @@ public:
     // The n of the viewer's scale "1:n"; -1 without viewer or scale.
     qint32 GetCurrentScale() const;
     QRect GetGISClientRect() const;
+    // The view on the map's projected extent; nothing for an empty viewer.
+    void FullExtent();
+    // The start view of the settings: the full extent, or the centre at
+    // the scale "1:" + ScaleValue.
+    void ShowStartExtent();
+    // The view on the selected shapes of the active vector layer, then the
+    // zoom to 0.95 of it; nothing without a selected shape.
+    void ZoomToSelection();
+    // The view on the shape of the layer, then the zoom times AZoomScale;
+    // a point shape is centred on.
+    void ZoomToShape(const TGisVectorLayer& ALayer, qint64 AUID, double AZoomScale);
+    // Map coordinates of a point of the viewer, and of the centre of the
+    // visible extent, with CoordDisplayDecimals decimals and "." (empty
+    // without a viewer).
+    TCoordString GetMouse(int AX, int AY) const;
+    TCoordString GetCenter() const;
+    // The union of the layers' extents in the viewer's system; none when no
+    // layer has one.
+    std::optional<QRectF> GetProjectedExtent() const;
+    // The rectangle of one system in another: corners and edge middles
+    // transformed; none when the systems cannot be joined.
+    static std::optional<QRectF> RectInView(const QRectF& Rect, int LayerEPSG, int ViewEPSG);
 
     // ---- Geometry editor ----
     // The editor's auxiliary layers "gkHilfslayer", "gkLayerVectorKnotPoints",
@@ -364,6 +396,23 @@ public:
     bool Hierarchy_MoveLayerToGroup(TYClass_RUZA_LayerElementar* ALayer, const QString& AGroupName,
                                     bool CreateGroupIfNotExists);
     QString Hierarchy_GetGroupName(const TYClass_RUZA_LayerElementar* ALayer) const;
+    void Hierarchy_GetGroupNames(QStringList& AList) const { AList = FLayerGroups.Captions(); }
+    // Asks a group name (the caption's message, the proposed name, the names
+    // refused); false when the user cancels. The map window sets the name
+    // dialog; without it the group operations that ask do nothing.
+    std::function<bool(quint32 ACaptionResID, QString& AName, const QStringList& ARefused)> OnAskGroupName;
+    // The group the legend has current (its name), empty for none.
+    void SetCurrentLayerGroup(const QString& AName) { FCurrentLayerGroup = AName; }
+    QString CurrentLayerGroup() const { return FCurrentLayerGroup; }
+    // Moves the layer into a new group of a name asked.
+    bool Hierarchy_MoveLayerToNewGroup(TYClass_RUZA_LayerElementar* ALayer);
+    // An empty group of a name asked (proposed "untitled").
+    bool Hierarchy_AddGroupLayer();
+    // The current group under a name asked, its layers in their order.
+    bool Hierarchy_RenameGroupLayer();
+    // The current group removed, with its layers of the map after asking
+    // 8171 when it holds some.
+    bool Hierarchy_RemoveActiveLayerGroup();
 
     // ---- IQuarvoRUZAMap (what the layers need) ----
     IGisMapViewer* GISView() const override { return FGISView; }
@@ -456,6 +505,9 @@ private:
     TViewerMode FViewerMode = vmSelect;
     QPoint FMouseDownScreenPoint;
     QRect FMouseSelRect;
+    QString FCurrentLayerGroup;
+    // The asked group name checked as the name dialog checks it.
+    bool AskGroupName(QString& AName);
     // The layer's display name and system handed to a new document layer.
     void SetLayerADCInfo(TYClass_RUZA_LayerADC& ALayer, const TMapDocumentInfo& ADoc,
                          const QString& ADisplaySetting);

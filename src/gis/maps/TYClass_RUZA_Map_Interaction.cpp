@@ -558,6 +558,107 @@ QRect TYClass_RUZA_Map::GetGISClientRect() const
     return FGISView ? FGISView->GetGISClientRect() : QRect();
 }
 
+void TYClass_RUZA_Map::FullExtent()
+{
+    if (!FGISView || FGISView->Layers().IsEmpty()) return;
+    const std::optional<QRectF> extent = GetProjectedExtent();
+    if (!extent) return;
+    // A map of one point has no area to fit: the view centres on it.
+    if (!FGISView->Viewport().SetExtent(*extent)) FGISView->Viewport().SetCenter(extent->center());
+}
+
+void TYClass_RUZA_Map::ShowStartExtent()
+{
+    if (!FGISView) return;
+    const TYClass_RUZA_MapStartView* start = MapSettings()->MapStartView();
+    if (start->StartViewType() == svt_Userdefined) {
+        TGisViewport& viewport = FGISView->Viewport();
+        viewport.SetCenter(QPointF(start->CenterX(), start->CenterY()));
+        viewport.SetScale(start->ScaleValue());
+    } else {
+        FullExtent();
+    }
+    FGISView->InvalidateMap();
+}
+
+void TYClass_RUZA_Map::ZoomToSelection()
+{
+    if (!FGISView) return;
+    const TYClass_RUZA_LayerElementarVector* layer = GetActiveQuarvoLayerVector();
+    const TGisVectorLayer* kit = layer ? layer->AsVectorLayer() : nullptr;
+    if (!kit) return;
+    const int view = FGISView->Viewport().EPSG();
+    std::optional<QRectF> all;
+    for (const qint64 uid : kit->SelectedUIDs()) {
+        const OGRFeature* feature = kit->Feature(uid);
+        const OGRGeometry* geometry = feature ? feature->GetGeometryRef() : nullptr;
+        if (!geometry || geometry->IsEmpty()) continue;
+        OGREnvelope envelope;
+        geometry->getEnvelope(&envelope);
+        const std::optional<QRectF> extent =
+            RectInView(QRectF(QPointF(envelope.MinX, envelope.MinY), QPointF(envelope.MaxX, envelope.MaxY)),
+                       kit->EPSG(), view);
+        if (!extent) continue;
+        // QRectF::united passes rectangles without area by: points count here.
+        all =
+            all ? QRectF(QPointF(std::min(all->left(), extent->left()), std::min(all->top(), extent->top())),
+                         QPointF(std::max(all->right(), extent->right()),
+                                 std::max(all->bottom(), extent->bottom())))
+                : *extent;
+    }
+    if (!all) return;
+    TGisViewport& viewport = FGISView->Viewport();
+    TGisLayerStack& stack = FGISView->Layers();
+    stack.Lock();
+    if (viewport.SetExtent(*all))
+        viewport.SetResolution(viewport.Resolution() / 0.95);
+    else
+        viewport.SetCenter(all->center());
+    stack.Unlock();
+    FGISView->InvalidateMap();
+}
+
+void TYClass_RUZA_Map::ZoomToShape(const TGisVectorLayer& ALayer, qint64 AUID, double AZoomScale)
+{
+    if (!FGISView || !(AZoomScale > 0)) return;
+    const OGRFeature* feature = ALayer.Feature(AUID);
+    const OGRGeometry* geometry = feature ? feature->GetGeometryRef() : nullptr;
+    if (!geometry || geometry->IsEmpty()) return;
+    OGREnvelope envelope;
+    geometry->getEnvelope(&envelope);
+    const std::optional<QRectF> extent =
+        RectInView(QRectF(QPointF(envelope.MinX, envelope.MinY), QPointF(envelope.MaxX, envelope.MaxY)),
+                   ALayer.EPSG(), FGISView->Viewport().EPSG());
+    if (!extent) return;
+    TGisViewport& viewport = FGISView->Viewport();
+    if (viewport.SetExtent(*extent))
+        viewport.SetResolution(viewport.Resolution() / AZoomScale);
+    else
+        viewport.SetCenter(extent->center());
+    FGISView->InvalidateMap();
+}
+
+namespace {
+
+TCoordString CoordText(QPointF Point, int Decimals)
+{
+    return {QString::number(Point.x(), 'f', Decimals), QString::number(Point.y(), 'f', Decimals)};
+}
+
+}  // namespace
+
+TCoordString TYClass_RUZA_Map::GetMouse(int AX, int AY) const
+{
+    if (!FGISView) return {};
+    return CoordText(FGISView->Viewport().ToMap(QPointF(AX, AY)), MapSettings()->CoordDisplayDecimals());
+}
+
+TCoordString TYClass_RUZA_Map::GetCenter() const
+{
+    if (!FGISView) return {};
+    return CoordText(FGISView->Viewport().VisibleExtent().center(), MapSettings()->CoordDisplayDecimals());
+}
+
 // ---- Geometry editor ------------------------------------------------------------------------
 
 void TYClass_RUZA_Map::CreateRuntimeEditorLayer()
@@ -618,4 +719,77 @@ QString TYClass_RUZA_Map::Hierarchy_GetGroupName(const TYClass_RUZA_LayerElement
     if (!ALayer || !ALayer->TatukLayer()) return QString();
     const TRUZALayerGroup* group = FLayerGroups.GroupOfLayer(ALayer->TatukLayer()->Name());
     return group ? group->Caption : QString();
+}
+
+bool TYClass_RUZA_Map::AskGroupName(QString& AName)
+{
+    if (!OnAskGroupName) return false;
+    const QStringList refused = FLayerGroups.Captions();
+    if (!OnAskGroupName(1957, AName, refused)) return false;
+    // The same checks as the name dialog's: a name is required, at most 100
+    // characters, none of the groups there.
+    const QString name = AName.trimmed();
+    if (name.isEmpty() || name.size() > 100) return false;
+    for (const QString& caption : refused)
+        if (SameText(caption, name)) return false;
+    AName = name;
+    return true;
+}
+
+bool TYClass_RUZA_Map::Hierarchy_MoveLayerToNewGroup(TYClass_RUZA_LayerElementar* ALayer)
+{
+    if (!ALayer || !ALayer->TatukLayer()) return false;
+    QString name;
+    if (!AskGroupName(name)) return false;
+    return Hierarchy_MoveLayerToGroup(ALayer, name, true);
+}
+
+bool TYClass_RUZA_Map::Hierarchy_AddGroupLayer()
+{
+    QString name = GetResString(1042);
+    if (!AskGroupName(name)) return false;
+    FLayerGroups.Add(name, name);
+    return true;
+}
+
+bool TYClass_RUZA_Map::Hierarchy_RenameGroupLayer()
+{
+    const TRUZALayerGroup* current = FLayerGroups.GroupByName(FCurrentLayerGroup);
+    if (!current) return false;
+    QString name = current->Caption;
+    if (!AskGroupName(name)) return false;
+    const QStringList layers = current->Layers;
+    const QString oldName = current->Name;
+    // Added first: the old group's reference is not used after this.
+    TRUZALayerGroup& group = FLayerGroups.Add(name, name);
+    group.Layers = layers;
+    FLayerGroups.DeleteGroup(oldName);
+    FCurrentLayerGroup = name;
+    return true;
+}
+
+bool TYClass_RUZA_Map::Hierarchy_RemoveActiveLayerGroup()
+{
+    const TRUZALayerGroup* current = FLayerGroups.GroupByName(FCurrentLayerGroup);
+    if (!current) return false;
+    const QString name = current->Name;
+    const QStringList layerNames = current->Layers;
+    if (!layerNames.isEmpty()) {
+        if (AskMessageDlgResFmt(8171, {current->Caption}, 0, MsgDlgButton(mbYes) | MsgDlgButton(mbNo), mbNo,
+                                mtConfirmation) != mrYes)
+            return false;
+        for (const QString& layerName : layerNames) {
+            const TYClass_RUZA_Layers* layers = RUZA_LayersChild();
+            for (int i = 0; i < layers->Count(); ++i)
+                if (const TYClass_RUZA_LayerElementar* layer = layers->Layer(i);
+                    layer && layer->TatukLayer() && layer->TatukLayer()->Name() == layerName) {
+                    RemoveRUZALayer(i);
+                    break;
+                }
+        }
+    }
+    FLayerGroups.DeleteGroup(name);
+    FCurrentLayerGroup.clear();
+    if (FGISView) FGISView->InvalidateMap();
+    return true;
 }

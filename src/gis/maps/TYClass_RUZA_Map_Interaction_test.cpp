@@ -440,4 +440,203 @@ TEST_F(MapInteraction, DocumentsOfOtherKindsAndTheDefaultsOfANewMap)
     EXPECT_EQ(Map->RUZA_Layers()->Count(), 1);
 }
 
+TEST_F(MapInteraction, TheViewOperationsShowTheMapTheStartViewTheSelectionAndAShape)
+{
+    // Two points 200 x 100 map units apart, and a line between them.
+    TGisVectorLayer spread(QStringLiteral("spread"));
+    spread.SetEPSG(25832);
+    spread.AddPoint(500000, 5700000);
+    spread.AddPoint(500200, 5700100);
+    const QString file = Dir.filePath(QStringLiteral("spread.shp"));
+    TGisLayerFactory::WriteVector(spread, file);
+    TGisVectorLayer lines(QStringLiteral("lines"));
+    lines.SetEPSG(25832);
+    const qint64 line = lines.AddPoint(0, 0);
+    auto geometry = std::make_unique<OGRLineString>();
+    geometry->addPoint(500040, 5700020);
+    geometry->addPoint(500080, 5700060);
+    lines.SetGeometry(line, std::move(geometry));
+    const QString linesFile = Dir.filePath(QStringLiteral("lines.shp"));
+    TGisLayerFactory::WriteVector(lines, linesFile);
+
+    // An empty viewer keeps its view.
+    const QPointF before = Viewer.Viewport().Center();
+    Map->FullExtent();
+    EXPECT_EQ(Viewer.Viewport().Center(), before);
+
+    TYClass_RUZA_LayerADC* lineLayer = ShpLayer(QStringLiteral("Lines"), linesFile);
+    TYClass_RUZA_LayerADC* layer = ShpLayer(QStringLiteral("Spread"), file);
+    Map->SetActiveLayer(layer->TatukLayer());
+    const QRectF all(QPointF(500000, 5700000), QPointF(500200, 5700100));
+    auto fitted = [&](const QRectF& Extent) {
+        TGisViewport expected = Viewer.Viewport();
+        EXPECT_TRUE(expected.SetExtent(Extent));
+        return expected;
+    };
+    Viewer.Viewport().SetCenter(QPointF(0, 0));
+    Map->FullExtent();
+    EXPECT_EQ(Viewer.Viewport().Center(), all.center());
+    EXPECT_DOUBLE_EQ(Viewer.Viewport().Resolution(), fitted(all).Resolution());
+
+    // The start view: a centre at a scale, or the full extent.
+    TYClass_RUZA_MapStartView* start = Map->MapSettings()->MapStartView();
+    start->SetStartViewType(svt_Userdefined);
+    start->SetCenterX(500100);
+    start->SetCenterY(5700050);
+    start->SetScaleValue(2500);
+    const int invalidations = Viewer.Invalidations;
+    Map->ShowStartExtent();
+    EXPECT_EQ(Map->GetCurrentScale(), 2500);
+    EXPECT_EQ(Viewer.Viewport().Center(), QPointF(500100, 5700050));
+    EXPECT_GT(Viewer.Invalidations, invalidations);
+    start->SetStartViewType(svt_FullExtent);
+    Map->ShowStartExtent();
+    EXPECT_EQ(Viewer.Viewport().Center(), all.center());
+
+    // The coordinates shown: the settings' decimals, "." always.
+    struct TCoordCase {
+        quint8 Decimals;
+        QString X;
+        QString Y;
+    };
+    const TCoordCase coords[] = {{2, QStringLiteral("500100.00"), QStringLiteral("5700050.00")},
+                                 {0, QStringLiteral("500100"), QStringLiteral("5700050")}};
+    for (const TCoordCase& c : coords) {
+        Map->MapSettings()->SetCoordDisplayDecimals(c.Decimals);
+        EXPECT_EQ(Map->GetCenter().X, c.X);
+        EXPECT_EQ(Map->GetCenter().Y, c.Y);
+        const QPoint middle = Screen(500100, 5700050);
+        EXPECT_EQ(Map->GetMouse(middle.x(), middle.y()).X, c.X);
+        EXPECT_EQ(Map->GetMouse(middle.x(), middle.y()).Y, c.Y);
+    }
+
+    // The selection: nothing without one; the selected shapes a little wider.
+    Viewer.Viewport().SetCenter(QPointF(0, 0));
+    Map->ZoomToSelection();
+    EXPECT_EQ(Viewer.Viewport().Center(), QPointF(0, 0));
+    TGisVectorLayer* kit = layer->AsVectorLayer();
+    kit->SetSelected(1, true);
+    kit->SetSelected(2, true);
+    lineLayer->AsVectorLayer()->SetSelected(1, true);
+    Map->ZoomToSelection();
+    EXPECT_EQ(Viewer.Viewport().Center(), all.center()) << "only the active layer's selection";
+    EXPECT_DOUBLE_EQ(Viewer.Viewport().Resolution(), fitted(all).Resolution() / 0.95);
+    EXPECT_FALSE(Viewer.Layers().IsLocked());
+    // One selected point: centred on, the zoom kept.
+    kit->ClearSelection();
+    kit->SetSelected(2, true);
+    const double resolution = Viewer.Viewport().Resolution();
+    Map->ZoomToSelection();
+    EXPECT_EQ(Viewer.Viewport().Center(), QPointF(500200, 5700100));
+    EXPECT_DOUBLE_EQ(Viewer.Viewport().Resolution(), resolution);
+
+    // A shape: its extent, then the zoom times the factor; a point is centred.
+    Map->ZoomToShape(*lineLayer->AsVectorLayer(), 1, 0.8);
+    const QRectF lineExtent(QPointF(500040, 5700020), QPointF(500080, 5700060));
+    EXPECT_EQ(Viewer.Viewport().Center(), lineExtent.center());
+    EXPECT_DOUBLE_EQ(Viewer.Viewport().Resolution(), fitted(lineExtent).Resolution() / 0.8);
+    Map->ZoomToShape(*kit, 1, 0.8);
+    EXPECT_EQ(Viewer.Viewport().Center(), QPointF(500000, 5700000));
+    Map->ZoomToShape(*kit, 999, 0.8);
+    EXPECT_EQ(Viewer.Viewport().Center(), QPointF(500000, 5700000)) << "no such shape";
+
+    Map->SetGISView(nullptr);
+    EXPECT_TRUE(Map->GetCenter().X.isEmpty());
+}
+
+TEST_F(MapInteraction, GroupsAreMadeRenamedAndRemovedWithTheNamesTheUserGives)
+{
+    const QString file =
+        PointsWith(QStringLiteral("p"), QStringLiteral("INVID"), OFTString, {QStringLiteral("1")});
+    TYClass_RUZA_LayerADC* wells = ShpLayer(QStringLiteral("Wells"), file);
+    TYClass_RUZA_LayerADC* roads = ShpLayer(QStringLiteral("Roads"), file);
+    TYClass_RUZA_LayerADC* rivers = ShpLayer(QStringLiteral("Rivers"), file);
+
+    // Without the name dialog nothing that asks happens.
+    EXPECT_FALSE(Map->Hierarchy_AddGroupLayer());
+
+    QStringList answers;
+    std::vector<std::pair<quint32, QString>> asked;
+    QStringList refusedSeen;
+    Map->OnAskGroupName = [&](quint32 Caption, QString& Name, const QStringList& Refused) {
+        asked.emplace_back(Caption, Name);
+        refusedSeen = Refused;
+        if (answers.isEmpty()) return false;
+        Name = answers.takeFirst();
+        return true;
+    };
+    auto groups = [&] {
+        QStringList names;
+        Map->Hierarchy_GetGroupNames(names);
+        return names;
+    };
+    EXPECT_TRUE(Map->Hierarchy_MoveLayerToGroup(wells, QStringLiteral("Survey"), true));
+
+    // A new group: proposed "untitled"; a name there already (letter case
+    // ignored), none, one too long or a cancel make none.
+    struct TCase {
+        QString Answer;
+        bool Made;
+    };
+    const TCase cases[] = {{QStringLiteral("survey"), false},
+                           {QStringLiteral("  "), false},
+                           {QString(101, QLatin1Char('x')), false},
+                           {QString(100, QLatin1Char('x')), true},
+                           {QStringLiteral("Empty"), true}};
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.Answer.toStdString());
+        answers = {c.Answer};
+        const int count = groups().size();
+        EXPECT_EQ(Map->Hierarchy_AddGroupLayer(), c.Made);
+        EXPECT_EQ(groups().size(), count + (c.Made ? 1 : 0));
+    }
+    EXPECT_FALSE(Map->Hierarchy_AddGroupLayer()) << "cancelled";
+    ASSERT_FALSE(asked.empty());
+    EXPECT_EQ(asked.front().first, 1957u);
+    EXPECT_EQ(asked.front().second, GetResString(1042));
+    EXPECT_TRUE(refusedSeen.contains(QStringLiteral("Survey")));
+
+    // Moving a layer into a new group proposes no name.
+    answers = {QStringLiteral("Lines")};
+    asked.clear();
+    EXPECT_TRUE(Map->Hierarchy_MoveLayerToNewGroup(roads));
+    EXPECT_TRUE(asked.at(0).second.isEmpty());
+    EXPECT_TRUE(Map->Hierarchy_MoveLayerToGroup(rivers, QStringLiteral("Lines"), false));
+    EXPECT_EQ(Map->Hierarchy_GetGroupName(roads), QStringLiteral("Lines"));
+
+    // Renaming the current group keeps its layers in their order.
+    EXPECT_FALSE(Map->Hierarchy_RenameGroupLayer()) << "no current group";
+    Map->SetCurrentLayerGroup(QStringLiteral("Lines"));
+    answers = {QStringLiteral("Ways")};
+    asked.clear();
+    EXPECT_TRUE(Map->Hierarchy_RenameGroupLayer());
+    EXPECT_EQ(asked.at(0).second, QStringLiteral("Lines"));
+    EXPECT_FALSE(groups().contains(QStringLiteral("Lines")));
+    const TRUZALayerGroup* ways = Map->LayerGroups().GroupOfLayer(roads->TatukLayer()->Name());
+    ASSERT_NE(ways, nullptr);
+    EXPECT_EQ(ways->Caption, QStringLiteral("Ways"));
+    EXPECT_EQ(ways->Layers, (QStringList{roads->TatukLayer()->Name(), rivers->TatukLayer()->Name()}));
+    EXPECT_EQ(Map->CurrentLayerGroup(), QStringLiteral("Ways"));
+
+    // Removing the current group: its layers go only on Yes.
+    RecordingDialogs dialogs;
+    dialogs.Answer = mrNo;
+    EXPECT_FALSE(Map->Hierarchy_RemoveActiveLayerGroup());
+    EXPECT_EQ(Map->RUZA_Layers()->Count(), 3);
+    ASSERT_EQ(dialogs.Shown.size(), 1u);
+    EXPECT_TRUE(dialogs.Shown[0].endsWith(GetResStringFmt(8171, {QStringLiteral("Ways")})));
+    dialogs.Answer = mrYes;
+    EXPECT_TRUE(Map->Hierarchy_RemoveActiveLayerGroup());
+    ASSERT_EQ(Map->RUZA_Layers()->Count(), 1);
+    EXPECT_EQ(Map->GetLayer(0), wells);
+    EXPECT_EQ(Viewer.Layers().Count(), 1);
+    EXPECT_FALSE(groups().contains(QStringLiteral("Ways")));
+    EXPECT_FALSE(Map->Hierarchy_RemoveActiveLayerGroup()) << "no current group";
+    // An empty group goes without a question.
+    Map->SetCurrentLayerGroup(QStringLiteral("Empty"));
+    EXPECT_TRUE(Map->Hierarchy_RemoveActiveLayerGroup());
+    EXPECT_EQ(dialogs.Shown.size(), 2u);
+    EXPECT_FALSE(groups().contains(QStringLiteral("Empty")));
+}
+
 }  // namespace

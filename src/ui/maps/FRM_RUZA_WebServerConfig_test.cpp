@@ -1,6 +1,7 @@
 // The web map server frames, and a map shown in the map widget whose
 // clicks select by the target mode (QTest on the widget).
 #include "ui/maps/FRM_RUZA_WebServerConfig.h"
+#include "ui/maps/MapGroupNameDialog.h"
 
 #include "core/TQuarvoStream.h"
 #include "core/TY_ClassIDTable.h"
@@ -22,7 +23,10 @@
 #include "graphics/logs/section/TYClass_SectionPoints.h"
 #include "model/dictionaries/Quarvo_DictionariesClasses.h"
 #include "model/queries/Quarvo_QueriesClasses.h"
+#include "ui/framework/controls/testsupport/WidgetTestSupport.h"
+#include "ui/framework/edits/TQuarvoEdit.h"
 #include "ui/framework/frames/testsupport/FrameTestModel.h"
+#include "ui/framework/inputdialogs/TDlgGetName.h"
 #include "ui/maps/TGisMapView.h"
 
 #include <QFileInfo>
@@ -214,6 +218,40 @@ TEST(MapWidgetSelection, AClickOnTheWidgetSelectsInTheLayersOfTheTargetMode)
         EXPECT_EQ(layers[1]->SelectedObjectIDs(),
                   c.Upper ? QStringList{QStringLiteral("W2")} : QStringList());
     }
+}
+
+// ---- The name dialog of the map's group operations ------------------------------------------
+
+TEST(MapGroupNameDialog, TheTypedNameMakesTheGroupAndACancelNone)
+{
+    ScopedClassRegistry registry;
+    RegisterMapTestClasses();
+    auto map = TY_Quarvo::CreateRoot<TYClass_RUZA_Map>();
+    UseGroupNameDialog(*map);
+    WidgetTest::WhenModal([](QWidget* w) {
+        auto* dlg = qobject_cast<TDlgGetName*>(w);
+        ASSERT_NE(dlg, nullptr);
+        EXPECT_EQ(dlg->windowTitle(), GetResString(1957));
+        EXPECT_EQ(dlg->ED_Name->maxLength(), 100);
+        EXPECT_EQ(dlg->ED_Name->text(), GetResString(1042)) << "a new group is proposed as untitled";
+        dlg->ED_Name->selectAll();
+        QTest::keyClicks(dlg->ED_Name, QStringLiteral("Survey"));
+        dlg->ButtonOK->click();
+    });
+    EXPECT_TRUE(map->Hierarchy_AddGroupLayer());
+    QStringList names;
+    map->Hierarchy_GetGroupNames(names);
+    EXPECT_EQ(names, QStringList{QStringLiteral("Survey")});
+
+    WidgetTest::WhenModal([](QWidget* w) {
+        auto* dlg = qobject_cast<TDlgGetName*>(w);
+        ASSERT_NE(dlg, nullptr);
+        QTest::keyClicks(dlg->ED_Name, QStringLiteral("Other"));
+        dlg->ButtonCancel->click();
+    });
+    EXPECT_FALSE(map->Hierarchy_AddGroupLayer());
+    map->Hierarchy_GetGroupNames(names);
+    EXPECT_EQ(names.size(), 1);
 }
 
 }  // namespace
