@@ -141,7 +141,8 @@ struct TNenBench {
         Database->OBJECTTYPE_CheckObjectTypeLOCTables(QStringLiteral("NLBSGRCL"));
         Database->PRJMAN_Prepare();
         // The keys a program database has on its object tables.
-        Link().ExecuteSQL(QStringLiteral("CREATE UNIQUE INDEX BENCH_NLBLOC ON QUARVO_LOC_NLBLOC (PRJ_ID, LOCID)"));
+        Link().ExecuteSQL(
+            QStringLiteral("CREATE UNIQUE INDEX BENCH_NLBLOC ON QUARVO_LOC_NLBLOC (PRJ_ID, LOCID)"));
         Link().ExecuteSQL(QStringLiteral(
             "CREATE UNIQUE INDEX BENCH_NLGCLAAG ON QUARVO_LOC_NLGCLAAG (PRJ_ID, LOCID, RECID)"));
     }
@@ -156,7 +157,8 @@ struct TNenBench {
         for (const char* f : NenOutputs)
             clear << QStringLiteral("%1 = NULL").arg(QString::fromLatin1(f));
         if (Objects == Filled) {
-            Link().ExecuteSQL(QStringLiteral("UPDATE QUARVO_LOC_NLGCLAAG SET ") + clear.join(QLatin1Char(',')));
+            Link().ExecuteSQL(QStringLiteral("UPDATE QUARVO_LOC_NLGCLAAG SET ") +
+                              clear.join(QLatin1Char(',')));
             return;
         }
         for (const char* table : {"QUARVO_LOC_LOCREG", "QUARVO_LOC_NLBLOC", "QUARVO_LOC_NLGCLAAG",
@@ -167,10 +169,11 @@ struct TNenBench {
                                          "VALUES ('BENCH1', 'Bench', 'Bench', 'P')"));
         const QString numbers =
             QStringLiteral("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < %1) ");
-        Link().ExecuteSQL(numbers.arg(Objects) +
-                          QStringLiteral("INSERT INTO QUARVO_LOC_LOCREG (PRJ_ID, LOCID, LOCTYPE, LONGNAME, INVID) "
-                                         "SELECT 'BENCH1', i, 'NLBSGRCL', 'S' || i, 'BENCH1' || "
-                                         "substr('000' || i, -4) || 'NLB000' FROM n"));
+        Link().ExecuteSQL(
+            numbers.arg(Objects) +
+            QStringLiteral("INSERT INTO QUARVO_LOC_LOCREG (PRJ_ID, LOCID, LOCTYPE, LONGNAME, INVID) "
+                           "SELECT 'BENCH1', i, 'NLBSGRCL', 'S' || i, 'BENCH1' || "
+                           "substr('000' || i, -4) || 'NLB000' FROM n"));
         Link().ExecuteSQL(numbers.arg(Objects) +
                           QStringLiteral("INSERT INTO QUARVO_LOC_NLBLOC (PRJ_ID, LOCID, RECID, LONGNAME) "
                                          "SELECT 'BENCH1', i, 1, 'S' || i FROM n"));
@@ -290,9 +293,10 @@ void BM_NenQuery_Bare(benchmark::State& State)
             inputs << QString::fromLatin1(f);
         QSqlQuery select(db);
         select.setForwardOnly(true);
-        select.exec(QStringLiteral("SELECT %1 FROM QUARVO_LOC_NLGCLAAG WHERE PRJ_ID = 'BENCH1' AND LOCID <= %2")
-                        .arg(inputs.join(QLatin1Char(',')))
-                        .arg(objects));
+        select.exec(
+            QStringLiteral("SELECT %1 FROM QUARVO_LOC_NLGCLAAG WHERE PRJ_ID = 'BENCH1' AND LOCID <= %2")
+                .arg(inputs.join(QLatin1Char(',')))
+                .arg(objects));
         struct Row {
             int Loc, Rec;
             NenResult N;
@@ -309,7 +313,8 @@ void BM_NenQuery_Bare(benchmark::State& State)
             NenSample sample;
             QString bad;
             if (!NenClassifier::ReadSample(read, sample, bad)) continue;
-            rows.push_back({record.value(0).toInt(), record.value(1).toInt(), NenClassifier::Classify(sample)});
+            rows.push_back(
+                {record.value(0).toInt(), record.value(1).toInt(), NenClassifier::Classify(sample)});
         }
         select.finish();
         QStringList sets;
@@ -317,9 +322,10 @@ void BM_NenQuery_Bare(benchmark::State& State)
             sets << QStringLiteral("%1 = ?").arg(QString::fromLatin1(f));
         db.transaction();
         QSqlQuery update(db);
-        update.prepare(QStringLiteral("UPDATE QUARVO_LOC_NLGCLAAG SET %1 WHERE PRJ_ID = 'BENCH1' AND LOCID = ? "
-                                      "AND RECID = ?")
-                           .arg(sets.join(QLatin1Char(','))));
+        update.prepare(
+            QStringLiteral("UPDATE QUARVO_LOC_NLGCLAAG SET %1 WHERE PRJ_ID = 'BENCH1' AND LOCID = ? "
+                           "AND RECID = ?")
+                .arg(sets.join(QLatin1Char(','))));
         for (const Row& r : rows) {
             for (int i = 0; i < int(std::size(NenOutputs)); ++i)
                 update.bindValue(i, OutputValue(r.N, i));
