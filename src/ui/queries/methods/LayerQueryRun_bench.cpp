@@ -22,8 +22,10 @@
 #include "data/database/TYClass_QuarvoApplication.h"
 #include "data/database/TYDOBASDatabase.h"
 #include "data/tables/Quarvo_TablesClasses.h"
+#include "data/tables/TYClass_FieldDef.h"
 #include "data/tables/TYClass_FieldDefs.h"
 #include "data/tables/TYClass_TableDescription.h"
+#include "data/tables/records/TY_Record.h"
 #include "data/tables/structures/TYClass_SystemStructures.h"
 #include "data/tables/structures/TYClass_TableStructure.h"
 #include "data/tables/table/TY_Table.h"
@@ -32,6 +34,11 @@
 #include "foundation/config/TYClass_QuarvoConfig.h"
 #include "model/dbobjecttypes/TQuarvoObjectTypeDatabaseServices.h"
 #include "model/dictionaries/Quarvo_DictionariesClasses.h"
+#include "model/dictionaries/TDictionaryLookup.h"
+#include "model/dictionaries/TYClass_Dictionary.h"
+#include "model/dictionaries/TYClass_DictionaryCode.h"
+#include "model/dictionaries/TYClass_DictionaryCodes.h"
+#include "model/dictionaries/TYClass_DictionaryDescription.h"
 #include "model/objects/Quarvo_ObjectsClasses.h"
 #include "model/objects/access/Quarvo_ObjectsAccessClasses.h"
 #include "model/objects/access/TQuarvoObjectDatabaseServices.h"
@@ -40,20 +47,13 @@
 #include "model/objecttypes/TYClass_ObjectType.h"
 #include "model/objecttypes/TYClass_ObjectTypeDefinitions.h"
 #include "model/queries/Quarvo_QueriesClasses.h"
-#include "model/queries/object/TQuarvoQueryDatabaseServices.h"
-#include "model/queries/object/TYClass_YQQuery.h"
-#include "model/queries/object/TYClass_PrjDefItem.h"
-#include "model/queries/object/TYClass_YQResult.h"
 #include "model/queries/layer/TYClass_SVQ_Definitions.h"
 #include "model/queries/layer/TYClass_SVQ_Execute.h"
 #include "model/queries/layer/TYClass_SVQ_LayerQuery.h"
-#include "model/dictionaries/TDictionaryLookup.h"
-#include "model/dictionaries/TYClass_Dictionary.h"
-#include "model/dictionaries/TYClass_DictionaryCode.h"
-#include "model/dictionaries/TYClass_DictionaryCodes.h"
-#include "model/dictionaries/TYClass_DictionaryDescription.h"
-#include "data/tables/TYClass_FieldDef.h"
-#include "data/tables/records/TY_Record.h"
+#include "model/queries/object/TQuarvoQueryDatabaseServices.h"
+#include "model/queries/object/TYClass_PrjDefItem.h"
+#include "model/queries/object/TYClass_YQQuery.h"
+#include "model/queries/object/TYClass_YQResult.h"
 #include "ui/framework/controls/QuarvoApplication.h"
 
 #include <benchmark/benchmark.h>
@@ -73,7 +73,7 @@ constexpr int LayersPerLocation = 8;
 // The locations are spread over projects of at most this many.
 constexpr int LocationsPerProject = 5000;
 const char* const SoilCodes[] = {"mS", "fS", "G", "u"};
-const char* const ResultFields[] = {"PRJ_ID",  "LOCID",     "RECID",  "DEPTHFROM", "DEPTHTO",
+const char* const ResultFields[] = {"PRJ_ID",    "LOCID",  "RECID",     "DEPTHFROM", "DEPTHTO",
                                     "THICKNESS", "RES_ID", "RES_VALUE", "RES_ERR"};
 
 // One database for the whole run: the type "NLBSGRCL" with its general data
@@ -133,7 +133,8 @@ struct TLayerBench {
         Database->PRJMAN_Prepare();
         Database->LAYERQUERIES_PrepareTables();
         // The keys a program database has on its object tables.
-        Link().ExecuteSQL(QStringLiteral("CREATE UNIQUE INDEX BENCH_NLBLOC ON QUARVO_LOC_NLBLOC (PRJ_ID, LOCID)"));
+        Link().ExecuteSQL(
+            QStringLiteral("CREATE UNIQUE INDEX BENCH_NLBLOC ON QUARVO_LOC_NLBLOC (PRJ_ID, LOCID)"));
         Link().ExecuteSQL(
             QStringLiteral("CREATE UNIQUE INDEX BENCH_SOILLAY ON QUARVO_LOC_SOILLAY (PRJ_ID, LOCID, RECID)"));
 
@@ -301,8 +302,7 @@ void BM_LayerQueryRun(benchmark::State& State)
         qint64 run = 0;
         State.ResumeTiming();
         method->Execute(*b.Database, *query, run, 0, QStringLiteral("Bench"), nullptr, b.OperationID,
-                        glqo_class, *b.Query, QStringLiteral("/q/Sand.YLQ"), definitions.get(),
-                        b.Project(0));
+                        glqo_class, *b.Query, QStringLiteral("/q/Sand.YLQ"), definitions.get(), b.Project(0));
         State.PauseTiming();
         if (method->Run.Processed != locations || method->LayerRows == 0) {
             State.SkipWithError("not every location classified");
@@ -367,13 +367,15 @@ void BM_LayerQueryRun_Bare(benchmark::State& State)
             b.Query->SVQMain_InitLayerQueryExecute(info);
             result->ClearRecords();
             bool notUnique = false;
-            b.Query->SVQMain_CalcOperationLayer(glqo_class, *layers, b.OperationID, project, int(run), *result,
-                                                0, notUnique);
+            b.Query->SVQMain_CalcOperationLayer(glqo_class, *layers, b.OperationID, project, int(run),
+                                                *result, 0, notUnique);
             for (int r = 0; r < result->GetRecordCount(); ++r) {
                 const TYClass_Record& record = *result->GetRecord(r);
                 for (size_t c = 0; c < columns.size(); ++c) {
                     const QString v = columns[c] < 0 ? QString() : record.GetValue(columns[c]);
-                    insert.bindValue(int(c), c == 0 ? QVariant(v) : v.trimmed().isEmpty() ? QVariant() : QVariant(v));
+                    insert.bindValue(int(c), c == 0                  ? QVariant(v)
+                                             : v.trimmed().isEmpty() ? QVariant()
+                                                                     : QVariant(v));
                 }
                 insert.bindValue(int(columns.size()), run);
                 insert.exec();
