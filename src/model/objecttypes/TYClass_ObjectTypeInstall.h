@@ -96,6 +96,14 @@ public:
     virtual void DeleteUGL(const QString& AStructureDesc) = 0;
     // The layer variables of the configuration of that structure.
     virtual QStringList GetGLQVarNames(const QString& AStructureDesc) const = 0;
+    // The dictionary of a layer variable of the configuration of that
+    // structure; empty for an unknown variable or one without dictionary.
+    virtual QString GetGLQVarDictionary(const QString& AStructureDesc, const QString& AVarName) const
+    {
+        (void)AStructureDesc;
+        (void)AVarName;
+        return {};
+    }
     // The description types of the configuration of that structure.
     virtual QStringList GetDescriptionTypes(const QString& AStructureDesc) const
     {

@@ -5,6 +5,7 @@
 #include "core/TY_Resources.h"
 #include "data/database/TYClass_Database.h"
 #include "data/database/TYClass_DatabaseProject.h"
+#include "data/tables/IQuarvoDictionaryRegistration.h"
 #include "data/tables/TYClass_FieldDef.h"
 #include "data/tables/TYClass_FieldDefs.h"
 #include "data/tables/TYClass_FieldValidate.h"
@@ -23,6 +24,7 @@
 #include "model/objecttypes/TYClass_MaskItems.h"
 #include "model/objecttypes/TYClass_ObjectType.h"
 #include "model/objecttypes/TYClass_ObjectTypeDefinitions.h"
+#include "model/objecttypes/TYClass_ObjectTypeInstall.h"
 #include "model/queries/layer/TSVQ_LayerQueries.h"
 #include "model/queries/layer/TYClass_SVQ_LayerQuery.h"
 #include "model/queries/object/TYClass_PrjDefItem.h"
@@ -529,8 +531,26 @@ bool TMethClassAndCalc::SingleConditionField(QString& ObjectType, QString& Field
 {
     const QString bracket = CalcBracket(CBYLQSingleFields->currentText());
     const qsizetype dot = bracket.indexOf(QLatin1Char('.'));
-    if (dot < 0 || !Definitions)
-        return false;  // layer variables of the ground description: no dictionary here
+    if (!Definitions || bracket.isEmpty()) return false;
+    if (dot < 0) {
+        // A layer variable of the standardised ground description: its
+        // dictionary comes from the description's configuration, the object
+        // type is the one whose tables hold the description.
+        const IQuarvoGroundDescriptionConfigs* configs = QuarvoGroundDescriptionConfigs();
+        if (!configs || GroundDescriptor.isEmpty()) return false;
+        ObjectType.clear();
+        for (int i = 0; i < Definitions->ObjectTypes()->Count() && ObjectType.isEmpty(); ++i)
+            if (const TYClass_ObjectType* t = Definitions->ObjectTypes()->ObjectType(i))
+                for (int j = 0; j < t->CoreTableNames()->Count(); ++j)
+                    if (t->CoreTableNames()->GetString(j).trimmed().compare(GroundDescriptor,
+                                                                            Qt::CaseInsensitive) == 0) {
+                        ObjectType = t->Descriptor();
+                        break;
+                    }
+        Field = bracket;
+        Dictionary = configs->GetGLQVarDictionary(GroundDescriptor, bracket);
+        return !ObjectType.isEmpty() && !Dictionary.isEmpty();
+    }
     ObjectType = bracket.left(dot);
     Field = bracket.mid(dot + 1);
     const TYClass_TableStructure* s = Definitions->GetLayerQueryTableStructure(ObjectType);
@@ -539,24 +559,29 @@ bool TMethClassAndCalc::SingleConditionField(QString& ObjectType, QString& Field
     return !Dictionary.isEmpty();
 }
 
-void TMethClassAndCalc::CalcYLQDictClick()
+// The dictionary of the chosen single-condition field, a table field's or a
+// ground-description variable's alike; null when it has none or it is not
+// registered.
+IQuarvoDictionary* TMethClassAndCalc::SingleConditionDictionary() const
 {
     QString type, field, dictionary;
-    if (!SingleConditionField(type, field, dictionary)) return;
-    const TYClass_TableStructure* s = Definitions->GetLayerQueryTableStructure(type);
-    const TYClass_FieldDef* f = s ? s->FieldDefs()->FindFieldDef(field) : nullptr;
-    if (f && QuarvoDictionaryDialogs().AppendDictionaryCode)
-        QuarvoDictionaryDialogs().AppendDictionaryCode(f->DICT_GetDictionary(), EdYLQSCode);
+    if (!SingleConditionField(type, field, dictionary)) return nullptr;
+    const IQuarvoDictionaryRegistration* registration = QuarvoDictionaryRegistration();
+    return registration ? registration->GetDictionaryByDescriptor(dictionary) : nullptr;
+}
+
+void TMethClassAndCalc::CalcYLQDictClick()
+{
+    IQuarvoDictionary* dictionary = SingleConditionDictionary();
+    if (dictionary && QuarvoDictionaryDialogs().AppendDictionaryCode)
+        QuarvoDictionaryDialogs().AppendDictionaryCode(dictionary, EdYLQSCode);
 }
 
 void TMethClassAndCalc::CalcYLQDictWildClick()
 {
-    QString type, field, dictionary;
-    if (!SingleConditionField(type, field, dictionary)) return;
-    const TYClass_TableStructure* s = Definitions->GetLayerQueryTableStructure(type);
-    const TYClass_FieldDef* f = s ? s->FieldDefs()->FindFieldDef(field) : nullptr;
-    if (f && QuarvoDictionaryDialogs().ShowWildcardCodeDlg)
-        QuarvoDictionaryDialogs().ShowWildcardCodeDlg(f->DICT_GetDictionary(), EdYLQSCode->text());
+    IQuarvoDictionary* dictionary = SingleConditionDictionary();
+    if (dictionary && QuarvoDictionaryDialogs().ShowWildcardCodeDlg)
+        QuarvoDictionaryDialogs().ShowWildcardCodeDlg(dictionary, EdYLQSCode->text());
 }
 
 void TMethClassAndCalc::StoreQuery(TYClass_YQQuery& Query)

@@ -14,6 +14,7 @@
 #include <QStringList>
 
 class IDictionaryLookup;
+class IQuarvoDictionary;
 class QCheckBox;
 class QComboBox;
 class QLabel;
@@ -131,8 +132,10 @@ public:
 private:
     QWidget* PanelOf(int Method) const;
     TSVQ_Operation KindOf(int Method) const;
-    // The single-condition field: object type, field and dictionary.
+    // The single-condition field: object type, field and dictionary (a
+    // layer variable of the ground description without "." in its bracket).
     bool SingleConditionField(QString& ObjectType, QString& Field, QString& Dictionary) const;
+    IQuarvoDictionary* SingleConditionDictionary() const;
     void RunSearchAndReplace(TYClass_YQQuery& Query, bool GeneralData, QString Search, QString Replace);
     void RunLayerQuery(TYClass_YQQuery& Query, TYClass_SVQ_LayerQuery& LayerQuery, const QString& SourceFile,
                        TSVQ_Operation Kind, int OperationID, qint64 Option, bool ProblemGroup,

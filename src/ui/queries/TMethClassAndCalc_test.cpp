@@ -12,6 +12,7 @@
 #include "model/dbobjecttypes/TQuarvoObjectTypeDatabaseServices.h"
 #include "model/dictionaries/TDictionaryLookup.h"
 #include "model/objecttypes/TYClass_MaskItems.h"
+#include "model/objecttypes/TYClass_ObjectTypeInstall.h"
 #include "model/queries/object/TYClass_YQResult.h"
 #include "ui/editors/QuarvoMaskEditor.h"
 #include "ui/main/TQuarvoMethodHandler.h"
@@ -311,6 +312,68 @@ TEST_F(DataChecks, ASingleConditionRunsALayerQueryAndAddsItsResultQuery)
     EXPECT_EQ(Form->LastResultQueryName, name);
     EXPECT_TRUE(Captions(*ObjectsFolder()).contains(name))
         << Captions(*ObjectsFolder()).join(u',').toStdString();
+}
+
+// The configurations of a ground description "GRDLAY" with the layer
+// variables PETRO (dictionary SOIL) and COLOUR (no dictionary).
+class GroundConfigs : public IQuarvoGroundDescriptionConfigs {
+public:
+    GroundConfigs() : Before(QuarvoGroundDescriptionConfigs()) { SetQuarvoGroundDescriptionConfigs(this); }
+    ~GroundConfigs() override { SetQuarvoGroundDescriptionConfigs(Before); }
+    void Clear() override {}
+    void CheckLoadUGL(const QString&, const QString&) override {}
+    void DeleteUGL(const QString&) override {}
+    QStringList GetGLQVarNames(const QString& Desc) const override
+    {
+        return Desc == QStringLiteral("GRDLAY")
+                   ? QStringList{QStringLiteral("PETRO"), QStringLiteral("COLOUR")}
+                   : QStringList();
+    }
+    QString GetGLQVarDictionary(const QString& Desc, const QString& Var) const override
+    {
+        return Desc == QStringLiteral("GRDLAY") && Var == QStringLiteral("PETRO") ? QStringLiteral("SOIL")
+                                                                                  : QString();
+    }
+    IQuarvoGroundDescriptionConfigs* Before;
+};
+
+TEST_F(DataChecks, ASingleConditionOnAGroundDescriptionVariableTakesTheConfigurationsDictionary)
+{
+    GroundConfigs configs;
+    auto* ground = Defs->CoreStructures()->AddClassToCollection<TYClass_TableStructure>();
+    ground->Description()->SetTab_Desc(QStringLiteral("GRDLAY"));
+    ground->Description()->SetTab_Type(2);
+    ground->Description()->SetIsClassData(true);
+    ground->FieldDefs()->AddField(QStringLiteral("LOCID"), QStringLiteral("N"), 4, 0, 0, 3,
+                                  QStringLiteral("Object"));
+    ground->FieldDefs()->AddField(QStringLiteral("RECID"), QStringLiteral("N"), 4, 0, 0, 0,
+                                  QStringLiteral("Record"));
+    Defs->FindObjectType(QStringLiteral("DEMO"))->CoreTableNames()->AddString(QStringLiteral("GRDLAY"));
+    Open(true, "SOIL");
+    RecordingDialogs dialogs;
+    Choose(4);
+    const int petro = Form->CBYLQSingleFields->findText(QStringLiteral("[PETRO]"), Qt::MatchEndsWith);
+    const int colour = Form->CBYLQSingleFields->findText(QStringLiteral("[COLOUR]"), Qt::MatchEndsWith);
+    ASSERT_GE(petro, 0);
+    ASSERT_GE(colour, 0);
+    // A code with ":" is refused only once the field has a dictionary: the
+    // variable without one does nothing, the one with the configuration's
+    // dictionary reaches the checks of the run.
+    Form->CBYLQSingleFields->setCurrentIndex(colour);
+    QTest::keyClicks(Form->EdYLQSCode, QStringLiteral("P:S"));
+    QTest::mouseClick(Form->ButtonExecute, Qt::LeftButton);
+    EXPECT_TRUE(dialogs.Shown.isEmpty()) << "a variable without dictionary does nothing";
+    Form->CBYLQSingleFields->setCurrentIndex(petro);
+    QTest::mouseClick(Form->ButtonExecute, Qt::LeftButton);
+    ASSERT_EQ(dialogs.Shown.size(), 1);
+    EXPECT_TRUE(dialogs.Shown[0].endsWith(GetResString(4449)));
+    // Without an object type holding the description nothing is run.
+    Defs->FindObjectType(QStringLiteral("DEMO"))
+        ->CoreTableNames()
+        ->DeleteString(QStringLiteral("GRDLAY"), false);
+    dialogs.Shown.clear();
+    QTest::mouseClick(Form->ButtonExecute, Qt::LeftButton);
+    EXPECT_TRUE(dialogs.Shown.isEmpty());
 }
 
 TEST_F(DataChecks, InputControlWithoutLayerDataFindsNoErrors)

@@ -159,6 +159,12 @@ QStringList TUGLConfigs::GetGLQVarNames(const QString& Descriptor) const
     return list;
 }
 
+QString TUGLConfigs::GetGLQVarDictionary(const QString& Descriptor, const QString& VarName) const
+{
+    const TYClass_UGL_Conf* conf = FindUGL(Descriptor);
+    return conf ? conf->GetDictionaryDescriptor(VarName) : QString();
+}
+
 void TUGLConfigs::GetDictionaryList(const QString& Descriptor, QStringList& List, QList<int>* Languages) const
 {
     if (const TYClass_UGL_Conf* conf = FindUGL(Descriptor)) conf->GetDictionaryList(List, Languages);

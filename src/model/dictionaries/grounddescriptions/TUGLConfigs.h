@@ -60,6 +60,7 @@ public:
     void CheckLoadUGL(const QString& Folder, const QString& Descriptor) override;
     void DeleteUGL(const QString& Descriptor) override;
     QStringList GetGLQVarNames(const QString& Descriptor) const override;
+    QString GetGLQVarDictionary(const QString& Descriptor, const QString& VarName) const override;
     // The macros of the configuration's description types, in order; empty
     // when the configuration is not loaded.
     QStringList GetDescriptionTypes(const QString& Descriptor) const override;
