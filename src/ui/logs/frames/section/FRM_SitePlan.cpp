@@ -402,10 +402,21 @@ bool TYFRM_SiteplanScenes::LoadScenesFromFile(const QString& FileName)
     auto* plan = QuarvoCast<TYClass_SitePlan>(scenes->GetParentClass(TYClass_SitePlan::QClass));
     if (!plan) return false;
     QuarvoPtr<TYClass_SitePlanScenes> loaded;
+    std::exception_ptr failure;
     {
+        // Read as stored; the message of a refused file comes after, so that
+        // nothing its event loop makes meanwhile is read without its defaults.
         const TSitePlanScenesAsStored asStored;
         loaded = TY_Quarvo::CreateRoot<TYClass_SitePlanScenes>();
-        if (!ReadScenarioFile(FileName, *loaded)) return false;
+        try {
+            loaded->LoadQuarvoClassFromFile(FileName, true);
+        } catch (...) {
+            failure = std::current_exception();
+        }
+    }
+    if (failure) {
+        ShowErrorMessage(failure);
+        return false;
     }
     if (loaded->Count() == 0) return false;
     // The elements and layers of the scenes that go leave the page first.
