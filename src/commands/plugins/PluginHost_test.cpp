@@ -799,8 +799,10 @@ TEST_F(IniPluginHost, DeclarationsAndWhereTheirEntriesGo)
 TEST_F(IniPluginHost, ThePasswordGoesOnlyIntoTheEnvironmentAndTheLogMasksIt)
 {
     const QString report = Dir.filePath(QStringLiteral("ini.json"));
+    // The program stays until the test has read its command line.
+    const QString go = Dir.filePath(QStringLiteral("go"));
     const QString program = WriteWrapper(Dir.path(), QStringLiteral("tool"),
-                                         QStringLiteral("--out '%1' --sleep 300").arg(report));
+                                         QStringLiteral("--out '%1' --until '%2'").arg(report, go));
     const int index = RegisterIni(program, QStringLiteral("Wait=True"));
     ASSERT_GE(index, 0);
     const QString password = QStringLiteral("iniPw-77x");
@@ -828,6 +830,7 @@ TEST_F(IniPluginHost, ThePasswordGoesOnlyIntoTheEnvironmentAndTheLogMasksIt)
     TMeth_ExecuteExePlugin::OnDialogShown = [&](TDlg_PluginProcess& Dialog) {
         QFile cmd(QStringLiteral("/proc/%1/cmdline").arg(Dialog.WorkerThread()->ProcessId()));
         if (cmd.open(QIODevice::ReadOnly)) commandLine = cmd.readAll();
+        QFile(go).open(QIODevice::WriteOnly);
     };
     StartIni(index, node);
     qInstallMessageHandler(previous);

@@ -36,6 +36,9 @@ int main(int argc, char** argv)
     QStringList requests;
     int repeat = 1, sleepMs = 0, exitCode = 0, progress = -2;
     QString progressText;
+    // --until FILE: the program stays until the file exists (at most 4 s), so
+    // that a test reads it while it runs whatever the machine's load.
+    QString untilFile;
     for (int i = 1; i < args.size(); ++i) {
         const QString& a = args.at(i);
         const QString next = i + 1 < args.size() ? args.at(i + 1) : QString();
@@ -49,6 +52,8 @@ int main(int argc, char** argv)
             requests << next, ++i;
         else if (a == QLatin1String("--repeat"))
             repeat = next.toInt(), ++i;
+        else if (a == QLatin1String("--until"))
+            untilFile = next, ++i;
         else if (a == QLatin1String("--sleep"))
             sleepMs = next.toInt(), ++i;
         else if (a == QLatin1String("--exit"))
@@ -99,5 +104,7 @@ int main(int argc, char** argv)
         if (out.open(QIODevice::WriteOnly | QIODevice::Truncate)) out.write(QJsonDocument(report).toJson());
     }
     if (sleepMs > 0) QThread::msleep(sleepMs);
+    for (int waited = 0; !untilFile.isEmpty() && !QFile::exists(untilFile) && waited < 4000; waited += 10)
+        QThread::msleep(10);
     return exitCode;
 }
