@@ -138,19 +138,13 @@ QString ElementText(const xmlNode* element)
 // when writing keeps a save from producing a document that cannot be loaded.
 void CheckXmlChars(const QString& text, const QString& where)
 {
-    for (qsizetype i = 0; i < text.size(); ++i) {
-        const char16_t c = text[i].unicode();
-        bool ok;
-        if (QChar::isHighSurrogate(c)) {
-            ok = i + 1 < text.size() && QChar::isLowSurrogate(text[i + 1].unicode());
-            if (ok) ++i;
-        } else {
-            ok = c == 0x9 || c == 0xA || c == 0xD || (c >= 0x20 && c <= 0xFFFD && !QChar::isLowSurrogate(c));
-        }
-        if (!ok)
+    for (qsizetype i = 0; i < text.size();) {
+        const int length = TQuarvoXmlNode::XmlCharLength(text, i);
+        if (length == 0)
             throw EXmlError(QStringLiteral("XML cannot carry the character U+%1 in %2")
-                                .arg(uint(c), 4, 16, QLatin1Char('0'))
+                                .arg(uint(text[i].unicode()), 4, 16, QLatin1Char('0'))
                                 .arg(where));
+        i += length;
     }
 }
 
@@ -386,6 +380,16 @@ void TQuarvoXmlNode::SetAttribute(const QString& Name, const QString& Value)
     // the same name, so the document never holds an attribute twice.
     if (!xmlSetProp(FNode, X(Name.toUtf8()), X(Value.toUtf8())))
         throw EXmlError(QStringLiteral("XML: attribute %1 could not be set").arg(Name));
+}
+
+int TQuarvoXmlNode::XmlCharLength(const QString& Text, qsizetype At)
+{
+    const char16_t c = Text[At].unicode();
+    if (QChar::isHighSurrogate(c))
+        return At + 1 < Text.size() && QChar::isLowSurrogate(Text[At + 1].unicode()) ? 2 : 0;
+    const bool carried =
+        c == 0x9 || c == 0xA || c == 0xD || (c >= 0x20 && c <= 0xFFFD && !QChar::isLowSurrogate(c));
+    return carried ? 1 : 0;
 }
 
 bool TQuarvoXmlNode::IsValidName(const QString& Name)

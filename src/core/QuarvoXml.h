@@ -51,6 +51,11 @@ public:
     // Whether the text is a name XML allows for an element or an attribute
     // (a qualified name: "local" or "prefix:local").
     static bool IsValidName(const QString& Name);
+    // How many code units of Text at At make one character XML 1.0 can
+    // carry (2 for a surrogate pair); 0 for one it cannot (control
+    // characters other than tab, line feed and carriage return, unpaired
+    // surrogates, U+FFFE and U+FFFF).
+    static int XmlCharLength(const QString& Text, qsizetype At);
 
     // The children are elements, text and CDATA, comments and processing
     // instructions, in document order; the DTD is never among them.

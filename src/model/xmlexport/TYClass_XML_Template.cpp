@@ -958,20 +958,15 @@ bool XmlFilterText(const QString& AText, QString& AFiltered)
     AFiltered.clear();
     AFiltered.reserve(AText.size());
     bool dropped = false;
-    for (qsizetype i = 0; i < AText.size(); ++i) {
-        const QChar c = AText.at(i);
-        const char16_t u = c.unicode();
-        if (c.isHighSurrogate() && i + 1 < AText.size() && AText.at(i + 1).isLowSurrogate()) {
-            AFiltered += c;
-            AFiltered += AText.at(++i);
+    for (qsizetype i = 0; i < AText.size();) {
+        const int length = TQuarvoXmlNode::XmlCharLength(AText, i);
+        if (length == 0) {
+            dropped = true;
+            ++i;
             continue;
         }
-        const bool allowed =
-            u == 0x9 || u == 0xA || u == 0xD || (u >= 0x20 && u <= 0xD7FF) || (u >= 0xE000 && u <= 0xFFFD);
-        if (allowed)
-            AFiltered += c;
-        else
-            dropped = true;
+        AFiltered.append(AText.constData() + i, length);
+        i += length;
     }
     return dropped;
 }
