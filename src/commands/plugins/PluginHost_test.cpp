@@ -24,6 +24,7 @@
 #include "ui/main/TY3_MethodReferenz.h"
 
 #include <QApplication>
+#include <QCoreApplication>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
@@ -33,6 +34,7 @@
 #include <QLocalSocket>
 #include <QPixmap>
 #include <QTest>
+#include <QThread>
 #include <QToolButton>
 
 #include <csignal>
@@ -828,8 +830,16 @@ TEST_F(IniPluginHost, ThePasswordGoesOnlyIntoTheEnvironmentAndTheLogMasksIt)
         [](QtMsgType, const QMessageLogContext&, const QString& Text) { logged << Text; });
     QByteArray commandLine;
     TMeth_ExecuteExePlugin::OnDialogShown = [&](TDlg_PluginProcess& Dialog) {
-        QFile cmd(QStringLiteral("/proc/%1/cmdline").arg(Dialog.WorkerThread()->ProcessId()));
-        if (cmd.open(QIODevice::ReadOnly)) commandLine = cmd.readAll();
+        // The dialog may show before the program has started: its command
+        // line is read once it runs (the program waits for "go").
+        for (int i = 0; i < 400 && commandLine.isEmpty(); ++i) {
+            QFile cmd(QStringLiteral("/proc/%1/cmdline").arg(Dialog.WorkerThread()->ProcessId()));
+            if (cmd.open(QIODevice::ReadOnly)) commandLine = cmd.readAll();
+            if (commandLine.isEmpty()) {
+                QCoreApplication::processEvents();
+                QThread::msleep(5);
+            }
+        }
         QFile(go).open(QIODevice::WriteOnly);
     };
     StartIni(index, node);
