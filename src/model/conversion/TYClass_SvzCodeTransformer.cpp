@@ -141,6 +141,9 @@ void TYClass_SvzCodeTransformItems::AddFromCsv(const QStringList& ACsvList, bool
         if (phrase == output) continue;
         if (AFirstItemQuota && !phrase.startsWith(QLatin1Char('\'')))
             phrase = QLatin1Char('\'') + phrase + QLatin1Char('\'');
+        // A phrase turned into itself is no transformation, quoted or not: the quoted form
+        // is what is written, and a list written from these items must read back to them.
+        if (phrase == output) continue;
         auto* item = AddClassToCollection<TYClass_SvzCodeTransformItem>();
         item->SetInputCode(phrase);
         item->SetOutputCode(output);

@@ -140,6 +140,20 @@ TEST_F(SvzCodeTransformer, PhraseListLinesAreSkippedOrQuotedAsTheImportSays)
     again->AddFromCsv(written, false);
     EXPECT_TRUE(again->Compare_ClassIdenticalWith(items));
 
+    // The identity check holds for the quoted phrase too: "'x'" turned into "'x'" is no item,
+    // so what the quoting import keeps reads back unchanged from its written list.
+    auto quoted = TY_Quarvo::CreateRoot<TYClass_SvzCodeTransformItems>();
+    quoted->AddFromCsv(
+        {QStringLiteral("§''"), QStringLiteral("x§'x'"), QStringLiteral("x§x"), QStringLiteral("x§y")}, true);
+    ASSERT_EQ(quoted->Count(), 1);
+    EXPECT_EQ(quoted->ItemAt(0)->InputCode(), QStringLiteral("'x'"));
+    EXPECT_EQ(quoted->ItemAt(0)->OutputCode(), QStringLiteral("y"));
+    QStringList quotedWritten;
+    quoted->SetToCsv(quotedWritten);
+    auto quotedAgain = TY_Quarvo::CreateRoot<TYClass_SvzCodeTransformItems>();
+    quotedAgain->AddFromCsv(quotedWritten, false);
+    EXPECT_TRUE(quotedAgain->Compare_ClassIdenticalWith(quoted.get()));
+
     // The KLAR dictionary quotes what is not quoted yet; its bracketed form is replaced too.
     TYClass_SvzCodeTransformDictionary* klar = Dictionary({}, "KLAR");
     klar->ImportPhraseList({QStringLiteral("abc§X"), QStringLiteral("'d'§Y")});
