@@ -5,14 +5,17 @@
 #include "graphics/document/editing/TQuarvoGraphicEditing.h"
 #include "graphics/logs/TYClass_DepthScale.h"
 #include "graphics/logs/TYClass_GWater.h"
+#include "graphics/logs/TYClass_Log.h"
 #include "graphics/logs/TYClass_Samples.h"
 #include "graphics/logs/TYClass_SymbolLog.h"
 #include "graphics/logs/TYClass_Well.h"
 #include "graphics/logs/elements/TYClass_DrawDepthScale.h"
+#include "graphics/logs/elements/TYClass_DrawLog.h"
 #include "graphics/logs/elements/TYClass_DrawSamples.h"
 #include "graphics/logs/elements/TYClass_DrawWell.h"
 #include "graphics/logs/siteplan/TYClass_SitePlan.h"
 #include "ui/framework/controls/testsupport/WidgetTestSupport.h"
+#include "ui/framework/edits/TQuarvoEdit.h"
 #include "ui/framework/edits/TQuarvoSpinEdit.h"
 #include "ui/framework/frames/QuarvoFrameClasses.h"
 #include "ui/framework/frames/Y3FrameHandler.h"
@@ -22,6 +25,7 @@
 #include "ui/logs/Quarvo_UILogs.h"
 #include "ui/logs/frames/log/FRM_DepthScale.h"
 #include "ui/logs/frames/log/FRM_GWater.h"
+#include "ui/logs/frames/log/FRM_LogDataSource.h"
 #include "ui/logs/frames/log/FRM_Samples.h"
 #include "ui/logs/frames/log/FRM_SymbolLog.h"
 #include "ui/logs/frames/log/FRM_Well.h"
@@ -227,6 +231,62 @@ TEST_F(LogFramesEditor, TheSideColumnsFramesEditTheirElementsInThePanel)
         QCoreApplication::sendPostedEvents();
     EXPECT_TRUE(scale->UseConstantWide());
     EXPECT_FALSE(scaleFrame->REScale->isEnabled());
+}
+
+TEST_F(LogFramesEditor, ALogTurnedToDocumentsRebuildsItsNodesAndComesBackToItsSource)
+{
+    {
+        QuarvoPtr<TYClass_Graphic> doc = NewDocument();
+        doc->GraphicObjects()->AddClassToCollection<TYClass_DrawLog>()->SetElementPosition(200, 300, 400,
+                                                                                           2000);
+        doc->SaveToFile(File(QStringLiteral("log.YGF")));
+    }
+    Window->LoadFile(File(QStringLiteral("log.YGF")), true, false, false);
+    for (int i = 0; i < 4; ++i)
+        QCoreApplication::sendPostedEvents();
+    Window->Props_Show();
+    TYClass_Graphic* g = Window->ActiveSurface()->YGraphic();
+    ASSERT_NE(g, nullptr);
+    auto* log = QuarvoCast<TYClass_DrawLog>(g->GraphicObjects()->ElementAt(0));
+    ASSERT_NE(log, nullptr);
+    TYClass_LogDataSource* source = log->LogParams()->LogDataSource();
+    TQuarvoFrameHandler& handler = *Window->GraphicFrameHandler();
+    GraphicEditing(*g).SetSelectionToThis(log);
+    Window->CheckPropsElement();
+    QCoreApplication::sendPostedEvents();
+    ASSERT_TRUE(handler.SelectObjectNode(log->LogParams()));
+    ASSERT_TRUE(handler.SelectObjectNode(source));
+    QCoreApplication::sendPostedEvents();
+    QPointer<TYFRM_LogDataSource> before = ShownFrame<TYFRM_LogDataSource>();
+    ASSERT_FALSE(before.isNull());
+    EXPECT_EQ(before->GraphicElementar(), log);
+
+    // The rebuild takes the node the frame belongs to: it waits until the
+    // frame's handler is through, then the source's node is selected again
+    // with a frame of its own.
+    before->EDTable->setText(QStringLiteral("Documents [>DOC]"));
+    EXPECT_EQ(source->DataSource(), QStringLiteral(">DOC"));
+    ASSERT_FALSE(before.isNull());
+    for (int i = 0; i < 4; ++i)
+        QCoreApplication::sendPostedEvents();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(before.isNull());
+    auto* after = ShownFrame<TYFRM_LogDataSource>();
+    ASSERT_NE(after, nullptr);
+    EXPECT_EQ(after->GetPropertyClassObject(), source);
+    EXPECT_EQ(handler.FrameSelectedClass(), source);
+    EXPECT_TRUE(after->ShowsDocumentPanel());
+
+    // Back to a table of the database: the same once more.
+    QPointer<TYFRM_LogDataSource> documents = after;
+    after->EDTable->setText(QStringLiteral("Layers [LOCLAYER]"));
+    for (int i = 0; i < 4; ++i)
+        QCoreApplication::sendPostedEvents();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(documents.isNull());
+    ASSERT_NE(ShownFrame<TYFRM_LogDataSource>(), nullptr);
+    EXPECT_FALSE(ShownFrame<TYFRM_LogDataSource>()->ShowsDocumentPanel());
+    EXPECT_EQ(handler.FrameSelectedClass(), source);
 }
 
 TEST_F(LogFramesEditor, TheTreeSelectionShowsTheToolWindowOfTheNode)

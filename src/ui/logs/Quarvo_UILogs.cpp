@@ -10,6 +10,7 @@
 #include "ui/logs/frames/log/FRM_GWater.h"
 #include "ui/logs/frames/log/FRM_LogBoreholeDocuments.h"
 #include "ui/logs/frames/log/FRM_LogColumn.h"
+#include "ui/logs/frames/log/FRM_LogDataSource.h"
 #include "ui/logs/frames/log/FRM_LogSigns.h"
 #include "ui/logs/frames/log/FRM_LogSubLayers.h"
 #include "ui/logs/frames/log/FRM_LogTextOptions.h"
@@ -74,6 +75,7 @@ std::span<const TQuarvoFrameClass* const> LogFrameClasses()
         &TYFRM_SectionObjectInfoOptions::QFrameClass,
         &TYFRM_SectionHorScaleGraphic::QFrameClass,
         // The borehole log's main column.
+        &TYFRM_LogDataSource::QFrameClass,
         &TYFRM_LogDrawType::QFrameClass,
         &TYFRM_LogFilters::QFrameClass,
         &TYFRM_LogLayerQuery::QFrameClass,

@@ -34,6 +34,7 @@ struct TChanges : QObject, IQuarvoFrameHost {
     void SetFocusToTreeView() override {}
     void SetGoToThisNode(TY_Quarvo*) override {}
     void DoTVSelectNode() override {}
+    void RebuildParentNodesAndReselect(TY_Quarvo*, quint16) override {}
     void DoTVDblClick() override {}
     void AdjustScrollBoxHeight(int) override {}
     void RefreshCaptions() override {}

@@ -81,6 +81,11 @@ public:
     virtual void SetFocusToTreeView() = 0;
     virtual void SetGoToThisNode(TY_Quarvo* Object) = 0;
     virtual void DoTVSelectNode() = 0;
+    // Builds the nodes below Object's nearest ancestor of class ParentClassID
+    // again and selects Object's node, once the current event is through:
+    // the rebuild takes the node of the frame that asks, and with it the
+    // frame, whose handler is still running.
+    virtual void RebuildParentNodesAndReselect(TY_Quarvo* Object, quint16 ParentClassID) = 0;
     virtual void DoTVDblClick() = 0;
     // Fits the caption panel and the scroll range to the frame's bottom.
     virtual void AdjustScrollBoxHeight(int FrameBottom) = 0;

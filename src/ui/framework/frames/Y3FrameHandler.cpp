@@ -604,6 +604,22 @@ void TQuarvoFrameHandler::DoTVSelectNode()
     if (SelectObjectNode(target)) target->TreeViewUI_AsTopItem();
 }
 
+void TQuarvoFrameHandler::RebuildParentNodesAndReselect(TY_Quarvo* Object, quint16 ParentClassID)
+{
+    // Resolved when it runs: the edited tree may have lost the object meanwhile.
+    const TQuarvoFrameSender sender(Object);
+    QMetaObject::invokeMethod(
+        this,
+        [this, sender, ParentClassID] {
+            TY_Quarvo* object = sender.Resolve(FPropertyObject);
+            if (!object) return;
+            object->TreeViewUI_RebuildParentClass(ParentClassID);
+            SetGoToThisNode(object);
+            DoTVSelectNode();
+        },
+        Qt::QueuedConnection);
+}
+
 void TQuarvoFrameHandler::DoTVSelectNodeByObject(TY_Object* AnObject)
 {
     if (FPropertyTreeView && AnObject) FPropertyTreeView->SearchNodeByData(AnObject, true);

@@ -112,6 +112,7 @@ public:
     void SetFocusToTreeView() override;
     void SetGoToThisNode(TY_Quarvo* Object) override;
     void DoTVSelectNode() override;
+    void RebuildParentNodesAndReselect(TY_Quarvo* Object, quint16 ParentClassID) override;
     void DoTVSelectNodeByObject(TY_Object* AnObject);
     void DoTVDblClick() override;
     int GetHelpID() const;

@@ -79,7 +79,8 @@ TDlgVarPictADC::TDlgVarPictADC(QWidget* Parent) : TQuarvoDlgForm(Parent)
 
 TDlgVarPictADC::~TDlgVarPictADC() = default;
 
-void TDlgVarPictADC::Prepare(TYClass_PictureDataSource* Source, bool ShowLink)
+void TDlgVarPictADC::Prepare(TYClass_PictureDataSource* Source, bool ShowLink,
+                             TYClass_GraphicElementar* Element)
 {
     FSource = Source;
     PNSel->setVisible(ShowLink);
@@ -89,7 +90,7 @@ void TDlgVarPictADC::Prepare(TYClass_PictureDataSource* Source, bool ShowLink)
     ButtonCancel->move(width() - 176, height() - 36);
     ButtonHelp->move(width() - 88, height() - 36);
 
-    FElement = GrfAbove<TYClass_GraphicElementar>(Source);
+    FElement = Element ? Element : GrfAbove<TYClass_GraphicElementar>(Source);
     FDatabase = FElement ? FElement->GetDATA_Database() : nullptr;
     FObject = FElement ? FElement->GetDATA_FirstObject() : nullptr;
     FMesINVID = FElement && FObject ? FElement->DATA_GetMesPointINVID(0) : QString();
@@ -217,10 +218,11 @@ void TDlgVarPictADC::TryAccept()
     accept();
 }
 
-bool ShowVarPictADCDialog(QWidget* Parent, TYClass_PictureDataSource* Source, bool ShowLink)
+bool ShowVarPictADCDialog(QWidget* Parent, TYClass_PictureDataSource* Source, bool ShowLink,
+                          TYClass_GraphicElementar* Element)
 {
     TDlgVarPictADC dlg(Parent ? Parent->window() : nullptr);
-    dlg.Prepare(Source, ShowLink);
+    dlg.Prepare(Source, ShowLink, Element);
     if (Parent) dlg.move(Parent->mapToGlobal(Parent->rect().center()) - dlg.rect().center());
     return dlg.exec() == QDialog::Accepted;
 }

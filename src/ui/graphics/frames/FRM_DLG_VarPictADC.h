@@ -37,8 +37,10 @@ public:
     // The element's database, object and project; the levels offered, the
     // source's level checked (lowered to what the element has, the source
     // itself unchanged until OK) and its documents shown. ShowLink false
-    // hides the level choice.
-    void Prepare(TYClass_PictureDataSource* Source, bool ShowLink);
+    // hides the level choice. The element is the one above the source unless
+    // given: a source made for the dialog alone has no parent.
+    void Prepare(TYClass_PictureDataSource* Source, bool ShowLink,
+                 TYClass_GraphicElementar* Element = nullptr);
     // The documents of the checked level.
     void ShowDocuments();
     // The selected document's name or folder's full name; empty otherwise.
@@ -69,4 +71,5 @@ private:
 };
 
 // The dialog centred on Parent; true on OK, the source then changed.
-bool ShowVarPictADCDialog(QWidget* Parent, TYClass_PictureDataSource* Source, bool ShowLink);
+bool ShowVarPictADCDialog(QWidget* Parent, TYClass_PictureDataSource* Source, bool ShowLink,
+                          TYClass_GraphicElementar* Element = nullptr);

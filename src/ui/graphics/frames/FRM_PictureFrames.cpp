@@ -24,8 +24,6 @@
 #include <QFile>
 #include <QFocusEvent>
 #include <QLabel>
-#include <QPointer>
-#include <QTimer>
 
 QUARVO_FRAME_IMPL(TYFRM_PictureDataSource)
 QUARVO_FRAME_IMPL(TYFRM_VarPicture)
@@ -301,16 +299,8 @@ void TYFRM_VarPicture::SetEnabling()
 
 void TYFRM_VarPicture::RebuildElementNode()
 {
-    QPointer<TYFRM_VarPicture> self(this);
-    TY_Quarvo* object = FPropQuarvo;
-    QTimer::singleShot(0, this, [self, object] {
-        if (!self || self->GetPropertyClassObject() != object || !object) return;
-        object->TreeViewUI_RebuildParentClass(110);
-        if (IQuarvoFrameHost* host = self->FrameHost()) {
-            host->SetGoToThisNode(object);
-            host->DoTVSelectNode();
-        }
-    });
+    if (IQuarvoFrameHost* host = FrameHost(); host && FPropQuarvo)
+        host->RebuildParentNodesAndReselect(FPropQuarvo, 110);
 }
 
 void TYFRM_VarPicture::RBSourceClick()

@@ -166,10 +166,9 @@ void TYFRM_SingleSymbol::CBSymbTabsChange()
     SetStatus();
     PropertyChange(GrfChange::Sign);
     // The built-in libraries give the graphic symbol other parts in the tree.
-    if (GrfIsBuiltInSymbolLibrary(chosen) != wasBuiltIn) {
-        s->TreeViewUI_RebuildParentClass(kGraphicSymbolClassID);
-        SelectTVNode(s, false);
-    }
+    if (GrfIsBuiltInSymbolLibrary(chosen) != wasBuiltIn)
+        if (IQuarvoFrameHost* host = FrameHost())
+            host->RebuildParentNodesAndReselect(s, kGraphicSymbolClassID);
 }
 
 void TYFRM_SingleSymbol::TheSymbBoxChange()

@@ -89,6 +89,11 @@ public:
     void SetFocusToTreeView() override { Calls << QStringLiteral("focus"); }
     void SetGoToThisNode(TY_Quarvo* Object) override { GoToThisNode = Object; }
     void DoTVSelectNode() override { Calls << QStringLiteral("select"); }
+    void RebuildParentNodesAndReselect(TY_Quarvo* Object, quint16 ParentClassID) override
+    {
+        GoToThisNode = Object;
+        Calls << QStringLiteral("rebuild %1").arg(ParentClassID);
+    }
     void DoTVDblClick() override { Calls << QStringLiteral("dblclick"); }
     void AdjustScrollBoxHeight(int FrameBottom) override
     {
