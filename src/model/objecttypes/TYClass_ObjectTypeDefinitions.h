@@ -12,6 +12,7 @@
 #include <functional>
 #include <vector>
 
+class IQuarvoDictionary;
 class TYClass_CalcFormulas;
 class TYClass_CodeScanConfig;
 class TYClass_DataSequenceTypesHolder;
@@ -637,6 +638,14 @@ class TYClass_ObjectTypeDefinitions : public TY_Quarvo,
     // field of its layer table, then "name [name]" of each layer variable of
     // the ground description.
     void GetLayerQueryFields(QStringList& AList) const;
+    // The dictionary of an entry's bracketed text of that list: "type.field"
+    // names a field of the type's layer table, a text without "." a layer
+    // variable of the ground description, whose type is the one whose tables
+    // hold the description. False when it has no dictionary.
+    bool GetLayerQueryFieldDictionary(const QString& AQueryField, QString& AObjectType, QString& AField,
+                                      QString& ADictionary) const;
+    // The same dictionary as registered; null without one.
+    IQuarvoDictionary* FindLayerQueryFieldDictionary(const QString& AQueryField) const;
 
     // ---- Dictionaries of the types ----
     // A type's own list or one of its fields names the dictionary.

@@ -96,6 +96,46 @@ void TYClass_ObjectTypeDefinitions::GetLayerQueryFields(QStringList& AList) cons
             AList << GroundEntry(name, name);
 }
 
+bool TYClass_ObjectTypeDefinitions::GetLayerQueryFieldDictionary(const QString& AQueryField,
+                                                                 QString& AObjectType, QString& AField,
+                                                                 QString& ADictionary) const
+{
+    if (AQueryField.isEmpty()) return false;
+    const qsizetype dot = AQueryField.indexOf(QLatin1Char('.'));
+    if (dot < 0) {
+        const IQuarvoGroundDescriptionConfigs* configs = QuarvoGroundDescriptionConfigs();
+        const QString ground = GroundDescription_GetObjectStructureDescriptor();
+        if (!configs || ground.isEmpty()) return false;
+        AObjectType.clear();
+        for (int i = 0; i < ObjectTypes()->Count() && AObjectType.isEmpty(); ++i)
+            if (const TYClass_ObjectType* t = ObjectTypes()->ObjectType(i))
+                for (int j = 0; j < t->CoreTableNames()->Count(); ++j)
+                    if (t->CoreTableNames()->GetString(j).trimmed().compare(ground, Qt::CaseInsensitive) ==
+                        0) {
+                        AObjectType = t->Descriptor();
+                        break;
+                    }
+        AField = AQueryField;
+        ADictionary = configs->GetGLQVarDictionary(ground, AQueryField);
+        return !AObjectType.isEmpty() && !ADictionary.isEmpty();
+    }
+    AObjectType = AQueryField.left(dot);
+    AField = AQueryField.mid(dot + 1);
+    const TYClass_TableStructure* s = GetLayerQueryTableStructure(AObjectType);
+    const TYClass_FieldDef* f = s ? s->FieldDefs()->FindFieldDef(AField) : nullptr;
+    ADictionary = f ? f->Field_Dic() : QString();
+    return !ADictionary.isEmpty();
+}
+
+IQuarvoDictionary*
+TYClass_ObjectTypeDefinitions::FindLayerQueryFieldDictionary(const QString& AQueryField) const
+{
+    QString type, field, dictionary;
+    if (!GetLayerQueryFieldDictionary(AQueryField, type, field, dictionary)) return nullptr;
+    const IQuarvoDictionaryRegistration* registration = QuarvoDictionaryRegistration();
+    return registration ? registration->GetDictionaryByDescriptor(dictionary) : nullptr;
+}
+
 bool TYClass_ObjectTypeDefinitions::DICT_IsObjectTypeDictionary(const QString& ADictionary) const
 {
     if (ADictionary.trimmed().isEmpty()) return false;

@@ -11,6 +11,7 @@
 #include "ui/logs/frames/log/FRM_LogBoreholeDocuments.h"
 #include "ui/logs/frames/log/FRM_LogColumn.h"
 #include "ui/logs/frames/log/FRM_LogDataSource.h"
+#include "ui/logs/frames/log/FRM_LogLayerSingleQuery.h"
 #include "ui/logs/frames/log/FRM_LogSigns.h"
 #include "ui/logs/frames/log/FRM_LogSubLayers.h"
 #include "ui/logs/frames/log/FRM_LogTextOptions.h"
@@ -80,6 +81,7 @@ std::span<const TQuarvoFrameClass* const> LogFrameClasses()
         &TYFRM_LogFilters::QFrameClass,
         &TYFRM_LogLayerQuery::QFrameClass,
         &TYFRM_LogLayerQueryGeothermic::QFrameClass,
+        &TYFRM_LogLayerSingleQuery::QFrameClass,
         &TYFRM_LogLayerQueryOperation::QFrameClass,
         &TYFRM_LogLayers::QFrameClass,
         &TYFRM_LogLines::QFrameClass,

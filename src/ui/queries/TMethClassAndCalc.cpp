@@ -529,34 +529,8 @@ void TMethClassAndCalc::SetControlStatus()
 
 bool TMethClassAndCalc::SingleConditionField(QString& ObjectType, QString& Field, QString& Dictionary) const
 {
-    const QString bracket = CalcBracket(CBYLQSingleFields->currentText());
-    const qsizetype dot = bracket.indexOf(QLatin1Char('.'));
-    if (!Definitions || bracket.isEmpty()) return false;
-    if (dot < 0) {
-        // A layer variable of the standardised ground description: its
-        // dictionary comes from the description's configuration, the object
-        // type is the one whose tables hold the description.
-        const IQuarvoGroundDescriptionConfigs* configs = QuarvoGroundDescriptionConfigs();
-        if (!configs || GroundDescriptor.isEmpty()) return false;
-        ObjectType.clear();
-        for (int i = 0; i < Definitions->ObjectTypes()->Count() && ObjectType.isEmpty(); ++i)
-            if (const TYClass_ObjectType* t = Definitions->ObjectTypes()->ObjectType(i))
-                for (int j = 0; j < t->CoreTableNames()->Count(); ++j)
-                    if (t->CoreTableNames()->GetString(j).trimmed().compare(GroundDescriptor,
-                                                                            Qt::CaseInsensitive) == 0) {
-                        ObjectType = t->Descriptor();
-                        break;
-                    }
-        Field = bracket;
-        Dictionary = configs->GetGLQVarDictionary(GroundDescriptor, bracket);
-        return !ObjectType.isEmpty() && !Dictionary.isEmpty();
-    }
-    ObjectType = bracket.left(dot);
-    Field = bracket.mid(dot + 1);
-    const TYClass_TableStructure* s = Definitions->GetLayerQueryTableStructure(ObjectType);
-    const TYClass_FieldDef* f = s ? s->FieldDefs()->FindFieldDef(Field) : nullptr;
-    Dictionary = f ? f->Field_Dic() : QString();
-    return !Dictionary.isEmpty();
+    return Definitions && Definitions->GetLayerQueryFieldDictionary(
+                              CalcBracket(CBYLQSingleFields->currentText()), ObjectType, Field, Dictionary);
 }
 
 // The dictionary of the chosen single-condition field, a table field's or a
@@ -564,10 +538,9 @@ bool TMethClassAndCalc::SingleConditionField(QString& ObjectType, QString& Field
 // registered.
 IQuarvoDictionary* TMethClassAndCalc::SingleConditionDictionary() const
 {
-    QString type, field, dictionary;
-    if (!SingleConditionField(type, field, dictionary)) return nullptr;
-    const IQuarvoDictionaryRegistration* registration = QuarvoDictionaryRegistration();
-    return registration ? registration->GetDictionaryByDescriptor(dictionary) : nullptr;
+    return Definitions
+               ? Definitions->FindLayerQueryFieldDictionary(CalcBracket(CBYLQSingleFields->currentText()))
+               : nullptr;
 }
 
 void TMethClassAndCalc::CalcYLQDictClick()
