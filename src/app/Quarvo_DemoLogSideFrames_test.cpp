@@ -29,9 +29,13 @@
 #include "ui/framework/controls/Quarvo_Controls.h"
 #include "ui/framework/controls/testsupport/WidgetTestSupport.h"
 #include "ui/framework/edits/TQuarvoComboBox.h"
+#include "ui/framework/edits/TQuarvoEdit.h"
 #include "ui/framework/edits/TQuarvoSpinEdit.h"
 #include "ui/logs/frames/log/FRM_DepthScale.h"
 #include "ui/logs/frames/log/FRM_GWater.h"
+#include "ui/logs/frames/log/FRM_LogColumn.h"
+#include "ui/logs/frames/log/FRM_LogDataSource.h"
+#include "ui/logs/frames/log/FRM_LogLayerSingleQuery.h"
 #include "ui/logs/frames/log/FRM_Samples.h"
 #include "ui/logs/frames/log/FRM_Well.h"
 
@@ -48,6 +52,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
 #include <memory>
 
 // A named namespace: the binary is built in unity batches.
@@ -185,6 +190,17 @@ TOffered Offered(TYClass_LoadedQuarvoObject* Object)
     return {Items(water.CBSources), {water.LBSelTab->text()}, Items(well.CBSources)};
 }
 
+// The single condition's fields over a location.
+QStringList OfferedFields(TYClass_LoadedQuarvoObject* Object)
+{
+    const TSideScene scene(Object);
+    TYFRM_LogLayerSingleQuery frame;
+    frame.SetPropertyClassObject(scene.Log->LogParams()->LogDataSource()->LayerQuery()->LayerSingleQuery(),
+                                 nullptr);
+    frame.SetupEdits();
+    return Items(frame.CBFields);
+}
+
 class DemoSideFrames : public ::testing::Test {
 protected:
     void SetUp() override
@@ -234,6 +250,90 @@ TEST_F(DemoSideFrames, TheFramesOfferTheDemosWaterTablesAndWellVersions)
         EXPECT_NE(offered.WaterLabel.front(), QStringLiteral("no linked object"));
         EXPECT_EQ(offered.Versions, QStringList{QStringLiteral("(Automatic)")});
     }
+}
+
+// The single condition offers the dictionary fields of the demo's layer
+// table, each as "type.field", once the log shows an object.
+TEST_F(DemoSideFrames, TheSingleConditionOffersTheDemosCodedLayerFields)
+{
+    const QStringList fields = OfferedFields(Loaded.front().get());
+    ASSERT_FALSE(fields.isEmpty());
+    for (const QString& f : fields)
+        EXPECT_TRUE(f.contains(QStringLiteral(" [DEMO.")) && f.endsWith(QLatin1Char(']'))) << f.toStdString();
+    EXPECT_TRUE(fields.contains(QStringLiteral("Soil [DEMO.PETRO]"))) << fields.join(u'|').toStdString();
+}
+
+// The column's pixels of Image in the rows Y0 to Y1 that are neither white
+// nor grey: the layers' fills.
+int ColouredPixels(const QImage& Image, int X0, int X1, int Y0, int Y1)
+{
+    int n = 0;
+    for (int y = std::max(Y0, 0); y < std::min(Y1, Image.height()); ++y)
+        for (int x = std::max(X0, 0); x < std::min(X1, Image.width()); ++x) {
+            const QColor c = Image.pixelColor(x, y);
+            if (std::max({c.red(), c.green(), c.blue()}) - std::min({c.red(), c.green(), c.blue()}) > 40) ++n;
+        }
+    return n;
+}
+
+// The first and last column of Image holding anything but white in row Y.
+std::pair<int, int> InkColumns(const QImage& Image, int Y)
+{
+    int first = -1, last = -1;
+    for (int x = 0; x < Image.width(); ++x)
+        if ((Image.pixel(x, Y) & 0xFFFFFF) != 0xFFFFFF) {
+            if (first < 0) first = x;
+            last = x;
+        }
+    return {first, last};
+}
+
+// Typed in the layers frame, the width is the drawn column's width on the
+// page; "tabular" in the draw-type frame draws the table face instead of
+// the soils' fills.
+TEST_F(DemoSideFrames, TheMainColumnsFramesChangeTheDrawnColumn)
+{
+    TSideScene scene(Loaded.front().get());
+    TYClass_LogGraphic* graphic = scene.Log->LogParams()->LogGraphic();
+    TYClass_LogLayers* layers = graphic->LogBorhole()->LogLayers();
+    constexpr int kDpi = 150;
+    const double pxPerUnit = A4Pixels(kDpi).height() / double(DemoPicture::kPageHigh);
+    const int row = int(scene.ColumnY(1.0) * pxPerUnit);
+    ASSERT_GT(row, 0);
+
+    TYFRM_LogLayers layersFrame;
+    layersFrame.SetPropertyClassObject(layers, nullptr);
+    layersFrame.SetupEdits();
+    layersFrame.show();
+    QTest::mouseClick(layersFrame.RBUserWidth, Qt::LeftButton, {},
+                      QPoint(6, layersFrame.RBUserWidth->height() / 2));
+    QLineEdit* width = layersFrame.EdWidth->findChild<QLineEdit*>();
+    width->setFocus();
+    width->selectAll();
+    QTest::keyClicks(width, QStringLiteral("25"));
+    QTest::keyClick(width, Qt::Key_Return);
+    ASSERT_FALSE(layers->LogWidthAuto());
+    ASSERT_EQ(layers->LogWidth(), 250);
+    scene.Calculate();
+    const QImage wide = scene.Picture(kDpi, {scene.Log});
+    const auto [left, right] = InkColumns(wide, row);
+    ASSERT_GE(left, 0);
+    EXPECT_NEAR(right - left + 1, 25 / 25.4 * kDpi, 1.0) << left << " " << right;
+    const int fills = ColouredPixels(wide, left, right + 1, row - 40, row + 40);
+    EXPECT_GT(fills, 1000) << "the soils' fills";
+
+    // The table face is the layers' texts in their table.
+    scene.Log->LogParams()->LogText()->LogTextOptions()->SetDrawData(true);
+    TYFRM_LogDrawType drawFrame;
+    drawFrame.SetPropertyClassObject(graphic, nullptr);
+    drawFrame.SetupEdits();
+    drawFrame.show();
+    QTest::mouseClick(drawFrame.RBTable, Qt::LeftButton, {}, QPoint(6, drawFrame.RBTable->height() / 2));
+    ASSERT_EQ(graphic->DrawType(), dlogdt_table);
+    scene.Calculate();
+    const QImage table = scene.Picture(kDpi, {scene.Log});
+    EXPECT_LT(ColouredPixels(table, left, right + 1, row - 40, row + 40), fills / 20) << "no fills";
+    EXPECT_GE(InkColumns(table, row).first, 0) << "the table face is drawn";
 }
 
 // (The servers of the test set-up are started by the binary's environment,
@@ -323,6 +423,15 @@ TEST_F(DemoSideFramesSystems, TheServersOfferTheSameTablesAndVersionsAsTheFile)
         EXPECT_EQ(actual.WaterLabel, expected.WaterLabel);
         EXPECT_EQ(actual.Versions, expected.Versions);
     }
+}
+
+TEST_F(DemoSideFramesSystems, TheServersOfferTheSameSingleConditionFieldsAsTheFile)
+{
+    TYClass_LoadedQuarvoObject* onSystem = LoadSystem(QStringLiteral("Demo 1"));
+    ASSERT_TRUE(onSystem);
+    const QStringList expected = OfferedFields(Loaded.front().get());
+    ASSERT_FALSE(expected.isEmpty());
+    EXPECT_EQ(OfferedFields(onSystem), expected);
 }
 
 // Under Xvfb: the frames beside the page they edit.
@@ -469,6 +578,71 @@ TEST_F(DemoSideFramesScreenshots, TheTypedRangeAndTheIntervalBoxesShowOnThePage)
     page->setPixmap(QPixmap::fromImage(drawn.scaledToHeight(700, Qt::SmoothTransformation)));
     window.adjustSize();
     WidgetTest::SaveScreenshot(&window, QStringLiteral("log-side-frames"));
+}
+
+// The main column's frames in a panel beside the page they edit: the data
+// source with the draw and table types, and the layers with the width typed.
+TEST_F(DemoSideFramesScreenshots, TheMainColumnsFramesBesideTheirPage)
+{
+    TSideScene scene(Loaded.front().get());
+    TYClass_Log* log = scene.Log->LogParams();
+    log->LogText()->LogTextOptions()->SetDrawData(true);
+    const auto shoot = [&](const QString& Name, const std::vector<TY3PropertyFrame*>& Frames,
+                           const std::function<void()>& Act) {
+        QWidget window;
+        window.setWindowTitle(QStringLiteral("Borehole log"));
+        auto* row = new QHBoxLayout(&window);
+        auto* panel = new QWidget(&window);
+        panel->setFixedWidth(360);
+        int y = 0;
+        for (TY3PropertyFrame* f : Frames) {
+            f->setParent(panel);
+            f->move(0, y);
+            y = f->BottomEnd();
+        }
+        panel->setMinimumHeight(y);
+        row->addWidget(panel, 0, Qt::AlignTop);
+        auto* page = new QLabel(&window);
+        row->addWidget(page, 0, Qt::AlignTop);
+        window.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+        Act();
+        scene.Calculate();
+        page->setPixmap(QPixmap::fromImage(
+            scene.Picture(150, {scene.Log}).scaledToHeight(700, Qt::SmoothTransformation)));
+        window.adjustSize();
+        QTest::qWait(20);
+        WidgetTest::SaveScreenshot(&window, Name);
+    };
+
+    auto* source = new TYFRM_LogDataSource;
+    source->SetPropertyClassObject(log->LogDataSource(), nullptr);
+    source->SetupEdits();
+    auto* drawType = new TYFRM_LogDrawType;
+    drawType->SetPropertyClassObject(log->LogGraphic(), nullptr);
+    drawType->SetupEdits();
+    auto* tableType = new TYFRM_LogTableType;
+    tableType->SetPropertyClassObject(log->LogGraphic()->LogTable(), nullptr);
+    tableType->SetupEdits();
+    shoot(QStringLiteral("log-frames-datasource"), {source, drawType, tableType}, [&] {
+        QTest::mouseClick(drawType->RBTable, Qt::LeftButton, {}, QPoint(6, drawType->RBTable->height() / 2));
+    });
+    EXPECT_EQ(log->LogGraphic()->DrawType(), dlogdt_table);
+
+    log->LogGraphic()->SetDrawType(dlogdt_Borhole);
+    auto* layers = new TYFRM_LogLayers;
+    layers->SetPropertyClassObject(log->LogGraphic()->LogBorhole()->LogLayers(), nullptr);
+    layers->SetupEdits();
+    shoot(QStringLiteral("log-frames-layers"), {layers}, [&] {
+        QTest::mouseClick(layers->RBUserWidth, Qt::LeftButton, {},
+                          QPoint(6, layers->RBUserWidth->height() / 2));
+        QLineEdit* width = layers->EdWidth->findChild<QLineEdit*>();
+        width->setFocus();
+        width->selectAll();
+        QTest::keyClicks(width, QStringLiteral("25"));
+        QTest::keyClick(width, Qt::Key_Return);
+    });
+    EXPECT_EQ(log->LogGraphic()->LogBorhole()->LogLayers()->LogWidth(), 250);
 }
 
 }  // namespace DemoSideFramesTest
