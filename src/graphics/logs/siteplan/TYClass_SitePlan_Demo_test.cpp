@@ -224,6 +224,48 @@ TEST_F(SitePlanDemo, PlanOfTheDemoLocationsAsPictureAndPdf)
         EXPECT_TRUE(flat.contains(QStringLiteral("Demo %1").arg(n))) << flat.toStdString();
 }
 
+// The grid's step on paper: its vertical lines lie step / scale apart
+// across the map, counted in pixel columns of the drawn page.
+TEST_F(SitePlanDemo, TheGridLinesLieOneStepApartOnThePage)
+{
+    const TYClass_SitePlanParams& p = *Plan->SitePlanParams();
+    TYClass_SitePlanGrid* grid = Plan->SitePlanScenes()->Scenes().front()->Frame()->Grid();
+    grid->SetDrawHorizontalGrid(false);
+    const int dpi = 150;
+    const int w = int(std::lround(kPageW / 254.0 * dpi)), h = int(std::lround(kPageH / 254.0 * dpi));
+    const TWO_System world(0, kPageH, kPageW, 0, 0, h, w, 0, false, UnFit);
+    for (const double step : {100.0, 10.0}) {
+        SCOPED_TRACE(step);
+        grid->SetGridStep(step);
+        // What the editor does on the grid frame's redraw code: the plan's
+        // elements made again.
+        Plan->CheckSitePlanObjectsProperties();
+        QImage image(w, h, QImage::Format_RGB32);
+        image.fill(Qt::white);
+        {
+            QPainter painter(&image);
+            TQuarvoPainterDC dc(painter, YLDT_Printer, true);
+            DrawAll(dc, world, YLDT_Printer);
+        }
+        // A row inside the map, clear of the symbols and names, from border to border.
+        const int y = world.ConWY(p.YPosition() + 20);
+        const int x0 = world.ConWX(p.XPosition() + 10), x1 = world.ConWX(p.XPosition() + p.MapSizeX() - 10);
+        std::vector<double> centres;
+        for (int x = x0; x < x1; ++x) {
+            if ((image.pixel(x, y) & 0xFFFFFF) == 0xFFFFFF) continue;
+            const int start = x;
+            while (x + 1 < x1 && (image.pixel(x + 1, y) & 0xFFFFFF) != 0xFFFFFF)
+                ++x;
+            centres.push_back((start + x) / 2.0);
+        }
+        // Millimetres on paper: metres in the field over the scale, times a thousand.
+        const double apart = step / p.MapScale() * 1000 / 25.4 * dpi;
+        ASSERT_GE(centres.size(), size_t((p.MapSizeX() - 20) / 254.0 * dpi / apart) - 1);
+        for (size_t i = 1; i < centres.size(); ++i)
+            EXPECT_NEAR(centres[i] - centres[i - 1], apart, 1.0) << "between lines " << i - 1 << " and " << i;
+    }
+}
+
 TEST_F(SitePlanDemo, DxfHoldsTheSymbolsAndNamesAtTheirPlaces)
 {
     auto io = TY_Quarvo::CreateRoot<TYClass_GraphicIO>();
