@@ -14,6 +14,7 @@
 #include "graphics/document/editing/TQuarvoGraphicEditing.h"
 #include "graphics/logs/Quarvo_GraphicsLogsClasses.h"
 #include "graphics/logs/TYClass_Log.h"
+#include "graphics/logs/TYClass_SubLayers.h"
 #include "graphics/logs/elements/Quarvo_GraphicsLogsElementsClasses.h"
 #include "graphics/logs/elements/TYClass_DrawLog.h"
 #include "ui/framework/frames/QuarvoFrameClasses.h"
@@ -55,7 +56,8 @@ std::vector<TY_Quarvo*> LogNodes(const TYClass_DrawLog& Log)
 {
     TYClass_Log* p = Log.LogParams();
     TYClass_LogLayers* layers = p->LogGraphic()->LogBorhole()->LogLayers();
-    return {p->LogDataSource(), layers, p->LogText()->LogTextOptions(), layers->SubLayers()};
+    // The text node shows the text options' frame.
+    return {p->LogDataSource(), layers, p->LogText(), layers->SubLayers()};
 }
 
 void BM_LogFrameSwitch(benchmark::State& State)
@@ -79,10 +81,19 @@ void BM_LogFrameSwitch(benchmark::State& State)
     Deliver();
     TQuarvoFrameHandler& handler = *window->GraphicFrameHandler();
     const std::vector<TY_Quarvo*> nodes = LogNodes(*log);
-    // Each node once, so that the tree holds them all.
-    bool shown = handler.SelectObjectNode(log->LogParams());
-    for (TY_Quarvo* n : nodes)
-        shown = handler.SelectObjectNode(n) && shown;
+    // Each node once down the tree from the element (a node is made when its
+    // parent is shown), so that the tree holds them all.
+    bool shown = true;
+    for (TY_Quarvo* n : nodes) {
+        std::vector<TY_Quarvo*> path;
+        for (TY_Quarvo* p = n; p && p != log; p = p->ParentQuarvo)
+            path.insert(path.begin(), p);
+        // Not every level has a node of its own.
+        for (TY_Quarvo* p : path)
+            handler.SelectObjectNode(p);
+        shown = handler.FrameSelectedClass() == n && shown;
+        Deliver();
+    }
     for (auto _ : State)
         for (int i = 0; i < State.range(0); ++i) {
             shown = handler.SelectObjectNode(nodes[size_t(i) % nodes.size()]) && shown;
