@@ -1708,6 +1708,14 @@ bool TMES_Editor::FormKeyDown(int Key, Qt::KeyboardModifiers Modifiers)
     if (!FEditorPages || !FEditGrid) return false;
     const bool ctrl = Modifiers & Qt::ControlModifier;
     const bool alt = Modifiers & Qt::AltModifier;
+    if ((Key == Qt::Key_F4 || Key == Qt::Key_F5) && !ctrl && !alt) {
+        // As a click on the page's box: its handler shows or hides the part.
+        if (TMES_EditorPage* page = FEditorPages->Page(FEditorPages->currentIndex())) {
+            QCheckBox* box = Key == Qt::Key_F4 ? page->ShowExtParams : page->ShowGraphics;
+            if (box && box->isEnabled()) box->click();
+        }
+        return true;
+    }
     if (Key == Qt::Key_F8 && !ctrl && !alt) {
         const QAction* action = FButtonActions.value(190);
         const TQuarvoSpeedButton* button = Button(190);

@@ -64,6 +64,37 @@ protected:
 
 }  // namespace
 
+// F5 shows and hides the analysis pages, F4 the value extensions, as their
+// boxes do; with Ctrl or Alt the keys do nothing.
+TEST_F(MesPreviewPagesEditor, FunctionKeysToggleTheAnalysisPagesAndTheExtensions)
+{
+    TMES_Editor* e = Open(MesPoint(QStringLiteral("Demo 1")));
+    ASSERT_EQ(Rows(*e), 24);
+    QWidget* grid = e->EditGrid()->QuarvoRootLevelView()->TableView();
+    TMES_EditorPage* page = e->ActivePage();
+    ASSERT_FALSE(page->ShowGraphics->isChecked());
+    QTest::keyClick(grid, Qt::Key_F5);
+    Turn();
+    EXPECT_TRUE(page->ShowGraphics->isChecked());
+    EXPECT_TRUE(e->PreviewPages()->isVisibleTo(e));
+    QTest::keyClick(grid, Qt::Key_F5, Qt::ControlModifier);
+    Turn();
+    EXPECT_TRUE(page->ShowGraphics->isChecked());
+    QTest::keyClick(grid, Qt::Key_F5);
+    Turn();
+    EXPECT_FALSE(page->ShowGraphics->isChecked());
+    EXPECT_FALSE(e->PreviewPages()->isVisibleTo(e));
+
+    const bool extensions = page->ShowExtParams->isChecked();
+    QTest::keyClick(grid, Qt::Key_F4);
+    Turn();
+    EXPECT_NE(page->ShowExtParams->isChecked(), extensions);
+    EXPECT_EQ(page->ExtMesValPanel->isVisibleTo(e), !extensions);
+    QTest::keyClick(grid, Qt::Key_F4, Qt::AltModifier);
+    Turn();
+    EXPECT_NE(page->ShowExtParams->isChecked(), extensions);
+}
+
 TEST_F(MesPreviewPagesEditor, AListComparisonListsAndHighlightsTheLevelsAboveItsLimit)
 {
     TYClass_MeasurementDataType* system =
