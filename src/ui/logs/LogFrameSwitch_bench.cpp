@@ -19,6 +19,7 @@
 #include "graphics/logs/elements/TYClass_DrawLog.h"
 #include "ui/framework/frames/QuarvoFrameClasses.h"
 #include "ui/framework/frames/Y3FrameHandler.h"
+#include "ui/graphics/GraphicEditorBenchSupport.h"
 #include "ui/graphics/TGRF_MAIN.h"
 #include "ui/graphics/TYGPaintForm.h"
 #include "ui/graphics/frames/GraphicFramesBenchSupport.h"
@@ -36,11 +37,7 @@
 
 namespace {
 
-void Deliver()
-{
-    for (int i = 0; i < 4; ++i)
-        QCoreApplication::sendPostedEvents();
-}
+using GraphicEditorBench::Deliver;
 
 QuarvoPtr<TYClass_Graphic> MakeDocument()
 {
@@ -65,15 +62,7 @@ void BM_LogFrameSwitch(benchmark::State& State)
     QTemporaryDir folder;
     const QString file = folder.filePath(QStringLiteral("bench.YGF"));
     MakeDocument()->SaveToFile(file);
-    auto window = std::make_unique<TGRF_MAIN>();
-    window->Initialize();
-    window->resize(1100, 800);
-    window->show();
-    window->SetStartWithQV(false);
-    window->InitAfterShow();
-    window->LoadFile(file, true, false, false);
-    Deliver();
-    window->Props_Show();
+    std::unique_ptr<TGRF_MAIN> window = GraphicEditorBench::OpenEditor(file);
     TYClass_Graphic* graphic = window->ActiveSurface()->YGraphic();
     auto* log = QuarvoCast<TYClass_DrawLog>(graphic->GraphicObjects()->ElementAt(0));
     GraphicEditing(*graphic).SetSelectionToThis(log);
@@ -101,9 +90,7 @@ void BM_LogFrameSwitch(benchmark::State& State)
         }
     if (!shown) State.SkipWithError("a log node was not in the panel's tree");
     State.SetItemsProcessed(State.iterations() * State.range(0));
-    window->Finalize();
-    window.reset();
-    Deliver();
+    GraphicEditorBench::CloseEditor(window);
 }
 
 template <class F>

@@ -23,6 +23,7 @@
 #include "graphics/document/elements/TYClass_DrawText.h"
 #include "ui/framework/frames/QuarvoFrameClasses.h"
 #include "ui/framework/frames/Y3FrameHandler.h"
+#include "ui/graphics/GraphicEditorBenchSupport.h"
 #include "ui/graphics/TGRF_MAIN.h"
 #include "ui/graphics/TYGPaintForm.h"
 #include "ui/graphics/frames/FRM_BasicRectPos.h"
@@ -37,11 +38,7 @@
 
 namespace {
 
-void Deliver()
-{
-    for (int i = 0; i < 4; ++i)
-        QCoreApplication::sendPostedEvents();
-}
+using GraphicEditorBench::Deliver;
 
 // An A4 page of one element of each of the five kinds.
 QuarvoPtr<TYClass_Graphic> MakeDocument()
@@ -75,15 +72,7 @@ void BM_SelectWithPanel(benchmark::State& State)
     QTemporaryDir folder;
     const QString file = folder.filePath(QStringLiteral("bench.YGF"));
     MakeDocument()->SaveToFile(file);
-    auto window = std::make_unique<TGRF_MAIN>();
-    window->Initialize();
-    window->resize(1100, 800);
-    window->show();
-    window->SetStartWithQV(false);
-    window->InitAfterShow();
-    window->LoadFile(file, true, false, false);
-    Deliver();
-    window->Props_Show();
+    std::unique_ptr<TGRF_MAIN> window = GraphicEditorBench::OpenEditor(file);
     TYClass_Graphic* graphic = window->ActiveSurface()->YGraphic();
     std::vector<TYClass_GraphicElementar*> elements;
     for (int i = 0; i < graphic->GraphicObjects()->Count(); ++i)
@@ -99,9 +88,7 @@ void BM_SelectWithPanel(benchmark::State& State)
         }
     if (!shown) State.SkipWithError("a position node was not in the panel's tree");
     State.SetItemsProcessed(State.iterations() * State.range(0));
-    window->Finalize();
-    window.reset();
-    Deliver();
+    GraphicEditorBench::CloseEditor(window);
 }
 
 // Hosts the frames alone: nobody listens.
