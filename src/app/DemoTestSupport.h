@@ -7,13 +7,17 @@
 
 #include "app/AppTestSupport.h"
 #include "app/Quarvo_DemoDatabase.h"
+#include "app/Quarvo_DemoGeotech.h"
 #include "app/Quarvo_FirstStart.h"
 
 #include "core/TY_Quarvo.h"
+#include "data/database/DatabaseTestSupport.h"
 #include "data/database/TYClass_Database.h"
 #include "data/database/TYClass_DatabaseSettings.h"
+#include "data/database/TYDOBASDatabase.h"
 #include "foundation/config/ConfigTestSupport.h"
 #include "foundation/config/TYClass_QuarvoConfig.h"
+#include "model/measurements/model/TYClass_MeasurementDescription.h"
 #include "model/objects/TY_QuarvoObject.h"
 #include "model/objects/access/TY_DBData_Object.h"
 
@@ -200,3 +204,29 @@ private:
     QStringList FWritten;
     bool FMade = false;
 };
+
+// The tables a demo filled into a database of the test set-up makes: the
+// demo type's location and definition tables, the geotechnical ones, the
+// demo's measurement types, the prepared system tables and the document
+// archive's; dropped (those that exist) so that the database starts anew.
+inline void DropQuarvoDemoTables(TYDOBASDatabase& Link)
+{
+    QStringList names;
+    for (const QString& t :
+         {QuarvoDemoGeneralTable, QuarvoDemoLayerTable, QuarvoDemoSampleTable, QuarvoDemoWaterTable,
+          QuarvoDemoPipeTable, QuarvoDemoSequenceTable, QuarvoDemoSequenceValueTable})
+        names << Link.YDO_GetSchemaPrefixTabName(QStringLiteral("LOC_") + t);
+    names << Link.YDO_GetSchemaPrefixTabName(QStringLiteral("DEF_") + QuarvoDemoGeneralTable);
+    for (const QString& t : QuarvoDemoGeotechTables())
+        names << Link.YDO_GetSchemaPrefixTabName(t);
+    for (const QString& type : {QuarvoDemoWaterLevelType, QuarvoDemoRainType, QuarvoDemoWaterAnalysisType,
+                                QuarvoDemoLaboratoryType, kGrainSizeDataType})
+        for (const char* suffix : {"TAB01", "TAB02"})
+            names << Link.YDO_GetSchemaPrefixTabName(QStringLiteral("MES_") + type +
+                                                     QString::fromLatin1(suffix));
+    for (const TQuarvoSystemTable& t : QuarvoSystemTables())
+        if (t.Prepared) names << Link.YDO_GetSchemaPrefixTabName(t.TableName);
+    for (const char* t : {"ADC_ADCDATA", "ADC_ADCLINK", "ADC_ADCSTRUC", "ADC_ADCALIAS"})
+        names << Link.YDO_GetSchemaPrefixTabName(QString::fromLatin1(t));
+    DatabaseTest::DropExistingTables(Link, names);
+}

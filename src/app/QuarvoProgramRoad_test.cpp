@@ -17,6 +17,7 @@
 // instead of a new file.
 #include "app/AppTestSupport.h"
 #include "app/DemoPictureTestSupport.h"
+#include "app/DemoTestSupport.h"
 #include "app/Quarvo_DemoDatabase.h"
 #include "app/Quarvo_DemoGeotech.h"
 #include "app/TQuarvoProgramStart.h"
@@ -510,21 +511,7 @@ void DropRoadTables(const QString& Connection)
     db->INIT_CreatePhysicalLink(FDC_DataBase, kDatabase);
     db->Settings()->SetConnectionString(Connection);
     db->YDODatabase()->YDO_OpenConnection(Connection, QString(), false);
-    TYDOBASDatabase& link = *db->YDODatabase();
-    QStringList names;
-    for (const QString& t :
-         {QuarvoDemoGeneralTable, QuarvoDemoLayerTable, QuarvoDemoSampleTable, QuarvoDemoWaterTable,
-          QuarvoDemoPipeTable, QuarvoDemoSequenceTable, QuarvoDemoSequenceValueTable})
-        names << link.YDO_GetSchemaPrefixTabName(QStringLiteral("LOC_") + t);
-    names << link.YDO_GetSchemaPrefixTabName(QStringLiteral("DEF_") + QuarvoDemoGeneralTable);
-    for (const QString& t : QuarvoDemoGeotechTables())
-        names << link.YDO_GetSchemaPrefixTabName(t);
-    for (const TQuarvoSystemTable& t : QuarvoSystemTables())
-        if (t.Prepared) names << link.YDO_GetSchemaPrefixTabName(t.TableName);
-    // The demo's documents.
-    for (const char* t : {"ADC_ADCDATA", "ADC_ADCLINK", "ADC_ADCSTRUC", "ADC_ADCALIAS"})
-        names << link.YDO_GetSchemaPrefixTabName(QString::fromLatin1(t));
-    DatabaseTest::DropExistingTables(link, names);
+    DropQuarvoDemoTables(*db->YDODatabase());
 }
 
 // The road's own database on PostgreSQL and MariaDB of the test set-up:

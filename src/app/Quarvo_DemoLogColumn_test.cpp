@@ -608,30 +608,7 @@ protected:
         DemoLogColumn::TearDown();
     }
     // The demo type's tables and the system tables, where they are.
-    void DropTables() const
-    {
-        TYDOBASDatabase& link = *System->YDODatabase();
-        QStringList names;
-        for (const QString& t :
-             {QuarvoDemoGeneralTable, QuarvoDemoLayerTable, QuarvoDemoSampleTable, QuarvoDemoWaterTable,
-              QuarvoDemoPipeTable, QuarvoDemoSequenceTable, QuarvoDemoSequenceValueTable})
-            names << link.YDO_GetSchemaPrefixTabName(QStringLiteral("LOC_") + t);
-        names << link.YDO_GetSchemaPrefixTabName(QStringLiteral("DEF_") + QuarvoDemoGeneralTable);
-        for (const QString& t : QuarvoDemoGeotechTables())
-            names << link.YDO_GetSchemaPrefixTabName(t);
-        // The demo's measurements.
-        for (const QString& type : {QuarvoDemoWaterLevelType, QuarvoDemoRainType, QuarvoDemoWaterAnalysisType,
-                                    QuarvoDemoLaboratoryType, kGrainSizeDataType})
-            for (const char* suffix : {"TAB01", "TAB02"})
-                names << link.YDO_GetSchemaPrefixTabName(QStringLiteral("MES_") + type +
-                                                         QString::fromLatin1(suffix));
-        for (const TQuarvoSystemTable& t : QuarvoSystemTables())
-            if (t.Prepared) names << link.YDO_GetSchemaPrefixTabName(t.TableName);
-        // The demo's documents.
-        for (const char* t : {"ADC_ADCDATA", "ADC_ADCLINK", "ADC_ADCSTRUC", "ADC_ADCALIAS"})
-            names << link.YDO_GetSchemaPrefixTabName(QString::fromLatin1(t));
-        DatabaseTest::DropExistingTables(link, names);
-    }
+    void DropTables() const { DropQuarvoDemoTables(*System->YDODatabase()); }
 
     TYClass_LoadedQuarvoObject* LoadSystemDemo1();
 

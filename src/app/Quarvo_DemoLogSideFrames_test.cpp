@@ -364,28 +364,7 @@ protected:
         System.reset();
         DemoSideFrames::TearDown();
     }
-    void DropTables() const
-    {
-        TYDOBASDatabase& link = *System->YDODatabase();
-        QStringList names;
-        for (const QString& t :
-             {QuarvoDemoGeneralTable, QuarvoDemoLayerTable, QuarvoDemoSampleTable, QuarvoDemoWaterTable,
-              QuarvoDemoPipeTable, QuarvoDemoSequenceTable, QuarvoDemoSequenceValueTable})
-            names << link.YDO_GetSchemaPrefixTabName(QStringLiteral("LOC_") + t);
-        names << link.YDO_GetSchemaPrefixTabName(QStringLiteral("DEF_") + QuarvoDemoGeneralTable);
-        for (const QString& t : QuarvoDemoGeotechTables())
-            names << link.YDO_GetSchemaPrefixTabName(t);
-        for (const QString& type : {QuarvoDemoWaterLevelType, QuarvoDemoRainType, QuarvoDemoWaterAnalysisType,
-                                    QuarvoDemoLaboratoryType})
-            for (const char* suffix : {"TAB01", "TAB02"})
-                names << link.YDO_GetSchemaPrefixTabName(QStringLiteral("MES_") + type +
-                                                         QString::fromLatin1(suffix));
-        for (const TQuarvoSystemTable& t : QuarvoSystemTables())
-            if (t.Prepared) names << link.YDO_GetSchemaPrefixTabName(t.TableName);
-        for (const char* t : {"ADC_ADCDATA", "ADC_ADCLINK", "ADC_ADCSTRUC", "ADC_ADCALIAS"})
-            names << link.YDO_GetSchemaPrefixTabName(QString::fromLatin1(t));
-        DatabaseTest::DropExistingTables(link, names);
-    }
+    void DropTables() const { DropQuarvoDemoTables(*System->YDODatabase()); }
     // The location of that name from the test set-up's database.
     TYClass_LoadedQuarvoObject* LoadSystem(const QString& Name)
     {
