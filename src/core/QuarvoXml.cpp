@@ -1,11 +1,13 @@
 #include "core/QuarvoXml.h"
 
 #include <QFile>
+#include <QStringDecoder>
 
 #include <libxml/SAX2.h>
 #include <libxml/parser.h>
 #include <libxml/tree.h>
 #include <libxml/xmlerror.h>
+#include <libxml/xmlsave.h>
 #include <libxslt/extensions.h>
 #include <libxslt/extra.h>
 #include <libxslt/security.h>
@@ -230,7 +232,7 @@ xmlDocPtr FinishParse(xmlParserCtxtPtr ctxt, xmlDocPtr doc, const TEntityRefusal
 // Parses with the options that keep outside input from reaching anything but
 // the document: no network, no external DTD, no XInclude, no entity
 // substitution, and no document that declares an entity at all.
-xmlDocPtr ParseMemory(const QByteArray& data, const char* encoding)
+xmlDocPtr ParseMemory(const QByteArray& data, const char* encoding, int extraOptions = 0)
 {
     EnsureLibXml();
     xmlParserCtxtPtr ctxt = xmlNewParserCtxt();
@@ -242,7 +244,7 @@ xmlDocPtr ParseMemory(const QByteArray& data, const char* encoding)
     ctxt->_private = &refusal;
     ctxt->sax->entityDecl = RefuseEntityDecl;
     ctxt->sax->unparsedEntityDecl = RefuseUnparsedEntityDecl;
-    const int options = XML_PARSE_NONET | XML_PARSE_NOERROR | XML_PARSE_NOWARNING;
+    const int options = XML_PARSE_NONET | XML_PARSE_NOERROR | XML_PARSE_NOWARNING | extraOptions;
     xmlDocPtr doc = xmlCtxtReadMemory(ctxt, data.constData(), int(data.size()), nullptr, encoding, options);
     return FinishParse(ctxt, doc, refusal,
                        QStringLiteral("XML document declares the entity \"%1\" (line %2); documents that "
@@ -508,6 +510,48 @@ QString TQuarvoXmlDocument::SaveToText() const
     return DeclaredText(Dump(FDoc, "UTF-8"), Encoding());
 }
 
+QByteArray TQuarvoXmlDocument::SaveToBytesFormatted(bool WithDeclaration) const
+{
+    if (!FDoc) throw EXmlError(QStringLiteral("No XML document to write"));
+    // The bytes are UTF-8, so the declaration says so whatever the document
+    // names; its own encoding comes back afterwards.
+    const xmlChar* named = FDoc->encoding;
+    FDoc->encoding = reinterpret_cast<const xmlChar*>("UTF-8");
+    struct TRestore {
+        xmlDocPtr Doc;
+        const xmlChar* Named;
+        ~TRestore() { Doc->encoding = Named; }
+    } restore{FDoc, named};
+    xmlBufferPtr buffer = xmlBufferCreate();
+    if (!buffer) throw EXmlError(QStringLiteral("Out of memory while writing XML"));
+    int options = XML_SAVE_FORMAT;
+    if (!WithDeclaration) options |= XML_SAVE_NO_DECL;
+    xmlSaveCtxtPtr ctxt = xmlSaveToBuffer(buffer, "UTF-8", options);
+    if (!ctxt) {
+        xmlBufferFree(buffer);
+        throw EXmlError(QStringLiteral("Out of memory while writing XML"));
+    }
+    const long written = xmlSaveDoc(ctxt, FDoc);
+    xmlSaveClose(ctxt);
+    QByteArray bytes;
+    if (written >= 0)
+        bytes = QByteArray(reinterpret_cast<const char*>(xmlBufferContent(buffer)), xmlBufferLength(buffer));
+    xmlBufferFree(buffer);
+    if (written < 0) throw EXmlError(QStringLiteral("The XML document could not be written"));
+    return bytes;
+}
+
+QByteArray TQuarvoXmlDocument::FormatText(const QString& Text)
+{
+    QStringView head(Text);
+    while (!head.isEmpty() && (head.front() == QChar(0xFEFF) || head.front().isSpace()))
+        head = head.mid(1);
+    const bool declared = head.startsWith(QLatin1StringView("<?xml")) && head.size() > 5 &&
+                          (head.at(5).isSpace() || head.at(5) == QLatin1Char('?'));
+    const TQuarvoXmlDocument doc(ParseMemory(Text.toUtf8(), "UTF-8", XML_PARSE_NOBLANKS));
+    return doc.SaveToBytesFormatted(declared);
+}
+
 // ---- TQuarvoXslStyleSheet ---------------------------------------------------------------
 
 namespace {
@@ -726,7 +770,17 @@ QString TQuarvoXslStyleSheet::TransformToText(const TQuarvoXmlDocument& Document
         if (text) xmlFree(text);
         throw EXmlError(QStringLiteral("The result of the style sheet could not be written"));
     }
-    const QString out = text ? QString::fromUtf8(reinterpret_cast<const char*>(text), size) : QString();
+    // The bytes are in the encoding the sheet's xsl:output names; the text
+    // is characters, so they are decoded from it.
+    const QByteArray bytes = text ? QByteArray(reinterpret_cast<const char*>(text), size) : QByteArray();
     if (text) xmlFree(text);
-    return out;
+    const QByteArray encoding =
+        FSheet->encoding ? QByteArray(reinterpret_cast<const char*>(FSheet->encoding)) : QByteArray();
+    if (encoding.isEmpty() || encoding.compare("UTF-8", Qt::CaseInsensitive) == 0)
+        return QString::fromUtf8(bytes);
+    QStringDecoder decoder(encoding.constData());
+    if (!decoder.isValid())
+        throw EXmlError(QStringLiteral("The output encoding %1 of the style sheet is not known")
+                            .arg(QString::fromLatin1(encoding)));
+    return decoder(bytes);
 }

@@ -127,6 +127,13 @@ public:
     // The document's characters: the declaration names the document's
     // encoding, or none.
     QString SaveToText() const;
+    // The document re-indented (two blanks a level) as UTF-8, declared as
+    // UTF-8 when it has a declaration; its version and standalone are kept.
+    QByteArray SaveToBytesFormatted(bool WithDeclaration) const;
+    // The text parsed again without its blank text and written as
+    // SaveToBytesFormatted does, with a declaration only when the text
+    // began with one. EXmlError when it does not parse.
+    static QByteArray FormatText(const QString& Text);
 
 private:
     friend class TQuarvoXslStyleSheet;
