@@ -3,6 +3,7 @@
 #include "core/EQuarvoError.h"
 #include "core/QuarvoXml.h"
 #include "core/TY_Resources.h"
+#include "core/TY_ValidInfo.h"
 #include "foundation/config/TYClass_QuarvoConfig.h"
 #include "foundation/helpers/Quarvo_Dates.h"
 #include "foundation/helpers/Quarvo_IOUtils.h"
@@ -161,6 +162,36 @@ void TYClass_PublicationMethodExportXML::InitMethod()
                      : em_Query;
 }
 
+bool TYClass_PublicationMethodExportXML::ClassIsValid(TY_Quarvo* AClass, TTY_ValidInfo& ValidInfo)
+{
+    if (AClass != this) return inherited::ClassIsValid(AClass, ValidInfo);
+    TYClass_XML_ExportOptions& options = *ExportOptions();
+    if (InAutomationMode()) {
+        AutoStart = true;
+        for (const QString& line : GetAutomationParams().split(QLatin1Char('\n'))) {
+            const qsizetype eq = line.indexOf(QLatin1Char('='));
+            if (eq <= 0) continue;
+            const QString key = line.left(eq).trimmed();
+            const QString value = line.mid(eq + 1).trimmed();
+            if (key.compare(QLatin1String("Template"), Qt::CaseInsensitive) == 0)
+                options.SetTemplateName(value);
+            if (key.compare(QLatin1String("ExportFolder"), Qt::CaseInsensitive) == 0)
+                options.SetExportFolder(value);
+        }
+    }
+    if (!GetCurrentTemplate()) {
+        ValidInfo.IsValid = false;
+        ValidInfo.ErrorMessage = GetResStringFmt(8283, {options.TemplateName()});
+        return false;
+    }
+    if (!options.ExportFolderOK()) {
+        ValidInfo.IsValid = false;
+        ValidInfo.ErrorMessage = GetResStringFmt(8212, {options.ExportFolder()});
+        return false;
+    }
+    return true;
+}
+
 bool TYClass_PublicationMethodExportXML::GetExecuteEnabled() const
 {
     return !ExportRunning && FTemplateColl && GetCurrentTemplate() && ExportOptions()->ExportFolderOK();
@@ -277,10 +308,16 @@ void TYClass_PublicationMethodExportXML::LoadObject(TYClass_XML_Document& D, con
         ObjectLoader(D, Database, APrjID, ALocID);
         return;
     }
+    XmlExportLoadObject(D, Database, APrjID, ALocID);
+}
+
+void XmlExportLoadObject(TYClass_XML_Document& ADocument, TYClass_Database* ADatabase, const QString& APrjID,
+                         qint32 ALocID)
+{
     IQuarvoObjectLoader* loader = QuarvoObjectLoader();
     if (!loader) throw EQuarvoError::CreateStr(QStringLiteral("No object loader is installed."));
-    loader->LoadQuarvoObject(*D.LocObj(), Database, APrjID, quint32(ALocID), D.TabsetToLoad, TLTO_TabSet(), 0,
-                             QString());
+    loader->LoadQuarvoObject(*ADocument.LocObj(), ADatabase, APrjID, quint32(ALocID), ADocument.TabsetToLoad,
+                             TLTO_TabSet(), 0, QString());
 }
 
 void TYClass_PublicationMethodExportXML::ExportObject(TYClass_XML_Document& T, const QString& AFileName,

@@ -98,6 +98,10 @@ private:
 // LocObj, with the document's TabsetToLoad.
 using TXmlExportObjectLoader = std::function<void(
     TYClass_XML_Document& ADocument, TYClass_Database* ADatabase, const QString& APrjID, qint32 ALocID)>;
+// The loader of the program: the installed object loader (raises without
+// one).
+void XmlExportLoadObject(TYClass_XML_Document& ADocument, TYClass_Database* ADatabase, const QString& APrjID,
+                         qint32 ALocID);
 
 #define TYClass_PublicationMethodExportXML_ITEMS(X)                                                          \
     X(CHILD, 6, TYClass_XML_ExportOptions, ExportOptions, "ExportOptions")
@@ -112,6 +116,10 @@ class TYClass_PublicationMethodExportXML : public TYClass_PublicationMethod {
     QString GetUserClassName() const override;
 
     void InitMethod() override;
+    // An automated start takes "Template" and "ExportFolder" of its text
+    // (when given) and marks AutoStart. Invalid without the chosen template
+    // (8283 with its name) or without an existing export folder (8212).
+    bool ClassIsValid(TY_Quarvo* AClass, TTY_ValidInfo& ValidInfo) override;
     void Execute() override;
     bool GetExecuteEnabled() const override;
     qint32 MethodVUID() const override { return 43; }

@@ -4,6 +4,7 @@
 #include "model/xmlexport/XmlExportMethodTestSupport.h"
 
 #include "core/QuarvoXml.h"
+#include "core/TY_ValidInfo.h"
 #include "model/xmlexport/TQuarvoXmlExportZip.h"
 
 #include <QFileInfo>
@@ -499,4 +500,36 @@ TEST_F(XmlExportMethod, TemplateConfigurationIsLoadedAndSavedWhole)
     EXPECT_TRUE(again->GetExecuteEnabled());
     again->ExportRunning = true;
     EXPECT_FALSE(again->GetExecuteEnabled());
+}
+
+// An automated start names the template and the folder in its text; a
+// template that is not there makes the start invalid (the publication
+// window then ends the automation with a failure).
+TEST_F(XmlExportMethod, AutomatedStartTakesTemplateAndFolderFromItsText)
+{
+    auto methods = TY_Quarvo::CreateRoot<TYClass_PublicationMethods>();
+    auto* m = QuarvoCast<TYClass_PublicationMethodExportXML>(methods->AddClassToCollection(1248));
+    ASSERT_NE(m, nullptr);
+    AddTemplate(*m->GetTemplateColl());
+    struct TCase {
+        QString Text;
+        bool Valid;
+        QString Message;
+    };
+    const QString folder = ExportDir;
+    for (const TCase& c :
+         {TCase{QStringLiteral("Method=XMLExport\nTemplate=Borehole XML\nExportFolder=") + folder, true,
+                QString()},
+          TCase{QStringLiteral("Method=XMLExport\nTemplate=Gone\nExportFolder=") + folder, false,
+                QStringLiteral("The selected XML template [Gone] contains errors in the configuration.")},
+          TCase{QStringLiteral("Method=XMLExport\ntemplate = Borehole XML\nExportFolder=/no/such/folder"),
+                false, QStringLiteral("The folder /no/such/folder does not exist.")}}) {
+        SCOPED_TRACE(c.Text.toStdString());
+        methods->AutomationParams = c.Text;
+        m->AutoStart = false;
+        TTY_ValidInfo info;
+        EXPECT_EQ(m->CheckClassValid(info, false), c.Valid);
+        EXPECT_EQ(info.ErrorMessage, c.Message);
+        EXPECT_TRUE(m->AutoStart);
+    }
 }
