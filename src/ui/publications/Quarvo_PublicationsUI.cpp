@@ -8,6 +8,7 @@
 #include "ui/main/TYOMSY_System.h"
 #include "ui/publications/FRM_Publications.h"
 #include "ui/publications/FRM_XmlExport.h"
+#include "ui/publications/FRM_XmlTemplate.h"
 #include "ui/publications/TMeth_Publication.h"
 #include "ui/publications/TMeth_PublicationCommands.h"
 
@@ -64,6 +65,7 @@ void RegisterQuarvoPublicationsUI(std::function<void(int Code, int Param)> Queue
 {
     AddQuarvoFrameList(PublicationsFrameClasses());
     AddQuarvoFrameList(XmlExportFrameClasses());
+    AddQuarvoFrameList(XmlTemplateFrameClasses());
     if (Queue) SetQuarvoPublicationStartupQueue(std::move(Queue));
     RegisterQuarvoMethodForm(CWT_Publication, [](QWidget* Parent) -> std::unique_ptr<TQuarvoMethodForm> {
         return std::make_unique<TMeth_Publication>(Parent);
