@@ -5,6 +5,7 @@
 #include "core/TY_QuarvoDialogs.h"
 #include "core/TY_Resources.h"
 #include "foundation/config/TYClass_QuarvoConfig.h"
+#include "foundation/helpers/Quarvo_ActionWindow.h"
 #include "foundation/helpers/Quarvo_IOUtils.h"
 #include "foundation/helpers/Quarvo_MainMessages.h"
 #include "foundation/helpers/Quarvo_SystemUtils.h"
@@ -232,9 +233,17 @@ TYFRM_PublicationMethodExportXML::TYFRM_PublicationMethodExportXML(QWidget* Pare
     });
 }
 
+void TYFRM_PublicationMethodExportXML::ReleaseProcessingToken()
+{
+    if (FProcessingToken.isEmpty()) return;
+    SetProcessingToken(false, FProcessingToken);
+    FProcessingToken.clear();
+}
+
 TYFRM_PublicationMethodExportXML::~TYFRM_PublicationMethodExportXML()
 {
     if (FWaitCursor) EndWaitCursor();
+    ReleaseProcessingToken();
     // The method may outlive the frame: its events must not reach it.
     if (TYClass_PublicationMethodExportXML* m = Method()) {
         m->OnBeforeExecute = nullptr;
@@ -321,6 +330,7 @@ void TYFRM_PublicationMethodExportXML::ConnectEvents(TYClass_PublicationMethodEx
         ProgressBar->show();
         if (!FWaitCursor) BeginWaitCursor();
         FWaitCursor = true;
+        if (FProcessingToken.isEmpty()) SetProcessingToken(true, FProcessingToken);
     };
     M.OnExportProgress = [this](int Position, int, const QString& Text) {
         SetStatusText(1, Text);
@@ -329,6 +339,7 @@ void TYFRM_PublicationMethodExportXML::ConnectEvents(TYClass_PublicationMethodEx
     M.OnExportProgressEnd = [this](TYClass_PublicationMethod*) {
         if (FWaitCursor) EndWaitCursor();
         FWaitCursor = false;
+        ReleaseProcessingToken();
     };
     M.OnSingleItemStart = [this](const QString& Name) {
         AddRow(kXmlImageRunning, Name, GetResString(2438) + QStringLiteral("..."));

@@ -102,6 +102,9 @@ private:
     bool FAllDone = false;
     bool FInCategoryFlip = false;
     bool FWaitCursor = false;
+    // Held from the progress's begin to its end.
+    QString FProcessingToken;
+    void ReleaseProcessingToken();
 };
 
 // The tester: the template's editor tree with its frames on the left, the

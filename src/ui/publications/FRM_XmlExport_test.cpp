@@ -6,9 +6,13 @@
 // screenshots/xml-template-tester.png.
 #include "ui/publications/FRM_XmlExport.h"
 
+#include "foundation/helpers/Quarvo_ActionWindow.h"
 #include "model/xmlexport/XmlExportMethodTestSupport.h"
 #include "ui/framework/controls/testsupport/WidgetTestSupport.h"
 #include "ui/framework/edits/TQuarvoEdit.h"
+#include "ui/framework/frames/QuarvoClassEditPanel.h"
+#include "ui/framework/frames/QuarvoFrameClasses.h"
+#include "ui/publications/FRM_XmlTemplate.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -107,7 +111,14 @@ TEST_F(XmlExportFrame, RunShowsOneErrorRowAndEndTextsOnce)
     m.AutoStart = true;
     frame->resize(460, 520);
     frame->show();
+    bool heldDuringRun = false;
+    m.OnSingleItemStart = [&, start = m.OnSingleItemStart](const QString& N) {
+        heldDuringRun = ProcessingTokenHeld();
+        start(N);
+    };
     m.Run();
+    EXPECT_TRUE(heldDuringRun);
+    EXPECT_FALSE(ProcessingTokenHeld());
     EXPECT_EQ(closes, 1);
     EXPECT_EQ(frame->Views->currentWidget(), frame->Panel_ProcessView);
     ASSERT_EQ(frame->InfoList->topLevelItemCount(), 3);
@@ -256,11 +267,15 @@ TEST_F(XmlExportScreenshots, TheTemplateTesterWithItsPreview)
     AddObject(QStringLiteral("B-1"), 1, QStringLiteral("Well 7"));
     AddObject(QStringLiteral("B-2"), 2);
     TYClass_PublicationMethodExportXML& m = MakeMethod(Query);
+    QuarvoFrameClasses().Clear();
+    ASSERT_TRUE(QuarvoFrameClasses().RegisterClass(&TYClass_XML_Node::QClass, &TYFRM_XML_Node::QFrameClass));
     TDlg_XML_ConfigTester tester;
     tester.ObjectLoader = m.ObjectLoader;
     tester.SetupEdits(Template, &Query, nullptr);
     tester.show();
+    tester.ClassEditPanel->CheckExpandNode(tester.WorkTemplate()->GetRootNode()->SubNode(0));
     QTest::qWait(150);
     EXPECT_TRUE(tester.Preview->toPlainText().contains(QStringLiteral("<Name>Well 7</Name>")));
     WidgetTest::SaveScreenshot(&tester, QStringLiteral("xml-template-tester"));
+    QuarvoFrameClasses().Clear();
 }

@@ -265,6 +265,8 @@ TYFRM_XML_Node::TYFRM_XML_Node(QWidget* Parent) : TYFRM_XML_Frame(Parent)
     Edit_XMLText = Line<N>(1008, "Edit_XMLText", &N::NodeText, &N::SetNodeText, 320);
     Form()->addRow(new QLabel(GetResStringColon(5849), this));
     CollectionFrame = XmlFrameNamed(new TYFRM_Collection(this), "CollectionFrame");
+    // The collection frame places its controls itself: it needs the room.
+    CollectionFrame->setMinimumHeight(180);
     Form()->addRow(CollectionFrame);
     resize(420, 420);
 }
