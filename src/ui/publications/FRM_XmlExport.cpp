@@ -381,6 +381,17 @@ void TYFRM_PublicationMethodExportXML::FillEdits()
     UpdateOverride();
 }
 
+void TYFRM_PublicationMethodExportXML::SetHelpCtrlClassMode(quint8 HelpCtrlClassMode)
+{
+    TY3PropertyFrame::SetHelpCtrlClassMode(HelpCtrlClassMode);
+    if (!HelpCtrlClassMode) return;
+    InSetupGuard([this] {
+        Edit_Destpath->setText(QStringLiteral("C:\\Program Files\\Quarvo\\Export"));
+        CB_Docs->clear();
+        CB_Docs->addItem(QStringLiteral("SEP3 --> BoreholeML v2.0"));
+    });
+}
+
 void TYFRM_PublicationMethodExportXML::ShowTemplateDescription()
 {
     Memo1->clear();

@@ -73,6 +73,8 @@ public:
     QStringList RowErrors(int Row) const;
     bool AutoScroll() const { return FDoAutoScroll; }
 
+    // The help illustration: a sample folder and template.
+    void SetHelpCtrlClassMode(quint8 HelpCtrlClassMode) override;
     void Btn_OpenConfigClick();
     void PrepareExportRun();
     void ShowExportFinished();

@@ -114,6 +114,25 @@ void TYFRM_XML_Frame::FillEdits()
         fill();
 }
 
+void TYFRM_XML_Frame::SetHelpCtrlClassMode(quint8 HelpCtrlClassMode)
+{
+    TY3PropertyFrame::SetHelpCtrlClassMode(HelpCtrlClassMode);
+    if (!HelpCtrlClassMode) return;
+    InSetupGuard([this] {
+        for (const auto& [control, text] : FSamples) {
+            if (auto* line = qobject_cast<QLineEdit*>(control))
+                line->setText(text);
+            else if (auto* memo = qobject_cast<QPlainTextEdit*>(control))
+                memo->setPlainText(text);
+            else if (auto* box = qobject_cast<QComboBox*>(control)) {
+                box->clear();
+                box->addItem(text);
+            } else if (auto* radio = qobject_cast<QRadioButton*>(control))
+                radio->setChecked(true);
+        }
+    });
+}
+
 void TYFRM_XML_Frame::Changed(quint16 ChangeType, unsigned Flags)
 {
     if (Flags & xf_RefreshName) RefreshClassName();
@@ -227,6 +246,10 @@ TYFRM_XML_Document::TYFRM_XML_Document(QWidget* Parent) : TYFRM_XML_Frame(Parent
     connect(Cbx_WriteBOM, &QCheckBox::toggled, this, [this](bool On) {
         if (D* d = Element<D>(); d && !InSetup()) d->SetWriteBOM(On);
     });
+    Sample(Edit_DisplayName, QStringLiteral("SEP3 --> BoreholeML v2.0"));
+    Sample(Cbx_LTDesc, QStringLiteral("Borehole (SEP3) [KELDSEP3]"));
+    Sample(Memo1, QStringLiteral("Boreholes of the SEP3 type as BoreholeML 2.0 documents"));
+    Sample(Edit_FileExtension, QStringLiteral("xml"));
     BtnEdit_PostProcXSLTFile = XmlFrameNamed(new TQuarvoButtonEdit(this), "BtnEdit_PostProcXSLTFile");
     Form()->addRow(GetResStringColon(11016), BtnEdit_PostProcXSLTFile);
     connect(BtnEdit_PostProcXSLTFile, &TQuarvoButtonEdit::textChanged, this, [this](const QString& Text) {
@@ -263,6 +286,7 @@ TYFRM_XML_Node::TYFRM_XML_Node(QWidget* Parent) : TYFRM_XML_Frame(Parent)
     using N = TYClass_XML_Node;
     Edit_XMLTag = Line<N>(3979, "Edit_XMLTag", &N::TagName, &N::SetTagName, 320, xf_RefreshName);
     Edit_XMLText = Line<N>(1008, "Edit_XMLText", &N::NodeText, &N::SetNodeText, 320);
+    Sample(Edit_XMLTag, QStringLiteral("Borehole"));
     Form()->addRow(new QLabel(GetResStringColon(5849), this));
     CollectionFrame = XmlFrameNamed(new TYFRM_Collection(this), "CollectionFrame");
     // The collection frame places its controls itself: it needs the room.
@@ -289,6 +313,7 @@ TYFRM_XML_Attribute::TYFRM_XML_Attribute(QWidget* Parent) : TYFRM_XML_Frame(Pare
     using A = TYClass_XML_Attribute;
     Edit_AttributeName = Line<A>(2051, "Edit_AttributeName", &A::Name, &A::SetName, 320, xf_RefreshName);
     Edit_AttributeContent = Line<A>(3980, "Edit_AttributeContent", &A::Content, &A::SetContent, 320);
+    Sample(Edit_AttributeName, QStringLiteral("xmlns:iso19155"));
 }
 
 TYFRM_XML_TransformNode::TYFRM_XML_TransformNode(QWidget* Parent) : TYFRM_XML_Frame(Parent)
@@ -328,6 +353,10 @@ TYFRM_XML_KeyListConfig::TYFRM_XML_KeyListConfig(QWidget* Parent) : TYFRM_XML_Fr
     Edit_FldDestKey = Line<K>(8286, "Edit_FldDestKey", &K::Fld_DestKey, &K::SetFld_DestKey, 320);
     Edit_FldListDescriptor =
         Line<K>(8287, "Edit_FldListDescriptor", &K::Fld_ListDescriptor, &K::SetFld_ListDescriptor, 320);
+    Sample(Cbx_TableNames, QStringLiteral("SEP3_BML_Keylist"));
+    Sample(Edit_FldSourceKey, QStringLiteral("SEP3_Key"));
+    Sample(Edit_FldDestKey, QStringLiteral("BML_Key"));
+    Sample(Edit_FldListDescriptor, QStringLiteral("BML_ListName"));
 }
 
 void TYFRM_XML_KeyListConfig::ReloadTables(bool Reload)
@@ -438,6 +467,8 @@ TYFRM_XML_TransformItem_Simple::TYFRM_XML_TransformItem_Simple(QWidget* Parent) 
     RB_DBTable = kinds[1];
     Edit_ListName = Line<S>(3998, "Edit_ListName", &S::KeyListDescriptor, &S::SetKeyListDescriptor, 0);
     Edit_Condition = Line<S>(1948, "Edit_Condition", &S::MacroCondition, &S::SetMacroCondition, 320);
+    Sample(Edit_SourceTable, QStringLiteral("S3STAMM"));
+    Sample(Memo1, QStringLiteral("$BVER$"));
 }
 
 void TYFRM_XML_TransformItem_Simple::FillEdits()
@@ -470,6 +501,9 @@ TYFRM_XML_TransformItem_Table::TYFRM_XML_TransformItem_Table(QWidget* Parent) : 
         &T::SourceTableType, &T::SetSourceTableType, 320);
     RB_QuarvoTable = sources[0];
     RB_ExternalTable = sources[1];
+    Sample(Edit_SourceTable, QStringLiteral("S3STAMM"));
+    Sample(RB_multiplySubnodes, QString());
+    Sample(RB_QuarvoTable, QString());
     Check_RecordsAvail = XmlFrameNamed(new QCheckBox(GetResString(11015), this), "Check_RecordsAvail");
     Form()->addRow(Check_RecordsAvail);
     FFill.append([this] {
@@ -488,6 +522,7 @@ TYFRM_XML_TransformItem_SLQ::TYFRM_XML_TransformItem_SLQ(QWidget* Parent) : TYFR
 {
     CB_SourceField = XmlFrameNamed(new QComboBox(this), "CB_SourceField");
     Form()->addRow(GetResStringColon(5709), CB_SourceField);
+    Sample(CB_SourceField, QStringLiteral("Petrographie [PETRO]"));
     connect(CB_SourceField, &QComboBox::currentTextChanged, this, [this](const QString& Text) {
         auto* q = Element<TYClass_XML_TransformItem_SLQ>();
         if (!InSetup() && q) q->SetSourceField(Bracketed(Text));
@@ -518,6 +553,8 @@ TYFRM_XML_TransformItem_SingleLayerQuery::TYFRM_XML_TransformItem_SingleLayerQue
     Form()->addRow(hint);
     ED_Conditions = Line<Q>(5738, "ED_Conditions", &Q::SingleCondition, &Q::SetSingleCondition, 0);
     Edit_DestKey = Line<Q>(5719, "Edit_DestKey", &Q::DestKey, &Q::SetDestKey, 208, xf_RefreshName);
+    Sample(ED_Conditions, QStringLiteral("*Am%"));
+    Sample(Edit_DestKey, QStringLiteral("Amp"));
 }
 
 void TYFRM_XML_TransformItem_SingleLayerQuery::FillEdits()
@@ -543,6 +580,7 @@ TYFRM_XML_TransformItem_Macro::TYFRM_XML_TransformItem_Macro(QWidget* Parent) : 
     using M = TYClass_XML_TransformItem_Macro;
     Memo1 = Memo<M>(5935, "Memo1", &M::MacroText, &M::SetMacroText, 320, xf_RemoveCR | xf_Trim);
     Edit_Condition = Line<M>(1948, "Edit_Condition", &M::MacroCondition, &M::SetMacroCondition, 320, xf_Trim);
+    Sample(Memo1, QStringLiteral("$LONGNAME$"));
 }
 
 TYFRM_XML_TransformItem_Coord::TYFRM_XML_TransformItem_Coord(QWidget* Parent) : TYFRM_XML_Frame(Parent)
@@ -563,6 +601,11 @@ TYFRM_XML_TransformItem_Coord::TYFRM_XML_TransformItem_Coord(QWidget* Parent) : 
                                  &C::ZCoordOption, &C::SetZCoordOption, 320);
     RB_Use3D = z[0];
     RB_Use2D = z[1];
+    Sample(Edit_SourceEPSGMacro, QStringLiteral("61324"));
+    Sample(Edit_DestEPSGMacro, QStringLiteral("72314"));
+    Sample(Edit_XCoordMacro, QStringLiteral("$XCOORD$"));
+    Sample(Edit_YCoordMacro, QStringLiteral("$YCOORD$"));
+    Sample(Edit_ZCoordMacro, QStringLiteral("$ZCOORDB$"));
     // The labels name the system and the coordinate they take.
     auto relabel = [this](QWidget* Field, const QString& Text) {
         if (auto* label = qobject_cast<QLabel*>(Form()->labelForField(Field))) label->setText(Text);
@@ -588,6 +631,7 @@ TYFRM_XML_TransformItem_ColorSEP3::TYFRM_XML_TransformItem_ColorSEP3(QWidget* Pa
     RB_Mixture = target[1];
     Edit_ListName = Line<C>(3998, "Edit_ListName", &C::KeyListDescriptor, &C::SetKeyListDescriptor, 320,
                             xf_RefreshChildren);
+    Sample(Edit_ListName, QStringLiteral("RockColorNameList"));
 }
 
 TYFRM_XML_TransformItem_GeneseSEP3::TYFRM_XML_TransformItem_GeneseSEP3(QWidget* Parent)
@@ -596,6 +640,7 @@ TYFRM_XML_TransformItem_GeneseSEP3::TYFRM_XML_TransformItem_GeneseSEP3(QWidget* 
     using G = TYClass_XML_TransformItem_GeneseSEP3;
     Edit_ListName = Line<G>(3998, "Edit_ListName", &G::KeyListDescriptor, &G::SetKeyListDescriptor, 320,
                             xf_RefreshChildren);
+    Sample(Edit_ListName, QStringLiteral("GenesisList"));
 }
 
 TYFRM_XML_TransformItem_WKTCoords::TYFRM_XML_TransformItem_WKTCoords(QWidget* Parent)
@@ -603,6 +648,7 @@ TYFRM_XML_TransformItem_WKTCoords::TYFRM_XML_TransformItem_WKTCoords(QWidget* Pa
 {
     using W = TYClass_XML_TransformItem_WKTCoords;
     Memo1 = Memo<W>(5935, "Memo1", &W::MacroText, &W::SetMacroText, 320, xf_RemoveCR | xf_Trim);
+    Sample(Memo1, QStringLiteral("$BMLGENIN.BPATHWKT$"));
 }
 
 TYFRM_XML_TransformItem_TreeMatch::TYFRM_XML_TransformItem_TreeMatch(QWidget* Parent)
@@ -620,6 +666,8 @@ TYFRM_XML_TransformItem_TreeMatch::TYFRM_XML_TransformItem_TreeMatch(QWidget* Pa
         Changed(320, 0);
     });
     Edit_ListName = Line<T>(3998, "Edit_ListName", &T::KeyListDescriptor, &T::SetKeyListDescriptor, 320);
+    Sample(Memo1, QStringLiteral("{$STRAT@C$|$STRATO@C[,]$$STRATU@C$}"));
+    Sample(Edit_Separator, QStringLiteral(","));
 }
 
 void TYFRM_XML_TransformItem_TreeMatch::FillEdits()

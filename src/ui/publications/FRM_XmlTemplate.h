@@ -41,9 +41,15 @@ public:
         xf_Trim = 1u << 4,
     };
 
+    // In help-illustration mode the controls show fixed sample values
+    // instead of the element's.
+    void SetHelpCtrlClassMode(quint8 HelpCtrlClassMode) override;
+
 protected:
     void FillEdits() override;
     QFormLayout* Form() const { return FForm; }
+    // A sample value of the help-illustration mode (line, memo or list).
+    void Sample(QWidget* Control, const QString& Text) { FSamples.append({Control, Text}); }
     // After a stored change: the refreshes of the flags, then the report.
     void Changed(quint16 ChangeType, unsigned Flags);
     static QString Cleaned(QString Text, unsigned Flags);
@@ -67,6 +73,7 @@ protected:
 
 private:
     QFormLayout* FForm;
+    QList<QPair<QWidget*, QString>> FSamples;
 };
 
 class TYFRM_XML_Document : public TYFRM_XML_Frame {

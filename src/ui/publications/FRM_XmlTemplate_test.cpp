@@ -260,3 +260,25 @@ TEST_F(XmlTemplateFrames, TesterFramesEditTheCopyAndPreviewOnce)
     EXPECT_EQ(Template->GetRootNode()->TagName(), QStringLiteral("Borehole"));
     registry.Clear();
 }
+
+// The help illustration shows sample values and leaves the element alone.
+TEST_F(XmlTemplateFrames, HelpIllustrationShowsSamplesOnly)
+{
+    auto config = TY_Quarvo::CreateRoot<TYClass_XML_TemplateConfig>();
+    TYClass_XML_Document* doc = AddTemplate(*config);
+    TYClass_XML_TransformItem* item = doc->GetRootNode()->SubNode(0)->XML_TransformItem();
+    auto before = TY_Quarvo::CreateRoot<TYClass_XML_TemplateConfig>();
+    before->AssignClass(config.get());
+    auto node = Bind<TYFRM_XML_Node>(doc->GetRootNode());
+    auto coord = Bind<TYFRM_XML_TransformItem_Coord>(item->XML_TransformItem_Coord());
+    auto tree = Bind<TYFRM_XML_TransformItem_TreeMatch>(item->XML_TransformItem_TreeMatch());
+    for (TY3PropertyFrame* f :
+         {static_cast<TY3PropertyFrame*>(node.get()), static_cast<TY3PropertyFrame*>(coord.get()),
+          static_cast<TY3PropertyFrame*>(tree.get())})
+        f->SetHelpCtrlClassMode(1);
+    EXPECT_EQ(node->Edit_XMLTag->text(), QStringLiteral("Borehole"));
+    EXPECT_EQ(coord->Edit_SourceEPSGMacro->text(), QStringLiteral("61324"));
+    EXPECT_EQ(coord->Edit_ZCoordMacro->text(), QStringLiteral("$ZCOORDB$"));
+    EXPECT_EQ(tree->Edit_Separator->text(), QStringLiteral(","));
+    EXPECT_TRUE(config->Compare_ClassIdenticalWith(before.get()));
+}
