@@ -3,11 +3,15 @@
 #include "core/EQuarvoError.h"
 #include "core/TY_QuarvoDialogs.h"
 #include "core/TY_Resources.h"
+#include "data/tables/TYClass_FieldDef.h"
+#include "data/tables/TYClass_FieldDefs.h"
 #include "foundation/helpers/Quarvo_Text.h"
 #include "foundation/resources/Quarvo_ResStrings.h"
+#include "model/dictionaries/TYClass_DictionaryRegistration.h"
 #include "model/objecttypes/Quarvo_ObjectTypesGlobals.h"
 #include "model/objecttypes/TYClass_ObjectTypeDefinitions.h"
 #include "model/xmlexport/TYClass_XML_Template.h"
+#include "ui/editors/QuarvoDictionaryDialogs.h"
 #include "ui/framework/edits/TQuarvoEdit.h"
 #include "ui/framework/filedialogs/QuarvoFileDialogs.h"
 #include "ui/framework/frames/Y3CollectionFrame.h"
@@ -16,11 +20,13 @@
 #include <QComboBox>
 #include <QFileInfo>
 #include <QFormLayout>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QRadioButton>
 #include <QRegularExpressionValidator>
+#include <QToolButton>
 #include <QVBoxLayout>
 
 QUARVO_FRAME_IMPL(TYFRM_XML_Document)
@@ -553,8 +559,43 @@ TYFRM_XML_TransformItem_SingleLayerQuery::TYFRM_XML_TransformItem_SingleLayerQue
     Form()->addRow(hint);
     ED_Conditions = Line<Q>(5738, "ED_Conditions", &Q::SingleCondition, &Q::SetSingleCondition, 0);
     Edit_DestKey = Line<Q>(5719, "Edit_DestKey", &Q::DestKey, &Q::SetDestKey, 208, xf_RefreshName);
+    Btn_DictionarySearch = XmlFrameNamed(new QToolButton(this), "Btn_DictionarySearch");
+    Btn_DictionarySearch->setText(QStringLiteral("..."));
+    Btn_DictionarySearch->setToolTip(GetResString(1747));
+    Btn_ResultList = XmlFrameNamed(new QToolButton(this), "Btn_ResultList");
+    Btn_ResultList->setText(QStringLiteral("?"));
+    Btn_ResultList->setToolTip(GetResString(5932));
+    auto* buttons = new QHBoxLayout;
+    buttons->addWidget(Btn_DictionarySearch);
+    buttons->addWidget(Btn_ResultList);
+    buttons->addStretch(1);
+    Form()->addRow(buttons);
+    // Both do nothing without a source field or its dictionary.
+    connect(Btn_DictionarySearch, &QToolButton::clicked, this, [this] {
+        IQuarvoDictionary* dictionary = FieldDictionary();
+        const TQuarvoDictionaryDialogs& dialogs = QuarvoDictionaryDialogs();
+        if (dictionary && dialogs.AppendDictionaryCode)
+            dialogs.AppendDictionaryCode(dictionary, ED_Conditions);
+    });
+    connect(Btn_ResultList, &QToolButton::clicked, this, [this] {
+        IQuarvoDictionary* dictionary = FieldDictionary();
+        const TQuarvoDictionaryDialogs& dialogs = QuarvoDictionaryDialogs();
+        if (dictionary && dialogs.ShowWildcardCodeDlg)
+            dialogs.ShowWildcardCodeDlg(dictionary, ED_Conditions->text());
+    });
     Sample(ED_Conditions, QStringLiteral("*Am%"));
     Sample(Edit_DestKey, QStringLiteral("Amp"));
+}
+
+IQuarvoDictionary* TYFRM_XML_TransformItem_SingleLayerQuery::FieldDictionary() const
+{
+    TYClass_ObjectTypeDefinitions* types = QuarvoObjectTypeDefinitions();
+    TYClass_DictionaryRegistration* dictionaries = QuarvoGlobalDictionaryRegistration();
+    if (m_SourceField.isEmpty() || !types || !dictionaries) return nullptr;
+    TYClass_TableStructure* structure = types->FindDefinitionsCoreStructure(m_SourceTab);
+    TYClass_FieldDef* field = structure ? structure->GetFieldDefs()->FindFieldDef(m_SourceField) : nullptr;
+    return field && field->IsDicField() ? dictionaries->GetDictionaryByDescriptor(field->Field_Dic())
+                                        : nullptr;
 }
 
 void TYFRM_XML_TransformItem_SingleLayerQuery::FillEdits()

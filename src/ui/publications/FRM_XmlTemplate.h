@@ -24,6 +24,7 @@ class QRadioButton;
 class QToolButton;
 class TQuarvoButtonEdit;
 class TYFRM_Collection;
+class IQuarvoDictionary;
 class TYClass_XML_TransformItem;
 
 // The common part: a form of labelled inputs, each bound to one property
@@ -210,6 +211,11 @@ public:
     explicit TYFRM_XML_TransformItem_SingleLayerQuery(QWidget* Parent = nullptr);
     QLineEdit* ED_Conditions = nullptr;
     QLineEdit* Edit_DestKey = nullptr;
+    QToolButton* Btn_DictionarySearch = nullptr;
+    QToolButton* Btn_ResultList = nullptr;
+    // The dictionary of the source field in the source table's structure,
+    // or null (no field, no structure, no dictionary).
+    IQuarvoDictionary* FieldDictionary() const;
     // The source field of the enclosing layer-query item and the source
     // table of the nearest enclosing table generator, while bound.
     QString m_SourceField;

@@ -5,6 +5,7 @@
 #include "ui/publications/FRM_XmlTemplate.h"
 
 #include "model/xmlexport/XmlExportMethodTestSupport.h"
+#include "ui/editors/QuarvoDictionaryDialogs.h"
 #include "ui/framework/frames/QuarvoClassEditPanel.h"
 #include "ui/framework/frames/QuarvoFrameClasses.h"
 #include "ui/framework/frames/Y3CollectionFrame.h"
@@ -15,6 +16,7 @@
 #include <QPlainTextEdit>
 #include <QRadioButton>
 #include <QTest>
+#include <QToolButton>
 
 using namespace XmlExportTest;
 
@@ -281,4 +283,34 @@ TEST_F(XmlTemplateFrames, HelpIllustrationShowsSamplesOnly)
     EXPECT_EQ(coord->Edit_ZCoordMacro->text(), QStringLiteral("$ZCOORDB$"));
     EXPECT_EQ(tree->Edit_Separator->text(), QStringLiteral(","));
     EXPECT_TRUE(config->Compare_ClassIdenticalWith(before.get()));
+}
+
+// A single layer query knows the source field of its layer-query item and
+// the table of the nearest table generator above; its dictionary buttons
+// do nothing while no dictionary is found.
+TEST_F(XmlTemplateFrames, SingleLayerQueryFindsItsFieldAndTable)
+{
+    auto config = TY_Quarvo::CreateRoot<TYClass_XML_TemplateConfig>();
+    TYClass_XML_Document* doc = AddTemplate(*config);
+    TYClass_XML_Node* layers = Table(doc->GetRootNode(), "Layer", "LAY", gt_multiplyMyself);
+    TYClass_XML_Node* petro = Node(layers, "Petro");
+    petro->XML_TransformItem()->SetTransformType(Transform_SingleLayerQuery);
+    TYClass_XML_TransformItem_SLQ* slq = petro->XML_TransformItem()->XML_TransformItem_SLQ();
+    slq->SetSourceField(QStringLiteral("PETRO"));
+    auto* query = slq->XML_TransformItem_SingleLayerQuerys()
+                      ->AddClassToCollection<TYClass_XML_TransformItem_SingleLayerQuery>();
+    int calls = 0;
+    TQuarvoDictionaryDialogs dialogs;
+    dialogs.AppendDictionaryCode = [&](IQuarvoDictionary*, QLineEdit*) { ++calls; };
+    dialogs.ShowWildcardCodeDlg = [&](IQuarvoDictionary*, const QString&) { ++calls; };
+    SetQuarvoDictionaryDialogs(dialogs);
+    auto frame = Bind<TYFRM_XML_TransformItem_SingleLayerQuery>(query);
+    EXPECT_EQ(frame->m_SourceField, QStringLiteral("PETRO"));
+    EXPECT_EQ(frame->m_SourceTab, QStringLiteral("LAY"));
+    frame->Btn_DictionarySearch->click();
+    frame->Btn_ResultList->click();
+    EXPECT_EQ(calls, 0);
+    frame->Edit_DestKey->setText(QStringLiteral("Amp"));
+    EXPECT_EQ(query->DestKey(), QStringLiteral("Amp"));
+    SetQuarvoDictionaryDialogs({});
 }
