@@ -1,13 +1,16 @@
 #include "core/QuarvoXml.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QStringDecoder>
+#include <QUrl>
 
 #include <libxml/SAX2.h>
 #include <libxml/parser.h>
 #include <libxml/tree.h>
 #include <libxml/xmlerror.h>
 #include <libxml/xmlsave.h>
+#include <libxslt/documents.h>
 #include <libxslt/extensions.h>
 #include <libxslt/extra.h>
 #include <libxslt/security.h>
@@ -599,6 +602,49 @@ int DenyXslAccess(xsltSecurityPrefsPtr, xsltTransformContextPtr, const char* val
     return 0;
 }
 
+// The folder a sheet read from a file may read below (canonical, without a
+// trailing separator), while that sheet is compiled or applied on this
+// thread; empty: no file may be read.
+thread_local QString tXslReadRoot;
+
+class TXslReadRootScope {
+public:
+    explicit TXslReadRootScope(const QString& Root) : FPrevious(tXslReadRoot) { tXslReadRoot = Root; }
+    ~TXslReadRootScope() { tXslReadRoot = FPrevious; }
+    TXslReadRootScope(const TXslReadRootScope&) = delete;
+    TXslReadRootScope& operator=(const TXslReadRootScope&) = delete;
+
+private:
+    QString FPrevious;
+};
+
+// A file below the sheet's own folder may be read (xsl:include, xsl:import,
+// document()); anything else is refused. Links are followed before the
+// test, so none leads out of the folder.
+int AllowXslReadBelowRoot(xsltSecurityPrefsPtr prefs, xsltTransformContextPtr ctxt, const char* value)
+{
+    const QString root = tXslReadRoot;
+    if (!root.isEmpty() && value) {
+        QString path = QString::fromUtf8(value);
+        if (path.startsWith(QLatin1String("file:"), Qt::CaseInsensitive)) path = QUrl(path).toLocalFile();
+        const QString canonical = QFileInfo(path).canonicalFilePath();
+        if (!canonical.isEmpty() && canonical.startsWith(root + QLatin1Char('/'))) return 1;
+    }
+    return DenyXslAccess(prefs, ctxt, value);
+}
+
+// The documents a sheet loads are parsed without entity substitution, DTD
+// loading or the network, whatever libxslt asks for: a document beside the
+// sheet may not pull in a file elsewhere through an entity.
+xsltDocLoaderFunc gXslLibraryLoader = nullptr;
+
+xmlDocPtr SafeXslDocLoader(const xmlChar* URI, xmlDictPtr dict, int options, void* ctxt, xsltLoadType type)
+{
+    options &= ~(XML_PARSE_NOENT | XML_PARSE_DTDLOAD | XML_PARSE_DTDATTR | XML_PARSE_XINCLUDE);
+    options |= XML_PARSE_NONET;
+    return gXslLibraryLoader ? gXslLibraryLoader(URI, dict, options, ctxt, type) : nullptr;
+}
+
 const xmlChar kMsxslNamespace[] = "urn:schemas-microsoft-com:xslt";
 
 xsltSecurityPrefsPtr XslSecurityPrefs()
@@ -607,10 +653,13 @@ xsltSecurityPrefsPtr XslSecurityPrefs()
         EnsureLibXml();
         xsltInit();
         xsltSecurityPrefsPtr p = xsltNewSecurityPrefs();
-        for (xsltSecurityOption option :
-             {XSLT_SECPREF_READ_FILE, XSLT_SECPREF_WRITE_FILE, XSLT_SECPREF_CREATE_DIRECTORY,
-              XSLT_SECPREF_READ_NETWORK, XSLT_SECPREF_WRITE_NETWORK})
+        for (xsltSecurityOption option : {XSLT_SECPREF_WRITE_FILE, XSLT_SECPREF_CREATE_DIRECTORY,
+                                          XSLT_SECPREF_READ_NETWORK, XSLT_SECPREF_WRITE_NETWORK})
             xsltSetSecurityPrefs(p, option, DenyXslAccess);
+        xsltSetSecurityPrefs(p, XSLT_SECPREF_READ_FILE, AllowXslReadBelowRoot);
+        // libxslt's own loader is the variable the setter replaces.
+        gXslLibraryLoader = xsltDocDefaultLoader;
+        xsltSetLoaderFunc(SafeXslDocLoader);
         // The defaults govern xsl:import and xsl:include while compiling,
         // where no transform context exists yet.
         xsltSetDefaultSecurityPrefs(p);
@@ -680,7 +729,8 @@ TQuarvoXslStyleSheet::~TQuarvoXslStyleSheet()
     if (FSheet) xsltFreeStylesheet(FSheet);
 }
 
-TQuarvoXslStyleSheet::TQuarvoXslStyleSheet(TQuarvoXslStyleSheet&& other) noexcept : FSheet(other.FSheet)
+TQuarvoXslStyleSheet::TQuarvoXslStyleSheet(TQuarvoXslStyleSheet&& other) noexcept
+    : FSheet(other.FSheet), FReadRoot(std::move(other.FReadRoot))
 {
     other.FSheet = nullptr;
 }
@@ -691,14 +741,31 @@ TQuarvoXslStyleSheet& TQuarvoXslStyleSheet::operator=(TQuarvoXslStyleSheet&& oth
         if (FSheet) xsltFreeStylesheet(FSheet);
         FSheet = other.FSheet;
         other.FSheet = nullptr;
+        FReadRoot = std::move(other.FReadRoot);
     }
     return *this;
 }
 
 TQuarvoXslStyleSheet TQuarvoXslStyleSheet::ParseText(const QString& Text)
 {
+    return Parse(Text.toUtf8(), "UTF-8", QString());
+}
+
+TQuarvoXslStyleSheet TQuarvoXslStyleSheet::ParseFile(const QString& FileName)
+{
+    QFile file(FileName);
+    if (!file.open(QIODevice::ReadOnly))
+        throw EXmlError(QStringLiteral("%1: %2").arg(FileName, file.errorString()));
+    const QFileInfo info(FileName);
+    return Parse(file.readAll(), nullptr, info.absoluteFilePath());
+}
+
+TQuarvoXslStyleSheet TQuarvoXslStyleSheet::Parse(const QByteArray& utf8, const char* Encoding,
+                                                 const QString& FileName)
+{
     XslSecurityPrefs();
-    const QByteArray utf8 = Text.toUtf8();
+    const QString root = FileName.isEmpty() ? QString() : QFileInfo(FileName).canonicalPath();
+    const QByteArray url = FileName.isEmpty() ? QByteArray() : QFile::encodeName(FileName);
     xmlParserCtxtPtr ctxt = xmlNewParserCtxt();
     if (!ctxt || !ctxt->sax) {
         if (ctxt) xmlFreeParserCtxt(ctxt);
@@ -712,7 +779,8 @@ TQuarvoXslStyleSheet TQuarvoXslStyleSheet::ParseText(const QString& Text)
     ctxt->sax->entityDecl = RefuseExternalEntityDecl;
     ctxt->sax->unparsedEntityDecl = RefuseUnparsedEntityDecl;
     const int options = XML_PARSE_NONET | XML_PARSE_NOENT | XML_PARSE_NOERROR | XML_PARSE_NOWARNING;
-    xmlDocPtr doc = xmlCtxtReadMemory(ctxt, utf8.constData(), int(utf8.size()), nullptr, "UTF-8", options);
+    xmlDocPtr doc = xmlCtxtReadMemory(ctxt, utf8.constData(), int(utf8.size()),
+                                      url.isEmpty() ? nullptr : url.constData(), Encoding, options);
     doc = FinishParse(ctxt, doc, refusal,
                       QStringLiteral("The style sheet declares the external entity \"%1\" (line %2); style "
                                      "sheets may not read files or reach the network"));
@@ -726,6 +794,7 @@ TQuarvoXslStyleSheet TQuarvoXslStyleSheet::ParseText(const QString& Text)
     {
         const std::lock_guard<std::mutex> lock(XslCompileMutex());
         const TXslErrorScope scope(collector);
+        const TXslReadRootScope readRoot(root);
         const xmlGenericErrorFunc previousFunc = xsltGenericError;
         void* const previousContext = xsltGenericErrorContext;
         xsltSetGenericErrorFunc(&collector, CollectXslMessage);
@@ -742,7 +811,9 @@ TQuarvoXslStyleSheet TQuarvoXslStyleSheet::ParseText(const QString& Text)
         xsltFreeStylesheet(sheet);
         throw EXmlError(XslErrorText(collector, QStringLiteral("The style sheet could not be compiled")));
     }
-    return TQuarvoXslStyleSheet(sheet);
+    TQuarvoXslStyleSheet compiled(sheet);
+    compiled.FReadRoot = root;
+    return compiled;
 }
 
 QString TQuarvoXslStyleSheet::TransformToText(const TQuarvoXmlDocument& Document) const
@@ -751,6 +822,7 @@ QString TQuarvoXslStyleSheet::TransformToText(const TQuarvoXmlDocument& Document
         throw EXmlError(QStringLiteral("No style sheet or no document to transform"));
     TXslErrorCollector collector;
     const TXslErrorScope scope(collector);
+    const TXslReadRootScope readRoot(FReadRoot);
     xsltTransformContextPtr ctxt = xsltNewTransformContext(FSheet, Document.FDoc);
     if (!ctxt) throw EXmlError(QStringLiteral("Out of memory while transforming XML"));
     xsltSetCtxtSecurityPrefs(XslSecurityPrefs(), ctxt);

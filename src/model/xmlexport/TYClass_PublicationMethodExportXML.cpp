@@ -413,12 +413,10 @@ const TQuarvoXslStyleSheet* TYClass_PublicationMethodExportXML::StyleSheetFor(co
     }
     entry = std::make_shared<TSheet>();
     entry->Modified = modified;
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) throw EQuarvoError::CreateResFmt(1044, {path});
     // A sheet that does not compile is remembered as such, so that each
-    // object reports it without compiling it again.
-    entry->Sheet = std::make_unique<TQuarvoXslStyleSheet>(
-        TQuarvoXslStyleSheet::ParseText(QString::fromUtf8(file.readAll())));
+    // object reports it without compiling it again. It may read the files
+    // beside it and below, nothing else.
+    entry->Sheet = std::make_unique<TQuarvoXslStyleSheet>(TQuarvoXslStyleSheet::ParseFile(path));
     return entry->Sheet.get();
 }
 
