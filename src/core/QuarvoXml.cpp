@@ -1,11 +1,16 @@
 #include "core/QuarvoXml.h"
 
 #include <QFile>
+#include <QFileInfo>
+#include <QStringDecoder>
+#include <QUrl>
 
 #include <libxml/SAX2.h>
 #include <libxml/parser.h>
 #include <libxml/tree.h>
 #include <libxml/xmlerror.h>
+#include <libxml/xmlsave.h>
+#include <libxslt/documents.h>
 #include <libxslt/extensions.h>
 #include <libxslt/extra.h>
 #include <libxslt/security.h>
@@ -230,7 +235,7 @@ xmlDocPtr FinishParse(xmlParserCtxtPtr ctxt, xmlDocPtr doc, const TEntityRefusal
 // Parses with the options that keep outside input from reaching anything but
 // the document: no network, no external DTD, no XInclude, no entity
 // substitution, and no document that declares an entity at all.
-xmlDocPtr ParseMemory(const QByteArray& data, const char* encoding)
+xmlDocPtr ParseMemory(const QByteArray& data, const char* encoding, int extraOptions = 0)
 {
     EnsureLibXml();
     xmlParserCtxtPtr ctxt = xmlNewParserCtxt();
@@ -242,7 +247,7 @@ xmlDocPtr ParseMemory(const QByteArray& data, const char* encoding)
     ctxt->_private = &refusal;
     ctxt->sax->entityDecl = RefuseEntityDecl;
     ctxt->sax->unparsedEntityDecl = RefuseUnparsedEntityDecl;
-    const int options = XML_PARSE_NONET | XML_PARSE_NOERROR | XML_PARSE_NOWARNING;
+    const int options = XML_PARSE_NONET | XML_PARSE_NOERROR | XML_PARSE_NOWARNING | extraOptions;
     xmlDocPtr doc = xmlCtxtReadMemory(ctxt, data.constData(), int(data.size()), nullptr, encoding, options);
     return FinishParse(ctxt, doc, refusal,
                        QStringLiteral("XML document declares the entity \"%1\" (line %2); documents that "
@@ -508,6 +513,48 @@ QString TQuarvoXmlDocument::SaveToText() const
     return DeclaredText(Dump(FDoc, "UTF-8"), Encoding());
 }
 
+QByteArray TQuarvoXmlDocument::SaveToBytesFormatted(bool WithDeclaration) const
+{
+    if (!FDoc) throw EXmlError(QStringLiteral("No XML document to write"));
+    // The bytes are UTF-8, so the declaration says so whatever the document
+    // names; its own encoding comes back afterwards.
+    const xmlChar* named = FDoc->encoding;
+    FDoc->encoding = reinterpret_cast<const xmlChar*>("UTF-8");
+    struct TRestore {
+        xmlDocPtr Doc;
+        const xmlChar* Named;
+        ~TRestore() { Doc->encoding = Named; }
+    } restore{FDoc, named};
+    xmlBufferPtr buffer = xmlBufferCreate();
+    if (!buffer) throw EXmlError(QStringLiteral("Out of memory while writing XML"));
+    int options = XML_SAVE_FORMAT;
+    if (!WithDeclaration) options |= XML_SAVE_NO_DECL;
+    xmlSaveCtxtPtr ctxt = xmlSaveToBuffer(buffer, "UTF-8", options);
+    if (!ctxt) {
+        xmlBufferFree(buffer);
+        throw EXmlError(QStringLiteral("Out of memory while writing XML"));
+    }
+    const long written = xmlSaveDoc(ctxt, FDoc);
+    xmlSaveClose(ctxt);
+    QByteArray bytes;
+    if (written >= 0)
+        bytes = QByteArray(reinterpret_cast<const char*>(xmlBufferContent(buffer)), xmlBufferLength(buffer));
+    xmlBufferFree(buffer);
+    if (written < 0) throw EXmlError(QStringLiteral("The XML document could not be written"));
+    return bytes;
+}
+
+QByteArray TQuarvoXmlDocument::FormatText(const QString& Text)
+{
+    QStringView head(Text);
+    while (!head.isEmpty() && (head.front() == QChar(0xFEFF) || head.front().isSpace()))
+        head = head.mid(1);
+    const bool declared = head.startsWith(QLatin1StringView("<?xml")) && head.size() > 5 &&
+                          (head.at(5).isSpace() || head.at(5) == QLatin1Char('?'));
+    const TQuarvoXmlDocument doc(ParseMemory(Text.toUtf8(), "UTF-8", XML_PARSE_NOBLANKS));
+    return doc.SaveToBytesFormatted(declared);
+}
+
 // ---- TQuarvoXslStyleSheet ---------------------------------------------------------------
 
 namespace {
@@ -555,6 +602,49 @@ int DenyXslAccess(xsltSecurityPrefsPtr, xsltTransformContextPtr, const char* val
     return 0;
 }
 
+// The folder a sheet read from a file may read below (canonical, without a
+// trailing separator), while that sheet is compiled or applied on this
+// thread; empty: no file may be read.
+thread_local QString tXslReadRoot;
+
+class TXslReadRootScope {
+public:
+    explicit TXslReadRootScope(const QString& Root) : FPrevious(tXslReadRoot) { tXslReadRoot = Root; }
+    ~TXslReadRootScope() { tXslReadRoot = FPrevious; }
+    TXslReadRootScope(const TXslReadRootScope&) = delete;
+    TXslReadRootScope& operator=(const TXslReadRootScope&) = delete;
+
+private:
+    QString FPrevious;
+};
+
+// A file below the sheet's own folder may be read (xsl:include, xsl:import,
+// document()); anything else is refused. Links are followed before the
+// test, so none leads out of the folder.
+int AllowXslReadBelowRoot(xsltSecurityPrefsPtr prefs, xsltTransformContextPtr ctxt, const char* value)
+{
+    const QString root = tXslReadRoot;
+    if (!root.isEmpty() && value) {
+        QString path = QString::fromUtf8(value);
+        if (path.startsWith(QLatin1String("file:"), Qt::CaseInsensitive)) path = QUrl(path).toLocalFile();
+        const QString canonical = QFileInfo(path).canonicalFilePath();
+        if (!canonical.isEmpty() && canonical.startsWith(root + QLatin1Char('/'))) return 1;
+    }
+    return DenyXslAccess(prefs, ctxt, value);
+}
+
+// The documents a sheet loads are parsed without entity substitution, DTD
+// loading or the network, whatever libxslt asks for: a document beside the
+// sheet may not pull in a file elsewhere through an entity.
+xsltDocLoaderFunc gXslLibraryLoader = nullptr;
+
+xmlDocPtr SafeXslDocLoader(const xmlChar* URI, xmlDictPtr dict, int options, void* ctxt, xsltLoadType type)
+{
+    options &= ~(XML_PARSE_NOENT | XML_PARSE_DTDLOAD | XML_PARSE_DTDATTR | XML_PARSE_XINCLUDE);
+    options |= XML_PARSE_NONET;
+    return gXslLibraryLoader ? gXslLibraryLoader(URI, dict, options, ctxt, type) : nullptr;
+}
+
 const xmlChar kMsxslNamespace[] = "urn:schemas-microsoft-com:xslt";
 
 xsltSecurityPrefsPtr XslSecurityPrefs()
@@ -563,10 +653,13 @@ xsltSecurityPrefsPtr XslSecurityPrefs()
         EnsureLibXml();
         xsltInit();
         xsltSecurityPrefsPtr p = xsltNewSecurityPrefs();
-        for (xsltSecurityOption option :
-             {XSLT_SECPREF_READ_FILE, XSLT_SECPREF_WRITE_FILE, XSLT_SECPREF_CREATE_DIRECTORY,
-              XSLT_SECPREF_READ_NETWORK, XSLT_SECPREF_WRITE_NETWORK})
+        for (xsltSecurityOption option : {XSLT_SECPREF_WRITE_FILE, XSLT_SECPREF_CREATE_DIRECTORY,
+                                          XSLT_SECPREF_READ_NETWORK, XSLT_SECPREF_WRITE_NETWORK})
             xsltSetSecurityPrefs(p, option, DenyXslAccess);
+        xsltSetSecurityPrefs(p, XSLT_SECPREF_READ_FILE, AllowXslReadBelowRoot);
+        // libxslt's own loader is the variable the setter replaces.
+        gXslLibraryLoader = xsltDocDefaultLoader;
+        xsltSetLoaderFunc(SafeXslDocLoader);
         // The defaults govern xsl:import and xsl:include while compiling,
         // where no transform context exists yet.
         xsltSetDefaultSecurityPrefs(p);
@@ -636,7 +729,8 @@ TQuarvoXslStyleSheet::~TQuarvoXslStyleSheet()
     if (FSheet) xsltFreeStylesheet(FSheet);
 }
 
-TQuarvoXslStyleSheet::TQuarvoXslStyleSheet(TQuarvoXslStyleSheet&& other) noexcept : FSheet(other.FSheet)
+TQuarvoXslStyleSheet::TQuarvoXslStyleSheet(TQuarvoXslStyleSheet&& other) noexcept
+    : FSheet(other.FSheet), FReadRoot(std::move(other.FReadRoot))
 {
     other.FSheet = nullptr;
 }
@@ -647,14 +741,31 @@ TQuarvoXslStyleSheet& TQuarvoXslStyleSheet::operator=(TQuarvoXslStyleSheet&& oth
         if (FSheet) xsltFreeStylesheet(FSheet);
         FSheet = other.FSheet;
         other.FSheet = nullptr;
+        FReadRoot = std::move(other.FReadRoot);
     }
     return *this;
 }
 
 TQuarvoXslStyleSheet TQuarvoXslStyleSheet::ParseText(const QString& Text)
 {
+    return Parse(Text.toUtf8(), "UTF-8", QString());
+}
+
+TQuarvoXslStyleSheet TQuarvoXslStyleSheet::ParseFile(const QString& FileName)
+{
+    QFile file(FileName);
+    if (!file.open(QIODevice::ReadOnly))
+        throw EXmlError(QStringLiteral("%1: %2").arg(FileName, file.errorString()));
+    const QFileInfo info(FileName);
+    return Parse(file.readAll(), nullptr, info.absoluteFilePath());
+}
+
+TQuarvoXslStyleSheet TQuarvoXslStyleSheet::Parse(const QByteArray& utf8, const char* Encoding,
+                                                 const QString& FileName)
+{
     XslSecurityPrefs();
-    const QByteArray utf8 = Text.toUtf8();
+    const QString root = FileName.isEmpty() ? QString() : QFileInfo(FileName).canonicalPath();
+    const QByteArray url = FileName.isEmpty() ? QByteArray() : QFile::encodeName(FileName);
     xmlParserCtxtPtr ctxt = xmlNewParserCtxt();
     if (!ctxt || !ctxt->sax) {
         if (ctxt) xmlFreeParserCtxt(ctxt);
@@ -668,7 +779,8 @@ TQuarvoXslStyleSheet TQuarvoXslStyleSheet::ParseText(const QString& Text)
     ctxt->sax->entityDecl = RefuseExternalEntityDecl;
     ctxt->sax->unparsedEntityDecl = RefuseUnparsedEntityDecl;
     const int options = XML_PARSE_NONET | XML_PARSE_NOENT | XML_PARSE_NOERROR | XML_PARSE_NOWARNING;
-    xmlDocPtr doc = xmlCtxtReadMemory(ctxt, utf8.constData(), int(utf8.size()), nullptr, "UTF-8", options);
+    xmlDocPtr doc = xmlCtxtReadMemory(ctxt, utf8.constData(), int(utf8.size()),
+                                      url.isEmpty() ? nullptr : url.constData(), Encoding, options);
     doc = FinishParse(ctxt, doc, refusal,
                       QStringLiteral("The style sheet declares the external entity \"%1\" (line %2); style "
                                      "sheets may not read files or reach the network"));
@@ -682,6 +794,7 @@ TQuarvoXslStyleSheet TQuarvoXslStyleSheet::ParseText(const QString& Text)
     {
         const std::lock_guard<std::mutex> lock(XslCompileMutex());
         const TXslErrorScope scope(collector);
+        const TXslReadRootScope readRoot(root);
         const xmlGenericErrorFunc previousFunc = xsltGenericError;
         void* const previousContext = xsltGenericErrorContext;
         xsltSetGenericErrorFunc(&collector, CollectXslMessage);
@@ -698,7 +811,9 @@ TQuarvoXslStyleSheet TQuarvoXslStyleSheet::ParseText(const QString& Text)
         xsltFreeStylesheet(sheet);
         throw EXmlError(XslErrorText(collector, QStringLiteral("The style sheet could not be compiled")));
     }
-    return TQuarvoXslStyleSheet(sheet);
+    TQuarvoXslStyleSheet compiled(sheet);
+    compiled.FReadRoot = root;
+    return compiled;
 }
 
 QString TQuarvoXslStyleSheet::TransformToText(const TQuarvoXmlDocument& Document) const
@@ -707,6 +822,7 @@ QString TQuarvoXslStyleSheet::TransformToText(const TQuarvoXmlDocument& Document
         throw EXmlError(QStringLiteral("No style sheet or no document to transform"));
     TXslErrorCollector collector;
     const TXslErrorScope scope(collector);
+    const TXslReadRootScope readRoot(FReadRoot);
     xsltTransformContextPtr ctxt = xsltNewTransformContext(FSheet, Document.FDoc);
     if (!ctxt) throw EXmlError(QStringLiteral("Out of memory while transforming XML"));
     xsltSetCtxtSecurityPrefs(XslSecurityPrefs(), ctxt);
@@ -726,7 +842,17 @@ QString TQuarvoXslStyleSheet::TransformToText(const TQuarvoXmlDocument& Document
         if (text) xmlFree(text);
         throw EXmlError(QStringLiteral("The result of the style sheet could not be written"));
     }
-    const QString out = text ? QString::fromUtf8(reinterpret_cast<const char*>(text), size) : QString();
+    // The bytes are in the encoding the sheet's xsl:output names; the text
+    // is characters, so they are decoded from it.
+    const QByteArray bytes = text ? QByteArray(reinterpret_cast<const char*>(text), size) : QByteArray();
     if (text) xmlFree(text);
-    return out;
+    const QByteArray encoding =
+        FSheet->encoding ? QByteArray(reinterpret_cast<const char*>(FSheet->encoding)) : QByteArray();
+    if (encoding.isEmpty() || encoding.compare("UTF-8", Qt::CaseInsensitive) == 0)
+        return QString::fromUtf8(bytes);
+    QStringDecoder decoder(encoding.constData());
+    if (!decoder.isValid())
+        throw EXmlError(QStringLiteral("The output encoding %1 of the style sheet is not known")
+                            .arg(QString::fromLatin1(encoding)));
+    return decoder(bytes);
 }

@@ -127,6 +127,13 @@ public:
     // The document's characters: the declaration names the document's
     // encoding, or none.
     QString SaveToText() const;
+    // The document re-indented (two blanks a level) as UTF-8, declared as
+    // UTF-8 when it has a declaration; its version and standalone are kept.
+    QByteArray SaveToBytesFormatted(bool WithDeclaration) const;
+    // The text parsed again without its blank text and written as
+    // SaveToBytesFormatted does, with a declaration only when the text
+    // began with one. EXmlError when it does not parse.
+    static QByteArray FormatText(const QString& Text);
 
 private:
     friend class TQuarvoXslStyleSheet;
@@ -137,7 +144,8 @@ private:
 // A compiled XSLT 1.0 style sheet. Style sheets come from configuration files
 // that updates copy in, so they run with no access to anything outside the
 // document: reading and writing files, creating folders and the network are
-// refused, while parsing and while transforming. "msxsl:node-set" works as
+// refused, while parsing and while transforming (a sheet read from a file may
+// read the files below its own folder). "msxsl:node-set" works as
 // libxslt's own node-set function; "msxsl:script" cannot run here and is
 // refused when the sheet is compiled. A compiled sheet is immutable and may
 // be applied again and again.
@@ -152,6 +160,10 @@ public:
     // Parses and compiles the sheet: no network, no DTD loading, no entity
     // substitution. EXmlError with libxml2's or libxslt's messages.
     static TQuarvoXslStyleSheet ParseText(const QString& Text);
+    // A sheet from a file: as ParseText, but the sheet and what it runs may
+    // read the files below the file's own folder (xsl:include, xsl:import,
+    // document()), and nothing else; relative names are taken from there.
+    static TQuarvoXslStyleSheet ParseFile(const QString& FileName);
 
     // The whole output of the sheet applied to the document's node, as text
     // (as the sheet's xsl:output writes it). EXmlError with libxslt's messages
@@ -160,5 +172,7 @@ public:
 
 private:
     explicit TQuarvoXslStyleSheet(_xsltStylesheet* sheet) : FSheet(sheet) {}
+    static TQuarvoXslStyleSheet Parse(const QByteArray& Bytes, const char* Encoding, const QString& FileName);
     _xsltStylesheet* FSheet = nullptr;
+    QString FReadRoot;
 };

@@ -1,7 +1,8 @@
 // libFuzzer target of the XSLT style sheets (`make fuzz`): arbitrary bytes
-// are compiled as a style sheet and applied to a small layer fragment. Every
-// failure must be an EXmlError, and no sheet may leave a file behind in the
-// working folder, whatever it asks for.
+// are compiled as a style sheet and applied to a small layer fragment, and
+// the output is re-indented as the XML export writes it. Every failure must
+// be an EXmlError, and no sheet may leave a file behind in the working
+// folder, whatever it asks for.
 #include "core/QuarvoXml.h"
 
 #include <QByteArray>
@@ -38,7 +39,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const QString text = QString::fromUtf8(reinterpret_cast<const char*>(data), qsizetype(size));
     try {
         const TQuarvoXslStyleSheet sheet = TQuarvoXslStyleSheet::ParseText(text);
-        (void)sheet.TransformToText(fragment);
+        const QString output = sheet.TransformToText(fragment);
+        (void)TQuarvoXmlDocument::FormatText(output);
     } catch (const EXmlError&) {
     }
     if (QDir::current().entryList(QDir::AllEntries | QDir::Hidden).size() != entriesBefore) std::abort();

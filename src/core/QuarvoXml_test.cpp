@@ -1,5 +1,6 @@
 #include "core/QuarvoXml.h"
 
+#include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QUrl>
@@ -331,6 +332,81 @@ TEST(QuarvoXsl, SheetsCannotReachFilesOrTheNetwork)
         EXPECT_FALSE(QFile::exists(written)) << text.toStdString();
         EXPECT_FALSE(QFile::exists(madeDir)) << text.toStdString();
     }
+}
+
+// A sheet read from a file may include and read the files below its own
+// folder, never one outside it (also not through a link or an entity of a
+// document it reads).
+TEST(QuarvoXsl, SheetFromAFileReadsOnlyBelowItsFolder)
+{
+    QTemporaryDir dir;
+    const QString secret = WriteSecret(dir);
+    const QString folder = dir.filePath(QStringLiteral("sheets"));
+    ASSERT_TRUE(QDir().mkpath(folder + QStringLiteral("/lists")));
+    auto write = [](const QString& Name, const QString& Text) {
+        QFile f(Name);
+        EXPECT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(Text.toUtf8());
+    };
+    write(folder + QStringLiteral("/lists/codes.xml"), QStringLiteral("<codes><c>listed</c></codes>"));
+    write(folder + QStringLiteral("/part.xsl"),
+          XslSheet(QStringLiteral("<xsl:template name=\"part\">included</xsl:template>")));
+    write(folder + QStringLiteral("/entity.xml"),
+          QStringLiteral("<!DOCTYPE c [<!ENTITY e SYSTEM \"%1\">]><c>&e;</c>").arg(secret));
+    ASSERT_TRUE(QFile::link(secret, folder + QStringLiteral("/link.xml")));
+    struct TCase {
+        const char* Name;
+        QString Body;
+        const char* Result;  // null: refused
+    };
+    const TCase cases[] = {
+        {"include and document beside",
+         QStringLiteral("<xsl:include href=\"part.xsl\"/><xsl:template match=\"/\">"
+                        "<xsl:call-template name=\"part\"/>,<xsl:value-of "
+                        "select=\"document('lists/codes.xml')/codes/c\"/>"
+                        "</xsl:template>"),
+         "included,listed"},
+        {"outside by ..",
+         QStringLiteral("<xsl:template match=\"/\"><xsl:value-of select=\"document('../secret.txt')\"/>"
+                        "</xsl:template>"),
+         nullptr},
+        {"outside absolute",
+         QStringLiteral("<xsl:template match=\"/\"><xsl:value-of "
+                        "select=\"document('/etc/hostname')\"/></xsl:template>"),
+         nullptr},
+        {"link out",
+         QStringLiteral("<xsl:template match=\"/\"><xsl:value-of select=\"document('link.xml')\"/>"
+                        "</xsl:template>"),
+         nullptr},
+    };
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.Name);
+        const QString file = folder + QStringLiteral("/sheet.xsl");
+        write(file, XslSheet(c.Body));
+        QString out;
+        try {
+            out = TQuarvoXslStyleSheet::ParseFile(file).TransformToText(XslInput());
+            EXPECT_TRUE(c.Result) << "ran: " << out.toStdString();
+            if (c.Result) EXPECT_TRUE(out.contains(QString::fromLatin1(c.Result))) << out.toStdString();
+        } catch (const EXmlError& e) {
+            EXPECT_FALSE(c.Result) << e.Message().toStdString();
+        }
+        EXPECT_FALSE(out.contains(QStringLiteral("SECRET")));
+    }
+    // The entity of a document beside the sheet is not followed.
+    const QString file = folder + QStringLiteral("/sheet.xsl");
+    write(file, XslSheet(QStringLiteral(
+                    "<xsl:template match=\"/\">[<xsl:value-of select=\"document('entity.xml')\"/>]"
+                    "</xsl:template>")));
+    QString out;
+    try {
+        out = TQuarvoXslStyleSheet::ParseFile(file).TransformToText(XslInput());
+    } catch (const EXmlError&) {
+    }
+    EXPECT_FALSE(out.contains(QStringLiteral("SECRET"))) << out.toStdString();
+    // The same sheet as text reads nothing.
+    EXPECT_THROW(TQuarvoXslStyleSheet::ParseText(XslSheet(cases[0].Body)).TransformToText(XslInput()),
+                 EXmlError);
 }
 
 // A sheet may name characters through internal entities; an external entity

@@ -42,6 +42,9 @@ public:
     virtual QString PRJ_ID() const = 0;
     virtual qint32 LOC_ID() const = 0;
     virtual QString INV_ID() const = 0;
+    // The name the tree shows for the node (a result object's display
+    // name, a query's name); empty by default.
+    virtual QString PublicationCaption() const { return QString(); }
     // The children in order (for a query node its result objects, once the
     // query has run); not owned.
     virtual int PublicationChildCount() = 0;

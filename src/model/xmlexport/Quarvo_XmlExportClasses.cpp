@@ -2,6 +2,7 @@
 
 #include "core/TY_ClassIDTable.h"
 #include "core/TY_ClassRegistry.h"
+#include "model/xmlexport/TYClass_PublicationMethodExportXML.h"
 #include "model/xmlexport/TYClass_XML_Template.h"
 
 void RegisterQuarvoXmlExportClasses()
@@ -30,6 +31,11 @@ void RegisterQuarvoXmlExportClasses()
     EnsureQuarvoTableClass<TYClass_XML_TransformItem_GeneseSEP3>();
     EnsureQuarvoTableClass<TYClass_XML_TransformItem_WKTCoords>();
     EnsureQuarvoTableClass<TYClass_XML_TransformItem_TreeMatch>();
+    EnsureQuarvoTableClass<TYClass_XML_ExportOptionsFile>();
+    EnsureQuarvoTableClass<TYClass_XML_ExportTargetOptions>();
+    EnsureQuarvoTableClass<TYClass_XML_ExportLogOptions>();
+    EnsureQuarvoTableClass<TYClass_XML_ExportOptions>();
+    EnsureQuarvoTableClass<TYClass_PublicationMethodExportXML>();
 }
 
 void AddQuarvoXmlExportClassRegistration()

@@ -7,6 +7,8 @@
 #include "ui/main/TQuarvoMethodHandler.h"
 #include "ui/main/TYOMSY_System.h"
 #include "ui/publications/FRM_Publications.h"
+#include "ui/publications/FRM_XmlExport.h"
+#include "ui/publications/FRM_XmlTemplate.h"
 #include "ui/publications/TMeth_Publication.h"
 #include "ui/publications/TMeth_PublicationCommands.h"
 
@@ -62,17 +64,20 @@ void FreeQuarvoPublications()
 void RegisterQuarvoPublicationsUI(std::function<void(int Code, int Param)> Queue)
 {
     AddQuarvoFrameList(PublicationsFrameClasses());
+    AddQuarvoFrameList(XmlExportFrameClasses());
+    AddQuarvoFrameList(XmlTemplateFrameClasses());
     if (Queue) SetQuarvoPublicationStartupQueue(std::move(Queue));
     RegisterQuarvoMethodForm(CWT_Publication, [](QWidget* Parent) -> std::unique_ptr<TQuarvoMethodForm> {
         return std::make_unique<TMeth_Publication>(Parent);
     });
     RegisterQuarvoPublicationCommands();
+    RegisterQuarvoXmlExportCommands();
 }
 
 void UnregisterQuarvoPublicationsUI()
 {
     for (TMethodIdent ident :
-         {CWT_Publication, CWT_NewPublication, CWT_EditPublication, CWT_DeletePublication})
+         {CWT_Publication, CWT_NewPublication, CWT_EditPublication, CWT_DeletePublication, CWT_XMLConfig})
         RegisterQuarvoMethodForm(ident, nullptr);
     SetQuarvoPublicationStartupQueue(nullptr);
 }

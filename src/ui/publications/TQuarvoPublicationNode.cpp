@@ -29,6 +29,11 @@ QString TQuarvoPublicationNode::INV_ID() const
     return FNode ? FNode->INV_ID() : QString();
 }
 
+QString TQuarvoPublicationNode::PublicationCaption() const
+{
+    return FNode ? FNode->GetUserClassName() : QString();
+}
+
 int TQuarvoPublicationNode::PublicationChildCount()
 {
     if (!FNode) return 0;

@@ -19,6 +19,7 @@ public:
     QString PRJ_ID() const override;
     qint32 LOC_ID() const override;
     QString INV_ID() const override;
+    QString PublicationCaption() const override;
     int PublicationChildCount() override;
     IQuarvoPublicationNode* PublicationChild(int Index) override;
     TYClass_Database* PublicationDatabase() const override;
