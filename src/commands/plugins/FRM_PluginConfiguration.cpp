@@ -103,7 +103,8 @@ TYFRM_PluginConfiguration::TYFRM_PluginConfiguration(QWidget* Parent) : TY3Prope
         c->SetDLLFile(Text);
         BtnEdit_DLLFile->setToolTip(c->DLLFileHint());
     });
-    connect(BtnEdit_DLLFile, &TQuarvoButtonEdit::ButtonClick, this, &TYFRM_PluginConfiguration::ChooseDLLFile);
+    connect(BtnEdit_DLLFile, &TQuarvoButtonEdit::ButtonClick, this,
+            &TYFRM_PluginConfiguration::ChooseDLLFile);
     connect(Edit_DLLVersion, &QLineEdit::textChanged, this, [this, config](const QString& Text) {
         if (TYClass_PluginConfiguration* c = config(); c && !FInSetup) c->SetPluginVersion(Text);
     });
@@ -191,9 +192,9 @@ TYFRM_PluginNode::TYFRM_PluginNode(QWidget* Parent) : TY3PropertyFrame(Parent)
         const char* Name;
         quint32 Text;
     } boxes[] = {
-        {&CB_Database, "CB_Database", 2324},   {&CB_Project, "CB_Project", 2084},
+        {&CB_Database, "CB_Database", 2324},       {&CB_Project, "CB_Project", 2084},
         {&CB_ObjectQuery, "CB_ObjectQuery", 2390}, {&CB_MESQuery, "CB_MESQuery", 10376},
-        {&CB_Object, "CB_Object", 2385},       {&CB_MESPoint, "CB_MESPoint", 6681},
+        {&CB_Object, "CB_Object", 2385},           {&CB_MESPoint, "CB_MESPoint", 6681},
     };
     for (const auto& b : boxes) {
         *b.Box = new QCheckBox(GetResString(b.Text), kinds);
@@ -203,7 +204,7 @@ TYFRM_PluginNode::TYFRM_PluginNode(QWidget* Parent) : TY3PropertyFrame(Parent)
     }
     layout->addWidget(kinds);
 
-    const auto stateGroup = [this, layout](const char* Name, QRadioButton* (&Buttons)[3]) {
+    const auto stateGroup = [this, layout](const char* Name, QRadioButton*(&Buttons)[3]) {
         auto* group = new QGroupBox(Colon(3941), this);
         group->setObjectName(QLatin1String(Name));
         auto* groupLayout = new QHBoxLayout(group);
@@ -263,9 +264,9 @@ void TYFRM_PluginNode::SetEnabled()
     Group_NodeState_DB->setEnabled(CB_Database->isChecked());
     Group_NodeState_Project->setEnabled(CB_Project->isChecked());
     const auto* n = QuarvoCast<TYClass_PluginNode>(GetPropertyClassObject());
-    const auto* config =
-        n ? dynamic_cast<const TYClass_PluginConfiguration*>(n->GetParentClass(TYClass_PluginConfiguration::QClass))
-          : nullptr;
+    const auto* config = n ? dynamic_cast<const TYClass_PluginConfiguration*>(
+                                 n->GetParentClass(TYClass_PluginConfiguration::QClass))
+                           : nullptr;
     CB_WaitForFinish->setVisible(config && config->PluginType() == pt_ExePlugin);
 }
 

@@ -36,10 +36,10 @@ void TFunc_EditPluginConfig::ExecuteModalOK(bool& TreeFocus)
     auto copy = TY_Quarvo::CreateRoot<TYClass_PluginContainer>();
     copy->AssignClass(container.get());
     const QString title = GetResString(10365);
-    const bool confirmed =
-        EditContainer ? EditContainer(copy.get(), title, options)
-                      : ShowPropertiesDlg(copy.get(), title, nullptr, mapToGlobal(QPoint(0, 0)), ewpt_TopLeft,
-                                          options, 1050, 700, 300, nullptr);
+    const bool confirmed = EditContainer
+                               ? EditContainer(copy.get(), title, options)
+                               : ShowPropertiesDlg(copy.get(), title, nullptr, mapToGlobal(QPoint(0, 0)),
+                                                   ewpt_TopLeft, options, 1050, 700, 300, nullptr);
     if (!confirmed || !edit) return;
     container->AssignClass(copy.get());
     container->SaveToConfig();

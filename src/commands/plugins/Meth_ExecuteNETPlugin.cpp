@@ -154,9 +154,8 @@ void TMeth_ExecuteNETPlugin::InitAfterShow()
     AddLine(GetResString(10384) + QStringLiteral("..."));
     FStartupValues = YOMClass()->CollectPluginNodeInfo();
     // The window's own channel is the context of every answer and report.
-    FChannel = std::make_unique<TQuarvoPluginChannel>([this](const QString& Request) {
-        return SystemData(Request);
-    });
+    FChannel = std::make_unique<TQuarvoPluginChannel>(
+        [this](const QString& Request) { return SystemData(Request); });
     QString error;
     if (!FChannel->Open(FStartupValues, error)) {
         FChannel.reset();
@@ -168,10 +167,10 @@ void TMeth_ExecuteNETPlugin::InitAfterShow()
     connect(FChannel.get(), &TQuarvoPluginChannel::Progress, this, &TMeth_ExecuteNETPlugin::ShowProgress);
     connect(FChannel.get(), &TQuarvoPluginChannel::Hello, this, &TMeth_ExecuteNETPlugin::Connected);
     connect(FChannel.get(), &TQuarvoPluginChannel::PluginFinished, this, &TMeth_ExecuteNETPlugin::RunEnded);
-    auto* process = new TPluginProcess(program,
-                                       {QStringLiteral("--quarvo-monitored"), QStringLiteral("--quarvo-channel"),
-                                        FChannel->SocketName()},
-                                       false);
+    auto* process = new TPluginProcess(
+        program,
+        {QStringLiteral("--quarvo-monitored"), QStringLiteral("--quarvo-channel"), FChannel->SocketName()},
+        false);
     if (!process->Start(error)) {
         delete process;
         FChannel.reset();
@@ -217,10 +216,9 @@ void TMeth_ExecuteNETPlugin::CancelClick()
         return;
     }
     // A plug-in that does not stop must never hold the window for ever.
-    const int answer =
-        AskMessageDlg(QStringLiteral("The plug-in has not stopped yet. End its program now?"),
-                      FPluginMethod ? FPluginMethod->DisplayName : QString(),
-                      MsgDlgButton(mbYes) | MsgDlgButton(mbNo), mbNo, mtConfirmation);
+    const int answer = AskMessageDlg(QStringLiteral("The plug-in has not stopped yet. End its program now?"),
+                                     FPluginMethod ? FPluginMethod->DisplayName : QString(),
+                                     MsgDlgButton(mbYes) | MsgDlgButton(mbNo), mbNo, mtConfirmation);
     if (answer == mrYes && FPluginDll) FPluginDll->Terminate(KillAfterMs);
 }
 

@@ -62,8 +62,10 @@ QObject* LoadQuarvoWidgetPlugin(const QString& File, QString& Error)
         Error = QStringLiteral("%1\nThe file does not exist.").arg(File);
         return nullptr;
     }
-    if (PluginFileWritableByOthers(info.absoluteFilePath()) || PluginFileWritableByOthers(info.absolutePath())) {
-        Error = QStringLiteral("%1\nOthers may change the plug-in or its folder: it is not loaded.").arg(File);
+    if (PluginFileWritableByOthers(info.absoluteFilePath()) ||
+        PluginFileWritableByOthers(info.absolutePath())) {
+        Error =
+            QStringLiteral("%1\nOthers may change the plug-in or its folder: it is not loaded.").arg(File);
         return nullptr;
     }
     const QString key = info.canonicalFilePath();

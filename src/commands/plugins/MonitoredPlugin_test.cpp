@@ -12,8 +12,8 @@
 #include "core/TY_Resources.h"
 #include "core/TY_SmallRecords.h"
 #include "data/tables/Quarvo_TablesClasses.h"
-#include "foundation/config/TYClass_LocalizeStrings.h"
 #include "foundation/Quarvo_FoundationClasses.h"
+#include "foundation/config/TYClass_LocalizeStrings.h"
 #include "ui/framework/statusbar/TQuarvoStatusBar.h"
 #include "ui/main/TQuarvoMethods.h"
 #include "ui/main/TY3_MethodReferenz.h"
@@ -267,7 +267,8 @@ TEST_F(MonitoredPlugin, AProgramThatEndsBeforeItsHelloGivesItsExitCode)
     Handler->PLUGINS_ReadNetDLLConfig(file);
     TMeth_ExecuteNETPlugin* form = Open(QuarvoMethods()->MethodReferenzes.Count() - 1, QStringLiteral("X"));
     ASSERT_TRUE(form);
-    ASSERT_TRUE(WaitFor([&] { return form->MemoLines().last().startsWith(QLatin1String("Plugin Error: ")); }));
+    ASSERT_TRUE(
+        WaitFor([&] { return form->MemoLines().last().startsWith(QLatin1String("Plugin Error: ")); }));
     EXPECT_TRUE(form->MemoLines().last().contains(QLatin1String("exit code 7")));
     EXPECT_FALSE(form->BtnStart->isEnabled());
     form->StartClick();
