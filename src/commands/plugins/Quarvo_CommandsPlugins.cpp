@@ -1,5 +1,6 @@
 #include "commands/plugins/Quarvo_CommandsPlugins.h"
 
+#include "commands/plugins/FRM_CommandScript.h"
 #include "commands/plugins/FRM_PluginConfiguration.h"
 #include "commands/plugins/Func_EditPluginConfig.h"
 #include "commands/plugins/Func_ExecutePlugin.h"
@@ -7,6 +8,7 @@
 #include "commands/plugins/Meth_ExecuteNETPlugin.h"
 #include "commands/plugins/Meth_ExecuteWPFPlugin.h"
 #include "commands/plugins/THTTP_SystemHelper.h"
+#include "commands/plugins/TYClass_CommandScript.h"
 #include "commands/plugins/TYClass_PluginContainer.h"
 #include "core/TY_ClassIDTable.h"
 #include "core/TY_ClassRegistry.h"
@@ -44,6 +46,10 @@ void RegisterQuarvoPluginClasses()
     EnsureQuarvoTableClass<TYClass_PluginConfigurations>();
     EnsureQuarvoTableClass<TYClass_PluginContainer>();
     EnsureQuarvoTableClass<TYClass_SystemDataActionResult>();
+    EnsureQuarvoTableClass<TYClass_CommandScript>();
+    EnsureQuarvoTableClass<TYClass_CommandScripts>();
+    EnsureQuarvoTableClass<TYClass_SurferScriptContainer>();
+    EnsureQuarvoTableClass<TYClass_InterpolationExport>();
 }
 
 void RegisterQuarvoPluginCommands()
@@ -52,6 +58,7 @@ void RegisterQuarvoPluginCommands()
     static TPluginContainerReader reader;
     SetQuarvoPluginContainer(&reader);
     AddQuarvoFrameList(PluginFrameClasses());
+    AddQuarvoFrameList(ScriptFrameClasses());
     RegisterForm<TFunc_ExecutePlugin>(CWT_ExecutePIFunc);
     RegisterForm<TFunc_EditPluginConfig>(CWT_PluginConfig);
     RegisterForm<TMeth_ExecuteNETPlugin>(CWT_ExecuteNETPlugin);

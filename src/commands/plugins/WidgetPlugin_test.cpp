@@ -195,7 +195,8 @@ TEST_F(WidgetPlugin, EventParametersBecomeRequestLines)
         const char* Text;
     } const cases[] = {
         {{}, "RequestData=Dictionary"},
-        {{{QStringLiteral("Dictionary"), QStringLiteral("$BOD")}}, "RequestData=Dictionary\r\nDictionary=$BOD"},
+        {{{QStringLiteral("Dictionary"), QStringLiteral("$BOD")}},
+         "RequestData=Dictionary\r\nDictionary=$BOD"},
         {{{QStringLiteral("Empty"), QString()}, {QStringLiteral("X"), QStringLiteral("1")}},
          "RequestData=Dictionary\r\nX=1"},
         // A parameter of the request's own name replaces the first line.
@@ -203,8 +204,8 @@ TEST_F(WidgetPlugin, EventParametersBecomeRequestLines)
         {{{QStringLiteral("RequestData"), QString()}}, ""},
     };
     for (const TCase& c : cases)
-        EXPECT_EQ(QLatin1String(c.Text),
-                  WidgetPluginRequestText(QStringLiteral("RequestData"), QStringLiteral("Dictionary"), c.Params));
+        EXPECT_EQ(QLatin1String(c.Text), WidgetPluginRequestText(QStringLiteral("RequestData"),
+                                                                 QStringLiteral("Dictionary"), c.Params));
 }
 
 TEST_F(WidgetPlugin, AQueryNodeOffersTheThreeKindsAndEachStartsItsOwnConfiguration)
@@ -240,7 +241,8 @@ TEST_F(WidgetPlugin, AQueryNodeOffersTheThreeKindsAndEachStartsItsOwnConfigurati
         return 0;
     };
     for (int i : {3, 1, 0})
-        Handler->ShowQuarvoMethod(offered[i].first, offered[i].second, QPoint(-1, -1), ewpt_Ignore, Node.get());
+        Handler->ShowQuarvoMethod(offered[i].first, offered[i].second, QPoint(-1, -1), ewpt_Ignore,
+                                  Node.get());
     EXPECT_EQ(QStringList({QStringLiteral("Monitor two description"), QStringLiteral("Widget description"),
                            QStringLiteral("Monitor description")}),
               started);
