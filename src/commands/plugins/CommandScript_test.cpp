@@ -138,10 +138,10 @@ TEST_F(CommandScripts, TheHighlighterMarksKeywordsCommentsAndStringsApart)
         int Position;
         const char* Kind;
     } const cases[] = {
-        {0, 0, "keyword"}, {0, 2, "keyword"},  {0, 4, "plain"},    {0, 14, "keyword"},
-        {0, 17, "keyword"}, {1, 0, "comment"}, {1, 3, "comment"},  {2, 0, "plain"},
-        {2, 7, "string"},  {2, 9, "string"},   {2, 17, "string"},  {2, 18, "plain"}, {2, 19, "comment"},
-        {3, 0, "comment"}, {3, 5, "comment"},  {4, 0, "plain"},
+        {0, 0, "keyword"},  {0, 2, "keyword"}, {0, 4, "plain"},   {0, 14, "keyword"},
+        {0, 17, "keyword"}, {1, 0, "comment"}, {1, 3, "comment"}, {2, 0, "plain"},
+        {2, 7, "string"},   {2, 9, "string"},  {2, 17, "string"}, {2, 18, "plain"},
+        {2, 19, "comment"}, {3, 0, "comment"}, {3, 5, "comment"}, {4, 0, "plain"},
     };
     for (const TCase& c : cases) {
         const QTextCharFormat format = FormatAt(doc->findBlockByNumber(c.Line), c.Position);

@@ -64,15 +64,15 @@ bool TVisualBasicHighlighter::IsKeyword(const QString& Word)
     static const std::set<QString> keywords = [] {
         std::set<QString> set;
         for (const char* k :
-             {"and",     "as",      "boolean", "byref",   "byte",    "byval",   "call",    "case",
-              "const",   "date",    "declare", "dim",     "do",      "double",  "each",    "else",
-              "elseif",  "end",     "erase",   "error",   "exit",    "explicit", "false",  "for",
-              "function", "get",    "goto",    "if",      "in",      "integer", "is",      "let",
-              "lib",     "long",    "loop",    "mod",     "new",     "next",    "not",     "nothing",
-              "object",  "on",      "option",  "or",      "preserve", "private", "property", "public",
-              "redim",   "resume",  "return",  "select",  "set",     "single",  "static",  "step",
-              "string",  "sub",     "then",    "to",      "true",    "type",    "until",   "variant",
-              "wend",    "while",   "with",    "xor"})
+             {"and",      "as",     "boolean", "byref",  "byte",     "byval",    "call",     "case",
+              "const",    "date",   "declare", "dim",    "do",       "double",   "each",     "else",
+              "elseif",   "end",    "erase",   "error",  "exit",     "explicit", "false",    "for",
+              "function", "get",    "goto",    "if",     "in",       "integer",  "is",       "let",
+              "lib",      "long",   "loop",    "mod",    "new",      "next",     "not",      "nothing",
+              "object",   "on",     "option",  "or",     "preserve", "private",  "property", "public",
+              "redim",    "resume", "return",  "select", "set",      "single",   "static",   "step",
+              "string",   "sub",    "then",    "to",     "true",     "type",     "until",    "variant",
+              "wend",     "while",  "with",    "xor"})
             set.insert(QString::fromLatin1(k));
         return set;
     }();
@@ -131,7 +131,8 @@ TQuarvoScriptEditor::TQuarvoScriptEditor(QWidget* Parent)
     setFont(ScriptFont(13));
     setLineWrapMode(QPlainTextEdit::NoWrap);
     FGutter->setFont(ScriptFont(11));
-    connect(this, &QPlainTextEdit::blockCountChanged, this, [this] { setViewportMargins(GutterWidth(), 0, 0, 0); });
+    connect(this, &QPlainTextEdit::blockCountChanged, this,
+            [this] { setViewportMargins(GutterWidth(), 0, 0, 0); });
     connect(this, &QPlainTextEdit::updateRequest, this, [this](const QRect& Rect, int Dy) {
         if (Dy)
             FGutter->scroll(0, Dy);

@@ -65,11 +65,6 @@ QString TYClass_SurferScriptContainer::GetUserClassName() const
     return GetResString(3489);
 }
 
-void TYClass_SurferScriptContainer::TreeViewUI_CreateChildNodes()
-{
-    TreeViewUI_AddChildClass(Scripts());
-}
-
 void TYClass_InterpolationExport::InitProperties()
 {
     inherited::InitProperties();

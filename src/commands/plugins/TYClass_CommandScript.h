@@ -45,7 +45,7 @@ class TYClass_CommandScripts : public TY_Quarvo {
     X(VALUE, 1, TY_PropertyString, String, ScripterPath, SetScripterPath, "ScripterPath")                    \
     X(VALUE, 2, TY_PropertyString, String, ScripterExecuteParam, SetScripterExecuteParam,                    \
       "ScripterExecuteParam")                                                                                \
-    X(CHILD, 3, TYClass_CommandScripts, Scripts, "Scripts")
+    X(CHILD_AT, 3, TYClass_CommandScripts, 1, Scripts, "Scripts")
 
 class TYClass_SurferScriptContainer : public TY_Quarvo {
     QUARVO_CLASS(TYClass_SurferScriptContainer, TY_Quarvo)
@@ -56,7 +56,6 @@ class TYClass_SurferScriptContainer : public TY_Quarvo {
     // "Templates".
     QString GetUserClassName() const override;
     bool GetTreeViewUI_NodeHasChildren() const override { return true; }
-    void TreeViewUI_CreateChildNodes() override;
 };
 
 #define TYClass_InterpolationExport_ITEMS(X)                                                                 \
