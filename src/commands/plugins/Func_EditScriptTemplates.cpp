@@ -26,10 +26,10 @@ void TFunc_EditScriptTemplates::ExecuteModalOK(bool& TreeFocus)
     }
     TYClass_SurferScriptContainer* container = templates->ScriptContainer();
     const QString title = GetResString(3489);
-    const bool confirmed = EditContainer ? EditContainer(container, title)
-                                         : ShowPropertiesDlg(container, title, nullptr, mapToGlobal(QPoint(0, 0)),
-                                                             ewpt_TopLeft, trpop_EffectDesign, 900, 650, 300,
-                                                             nullptr);
+    const bool confirmed = EditContainer
+                               ? EditContainer(container, title)
+                               : ShowPropertiesDlg(container, title, nullptr, mapToGlobal(QPoint(0, 0)),
+                                                   ewpt_TopLeft, trpop_EffectDesign, 900, 650, 300, nullptr);
     if (!confirmed) return;
     templates->SaveToConfig();
 }

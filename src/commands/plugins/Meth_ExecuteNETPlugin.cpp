@@ -247,6 +247,12 @@ void TMeth_ExecuteNETPlugin::ProcessEnded(int ExitCode)
     SetState(FState == rsFinished ? rsFinished : rsOpened);
 }
 
+void TMeth_ExecuteNETPlugin::reject()
+{
+    if (!FormCloseQuery()) return;
+    TQuarvoMethodForm::reject();
+}
+
 bool TMeth_ExecuteNETPlugin::CanDestroyMethod()
 {
     return TQuarvoMethodForm::CanDestroyMethod() && FState != rsRunning;

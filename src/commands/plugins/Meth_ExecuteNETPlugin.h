@@ -49,6 +49,8 @@ public:
     void SetHelpCtrlClassMode(quint8) override {}
     // No closing while a run goes on.
     bool CanDestroyMethod() override;
+    // Escape and the window's own end ask first, as closing does.
+    void reject() override;
 
     void InitMethodForm() override { SetupMethod(); }
     void DoneMethodForm() override { CleanupMethod(); }

@@ -236,6 +236,12 @@ void TMeth_ExecuteWPFPlugin::Fail(const QString& Message)
     ShowMessageDlg(Message, GetResString(2787), mtInformation);
 }
 
+void TMeth_ExecuteWPFPlugin::reject()
+{
+    if (!FormCloseQuery()) return;
+    TQuarvoMethodForm::reject();
+}
+
 bool TMeth_ExecuteWPFPlugin::CanDestroyMethod()
 {
     if (!TQuarvoMethodForm::CanDestroyMethod()) return false;

@@ -50,6 +50,8 @@ public:
     qint32 GetHelpID() const override { return 0; }
     // The plug-in decides.
     bool CanDestroyMethod() override;
+    // Escape and the window's own end ask first, as closing does.
+    void reject() override;
 
     void InitMethodForm() override { SetupMethod(); }
     void DoneMethodForm() override { CleanupMethod(); }

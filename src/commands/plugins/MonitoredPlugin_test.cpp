@@ -216,6 +216,9 @@ TEST_F(MonitoredPlugin, CancelLogsOnlyOnceTheProgramEndedAndClosingWaits)
     form->StartClick();
     ASSERT_EQ(TMeth_ExecuteNETPlugin::rsRunning, form->State());
     EXPECT_FALSE(form->FormCloseQuery()) << "no closing while the plug-in runs";
+    form->show();
+    form->reject();
+    EXPECT_TRUE(form->isVisible()) << "nor by Escape";
     QPointer<TPluginProcess> process = form->PluginProcess();
     ASSERT_TRUE(process);
     form->CancelClick();

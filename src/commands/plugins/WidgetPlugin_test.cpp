@@ -130,9 +130,12 @@ TEST_F(WidgetPlugin, HostsTheWidgetSizedToItAndAnswersItsRequest)
     EXPECT_FALSE(form->FStatusBar->ProgressbarVisible());
     EXPECT_EQ(QStringLiteral("Half of the boreholes counted"), form->FStatusBar->Text());
 
-    // The plug-in refuses the first close request.
-    EXPECT_FALSE(form->FormCloseQuery());
-    EXPECT_TRUE(form->FormCloseQuery());
+    // The plug-in refuses the first close request, also by Escape.
+    form->show();
+    form->reject();
+    EXPECT_TRUE(form->isVisible());
+    form->reject();
+    EXPECT_FALSE(form->isVisible());
 
     // The same file again: the one loaded object, hosted again once the
     // first window has gone.
