@@ -10,12 +10,15 @@
 #include "commands/plugins/TPluginProcess.h"
 #include "commands/plugins/TYClass_PluginContainer.h"
 
+#include "core/TQuarvoInstaller.h"
 #include "core/TY_ClassIDTable.h"
 #include "core/TY_Resources.h"
 #include "core/TY_SmallRecords.h"
 #include "data/tables/Quarvo_TablesClasses.h"
 #include "foundation/Quarvo_FoundationClasses.h"
 #include "foundation/config/TYClass_LocalizeStrings.h"
+#include "model/dictionaries/Quarvo_DictionariesClasses.h"
+#include "model/dictionaries/TYClass_DictionaryRegistration.h"
 #include "model/objecttypes/Quarvo_ObjectTypesClasses.h"
 #include "model/objecttypes/Quarvo_ObjectTypesGlobals.h"
 #include "model/objecttypes/TYClass_ObjectTypeDefinitions.h"
@@ -25,6 +28,7 @@
 #include "ui/main/TY3_MethodList.h"
 #include "ui/main/TY3_MethodReferenz.h"
 
+#include <QCheckBox>
 #include <QLabel>
 #include <QPushButton>
 #include <QTest>
@@ -45,6 +49,7 @@ protected:
         RegisterQuarvoFoundationClasses();
         RegisterQuarvoTablesClasses();
         RegisterQuarvoObjectTypesClasses();
+        RegisterQuarvoDictionariesClasses();
         RegisterQuarvoPluginCommands();
         ASSERT_TRUE(Dir.isValid());
         QFile::setPermissions(Dir.path(),
@@ -250,4 +255,36 @@ TEST_F(WidgetPlugin, AQueryNodeOffersTheThreeKindsAndEachStartsItsOwnConfigurati
                            QStringLiteral("Monitor description")}),
               started);
     QTest::qWait(50);
+}
+
+TEST_F(WidgetPlugin, AFailedRequestIsReportedByBothWindowsAndAnsweredEmpty)
+{
+    QTemporaryDir syslib;
+    auto registration = TY_Quarvo::CreateRoot<TYClass_DictionaryRegistration>();
+    registration->SetSystemFolder(syslib.path() + QLatin1Char('/'));
+    registration->AddRegistrationItem(QStringLiteral("BAD"), QStringLiteral("Bad"), QString(), 0, 1,
+                                      QString());
+    TQuarvoInstaller<TYClass_DictionaryRegistration*, TYClass_DictionaryRegistration*> installed{
+        QuarvoGlobalDictionaryRegistration, SetQuarvoGlobalDictionaryRegistration, registration.get()};
+    QFile bad(syslib.filePath(QStringLiteral("BAD.YSD")));
+    ASSERT_TRUE(bad.open(QIODevice::WriteOnly));
+    bad.write("no dictionary");
+    bad.close();
+    const QString request = QStringLiteral("RequestData=Dictionary&Dictionary=BAD");
+
+    TMeth_ExecuteNETPlugin monitor;
+    monitor.Initialize();
+    monitor.SetupMethod();
+    monitor.CB_ExtendedView->setChecked(true);
+    EXPECT_TRUE(monitor.SystemData(request).isEmpty());
+    const QStringList lines = monitor.MemoLines();
+    ASSERT_GE(lines.size(), 2);
+    EXPECT_EQ(QStringLiteral("Request: ") + request, lines[0]);
+    EXPECT_TRUE(lines[1].startsWith(QLatin1String("Exception: "))) << qPrintable(lines[1]);
+
+    TMeth_ExecuteWPFPlugin host;
+    host.Initialize();
+    EXPECT_TRUE(host.SystemData(request).isEmpty());
+    ASSERT_EQ(1, Dialogs.Shown.size());
+    EXPECT_TRUE(Dialogs.Shown.first().startsWith(GetResString(2787) + QStringLiteral(": ")));
 }
