@@ -102,7 +102,7 @@ void TMeth_ExecuteNETPlugin::CreateHintsAndTags()
     setWindowTitle(GetResString(5859) + QLatin1Char(':'));
     BtnCancel->setText(GetResString(1560));
     BtnStart->setText(GetResString(2367));
-    BtnHelp->setText(QStringLiteral("Help"));
+    BtnHelp->setText(GetResString(2684));
     LB_Messages->setText(GetResString(8210) + QLatin1Char(':'));
     CB_ExtendedView->setText(GetResString(11089));
 }
