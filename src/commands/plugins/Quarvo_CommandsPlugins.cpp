@@ -1,11 +1,19 @@
 #include "commands/plugins/Quarvo_CommandsPlugins.h"
 
+#include "commands/plugins/FRM_CommandScript.h"
+#include "commands/plugins/FRM_PluginConfiguration.h"
+#include "commands/plugins/Func_EditPluginConfig.h"
+#include "commands/plugins/Func_EditScriptTemplates.h"
 #include "commands/plugins/Func_ExecutePlugin.h"
 #include "commands/plugins/Meth_ExecuteExePlugin.h"
+#include "commands/plugins/Meth_ExecuteNETPlugin.h"
+#include "commands/plugins/Meth_ExecuteWPFPlugin.h"
 #include "commands/plugins/THTTP_SystemHelper.h"
+#include "commands/plugins/TYClass_CommandScript.h"
 #include "commands/plugins/TYClass_PluginContainer.h"
 #include "core/TY_ClassIDTable.h"
 #include "core/TY_ClassRegistry.h"
+#include "ui/framework/frames/QuarvoFrameClasses.h"
 #include "ui/main/TQuarvoMethodHandler.h"
 
 namespace {
@@ -39,6 +47,10 @@ void RegisterQuarvoPluginClasses()
     EnsureQuarvoTableClass<TYClass_PluginConfigurations>();
     EnsureQuarvoTableClass<TYClass_PluginContainer>();
     EnsureQuarvoTableClass<TYClass_SystemDataActionResult>();
+    EnsureQuarvoTableClass<TYClass_CommandScript>();
+    EnsureQuarvoTableClass<TYClass_CommandScripts>();
+    EnsureQuarvoTableClass<TYClass_SurferScriptContainer>();
+    EnsureQuarvoTableClass<TYClass_InterpolationExport>();
 }
 
 void RegisterQuarvoPluginCommands()
@@ -46,6 +58,12 @@ void RegisterQuarvoPluginCommands()
     RegisterQuarvoPluginClasses();
     static TPluginContainerReader reader;
     SetQuarvoPluginContainer(&reader);
+    AddQuarvoFrameList(PluginFrameClasses());
+    AddQuarvoFrameList(ScriptFrameClasses());
     RegisterForm<TFunc_ExecutePlugin>(CWT_ExecutePIFunc);
+    RegisterForm<TFunc_EditPluginConfig>(CWT_PluginConfig);
+    RegisterForm<TFunc_EditScriptTemplates>(CWT_ScriptTemplates);
+    RegisterForm<TMeth_ExecuteNETPlugin>(CWT_ExecuteNETPlugin);
+    RegisterForm<TMeth_ExecuteWPFPlugin>(CWT_ExecuteWPFPlugin);
     RegisterForm<TMeth_ExecuteExePlugin>(CWT_ExecuteExePlugin);
 }

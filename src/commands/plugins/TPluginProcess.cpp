@@ -12,6 +12,7 @@
 #include <QLabel>
 #include <QStandardPaths>
 #include <QStyle>
+#include <QTimer>
 #include <QToolButton>
 
 namespace {
@@ -105,6 +106,15 @@ void TPluginProcess::DeleteWhenFinished()
 {
     FDeleteWhenFinished = true;
     if (FProcess.state() == QProcess::NotRunning) deleteLater();
+}
+
+void TPluginProcess::Terminate(int KillAfterMs)
+{
+    if (FProcess.state() == QProcess::NotRunning) return;
+    FProcess.terminate();
+    QTimer::singleShot(KillAfterMs, this, [this] {
+        if (FProcess.state() != QProcess::NotRunning) FProcess.kill();
+    });
 }
 
 void TPluginProcess::HandleFinished(int ExitCode)

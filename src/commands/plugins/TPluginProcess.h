@@ -47,6 +47,10 @@ public:
     QString LogFileName() const { return FLogFileName; }
     // Once the run has ended the object frees itself.
     void DeleteWhenFinished();
+    // Asks the program to end (SIGTERM) and kills it when it is still there
+    // after KillAfterMs: only for a plug-in the user chose to stop, or one
+    // whose window has gone.
+    void Terminate(int KillAfterMs = 5000);
 
     // Called on the UI thread when the process has ended (not after
     // ForgetTerminate).

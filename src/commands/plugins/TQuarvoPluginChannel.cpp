@@ -121,6 +121,15 @@ TQuarvoPluginMessage ParsePluginMessage(const QByteArray& Line)
         result.Text = request.toString();
         return result;
     }
+    if (message.contains(QLatin1String("hello"))) {
+        result.Kind = TQuarvoPluginMessage::pmHello;
+        result.Text = message.value(QLatin1String("hello")).toString();
+        return result;
+    }
+    if (message.contains(QLatin1String("finished"))) {
+        result.Kind = TQuarvoPluginMessage::pmFinished;
+        return result;
+    }
     if (message.contains(QLatin1String("progress"))) {
         result.Kind = TQuarvoPluginMessage::pmProgress;
         result.Percent = message.value(QLatin1String("progress")).toInt(-1);
@@ -141,6 +150,11 @@ void TQuarvoPluginChannel::HandleLine(QLocalSocket* Socket, const QByteArray& Li
         qInfo().noquote() << QStringLiteral("Plug-in progress %1: %2").arg(message.Percent).arg(message.Text);
         emit Progress(message.Percent, message.Text);
         return;
+    case TQuarvoPluginMessage::pmHello:
+        FPlugin = Socket;
+        emit Hello(message.Text);
+        return;
+    case TQuarvoPluginMessage::pmFinished: emit PluginFinished(); return;
     case TQuarvoPluginMessage::pmRequest: break;
     }
     QString answer;
@@ -157,6 +171,14 @@ void TQuarvoPluginChannel::HandleLine(QLocalSocket* Socket, const QByteArray& Li
     reply.insert(QStringLiteral("answer"), answer);
     Socket->write(QJsonDocument(reply).toJson(QJsonDocument::Compact) + '\n');
     Socket->flush();
+}
+
+bool TQuarvoPluginChannel::Send(const QJsonObject& Message)
+{
+    if (!FPlugin || FPlugin->state() != QLocalSocket::ConnectedState) return false;
+    FPlugin->write(QJsonDocument(Message).toJson(QJsonDocument::Compact) + '\n');
+    FPlugin->flush();
+    return true;
 }
 
 void TQuarvoPluginChannel::EndConnection(QLocalSocket* Socket, const QString& Reason)

@@ -3,10 +3,14 @@
 // the socket the plug-in may connect to. Each message is one JSON object
 // on one line: {"request": "RequestData=..."} is answered on the UI thread
 // by {"answer": "<the JSON answer as a string>"}, and
-// {"progress": p, "message": "..."} is reported. The folder goes with the
+// {"progress": p, "message": "..."} is reported. A monitored plug-in
+// also says {"hello": "<its name>"} once it is connected, is sent
+// {"start": "<start file>"} and {"cancel": true} by the program, and says
+// {"finished": true} when its work is done. The folder goes with the
 // channel.
 #pragma once
 
+#include <QJsonObject>
 #include <QObject>
 #include <QPointer>
 #include <QString>
@@ -21,8 +25,8 @@ class QLocalSocket;
 // One line a plug-in sent, read: a request with its text, a progress
 // report, or none with the reason the channel ends.
 struct TQuarvoPluginMessage {
-    enum TKind { pmInvalid, pmRequest, pmProgress } Kind = pmInvalid;
-    QString Text;      // the request, or the progress message
+    enum TKind { pmInvalid, pmRequest, pmProgress, pmHello, pmFinished } Kind = pmInvalid;
+    QString Text;      // the request, the progress message or the plug-in's name
     int Percent = -1;  // progress; -1 when the plug-in gave no number
     QString Error;     // why an invalid line is refused
 };
@@ -48,10 +52,16 @@ public:
     // Why the last connection was ended by the program; empty while none was.
     QString LastError() const { return FLastError; }
     int AnsweredRequests() const { return FAnswered; }
+    // Writes one message to the plug-in that said hello last; false while
+    // none is connected.
+    bool Send(const QJsonObject& Message);
+    bool PluginConnected() const { return !FPlugin.isNull(); }
 
 signals:
     void Progress(int Percent, const QString& Message);
     void ChannelEnded(const QString& Reason);
+    void Hello(const QString& Name);
+    void PluginFinished();
 
 private:
     void Accept();
@@ -62,6 +72,7 @@ private:
     TAnswerer FAnswerer;
     std::unique_ptr<QTemporaryDir> FFolder;
     QLocalServer* FServer = nullptr;  // owned as child
+    QPointer<QLocalSocket> FPlugin;   // the connection that said hello
     QString FLastError;
     int FAnswered = 0;
 };

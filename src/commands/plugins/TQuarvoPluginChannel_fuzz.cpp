@@ -25,7 +25,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     const TQuarvoPluginMessage message = ParsePluginMessage(line);
     switch (message.Kind) {
     case TQuarvoPluginMessage::pmInvalid: RequireOrAbort(!message.Error.isEmpty()); return 0;
-    case TQuarvoPluginMessage::pmProgress: RequireOrAbort(message.Error.isEmpty()); return 0;
+    case TQuarvoPluginMessage::pmProgress:
+    case TQuarvoPluginMessage::pmHello:
+    case TQuarvoPluginMessage::pmFinished: RequireOrAbort(message.Error.isEmpty()); return 0;
     case TQuarvoPluginMessage::pmRequest: break;
     }
     const QStringList request = THTTP_SystemHelper::RequestLines(message.Text);

@@ -98,6 +98,7 @@ TQuarvoPluginConfiguration TYClass_PluginConfiguration::MethodConfiguration() co
     c.PluginType = PluginType();
     c.DisplayName = DisplayName();
     c.ProgramFileName = GetPVString(5);
+    c.Description = DescriptionLocalizeStrings()->GetUIString();
     const QString file = DLLFile();
     c.IconPath = file.isEmpty() ? QString() : PictureBeside(file);
     const TYClass_UserRestrictions* restrictions = UserRestrictions();

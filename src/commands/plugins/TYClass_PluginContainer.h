@@ -94,7 +94,7 @@ class TYClass_PluginConfigurations : public TY_Quarvo {
 };
 
 #define TYClass_PluginContainer_ITEMS(X)                                                                     \
-    X(CHILD, 1, TYClass_PluginConfigurations, PluginConfigurations, "PluginConfigurations")
+    X(CHILD_AT, 1, TYClass_PluginConfigurations, 1, PluginConfigurations, "PluginConfigurations")
 
 class TYClass_PluginContainer : public TY_Quarvo, public IQuarvoPluginContainer {
     QUARVO_CLASS(TYClass_PluginContainer, TY_Quarvo)
@@ -103,6 +103,8 @@ class TYClass_PluginContainer : public TY_Quarvo, public IQuarvoPluginContainer 
     qint32 GetImageIndex() const override { return 70; }
     // "Configure Plugins".
     QString GetUserClassName() const override;
+    // The editor's tree shows the list below the container.
+    bool GetTreeViewUI_NodeHasChildren() const override { return true; }
 
     // The configuration folder + "plugins.cfg"; empty without a configuration.
     static QString ConfigFileName();

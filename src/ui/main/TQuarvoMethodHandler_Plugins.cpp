@@ -210,11 +210,6 @@ void TQuarvoMethodHandler::PLUGINS_ReadNetDLLConfig(const QString& FileName)
         if (configuration.PluginType == pt_ServerPlugin) continue;
         if (configuration.UserRestricted && !configuration.CurrentUserAllowed) continue;
         if (!configuration.SettingsValid) continue;
-        if (configuration.PluginType != pt_ExePlugin) {
-            qWarning().noquote() << QStringLiteral("Plug-in %1 dropped: assembly plug-ins cannot run here")
-                                        .arg(configuration.DisplayName);
-            continue;
-        }
         const QString program = ExpandRootMacro(configuration.ProgramFileName);
         if (PluginFileWritableByOthers(program)) {
             qWarning().noquote() << QStringLiteral("Plug-in %1 dropped: others may write %2")
@@ -225,8 +220,22 @@ void TQuarvoMethodHandler::PLUGINS_ReadNetDLLConfig(const QString& FileName)
         copy->ImageIndex = PluginImage(
             configuration.IconPath.isEmpty() ? QString() : ExpandRootMacro(configuration.IconPath), false);
 
-        AddMethod(CWT_ExecuteExePlugin, QStringLiteral("TMeth_ExecuteExePlugin"), CWS_Modal, MTT_Act, -1, 0,
-                  0);
+        // Every configuration of a kind shares the kind's ident and window;
+        // the global index tells them apart.
+        switch (configuration.PluginType) {
+        case pt_QuarvoMonitored:
+            AddMethod(CWT_ExecuteNETPlugin, QStringLiteral("TMeth_ExecuteNETPlugin"), CWS_Modal, MTT_Act, -1,
+                      0, 0);
+            break;
+        case pt_WPF:
+            AddMethod(CWT_ExecuteWPFPlugin, QStringLiteral("TMeth_ExecuteWPFPlugin"), CWS_Modal, MTT_Act, -1,
+                      0, 0);
+            break;
+        default:
+            AddMethod(CWT_ExecuteExePlugin, QStringLiteral("TMeth_ExecuteExePlugin"), CWS_Modal, MTT_Act, -1,
+                      0, 0);
+            break;
+        }
         TY3_MethodReferenzes& refs = Methods().MethodReferenzes;
         refs.At(refs.Count() - 1)->FPluginConfig = std::move(copy);
     }

@@ -99,8 +99,12 @@ struct TQuarvoPluginConfiguration {
     QString DisplayName;
     // The icon file, with the folder macro unexpanded.
     QString IconPath;
-    // The program an external-program plug-in starts.
+    // The program an external-program plug-in starts, or the library of an
+    // in-window plug-in, with the folder macro unexpanded.
     QString ProgramFileName;
+    // The description the plug-in window shows, in the user-interface
+    // language of the reading.
+    QString Description;
     // The configuration's user restriction is on and the current user is
     // not among the allowed ones.
     bool UserRestricted = false;

@@ -171,7 +171,7 @@ TEST_F(PluginReading, AnIconThatCannotBeReadGivesImage73AndNoneTheProgramsIcon)
     EXPECT_EQ(plugins[1]->ImageIndex, 500);
 }
 
-TEST_F(PluginReading, ConfiguredPluginsGiveExternalProgramsOnly)
+TEST_F(PluginReading, ConfiguredPluginsGiveOneMethodOfTheirKindsIdent)
 {
     FakePluginContainer container;
     TQuarvoPluginConfiguration exe;
@@ -182,6 +182,10 @@ TEST_F(PluginReading, ConfiguredPluginsGiveExternalProgramsOnly)
     server.PluginType = pt_ServerPlugin;
     TQuarvoPluginConfiguration net = exe;
     net.PluginType = pt_QuarvoMonitored;
+    net.DisplayName = QStringLiteral("Monitored");
+    TQuarvoPluginConfiguration widget = exe;
+    widget.PluginType = pt_WPF;
+    widget.DisplayName = QStringLiteral("Widget");
     TQuarvoPluginConfiguration refused = exe;
     refused.UserRestricted = true;
     refused.CurrentUserAllowed = false;
@@ -190,29 +194,36 @@ TEST_F(PluginReading, ConfiguredPluginsGiveExternalProgramsOnly)
     TQuarvoPluginConfiguration noIcon = exe;
     noIcon.DisplayName = QStringLiteral("Plain");
     noIcon.IconPath.clear();
-    container.Configurations = {server, net, refused, invalid, exe, noIcon};
+    container.Configurations = {server, net, refused, invalid, exe, noIcon, widget};
 
     const QString file = Write(QStringLiteral("plugins.cfg"), "{}");
     Handler->PLUGINS_ReadNetDLLConfig(file);
     EXPECT_EQ(container.ReadFiles, QStringList({file}));
     const TY3_MethodReferenzes& refs = Handler->Methods().MethodReferenzes;
-    ASSERT_EQ(refs.Count(), 2);
-    EXPECT_EQ(refs.At(0)->MethodIdent, CWT_ExecuteExePlugin);
-    EXPECT_EQ(refs.At(0)->MethodShowType, CWS_Modal);
-    EXPECT_EQ(refs.At(0)->FPluginConfig->DisplayName, QStringLiteral("Export"));
+    ASSERT_EQ(refs.Count(), 4);
+    const std::pair<TMethodIdent, const char*> expected[] = {{CWT_ExecuteNETPlugin, "Monitored"},
+                                                             {CWT_ExecuteExePlugin, "Export"},
+                                                             {CWT_ExecuteExePlugin, "Plain"},
+                                                             {CWT_ExecuteWPFPlugin, "Widget"}};
+    for (int i = 0; i < 4; ++i) {
+        EXPECT_EQ(refs.At(i)->MethodIdent, expected[i].first) << i;
+        EXPECT_EQ(refs.At(i)->MethodShowType, CWS_Modal) << i;
+        EXPECT_EQ(refs.At(i)->FPluginConfig->DisplayName, QLatin1String(expected[i].second)) << i;
+    }
     EXPECT_EQ(refs.At(0)->FPluginConfig->ImageIndex, 500);
-    EXPECT_EQ(refs.At(1)->FPluginConfig->ImageIndex, 73);
+    EXPECT_EQ(refs.At(1)->FPluginConfig->ImageIndex, 501);
+    EXPECT_EQ(refs.At(2)->FPluginConfig->ImageIndex, 73);
 
     container.Readable = false;
     Handler->PLUGINS_ReadNetDLLConfig(file);
-    EXPECT_EQ(refs.Count(), 2) << "an unreadable file adds nothing";
+    EXPECT_EQ(refs.Count(), 4) << "an unreadable file adds nothing";
 
     container.Readable = true;
     container.ReadFiles.clear();
     QFile::setPermissions(file, QFile::permissions(file) | QFileDevice::WriteGroup);
     Handler->PLUGINS_ReadNetDLLConfig(file);
     EXPECT_TRUE(container.ReadFiles.isEmpty()) << "a file others may write is not even read";
-    EXPECT_EQ(refs.Count(), 2);
+    EXPECT_EQ(refs.Count(), 4);
 }
 
 TEST_F(PluginReading, ARebuildReadsThePluginsAgainAtTheirFormerIndexes)

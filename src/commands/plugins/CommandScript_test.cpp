@@ -1,0 +1,203 @@
+// The script templates of the interpolation export: the classes with their
+// defaults and names, the file they are kept in, the frames that edit them
+// and the highlighting of the script editor.
+#include "commands/plugins/FRM_CommandScript.h"
+#include "commands/plugins/Func_EditScriptTemplates.h"
+#include "commands/plugins/Quarvo_CommandsPlugins.h"
+#include "commands/plugins/TYClass_CommandScript.h"
+
+#include "core/TQuarvoStream.h"
+#include "core/TY_ClassIDTable.h"
+#include "core/TY_Resources.h"
+#include "core/TY_SmallRecords.h"
+#include "foundation/Quarvo_FoundationClasses.h"
+#include "foundation/config/TYClass_QuarvoConfig.h"
+#include "ui/framework/edits/TQuarvoEdit.h"
+#include "ui/main/TY3_MethodList.h"
+#include "ui/main/TYOMSY_System.h"
+
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QRadioButton>
+#include <QTemporaryDir>
+#include <QTextBlock>
+#include <QTextLayout>
+
+namespace {
+
+QByteArray ScriptStream(TY_Quarvo& Object)
+{
+    TQuarvoStream stream;
+    Object.SaveQuarvoClassToStream(stream);
+    return stream.Bytes();
+}
+
+class CommandScripts : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        RegisterQuarvoCoreClasses();
+        RegisterQuarvoValueListClasses();
+        RegisterQuarvoFoundationClasses();
+        RegisterQuarvoPluginClasses();
+        RegisterQuarvoPluginCommands();
+        ASSERT_TRUE(Dir.isValid());
+        ASSERT_NE(CreateQuarvoConfig(Dir.path() + QLatin1Char('/')), nullptr);
+    }
+    void TearDown() override { FreeQuarvoConfig(); }
+    QTemporaryDir Dir;
+};
+
+// The format of the character at Position of the block, as the
+// highlighter laid it out; an empty format where it set none.
+QTextCharFormat FormatAt(const QTextBlock& Block, int Position)
+{
+    for (const QTextLayout::FormatRange& range : Block.layout()->formats())
+        if (Position >= range.start && Position < range.start + range.length) return range.format;
+    return QTextCharFormat();
+}
+
+}  // namespace
+
+TEST_F(CommandScripts, ANewScriptIsScriptInUSFormatAndTheContainerHasItsDefaults)
+{
+    auto exportRoot = TY_Quarvo::CreateRoot<TYClass_InterpolationExport>();
+    TYClass_SurferScriptContainer* container = exportRoot->ScriptContainer();
+    EXPECT_EQ(TYClass_SurferScriptContainer::DefaultScripterPath, container->ScripterPath());
+    EXPECT_EQ(QStringLiteral("-x"), container->ScripterExecuteParam());
+    EXPECT_EQ(GetResString(3489), container->GetUserClassName());
+    EXPECT_EQ(GetResString(5739), container->Scripts()->GetUserClassName());
+    auto* script = container->Scripts()->AddClassToCollection<TYClass_CommandScript>();
+    EXPECT_EQ(GetResString(5740), script->GetUserClassName());
+    EXPECT_EQ(sctf_US, script->CSVTempFileFormat());
+    EXPECT_EQ(659, script->ClassType().RegisteredID);
+
+    TYFRM_CommandScript frame;
+    frame.SetPropertyClassObject(script, nullptr);
+    frame.SetupEdits();
+    EXPECT_TRUE(frame.RB_USFormat->isChecked());
+    EXPECT_FALSE(frame.RB_RegionalSettings->isChecked());
+    frame.Edit_DisplayName->setText(QStringLiteral("Isolines"));
+    EXPECT_EQ(QStringLiteral("Isolines"), script->GetUserClassName());
+    frame.RB_RegionalSettings->click();
+    EXPECT_EQ(sctf_LocalSettings, script->CSVTempFileFormat());
+    frame.Memo_DescriptionText->setPlainText(QStringLiteral("Distance 1 m"));
+    frame.ScriptEditor->setPlainText(QStringLiteral("Sub Main()\nEnd Sub"));
+    EXPECT_EQ(QStringLiteral("Distance 1 m"), script->DescriptionText());
+    EXPECT_EQ(QStringLiteral("Sub Main()\nEnd Sub"), script->Script());
+
+    TYFRM_SurferScriptContainer containerFrame;
+    containerFrame.SetPropertyClassObject(container, nullptr);
+    containerFrame.SetupEdits();
+    EXPECT_EQ(TYClass_SurferScriptContainer::DefaultScripterPath, containerFrame.Edit_ScripterPath->text());
+    containerFrame.Edit_ScripterPath->clear();
+    EXPECT_TRUE(container->ScripterPath().isEmpty()) << "an empty path is stored unchecked";
+    containerFrame.ChooseFile = [](const QString& Current, const QString& Filter) {
+        EXPECT_TRUE(Current.isEmpty());
+        EXPECT_EQ(GetResString(8150), Filter);
+        return QStringLiteral("/opt/surfer/scripter");
+    };
+    emit containerFrame.Edit_ScripterPath->ButtonClick();
+    EXPECT_EQ(QStringLiteral("/opt/surfer/scripter"), container->ScripterPath());
+    containerFrame.Edit_ExecParam->setText(QStringLiteral("-q"));
+    EXPECT_EQ(QStringLiteral("-q"), container->ScripterExecuteParam());
+}
+
+TEST_F(CommandScripts, ASavedContainerReloadsEqual)
+{
+    auto saved = TY_Quarvo::CreateRoot<TYClass_InterpolationExport>();
+    EXPECT_FALSE(saved->InitFromConfig()) << "no file yet";
+    TYClass_SurferScriptContainer* container = saved->ScriptContainer();
+    container->SetScripterPath(QStringLiteral("/opt/surfer/scripter"));
+    for (const char* name : {"Isolines", "Grid"}) {
+        auto* s = container->Scripts()->AddClassToCollection<TYClass_CommandScript>();
+        s->SetDisplayName(QString::fromLatin1(name));
+        s->SetScript(QStringLiteral("Sub Main()\r' \"quoted\" comment\rEnd Sub"));
+        s->SetCSVTempFileFormat(sctf_LocalSettings);
+    }
+    saved->SaveToConfig();
+    EXPECT_EQ(QStringLiteral("InterpolationTemplates.set"),
+              QFileInfo(TYClass_InterpolationExport::ConfigFileName()).fileName());
+    auto reloaded = TY_Quarvo::CreateRoot<TYClass_InterpolationExport>();
+    ASSERT_TRUE(reloaded->InitFromConfig());
+    EXPECT_EQ(ScriptStream(*saved), ScriptStream(*reloaded));
+    ASSERT_EQ(2, reloaded->ScriptContainer()->Scripts()->Count());
+    EXPECT_EQ(sctf_LocalSettings, reloaded->ScriptContainer()->Scripts()->Script(1)->CSVTempFileFormat());
+}
+
+TEST_F(CommandScripts, TheHighlighterMarksKeywordsCommentsAndStringsApart)
+{
+    TQuarvoScriptEditor editor;
+    editor.setPlainText(QStringLiteral("Dim SurferApp As Object\n"
+                                       "' Dim in a comment\n"
+                                       "MsgBox \"Dim \"\"x\"\"\" ' note\n"
+                                       "rem old line\n"
+                                       "Dimension = 1"));
+    const TVisualBasicHighlighter* h = editor.Highlighter();
+    const QTextDocument* doc = editor.document();
+    struct TCase {
+        int Line;
+        int Position;
+        const char* Kind;
+    } const cases[] = {
+        {0, 0, "keyword"},  {0, 2, "keyword"}, {0, 4, "plain"},   {0, 14, "keyword"},
+        {0, 17, "keyword"}, {1, 0, "comment"}, {1, 3, "comment"}, {2, 0, "plain"},
+        {2, 7, "string"},   {2, 9, "string"},  {2, 17, "string"}, {2, 18, "plain"},
+        {2, 19, "comment"}, {3, 0, "comment"}, {3, 5, "comment"}, {4, 0, "plain"},
+    };
+    for (const TCase& c : cases) {
+        const QTextCharFormat format = FormatAt(doc->findBlockByNumber(c.Line), c.Position);
+        const QString kind = format == h->KeywordFormat   ? QStringLiteral("keyword")
+                             : format == h->CommentFormat ? QStringLiteral("comment")
+                             : format == h->StringFormat  ? QStringLiteral("string")
+                                                          : QStringLiteral("plain");
+        EXPECT_EQ(QLatin1String(c.Kind), kind) << c.Line << ":" << c.Position;
+    }
+    EXPECT_NE(h->KeywordFormat.foreground(), h->CommentFormat.foreground());
+    EXPECT_TRUE(editor.font().fixedPitch());
+    EXPECT_GT(editor.GutterWidth(), 0);
+}
+
+TEST_F(CommandScripts, TheSystemNodeOffersTheTemplatesWhileTheSystemMayBeEdited)
+{
+    auto system = TY_Quarvo::CreateRoot<TYOMSY_System>();
+    const auto offered = [&] {
+        system->GetMethodList();
+        for (const auto& m : system->MethodList()->Methods)
+            if (m->MethodIdent == CWT_ScriptTemplates) return m->MethodName;
+        return QString();
+    };
+    QuarvoConfig()->ConfigSystem()->SetSystemEdit(false);
+    EXPECT_TRUE(offered().isEmpty());
+    TFunc_EditScriptTemplates command;
+    command.SetYOMClass(system.get());
+    EXPECT_FALSE(command.PrepareNode());
+
+    QuarvoConfig()->ConfigSystem()->SetSystemEdit(true);
+    EXPECT_EQ(QStringLiteral("Script templates"), offered());
+    ASSERT_TRUE(command.PrepareNode());
+    TFunc_EditScriptTemplates::EditContainer = [](TYClass_SurferScriptContainer* Container,
+                                                  const QString& Title) {
+        EXPECT_EQ(GetResString(3489), Title);
+        Container->Scripts()->AddClassToCollection<TYClass_CommandScript>()->SetDisplayName(
+            QStringLiteral("Isolines"));
+        return true;
+    };
+    bool focus = false;
+    command.ExecuteModalOK(focus);
+    auto reloaded = TY_Quarvo::CreateRoot<TYClass_InterpolationExport>();
+    ASSERT_TRUE(reloaded->InitFromConfig());
+    ASSERT_EQ(1, reloaded->ScriptContainer()->Scripts()->Count());
+    EXPECT_EQ(QStringLiteral("Isolines"), reloaded->ScriptContainer()->Scripts()->Script(0)->DisplayName());
+
+    // Cancel leaves the file as it was.
+    TFunc_EditScriptTemplates::EditContainer = [](TYClass_SurferScriptContainer* Container, const QString&) {
+        Container->Scripts()->Clear();
+        return false;
+    };
+    command.ExecuteModalOK(focus);
+    ASSERT_TRUE(reloaded->InitFromConfig());
+    EXPECT_EQ(1, reloaded->ScriptContainer()->Scripts()->Count());
+    TFunc_EditScriptTemplates::EditContainer = nullptr;
+}
