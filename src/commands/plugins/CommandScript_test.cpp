@@ -2,7 +2,6 @@
 // defaults and names, the file they are kept in, the frames that edit them
 // and the highlighting of the script editor.
 #include "commands/plugins/FRM_CommandScript.h"
-#include "commands/plugins/Func_EditScriptTemplates.h"
 #include "commands/plugins/Quarvo_CommandsPlugins.h"
 #include "commands/plugins/TYClass_CommandScript.h"
 
@@ -13,8 +12,6 @@
 #include "foundation/Quarvo_FoundationClasses.h"
 #include "foundation/config/TYClass_QuarvoConfig.h"
 #include "ui/framework/edits/TQuarvoEdit.h"
-#include "ui/main/TY3_MethodList.h"
-#include "ui/main/TYOMSY_System.h"
 
 #include <gtest/gtest.h>
 
@@ -157,47 +154,4 @@ TEST_F(CommandScripts, TheHighlighterMarksKeywordsCommentsAndStringsApart)
     EXPECT_NE(h->KeywordFormat.foreground(), h->CommentFormat.foreground());
     EXPECT_TRUE(editor.font().fixedPitch());
     EXPECT_GT(editor.GutterWidth(), 0);
-}
-
-TEST_F(CommandScripts, TheSystemNodeOffersTheTemplatesWhileTheSystemMayBeEdited)
-{
-    auto system = TY_Quarvo::CreateRoot<TYOMSY_System>();
-    const auto offered = [&] {
-        system->GetMethodList();
-        for (const auto& m : system->MethodList()->Methods)
-            if (m->MethodIdent == CWT_ScriptTemplates) return m->MethodName;
-        return QString();
-    };
-    QuarvoConfig()->ConfigSystem()->SetSystemEdit(false);
-    EXPECT_TRUE(offered().isEmpty());
-    TFunc_EditScriptTemplates command;
-    command.SetYOMClass(system.get());
-    EXPECT_FALSE(command.PrepareNode());
-
-    QuarvoConfig()->ConfigSystem()->SetSystemEdit(true);
-    EXPECT_EQ(QStringLiteral("Script templates"), offered());
-    ASSERT_TRUE(command.PrepareNode());
-    TFunc_EditScriptTemplates::EditContainer = [](TYClass_SurferScriptContainer* Container,
-                                                  const QString& Title) {
-        EXPECT_EQ(GetResString(3489), Title);
-        Container->Scripts()->AddClassToCollection<TYClass_CommandScript>()->SetDisplayName(
-            QStringLiteral("Isolines"));
-        return true;
-    };
-    bool focus = false;
-    command.ExecuteModalOK(focus);
-    auto reloaded = TY_Quarvo::CreateRoot<TYClass_InterpolationExport>();
-    ASSERT_TRUE(reloaded->InitFromConfig());
-    ASSERT_EQ(1, reloaded->ScriptContainer()->Scripts()->Count());
-    EXPECT_EQ(QStringLiteral("Isolines"), reloaded->ScriptContainer()->Scripts()->Script(0)->DisplayName());
-
-    // Cancel leaves the file as it was.
-    TFunc_EditScriptTemplates::EditContainer = [](TYClass_SurferScriptContainer* Container, const QString&) {
-        Container->Scripts()->Clear();
-        return false;
-    };
-    command.ExecuteModalOK(focus);
-    ASSERT_TRUE(reloaded->InitFromConfig());
-    EXPECT_EQ(1, reloaded->ScriptContainer()->Scripts()->Count());
-    TFunc_EditScriptTemplates::EditContainer = nullptr;
 }

@@ -3,7 +3,6 @@
 #include "commands/plugins/FRM_CommandScript.h"
 #include "commands/plugins/FRM_PluginConfiguration.h"
 #include "commands/plugins/Func_EditPluginConfig.h"
-#include "commands/plugins/Func_EditScriptTemplates.h"
 #include "commands/plugins/Func_ExecutePlugin.h"
 #include "commands/plugins/Meth_ExecuteExePlugin.h"
 #include "commands/plugins/Meth_ExecuteNETPlugin.h"
@@ -62,7 +61,6 @@ void RegisterQuarvoPluginCommands()
     AddQuarvoFrameList(ScriptFrameClasses());
     RegisterForm<TFunc_ExecutePlugin>(CWT_ExecutePIFunc);
     RegisterForm<TFunc_EditPluginConfig>(CWT_PluginConfig);
-    RegisterForm<TFunc_EditScriptTemplates>(CWT_ScriptTemplates);
     RegisterForm<TMeth_ExecuteNETPlugin>(CWT_ExecuteNETPlugin);
     RegisterForm<TMeth_ExecuteWPFPlugin>(CWT_ExecuteWPFPlugin);
     RegisterForm<TMeth_ExecuteExePlugin>(CWT_ExecuteExePlugin);

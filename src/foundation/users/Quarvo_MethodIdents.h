@@ -189,7 +189,6 @@ enum TMethodIdent : qint32 {
     CWT_ExecuteWPFPlugin = 179,
     CWT_ExecuteExePlugin = 180,
     CWT_ProjectCreateNew = 181,
-    CWT_ScriptTemplates = 182,
 };
 
 // How a method is shown: embedded in the main window's method area and

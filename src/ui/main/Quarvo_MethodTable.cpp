@@ -7,7 +7,7 @@ namespace {
 // The images of the rows that are neither embedded nor remembered dialogs
 // are the node kinds' (they pass their own to the method list); these rows
 // carry none.
-constexpr std::array<TQuarvoMethodRow, 146> kMethodRows{{
+constexpr std::array<TQuarvoMethodRow, 145> kMethodRows{{
     {CWT_Refresh, "TFunc_Refresh_Tree", CWS_Function, MTT_Act, 42, -1, -1, MPS_None, nullptr, -1, -1,
      mrc_Always},
     {CWT_OpenDatabase, "TFunc_OpenDatabase", CWS_Function, MTT_DB, -1, -1, -1, MPS_None, nullptr, -1, -1,
@@ -269,8 +269,6 @@ constexpr std::array<TQuarvoMethodRow, 146> kMethodRows{{
      -1, -1, mrc_Always},
     {CWT_CheckImportValues, "TMethCheckImportValues", CWS_Modal, MTT_DB, 53, -1, -1, MPS_None, nullptr, -1,
      -1, mrc_Always},
-    {CWT_ScriptTemplates, "TFunc_EditScriptTemplates", CWS_Function, MTT_SYS, -1, -1, -1, MPS_None, nullptr,
-     -1, -1, mrc_Always},
 }};
 
 }  // namespace

@@ -26,5 +26,5 @@ struct TQuarvoMethodRow {
     TMethodRowCondition Condition;
 };
 
-// The 146 rows in registration order.
+// The 145 rows in registration order.
 std::span<const TQuarvoMethodRow> QuarvoMethodTable();

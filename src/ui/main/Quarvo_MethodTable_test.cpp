@@ -23,8 +23,8 @@ TEST_F(MethodRegistration, TheRowsComeInTheirOrderWithTheirShowTypesAndTrees)
 {
     Handler->RegisterMethodClasses(TQuarvoMethodConditions{true, true});
     const TY3_MethodReferenzes& refs = Handler->Methods().MethodReferenzes;
-    ASSERT_EQ(refs.Count(), 146);
-    ASSERT_EQ(Handler->QuarvoMethodVCLForms.size(), size_t(146));
+    ASSERT_EQ(refs.Count(), 145);
+    ASSERT_EQ(Handler->QuarvoMethodVCLForms.size(), size_t(145));
     const auto table = QuarvoMethodTable();
     for (int i = 0; i < refs.Count(); ++i) {
         EXPECT_EQ(refs.At(i)->MethodIdent, table[size_t(i)].MethodIdent) << i;
@@ -39,7 +39,7 @@ TEST_F(MethodRegistration, TheRowsComeInTheirOrderWithTheirShowTypesAndTrees)
     const QMap<std::pair<int, int>, int> expected{
         {{CWS_NoModal, MTT_DB}, 8},   {{CWS_NoModal, MTT_SYS}, 3},   {{CWS_NoModalObj, MTT_DB}, 5},
         {{CWS_Modal, MTT_DB}, 44},    {{CWS_Modal, MTT_SYS}, 32},    {{CWS_Function, MTT_Act}, 1},
-        {{CWS_Function, MTT_DB}, 27}, {{CWS_Function, MTT_SYS}, 26},
+        {{CWS_Function, MTT_DB}, 27}, {{CWS_Function, MTT_SYS}, 25},
     };
     EXPECT_EQ(counts, expected);
 
@@ -80,13 +80,13 @@ TEST_F(MethodRegistration, TwoRowsDependOnTheirSpecialFunction)
         Handler->RegisterMethodClasses(c.Conditions);
         EXPECT_EQ(Handler->FindMethodReferenz(CWT_CompareQuarvoObjects) != nullptr, c.Compare);
         EXPECT_EQ(Handler->FindMethodReferenz(CWT_ImportQueries) != nullptr, c.ImportQueries);
-        EXPECT_EQ(Handler->Methods().MethodReferenzes.Count(), 144 + int(c.Compare) + int(c.ImportQueries));
+        EXPECT_EQ(Handler->Methods().MethodReferenzes.Count(), 143 + int(c.Compare) + int(c.ImportQueries));
     }
     // Without a configuration neither is set.
     Handler->UnRegisterMethodClasses();
     Handler->RegisterMethodClasses();
-    EXPECT_EQ(Handler->Methods().MethodReferenzes.Count(), 144);
-    EXPECT_TRUE(Handler->QuarvoMethodVCLForms.size() == 144u);
+    EXPECT_EQ(Handler->Methods().MethodReferenzes.Count(), 143);
+    EXPECT_TRUE(Handler->QuarvoMethodVCLForms.size() == 143u);
 }
 
 TEST_F(MethodRegistration, RememberedDialogSizesAreCheckedAgainstTheScreen)

@@ -151,7 +151,6 @@ void TYOMSY_System::GetMethodList()
     SystemNamed(AddIconMethod(CWT_MethodRestrictionConfig, 169, 0, -1, -1), QStringLiteral("Manage methods"));
     SystemNamed(AddIconMethod(CWT_SendSysData, 163, 0, -1, -1), QStringLiteral("Transfer system files"));
     SystemNamed(AddIconMethod(CWT_UnitSystemsConfig, 155, 0, -1, -1), QStringLiteral("Unit systems"));
-    SystemNamed(AddIconMethod(CWT_ScriptTemplates, 113, 0, -1, -1), QStringLiteral("Script templates"));
     if (!morvel && config && QFileInfo::exists(config->ConfigSystem()->MorvelConfFile()))
         SystemNamed(AddIconMethod(CWT_MorvelConfig, 122, 0, -1, -1),
                     QStringLiteral("View Morvel configuration"));
