@@ -24,12 +24,17 @@
 #include <memory>
 
 class TYClass_AngleParam;
+class TYClass_DataSeqSymbol;
 class TYClass_Font;
 class TYClass_LegendMacros;
 class TYClass_MesdataInvidList;
 class TYClass_Table;
 class TYClass_ValueAxisParams;
+class TYClass_YDChartAxis;
 class TYClass_YDChartDataSource;
+class TCategorieLabels;
+class TYClass_YDChartLineConnection;
+class TYClass_YDChartPointLabel;
 class TYClass_YDChartSerie;
 class TYClass_YDTimeLineSerie;
 class TYClass_YDTimeLineSpecials;
@@ -81,6 +86,21 @@ public:
 // Installs a builder (non-owning; null: the measurement-data builders).
 void SetChartSeriesBuilder(IChartSeriesBuilder* Builder);
 IChartSeriesBuilder& ChartSeriesBuilder();
+
+// The options of one value axis (bits).
+enum Tvap_DrawOption : quint16 {
+    vapdo_AsLeftYAxis = 1u << 0,
+    vapdo_AsRightYAxis = 1u << 1,
+    vapdo_AsTopXAxis = 1u << 2,
+    vapdo_Outerticks = 1u << 3,
+    vapdo_Innerticks = 1u << 4,
+    vapdo_WithoutLabels = 1u << 5,
+    vapdo_DrawNullMainInnerTick = 1u << 6,
+    vapdo_NoAxisTick = 1u << 7,
+    vapdo_DurovXYRight = 1u << 8,
+    vapdo_DurovXYBottom = 1u << 9,
+};
+using Tvap_DrawOptions = quint16;
 
 #define TYClass_DrawGDChart_ITEMS(X)                                                                         \
     X(CHILD_AT, 1, TYClass_GraphicBasic, 1, Basic, "GraphicBasic")                                           \
@@ -138,6 +158,78 @@ public:
     // The chart's own picture: the circle chart's template and series.
     void IntDrawToDevice(TQuarvoDC* DrawDC, TY_Quarvo* ParentClass, const TWO_System& World,
                          TYL_DrawOptions DrawOpt) override;
+
+    // ---- Drawing (TYClass_DrawGDChart_Draw.cpp)
+    // Each routine gets the device (none for the export), the export group
+    // or the parent, the page world, the chart world and the options.
+    void DrawTriangleTemplate(TQuarvoDC* DC, TY_Quarvo* ATemplateBlock, const TWO_System& PageWorld,
+                              const TWO_System& ChartWorld, const TYL_DrawOptions& DrawOpt);
+    // The cation and anion texts follow the chart's own parameter list each
+    // time ("NO3" and "Fe" with a field).
+    void DrawPiperTemplate(TQuarvoDC* DC, TY_Quarvo* ATemplateBlock, const TWO_System& PageWorld,
+                           const TWO_System& ChartWorld, const TYL_DrawOptions& DrawOpt);
+    void DrawDurovTemplate(TQuarvoDC* DC, TY_Quarvo* ATemplateBlock, const TWO_System& PageWorld,
+                           const TWO_System& ChartWorld, const TYL_DrawOptions& DrawOpt);
+    void DrawGeneseTemplate(TQuarvoDC* DC, TY_Quarvo* ATemplateBlock, const TWO_System& PageWorld,
+                            const TWO_System& ChartWorld, const TYL_DrawOptions& DrawOpt);
+    void DrawDurovNTemplate(TQuarvoDC* DC, TY_Quarvo* ATemplateBlock, const TWO_System& PageWorld,
+                            const TWO_System& ChartWorld, const TYL_DrawOptions& DrawOpt);
+    void DrawDurovN(TQuarvoDC* DC, TY_Quarvo* ParentClass, const TWO_System& PageWorld,
+                    const TWO_System& ChartWorld, const TYL_DrawOptions& DrawOpt);
+    // One value axis on a side of the unit square: ticks, grid lines,
+    // labels (the categories' when given) and title. A failure is logged
+    // once per element and the rest of the chart is drawn.
+    void DrawValueAxis(TQuarvoDC* DC, TY_Quarvo* Block, const TWO_System& PageWorld, const TWO_System& ChartWorld,
+                       const TYL_DrawOptions& DrawOpt, TYClass_ValueAxisParams& AAxisParams,
+                       const QString& AAxisTitle, Tvap_DrawOptions AVapOp,
+                       const TCategorieLabels* AOptionalLables = nullptr, qint32 AOptionalFontAngle = 0);
+    // The frame of a chart with a value X and Y axis (in "ChartTemplate").
+    void DrawXYAchsen(TQuarvoDC* DC, TY_Quarvo* ParentClass, const TWO_System& PageWorld,
+                      const TWO_System& ChartWorld, const TYL_DrawOptions& DrawOpt, TYClass_YDChartAxis& AXAxis,
+                      TYClass_YDChartAxis& AYAxis, const TCategorieLabels* XCategories = nullptr,
+                      qint32 XFontAngle = 0);
+    void DrawXYTemplate(TQuarvoDC* DC, TY_Quarvo* ParentClass, const TWO_System& PageWorld,
+                        const TWO_System& ChartWorld, const TYL_DrawOptions& DrawOpt);
+    void DrawGrainTemplate(TQuarvoDC* DC, TY_Quarvo* ParentClass, const TWO_System& PageWorld,
+                           const TWO_System& ChartWorld, const TYL_DrawOptions& DrawOpt);
+    void DrawHistogramTemplate(TQuarvoDC* DC, TY_Quarvo* ParentClass, const TWO_System& PageWorld,
+                               const TWO_System& ChartWorld, const TYL_DrawOptions& DrawOpt);
+    // The bars of the class intervals (none while the protocol says why).
+    void DrawHistogram(TQuarvoDC* DC, TY_Quarvo* ParentClass, const TWO_System& PageWorld,
+                       const TWO_System& ChartWorld, const TYL_DrawOptions& DrawOpt);
+    void DrawBoxplotTemplate(TQuarvoDC* DC, TY_Quarvo* ParentClass, const TWO_System& PageWorld,
+                             const TWO_System& ChartWorld, const TYL_DrawOptions& DrawOpt);
+    // Box, median, whiskers and outliers (none for equal quartiles).
+    void DrawBoxplot(TQuarvoDC* DC, TY_Quarvo* ParentClass, const TWO_System& PageWorld,
+                     const TWO_System& ChartWorld, const TYL_DrawOptions& DrawOpt);
+    // The single charts of the active page, in page units of the element
+    // rectangle: the record of the page (a table of one record on every
+    // page, none beyond the table else).
+    void DrawPieTemplate(TQuarvoDC* DC, TY_Quarvo* ATemplateBlock, const TWO_System& PageWorld,
+                         const TYL_DrawOptions& DrawOpt);
+    void IntDrawPie(TQuarvoDC* DC, TY_Quarvo* ParentClass, const TWO_System& PageWorld,
+                    const TYL_DrawOptions& DrawOpt);
+    void IntDrawBar(TQuarvoDC* DC, TY_Quarvo* ParentClass, const TWO_System& PageWorld,
+                    const TYL_DrawOptions& DrawOpt);
+    // The result record of the active page, or null.
+    const TYClass_Record* SingleChartRecord() const;
+    // The points of every series, then the labels of every series (in the
+    // export group "ChartSeries").
+    void IntDrawChartSeries(TQuarvoDC* DC, TY_Quarvo* ParentClass, const TWO_System& PageWorld,
+                            const TWO_System& ChartWorld, const TYL_DrawOptions& DrawOpt);
+    // The symbols of the columns; a point that is no number, or outside the
+    // part of the chart where points of its type show, is left out.
+    void IntDrawPoints(TQuarvoDC* DC, TY_Quarvo* Block, const TWO_System& PageWorld, const TWO_System& ChartWorld,
+                       const TYClass_DataSeqSymbol& ASymbol, int AXIndex, int AYIndex,
+                       const TYClass_Table& APictures);
+    void IntDrawConnectPoints(TQuarvoDC* DC, TY_Quarvo* Block, const TWO_System& PageWorld,
+                              const TWO_System& ChartWorld, const TYClass_YDChartLineConnection& ALineConnection,
+                              int AXIndex, int AYIndex, const TYClass_Table& APictures);
+    void IntDrawPointLabels(TQuarvoDC* DC, TY_Quarvo* Block, const TWO_System& PageWorld,
+                            const TWO_System& ChartWorld, const TYL_DrawOptions& DrawOpt,
+                            const TYClass_YDChartPointLabel& APointLabel, const TYClass_DataSeqSymbol& ASymbol,
+                            int ATextIndex, int AXIndex, int AYIndex, bool ADrawSymbol,
+                            const TYClass_Table& APictures);
 
     // ---- Data pass
     void ClearElementPictures() override;
@@ -223,6 +315,8 @@ private:
 
     QuarvoPtr<TYClass_LegendItems> FLegendItems;
     QString FProblem;
+    // A failed axis drawing is logged once per element.
+    bool FAxisFailureLogged = false;
 };
 
 // Registers the chart element (class 241).

@@ -1,0 +1,1113 @@
+// The drawing pass of the chart element: the order of the routines per
+// chart type, the hydrochemical templates and the series' points, tick
+// lines and labels. Everything is drawn in the chart world; texts are
+// placed at the page unit of the chart point's device position, so that a
+// text offset in device pixels stays one on every resolution.
+#include "graphics/charts/element/TYClass_DrawGDChart.h"
+
+#include "foundation/graphics/TYClass_Font.h"
+#include "graphics/basic/TQuarvoDC.h"
+#include "graphics/basic/TQuarvoPainterDC.h"
+#include "graphics/basic/TSGN_SgnReg.h"
+#include "graphics/basic/TYClass_GraphicSymbol.h"
+#include "graphics/basic/TYClass_Line.h"
+#include "graphics/basic/TYClass_SignOutLine.h"
+#include "core/QuarvoLog.h"
+#include "data/tables/table/TY_Table.h"
+#include "data/tables/table/TY_Tables.h"
+#include "graphics/charts/mesdata/Quarvo_SeriesSource.h"
+#include "graphics/logs/TYClass_ValueAxisParams.h"
+#include "graphics/charts/mesdata/Quarvo_ChartColumns.h"
+#include "graphics/charts/model/TYClass_DiagParams.h"
+#include "graphics/charts/model/TYClass_YDChartCircle.h"
+#include "graphics/charts/model/TYClass_YDChartHistogram.h"
+#include "graphics/charts/model/TYClass_YDChartXY.h"
+#include "graphics/charts/model/TYClass_YDSingleCharts.h"
+#include "graphics/charts/model/TYClass_YDChartParameter.h"
+#include "graphics/charts/model/TYClass_YDChartPointLabel.h"
+#include "graphics/charts/model/TYClass_YDChartSeries.h"
+#include "graphics/charts/model/TYClass_YDChartTemplate.h"
+#include "graphics/charts/model/TYClass_YDChartTriangle.h"
+#include "graphics/document/elements/TYClass_DrawText.h"
+#include "graphics/logs/TYClass_DataSeqAxes.h"
+
+#include <QLocale>
+#include <QtMath>
+
+#include <cmath>
+
+namespace {
+
+// Windows text-alignment flags of the templates.
+constexpr quint16 kLeftTop = 0, kRightTop = 2, kCentreTop = 6, kLeftBottom = 8, kRightBottom = 10,
+                  kCentreBottom = 14;
+
+// One template or series drawing: the two worlds, the device or the
+// export group, and a text tool of the element's layer.
+class TChartPen {
+public:
+    TChartPen(TYClass_DrawGDChart& Chart, TQuarvoDC* DC, TY_Quarvo* Block, const TWO_System& PageWorld,
+              const TWO_System& ChartWorld, const TYL_DrawOptions& DrawOpt)
+        : FChart(Chart), FDC(DC), FBlock(Block), FPage(PageWorld), FWorld(ChartWorld), FOpt(DrawOpt),
+          FLayer(Chart.ElementLayer())
+    {
+    }
+    // Nothing to draw to: no device and no export group.
+    bool Silent() const { return !FDC && !FBlock; }
+
+    void Line(const TYClass_Line& Style, double X1, double Y1, double X2, double Y2) const
+    {
+        if (Silent() || !std::isfinite(X1) || !std::isfinite(Y1) || !std::isfinite(X2) || !std::isfinite(Y2))
+            return;
+        Style.DrawWorld(FBlock ? nullptr : FDC, FBlock, FWorld, FLayer, X1, Y1, X2, Y2);
+    }
+    // The device pixel of a chart point.
+    QPoint Device(double X, double Y) const { return {FWorld.ConWX(X), FWorld.ConWY(Y)}; }
+    // The page unit of a device pixel.
+    QPoint Page(QPoint Device) const
+    {
+        return {qint32(std::lround(FPage.ConXW(Device.x()))), qint32(std::lround(FPage.ConYW(Device.y())))};
+    }
+    // The size of a text in the font (turned by Angle, tenths of a degree),
+    // in device pixels.
+    QSize TextPixels(const TYClass_Font& Font, const QString& Text, qint32 Angle = 0)
+    {
+        TYClass_DrawText& tool = Tool(Font, Angle);
+        qint32 w = 0, h = 0;
+        tool.CalcTextExtentionNoWordBreak(*MeasureDC(), FPage, Text, w, h);
+        return {FPage.ConWS(w), FPage.ConWS(h)};
+    }
+    // Text at a chart point moved by device pixels, in the font turned by
+    // Angle (tenths of a degree).
+    void Text(const TYClass_Font& Font, double X, double Y, quint16 Align, const QString& Text, qint32 DX = 0,
+              qint32 DY = 0, qint32 Angle = 0)
+    {
+        if (Silent() || Text.isEmpty() || !std::isfinite(X) || !std::isfinite(Y)) return;
+        TextAtDevice(Font, Device(X, Y) + QPoint(DX, DY), Align, Text, Angle);
+    }
+    void TextAtDevice(const TYClass_Font& Font, QPoint At, quint16 Align, const QString& Text, qint32 Angle = 0)
+    {
+        if (Silent() || Text.isEmpty()) return;
+        TYClass_DrawText& tool = Tool(Font, Angle);
+        const QPoint p = Page(At);
+        tool.AlignedTextOut(FBlock ? nullptr : FDC, FBlock, FPage, FOpt, Align, false, p.x(), p.y(), Text, false);
+    }
+    void Symbol(const TYClass_DataSeqSymbol& Symbol, double X, double Y) const
+    {
+        TSGN_SgnReg* registry = QuarvoSgnReg();
+        if (!registry || Silent()) return;
+        const QPoint p = Page(Device(X, Y));
+        // The box's corner is the point less half the size, each half cut
+        // towards zero.
+        const qint32 w = Symbol.XWide(), h = Symbol.YWide();
+        auto* symbol = const_cast<TYClass_GraphicSymbol*>(Symbol.Symbol());
+        symbol->SymbolDefs()->SetScaleRotatedSymbol(false);
+        registry->DrawSymbolToWorld(FBlock ? nullptr : FDC, FBlock, h, w, p.y() - h / 2, p.x() - w / 2, FLayer,
+                                    FPage, *symbol);
+    }
+    void DeviceLine(const TYClass_Line& Style, QPoint From, QPoint To) const
+    {
+        if (Silent()) return;
+        if (!FBlock) {
+            Style.DrawDCDevice(*FDC, FPage, From.x(), From.y(), To.x(), To.y());
+            return;
+        }
+        const QPoint a = Page(From), b = Page(To);
+        Style.DrawWorld(FBlock ? nullptr : FDC, FBlock, FPage, FLayer, a.x(), a.y(), b.x(), b.y());
+    }
+
+    const TWO_System& World() const { return FWorld; }
+
+private:
+    TQuarvoDC* MeasureDC()
+    {
+        if (FDC) return FDC;
+        if (!FMeasure) FMeasure = CreateScreenInfoDC();
+        return FMeasure.get();
+    }
+    TYClass_DrawText& Tool(const TYClass_Font& Font, qint32 Angle)
+    {
+        if (!FTool) FTool = TY_Quarvo::CreateRoot<TYClass_DrawText>();
+        FTool->PrepareSimpleText(&FChart, FLayer, &Font);
+        FTool->GetFont()->SetFontAngle(quint16(((Angle % 3600) + 3600) % 3600));
+        return *FTool;
+    }
+
+    TYClass_DrawGDChart& FChart;
+    TQuarvoDC* FDC;
+    TY_Quarvo* FBlock;
+    const TWO_System& FPage;
+    const TWO_System& FWorld;
+    const TYL_DrawOptions& FOpt;
+    quint8 FLayer;
+    QuarvoPtr<TYClass_DrawText> FTool;
+    std::unique_ptr<TQuarvoDC> FMeasure;
+};
+
+// The labels and parameters of a template, each only when asked for.
+struct TTemplateTexts {
+    TChartPen& Pen;
+    const TYClass_TextDrawOption& Option;
+    void operator()(double X, double Y, quint16 Align, const QString& Text) const
+    {
+        if (Option.DoDraw()) Pen.Text(*Option.Font(), X, Y, Align, Text);
+    }
+};
+
+// The grid rule of the fixed templates: line 5 of a family is a main
+// division, the others help divisions.
+const TYClass_Line& GridStyle(const TYClass_YDChartTemplate& Template, int K)
+{
+    return K == 5 || K == 10 ? *Template.GetMainDivisions() : *Template.GetHelpDivisions();
+}
+
+// An item of the list for the ion with a field.
+bool HasFieldFor(const TYClass_DiagParams& Params, const char* Name)
+{
+    for (int i = 0; i < Params.Count(); ++i) {
+        const TYClass_DiagParam* p = Params.ParamAt(i);
+        const TChartParam* row = p ? p->Row() : nullptr;
+        if (row && QLatin1String(row->SI_Name) == QLatin1String(Name) && !p->FieldName().trimmed().isEmpty())
+            return true;
+    }
+    return false;
+}
+
+bool Inside01(double V)
+{
+    return V >= 0 && V <= 1;
+}
+
+}  // namespace
+
+// ---- The pass ------------------------------------------------------------------------------------
+
+void TYClass_DrawGDChart::IntDrawToDevice(TQuarvoDC* DrawDC, TY_Quarvo* ParentClass, const TWO_System& World,
+                                          TYL_DrawOptions DrawOpt)
+{
+    inherited::IntDrawToDevice(DrawDC, ParentClass, World, DrawOpt);
+    if (!DrawDC && !ParentClass) return;
+    const TYL_DrawOptions opt = DrawOpt;
+    TY_Quarvo* templateBlock = ParentClass ? CheckExportBlock(ParentClass, QStringLiteral("ChartTemplate")) : nullptr;
+    if (ParentClass && !templateBlock) return;
+    const std::unique_ptr<TWO_System> chartWorld = CreateChartWorld(World);
+    if (!chartWorld) return;
+    const TWO_System& cw = *chartWorld;
+    TQuarvoDC* dc = ParentClass ? nullptr : DrawDC;
+    switch (Type()) {
+    case gdtTri:
+        DrawTriangleTemplate(dc, templateBlock, World, cw, opt);
+        IntDrawChartSeries(dc, ParentClass, World, cw, opt);
+        break;
+    case gdtGeneseBbg:
+        DrawGeneseTemplate(dc, templateBlock, World, cw, opt);
+        IntDrawChartSeries(dc, ParentClass, World, cw, opt);
+        break;
+    case gdtPiper:
+        DrawPiperTemplate(dc, templateBlock, World, cw, opt);
+        IntDrawChartSeries(dc, ParentClass, World, cw, opt);
+        break;
+    case gdtDurov:
+        DrawDurovTemplate(dc, templateBlock, World, cw, opt);
+        IntDrawChartSeries(dc, ParentClass, World, cw, opt);
+        break;
+    case gdtXY:
+        YDChart()->XYChart()->XAxis()->GetAxisParams()->CheckGesamtMinMax();
+        YDChart()->XYChart()->YAxis()->GetAxisParams()->CheckGesamtMinMax();
+        DrawXYTemplate(dc, ParentClass, World, cw, opt);
+        IntDrawChartSeries(dc, ParentClass, World, cw, opt);
+        break;
+    case gdtGrain:
+        DrawGrainTemplate(dc, ParentClass, World, cw, opt);
+        IntDrawChartSeries(dc, ParentClass, World, cw, opt);
+        break;
+    case gdtBoxplot:
+        DrawBoxplotTemplate(dc, ParentClass, World, cw, opt);
+        DrawBoxplot(dc, ParentClass, World, cw, opt);
+        break;
+    case gdtHistogram:
+        DrawHistogramTemplate(dc, ParentClass, World, cw, opt);
+        DrawHistogram(dc, ParentClass, World, cw, opt);
+        break;
+    case gdtDurovN:
+        DrawDurovNTemplate(dc, templateBlock, World, cw, opt);
+        DrawDurovN(dc, ParentClass, World, cw, opt);
+        break;
+    case gdtSingleCharts: {
+        TYClass_YDSingleCharts& single = *YDChart()->SingleCharts();
+        if (single.GetChartType() == ydpie) {
+            IntDrawPie(dc, ParentClass, World, opt);
+            DrawPieTemplate(dc, templateBlock, World, opt);
+        } else {
+            IntDrawBar(dc, ParentClass, World, opt);
+        }
+        break;
+    }
+    case gdtCircle: {
+        // The circle chart draws its own template and series on a device.
+        if (!dc) break;
+        TYClass_YDChartCircle* circle = YDChart()->CircleChart();
+        circle->DrawCircleTemplate(*dc, cw, *YDChartParams()->ChartTemplate());
+        TYClass_YDChartSeries* series = YDChartParams()->DrawSeries()->Series();
+        for (int i = 0; i < series->Count(); ++i)
+            circle->IntDrawCircleChart(*dc, *series->SerieAt(i), cw);
+        break;
+    }
+    default: break;
+    }
+}
+
+// ---- Templates -----------------------------------------------------------------------------------
+
+void TYClass_DrawGDChart::DrawTriangleTemplate(TQuarvoDC* DC, TY_Quarvo* ATemplateBlock,
+                                               const TWO_System& PageWorld, const TWO_System& ChartWorld,
+                                               const TYL_DrawOptions& DrawOpt)
+{
+    TChartPen pen(*this, DC, ATemplateBlock, PageWorld, ChartWorld, DrawOpt);
+    const TYClass_YDChartTemplate& t = *YDChartParams()->ChartTemplate();
+    for (int k = 1; k <= 10; ++k) {
+        const double h = 0.0866 * k;
+        const TYClass_Line& s = GridStyle(t, k);
+        pen.Line(s, 0.1 * k, 0, 0.5 + 0.05 * k, 0.866 - h);
+        pen.Line(s, 1 - 0.05 * k, h, 0.05 * k, h);
+        if (k <= 9) pen.Line(s, 0.1 * k, 0, 0.05 * k, h);
+    }
+    const TYClass_Line& c = *t.GetContour();
+    pen.Line(c, 0, 0, 0.5, 0.866);
+    pen.Line(c, 0, 0, 1, 0);
+    pen.Line(c, 1, 0, 0.5, 0.866);
+    const TTemplateTexts labels{pen, *t.GetLabels()};
+    labels(0.2, -0.02, kCentreTop, QStringLiteral("20%"));
+    labels(0.5, -0.02, kCentreTop, QStringLiteral("50%"));
+    labels(0.8, -0.02, kCentreTop, QStringLiteral("80%"));
+    labels(0.38, 0.69, kRightBottom, QStringLiteral("20%"));
+    labels(0.23, 0.433, kRightBottom, QStringLiteral("50%"));
+    labels(0.08, 0.175, kRightBottom, QStringLiteral("80%"));
+    labels(0.92, 0.175, kLeftBottom, QStringLiteral("20%"));
+    labels(0.77, 0.433, kLeftBottom, QStringLiteral("50%"));
+    labels(0.62, 0.69, kLeftBottom, QStringLiteral("80%"));
+    const TTemplateTexts params{pen, *t.GetParameters()};
+    const TYClass_YDChartTriangle& tri = *YDChart()->Triangle();
+    params(-0.02, 0, kRightBottom, tri.LeftEdge()->GetTitle());
+    params(0.5, 0.87, kCentreBottom, tri.UpperEdge()->GetTitle());
+    params(1.02, 0, kLeftBottom, tri.RightEdge()->GetTitle());
+}
+
+void TYClass_DrawGDChart::DrawPiperTemplate(TQuarvoDC* DC, TY_Quarvo* ATemplateBlock, const TWO_System& PageWorld,
+                                            const TWO_System& ChartWorld, const TYL_DrawOptions& DrawOpt)
+{
+    TChartPen pen(*this, DC, ATemplateBlock, PageWorld, ChartWorld, DrawOpt);
+    const TYClass_YDChartTemplate& t = *YDChartParams()->ChartTemplate();
+    const TYClass_DiagParams& list = *YDChart()->PiperChart()->GetParams();
+    const bool no3 = HasFieldFor(list, "NO3"), fe = HasFieldFor(list, "Fe");
+    const QString anion = no3 ? QStringLiteral("SO4+NO3") : QStringLiteral("SO4");
+    const QString anionTop = no3 ? QStringLiteral("Cl+SO4+NO3") : QStringLiteral("Cl+SO4");
+    const QString cation = fe ? QStringLiteral("Ca+Fe") : QStringLiteral("Ca");
+    const QString cationTop = fe ? QStringLiteral("Ca+Mg+Fe") : QStringLiteral("Ca+Mg");
+    for (int k = 1; k <= 9; ++k) {
+        const double h = 0.0866 * k, e = 0.05 * k;
+        const TYClass_Line& s = GridStyle(t, k);
+        pen.Line(s, 0.02 + 0.1 * k, 0, 0.52 + e, 0.866 - h);
+        pen.Line(s, 1.02 - e, h, 0.02 + e, h);
+        pen.Line(s, 0.02 + 0.1 * k, 0, 0.02 + e, h);
+        pen.Line(s, -1.02 + e, h, -0.02 - e, h);
+        pen.Line(s, -0.02 - 0.1 * k, 0, -0.02 - e, h);
+        pen.Line(s, -0.02 - 0.1 * k, 0, -0.52 - e, 0.866 - h);
+        pen.Line(s, e - 0.5, 0.886 + h, e, 0.02 + h);
+        pen.Line(s, e, 1.752 - h, e - 0.5, 0.886 - h);
+    }
+    const TYClass_Line& c = *t.GetContour();
+    pen.Line(c, -1.02, 0, -0.02, 0);
+    pen.Line(c, -0.02, 0, -0.52, 0.866);
+    pen.Line(c, -0.52, 0.866, -1.02, 0);
+    pen.Line(c, 0.02, 0, 1.02, 0);
+    pen.Line(c, 1.02, 0, 0.52, 0.866);
+    pen.Line(c, 0.52, 0.866, 0.02, 0);
+    pen.Line(c, 0, 0.02, -0.5, 0.886);
+    pen.Line(c, -0.5, 0.886, 0, 1.752);
+    pen.Line(c, 0, 1.752, 0.5, 0.886);
+    pen.Line(c, 0.5, 0.886, 0, 0.02);
+    pen.Line(c, -0.5, 0.886, 0.5, 0.886);
+    const TTemplateTexts params{pen, *t.GetParameters()};
+    params(-0.15, -0.05, kCentreTop, QStringLiteral("Na+K"));
+    params(0.15, -0.05, kCentreTop, QStringLiteral("HCO3"));
+    params(-1.02, -0.05, kCentreTop, cation);
+    params(1.02, -0.05, kCentreTop, QStringLiteral("Cl"));
+    params(-0.62, 0.84, kRightBottom, QStringLiteral("Mg"));
+    params(0.61, 0.84, kLeftBottom, anion);
+    params(-0.11, 1.7, kRightBottom, anionTop);
+    params(0.11, 1.7, kLeftBottom, cationTop);
+    const TTemplateTexts labels{pen, *t.GetLabels()};
+    const QString half = QStringLiteral("50%");
+    labels(0.52, -0.05, kCentreTop, half);
+    labels(-0.52, -0.05, kCentreTop, half);
+    labels(-0.845, 0.433, kRightBottom, half);
+    labels(0.85, 0.433, kLeftBottom, half);
+    labels(-0.325, 1.32, kRightBottom, half);
+    labels(0.325, 1.32, kLeftBottom, half);
+}
+
+void TYClass_DrawGDChart::DrawDurovTemplate(TQuarvoDC* DC, TY_Quarvo* ATemplateBlock, const TWO_System& PageWorld,
+                                            const TWO_System& ChartWorld, const TYL_DrawOptions& DrawOpt)
+{
+    TChartPen pen(*this, DC, ATemplateBlock, PageWorld, ChartWorld, DrawOpt);
+    const TYClass_YDChartTemplate& t = *YDChartParams()->ChartTemplate();
+    for (int k = 1; k <= 9; ++k) {
+        const double c = 0.1 * k, e = 0.05 * k, g = -0.0866 * k, l = 1 + 0.0866 * k;
+        const TYClass_Line& s = GridStyle(t, k);
+        pen.Line(s, 0, c, 1, c);
+        pen.Line(s, c, 0, c, 1);
+        pen.Line(s, g, e, 0, c);
+        pen.Line(s, g, 1 - e, 0, 1 - c);
+        pen.Line(s, g, 1 - e, g, e);
+        pen.Line(s, 1 - e, l, e, l);
+        pen.Line(s, 1 - e, l, 1 - c, 1);
+        pen.Line(s, e, l, c, 1);
+    }
+    const TYClass_Line& c = *t.GetContour();
+    pen.Line(c, 0, 0, 1, 0);
+    pen.Line(c, 1, 0, 1, 1);
+    pen.Line(c, 1, 1, 0, 1);
+    pen.Line(c, 0, 1, 0, 0);
+    pen.Line(c, 0, 0, -0.866, 0.5);
+    pen.Line(c, -0.866, 0.5, 0, 1);
+    pen.Line(c, 0, 1, 0.5, 1.866);
+    pen.Line(c, 0.5, 1.866, 1, 1);
+    const TTemplateTexts params{pen, *t.GetParameters()};
+    params(-0.05, 1.09, kRightTop, QStringLiteral("Na"));
+    params(-0.05, 1.09, kRightBottom, QStringLiteral("HCO3"));
+    params(-0.9, 0.5, kRightBottom, QStringLiteral("Mg"));
+    params(-0.05, -0.035, kCentreTop, QStringLiteral("Ca"));
+    params(1.0, 1.09, kLeftBottom, QStringLiteral("Cl"));
+    params(0.5, 1.9, kCentreBottom, QStringLiteral("SO4"));
+    const TTemplateTexts labels{pen, *t.GetLabels()};
+    const QString half = QStringLiteral("50%");
+    labels(-0.45, 0.8, kCentreBottom, half);
+    labels(-0.45, 0.2, kCentreTop, half);
+    labels(0.18, 1.44, kRightBottom, half);
+    labels(0.82, 1.44, kLeftBottom, half);
+}
+
+void TYClass_DrawGDChart::DrawGeneseTemplate(TQuarvoDC* DC, TY_Quarvo* ATemplateBlock,
+                                             const TWO_System& PageWorld, const TWO_System& ChartWorld,
+                                             const TYL_DrawOptions& DrawOpt)
+{
+    TChartPen pen(*this, DC, ATemplateBlock, PageWorld, ChartWorld, DrawOpt);
+    const TYClass_YDChartTemplate& t = *YDChartParams()->ChartTemplate();
+    for (int k = 1; k <= 9; ++k) {
+        const double c = 0.1 * k, e = 0.05 * k, f = -0.0866 * k;
+        const TYClass_Line& s = GridStyle(t, k);
+        pen.Line(s, 0, c, 1, c);
+        pen.Line(s, c, 0, c, 1);
+        pen.Line(s, f, e, 0, c);
+        pen.Line(s, f, 1 - e, 0, 1 - c);
+        pen.Line(s, f, 1 - e, f, e);
+        pen.Line(s, 1 - e, f, e, f);
+        pen.Line(s, 1 - e, f, 1 - c, 0);
+        pen.Line(s, e, f, c, 0);
+    }
+    const TYClass_Line& c = *t.GetContour();
+    pen.Line(c, 0, 0, 1, 0);
+    pen.Line(c, 1, 0, 1, 1);
+    pen.Line(c, 1, 1, 0, 1);
+    pen.Line(c, 0, 1, 0, 0);
+    pen.Line(c, 0, 0, 1, 1);
+    pen.Line(c, 0, 0, -0.866, 0.5);
+    pen.Line(c, -0.866, 0.5, 0, 1);
+    pen.Line(c, 0, 0, 0.5, -0.866);
+    pen.Line(c, 0.5, -0.866, 1, 0);
+    const TTemplateTexts params{pen, *t.GetParameters()};
+    params(0, 1.04, kCentreBottom, QStringLiteral("Na2SO4"));
+    params(-0.9, 0.5, kRightBottom, QStringLiteral("NaHCO3"));
+    params(-0.05, -0.05, kRightTop, QStringLiteral("NaCl"));
+    params(1.04, -0.05, kLeftTop, QStringLiteral("MgCl2"));
+    params(1.04, 1.04, kLeftBottom, QStringLiteral("MgSO4"));
+    params(0.5, -0.92, kCentreTop, QStringLiteral("CaCl2"));
+    const TTemplateTexts labels{pen, *t.GetLabels()};
+    const QString half = QStringLiteral("50%");
+    labels(0.5, 1.04, kCentreBottom, half);
+    labels(1.08, 0.5, kLeftBottom, half);
+    labels(-0.45, 0.8, kRightBottom, half);
+    labels(-0.45, 0.2, kRightTop, half);
+    labels(0.18, -0.44, kRightBottom, half);
+    labels(0.82, -0.44, kLeftBottom, half);
+}
+
+void TYClass_DrawGDChart::DrawDurovNTemplate(TQuarvoDC* DC, TY_Quarvo* ATemplateBlock,
+                                             const TWO_System& PageWorld, const TWO_System& ChartWorld,
+                                             const TYL_DrawOptions& DrawOpt)
+{
+    TChartPen pen(*this, DC, ATemplateBlock, PageWorld, ChartWorld, DrawOpt);
+    const TYClass_YDChartTemplate& t = *YDChartParams()->ChartTemplate();
+    TYClass_YDChartDurovN& durovN = *YDChart()->DurovN();
+    const bool ext = durovN.YDChartDurovExt()->UseExt();
+    const TYClass_YDChartTriangleDurov& left = *durovN.YDChartTriangleDurovLeft();
+    const TYClass_YDChartTriangleDurov& top = *durovN.YDChartTriangleDurovTop();
+    const bool leftRev = left.RevertAxis(), topRev = top.RevertAxis();
+    const double s = std::sin(M_PI / 3), c = std::cos(M_PI / 3);
+    const double x1 = ext ? 2 : 1, y0 = ext ? -1 : 0;
+
+    const TYClass_Line& main = *t.GetMainDivisions();
+    pen.Line(main, 0, 0, 1, 0);
+    pen.Line(main, 1, 0, 1, 1);
+    pen.Line(main, 1, 1, 0, 1);
+    pen.Line(main, 0, 1, 0, 0);
+    pen.Line(main, -s, c, 0, 0);
+    pen.Line(main, -s, c, 0, 1);
+    pen.Line(main, 0, 1, c, 1 + s);
+    pen.Line(main, 1, 1, c, 1 + s);
+    if (ext) {
+        pen.Line(main, 1, 0, 2, 0);
+        pen.Line(main, 1, 1, 2, 1);
+        pen.Line(main, 2, 1, 2, 0);
+        pen.Line(main, 0, 0, 0, -1);
+        pen.Line(main, 1, -1, 0, -1);
+        pen.Line(main, 1, 0, 1, -1);
+    }
+
+    // The scale numbers are drawn whatever the template's labels say.
+    const TYClass_Font& numbers = *t.GetParameters()->Font();
+    const TYClass_Line& help = *t.GetHelpDivisions();
+    const auto number = [](int V) { return QString::number(V); };
+    for (int i = 1; i <= 4; ++i) {
+        const double u = i / 5.0;
+        const int up = 20 * i, down = 100 - 20 * i;
+        pen.Line(help, -u * s, u * c, -u * s, 1 - u * c);
+        pen.Text(numbers, -u * s, 1 - u * c, kCentreBottom, number(leftRev ? down : up));
+        pen.Line(help, -u * s, u * c, 0, u);
+        pen.Text(numbers, -u * s, u * c, kCentreTop, number(leftRev ? up : down));
+        pen.Line(help, u * s - s, c + u * c, 0, u);
+        pen.Line(help, u, 1, u * c, u * s + 1);
+        pen.Text(numbers, u * c, u * s + 1, kRightBottom, number(topRev ? up : down));
+        pen.Line(help, 1 - u, 1, 1 - u * c, u * s + 1);
+        pen.Text(numbers, 1 - u * c, u * s + 1, kLeftBottom, number(topRev ? down : up));
+        pen.Line(help, u * c, u * s + 1, 1 - u * c, u * s + 1);
+        pen.Line(help, 0, u, x1, u);
+        pen.Text(numbers, x1 + 0.02, u, kLeftBottom, number(leftRev ? down : up));
+        pen.Line(help, u, y0, u, 1);
+        pen.Text(numbers, u, y0, kCentreTop, number(topRev ? down : up));
+    }
+
+    if (t.GetParameters()->DoDraw()) {
+        const TYClass_Font& font = *t.GetParameters()->Font();
+        const double tan60 = std::tan(M_PI / 3);
+        const auto title = [&](const QString& Text, qint32 Angle, double X, double Y, quint16 Align,
+                               auto Offset) {
+            if (Text.isEmpty()) return;
+            const QSize size = pen.TextPixels(font, Text, Angle * 10);
+            const QPoint d = Offset(size.width(), size.height());
+            pen.Text(font, X, Y, Align, Text, d.x(), d.y(), Angle * 10);
+        };
+        title(left.YDChartParameterBottom()->GetTitle(), 330, -0.5, 0.12, kCentreTop,
+              [](int W, int) { return QPoint(0, -W / 4); });
+        title(left.YDChartParameterTop()->GetTitle(), 30, -0.49, 0.87, kCentreBottom,
+              [](int W, int) { return QPoint(0, W / 4); });
+        title(top.YDChartParameterTop()->GetTitle(), 60, 0.27, 1.52, kCentreTop, [&](int W, int H) {
+            return QPoint(-qint32(std::lround(tan60 * H)), -W / 2);
+        });
+        title(top.YDChartParameterBottom()->GetTitle(), 300, 0.73, 1.52, kCentreTop, [&](int W, int H) {
+            return QPoint(qint32(std::lround(tan60 * H)), -W / 2);
+        });
+        title(top.YDChartParameterRight()->GetTitle(), 0, 0.5, y0, kCentreTop,
+              [](int, int H) { return QPoint(0, H + 3); });
+        title(left.YDChartParameterRight()->GetTitle(), 90, x1 + 0.02, 0.5, kLeftBottom,
+              [](int W, int H) { return QPoint(H + 3, W / 2); });
+    }
+}
+
+void TYClass_DrawGDChart::DrawDurovN(TQuarvoDC* DC, TY_Quarvo* ParentClass, const TWO_System& PageWorld,
+                                     const TWO_System& ChartWorld, const TYL_DrawOptions& DrawOpt)
+{
+    IntDrawChartSeries(DC, ParentClass, PageWorld, ChartWorld, DrawOpt);
+}
+
+// ---- Series --------------------------------------------------------------------------------------
+
+void TYClass_DrawGDChart::IntDrawChartSeries(TQuarvoDC* DC, TY_Quarvo* ParentClass, const TWO_System& PageWorld,
+                                             const TWO_System& ChartWorld, const TYL_DrawOptions& DrawOpt)
+{
+    TY_Quarvo* block = ParentClass ? CheckExportBlock(ParentClass, QStringLiteral("ChartSeries")) : nullptr;
+    if (ParentClass && !block) return;
+    TQuarvoDC* dc = block ? nullptr : DC;
+    const TCTO_DiagrammTyp type = Type();
+    const bool ext = type == gdtDurovN && YDChart()->DurovN()->YDChartDurovExt()->UseExt();
+    TYClass_YDChartSeries* series = YDChartParams()->DrawSeries()->Series();
+    // Every series' points before any label: no symbol covers a label.
+    for (int i = 0; i < series->Count(); ++i) {
+        TYClass_YDChartSerie* s = series->SerieAt(i);
+        const TYClass_Table* pictures = s->Pictures();
+        if (!pictures) continue;
+        const TYClass_YDChartLineConnection& connection = *s->YDChartLineConnection();
+        if ((type == gdtXY && connection.DrawConnection()) || type == gdtGrain)
+            IntDrawConnectPoints(dc, block, PageWorld, ChartWorld, connection, 0, 1, *pictures);
+        const TYClass_DataSeqSymbol& symbol = *s->Symbol();
+        IntDrawPoints(dc, block, PageWorld, ChartWorld, symbol, 0, 1, *pictures);
+        if (type == gdtPiper || type == gdtDurov) {
+            IntDrawPoints(dc, block, PageWorld, ChartWorld, symbol, 3, 4, *pictures);
+            IntDrawPoints(dc, block, PageWorld, ChartWorld, symbol, 5, 6, *pictures);
+        } else if (type == gdtDurovN) {
+            IntDrawPoints(dc, block, PageWorld, ChartWorld, symbol, 5, 6, *pictures);
+            IntDrawPoints(dc, block, PageWorld, ChartWorld, symbol, 3, 4, *pictures);
+            if (ext) {
+                IntDrawPoints(dc, block, PageWorld, ChartWorld, symbol, 9, 10, *pictures);
+                IntDrawPoints(dc, block, PageWorld, ChartWorld, symbol, 7, 8, *pictures);
+            }
+        }
+    }
+    for (int i = 0; i < series->Count(); ++i) {
+        TYClass_YDChartSerie* s = series->SerieAt(i);
+        const TYClass_Table* pictures = s->Pictures();
+        if (!pictures || !s->PointLabel()->DrawLabel()) continue;
+        const TYClass_DataSeqSymbol& symbol = *s->Symbol();
+        const TYClass_YDChartPointLabel& label = *s->PointLabel();
+        IntDrawPointLabels(dc, block, PageWorld, ChartWorld, DrawOpt, label, symbol, ChartColumn::Label, 0, 1, true,
+                           *pictures);
+        if (type == gdtPiper || type == gdtDurov || type == gdtDurovN) {
+            IntDrawPointLabels(dc, block, PageWorld, ChartWorld, DrawOpt, label, symbol, ChartColumn::Label, 3, 4,
+                               true, *pictures);
+            IntDrawPointLabels(dc, block, PageWorld, ChartWorld, DrawOpt, label, symbol, ChartColumn::Label, 5, 6,
+                               true, *pictures);
+        }
+    }
+}
+
+namespace {
+
+// The point of a record in the two columns, when both are numbers.
+bool RecordPoint(const TYClass_Record& Record, int AXIndex, int AYIndex, double& X, double& Y)
+{
+    bool xOK = false, yOK = false;
+    X = Record.GetValueReal(AXIndex, xOK);
+    Y = Record.GetValueReal(AYIndex, yOK);
+    return xOK && yOK && std::isfinite(X) && std::isfinite(Y);
+}
+
+// Whether the chart type shows a point there: the unit-square charts only
+// inside it, the DurovN plots in their squares, the others everywhere.
+bool PointShows(TCTO_DiagrammTyp Type, int AXIndex, int AYIndex, double X, double Y)
+{
+    switch (Type) {
+    case gdtXY:
+    case gdtTimeLine:
+    case gdtGrain:
+    case gdtSchoeller:
+    case gdtBoxplot: return Inside01(X) && Inside01(Y);
+    case gdtDurovN:
+        // The right plot's x in column 9, the lower plot's y in column 8.
+        if (AXIndex == 9) return X >= 1 && X <= 2;
+        if (AYIndex == 8) return Y >= -1 && Y <= 0;
+        return true;
+    default: return true;
+    }
+}
+
+// Whether a label of the type needs its point inside the unit square.
+bool LabelNeedsSquare(TCTO_DiagrammTyp Type)
+{
+    return Type == gdtXY || Type == gdtTimeLine || Type == gdtGrain;
+}
+
+}  // namespace
+
+void TYClass_DrawGDChart::IntDrawPoints(TQuarvoDC* DC, TY_Quarvo* Block, const TWO_System& PageWorld,
+                                        const TWO_System& ChartWorld, const TYClass_DataSeqSymbol& ASymbol,
+                                        int AXIndex, int AYIndex, const TYClass_Table& APictures)
+{
+    const TYL_DrawOptions opt;
+    TChartPen pen(*this, DC, Block, PageWorld, ChartWorld, opt);
+    const TCTO_DiagrammTyp type = Type();
+    for (int i = 0; i < APictures.GetRecordCount(); ++i) {
+        double x = 0, y = 0;
+        if (!RecordPoint(*APictures.GetRecord(i), AXIndex, AYIndex, x, y)) continue;
+        if (!PointShows(type, AXIndex, AYIndex, x, y)) continue;
+        pen.Symbol(ASymbol, x, y);
+    }
+}
+
+void TYClass_DrawGDChart::IntDrawConnectPoints(TQuarvoDC* DC, TY_Quarvo* Block, const TWO_System& PageWorld,
+                                               const TWO_System& ChartWorld,
+                                               const TYClass_YDChartLineConnection& ALineConnection, int AXIndex,
+                                               int AYIndex, const TYClass_Table& APictures)
+{
+    const TYL_DrawOptions opt;
+    TChartPen pen(*this, DC, Block, PageWorld, ChartWorld, opt);
+    const TCTO_DiagrammTyp type = Type();
+    const bool square = type == gdtXY || type == gdtTimeLine || type == gdtGrain || type == gdtSchoeller;
+    bool have = false;
+    double px = 0, py = 0;
+    for (int i = 0; i < APictures.GetRecordCount(); ++i) {
+        double x = 0, y = 0;
+        if (!RecordPoint(*APictures.GetRecord(i), AXIndex, AYIndex, x, y)) continue;
+        if (square && !(Inside01(x) && Inside01(y))) continue;
+        if (have) pen.Line(*ALineConnection.GetLine(), px, py, x, y);
+        px = x;
+        py = y;
+        have = true;
+    }
+}
+
+void TYClass_DrawGDChart::IntDrawPointLabels(TQuarvoDC* DC, TY_Quarvo* Block, const TWO_System& PageWorld,
+                                             const TWO_System& ChartWorld, const TYL_DrawOptions& DrawOpt,
+                                             const TYClass_YDChartPointLabel& APointLabel,
+                                             const TYClass_DataSeqSymbol& ASymbol, int ATextIndex, int AXIndex,
+                                             int AYIndex, bool ADrawSymbol, const TYClass_Table& APictures)
+{
+    TChartPen pen(*this, DC, Block, PageWorld, ChartWorld, DrawOpt);
+    const TCTO_DiagrammTyp type = Type();
+    const TYClass_TickLine& tick = *APointLabel.GetTickLine();
+    const TYClass_Font& font = *APointLabel.GetFont();
+    bool first = true;
+    QPoint tickFrom, tickTo, textAt;
+    quint16 align = kLeftBottom;
+    for (int i = 0; i < APictures.GetRecordCount(); ++i) {
+        const TYClass_Record& r = *APictures.GetRecord(i);
+        double x = 0, y = 0;
+        if (!RecordPoint(r, AXIndex, AYIndex, x, y)) continue;
+        if (LabelNeedsSquare(type) && !(Inside01(x) && Inside01(y))) continue;
+        if (!PointShows(type, AXIndex, AYIndex, x, y)) continue;
+        const QString text = r.GetValue(ATextIndex);
+        if (text.isEmpty()) continue;
+        if (first) {
+            // The offsets of the first label hold for every label of the set.
+            first = false;
+            // The tick length is in pixels; the symbol's half size in page
+            // units, turned into pixels of this device.
+            const qint32 l = tick.TickLength();
+            const qint32 sx = ADrawSymbol ? PageWorld.ConWS(ASymbol.XWide() / 2) + 5 : 0;
+            const qint32 sy = ADrawSymbol ? PageWorld.ConWS(ASymbol.YWide() / 2) + 5 : 0;
+            switch (tick.TickAnchor()) {
+            case 4:
+                tickFrom = {sx, 0};
+                tickTo = {sx + l, 0};
+                textAt = {sx + l + 5, pen.TextPixels(font, text).height() / 2};
+                align = kLeftBottom;
+                break;
+            case 8:
+                tickFrom = {sx, sy};
+                tickTo = {sx + l, sy + l};
+                textAt = tickTo;
+                align = kLeftTop;
+                break;
+            default:
+                tickFrom = {sx, -sy};
+                tickTo = {sx + l, -sy - l};
+                textAt = tickTo;
+                align = kLeftBottom;
+                break;
+            }
+        }
+        const QPoint p = pen.Device(x, y);
+        pen.DeviceLine(*tick.Line(), p + tickFrom, p + tickTo);
+        pen.TextAtDevice(font, p + textAt, align, text);
+    }
+}
+
+// ---- Value axes ----------------------------------------------------------------------------------
+
+namespace {
+
+// A tick label: fixed decimals in the user's decimal separator, group
+// separators only when asked for, trailing decimal zeros cut when asked for.
+QString TickLabel(const TYClass_ValueAxisParams& Axis, double Value)
+{
+    QLocale locale;
+    if (!Axis.UseThousandSeparator()) locale.setNumberOptions(QLocale::OmitGroupSeparator);
+    const int decimals = std::clamp(int(Axis.Decimals()), 0, 15);
+    // No "-0" for a value that rounds to zero.
+    if (std::abs(Value) < 0.5 * std::pow(10.0, -decimals)) Value = 0;
+    QString text = locale.toString(Value, 'f', decimals);
+    if (Axis.CutDec() && decimals > 0) {
+        const QString point = locale.decimalPoint();
+        if (text.contains(point)) {
+            while (text.endsWith(QLatin1Char('0')))
+                text.chop(1);
+            if (text.endsWith(point)) text.chop(point.size());
+        }
+    }
+    return text;
+}
+
+struct TAxisTick {
+    double Position;  // 0 at the start, 1 at the end (not mirrored)
+    QString Text;
+};
+
+double Round4(double V)
+{
+    return std::round(V * 10000.0) / 10000.0;
+}
+
+}  // namespace
+
+void TYClass_DrawGDChart::DrawValueAxis(TQuarvoDC* DC, TY_Quarvo* Block, const TWO_System& PageWorld,
+                                        const TWO_System& ChartWorld, const TYL_DrawOptions& DrawOpt,
+                                        TYClass_ValueAxisParams& AAxisParams, const QString& AAxisTitle,
+                                        Tvap_DrawOptions AVapOp, const TCategorieLabels* AOptionalLables,
+                                        qint32 AOptionalFontAngle)
+{
+    try {
+        TChartPen pen(*this, DC, Block, PageWorld, ChartWorld, DrawOpt);
+        const TYClass_YDChartTemplate& t = *YDChartParams()->ChartTemplate();
+        TYClass_ValueAxisParams& a = AAxisParams;
+        const bool left = AVapOp & vapdo_AsLeftYAxis, right = AVapOp & vapdo_AsRightYAxis;
+        const bool top = !left && !right && (AVapOp & vapdo_AsTopXAxis);
+        const bool vertical = left || right;
+        const bool durovRight = AVapOp & vapdo_DurovXYRight, durovBottom = AVapOp & vapdo_DurovXYBottom;
+        const bool withLabels = !(AVapOp & vapdo_WithoutLabels);
+        const qint32 mainTick = (AVapOp & (vapdo_WithoutLabels | vapdo_NoAxisTick)) ? 0 : 20;
+        const double shift = durovRight ? 1 : durovBottom ? -1 : 0;
+        const double low = shift, high = 1 + shift;
+
+        a.CalculateDrawing();
+        const double s = a.GetOutHorScale(1, a.StartValue, a.EndValue);
+        const bool categories = AOptionalLables && AOptionalLables->Count() > 0;
+        std::vector<TAxisTick> ticks;
+        double subSpacing = 0;
+        if (categories) {
+            for (int i = 0; i < AOptionalLables->Count(); ++i)
+                ticks.push_back({AOptionalLables->At(i).LabelPosition, AOptionalLables->At(i).LabelCaption});
+        } else if (a.LogScale() && a.UseAnzahlHaupt()) {
+            subSpacing = 10.0 / (a.AnzahlTeil() + 1);
+            const double base = std::log10(std::max(a.StartValue * a.LogMulti, 1e-300));
+            for (qint32 i = a.StartCounter; i <= a.EndCounter + 1; ++i) {
+                if (i == 0) {
+                    ticks.push_back({0, TickLabel(a, a.StartValue)});
+                    continue;
+                }
+                const double v = std::pow(10.0, i) / a.LogMulti;
+                const double p = a.StartValue > 0 ? (std::log10(v * a.LogMulti) - base) / s : i / s;
+                ticks.push_back({p, TickLabel(a, v)});
+            }
+        } else if (a.LogScale()) {
+            const double step = a.Step() > 0 ? a.Step() : 1;
+            const qint64 n = std::min<qint64>(qint64((a.EndValue - a.StartValue) / step),
+                                              TYClass_ValueAxisParams::kMaxAxisSteps);
+            for (qint64 i = 0; i <= n; ++i) {
+                if (i == 0) {
+                    ticks.push_back({0, TickLabel(a, a.StartValue)});
+                } else if (i == n) {
+                    ticks.push_back({1, TickLabel(a, a.EndValue)});
+                } else {
+                    const double v = a.StartValue + double(i) * step;
+                    const double p = a.StartValue > 0 ? (std::log10(v / a.StartValue)) / s : 0;
+                    ticks.push_back({p, TickLabel(a, v)});
+                }
+            }
+        } else {
+            subSpacing = a.StepValue / (a.AnzahlTeil() + 1);
+            for (qint64 e = qint64(a.StartCounter) - 1; e <= qint64(a.EndCounter) + 1; ++e) {
+                double v = a.UseAnzahlHaupt() ? a.StartValue + double(e) * a.StepValue : double(e) * a.StepValue;
+                if (a.UseAnzahlHaupt()) {
+                    const double f = std::pow(10.0, -a.RoundToRange);
+                    v = std::round(v * f) / f;
+                }
+                ticks.push_back({(v - a.StartValue) / s, TickLabel(a, v)});
+            }
+        }
+
+        // The drawing position of a position along the axis.
+        const auto drawPos = [&](double P) { return Round4(a.Spiegel() ? 1 - P : P) + shift; };
+        const auto valid = [&](double Q) { return Q >= low && Q <= high; };
+        // A point on the axis line at the position, and one moved outwards by
+        // Pixels.
+        const auto axisPoint = [&](double Q) -> QPoint {
+            if (vertical) return pen.Device(left ? 0 : 1, Q);
+            return pen.Device(Q, top ? 1 : 0);
+        };
+        const auto outwards = [&](qint32 Pixels) -> QPoint {
+            if (left) return {-Pixels, 0};
+            if (right) return {Pixels, 0};
+            if (top) return {0, -Pixels};
+            return {0, Pixels};
+        };
+        const auto gridLine = [&](const TYClass_Line& Style, double Q) {
+            if (vertical)
+                pen.Line(Style, 0, Q, 1, Q);
+            else
+                pen.Line(Style, Q, durovBottom ? -1 : 0, Q, 1);
+        };
+        const TYClass_TextDrawOption& labels = *t.GetLabels();
+        for (const TAxisTick& tick : ticks) {
+            const double q = drawPos(tick.Position);
+            if (!valid(q)) continue;
+            const QPoint at = axisPoint(q);
+            if (mainTick > 0) pen.DeviceLine(*t.GetMainOuterLine(), at, at + outwards(mainTick));
+            const bool durovNoLabel = (durovRight && q <= 1) || (durovBottom && q >= 0);
+            if (withLabels && labels.DoDraw() && !tick.Text.isEmpty() && !durovNoLabel) {
+                quint16 align = kCentreTop;
+                if (left || durovBottom)
+                    align = kRightBottom;
+                else if (right)
+                    align = kLeftBottom;
+                else if (top)
+                    align = kCentreBottom;
+                QPoint p = at + outwards(30);
+                if (vertical) {
+                    // The vertical alignment of the label font: none, half or a
+                    // whole line down.
+                    const QSize size = pen.TextPixels(*labels.Font(), tick.Text, AOptionalFontAngle);
+                    // (The high byte of the font's alignment: 0, 1 or 2.)
+                    const int down = labels.Font()->TextAlign() >> 8;
+                    if (down == 1) p.ry() += size.height() / 2;
+                    if (down == 2) p.ry() += size.height();
+                }
+                pen.TextAtDevice(*labels.Font(), p, align, tick.Text, AOptionalFontAngle);
+            }
+            if ((AVapOp & vapdo_Innerticks) && (q != shift || (AVapOp & vapdo_DrawNullMainInnerTick)))
+                gridLine(*t.GetMainDivisions(), q);
+            if (categories || a.AnzahlTeil() == 0) continue;
+            for (int i = 1; i <= a.AnzahlTeil(); ++i) {
+                const double p = a.LogScale() ? tick.Position + std::log10(i * subSpacing) / s
+                                              : tick.Position + i * subSpacing / s;
+                const double sq = drawPos(p);
+                if (sq == shift || !valid(sq)) continue;
+                const QPoint sub = axisPoint(sq);
+                if (AVapOp & vapdo_Outerticks) pen.DeviceLine(*t.GetHelpOuterLine(), sub, sub + outwards(10));
+                if (AVapOp & vapdo_Innerticks) gridLine(*t.GetHelpDivisions(), sq);
+            }
+        }
+
+        const TYClass_TextDrawOption& params = *t.GetParameters();
+        if (withLabels && params.DoDraw() && !AAxisTitle.isEmpty()) {
+            const TYClass_Font& font = *params.Font();
+            if (vertical || durovBottom) {
+                const QSize size = pen.TextPixels(font, AAxisTitle);
+                if (right)
+                    pen.Text(font, 1, 0.5, kLeftBottom, AAxisTitle, PageWorld.ConWS(FRYAxParamTextAbst),
+                             size.width() / 2, 900);
+                else
+                    pen.Text(font, 0, durovBottom ? -0.5 : 0.5, kRightBottom, AAxisTitle,
+                             -PageWorld.ConWS(FLYAxParamTextAbst), size.width() / 2, 900);
+            } else if (top) {
+                pen.Text(font, 0.5, 1, kCentreBottom, AAxisTitle, 0, -PageWorld.ConWS(FXAxParamTextAbst));
+            } else if (durovRight) {
+                pen.Text(font, 1.5, 0, kCentreTop, AAxisTitle, 0, PageWorld.ConWS(FXAxParamTextAbst));
+            } else {
+                pen.Text(font, 0.5, 0, kCentreTop, AAxisTitle, 0, PageWorld.ConWS(FXAxParamTextAbst));
+            }
+        }
+    } catch (...) {
+        // One log line per element: a chart redrawn many times would fill
+        // the log with the same fault.
+        if (!FAxisFailureLogged) {
+            FAxisFailureLogged = true;
+            QuarvoLogCaught(u"TYClass_DrawGDChart::DrawValueAxis");
+        }
+    }
+}
+
+void TYClass_DrawGDChart::DrawXYAchsen(TQuarvoDC* DC, TY_Quarvo* ParentClass, const TWO_System& PageWorld,
+                                       const TWO_System& ChartWorld, const TYL_DrawOptions& DrawOpt,
+                                       TYClass_YDChartAxis& AXAxis, TYClass_YDChartAxis& AYAxis,
+                                       const TCategorieLabels* XCategories, qint32 XFontAngle)
+{
+    TY_Quarvo* block = ParentClass ? CheckExportBlock(ParentClass, QStringLiteral("ChartTemplate")) : nullptr;
+    if (ParentClass && !block) return;
+    TQuarvoDC* dc = block ? nullptr : DC;
+    TYClass_YDChartParameter& xp = *AXAxis.GetChartParameter();
+    TYClass_YDChartParameter& yp = *AYAxis.GetChartParameter();
+    Tvap_DrawOptions x = vapdo_Innerticks;
+    if (!yp.DrawLeftBottom()) x |= vapdo_DrawNullMainInnerTick;
+    x |= xp.DrawLeftBottom() ? vapdo_Outerticks : vapdo_WithoutLabels;
+    DrawValueAxis(dc, block, PageWorld, ChartWorld, DrawOpt, *AXAxis.GetAxisParams(), xp.GetTitle(), x, XCategories,
+                  XFontAngle);
+    if (xp.DrawRightTop())
+        DrawValueAxis(dc, block, PageWorld, ChartWorld, DrawOpt, *AXAxis.GetAxisParams(), xp.GetTitle(),
+                      vapdo_AsTopXAxis | vapdo_Outerticks, XCategories, XFontAngle);
+    Tvap_DrawOptions y = vapdo_AsLeftYAxis | vapdo_Innerticks;
+    if (!xp.DrawLeftBottom()) y |= vapdo_DrawNullMainInnerTick;
+    y |= yp.DrawLeftBottom() ? vapdo_Outerticks : vapdo_WithoutLabels;
+    DrawValueAxis(dc, block, PageWorld, ChartWorld, DrawOpt, *AYAxis.GetAxisParams(), yp.GetTitle(), y);
+    if (yp.DrawRightTop())
+        DrawValueAxis(dc, block, PageWorld, ChartWorld, DrawOpt, *AYAxis.GetAxisParams(), yp.GetTitle(),
+                      vapdo_AsRightYAxis | vapdo_Outerticks);
+    TChartPen pen(*this, dc, block, PageWorld, ChartWorld, DrawOpt);
+    const TYClass_Line& c = *YDChartParams()->ChartTemplate()->GetContour();
+    if (xp.DrawLeftBottom()) pen.Line(c, 0, 0, 1, 0);
+    if (xp.DrawRightTop()) pen.Line(c, 0, 1, 1, 1);
+    if (yp.DrawLeftBottom()) pen.Line(c, 0, 0, 0, 1);
+    if (yp.DrawRightTop()) pen.Line(c, 1, 0, 1, 1);
+}
+
+void TYClass_DrawGDChart::DrawXYTemplate(TQuarvoDC* DC, TY_Quarvo* ParentClass, const TWO_System& PageWorld,
+                                         const TWO_System& ChartWorld, const TYL_DrawOptions& DrawOpt)
+{
+    TYClass_YDChartXY& xy = *YDChart()->XYChart();
+    TYClass_YDChartAxis& xAxis = *xy.XAxis();
+    const TCategorieLabels& categories = xAxis.GetAxisParams()->CategorieLabels;
+    const bool useCategories = xAxis.GetChartParameter()->RecordsBuildXCategories() && categories.Count() > 0;
+    DrawXYAchsen(DC, ParentClass, PageWorld, ChartWorld, DrawOpt, xAxis, *xy.YAxis(),
+                 useCategories ? &categories : nullptr, useCategories ? xAxis.GetChartParameter()->FontAngle() : 0);
+}
+
+void TYClass_DrawGDChart::DrawGrainTemplate(TQuarvoDC* DC, TY_Quarvo* ParentClass, const TWO_System& PageWorld,
+                                            const TWO_System& ChartWorld, const TYL_DrawOptions& DrawOpt)
+{
+    TYClass_YDChartGrain& grain = *YDChart()->GrainChart();
+    DrawXYAchsen(DC, ParentClass, PageWorld, ChartWorld, DrawOpt, *grain.XAxis(), *grain.YAxis());
+}
+
+// ---- Histogram and box plot ----------------------------------------------------------------------
+
+void TYClass_DrawGDChart::DrawHistogramTemplate(TQuarvoDC* DC, TY_Quarvo* ParentClass, const TWO_System& PageWorld,
+                                                const TWO_System& ChartWorld, const TYL_DrawOptions& DrawOpt)
+{
+    TYClass_YDChartHistogram& h = *YDChart()->Histogram();
+    DrawXYAchsen(DC, ParentClass, PageWorld, ChartWorld, DrawOpt, *h.GetXAxisHistogram()->YDChartAxis(),
+                 *h.GetYAxisHistogram()->YDChartAxis());
+}
+
+void TYClass_DrawGDChart::DrawHistogram(TQuarvoDC* DC, TY_Quarvo* ParentClass, const TWO_System& PageWorld,
+                                        const TWO_System& ChartWorld, const TYL_DrawOptions& DrawOpt)
+{
+    TYClass_YDChartHistogram& h = *YDChart()->Histogram();
+    if (!h.Protocol().isEmpty()) return;
+    TYClass_Tables* intervals = h.IntervalTables();
+    if (!intervals || intervals->Count() == 0) return;
+    TY_Quarvo* block = ParentClass ? CheckExportBlock(ParentClass, QStringLiteral("ChartHistogram")) : nullptr;
+    if (ParentClass && !block) return;
+    TQuarvoDC* dc = block ? nullptr : DC;
+    if (!dc && !block) return;
+    Q_UNUSED(PageWorld);
+    Q_UNUSED(DrawOpt);
+    TYClass_ValueAxisParams& y = *h.GetYAxisHistogram()->YDChartAxis()->GetAxisParams();
+    y.CalculateDrawing();
+    const double top = y.EndValue;
+    if (!(top > 0) || !std::isfinite(top)) return;
+    const int n = intervals->Count();
+    TYClass_SignOutLine& outline = *h.GetSignOutLine();
+    for (int i = 0; i < n; ++i) {
+        const TYClass_Table* table = intervals->Table(i);
+        const int count = table ? table->GetRecordCount() : 0;
+        outline.DrawRectangle(dc, block, ChartWorld, ElementLayer(), double(i) / n, 0, double(i + 1) / n,
+                              count / top, true);
+    }
+}
+
+void TYClass_DrawGDChart::DrawBoxplotTemplate(TQuarvoDC* DC, TY_Quarvo* ParentClass, const TWO_System& PageWorld,
+                                              const TWO_System& ChartWorld, const TYL_DrawOptions& DrawOpt)
+{
+    TY_Quarvo* block = ParentClass ? CheckExportBlock(ParentClass, QStringLiteral("ChartTemplate")) : nullptr;
+    if (ParentClass && !block) return;
+    TQuarvoDC* dc = block ? nullptr : DC;
+    TYClass_YDChartBoxplot& b = *YDChart()->Boxplot();
+    b.PrepareCategoriesLabels();
+    TYClass_YDChartAxis& x = *b.GetXAXisBoxplot()->YDChartAxis();
+    TYClass_YDChartAxis& y = *b.GetYAXisBoxplot()->YDChartAxis();
+    TYClass_ValueAxisParams& xa = *x.GetAxisParams();
+    DrawValueAxis(dc, block, PageWorld, ChartWorld, DrawOpt, xa, x.GetChartParameter()->GetTitle(), vapdo_NoAxisTick,
+                  &xa.CategorieLabels);
+    DrawValueAxis(dc, block, PageWorld, ChartWorld, DrawOpt, *y.GetAxisParams(), y.GetChartParameter()->GetTitle(),
+                  vapdo_AsLeftYAxis | vapdo_Outerticks | vapdo_Innerticks);
+    TChartPen pen(*this, dc, block, PageWorld, ChartWorld, DrawOpt);
+    pen.Line(*YDChartParams()->ChartTemplate()->GetContour(), 0, 0, 0, 1);
+}
+
+void TYClass_DrawGDChart::DrawBoxplot(TQuarvoDC* DC, TY_Quarvo* ParentClass, const TWO_System& PageWorld,
+                                      const TWO_System& ChartWorld, const TYL_DrawOptions& DrawOpt)
+{
+    TYClass_YDChartBoxplot& b = *YDChart()->Boxplot();
+    if (!b.Protocol().isEmpty() || b.Quantile75 == b.Quantile25) return;
+    TYClass_YDChartParameter* first = b.GetYDChartParameters()->ParameterAt(0);
+    if (!first) return;
+    TY_Quarvo* block = ParentClass ? CheckExportBlock(ParentClass, QStringLiteral("ChartBoxplot")) : nullptr;
+    if (ParentClass && !block) return;
+    TQuarvoDC* dc = block ? nullptr : DC;
+    TChartPen pen(*this, dc, block, PageWorld, ChartWorld, DrawOpt);
+    if (pen.Silent()) return;
+    TYClass_ValueAxisParams& y = *b.GetYAXisBoxplot()->YDChartAxis()->GetAxisParams();
+    y.CalculateDrawing();
+    const double span = y.EndValue - y.StartValue;
+    if (!(span != 0) || !std::isfinite(span)) return;
+    const auto pos = [&](double V) { return (V - y.StartValue) / span; };
+    TYClass_ChartParameterOptions_Boxplot& options = *first->GetChartParameterOptions_Boxplot();
+    const TYClass_Line& contour = *YDChartParams()->ChartTemplate()->GetContour();
+    const double q25 = pos(b.Quantile25), q50 = pos(b.Quantile50), q75 = pos(b.Quantile75);
+    const double top = pos(b.WhiskerTop), bottom = pos(b.WhiskerBottom);
+    if (Inside01(q25) || Inside01(q75))
+        options.SignOutLine()->DrawRectangle(dc, block, ChartWorld, ElementLayer(), 0.2, q25, 0.8, q75, true);
+    if (Inside01(q50)) pen.Line(contour, 0.2, q50, 0.8, q50);
+    const double h = options.WhiskerWidth() / 100.0 * 0.6 / 2;
+    if (Inside01(q75) || Inside01(top)) {
+        pen.Line(contour, 0.5, q75, 0.5, top);
+        pen.Line(contour, 0.5 - h, top, 0.5 + h, top);
+    }
+    if (Inside01(q25) || Inside01(bottom)) {
+        pen.Line(contour, 0.5, q25, 0.5, bottom);
+        pen.Line(contour, 0.5 - h, bottom, 0.5 + h, bottom);
+    }
+    QuarvoPtr<TYClass_Table> outliers = TY_Quarvo::CreateRoot<TYClass_Table>();
+    EnsurePictureColumns(*outliers, 2);
+    for (double v : b.SymbolValues) {
+        const double p = pos(v);
+        if (!Inside01(p)) continue;
+        TYClass_Record* r = outliers->AppendRecord();
+        r->SetValueReal(0, 0.5, ChartColumn::Decimals);
+        r->SetValueReal(1, p, ChartColumn::Decimals);
+    }
+    IntDrawPoints(dc, block, PageWorld, ChartWorld, *options.DataSeqSymbol(), 0, 1, *outliers);
+}
+
+// ---- Single charts -------------------------------------------------------------------------------
+
+const TYClass_Record* TYClass_DrawGDChart::SingleChartRecord() const
+{
+    const TYClass_Table* table = YDChart()->SingleCharts()->ResultTable();
+    if (!table) return nullptr;
+    const qint32 page = std::max<qint32>(1, GetGraphActPage());
+    if (page <= table->GetRecordCount()) return table->GetRecord(page - 1);
+    return table->GetRecordCount() == 1 ? table->GetRecord(0) : nullptr;
+}
+
+void TYClass_DrawGDChart::DrawPieTemplate(TQuarvoDC* DC, TY_Quarvo* ATemplateBlock, const TWO_System& PageWorld,
+                                          const TYL_DrawOptions& DrawOpt)
+{
+    Q_UNUSED(DrawOpt);
+    if (!DC && !ATemplateBlock) return;
+    const TYClass_GraphicBasic* b = Basic();
+    const qint32 r = std::min(b->XWide(), b->YWide()) / 2;
+    const double cx = b->XPos() + b->XWide() / 2, cy = b->YPos() + b->YWide() / 2;
+    const TYClass_Line& contour = *YDChart()->SingleCharts()->GetChartTemplateSingleCharts()->GetContour();
+    contour.DrawCircle(ATemplateBlock ? nullptr : DC, ATemplateBlock, PageWorld, ElementLayer(), cx, cy, r, false);
+}
+
+void TYClass_DrawGDChart::IntDrawPie(TQuarvoDC* DC, TY_Quarvo* ParentClass, const TWO_System& PageWorld,
+                                     const TYL_DrawOptions& DrawOpt)
+{
+    Q_UNUSED(DrawOpt);
+    const TYClass_Record* record = SingleChartRecord();
+    if (!record) return;
+    TY_Quarvo* block = ParentClass ? CheckExportBlock(ParentClass, QStringLiteral("ChartSeries")) : nullptr;
+    if (ParentClass && !block) return;
+    TQuarvoDC* dc = block ? nullptr : DC;
+    const TYClass_GraphicBasic* b = Basic();
+    const qint32 r = std::min(b->XWide(), b->YWide()) / 2;
+    const qint32 cx = b->XPos() + b->XWide() / 2, cy = b->YPos() + b->YWide() / 2;
+    TYClass_SingleChartParams& params = *YDChart()->SingleCharts()->GetSingleChartParams();
+    params.RecalcCoordinatesPie(*record, cx, cy, r);
+    for (int i = 0; i < params.Count(); ++i) {
+        TYClass_SingleChartParam* p = params.ParamAt(i);
+        if (!p || p->Angle == 0) continue;
+        p->SignOutLine()->DrawPie(dc, block, PageWorld, ElementLayer(), cx - r, cy - r, cx + r, cy + r, p->xp1,
+                                  p->yp1, p->xp2, p->yp2);
+    }
+}
+
+void TYClass_DrawGDChart::IntDrawBar(TQuarvoDC* DC, TY_Quarvo* ParentClass, const TWO_System& PageWorld,
+                                     const TYL_DrawOptions& DrawOpt)
+{
+    Q_UNUSED(DrawOpt);
+    const TYClass_Record* record = SingleChartRecord();
+    if (!record) return;
+    TY_Quarvo* block = ParentClass ? CheckExportBlock(ParentClass, QStringLiteral("ChartSeries")) : nullptr;
+    if (ParentClass && !block) return;
+    TQuarvoDC* dc = block ? nullptr : DC;
+    const TYClass_GraphicBasic* b = Basic();
+    TYClass_SingleChartParams& params = *YDChart()->SingleCharts()->GetSingleChartParams();
+    params.RecalcCoordinatesBar(*record, b->XPos(), b->YPos() + b->YWide(), b->XWide(), b->YWide());
+    for (int i = 0; i < params.Count(); ++i) {
+        TYClass_SingleChartParam* p = params.ParamAt(i);
+        if (!p || p->Angle == 0) continue;
+        p->SignOutLine()->DrawRectangle(dc, block, PageWorld, ElementLayer(), p->xp1, p->yp1, p->xp2, p->yp2, true);
+    }
+}

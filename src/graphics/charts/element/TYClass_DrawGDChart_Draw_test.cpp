@@ -1,0 +1,605 @@
+// The drawing pass of the chart element on the recording device: the
+// templates' grids, contours and texts, the series' points and labels, and
+// the export groups; the pictures of the hydrochemical charts at 300 dpi.
+#include "graphics/charts/ChartsTestFixture_test.h"
+#include "graphics/charts/element/TYClass_DrawGDChart.h"
+#include "graphics/charts/mesdata/Quarvo_SeriesSource.h"
+#include "graphics/charts/model/TYClass_DiagParams.h"
+#include "graphics/charts/model/TYClass_YDChartHistogram.h"
+#include "graphics/charts/model/TYClass_YDChartParameter.h"
+#include "graphics/charts/model/TYClass_YDChartXY.h"
+#include "graphics/logs/TYClass_ValueAxisParams.h"
+#include "graphics/charts/model/TYClass_YDChartPointLabel.h"
+#include "graphics/charts/model/TYClass_YDChartSeries.h"
+#include "graphics/charts/model/TYClass_YDChartTemplate.h"
+#include "graphics/charts/model/TYClass_YDChartTriangle.h"
+
+#include "data/tables/table/TY_Table.h"
+#include "data/tables/table/TY_Tables.h"
+#include "foundation/config/ConfigTestSupport.h"
+#include "foundation/graphics/TYClass_Font.h"
+#include "graphics/basic/TQuarvoPainterDC.h"
+#include "graphics/basic/TQuarvoRecordingDC.h"
+#include "graphics/basic/TSGN_SgnReg.h"
+#include "graphics/basic/TSGN_SymReg.h"
+#include "graphics/basic/TYClass_GrfExpElements.h"
+#include "graphics/basic/TYClass_GraphicSymbol.h"
+#include "graphics/basic/TYClass_Line.h"
+#include "graphics/basic/TYClass_SignLib.h"
+#include "graphics/basic/TYClass_SymbolLib.h"
+#include "graphics/basic/testsupport/QuarvoDXFTest.h"
+#include "graphics/basic/testsupport/QuarvoPictureTest.h"
+#include "graphics/logs/TYClass_DataSeqAxes.h"
+
+#include <QJsonObject>
+#include <QTemporaryDir>
+
+#include <cmath>
+#include <set>
+
+namespace {
+
+constexpr int kDpi = 300;
+
+// An A4 page at the resolution, y growing downwards.
+TWO_System A4WorldAt(int Dpi)
+{
+    const int w = int(std::lround(210 / 25.4 * Dpi)), h = int(std::lround(297 / 25.4 * Dpi));
+    return TWO_System(0, 2970, 2100, 0, 0, h, w, 0, false, UnFit);
+}
+
+class ChartDrawing : public ChartsTest {
+protected:
+    ChartDrawing()
+    {
+        // A symbol library whose symbol 7 is a filled dot, the program's
+        // default library.
+        Tree.MakeFolder(QStringLiteral("SYSLIB"));
+        qint32 line = 0;
+        QuarvoPtr<TYClass_SignLib> signs = TY_Quarvo::CreateRoot<TYClass_SignLib>();
+        signs->CreateFromASCII({QStringLiteral("[Sand#1][TYP1A][$FF]"), QStringLiteral("FullCircle=0,0,3")},
+                               QStringLiteral("INFILE"), line, 0);
+        signs->SaveQuarvoClassToFile(Tree.Path(QStringLiteral("SYSLIB/QUARDEF.SGN")));
+        line = 0;
+        QuarvoPtr<TYClass_SymbolLib> symbols = TY_Quarvo::CreateRoot<TYClass_SymbolLib>();
+        symbols->CreateFromASCII({QStringLiteral("[Dot#7]"), QStringLiteral("FullCircle=50,50,40")},
+                                 QStringLiteral("QUARDEF"), line);
+        symbols->SaveQuarvoClassToFile(Tree.Path(QStringLiteral("SYSLIB/QUARDEF.SYM")));
+        CreateQuarvoSgnReg(Tree.Path(QStringLiteral("SYSLIB")), QStringLiteral("QUARDEF"));
+        CreateQuarvoSymReg(Tree.Path(QStringLiteral("SYSLIB")));
+    }
+    ~ChartDrawing() override
+    {
+        FreeQuarvoSymReg();
+        FreeQuarvoSgnReg();
+    }
+
+    // A chart of the type on an A4 page, 1600 by 1600 page units at (250, 300),
+    // with the template's labels and parameter texts as the test says.
+    static QuarvoPtr<TYClass_DrawGDChart> NewChart(TCTO_DiagrammTyp Type, bool Labels = true,
+                                                   bool Parameters = true)
+    {
+        auto chart = TY_Quarvo::CreateRoot<TYClass_DrawGDChart>();
+        chart->YDChart()->SetChartType(Type);
+        chart->Basic()->SetXPos(250);
+        chart->Basic()->SetYPos(300);
+        chart->Basic()->SetXWide(1600);
+        chart->Basic()->SetYWide(1600);
+        TYClass_YDChartTemplate* t = chart->YDChartParams()->ChartTemplate();
+        t->GetLabels()->SetDoDraw(Labels);
+        t->GetParameters()->SetDoDraw(Parameters);
+        chart->CalculateMargins();
+        return chart;
+    }
+    // A series whose pictures hold the rows (columns from 0; NaN: empty).
+    static TYClass_YDChartSerie* AddSerie(TYClass_DrawGDChart& Chart, const std::vector<std::vector<double>>& Rows,
+                                          const QStringList& Labels = {})
+    {
+        TYClass_YDChartSerie* s = Chart.YDChartParams()->DrawSeries()->Series()->AddSerie();
+        s->Symbol()->Symbol()->SymbolDefs()->SetSymbTab(QStringLiteral("QUARDEF"));
+        s->Symbol()->Symbol()->SymbolDefs()->SetIndex(7);
+        s->Symbol()->SetXWide(30);
+        s->Symbol()->SetYWide(30);
+        TYClass_Table* pictures = s->Pictures();
+        size_t columns = 3;
+        for (const auto& row : Rows)
+            columns = std::max(columns, row.size());
+        EnsurePictureColumns(*pictures, int(columns));
+        for (size_t i = 0; i < Rows.size(); ++i) {
+            TYClass_Record* r = pictures->AppendRecord();
+            for (size_t c = 0; c < Rows[i].size(); ++c)
+                if (c != 2 && std::isfinite(Rows[i][c])) r->SetValueReal(int(c), Rows[i][c], 6);
+            if (i < size_t(Labels.size())) r->SetValue(2, Labels[int(i)]);
+        }
+        return s;
+    }
+    static std::vector<const TQuarvoDCRecord*> Records(const TQuarvoRecordingDC& DC, const QString& Operation)
+    {
+        std::vector<const TQuarvoDCRecord*> found;
+        for (const TQuarvoDCRecord& r : DC.Records())
+            if (r.Operation == Operation) found.push_back(&r);
+        return found;
+    }
+    static QStringList Texts(const TQuarvoRecordingDC& DC)
+    {
+        QStringList texts;
+        for (const TQuarvoDCRecord* r : Records(DC, QStringLiteral("TextOut")))
+            texts << r->Text;
+        return texts;
+    }
+    // The number of drawn symbols (the dot is one filled ellipse).
+    static int Symbols(const TQuarvoRecordingDC& DC) { return int(Records(DC, QStringLiteral("Ellipse")).size()); }
+
+    ConfigTest::TempTree Tree;
+};
+
+// The line k of a family: a main division for 5, a help division else.
+TEST_F(ChartDrawing, PiperGridIsEightFamiliesOfNineLinesAndElevenContourLines)
+{
+    auto chart = NewChart(gdtPiper, false, false);
+    TYClass_YDChartTemplate* t = chart->YDChartParams()->ChartTemplate();
+    t->GetContour()->SetColor(3);
+    t->GetMainDivisions()->SetColor(2);
+    t->GetHelpDivisions()->SetColor(1);
+    TQuarvoRecordingDC dc(YLDT_Screen, kDpi);
+    chart->IntDrawToDevice(&dc, nullptr, A4WorldAt(kDpi), TYL_DrawOptions());
+    std::map<TWinColor, int> byWidth;
+    for (const TQuarvoDCRecord* r : Records(dc, QStringLiteral("LineTo")))
+        ++byWidth[r->Pen.Color];
+    EXPECT_EQ(byWidth[1], 8 * 8);
+    EXPECT_EQ(byWidth[2], 8);
+    EXPECT_EQ(byWidth[3], 11);
+    EXPECT_TRUE(Texts(dc).isEmpty());
+}
+
+TEST_F(ChartDrawing, TheFixedTemplatesDrawTheirLinesAndTexts)
+{
+    struct Case {
+        TCTO_DiagrammTyp Type;
+        int Lines;
+        QStringList Parameters;
+    };
+    const Case cases[] = {
+        {gdtTri, 29 + 3, {}},
+        {gdtPiper, 72 + 11, {"Na+K", "HCO3", "Cl", "Mg", "SO4+NO3", "Cl+SO4+NO3", "Ca+Fe", "Ca+Mg+Fe"}},
+        {gdtDurov, 72 + 8, {"Na", "HCO3", "Mg", "Ca", "Cl", "SO4"}},
+        {gdtGeneseBbg, 72 + 9, {"Na2SO4", "NaHCO3", "NaCl", "MgCl2", "MgSO4", "CaCl2"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(int(c.Type));
+        auto chart = NewChart(c.Type);
+        TQuarvoRecordingDC dc(YLDT_Screen, kDpi);
+        chart->IntDrawToDevice(&dc, nullptr, A4WorldAt(kDpi), TYL_DrawOptions());
+        EXPECT_EQ(int(Records(dc, QStringLiteral("LineTo")).size()), c.Lines);
+        const QStringList texts = Texts(dc);
+        for (const QString& p : c.Parameters)
+            EXPECT_TRUE(texts.contains(p)) << p.toStdString();
+        EXPECT_GE(texts.count(QStringLiteral("50%")), 1);
+        // Without labels and parameters: the lines alone.
+        auto bare = NewChart(c.Type, false, false);
+        TQuarvoRecordingDC bareDC(YLDT_Screen, kDpi);
+        bare->IntDrawToDevice(&bareDC, nullptr, A4WorldAt(kDpi), TYL_DrawOptions());
+        EXPECT_TRUE(Texts(bareDC).isEmpty());
+        EXPECT_EQ(int(Records(bareDC, QStringLiteral("LineTo")).size()), c.Lines);
+    }
+}
+
+TEST_F(ChartDrawing, TriangleEdgeTitlesAreDrawnUnlessEmpty)
+{
+    auto chart = NewChart(gdtTri, false, true);
+    TYClass_YDChartTriangle* tri = chart->YDChart()->Triangle();
+    tri->LeftEdge()->SetTitle(QStringLiteral("Ca"));
+    tri->RightEdge()->SetTitle(QStringLiteral("Mg"));
+    TQuarvoRecordingDC dc(YLDT_Screen, kDpi);
+    chart->IntDrawToDevice(&dc, nullptr, A4WorldAt(kDpi), TYL_DrawOptions());
+    EXPECT_EQ(Texts(dc), (QStringList{"Ca", "Mg"}));
+}
+
+// The texts follow the chart's own list at every drawing: a chart without an
+// NO3 field, and another chart with one afterwards.
+TEST_F(ChartDrawing, PiperAnionTextsFollowTheParameterListAtEachDrawing)
+{
+    struct Case {
+        bool ClearNO3;
+        bool ClearFe;
+        QStringList Expected;
+        QStringList Absent;
+    };
+    const Case cases[] = {
+        {true, false, {"SO4", "Cl+SO4", "Ca+Fe"}, {"SO4+NO3", "Cl+SO4+NO3"}},
+        {false, false, {"SO4+NO3", "Cl+SO4+NO3", "Ca+Mg+Fe"}, {"SO4", "Cl+SO4"}},
+        {false, true, {"SO4+NO3", "Ca", "Ca+Mg"}, {"Ca+Fe", "Ca+Mg+Fe"}},
+    };
+    for (const Case& c : cases) {
+        auto chart = NewChart(gdtPiper, false, true);
+        TYClass_DiagParams* list = chart->YDChart()->PiperChart()->GetParams();
+        if (c.ClearNO3) list->FindParam(dpNO3)->SetFieldName(QString());
+        if (c.ClearFe) list->FindParam(dpFe)->SetFieldName(QString());
+        TQuarvoRecordingDC dc(YLDT_Screen, kDpi);
+        chart->IntDrawToDevice(&dc, nullptr, A4WorldAt(kDpi), TYL_DrawOptions());
+        const QStringList texts = Texts(dc);
+        for (const QString& e : c.Expected)
+            EXPECT_TRUE(texts.contains(e)) << e.toStdString() << " in " << texts.join(',').toStdString();
+        for (const QString& a : c.Absent)
+            EXPECT_FALSE(texts.contains(a)) << a.toStdString();
+    }
+}
+
+// The DurovN scale numbers belong to the grid: drawn with the labels off.
+TEST_F(ChartDrawing, DurovNScaleNumbersStayWithoutLabelsAndTheExtensionWidensTheGrid)
+{
+    for (const bool ext : {false, true}) {
+        SCOPED_TRACE(ext);
+        auto chart = NewChart(gdtDurovN, false, false);
+        chart->YDChart()->DurovN()->YDChartDurovExt()->SetUseExt(ext);
+        chart->CalculateMargins();
+        TQuarvoRecordingDC dc(YLDT_Screen, kDpi);
+        const TWO_System page = A4WorldAt(kDpi);
+        chart->IntDrawToDevice(&dc, nullptr, page, TYL_DrawOptions());
+        const QStringList texts = Texts(dc);
+        EXPECT_FALSE(texts.contains(QStringLiteral("50%")));
+        for (const char* n : {"20", "40", "60", "80"})
+            EXPECT_EQ(texts.count(QLatin1String(n)), 6) << n;
+        const std::unique_ptr<TWO_System> w = chart->CreateChartWorld(page);
+        // The horizontal grid line at 0.2 and the vertical one at 0.4.
+        const std::vector<qint32> horizontal = {w->ConWX(0), w->ConWY(0.2), w->ConWX(ext ? 2 : 1), w->ConWY(0.2)};
+        const std::vector<qint32> vertical = {w->ConWX(0.4), w->ConWY(ext ? -1 : 0), w->ConWX(0.4), w->ConWY(1)};
+        bool foundH = false, foundV = false;
+        for (const TQuarvoDCRecord* r : Records(dc, QStringLiteral("LineTo"))) {
+            foundH |= r->Values == horizontal;
+            foundV |= r->Values == vertical;
+        }
+        EXPECT_TRUE(foundH);
+        EXPECT_TRUE(foundV);
+        EXPECT_EQ(int(Records(dc, QStringLiteral("LineTo")).size()), 8 + (ext ? 6 : 0) + 4 * 8);
+    }
+}
+
+TEST_F(ChartDrawing, DurovNEdgeTitlesTurnByTheirSide)
+{
+    auto chart = NewChart(gdtDurovN, false, true);
+    TYClass_YDChartDurovN* d = chart->YDChart()->DurovN();
+    d->YDChartTriangleDurovLeft()->YDChartParameterBottom()->SetTitle(QStringLiteral("Ca"));
+    d->YDChartTriangleDurovLeft()->YDChartParameterRight()->SetTitle(QStringLiteral("TDS"));
+    d->YDChartTriangleDurovTop()->YDChartParameterTop()->SetTitle(QStringLiteral("Cl"));
+    TQuarvoRecordingDC dc(YLDT_Screen, kDpi);
+    chart->IntDrawToDevice(&dc, nullptr, A4WorldAt(kDpi), TYL_DrawOptions());
+    std::map<QString, qint32> angles;
+    for (const TQuarvoDCRecord* r : Records(dc, QStringLiteral("TextOut")))
+        angles[r->Text] = r->FontEscapement;
+    EXPECT_EQ(angles[QStringLiteral("Ca")], 3300);
+    EXPECT_EQ(angles[QStringLiteral("TDS")], 900);
+    EXPECT_EQ(angles[QStringLiteral("Cl")], 600);
+}
+
+// Piper points are drawn wherever they lie (three per analysis); XY points
+// only inside the unit square; a point without numbers never.
+TEST_F(ChartDrawing, PointsShowWhereTheirChartTypeShowsThem)
+{
+    const double nan = std::nan("");
+    struct Case {
+        TCTO_DiagrammTyp Type;
+        std::vector<std::vector<double>> Rows;
+        int Symbols;
+    };
+    const Case cases[] = {
+        {gdtPiper, {{-0.5, 0.2, 0, 0.5, 0.2, 0.1, 1.0}}, 3},
+        {gdtPiper, {{-1.5, 3, 0, 2, 2, 0.1, 1.9}}, 3},
+        {gdtPiper, {{nan, 0.2, 0, 0.5, 0.2, nan, nan}}, 1},
+        {gdtXY, {{1.0001, 0.5}, {1, 0.5}, {0, 0}, {0.5, -0.01}, {nan, 0.5}}, 2},
+        {gdtTri, {{0.3, 0.2}, {2, 2}}, 2},
+        {gdtDurov, {{-0.3, 0.5, 0, 0.5, 1.3, 0.5, 0.5}}, 3},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(int(c.Type));
+        auto chart = NewChart(c.Type, false, false);
+        AddSerie(*chart, c.Rows);
+        TQuarvoRecordingDC dc(YLDT_Screen, kDpi);
+        chart->IntDrawToDevice(&dc, nullptr, A4WorldAt(kDpi), TYL_DrawOptions());
+        EXPECT_EQ(Symbols(dc), c.Symbols);
+    }
+}
+
+TEST_F(ChartDrawing, ASymbolIsCentredOnItsPoint)
+{
+    auto chart = NewChart(gdtPiper, false, false);
+    AddSerie(*chart, {{-0.5, 0.3}});
+    TQuarvoRecordingDC dc(YLDT_Screen, kDpi);
+    const TWO_System page = A4WorldAt(kDpi);
+    chart->IntDrawToDevice(&dc, nullptr, page, TYL_DrawOptions());
+    const std::unique_ptr<TWO_System> w = chart->CreateChartWorld(page);
+    const auto ellipses = Records(dc, QStringLiteral("Ellipse"));
+    ASSERT_EQ(ellipses.size(), 1u);
+    const std::vector<qint32>& v = ellipses[0]->Values;
+    EXPECT_NEAR((v[0] + v[2]) / 2.0, w->ConWX(-0.5), 2);
+    EXPECT_NEAR((v[1] + v[3]) / 2.0, w->ConWY(0.3), 2);
+}
+
+// Labels of all series after the points of all series; empty texts get no
+// tick line; an XY label outside the square is left out with its point.
+TEST_F(ChartDrawing, LabelsComeAfterEveryPointAndOnlyWithText)
+{
+    auto chart = NewChart(gdtXY, false, false);
+    for (int s = 0; s < 2; ++s) {
+        TYClass_YDChartSerie* serie =
+            AddSerie(*chart, {{0.2, 0.2 + s * 0.1}, {0.6, 0.6}, {1.0001, 0.5}}, {QStringLiteral("A%1").arg(s), QString(), "Out"});
+        serie->PointLabel()->SetDrawLabel(true);
+        serie->PointLabel()->GetTickLine()->SetTickLength(20);
+        serie->PointLabel()->GetTickLine()->SetTickAnchor(4);
+    }
+    TQuarvoRecordingDC dc(YLDT_Screen, kDpi);
+    chart->IntDrawToDevice(&dc, nullptr, A4WorldAt(kDpi), TYL_DrawOptions());
+    EXPECT_EQ(Texts(dc), (QStringList{"A0", "A1"}));
+    int lastSymbol = -1, firstText = -1, ticks = 0;
+    const auto& all = dc.Records();
+    for (int i = 0; i < int(all.size()); ++i) {
+        if (all[size_t(i)].Operation == QStringLiteral("Ellipse")) lastSymbol = i;
+        if (all[size_t(i)].Operation == QStringLiteral("TextOut") && firstText < 0) firstText = i;
+        if (all[size_t(i)].Operation == QStringLiteral("LineTo") && firstText < 0 && lastSymbol >= 0) ++ticks;
+    }
+    EXPECT_EQ(Symbols(dc), 4);
+    ASSERT_GE(firstText, 0);
+    EXPECT_LT(lastSymbol, firstText);
+    // A right anchor: a horizontal tick of 20 pixels after the symbol.
+    int horizontalTicks = 0;
+    for (const TQuarvoDCRecord* r : Records(dc, QStringLiteral("LineTo")))
+        if (r->Values[1] == r->Values[3] && r->Values[2] - r->Values[0] == 20) ++horizontalTicks;
+    EXPECT_EQ(horizontalTicks, 2);
+}
+
+TEST_F(ChartDrawing, AChartWithoutDataDrawsItsTemplateOnly)
+{
+    for (TCTO_DiagrammTyp type : {gdtPiper, gdtDurov, gdtTri, gdtGeneseBbg, gdtDurovN}) {
+        SCOPED_TRACE(int(type));
+        auto empty = NewChart(type);
+        TQuarvoRecordingDC emptyDC(YLDT_Screen, kDpi);
+        empty->IntDrawToDevice(&emptyDC, nullptr, A4WorldAt(kDpi), TYL_DrawOptions());
+        auto withSerie = NewChart(type);
+        AddSerie(*withSerie, {});
+        TQuarvoRecordingDC serieDC(YLDT_Screen, kDpi);
+        withSerie->IntDrawToDevice(&serieDC, nullptr, A4WorldAt(kDpi), TYL_DrawOptions());
+        EXPECT_EQ(emptyDC.Lines(), serieDC.Lines());
+        EXPECT_GT(emptyDC.Records().size(), 0u);
+    }
+    // No world, nothing drawn.
+    auto none = NewChart(gdtUnknown);
+    TQuarvoRecordingDC dc(YLDT_Screen, kDpi);
+    none->IntDrawToDevice(&dc, nullptr, A4WorldAt(kDpi), TYL_DrawOptions());
+    EXPECT_TRUE(dc.Records().empty());
+}
+
+// The export: the template in the group "ChartTemplate", the points in
+// "ChartSeries"; ezdxf reads the file without a fault.
+TEST_F(ChartDrawing, TheExportGroupsTemplateAndSeries)
+{
+    auto chart = NewChart(gdtPiper);
+    AddSerie(*chart, {{-0.5, 0.2, 0, 0.5, 0.2, 0.1, 1.0}});
+    auto parent = TY_Quarvo::CreateRoot<TYClass_GrfExpGroup>();
+    TYL_DrawOptions options;
+    options.OutDest = YLDT_DXF;
+    const TWO_System page = A4WorldAt(96);
+    chart->IntDrawToDevice(nullptr, parent.get(), page, options);
+    std::map<QString, int> groups;
+    TYClass_GrfExpElements& list = *parent->Elements();
+    for (int i = 0; i < list.Count(); ++i)
+        if (auto* g = QuarvoCast<TYClass_GrfExpGroup>(list.AtQuarvo(i)))
+            groups[g->GrfExpBaseInfo()->Name()] = g->Elements()->Count();
+    EXPECT_GE(groups[QStringLiteral("ChartTemplate")], 83);
+    EXPECT_GE(groups[QStringLiteral("ChartSeries")], 3);
+
+    QTemporaryDir folder;
+    const QString file = folder.filePath(QStringLiteral("piper.dxf"));
+    DXFTest::WriteDXFFile(file, list, page);
+    QString failure;
+    bool skipped = false;
+    const QJsonObject o = DXFTest::SummarizeDXFFile(
+        QStringLiteral("import ezdxf, json, sys\n"
+                       "d = ezdxf.readfile(sys.argv[1])\n"
+                       "a = d.audit()\n"
+                       "print(json.dumps({'errors': len(a.errors), 'fixes': len(a.fixes)}))\n"),
+        file, failure, skipped);
+    if (skipped) GTEST_SKIP() << failure.toStdString();
+    ASSERT_TRUE(failure.isEmpty()) << failure.toStdString();
+    EXPECT_EQ(o.value(QStringLiteral("errors")).toInt(-1), 0);
+    EXPECT_EQ(o.value(QStringLiteral("fixes")).toInt(-1), 0);
+}
+
+// ---- Axes, histogram and box plot -----------------------------------------------------------------
+
+// A user range Von .. Bis with the step.
+void UserRange(TYClass_ValueAxisParams& Axis, double Von, double Bis, double Step, int Sub = 0)
+{
+    Axis.SetUserRange(true);
+    Axis.SetUserVon(Von);
+    Axis.SetUserBis(Bis);
+    Axis.SetStep(Step);
+    Axis.SetAnzahlTeil(quint8(Sub));
+    Axis.SetDecimals(0);
+    Axis.SetLogScale(false);
+    Axis.SetUseAnzahlHaupt(false);
+}
+
+// The device x of the text's reference point.
+qint32 TextX(const TQuarvoRecordingDC& DC, const QString& Text)
+{
+    for (const TQuarvoDCRecord& r : DC.Records())
+        if (r.Operation == QStringLiteral("TextOut") && r.Text == Text) return r.Values.at(0);
+    return std::numeric_limits<qint32>::min();
+}
+
+TEST_F(ChartDrawing, AMirroredAxisPutsItsStartAtTheOtherEnd)
+{
+    for (const bool mirrored : {false, true}) {
+        SCOPED_TRACE(mirrored);
+        auto chart = NewChart(gdtXY, true, false);
+        TYClass_ValueAxisParams& x = *chart->YDChart()->XYChart()->XAxis()->GetAxisParams();
+        UserRange(x, 0, 10, 2);
+        x.SetSpiegel(mirrored);
+        TQuarvoRecordingDC dc(YLDT_Screen, kDpi);
+        const TWO_System page = A4WorldAt(kDpi);
+        const std::unique_ptr<TWO_System> w = chart->CreateChartWorld(page);
+        chart->DrawValueAxis(&dc, nullptr, page, *w, TYL_DrawOptions(), x, QString(), vapdo_Outerticks);
+        const qint32 zero = TextX(dc, QStringLiteral("0")), ten = TextX(dc, QStringLiteral("10"));
+        ASSERT_NE(zero, std::numeric_limits<qint32>::min());
+        ASSERT_NE(ten, std::numeric_limits<qint32>::min());
+        EXPECT_EQ(zero < ten, !mirrored);
+        // The six main ticks, 20 pixels down from y = 0.
+        int ticks = 0;
+        for (const TQuarvoDCRecord* r : Records(dc, QStringLiteral("LineTo")))
+            ticks += r->Values[1] == w->ConWY(0) && r->Values[3] == w->ConWY(0) + 20;
+        EXPECT_EQ(ticks, 6);
+    }
+}
+
+// Positions round to four decimals before the range test; categories have
+// no sub ticks.
+TEST_F(ChartDrawing, CategoryTicksRoundToFourDecimalsAndHaveNoSubTicks)
+{
+    auto chart = NewChart(gdtXY, true, false);
+    TYClass_ValueAxisParams& x = *chart->YDChart()->XYChart()->XAxis()->GetAxisParams();
+    UserRange(x, 0, 1, 0.5, 4);
+    TCategorieLabels categories;
+    categories.AddLabel(QStringLiteral("a"), 0.5);
+    categories.AddLabel(QStringLiteral("b"), 1.00004);
+    categories.AddLabel(QStringLiteral("c"), 1.0001);
+    TQuarvoRecordingDC dc(YLDT_Screen, kDpi);
+    const TWO_System page = A4WorldAt(kDpi);
+    const std::unique_ptr<TWO_System> w = chart->CreateChartWorld(page);
+    chart->DrawValueAxis(&dc, nullptr, page, *w, TYL_DrawOptions(), x, QString(), vapdo_Outerticks, &categories);
+    EXPECT_EQ(Texts(dc), (QStringList{"a", "b"}));
+    EXPECT_EQ(Records(dc, QStringLiteral("LineTo")).size(), 2u);
+}
+
+TEST_F(ChartDrawing, AxisTitlesAndLabelsFollowTheOptions)
+{
+    auto chart = NewChart(gdtXY, true, true);
+    TYClass_ValueAxisParams& y = *chart->YDChart()->XYChart()->YAxis()->GetAxisParams();
+    UserRange(y, 0, 4, 1);
+    TQuarvoRecordingDC dc(YLDT_Screen, kDpi);
+    const TWO_System page = A4WorldAt(kDpi);
+    const std::unique_ptr<TWO_System> w = chart->CreateChartWorld(page);
+    chart->DrawValueAxis(&dc, nullptr, page, *w, TYL_DrawOptions(), y, QStringLiteral("Level"),
+                         vapdo_AsLeftYAxis | vapdo_Innerticks);
+    QStringList texts = Texts(dc);
+    EXPECT_TRUE(texts.contains(QStringLiteral("Level")));
+    EXPECT_TRUE(texts.contains(QStringLiteral("4")));
+    for (const TQuarvoDCRecord* r : Records(dc, QStringLiteral("TextOut")))
+        if (r->Text == QStringLiteral("Level")) EXPECT_EQ(r->FontEscapement, 900);
+    // Grid lines at 1 .. 4, at 0 only when asked for.
+    const auto gridAtZero = [&](const TQuarvoRecordingDC& D) {
+        for (const TQuarvoDCRecord* r : Records(D, QStringLiteral("LineTo")))
+            if (r->Values == std::vector<qint32>{w->ConWX(0), w->ConWY(0), w->ConWX(1), w->ConWY(0)}) return true;
+        return false;
+    };
+    EXPECT_FALSE(gridAtZero(dc));
+    TQuarvoRecordingDC bare(YLDT_Screen, kDpi);
+    chart->DrawValueAxis(&bare, nullptr, page, *w, TYL_DrawOptions(), y, QStringLiteral("Level"),
+                         vapdo_AsLeftYAxis | vapdo_Innerticks | vapdo_WithoutLabels | vapdo_DrawNullMainInnerTick);
+    EXPECT_TRUE(Texts(bare).isEmpty());
+    EXPECT_TRUE(gridAtZero(bare));
+}
+
+class BoxplotDrawing : public ChartDrawing {
+protected:
+    BoxplotDrawing()
+    {
+        Chart = NewChart(gdtBoxplot, false, false);
+        Box = Chart->YDChart()->Boxplot();
+        // As after a data pass that found enough values.
+        Box->ClearElementPictures();
+        UserRange(*Box->GetYAXisBoxplot()->YDChartAxis()->GetAxisParams(), 0, 10, 2);
+        Box->Quantile25 = 3;
+        Box->Quantile50 = 4;
+        Box->Quantile75 = 6;
+        Box->WhiskerTop = 9;
+        Box->WhiskerBottom = 1;
+        Box->SymbolValues = {9.5, 12};
+        TYClass_DataSeqSymbol* symbol =
+            Box->GetYDChartParameters()->ParameterAt(0)->GetChartParameterOptions_Boxplot()->DataSeqSymbol();
+        symbol->Symbol()->SymbolDefs()->SetSymbTab(QStringLiteral("QUARDEF"));
+        symbol->Symbol()->SymbolDefs()->SetIndex(7);
+        symbol->SetXWide(30);
+        symbol->SetYWide(30);
+    }
+    std::unique_ptr<TQuarvoRecordingDC> Drawn()
+    {
+        auto dc = std::make_unique<TQuarvoRecordingDC>(YLDT_Screen, kDpi);
+        Chart->DrawBoxplot(dc.get(), nullptr, Page, *World(), TYL_DrawOptions());
+        return dc;
+    }
+    std::unique_ptr<TWO_System> World() const { return Chart->CreateChartWorld(Page); }
+    bool HasLine(const TQuarvoRecordingDC& DC, double X1, double Y1, double X2, double Y2) const
+    {
+        const auto w = World();
+        const std::vector<qint32> v = {w->ConWX(X1), w->ConWY(Y1), w->ConWX(X2), w->ConWY(Y2)};
+        for (const TQuarvoDCRecord* r : Records(DC, QStringLiteral("LineTo")))
+            if (r->Values == v) return true;
+        return false;
+    }
+
+    QuarvoPtr<TYClass_DrawGDChart> Chart;
+    TYClass_YDChartBoxplot* Box = nullptr;
+    TWO_System Page = A4WorldAt(kDpi);
+};
+
+TEST_F(BoxplotDrawing, WhiskerWidthSetsTheCapsAndOutliersOutsideTheAxisAreLeftOut)
+{
+    Box->GetYDChartParameters()->ParameterAt(0)->GetChartParameterOptions_Boxplot()->SetWhiskerWidth(100);
+    const std::unique_ptr<TQuarvoRecordingDC> drawn = Drawn();
+    const TQuarvoRecordingDC& dc = *drawn;
+    EXPECT_TRUE(HasLine(dc, 0.2, 0.4, 0.8, 0.4)) << "median";
+    EXPECT_TRUE(HasLine(dc, 0.2, 0.9, 0.8, 0.9)) << "upper cap";
+    EXPECT_TRUE(HasLine(dc, 0.2, 0.1, 0.8, 0.1)) << "lower cap";
+    EXPECT_TRUE(HasLine(dc, 0.5, 0.6, 0.5, 0.9)) << "upper whisker";
+    EXPECT_EQ(Symbols(dc), 1) << "9.5 is on the axis, 12 beyond it";
+    Box->GetYDChartParameters()->ParameterAt(0)->GetChartParameterOptions_Boxplot()->SetWhiskerWidth(50);
+    EXPECT_TRUE(HasLine(*Drawn(), 0.35, 0.9, 0.65, 0.9));
+}
+
+TEST_F(BoxplotDrawing, EqualQuartilesOrAProtocolDrawNothing)
+{
+    EXPECT_FALSE(Drawn()->Records().empty());
+    Box->Quantile75 = Box->Quantile25;
+    EXPECT_TRUE(Drawn()->Records().empty());
+    Box->Quantile75 = 6;
+    Box->AddToProtocol(QStringLiteral("Too few values."));
+    EXPECT_TRUE(Drawn()->Records().empty());
+}
+
+TEST_F(ChartDrawing, AHistogramWithAProtocolDrawsItsAxesButNoBars)
+{
+    auto chart = NewChart(gdtHistogram, false, false);
+    TYClass_YDChartHistogram* h = chart->YDChart()->Histogram();
+    h->ClearElementPictures();
+    UserRange(*h->GetYAxisHistogram()->YDChartAxis()->GetAxisParams(), 0, 4, 1);
+    UserRange(*h->GetXAxisHistogram()->YDChartAxis()->GetAxisParams(), 0, 3, 1);
+    for (int counts : {1, 4, 2}) {
+        TYClass_Table* t = h->IntervalTables()->AddClassToCollection<TYClass_Table>();
+        EnsurePictureColumns(*t, 1);
+        for (int i = 0; i < counts; ++i)
+            t->AppendRecord()->SetValueReal(0, i, 2);
+    }
+    const TWO_System page = A4WorldAt(kDpi);
+    const std::unique_ptr<TWO_System> w = chart->CreateChartWorld(page);
+    TQuarvoRecordingDC dc(YLDT_Screen, kDpi);
+    chart->IntDrawToDevice(&dc, nullptr, page, TYL_DrawOptions());
+    const auto bars = Records(dc, QStringLiteral("Rectangle"));
+    const auto polygons = Records(dc, QStringLiteral("Polygon"));
+    ASSERT_EQ(bars.size() + polygons.size(), 3u);
+    // The second bar is the full height: from x = 1/3 to 2/3, up to y = 1.
+    if (!bars.empty()) {
+        EXPECT_NEAR(bars[1]->Values[0], w->ConWX(1.0 / 3), 1);
+        EXPECT_NEAR(std::min(bars[1]->Values[1], bars[1]->Values[3]), w->ConWY(1), 1);
+    }
+    const size_t lines = Records(dc, QStringLiteral("LineTo")).size();
+    EXPECT_GT(lines, 0u);
+
+    h->AddToProtocol(QStringLiteral("No interval width."));
+    TQuarvoRecordingDC failed(YLDT_Screen, kDpi);
+    chart->IntDrawToDevice(&failed, nullptr, page, TYL_DrawOptions());
+    EXPECT_TRUE(Records(failed, QStringLiteral("Rectangle")).empty());
+    EXPECT_TRUE(Records(failed, QStringLiteral("Polygon")).empty());
+    EXPECT_EQ(Records(failed, QStringLiteral("LineTo")).size(), lines);
+}
+
+}  // namespace
