@@ -190,6 +190,17 @@ void TYClass_DrawGDChart::IntDrawToDevice(TQuarvoDC* DrawDC, TY_Quarvo* ParentCl
     const TYL_DrawOptions opt = DrawOpt;
     TY_Quarvo* templateBlock = ParentClass ? CheckExportBlock(ParentClass, QStringLiteral("ChartTemplate")) : nullptr;
     if (ParentClass && !templateBlock) return;
+    // The opaque background: the element rectangle in white under the chart.
+    const bool opaque = Type() == gdtSingleCharts
+                            ? YDChart()->SingleCharts()->GetChartTemplateSingleCharts()->BackGroundOpaque()
+                            : YDChartParams()->ChartTemplate()->BackGroundOpaque();
+    if (opaque && DrawDC && !ParentClass) {
+        const TYClass_GraphicBasic* b = Basic();
+        const qint32 l = World.ConWX(b->XPos()), r = World.ConWX(b->XPos() + b->XWide());
+        const qint32 t = World.ConWY(b->YPos()), u = World.ConWY(b->YPos() + b->YWide());
+        DrawDC->FilledRectangle({std::min(l, r), std::min(t, u), std::max(l, r), std::max(t, u)}, kWinWhite,
+                                R2_COPYPEN);
+    }
     const std::unique_ptr<TWO_System> chartWorld = CreateChartWorld(World);
     if (!chartWorld) return;
     const TWO_System& cw = *chartWorld;

@@ -8,6 +8,7 @@
 #include "graphics/charts/model/TYClass_YDChartHistogram.h"
 #include "graphics/charts/model/TYClass_YDChartParameter.h"
 #include "graphics/charts/model/TYClass_YDChartXY.h"
+#include "graphics/charts/model/TYClass_YDSingleCharts.h"
 #include "graphics/logs/TYClass_ValueAxisParams.h"
 #include "graphics/charts/model/TYClass_YDChartPointLabel.h"
 #include "graphics/charts/model/TYClass_YDChartSeries.h"
@@ -600,6 +601,97 @@ TEST_F(ChartDrawing, AHistogramWithAProtocolDrawsItsAxesButNoBars)
     EXPECT_TRUE(Records(failed, QStringLiteral("Rectangle")).empty());
     EXPECT_TRUE(Records(failed, QStringLiteral("Polygon")).empty());
     EXPECT_EQ(Records(failed, QStringLiteral("LineTo")).size(), lines);
+}
+
+// A pie fills the largest circle centred in the element rectangle; a
+// parameter whose angle is 0 has no slice.
+TEST_F(ChartDrawing, APieIsTheLargestCircleCentredInTheElement)
+{
+    auto chart = NewChart(gdtSingleCharts, false, false);
+    chart->Basic()->SetXPos(100);
+    chart->Basic()->SetYPos(200);
+    chart->Basic()->SetXWide(200);
+    chart->Basic()->SetYWide(100);
+    TYClass_YDSingleCharts* single = chart->YDChart()->SingleCharts();
+    single->SetChartType(ydpie);
+    TYClass_SingleChartParams* params = single->GetSingleChartParams();
+    while (params->Count() < 3)
+        params->AddClassToCollection<TYClass_SingleChartParam>();
+    TYClass_Table* table = single->ResultTable();
+    ASSERT_TRUE(table);
+    EnsurePictureColumns(*table, 9);
+    TYClass_Record* r = table->AppendRecord();
+    r->SetValueReal(0, 90, 4);
+    r->SetValueReal(1, 0, 4);
+    r->SetValueReal(2, 270, 4);
+    TQuarvoRecordingDC dc;
+    chart->IntDrawToDevice(&dc, nullptr, TWO_System::CreatePage(2100, 2970), TYL_DrawOptions());
+    const auto circles = Records(dc, QStringLiteral("Ellipse"));
+    ASSERT_EQ(circles.size(), 1u);
+    const std::vector<qint32>& c = circles[0]->Values;
+    EXPECT_NEAR((c[0] + c[2]) / 2.0, 200, 1);
+    EXPECT_NEAR((c[1] + c[3]) / 2.0, 250, 1);
+    EXPECT_NEAR((c[2] - c[0]) / 2.0, 50, 1);
+    EXPECT_EQ(Records(dc, QStringLiteral("Pie")).size(), 2u);
+    // The slices come before the circle over them.
+    EXPECT_EQ(dc.Records().back().Operation, QStringLiteral("Ellipse"));
+    // A table without a record of the page: the circle alone.
+    table->ClearRecords();
+    TQuarvoRecordingDC empty;
+    chart->IntDrawToDevice(&empty, nullptr, TWO_System::CreatePage(2100, 2970), TYL_DrawOptions());
+    EXPECT_TRUE(Records(empty, QStringLiteral("Pie")).empty());
+}
+
+// The histogram's bars and the box plot go into groups of their own; ezdxf
+// reads both files without a fault.
+TEST_F(BoxplotDrawing, TheStatisticalChartsExportTheirGroups)
+{
+    auto histogram = NewChart(gdtHistogram, true, true);
+    TYClass_YDChartHistogram* h = histogram->YDChart()->Histogram();
+    h->ClearElementPictures();
+    UserRange(*h->GetYAxisHistogram()->YDChartAxis()->GetAxisParams(), 0, 4, 1);
+    UserRange(*h->GetXAxisHistogram()->YDChartAxis()->GetAxisParams(), 0, 2, 1);
+    for (int counts : {3, 1}) {
+        TYClass_Table* t = h->IntervalTables()->AddClassToCollection<TYClass_Table>();
+        EnsurePictureColumns(*t, 1);
+        for (int i = 0; i < counts; ++i)
+            t->AppendRecord()->SetValueReal(0, i, 2);
+    }
+    struct Case {
+        TYClass_DrawGDChart* Chart;
+        QString Group;
+    };
+    for (const Case& c : {Case{histogram.get(), QStringLiteral("ChartHistogram")},
+                          Case{Chart.get(), QStringLiteral("ChartBoxplot")}}) {
+        SCOPED_TRACE(c.Group.toStdString());
+        auto parent = TY_Quarvo::CreateRoot<TYClass_GrfExpGroup>();
+        TYL_DrawOptions options;
+        options.OutDest = YLDT_DXF;
+        const TWO_System page = A4WorldAt(96);
+        c.Chart->IntDrawToDevice(nullptr, parent.get(), page, options);
+        std::map<QString, int> groups;
+        TYClass_GrfExpElements& list = *parent->Elements();
+        for (int i = 0; i < list.Count(); ++i)
+            if (auto* g = QuarvoCast<TYClass_GrfExpGroup>(list.AtQuarvo(i)))
+                groups[g->GrfExpBaseInfo()->Name()] += g->Elements()->Count();
+        EXPECT_GT(groups[QStringLiteral("ChartTemplate")], 0);
+        EXPECT_GT(groups[c.Group], 0);
+        QTemporaryDir folder;
+        const QString file = folder.filePath(QStringLiteral("chart.dxf"));
+        DXFTest::WriteDXFFile(file, list, page);
+        QString failure;
+        bool skipped = false;
+        const QJsonObject o = DXFTest::SummarizeDXFFile(
+            QStringLiteral("import ezdxf, json, sys\n"
+                           "d = ezdxf.readfile(sys.argv[1])\n"
+                           "a = d.audit()\n"
+                           "print(json.dumps({'errors': len(a.errors), 'fixes': len(a.fixes)}))\n"),
+            file, failure, skipped);
+        if (skipped) GTEST_SKIP() << failure.toStdString();
+        ASSERT_TRUE(failure.isEmpty()) << failure.toStdString();
+        EXPECT_EQ(o.value(QStringLiteral("errors")).toInt(-1), 0);
+        EXPECT_EQ(o.value(QStringLiteral("fixes")).toInt(-1), 0);
+    }
 }
 
 }  // namespace
