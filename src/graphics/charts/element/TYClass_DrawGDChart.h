@@ -179,15 +179,16 @@ public:
     // One value axis on a side of the unit square: ticks, grid lines,
     // labels (the categories' when given) and title. A failure is logged
     // once per element and the rest of the chart is drawn.
-    void DrawValueAxis(TQuarvoDC* DC, TY_Quarvo* Block, const TWO_System& PageWorld, const TWO_System& ChartWorld,
-                       const TYL_DrawOptions& DrawOpt, TYClass_ValueAxisParams& AAxisParams,
-                       const QString& AAxisTitle, Tvap_DrawOptions AVapOp,
-                       const TCategorieLabels* AOptionalLables = nullptr, qint32 AOptionalFontAngle = 0);
+    void DrawValueAxis(TQuarvoDC* DC, TY_Quarvo* Block, const TWO_System& PageWorld,
+                       const TWO_System& ChartWorld, const TYL_DrawOptions& DrawOpt,
+                       TYClass_ValueAxisParams& AAxisParams, const QString& AAxisTitle,
+                       Tvap_DrawOptions AVapOp, const TCategorieLabels* AOptionalLables = nullptr,
+                       qint32 AOptionalFontAngle = 0);
     // The frame of a chart with a value X and Y axis (in "ChartTemplate").
     void DrawXYAchsen(TQuarvoDC* DC, TY_Quarvo* ParentClass, const TWO_System& PageWorld,
-                      const TWO_System& ChartWorld, const TYL_DrawOptions& DrawOpt, TYClass_YDChartAxis& AXAxis,
-                      TYClass_YDChartAxis& AYAxis, const TCategorieLabels* XCategories = nullptr,
-                      qint32 XFontAngle = 0);
+                      const TWO_System& ChartWorld, const TYL_DrawOptions& DrawOpt,
+                      TYClass_YDChartAxis& AXAxis, TYClass_YDChartAxis& AYAxis,
+                      const TCategorieLabels* XCategories = nullptr, qint32 XFontAngle = 0);
     void DrawXYTemplate(TQuarvoDC* DC, TY_Quarvo* ParentClass, const TWO_System& PageWorld,
                         const TWO_System& ChartWorld, const TYL_DrawOptions& DrawOpt);
     void DrawGrainTemplate(TQuarvoDC* DC, TY_Quarvo* ParentClass, const TWO_System& PageWorld,
@@ -219,17 +220,18 @@ public:
                             const TWO_System& ChartWorld, const TYL_DrawOptions& DrawOpt);
     // The symbols of the columns; a point that is no number, or outside the
     // part of the chart where points of its type show, is left out.
-    void IntDrawPoints(TQuarvoDC* DC, TY_Quarvo* Block, const TWO_System& PageWorld, const TWO_System& ChartWorld,
-                       const TYClass_DataSeqSymbol& ASymbol, int AXIndex, int AYIndex,
-                       const TYClass_Table& APictures);
+    void IntDrawPoints(TQuarvoDC* DC, TY_Quarvo* Block, const TWO_System& PageWorld,
+                       const TWO_System& ChartWorld, const TYClass_DataSeqSymbol& ASymbol, int AXIndex,
+                       int AYIndex, const TYClass_Table& APictures);
     void IntDrawConnectPoints(TQuarvoDC* DC, TY_Quarvo* Block, const TWO_System& PageWorld,
-                              const TWO_System& ChartWorld, const TYClass_YDChartLineConnection& ALineConnection,
-                              int AXIndex, int AYIndex, const TYClass_Table& APictures);
+                              const TWO_System& ChartWorld,
+                              const TYClass_YDChartLineConnection& ALineConnection, int AXIndex, int AYIndex,
+                              const TYClass_Table& APictures);
     void IntDrawPointLabels(TQuarvoDC* DC, TY_Quarvo* Block, const TWO_System& PageWorld,
                             const TWO_System& ChartWorld, const TYL_DrawOptions& DrawOpt,
-                            const TYClass_YDChartPointLabel& APointLabel, const TYClass_DataSeqSymbol& ASymbol,
-                            int ATextIndex, int AXIndex, int AYIndex, bool ADrawSymbol,
-                            const TYClass_Table& APictures);
+                            const TYClass_YDChartPointLabel& APointLabel,
+                            const TYClass_DataSeqSymbol& ASymbol, int ATextIndex, int AXIndex, int AYIndex,
+                            bool ADrawSymbol, const TYClass_Table& APictures);
 
     // ---- Data pass
     void ClearElementPictures() override;

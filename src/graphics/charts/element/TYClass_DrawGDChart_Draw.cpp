@@ -5,6 +5,9 @@
 // text offset in device pixels stays one on every resolution.
 #include "graphics/charts/element/TYClass_DrawGDChart.h"
 
+#include "core/QuarvoLog.h"
+#include "data/tables/table/TY_Table.h"
+#include "data/tables/table/TY_Tables.h"
 #include "foundation/graphics/TYClass_Font.h"
 #include "graphics/basic/TQuarvoDC.h"
 #include "graphics/basic/TQuarvoPainterDC.h"
@@ -12,24 +15,21 @@
 #include "graphics/basic/TYClass_GraphicSymbol.h"
 #include "graphics/basic/TYClass_Line.h"
 #include "graphics/basic/TYClass_SignOutLine.h"
-#include "core/QuarvoLog.h"
-#include "data/tables/table/TY_Table.h"
-#include "data/tables/table/TY_Tables.h"
-#include "graphics/charts/mesdata/Quarvo_SeriesSource.h"
-#include "graphics/logs/TYClass_ValueAxisParams.h"
 #include "graphics/charts/mesdata/Quarvo_ChartColumns.h"
+#include "graphics/charts/mesdata/Quarvo_SeriesSource.h"
 #include "graphics/charts/model/TYClass_DiagParams.h"
 #include "graphics/charts/model/TYClass_YDChartCircle.h"
 #include "graphics/charts/model/TYClass_YDChartHistogram.h"
-#include "graphics/charts/model/TYClass_YDChartXY.h"
-#include "graphics/charts/model/TYClass_YDSingleCharts.h"
 #include "graphics/charts/model/TYClass_YDChartParameter.h"
 #include "graphics/charts/model/TYClass_YDChartPointLabel.h"
 #include "graphics/charts/model/TYClass_YDChartSeries.h"
 #include "graphics/charts/model/TYClass_YDChartTemplate.h"
 #include "graphics/charts/model/TYClass_YDChartTriangle.h"
+#include "graphics/charts/model/TYClass_YDChartXY.h"
+#include "graphics/charts/model/TYClass_YDSingleCharts.h"
 #include "graphics/document/elements/TYClass_DrawText.h"
 #include "graphics/logs/TYClass_DataSeqAxes.h"
+#include "graphics/logs/TYClass_ValueAxisParams.h"
 
 #include <QLocale>
 #include <QtMath>
@@ -85,12 +85,14 @@ public:
         if (Silent() || Text.isEmpty() || !std::isfinite(X) || !std::isfinite(Y)) return;
         TextAtDevice(Font, Device(X, Y) + QPoint(DX, DY), Align, Text, Angle);
     }
-    void TextAtDevice(const TYClass_Font& Font, QPoint At, quint16 Align, const QString& Text, qint32 Angle = 0)
+    void TextAtDevice(const TYClass_Font& Font, QPoint At, quint16 Align, const QString& Text,
+                      qint32 Angle = 0)
     {
         if (Silent() || Text.isEmpty()) return;
         TYClass_DrawText& tool = Tool(Font, Angle);
         const QPoint p = Page(At);
-        tool.AlignedTextOut(FBlock ? nullptr : FDC, FBlock, FPage, FOpt, Align, false, p.x(), p.y(), Text, false);
+        tool.AlignedTextOut(FBlock ? nullptr : FDC, FBlock, FPage, FOpt, Align, false, p.x(), p.y(), Text,
+                            false);
     }
     void Symbol(const TYClass_DataSeqSymbol& Symbol, double X, double Y) const
     {
@@ -102,8 +104,8 @@ public:
         const qint32 w = Symbol.XWide(), h = Symbol.YWide();
         auto* symbol = const_cast<TYClass_GraphicSymbol*>(Symbol.Symbol());
         symbol->SymbolDefs()->SetScaleRotatedSymbol(false);
-        registry->DrawSymbolToWorld(FBlock ? nullptr : FDC, FBlock, h, w, p.y() - h / 2, p.x() - w / 2, FLayer,
-                                    FPage, *symbol);
+        registry->DrawSymbolToWorld(FBlock ? nullptr : FDC, FBlock, h, w, p.y() - h / 2, p.x() - w / 2,
+                                    FLayer, FPage, *symbol);
     }
     void DeviceLine(const TYClass_Line& Style, QPoint From, QPoint To) const
     {
@@ -188,7 +190,8 @@ void TYClass_DrawGDChart::IntDrawToDevice(TQuarvoDC* DrawDC, TY_Quarvo* ParentCl
     inherited::IntDrawToDevice(DrawDC, ParentClass, World, DrawOpt);
     if (!DrawDC && !ParentClass) return;
     const TYL_DrawOptions opt = DrawOpt;
-    TY_Quarvo* templateBlock = ParentClass ? CheckExportBlock(ParentClass, QStringLiteral("ChartTemplate")) : nullptr;
+    TY_Quarvo* templateBlock =
+        ParentClass ? CheckExportBlock(ParentClass, QStringLiteral("ChartTemplate")) : nullptr;
     if (ParentClass && !templateBlock) return;
     // The opaque background: the element rectangle in white under the chart.
     const bool opaque = Type() == gdtSingleCharts
@@ -304,8 +307,9 @@ void TYClass_DrawGDChart::DrawTriangleTemplate(TQuarvoDC* DC, TY_Quarvo* ATempla
     params(1.02, 0, kLeftBottom, tri.RightEdge()->GetTitle());
 }
 
-void TYClass_DrawGDChart::DrawPiperTemplate(TQuarvoDC* DC, TY_Quarvo* ATemplateBlock, const TWO_System& PageWorld,
-                                            const TWO_System& ChartWorld, const TYL_DrawOptions& DrawOpt)
+void TYClass_DrawGDChart::DrawPiperTemplate(TQuarvoDC* DC, TY_Quarvo* ATemplateBlock,
+                                            const TWO_System& PageWorld, const TWO_System& ChartWorld,
+                                            const TYL_DrawOptions& DrawOpt)
 {
     TChartPen pen(*this, DC, ATemplateBlock, PageWorld, ChartWorld, DrawOpt);
     const TYClass_YDChartTemplate& t = *YDChartParams()->ChartTemplate();
@@ -358,8 +362,9 @@ void TYClass_DrawGDChart::DrawPiperTemplate(TQuarvoDC* DC, TY_Quarvo* ATemplateB
     labels(0.325, 1.32, kLeftBottom, half);
 }
 
-void TYClass_DrawGDChart::DrawDurovTemplate(TQuarvoDC* DC, TY_Quarvo* ATemplateBlock, const TWO_System& PageWorld,
-                                            const TWO_System& ChartWorld, const TYL_DrawOptions& DrawOpt)
+void TYClass_DrawGDChart::DrawDurovTemplate(TQuarvoDC* DC, TY_Quarvo* ATemplateBlock,
+                                            const TWO_System& PageWorld, const TWO_System& ChartWorld,
+                                            const TYL_DrawOptions& DrawOpt)
 {
     TChartPen pen(*this, DC, ATemplateBlock, PageWorld, ChartWorld, DrawOpt);
     const TYClass_YDChartTemplate& t = *YDChartParams()->ChartTemplate();
@@ -513,16 +518,24 @@ void TYClass_DrawGDChart::DrawDurovNTemplate(TQuarvoDC* DC, TY_Quarvo* ATemplate
               [](int W, int) { return QPoint(0, -W / 4); });
         title(left.YDChartParameterTop()->GetTitle(), 30, -0.49, 0.87, kCentreBottom,
               [](int W, int) { return QPoint(0, W / 4); });
-        title(top.YDChartParameterTop()->GetTitle(), 60, 0.27, 1.52, kCentreTop, [&](int W, int H) {
-            return QPoint(-qint32(std::lround(tan60 * H)), -W / 2);
-        });
-        title(top.YDChartParameterBottom()->GetTitle(), 300, 0.73, 1.52, kCentreTop, [&](int W, int H) {
-            return QPoint(qint32(std::lround(tan60 * H)), -W / 2);
-        });
+        title(top.YDChartParameterTop()->GetTitle(), 60, 0.27, 1.52, kCentreTop,
+              [&](int W, int H) { return QPoint(-qint32(std::lround(tan60 * H)), -W / 2); });
+        title(top.YDChartParameterBottom()->GetTitle(), 300, 0.73, 1.52, kCentreTop,
+              [&](int W, int H) { return QPoint(qint32(std::lround(tan60 * H)), -W / 2); });
         title(top.YDChartParameterRight()->GetTitle(), 0, 0.5, y0, kCentreTop,
               [](int, int H) { return QPoint(0, H + 3); });
         title(left.YDChartParameterRight()->GetTitle(), 90, x1 + 0.02, 0.5, kLeftBottom,
               [](int W, int H) { return QPoint(H + 3, W / 2); });
+    }
+    if (ext) {
+        TYClass_YDChartAxis& r = *durovN.YDChartDurovExt()->YDChartDurovXYRight()->YDChartAxis();
+        DrawValueAxis(DC, ATemplateBlock, PageWorld, ChartWorld, DrawOpt, *r.GetAxisParams(),
+                      r.GetChartParameter()->GetTitle(),
+                      vapdo_Outerticks | vapdo_Innerticks | vapdo_DurovXYRight);
+        TYClass_YDChartAxis& b = *durovN.YDChartDurovExt()->YDChartDurovXYBottom()->YDChartAxis();
+        DrawValueAxis(DC, ATemplateBlock, PageWorld, ChartWorld, DrawOpt, *b.GetAxisParams(),
+                      b.GetChartParameter()->GetTitle(),
+                      vapdo_AsLeftYAxis | vapdo_Outerticks | vapdo_Innerticks | vapdo_DurovXYBottom);
     }
 }
 
@@ -534,8 +547,9 @@ void TYClass_DrawGDChart::DrawDurovN(TQuarvoDC* DC, TY_Quarvo* ParentClass, cons
 
 // ---- Series --------------------------------------------------------------------------------------
 
-void TYClass_DrawGDChart::IntDrawChartSeries(TQuarvoDC* DC, TY_Quarvo* ParentClass, const TWO_System& PageWorld,
-                                             const TWO_System& ChartWorld, const TYL_DrawOptions& DrawOpt)
+void TYClass_DrawGDChart::IntDrawChartSeries(TQuarvoDC* DC, TY_Quarvo* ParentClass,
+                                             const TWO_System& PageWorld, const TWO_System& ChartWorld,
+                                             const TYL_DrawOptions& DrawOpt)
 {
     TY_Quarvo* block = ParentClass ? CheckExportBlock(ParentClass, QStringLiteral("ChartSeries")) : nullptr;
     if (ParentClass && !block) return;
@@ -571,13 +585,13 @@ void TYClass_DrawGDChart::IntDrawChartSeries(TQuarvoDC* DC, TY_Quarvo* ParentCla
         if (!pictures || !s->PointLabel()->DrawLabel()) continue;
         const TYClass_DataSeqSymbol& symbol = *s->Symbol();
         const TYClass_YDChartPointLabel& label = *s->PointLabel();
-        IntDrawPointLabels(dc, block, PageWorld, ChartWorld, DrawOpt, label, symbol, ChartColumn::Label, 0, 1, true,
-                           *pictures);
+        IntDrawPointLabels(dc, block, PageWorld, ChartWorld, DrawOpt, label, symbol, ChartColumn::Label, 0, 1,
+                           true, *pictures);
         if (type == gdtPiper || type == gdtDurov || type == gdtDurovN) {
-            IntDrawPointLabels(dc, block, PageWorld, ChartWorld, DrawOpt, label, symbol, ChartColumn::Label, 3, 4,
-                               true, *pictures);
-            IntDrawPointLabels(dc, block, PageWorld, ChartWorld, DrawOpt, label, symbol, ChartColumn::Label, 5, 6,
-                               true, *pictures);
+            IntDrawPointLabels(dc, block, PageWorld, ChartWorld, DrawOpt, label, symbol, ChartColumn::Label,
+                               3, 4, true, *pictures);
+            IntDrawPointLabels(dc, block, PageWorld, ChartWorld, DrawOpt, label, symbol, ChartColumn::Label,
+                               5, 6, true, *pictures);
         }
     }
 }
@@ -637,8 +651,8 @@ void TYClass_DrawGDChart::IntDrawPoints(TQuarvoDC* DC, TY_Quarvo* Block, const T
 
 void TYClass_DrawGDChart::IntDrawConnectPoints(TQuarvoDC* DC, TY_Quarvo* Block, const TWO_System& PageWorld,
                                                const TWO_System& ChartWorld,
-                                               const TYClass_YDChartLineConnection& ALineConnection, int AXIndex,
-                                               int AYIndex, const TYClass_Table& APictures)
+                                               const TYClass_YDChartLineConnection& ALineConnection,
+                                               int AXIndex, int AYIndex, const TYClass_Table& APictures)
 {
     const TYL_DrawOptions opt;
     TChartPen pen(*this, DC, Block, PageWorld, ChartWorld, opt);
@@ -660,8 +674,9 @@ void TYClass_DrawGDChart::IntDrawConnectPoints(TQuarvoDC* DC, TY_Quarvo* Block, 
 void TYClass_DrawGDChart::IntDrawPointLabels(TQuarvoDC* DC, TY_Quarvo* Block, const TWO_System& PageWorld,
                                              const TWO_System& ChartWorld, const TYL_DrawOptions& DrawOpt,
                                              const TYClass_YDChartPointLabel& APointLabel,
-                                             const TYClass_DataSeqSymbol& ASymbol, int ATextIndex, int AXIndex,
-                                             int AYIndex, bool ADrawSymbol, const TYClass_Table& APictures)
+                                             const TYClass_DataSeqSymbol& ASymbol, int ATextIndex,
+                                             int AXIndex, int AYIndex, bool ADrawSymbol,
+                                             const TYClass_Table& APictures)
 {
     TChartPen pen(*this, DC, Block, PageWorld, ChartWorld, DrawOpt);
     const TCTO_DiagrammTyp type = Type();
@@ -807,7 +822,8 @@ void TYClass_DrawGDChart::DrawValueAxis(TQuarvoDC* DC, TY_Quarvo* Block, const T
         } else {
             subSpacing = a.StepValue / (a.AnzahlTeil() + 1);
             for (qint64 e = qint64(a.StartCounter) - 1; e <= qint64(a.EndCounter) + 1; ++e) {
-                double v = a.UseAnzahlHaupt() ? a.StartValue + double(e) * a.StepValue : double(e) * a.StepValue;
+                double v =
+                    a.UseAnzahlHaupt() ? a.StartValue + double(e) * a.StepValue : double(e) * a.StepValue;
                 if (a.UseAnzahlHaupt()) {
                     const double f = std::pow(10.0, -a.RoundToRange);
                     v = std::round(v * f) / f;
@@ -920,8 +936,8 @@ void TYClass_DrawGDChart::DrawXYAchsen(TQuarvoDC* DC, TY_Quarvo* ParentClass, co
     Tvap_DrawOptions x = vapdo_Innerticks;
     if (!yp.DrawLeftBottom()) x |= vapdo_DrawNullMainInnerTick;
     x |= xp.DrawLeftBottom() ? vapdo_Outerticks : vapdo_WithoutLabels;
-    DrawValueAxis(dc, block, PageWorld, ChartWorld, DrawOpt, *AXAxis.GetAxisParams(), xp.GetTitle(), x, XCategories,
-                  XFontAngle);
+    DrawValueAxis(dc, block, PageWorld, ChartWorld, DrawOpt, *AXAxis.GetAxisParams(), xp.GetTitle(), x,
+                  XCategories, XFontAngle);
     if (xp.DrawRightTop())
         DrawValueAxis(dc, block, PageWorld, ChartWorld, DrawOpt, *AXAxis.GetAxisParams(), xp.GetTitle(),
                       vapdo_AsTopXAxis | vapdo_Outerticks, XCategories, XFontAngle);
@@ -948,11 +964,13 @@ void TYClass_DrawGDChart::DrawXYTemplate(TQuarvoDC* DC, TY_Quarvo* ParentClass, 
     const TCategorieLabels& categories = xAxis.GetAxisParams()->CategorieLabels;
     const bool useCategories = xAxis.GetChartParameter()->RecordsBuildXCategories() && categories.Count() > 0;
     DrawXYAchsen(DC, ParentClass, PageWorld, ChartWorld, DrawOpt, xAxis, *xy.YAxis(),
-                 useCategories ? &categories : nullptr, useCategories ? xAxis.GetChartParameter()->FontAngle() : 0);
+                 useCategories ? &categories : nullptr,
+                 useCategories ? xAxis.GetChartParameter()->FontAngle() : 0);
 }
 
-void TYClass_DrawGDChart::DrawGrainTemplate(TQuarvoDC* DC, TY_Quarvo* ParentClass, const TWO_System& PageWorld,
-                                            const TWO_System& ChartWorld, const TYL_DrawOptions& DrawOpt)
+void TYClass_DrawGDChart::DrawGrainTemplate(TQuarvoDC* DC, TY_Quarvo* ParentClass,
+                                            const TWO_System& PageWorld, const TWO_System& ChartWorld,
+                                            const TYL_DrawOptions& DrawOpt)
 {
     TYClass_YDChartGrain& grain = *YDChart()->GrainChart();
     DrawXYAchsen(DC, ParentClass, PageWorld, ChartWorld, DrawOpt, *grain.XAxis(), *grain.YAxis());
@@ -960,8 +978,9 @@ void TYClass_DrawGDChart::DrawGrainTemplate(TQuarvoDC* DC, TY_Quarvo* ParentClas
 
 // ---- Histogram and box plot ----------------------------------------------------------------------
 
-void TYClass_DrawGDChart::DrawHistogramTemplate(TQuarvoDC* DC, TY_Quarvo* ParentClass, const TWO_System& PageWorld,
-                                                const TWO_System& ChartWorld, const TYL_DrawOptions& DrawOpt)
+void TYClass_DrawGDChart::DrawHistogramTemplate(TQuarvoDC* DC, TY_Quarvo* ParentClass,
+                                                const TWO_System& PageWorld, const TWO_System& ChartWorld,
+                                                const TYL_DrawOptions& DrawOpt)
 {
     TYClass_YDChartHistogram& h = *YDChart()->Histogram();
     DrawXYAchsen(DC, ParentClass, PageWorld, ChartWorld, DrawOpt, *h.GetXAxisHistogram()->YDChartAxis(),
@@ -975,7 +994,8 @@ void TYClass_DrawGDChart::DrawHistogram(TQuarvoDC* DC, TY_Quarvo* ParentClass, c
     if (!h.Protocol().isEmpty()) return;
     TYClass_Tables* intervals = h.IntervalTables();
     if (!intervals || intervals->Count() == 0) return;
-    TY_Quarvo* block = ParentClass ? CheckExportBlock(ParentClass, QStringLiteral("ChartHistogram")) : nullptr;
+    TY_Quarvo* block =
+        ParentClass ? CheckExportBlock(ParentClass, QStringLiteral("ChartHistogram")) : nullptr;
     if (ParentClass && !block) return;
     TQuarvoDC* dc = block ? nullptr : DC;
     if (!dc && !block) return;
@@ -995,8 +1015,9 @@ void TYClass_DrawGDChart::DrawHistogram(TQuarvoDC* DC, TY_Quarvo* ParentClass, c
     }
 }
 
-void TYClass_DrawGDChart::DrawBoxplotTemplate(TQuarvoDC* DC, TY_Quarvo* ParentClass, const TWO_System& PageWorld,
-                                              const TWO_System& ChartWorld, const TYL_DrawOptions& DrawOpt)
+void TYClass_DrawGDChart::DrawBoxplotTemplate(TQuarvoDC* DC, TY_Quarvo* ParentClass,
+                                              const TWO_System& PageWorld, const TWO_System& ChartWorld,
+                                              const TYL_DrawOptions& DrawOpt)
 {
     TY_Quarvo* block = ParentClass ? CheckExportBlock(ParentClass, QStringLiteral("ChartTemplate")) : nullptr;
     if (ParentClass && !block) return;
@@ -1006,10 +1027,10 @@ void TYClass_DrawGDChart::DrawBoxplotTemplate(TQuarvoDC* DC, TY_Quarvo* ParentCl
     TYClass_YDChartAxis& x = *b.GetXAXisBoxplot()->YDChartAxis();
     TYClass_YDChartAxis& y = *b.GetYAXisBoxplot()->YDChartAxis();
     TYClass_ValueAxisParams& xa = *x.GetAxisParams();
-    DrawValueAxis(dc, block, PageWorld, ChartWorld, DrawOpt, xa, x.GetChartParameter()->GetTitle(), vapdo_NoAxisTick,
-                  &xa.CategorieLabels);
-    DrawValueAxis(dc, block, PageWorld, ChartWorld, DrawOpt, *y.GetAxisParams(), y.GetChartParameter()->GetTitle(),
-                  vapdo_AsLeftYAxis | vapdo_Outerticks | vapdo_Innerticks);
+    DrawValueAxis(dc, block, PageWorld, ChartWorld, DrawOpt, xa, x.GetChartParameter()->GetTitle(),
+                  vapdo_NoAxisTick, &xa.CategorieLabels);
+    DrawValueAxis(dc, block, PageWorld, ChartWorld, DrawOpt, *y.GetAxisParams(),
+                  y.GetChartParameter()->GetTitle(), vapdo_AsLeftYAxis | vapdo_Outerticks | vapdo_Innerticks);
     TChartPen pen(*this, dc, block, PageWorld, ChartWorld, DrawOpt);
     pen.Line(*YDChartParams()->ChartTemplate()->GetContour(), 0, 0, 0, 1);
 }
@@ -1070,8 +1091,8 @@ const TYClass_Record* TYClass_DrawGDChart::SingleChartRecord() const
     return table->GetRecordCount() == 1 ? table->GetRecord(0) : nullptr;
 }
 
-void TYClass_DrawGDChart::DrawPieTemplate(TQuarvoDC* DC, TY_Quarvo* ATemplateBlock, const TWO_System& PageWorld,
-                                          const TYL_DrawOptions& DrawOpt)
+void TYClass_DrawGDChart::DrawPieTemplate(TQuarvoDC* DC, TY_Quarvo* ATemplateBlock,
+                                          const TWO_System& PageWorld, const TYL_DrawOptions& DrawOpt)
 {
     Q_UNUSED(DrawOpt);
     if (!DC && !ATemplateBlock) return;
@@ -1079,7 +1100,12 @@ void TYClass_DrawGDChart::DrawPieTemplate(TQuarvoDC* DC, TY_Quarvo* ATemplateBlo
     const qint32 r = std::min(b->XWide(), b->YWide()) / 2;
     const double cx = b->XPos() + b->XWide() / 2, cy = b->YPos() + b->YWide() / 2;
     const TYClass_Line& contour = *YDChart()->SingleCharts()->GetChartTemplateSingleCharts()->GetContour();
-    contour.DrawCircle(ATemplateBlock ? nullptr : DC, ATemplateBlock, PageWorld, ElementLayer(), cx, cy, r, false);
+    // The circle outlines the slices drawn before it: no fill over them.
+    TQuarvoBrush kept;
+    if (!ATemplateBlock) kept = DC->SelectBrush(TQuarvoBrush::Hollow());
+    contour.DrawCircle(ATemplateBlock ? nullptr : DC, ATemplateBlock, PageWorld, ElementLayer(), cx, cy, r,
+                       false);
+    if (!ATemplateBlock) DC->SelectBrush(kept);
 }
 
 void TYClass_DrawGDChart::IntDrawPie(TQuarvoDC* DC, TY_Quarvo* ParentClass, const TWO_System& PageWorld,
@@ -1099,8 +1125,8 @@ void TYClass_DrawGDChart::IntDrawPie(TQuarvoDC* DC, TY_Quarvo* ParentClass, cons
     for (int i = 0; i < params.Count(); ++i) {
         TYClass_SingleChartParam* p = params.ParamAt(i);
         if (!p || p->Angle == 0) continue;
-        p->SignOutLine()->DrawPie(dc, block, PageWorld, ElementLayer(), cx - r, cy - r, cx + r, cy + r, p->xp1,
-                                  p->yp1, p->xp2, p->yp2);
+        p->SignOutLine()->DrawPie(dc, block, PageWorld, ElementLayer(), cx - r, cy - r, cx + r, cy + r,
+                                  p->xp1, p->yp1, p->xp2, p->yp2);
     }
 }
 
@@ -1119,6 +1145,7 @@ void TYClass_DrawGDChart::IntDrawBar(TQuarvoDC* DC, TY_Quarvo* ParentClass, cons
     for (int i = 0; i < params.Count(); ++i) {
         TYClass_SingleChartParam* p = params.ParamAt(i);
         if (!p || p->Angle == 0) continue;
-        p->SignOutLine()->DrawRectangle(dc, block, PageWorld, ElementLayer(), p->xp1, p->yp1, p->xp2, p->yp2, true);
+        p->SignOutLine()->DrawRectangle(dc, block, PageWorld, ElementLayer(), p->xp1, p->yp1, p->xp2, p->yp2,
+                                        true);
     }
 }

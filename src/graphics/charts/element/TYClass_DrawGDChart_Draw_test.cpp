@@ -7,13 +7,13 @@
 #include "graphics/charts/model/TYClass_DiagParams.h"
 #include "graphics/charts/model/TYClass_YDChartHistogram.h"
 #include "graphics/charts/model/TYClass_YDChartParameter.h"
-#include "graphics/charts/model/TYClass_YDChartXY.h"
-#include "graphics/charts/model/TYClass_YDSingleCharts.h"
-#include "graphics/logs/TYClass_ValueAxisParams.h"
 #include "graphics/charts/model/TYClass_YDChartPointLabel.h"
 #include "graphics/charts/model/TYClass_YDChartSeries.h"
 #include "graphics/charts/model/TYClass_YDChartTemplate.h"
 #include "graphics/charts/model/TYClass_YDChartTriangle.h"
+#include "graphics/charts/model/TYClass_YDChartXY.h"
+#include "graphics/charts/model/TYClass_YDSingleCharts.h"
+#include "graphics/logs/TYClass_ValueAxisParams.h"
 
 #include "data/tables/table/TY_Table.h"
 #include "data/tables/table/TY_Tables.h"
@@ -23,8 +23,8 @@
 #include "graphics/basic/TQuarvoRecordingDC.h"
 #include "graphics/basic/TSGN_SgnReg.h"
 #include "graphics/basic/TSGN_SymReg.h"
-#include "graphics/basic/TYClass_GrfExpElements.h"
 #include "graphics/basic/TYClass_GraphicSymbol.h"
+#include "graphics/basic/TYClass_GrfExpElements.h"
 #include "graphics/basic/TYClass_Line.h"
 #include "graphics/basic/TYClass_SignLib.h"
 #include "graphics/basic/TYClass_SymbolLib.h"
@@ -93,7 +93,8 @@ protected:
         return chart;
     }
     // A series whose pictures hold the rows (columns from 0; NaN: empty).
-    static TYClass_YDChartSerie* AddSerie(TYClass_DrawGDChart& Chart, const std::vector<std::vector<double>>& Rows,
+    static TYClass_YDChartSerie* AddSerie(TYClass_DrawGDChart& Chart,
+                                          const std::vector<std::vector<double>>& Rows,
                                           const QStringList& Labels = {})
     {
         TYClass_YDChartSerie* s = Chart.YDChartParams()->DrawSeries()->Series()->AddSerie();
@@ -129,7 +130,10 @@ protected:
         return texts;
     }
     // The number of drawn symbols (the dot is one filled ellipse).
-    static int Symbols(const TQuarvoRecordingDC& DC) { return int(Records(DC, QStringLiteral("Ellipse")).size()); }
+    static int Symbols(const TQuarvoRecordingDC& DC)
+    {
+        return int(Records(DC, QStringLiteral("Ellipse")).size());
+    }
 
     ConfigTest::TempTree Tree;
 };
@@ -243,8 +247,10 @@ TEST_F(ChartDrawing, DurovNScaleNumbersStayWithoutLabelsAndTheExtensionWidensThe
             EXPECT_EQ(texts.count(QLatin1String(n)), 6) << n;
         const std::unique_ptr<TWO_System> w = chart->CreateChartWorld(page);
         // The horizontal grid line at 0.2 and the vertical one at 0.4.
-        const std::vector<qint32> horizontal = {w->ConWX(0), w->ConWY(0.2), w->ConWX(ext ? 2 : 1), w->ConWY(0.2)};
-        const std::vector<qint32> vertical = {w->ConWX(0.4), w->ConWY(ext ? -1 : 0), w->ConWX(0.4), w->ConWY(1)};
+        const std::vector<qint32> horizontal = {w->ConWX(0), w->ConWY(0.2), w->ConWX(ext ? 2 : 1),
+                                                w->ConWY(0.2)};
+        const std::vector<qint32> vertical = {w->ConWX(0.4), w->ConWY(ext ? -1 : 0), w->ConWX(0.4),
+                                              w->ConWY(1)};
         bool foundH = false, foundV = false;
         for (const TQuarvoDCRecord* r : Records(dc, QStringLiteral("LineTo"))) {
             foundH |= r->Values == horizontal;
@@ -322,8 +328,8 @@ TEST_F(ChartDrawing, LabelsComeAfterEveryPointAndOnlyWithText)
 {
     auto chart = NewChart(gdtXY, false, false);
     for (int s = 0; s < 2; ++s) {
-        TYClass_YDChartSerie* serie =
-            AddSerie(*chart, {{0.2, 0.2 + s * 0.1}, {0.6, 0.6}, {1.0001, 0.5}}, {QStringLiteral("A%1").arg(s), QString(), "Out"});
+        TYClass_YDChartSerie* serie = AddSerie(*chart, {{0.2, 0.2 + s * 0.1}, {0.6, 0.6}, {1.0001, 0.5}},
+                                               {QStringLiteral("A%1").arg(s), QString(), "Out"});
         serie->PointLabel()->SetDrawLabel(true);
         serie->PointLabel()->GetTickLine()->SetTickLength(20);
         serie->PointLabel()->GetTickLine()->SetTickAnchor(4);
@@ -466,7 +472,8 @@ TEST_F(ChartDrawing, CategoryTicksRoundToFourDecimalsAndHaveNoSubTicks)
     TQuarvoRecordingDC dc(YLDT_Screen, kDpi);
     const TWO_System page = A4WorldAt(kDpi);
     const std::unique_ptr<TWO_System> w = chart->CreateChartWorld(page);
-    chart->DrawValueAxis(&dc, nullptr, page, *w, TYL_DrawOptions(), x, QString(), vapdo_Outerticks, &categories);
+    chart->DrawValueAxis(&dc, nullptr, page, *w, TYL_DrawOptions(), x, QString(), vapdo_Outerticks,
+                         &categories);
     EXPECT_EQ(Texts(dc), (QStringList{"a", "b"}));
     EXPECT_EQ(Records(dc, QStringLiteral("LineTo")).size(), 2u);
 }
@@ -489,13 +496,15 @@ TEST_F(ChartDrawing, AxisTitlesAndLabelsFollowTheOptions)
     // Grid lines at 1 .. 4, at 0 only when asked for.
     const auto gridAtZero = [&](const TQuarvoRecordingDC& D) {
         for (const TQuarvoDCRecord* r : Records(D, QStringLiteral("LineTo")))
-            if (r->Values == std::vector<qint32>{w->ConWX(0), w->ConWY(0), w->ConWX(1), w->ConWY(0)}) return true;
+            if (r->Values == std::vector<qint32>{w->ConWX(0), w->ConWY(0), w->ConWX(1), w->ConWY(0)})
+                return true;
         return false;
     };
     EXPECT_FALSE(gridAtZero(dc));
     TQuarvoRecordingDC bare(YLDT_Screen, kDpi);
     chart->DrawValueAxis(&bare, nullptr, page, *w, TYL_DrawOptions(), y, QStringLiteral("Level"),
-                         vapdo_AsLeftYAxis | vapdo_Innerticks | vapdo_WithoutLabels | vapdo_DrawNullMainInnerTick);
+                         vapdo_AsLeftYAxis | vapdo_Innerticks | vapdo_WithoutLabels |
+                             vapdo_DrawNullMainInnerTick);
     EXPECT_TRUE(Texts(bare).isEmpty());
     EXPECT_TRUE(gridAtZero(bare));
 }
@@ -632,6 +641,7 @@ TEST_F(ChartDrawing, APieIsTheLargestCircleCentredInTheElement)
     EXPECT_NEAR((c[0] + c[2]) / 2.0, 200, 1);
     EXPECT_NEAR((c[1] + c[3]) / 2.0, 250, 1);
     EXPECT_NEAR((c[2] - c[0]) / 2.0, 50, 1);
+    EXPECT_EQ(circles[0]->Brush.Style, TQuarvoBrush::Hollow().Style) << "the circle covers no slice";
     EXPECT_EQ(Records(dc, QStringLiteral("Pie")).size(), 2u);
     // The slices come before the circle over them.
     EXPECT_EQ(dc.Records().back().Operation, QStringLiteral("Ellipse"));
@@ -692,6 +702,140 @@ TEST_F(BoxplotDrawing, TheStatisticalChartsExportTheirGroups)
         EXPECT_EQ(o.value(QStringLiteral("errors")).toInt(-1), 0);
         EXPECT_EQ(o.value(QStringLiteral("fixes")).toInt(-1), 0);
     }
+}
+
+}  // namespace
+
+namespace {
+
+// ---- Pictures at 300 dpi -------------------------------------------------------------------------
+
+// A chart of 1000 by 1000 page units (10 cm) drawn alone into an image at
+// 300 dpi, the fonts DejaVu Sans for Arial.
+class ChartPictures : public ChartDrawing {
+protected:
+    static constexpr qint32 kSide = 1000;
+    QuarvoPtr<TYClass_DrawGDChart> Square(TCTO_DiagrammTyp Type)
+    {
+        auto chart = NewChart(Type);
+        chart->Basic()->SetXPos(0);
+        chart->Basic()->SetYPos(0);
+        chart->Basic()->SetXWide(kSide);
+        chart->Basic()->SetYWide(kSide);
+        chart->CalculateMargins();
+        return chart;
+    }
+    static QImage Picture(TYClass_DrawGDChart& Chart)
+    {
+        const int n = int(std::lround(kSide / 254.0 * kDpi));
+        TQuarvoImageDC dc(QSize(n, n), kDpi);
+        Chart.IntDrawToDevice(&dc, nullptr, TWO_System(0, kSide, kSide, 0, 0, n, n, 0, false, UnFit),
+                              TYL_DrawOptions());
+        return dc.Finish().convertToFormat(QImage::Format_RGB32);
+    }
+    void Check(TYClass_DrawGDChart& Chart, const QString& Name, const QString& What)
+    {
+        ASSERT_TRUE(PictureTest::UseTestFonts());
+        EXPECT_PICTURE(
+            Picture(Chart), QStringLiteral(QUARVO_TESTDATA), Name, PictureTest::kTextTolerance,
+            QStringLiteral("ChartPictures: %1, 10 cm at 300 dpi through TQuarvoImageDC, DejaVu Sans "
+                           "for Arial")
+                .arg(What));
+    }
+};
+
+TEST_F(ChartPictures, Piper)
+{
+    auto chart = Square(gdtPiper);
+    // Three analyses: cation, anion and diamond points.
+    AddSerie(*chart,
+             {{-0.8, 0.1, 0, 0.3, 0.2, -0.1, 0.9},
+              {-0.3, 0.35, 0, 0.8, 0.1, 0.25, 1.2},
+              {-0.55, 0.6, 0, 0.45, 0.5, 0.05, 0.5}},
+             {"A", "B", "C"})
+        ->PointLabel()
+        ->SetDrawLabel(true);
+    Check(*chart, QStringLiteral("chart-piper"),
+          QStringLiteral("a Piper chart with three analyses and labels"));
+}
+
+TEST_F(ChartPictures, Durov)
+{
+    auto chart = Square(gdtDurov);
+    AddSerie(*chart, {{-0.3, 0.4, 0, 0.4, 1.3, 0.4, 0.4}, {-0.6, 0.6, 0, 0.7, 1.2, 0.7, 0.6}});
+    Check(*chart, QStringLiteral("chart-durov"), QStringLiteral("a Durov chart with two analyses"));
+}
+
+TEST_F(ChartPictures, DurovNWithItsExtension)
+{
+    auto chart = Square(gdtDurovN);
+    TYClass_YDChartDurovN* d = chart->YDChart()->DurovN();
+    d->YDChartDurovExt()->SetUseExt(true);
+    d->YDChartTriangleDurovLeft()->YDChartParameterBottom()->SetTitle(QStringLiteral("Ca"));
+    d->YDChartTriangleDurovLeft()->YDChartParameterTop()->SetTitle(QStringLiteral("Na+K"));
+    d->YDChartTriangleDurovTop()->YDChartParameterTop()->SetTitle(QStringLiteral("HCO3"));
+    d->YDChartTriangleDurovTop()->YDChartParameterBottom()->SetTitle(QStringLiteral("SO4"));
+    UserRange(*d->YDChartDurovExt()->YDChartDurovXYRight()->YDChartAxis()->GetAxisParams(), 6, 9, 1);
+    UserRange(*d->YDChartDurovExt()->YDChartDurovXYBottom()->YDChartAxis()->GetAxisParams(), 0, 2000, 500);
+    chart->CalculateMargins();
+    AddSerie(*chart, {{0.4, 0.5, 0, 0.3, 1.2, 0.4, 0.5, 0.4, -0.3, 1.5, 0.5}});
+    Check(*chart, QStringLiteral("chart-durovn"),
+          QStringLiteral("an extended Durov chart with one analysis"));
+}
+
+TEST_F(ChartPictures, Histogram)
+{
+    auto chart = Square(gdtHistogram);
+    TYClass_YDChartHistogram* h = chart->YDChart()->Histogram();
+    h->ClearElementPictures();
+    UserRange(*h->GetYAxisHistogram()->YDChartAxis()->GetAxisParams(), 0, 8, 2);
+    UserRange(*h->GetXAxisHistogram()->YDChartAxis()->GetAxisParams(), 0, 5, 1);
+    for (int counts : {1, 4, 7, 3, 2}) {
+        TYClass_Table* t = h->IntervalTables()->AddClassToCollection<TYClass_Table>();
+        EnsurePictureColumns(*t, 1);
+        for (int i = 0; i < counts; ++i)
+            t->AppendRecord()->SetValueReal(0, i, 2);
+    }
+    Check(*chart, QStringLiteral("chart-histogram"), QStringLiteral("a histogram of five intervals"));
+}
+
+TEST_F(ChartPictures, Boxplot)
+{
+    auto chart = Square(gdtBoxplot);
+    TYClass_YDChartBoxplot* b = chart->YDChart()->Boxplot();
+    b->ClearElementPictures();
+    UserRange(*b->GetYAXisBoxplot()->YDChartAxis()->GetAxisParams(), 0, 10, 2, 1);
+    b->GetYDChartParameters()->ParameterAt(0)->SetTitle(QStringLiteral("Chloride"));
+    b->Quantile25 = 3;
+    b->Quantile50 = 4.2;
+    b->Quantile75 = 6;
+    b->WhiskerTop = 8.5;
+    b->WhiskerBottom = 1.5;
+    b->SymbolValues = {9.6};
+    TYClass_DataSeqSymbol* symbol =
+        b->GetYDChartParameters()->ParameterAt(0)->GetChartParameterOptions_Boxplot()->DataSeqSymbol();
+    symbol->Symbol()->SymbolDefs()->SetSymbTab(QStringLiteral("QUARDEF"));
+    symbol->Symbol()->SymbolDefs()->SetIndex(7);
+    symbol->SetXWide(30);
+    symbol->SetYWide(30);
+    Check(*chart, QStringLiteral("chart-boxplot"), QStringLiteral("a box plot with one outlier"));
+}
+
+TEST_F(ChartPictures, Pie)
+{
+    auto chart = Square(gdtSingleCharts);
+    TYClass_YDSingleCharts* single = chart->YDChart()->SingleCharts();
+    single->SetChartType(ydpie);
+    TYClass_SingleChartParams* params = single->GetSingleChartParams();
+    while (params->Count() < 4)
+        params->AddClassToCollection<TYClass_SingleChartParam>()->AfterUserAddCollectionItem();
+    TYClass_Table* table = single->ResultTable();
+    EnsurePictureColumns(*table, 12);
+    TYClass_Record* r = table->AppendRecord();
+    const double angles[] = {120, 90, 60, 90};
+    for (int i = 0; i < 4; ++i)
+        r->SetValueReal(i, angles[i], 4);
+    Check(*chart, QStringLiteral("chart-pie"), QStringLiteral("a pie of four slices"));
 }
 
 }  // namespace
