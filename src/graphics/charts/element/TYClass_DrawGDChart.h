@@ -203,6 +203,33 @@ public:
     // Box, median, whiskers and outliers (none for equal quartiles).
     void DrawBoxplot(TQuarvoDC* DC, TY_Quarvo* ParentClass, const TWO_System& PageWorld,
                      const TWO_System& ChartWorld, const TYL_DrawOptions& DrawOpt);
+    void DrawSchoellerTemplate(TQuarvoDC* DC, TY_Quarvo* ParentClass, const TWO_System& PageWorld,
+                               const TWO_System& ChartWorld, const TYL_DrawOptions& DrawOpt);
+    // Each analysis a line through its parameters (whatever the connection's
+    // switch says), then its symbols.
+    void IntDrawSchoellerSeries(TQuarvoDC* DC, TY_Quarvo* ParentClass, const TWO_System& PageWorld,
+                                const TWO_System& ChartWorld, const TYL_DrawOptions& DrawOpt);
+    // The two halves of a Stiff chart, each in its own chart world.
+    void DrawStiffTemplateRight(TQuarvoDC* DC, TY_Quarvo* ParentClass, const TWO_System& PageWorld,
+                                const TWO_System& ChartWorld, const TYL_DrawOptions& DrawOpt);
+    void DrawStiffTemplateLeft(TQuarvoDC* DC, TY_Quarvo* ParentClass, const TWO_System& PageWorld,
+                               const TWO_System& ChartWorld, const TYL_DrawOptions& DrawOpt);
+    // Left half (mirrored world) and right half; the X axis's mirror is
+    // restored on every way out.
+    void DrawStiffHalves(TQuarvoDC* DC, TY_Quarvo* ParentClass, TY_Quarvo* ATemplateBlock,
+                         const TWO_System& PageWorld, const TYL_DrawOptions& DrawOpt);
+    // ---- Design overlays
+    // The normalised position of a design element, and whether it is drawn
+    // (a clipped one only inside the unit square).
+    bool CheckUserElement(bool AAbsCoords, bool AClip, double AX, double AY, double& NX, double& NY) const;
+    // The design's polylines clipped to the chart, and the Stiff polygon.
+    void DrawChartDesignPolys(TQuarvoDC* DC, TY_Quarvo* ATemplateBlock, const TWO_System& PageWorld,
+                              const TWO_System& ChartWorld, const TYL_DrawOptions& DrawOpt);
+    void DrawChartDesignTexts(TQuarvoDC* DC, TY_Quarvo* ATemplateBlock, const TWO_System& PageWorld,
+                              const TWO_System& ChartWorld, const TYL_DrawOptions& DrawOpt);
+    // A symbol's corner, not its centre, lies at its point.
+    void DrawChartDesignSymbols(TQuarvoDC* DC, TY_Quarvo* ATemplateBlock, const TWO_System& PageWorld,
+                                const TWO_System& ChartWorld, const TYL_DrawOptions& DrawOpt);
     // The single charts of the active page, in page units of the element
     // rectangle: the record of the page (a table of one record on every
     // page, none beyond the table else).

@@ -14,20 +14,24 @@
 #include "graphics/basic/TSGN_SgnReg.h"
 #include "graphics/basic/TYClass_GraphicSymbol.h"
 #include "graphics/basic/TYClass_Line.h"
+#include "graphics/basic/TYClass_PolyPoints.h"
 #include "graphics/basic/TYClass_SignOutLine.h"
 #include "graphics/charts/mesdata/Quarvo_ChartColumns.h"
 #include "graphics/charts/mesdata/Quarvo_SeriesSource.h"
 #include "graphics/charts/model/TYClass_DiagParams.h"
 #include "graphics/charts/model/TYClass_YDChartCircle.h"
+#include "graphics/charts/model/TYClass_YDChartDesign.h"
 #include "graphics/charts/model/TYClass_YDChartHistogram.h"
 #include "graphics/charts/model/TYClass_YDChartParameter.h"
 #include "graphics/charts/model/TYClass_YDChartPointLabel.h"
 #include "graphics/charts/model/TYClass_YDChartSeries.h"
+#include "graphics/charts/model/TYClass_YDChartStiff.h"
 #include "graphics/charts/model/TYClass_YDChartTemplate.h"
 #include "graphics/charts/model/TYClass_YDChartTriangle.h"
 #include "graphics/charts/model/TYClass_YDChartXY.h"
 #include "graphics/charts/model/TYClass_YDSingleCharts.h"
 #include "graphics/document/elements/TYClass_DrawText.h"
+#include "graphics/document/elements/TYClass_UserPolyLine.h"
 #include "graphics/logs/TYClass_DataSeqAxes.h"
 #include "graphics/logs/TYClass_ValueAxisParams.h"
 
@@ -204,48 +208,52 @@ void TYClass_DrawGDChart::IntDrawToDevice(TQuarvoDC* DrawDC, TY_Quarvo* ParentCl
         DrawDC->FilledRectangle({std::min(l, r), std::min(t, u), std::max(l, r), std::max(t, u)}, kWinWhite,
                                 R2_COPYPEN);
     }
+    TQuarvoDC* dc = ParentClass ? nullptr : DrawDC;
+    if (Type() == gdtStiff) {
+        DrawStiffHalves(dc, ParentClass, templateBlock, World, opt);
+        return;
+    }
     const std::unique_ptr<TWO_System> chartWorld = CreateChartWorld(World);
     if (!chartWorld) return;
     const TWO_System& cw = *chartWorld;
-    TQuarvoDC* dc = ParentClass ? nullptr : DrawDC;
+    // The design's polylines and symbols under the chart, its texts over it.
+    const auto under = [&] {
+        DrawChartDesignPolys(dc, templateBlock, World, cw, opt);
+        DrawChartDesignSymbols(dc, templateBlock, World, cw, opt);
+    };
+    const auto over = [&] { DrawChartDesignTexts(dc, templateBlock, World, cw, opt); };
     switch (Type()) {
     case gdtTri:
+        under();
         DrawTriangleTemplate(dc, templateBlock, World, cw, opt);
         IntDrawChartSeries(dc, ParentClass, World, cw, opt);
-        break;
-    case gdtGeneseBbg:
-        DrawGeneseTemplate(dc, templateBlock, World, cw, opt);
-        IntDrawChartSeries(dc, ParentClass, World, cw, opt);
-        break;
-    case gdtPiper:
-        DrawPiperTemplate(dc, templateBlock, World, cw, opt);
-        IntDrawChartSeries(dc, ParentClass, World, cw, opt);
-        break;
-    case gdtDurov:
-        DrawDurovTemplate(dc, templateBlock, World, cw, opt);
-        IntDrawChartSeries(dc, ParentClass, World, cw, opt);
+        over();
         break;
     case gdtXY:
         YDChart()->XYChart()->XAxis()->GetAxisParams()->CheckGesamtMinMax();
         YDChart()->XYChart()->YAxis()->GetAxisParams()->CheckGesamtMinMax();
+        under();
         DrawXYTemplate(dc, ParentClass, World, cw, opt);
         IntDrawChartSeries(dc, ParentClass, World, cw, opt);
+        over();
         break;
-    case gdtGrain:
-        DrawGrainTemplate(dc, ParentClass, World, cw, opt);
+    case gdtGeneseBbg:
+        under();
+        DrawGeneseTemplate(dc, templateBlock, World, cw, opt);
         IntDrawChartSeries(dc, ParentClass, World, cw, opt);
+        over();
         break;
-    case gdtBoxplot:
-        DrawBoxplotTemplate(dc, ParentClass, World, cw, opt);
-        DrawBoxplot(dc, ParentClass, World, cw, opt);
+    case gdtPiper:
+        under();
+        DrawPiperTemplate(dc, templateBlock, World, cw, opt);
+        IntDrawChartSeries(dc, ParentClass, World, cw, opt);
+        over();
         break;
-    case gdtHistogram:
-        DrawHistogramTemplate(dc, ParentClass, World, cw, opt);
-        DrawHistogram(dc, ParentClass, World, cw, opt);
-        break;
-    case gdtDurovN:
-        DrawDurovNTemplate(dc, templateBlock, World, cw, opt);
-        DrawDurovN(dc, ParentClass, World, cw, opt);
+    case gdtDurov:
+        under();
+        DrawDurovTemplate(dc, templateBlock, World, cw, opt);
+        IntDrawChartSeries(dc, ParentClass, World, cw, opt);
+        over();
         break;
     case gdtSingleCharts: {
         TYClass_YDSingleCharts& single = *YDChart()->SingleCharts();
@@ -255,19 +263,82 @@ void TYClass_DrawGDChart::IntDrawToDevice(TQuarvoDC* DrawDC, TY_Quarvo* ParentCl
         } else {
             IntDrawBar(dc, ParentClass, World, opt);
         }
+        under();
+        over();
         break;
     }
+    case gdtGrain:
+        under();
+        DrawGrainTemplate(dc, ParentClass, World, cw, opt);
+        IntDrawChartSeries(dc, ParentClass, World, cw, opt);
+        over();
+        break;
+    case gdtSchoeller:
+        YDChart()->SchoellerChart()->GetValueAxisParamsX()->CheckGesamtMinMax();
+        YDChart()->SchoellerChart()->GetValueAxisParamsY()->CheckGesamtMinMax();
+        under();
+        DrawSchoellerTemplate(dc, ParentClass, World, cw, opt);
+        IntDrawSchoellerSeries(dc, ParentClass, World, cw, opt);
+        over();
+        break;
     case gdtCircle: {
+        under();
         // The circle chart draws its own template and series on a device.
-        if (!dc) break;
-        TYClass_YDChartCircle* circle = YDChart()->CircleChart();
-        circle->DrawCircleTemplate(*dc, cw, *YDChartParams()->ChartTemplate());
-        TYClass_YDChartSeries* series = YDChartParams()->DrawSeries()->Series();
-        for (int i = 0; i < series->Count(); ++i)
-            circle->IntDrawCircleChart(*dc, *series->SerieAt(i), cw);
+        if (dc) {
+            TYClass_YDChartCircle* circle = YDChart()->CircleChart();
+            circle->DrawCircleTemplate(*dc, cw, *YDChartParams()->ChartTemplate());
+            TYClass_YDChartSeries* series = YDChartParams()->DrawSeries()->Series();
+            for (int i = 0; i < series->Count(); ++i)
+                circle->IntDrawCircleChart(*dc, *series->SerieAt(i), cw);
+        }
+        over();
         break;
     }
+    case gdtBoxplot:
+        under();
+        DrawBoxplotTemplate(dc, ParentClass, World, cw, opt);
+        DrawBoxplot(dc, ParentClass, World, cw, opt);
+        over();
+        break;
+    case gdtHistogram:
+        under();
+        DrawHistogramTemplate(dc, ParentClass, World, cw, opt);
+        DrawHistogram(dc, ParentClass, World, cw, opt);
+        over();
+        break;
+    case gdtDurovN:
+        under();
+        DrawDurovNTemplate(dc, templateBlock, World, cw, opt);
+        DrawDurovN(dc, ParentClass, World, cw, opt);
+        over();
+        break;
     default: break;
+    }
+}
+
+void TYClass_DrawGDChart::DrawStiffHalves(TQuarvoDC* DC, TY_Quarvo* ParentClass, TY_Quarvo* ATemplateBlock,
+                                          const TWO_System& PageWorld, const TYL_DrawOptions& DrawOpt)
+{
+    TYClass_ValueAxisParams& x = *YDChart()->StiffChart()->YDChartAxisX()->GetAxisParams();
+    const bool was = x.Spiegel();
+    {
+        // The left half in the mirrored world; the mirror off again on every
+        // way out.
+        struct TMirror {
+            TYClass_ValueAxisParams& X;
+            bool Was;
+            ~TMirror() { X.SetSpiegel(Was); }
+        } mirror{x, was};
+        x.SetSpiegel(true);
+        if (const std::unique_ptr<TWO_System> left = CreateChartWorld(PageWorld)) {
+            DrawStiffTemplateLeft(DC, ParentClass, PageWorld, *left, DrawOpt);
+            DrawChartDesignPolys(DC, ATemplateBlock, PageWorld, *left, DrawOpt);
+        }
+        x.SetSpiegel(false);
+        if (const std::unique_ptr<TWO_System> right = CreateChartWorld(PageWorld)) {
+            DrawStiffTemplateRight(DC, ParentClass, PageWorld, *right, DrawOpt);
+            DrawChartDesignPolys(DC, ATemplateBlock, PageWorld, *right, DrawOpt);
+        }
     }
 }
 
@@ -1147,5 +1218,281 @@ void TYClass_DrawGDChart::IntDrawBar(TQuarvoDC* DC, TY_Quarvo* ParentClass, cons
         if (!p || p->Angle == 0) continue;
         p->SignOutLine()->DrawRectangle(dc, block, PageWorld, ElementLayer(), p->xp1, p->yp1, p->xp2, p->yp2,
                                         true);
+    }
+}
+
+// ---- Schoeller and Stiff -------------------------------------------------------------------------
+
+void TYClass_DrawGDChart::DrawSchoellerTemplate(TQuarvoDC* DC, TY_Quarvo* ParentClass,
+                                                const TWO_System& PageWorld, const TWO_System& ChartWorld,
+                                                const TYL_DrawOptions& DrawOpt)
+{
+    TY_Quarvo* block = ParentClass ? CheckExportBlock(ParentClass, QStringLiteral("ChartTemplate")) : nullptr;
+    if (ParentClass && !block) return;
+    TQuarvoDC* dc = block ? nullptr : DC;
+    TYClass_YDChartSchoeller& s = *YDChart()->SchoellerChart();
+    s.PrepareCategoriesLabels();
+    TYClass_ValueAxisParams& x = *s.GetValueAxisParamsX();
+    DrawValueAxis(dc, block, PageWorld, ChartWorld, DrawOpt, x, s.GetXAxisLabel(),
+                  vapdo_Outerticks | vapdo_Innerticks, &x.CategorieLabels);
+    DrawValueAxis(dc, block, PageWorld, ChartWorld, DrawOpt, *s.GetValueAxisParamsY(), s.GetYAxisLabel(),
+                  vapdo_AsLeftYAxis | vapdo_Outerticks | vapdo_Innerticks);
+    TChartPen pen(*this, dc, block, PageWorld, ChartWorld, DrawOpt);
+    const TYClass_Line& c = *YDChartParams()->ChartTemplate()->GetContour();
+    pen.Line(c, 0, 0, 1, 0);
+    pen.Line(c, 0, 0, 0, 1);
+}
+
+void TYClass_DrawGDChart::IntDrawSchoellerSeries(TQuarvoDC* DC, TY_Quarvo* ParentClass,
+                                                 const TWO_System& PageWorld, const TWO_System& ChartWorld,
+                                                 const TYL_DrawOptions& DrawOpt)
+{
+    Q_UNUSED(DrawOpt);
+    TY_Quarvo* block = ParentClass ? CheckExportBlock(ParentClass, QStringLiteral("ChartSeries")) : nullptr;
+    if (ParentClass && !block) return;
+    TQuarvoDC* dc = block ? nullptr : DC;
+    const int n = YDChart()->SchoellerChart()->GetSchoellerChartParams()->Count();
+    TYClass_YDChartSeries* series = YDChartParams()->DrawSeries()->Series();
+    QuarvoPtr<TYClass_Table> points = TY_Quarvo::CreateRoot<TYClass_Table>();
+    EnsurePictureColumns(*points, 2);
+    for (int i = 0; i < series->Count(); ++i) {
+        TYClass_YDChartSerie* s = series->SerieAt(i);
+        const TYClass_Table* pictures = s->Pictures();
+        if (!pictures) continue;
+        for (int r = 0; r < pictures->GetRecordCount(); ++r) {
+            const TYClass_Record& record = *pictures->GetRecord(r);
+            points->ClearRecords();
+            for (int d = 0; d < n; ++d) {
+                double x = 0, y = 0;
+                TYClass_Record* p = points->AppendRecord();
+                if (!RecordPoint(record, 2 * d, 2 * d + 1, x, y)) continue;
+                p->SetValueReal(0, x, ChartColumn::Decimals);
+                p->SetValueReal(1, y, ChartColumn::Decimals);
+            }
+            IntDrawConnectPoints(dc, block, PageWorld, ChartWorld, *s->YDChartLineConnection(), 0, 1,
+                                 *points);
+            IntDrawPoints(dc, block, PageWorld, ChartWorld, *s->Symbol(), 0, 1, *points);
+        }
+    }
+}
+
+namespace {
+
+// Both halves of a Stiff chart: the X axes the parameter asks for, the
+// category axis on the half's side, the edges and the centre line.
+void DrawStiffHalf(TYClass_DrawGDChart& Chart, TQuarvoDC* DC, TY_Quarvo* Block, const TWO_System& PageWorld,
+                   const TWO_System& ChartWorld, const TYL_DrawOptions& DrawOpt, bool Left)
+{
+    TYClass_YDChartStiff& stiff = *Chart.YDChart()->StiffChart();
+    if (Left)
+        stiff.PrepareCategoriesLabelsLeft();
+    else
+        stiff.PrepareCategoriesLabelsRight();
+    TYClass_YDChartAxis& x = *stiff.YDChartAxisX();
+    TYClass_YDChartParameter& xp = *x.GetChartParameter();
+    const QString title = Left ? xp.GetTitleStiffLeft() : xp.GetTitle();
+    if (xp.DrawRightTop())
+        Chart.DrawValueAxis(DC, Block, PageWorld, ChartWorld, DrawOpt, *x.GetAxisParams(), title,
+                            vapdo_AsTopXAxis | vapdo_Outerticks | vapdo_Innerticks);
+    if (xp.DrawLeftBottom())
+        Chart.DrawValueAxis(DC, Block, PageWorld, ChartWorld, DrawOpt, *x.GetAxisParams(), title,
+                            vapdo_Outerticks | vapdo_Innerticks);
+    TYClass_ValueAxisParams& y = *stiff.YDChartAxisY()->GetAxisParams();
+    Chart.DrawValueAxis(DC, Block, PageWorld, ChartWorld, DrawOpt, y, QString(),
+                        (Left ? vapdo_AsLeftYAxis : vapdo_AsRightYAxis) | vapdo_Outerticks | vapdo_Innerticks,
+                        &y.CategorieLabels);
+    TChartPen pen(Chart, DC, Block, PageWorld, ChartWorld, DrawOpt);
+    const TYClass_Line& c = *Chart.YDChartParams()->ChartTemplate()->GetContour();
+    if (xp.DrawRightTop()) pen.Line(c, -1, 1, 1, 1);
+    if (xp.DrawLeftBottom()) pen.Line(c, -1, 0, 1, 0);
+    pen.Line(c, 0, 0, 0, 1);
+}
+
+}  // namespace
+
+void TYClass_DrawGDChart::DrawStiffTemplateRight(TQuarvoDC* DC, TY_Quarvo* ParentClass,
+                                                 const TWO_System& PageWorld, const TWO_System& ChartWorld,
+                                                 const TYL_DrawOptions& DrawOpt)
+{
+    TY_Quarvo* block = ParentClass ? CheckExportBlock(ParentClass, QStringLiteral("ChartTemplate")) : nullptr;
+    if (ParentClass && !block) return;
+    DrawStiffHalf(*this, block ? nullptr : DC, block, PageWorld, ChartWorld, DrawOpt, false);
+}
+
+void TYClass_DrawGDChart::DrawStiffTemplateLeft(TQuarvoDC* DC, TY_Quarvo* ParentClass,
+                                                const TWO_System& PageWorld, const TWO_System& ChartWorld,
+                                                const TYL_DrawOptions& DrawOpt)
+{
+    TY_Quarvo* block = ParentClass ? CheckExportBlock(ParentClass, QStringLiteral("ChartTemplate")) : nullptr;
+    if (ParentClass && !block) return;
+    DrawStiffHalf(*this, block ? nullptr : DC, block, PageWorld, ChartWorld, DrawOpt, true);
+}
+
+// ---- Design overlays -----------------------------------------------------------------------------
+
+bool TYClass_DrawGDChart::CheckUserElement(bool AAbsCoords, bool AClip, double AX, double AY, double& NX,
+                                           double& NY) const
+{
+    if (AAbsCoords && AllowAbsoluteDesigns()) {
+        NX = GetDesignPolyPointNormX(AX);
+        NY = GetDesignPolyPointNormY(AY);
+    } else {
+        NX = AX;
+        NY = AY;
+    }
+    if (!std::isfinite(NX) || !std::isfinite(NY)) return false;
+    return !AClip || (Inside01(NX) && Inside01(NY));
+}
+
+namespace {
+
+// The chart's unit square as the device's clip while a design is drawn;
+// the clip before comes back.
+class TUnitSquareClip {
+public:
+    TUnitSquareClip(TQuarvoDC* DC, const TWO_System& ChartWorld) : FDC(DC)
+    {
+        if (!FDC) return;
+        FHad = FDC->HasClipRegion();
+        FOld = FDC->ClipRegion();
+        const qint32 l = ChartWorld.ConWX(0), r = ChartWorld.ConWX(1);
+        const qint32 t = ChartWorld.ConWY(1), b = ChartWorld.ConWY(0);
+        QRegion square(QRect(QPoint(std::min(l, r), std::min(t, b)), QPoint(std::max(l, r), std::max(t, b))));
+        FDC->SelectClipRegion(FHad ? FOld.intersected(square) : square);
+    }
+    ~TUnitSquareClip()
+    {
+        if (!FDC) return;
+        if (FHad)
+            FDC->SelectClipRegion(FOld);
+        else
+            FDC->ClearClipRegion();
+    }
+    TUnitSquareClip(const TUnitSquareClip&) = delete;
+    TUnitSquareClip& operator=(const TUnitSquareClip&) = delete;
+
+private:
+    TQuarvoDC* FDC;
+    bool FHad = false;
+    QRegion FOld;
+};
+
+// A polygon of chart points, as page units of their device points.
+void DrawChartPolygon(TYClass_SignOutLine& Outline, TQuarvoDC* DC, TY_Quarvo* Block,
+                      const TWO_System& PageWorld, const TWO_System& ChartWorld, quint8 Layer,
+                      const std::vector<QPointF>& Points)
+{
+    if (Points.size() < 2) return;
+    QuarvoPtr<TYClass_PolyPoints> poly = TY_Quarvo::CreateRoot<TYClass_PolyPoints>();
+    for (const QPointF& p : Points) {
+        const qint32 x = qint32(std::lround(PageWorld.ConXW(ChartWorld.ConWX(p.x()))));
+        const qint32 y = qint32(std::lround(PageWorld.ConYW(ChartWorld.ConWY(p.y()))));
+        poly->AddSimplePoint(x, y);
+    }
+    Outline.DrawPoly(Block ? nullptr : DC, Block, PageWorld, Layer, *poly, true);
+}
+
+}  // namespace
+
+void TYClass_DrawGDChart::DrawChartDesignPolys(TQuarvoDC* DC, TY_Quarvo* ATemplateBlock,
+                                               const TWO_System& PageWorld, const TWO_System& ChartWorld,
+                                               const TYL_DrawOptions& DrawOpt)
+{
+    Q_UNUSED(DrawOpt);
+    if (!DC && !ATemplateBlock) return;
+    const TUnitSquareClip clip(ATemplateBlock ? nullptr : DC, ChartWorld);
+    TYClass_YDChartDesign& design = *YDChartParams()->ChartDesign();
+    if (design.DrawPolys()) {
+        TYClass_UserPolyLines& polys = *design.GetUserPolyLines();
+        for (int i = 0; i < polys.Count(); ++i) {
+            TYClass_UserPolyLine* line = polys.PolyLineAt(i);
+            if (!line) continue;
+            const TYClass_PolyPoints& pp = *line->PolyPoints();
+            std::vector<QPointF> points;
+            for (int k = 0; k < pp.Count(); ++k) {
+                const TYClass_PolyPoint* p = pp.PointAt(k);
+                double nx = 0, ny = 0;
+                if (CheckUserElement(line->AbsoluteCoords(), false, p->RX(), p->RY(), nx, ny))
+                    points.emplace_back(nx, ny);
+            }
+            DrawChartPolygon(*line->SignOutLine(), DC, ATemplateBlock, PageWorld, ChartWorld, ElementLayer(),
+                             points);
+        }
+    }
+    if (Type() == gdtStiff) {
+        // The polygon of the half drawn: the left values when mirrored.
+        TYClass_YDChartStiff& stiff = *YDChart()->StiffChart();
+        const bool mirrored = stiff.YDChartAxisX()->GetAxisParams()->Spiegel();
+        const TYClass_Table* table = mirrored ? stiff.ResultTableLeft() : stiff.ResultTableRight();
+        // Each table walks its own records: a left table shorter than the
+        // right one was read beyond its end.
+        if (table && table->GetRecordCount() > 0) {
+            const double centre = mirrored ? 1 : 0;
+            std::vector<QPointF> points;
+            double firstY = 0, lastY = 0;
+            bool any = false;
+            for (int i = 0; i < table->GetRecordCount(); ++i) {
+                double x = 0, y = 0;
+                if (!RecordPoint(*table->GetRecord(i), ChartColumn::StiffValue, ChartColumn::StiffPosition, x,
+                                 y))
+                    continue;
+                if (!any) firstY = y;
+                any = true;
+                lastY = y;
+                points.emplace_back(x, y);
+            }
+            if (any) {
+                points.insert(points.begin(), QPointF(centre, firstY));
+                points.emplace_back(centre, lastY);
+                DrawChartPolygon(*stiff.SignOutLine(), DC, ATemplateBlock, PageWorld, ChartWorld,
+                                 ElementLayer(), points);
+            }
+        }
+    }
+}
+
+void TYClass_DrawGDChart::DrawChartDesignTexts(TQuarvoDC* DC, TY_Quarvo* ATemplateBlock,
+                                               const TWO_System& PageWorld, const TWO_System& ChartWorld,
+                                               const TYL_DrawOptions& DrawOpt)
+{
+    TYClass_YDChartDesign& design = *YDChartParams()->ChartDesign();
+    if (!design.DrawTexts()) return;
+    TChartPen pen(*this, DC, ATemplateBlock, PageWorld, ChartWorld, DrawOpt);
+    TYClass_UserTexts& texts = *design.GetUserTexts();
+    for (int i = 0; i < texts.Count(); ++i) {
+        const TYClass_UserText* t = texts.TextAt(i);
+        double nx = 0, ny = 0;
+        if (!t || !CheckUserElement(t->AbsoluteCoords(), t->ClipText(), t->RXPos(), t->RYPos(), nx, ny))
+            continue;
+        const TYClass_Font& font = *t->GetFont();
+        pen.Text(font, nx, ny, font.TextAlign() & 0xFF, t->Text(), 0, 0, font.FontAngle());
+    }
+}
+
+void TYClass_DrawGDChart::DrawChartDesignSymbols(TQuarvoDC* DC, TY_Quarvo* ATemplateBlock,
+                                                 const TWO_System& PageWorld, const TWO_System& ChartWorld,
+                                                 const TYL_DrawOptions& DrawOpt)
+{
+    Q_UNUSED(DrawOpt);
+    TYClass_YDChartDesign& design = *YDChartParams()->ChartDesign();
+    TSGN_SgnReg* registry = QuarvoSgnReg();
+    if (!design.DrawSymbols() || !registry || (!DC && !ATemplateBlock)) return;
+    TYClass_UserSymbols& symbols = *design.GetUserSymbols();
+    for (int i = 0; i < symbols.Count(); ++i) {
+        TYClass_UserSymbol* s = symbols.SymbolAt(i);
+        double nx = 0, ny = 0;
+        if (!s || !CheckUserElement(s->AbsoluteCoords(), s->ClipSymbol(), s->RXPos(), s->RYPos(), nx, ny))
+            continue;
+        // The size in the chart world's units, as device sizes.
+        const qint32 wDev = std::abs(ChartWorld.ConWX(s->RXWide()) - ChartWorld.ConWX(0));
+        const qint32 hDev = std::abs(ChartWorld.ConWY(s->RYWide()) - ChartWorld.ConWY(0));
+        const qint32 left = ChartWorld.ConWX(nx), top = ChartWorld.ConWY(ny);
+        const qint32 l = qint32(std::lround(PageWorld.ConXW(left))),
+                     t = qint32(std::lround(PageWorld.ConYW(top)));
+        const qint32 r = qint32(std::lround(PageWorld.ConXW(left + wDev)));
+        const qint32 b = qint32(std::lround(PageWorld.ConYW(top + hDev)));
+        registry->DrawSymbolToWorld(ATemplateBlock ? nullptr : DC, ATemplateBlock, std::abs(b - t),
+                                    std::abs(r - l), std::min(t, b), std::min(l, r), ElementLayer(),
+                                    PageWorld, *s->GetSymbol());
     }
 }

@@ -5,10 +5,12 @@
 #include "graphics/charts/element/TYClass_DrawGDChart.h"
 #include "graphics/charts/mesdata/Quarvo_SeriesSource.h"
 #include "graphics/charts/model/TYClass_DiagParams.h"
+#include "graphics/charts/model/TYClass_YDChartDesign.h"
 #include "graphics/charts/model/TYClass_YDChartHistogram.h"
 #include "graphics/charts/model/TYClass_YDChartParameter.h"
 #include "graphics/charts/model/TYClass_YDChartPointLabel.h"
 #include "graphics/charts/model/TYClass_YDChartSeries.h"
+#include "graphics/charts/model/TYClass_YDChartStiff.h"
 #include "graphics/charts/model/TYClass_YDChartTemplate.h"
 #include "graphics/charts/model/TYClass_YDChartTriangle.h"
 #include "graphics/charts/model/TYClass_YDChartXY.h"
@@ -842,6 +844,147 @@ TEST_F(ChartPictures, Pie)
     for (int i = 0; i < 4; ++i)
         r->SetValueReal(i, angles[i], 4);
     Check(*chart, QStringLiteral("chart-pie"), QStringLiteral("a pie of four slices"));
+}
+
+}  // namespace
+
+namespace {
+
+// ---- Schoeller, Stiff and design overlays --------------------------------------------------------
+
+TEST_F(ChartDrawing, ASchoellerAnalysisIsConnectedWhateverItsConnectionSays)
+{
+    auto chart = NewChart(gdtSchoeller, false, false);
+    TYClass_SchoellerChartParams* params = chart->YDChart()->SchoellerChart()->GetSchoellerChartParams();
+    params->FreeAll();
+    while (params->Count() < 3)
+        params->AddClassToCollection<TYClass_SchoellerChartParam>();
+    TYClass_YDChartSerie* s = AddSerie(*chart, {{0.2, 0.3, 0.5, 0.6, 0.8, 0.4}});
+    // Column 2 is the second parameter's x here, no label.
+    s->Pictures()->GetRecord(0)->SetValueReal(2, 0.5, 6);
+    s->YDChartLineConnection()->SetDrawConnection(false);
+    s->YDChartLineConnection()->GetLine()->SetColor(0x123456);
+    TQuarvoRecordingDC dc(YLDT_Screen, kDpi);
+    chart->IntDrawToDevice(&dc, nullptr, A4WorldAt(kDpi), TYL_DrawOptions());
+    int connections = 0;
+    for (const TQuarvoDCRecord* r : Records(dc, QStringLiteral("LineTo")))
+        connections += r->Pen.Color == 0x123456;
+    EXPECT_EQ(connections, 2);
+    EXPECT_EQ(Symbols(dc), 3);
+}
+
+// The left half draws in the mirrored world, the right one in the plain
+// world; the mirror is back as it was; each half's polygon walks its own
+// table.
+TEST_F(ChartDrawing, StiffHalvesDrawTheirOwnPolygonsAndLeaveTheMirrorOff)
+{
+    auto chart = NewChart(gdtStiff, false, false);
+    TYClass_YDChartStiff* stiff = chart->YDChart()->StiffChart();
+    TYClass_YDChartParameter* xp = stiff->YDChartAxisX()->GetChartParameter();
+    xp->SetDrawLeftBottom(false);
+    xp->SetDrawRightTop(false);
+    chart->YDChartParams()->ChartTemplate()->GetContour()->SetColor(0x0000AA);
+    stiff->ClearResultTable();
+    const auto fill = [](TYClass_Table& Table, int Records) {
+        EnsurePictureColumns(Table, 2);
+        for (int i = 0; i < Records; ++i) {
+            TYClass_Record* r = Table.AppendRecord();
+            r->SetValueReal(0, 0.5, 4);
+            r->SetValueReal(1, (i + 1) / 5.0, 4);
+        }
+    };
+    fill(*stiff->ResultTableLeft(), 2);
+    fill(*stiff->ResultTableRight(), 3);
+    TQuarvoRecordingDC dc(YLDT_Screen, kDpi);
+    chart->IntDrawToDevice(&dc, nullptr, A4WorldAt(kDpi), TYL_DrawOptions());
+    EXPECT_FALSE(stiff->YDChartAxisX()->GetAxisParams()->Spiegel());
+    std::vector<size_t> polygons;
+    for (const TQuarvoDCRecord* r : Records(dc, QStringLiteral("Polygon")))
+        polygons.push_back(r->Values.size() / 2);
+    EXPECT_EQ(polygons, (std::vector<size_t>{2 + 2, 3 + 2}));
+    int contour = 0;
+    for (const TQuarvoDCRecord* r : Records(dc, QStringLiteral("LineTo")))
+        contour += r->Pen.Color == 0x0000AA;
+    EXPECT_EQ(contour, 2) << "the centre line of each half and no edges";
+}
+
+TEST_F(ChartDrawing, DesignTextsClipAndSymbolsTakeTheirSizeInChartUnits)
+{
+    auto chart = NewChart(gdtXY, false, false);
+    TYClass_YDChartDesign* design = chart->YDChartParams()->ChartDesign();
+    design->SetDrawTexts(true);
+    design->SetDrawSymbols(true);
+    for (const bool clip : {true, false}) {
+        TYClass_UserText* t = design->GetUserTexts()->AddClassToCollection<TYClass_UserText>();
+        t->SetRXPos(1.05);
+        t->SetRYPos(0.5);
+        t->SetText(clip ? QStringLiteral("clipped") : QStringLiteral("free"));
+        t->SetClipText(clip);
+    }
+    TYClass_UserSymbol* s = design->GetUserSymbols()->AddClassToCollection<TYClass_UserSymbol>();
+    s->SetRXPos(0.2);
+    s->SetRYPos(0.5);
+    s->SetRXWide(0.1);
+    s->SetRYWide(0.1);
+    s->GetSymbol()->SymbolDefs()->SetSymbTab(QStringLiteral("QUARDEF"));
+    s->GetSymbol()->SymbolDefs()->SetIndex(7);
+    const TWO_System page = A4WorldAt(kDpi);
+    TQuarvoRecordingDC dc(YLDT_Screen, kDpi);
+    chart->IntDrawToDevice(&dc, nullptr, page, TYL_DrawOptions());
+    const QStringList texts = Texts(dc);
+    EXPECT_TRUE(texts.contains(QStringLiteral("free")));
+    EXPECT_FALSE(texts.contains(QStringLiteral("clipped")));
+    const std::unique_ptr<TWO_System> w = chart->CreateChartWorld(page);
+    const auto ellipses = Records(dc, QStringLiteral("Ellipse"));
+    ASSERT_EQ(ellipses.size(), 1u);
+    const double width = w->ConWX(0.1) - w->ConWX(0);
+    // The dot fills 80 % of its box, whose corner lies at the point.
+    EXPECT_NEAR(ellipses[0]->Values[2] - ellipses[0]->Values[0], 0.8 * width, 3);
+    EXPECT_NEAR(ellipses[0]->Values[0], w->ConWX(0.2) + 0.1 * width, 3);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(ChartPictures, Schoeller)
+{
+    auto chart = Square(gdtSchoeller);
+    TYClass_YDChartSchoeller* schoeller = chart->YDChart()->SchoellerChart();
+    TYClass_SchoellerChartParams* params = schoeller->GetSchoellerChartParams();
+    UserRange(*schoeller->GetValueAxisParamsY(), 0, 10, 2, 1);
+    schoeller->SetYAxisLabel(QStringLiteral("mmol/l"));
+    for (const char* ion : {"Ca", "Mg", "Na+K", "Cl", "SO4", "HCO3"})
+        params->AddClassToCollection<TYClass_SchoellerChartParam>()->SetTitle(QLatin1String(ion));
+    schoeller->PrepareCategoriesLabels();
+    const int n = params->Count();
+    std::vector<double> row;
+    for (int d = 0; d < n; ++d) {
+        row.push_back((d + 0.5) / n);
+        row.push_back(0.2 + 0.6 * ((d * 37) % 10) / 10.0);
+    }
+    TYClass_YDChartSerie* s = AddSerie(*chart, {row});
+    s->Pictures()->GetRecord(0)->SetValueReal(2, row[2], 6);
+    Check(*chart, QStringLiteral("chart-schoeller"), QStringLiteral("a Schoeller chart of one analysis"));
+}
+
+TEST_F(ChartPictures, Stiff)
+{
+    auto chart = Square(gdtStiff);
+    TYClass_YDChartStiff* stiff = chart->YDChart()->StiffChart();
+    UserRange(*stiff->YDChartAxisX()->GetAxisParams(), 0, 10, 2);
+    stiff->ClearResultTable();
+    const double left[] = {0.6, 0.3, 0.45}, right[] = {0.7, 0.2, 0.5};
+    for (int i = 0; i < 3; ++i) {
+        for (auto [table, x] :
+             {std::pair{stiff->ResultTableLeft(), left[i]}, std::pair{stiff->ResultTableRight(), right[i]}}) {
+            EnsurePictureColumns(*table, 2);
+            TYClass_Record* r = table->AppendRecord();
+            r->SetValueReal(0, table == stiff->ResultTableLeft() ? 1 - x : x, 4);
+            r->SetValueReal(1, (3 - i) / 4.0, 4);
+        }
+    }
+    Check(*chart, QStringLiteral("chart-stiff"), QStringLiteral("a Stiff chart of one analysis"));
 }
 
 }  // namespace
