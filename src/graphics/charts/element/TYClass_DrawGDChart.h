@@ -218,6 +218,21 @@ public:
     // restored on every way out.
     void DrawStiffHalves(TQuarvoDC* DC, TY_Quarvo* ParentClass, TY_Quarvo* ATemplateBlock,
                          const TWO_System& PageWorld, const TYL_DrawOptions& DrawOpt);
+    // ---- Time lines
+    // The Y axes, the time axis with its title, the upper edge.
+    void DrawTimeLineTemplate(TQuarvoDC* DC, TY_Quarvo* ATemplateBlock, const TWO_System& PageWorld,
+                              const TWO_System& ChartWorld, const TYL_DrawOptions& DrawOpt);
+    void DrawTimeLineContour(TQuarvoDC* DC, TY_Quarvo* Block, const TWO_System& PageWorld,
+                             const TWO_System& ChartWorld, const TYL_DrawOptions& DrawOpt);
+    // Without a time range only the contour; else the phases 0 (curves),
+    // contour, 3 (fixed and calculated lines), 1 (symbols), 2 (labels).
+    void IntDrawTimeLineSeries(TQuarvoDC* DC, TY_Quarvo* ParentClass, const TWO_System& PageWorld,
+                               const TWO_System& ChartWorld, const TYL_DrawOptions& DrawOpt);
+    // A line across the time range at the normalised value (none outside
+    // 0..1), from max(Min, 0) to min(Max, 1).
+    void IntDrawHorizontalLine(TQuarvoDC* DC, TY_Quarvo* Block, const TWO_System& PageWorld,
+                               const TWO_System& ChartWorld, const TYClass_Line& ALine, double AValue,
+                               double ASMinSTamp, double ASMaxSTamp);
     // ---- Design overlays
     // The normalised position of a design element, and whether it is drawn
     // (a clipped one only inside the unit square).

@@ -9,6 +9,7 @@
 #include "data/tables/table/TY_Table.h"
 #include "data/tables/table/TY_Tables.h"
 #include "foundation/graphics/TYClass_Font.h"
+#include "foundation/helpers/Ext_math_Statistics.h"
 #include "graphics/basic/TQuarvoDC.h"
 #include "graphics/basic/TQuarvoPainterDC.h"
 #include "graphics/basic/TSGN_SgnReg.h"
@@ -18,6 +19,7 @@
 #include "graphics/basic/TYClass_SignOutLine.h"
 #include "graphics/charts/mesdata/Quarvo_ChartColumns.h"
 #include "graphics/charts/mesdata/Quarvo_SeriesSource.h"
+#include "graphics/charts/model/Quarvo_TimeLineSpecialCalc.h"
 #include "graphics/charts/model/TYClass_DiagParams.h"
 #include "graphics/charts/model/TYClass_YDChartCircle.h"
 #include "graphics/charts/model/TYClass_YDChartDesign.h"
@@ -30,6 +32,10 @@
 #include "graphics/charts/model/TYClass_YDChartTriangle.h"
 #include "graphics/charts/model/TYClass_YDChartXY.h"
 #include "graphics/charts/model/TYClass_YDSingleCharts.h"
+#include "graphics/charts/model/TYClass_YDTimeAxisRange.h"
+#include "graphics/charts/model/TYClass_YDTimeLineChart.h"
+#include "graphics/charts/model/TYClass_YDTimeLineSerie.h"
+#include "graphics/charts/model/TYClass_YDTimeLineSpecial.h"
 #include "graphics/document/elements/TYClass_DrawText.h"
 #include "graphics/document/elements/TYClass_UserPolyLine.h"
 #include "graphics/logs/TYClass_DataSeqAxes.h"
@@ -237,6 +243,16 @@ void TYClass_DrawGDChart::IntDrawToDevice(TQuarvoDC* DrawDC, TY_Quarvo* ParentCl
         IntDrawChartSeries(dc, ParentClass, World, cw, opt);
         over();
         break;
+    case gdtTimeLine: {
+        TYClass_YDTimeLineChart& tl = *YDChart()->TimeLineChart();
+        tl.LeftYAxis()->AxisParams()->CheckGesamtMinMax();
+        tl.RightYAxis()->AxisParams()->CheckGesamtMinMax();
+        under();
+        DrawTimeLineTemplate(dc, templateBlock, World, cw, opt);
+        IntDrawTimeLineSeries(dc, ParentClass, World, cw, opt);
+        over();
+        break;
+    }
     case gdtGeneseBbg:
         under();
         DrawGeneseTemplate(dc, templateBlock, World, cw, opt);
@@ -1495,4 +1511,202 @@ void TYClass_DrawGDChart::DrawChartDesignSymbols(TQuarvoDC* DC, TY_Quarvo* ATemp
                                     std::abs(r - l), std::min(t, b), std::min(l, r), ElementLayer(),
                                     PageWorld, *s->GetSymbol());
     }
+}
+
+// ---- Time lines ----------------------------------------------------------------------------------
+
+void TYClass_DrawGDChart::DrawTimeLineTemplate(TQuarvoDC* DC, TY_Quarvo* ATemplateBlock,
+                                               const TWO_System& PageWorld, const TWO_System& ChartWorld,
+                                               const TYL_DrawOptions& DrawOpt)
+{
+    TYClass_YDTimeLineChart& tl = *YDChart()->TimeLineChart();
+    TYClass_YDTimeLineYAxis& left = *tl.LeftYAxis();
+    TYClass_YDTimeLineYAxis& right = *tl.RightYAxis();
+    if (left.DrawTicks())
+        DrawValueAxis(DC, ATemplateBlock, PageWorld, ChartWorld, DrawOpt, *left.AxisParams(), left.Title(),
+                      vapdo_AsLeftYAxis | vapdo_Outerticks | vapdo_Innerticks);
+    if (right.DrawTicks())
+        DrawValueAxis(DC, ATemplateBlock, PageWorld, ChartWorld, DrawOpt, *right.AxisParams(), right.Title(),
+                      vapdo_AsRightYAxis | vapdo_Outerticks | (left.DrawTicks() ? 0 : vapdo_Innerticks));
+    // The time axis draws itself on a device (its export form is its own).
+    TYClass_YDTimeLineAxis& axis = *tl.TimeAxis();
+    TYClass_YDTimeLineSeries* series = YDChartParams()->TimeLineDrawSeries()->Series();
+    const TYClass_YDChartTemplate& t = *YDChartParams()->ChartTemplate();
+    if (DC && !ATemplateBlock && series) {
+        const qint32 l = ChartWorld.ConWX(0), r = ChartWorld.ConWX(1);
+        const qint32 top = ChartWorld.ConWY(1), bottom = ChartWorld.ConWY(0);
+        const QRect frame(QPoint(std::min(l, r), std::min(top, bottom)),
+                          QPoint(std::max(l, r) - 1, std::max(top, bottom) - 1));
+        axis.HandleCalcAndDraw(
+            *DC, frame, series->MaxTimeStamp, series->MinTimeStamp, t.GetContour()->CreatePen(PageWorld),
+            t.GetMainDivisions()->CreatePen(PageWorld), t.GetHelpDivisions()->CreatePen(PageWorld));
+    }
+    TChartPen pen(*this, DC, ATemplateBlock, PageWorld, ChartWorld, DrawOpt);
+    if (t.GetParameters()->DoDraw() && !axis.Title().isEmpty())
+        pen.Text(*t.GetParameters()->Font(), 0.5, 0, kCentreTop, axis.Title(), 0,
+                 PageWorld.ConWS(FXAxParamTextAbst));
+    if (axis.DrawUpperAxis()) pen.Line(*t.GetContour(), 0, 1, 1, 1);
+}
+
+void TYClass_DrawGDChart::DrawTimeLineContour(TQuarvoDC* DC, TY_Quarvo* Block, const TWO_System& PageWorld,
+                                              const TWO_System& ChartWorld, const TYL_DrawOptions& DrawOpt)
+{
+    TChartPen pen(*this, DC, Block, PageWorld, ChartWorld, DrawOpt);
+    TYClass_YDTimeLineChart& tl = *YDChart()->TimeLineChart();
+    const TYClass_Line& c = *YDChartParams()->ChartTemplate()->GetContour();
+    pen.Line(c, 0, 0, 1, 0);
+    if (tl.LeftYAxis()->DrawAxis()) pen.Line(c, 0, 0, 0, 1);
+    if (tl.RightYAxis()->DrawAxis()) pen.Line(c, 1, 0, 1, 1);
+}
+
+void TYClass_DrawGDChart::IntDrawHorizontalLine(TQuarvoDC* DC, TY_Quarvo* Block, const TWO_System& PageWorld,
+                                                const TWO_System& ChartWorld, const TYClass_Line& ALine,
+                                                double AValue, double ASMinSTamp, double ASMaxSTamp)
+{
+    if (!Inside01(AValue)) return;
+    const TYL_DrawOptions opt;
+    TChartPen pen(*this, DC, Block, PageWorld, ChartWorld, opt);
+    pen.Line(ALine, std::max(ASMinSTamp, 0.0), AValue, std::min(ASMaxSTamp, 1.0), AValue);
+}
+
+namespace {
+
+// The normalised value of a horizontal calculated line from its
+// statistics; -1 for none.
+double SpecialLineValue(const TYClass_YDTimeLineSpecial& Line, const TSummaryStatisticResults& Results)
+{
+    switch (Line.SLineType()) {
+    case tlsl_min: return Results.NRes_Min;
+    case tlsl_mean: return Results.NRes_Mean;
+    case tlsl_max: return Results.NRes_Max;
+    case tlsl_median: return Results.NRes_Median;
+    case tlsl_weightedAvarage: return Results.NRes_WeightedAvarage;
+    case tlsl_macro: return Line.MacroValueOK ? Line.NMacroValue : -1;
+    default: return -1;
+    }
+}
+
+}  // namespace
+
+void TYClass_DrawGDChart::IntDrawTimeLineSeries(TQuarvoDC* DC, TY_Quarvo* ParentClass,
+                                                const TWO_System& PageWorld, const TWO_System& ChartWorld,
+                                                const TYL_DrawOptions& DrawOpt)
+{
+    TY_Quarvo* block = ParentClass ? CheckExportBlock(ParentClass, QStringLiteral("ChartSeries")) : nullptr;
+    if (ParentClass && !block) return;
+    TQuarvoDC* dc = block ? nullptr : DC;
+    TYClass_YDTimeLineChart& tl = *YDChart()->TimeLineChart();
+    TYClass_YDTimeLineSeries* series = YDChartParams()->TimeLineDrawSeries()->Series();
+    if (!series || !tl.TimeAxis()->AxisRange()->CanCalulate(series->MaxTimeStamp, series->MinTimeStamp)) {
+        DrawTimeLineContour(dc, block, PageWorld, ChartWorld, DrawOpt);
+        return;
+    }
+    TChartPen pen(*this, dc, block, PageWorld, ChartWorld, DrawOpt);
+    const bool mirrorX = tl.TimeAxis()->AxisScale()->Spiegel();
+    const auto px = [mirrorX](double X) { return mirrorX ? 1 - X : X; };
+
+    // A curve through the points inside the unit square; a break mark of 1
+    // or 2 ends a connected run when the series breaks its curve.
+    const auto curve = [&](const TYClass_Table& Points, const TYClass_Line& Line, bool Stair, bool ToEnd,
+                           bool Breaks) {
+        bool have = false;
+        double lx = 0, ly = 0;
+        for (int i = 0; i < Points.GetRecordCount(); ++i) {
+            const TYClass_Record& r = *Points.GetRecord(i);
+            double x = 0, y = 0;
+            if (!RecordPoint(r, ChartColumn::TimeLineTime, ChartColumn::TimeLineValue, x, y)) continue;
+            if (!Inside01(x) || !Inside01(y)) {
+                have = false;
+                continue;
+            }
+            x = px(x);
+            if (have) {
+                if (Stair) {
+                    pen.Line(Line, lx, ly, x, ly);
+                    pen.Line(Line, x, ly, x, y);
+                } else {
+                    pen.Line(Line, lx, ly, x, y);
+                }
+            }
+            lx = x;
+            ly = y;
+            have = true;
+            if (Breaks && r.GetValueInt(ChartColumn::TimeLineBreakMark) > 0) have = false;
+        }
+        if (ToEnd && have) pen.Line(Line, lx, ly, mirrorX ? 0 : 1, ly);
+    };
+    const auto specials = [&](TYClass_YDTimeLineSerie& Serie) {
+        const TSummaryStatisticResults& full = Serie.FullStatisticResults();
+        if (full.NSerieMinX >= 1 || full.NSerieMaxX <= 0) return;
+        TYClass_YDTimeLineSpecials& lines = *Serie.CalculatedLines();
+        for (int i = 0; i < lines.Count(); ++i) {
+            TYClass_YDTimeLineSpecial* line = lines.LineAt(i);
+            if (!line || !line->ShowLine()) continue;
+            if (IsTrendLine(line->SLineType())) {
+                if (const TYClass_Table* points = line->CalcResultPictures())
+                    curve(*points, *line->Line(), false, false, false);
+                continue;
+            }
+            const TSummaryStatisticResults& results =
+                line->CalcTimeRange() == tlslo_full ? full : Serie.RangeStatisticResults();
+            IntDrawHorizontalLine(dc, block, PageWorld, ChartWorld, *line->Line(),
+                                  SpecialLineValue(*line, results), full.NSerieMinX, full.NSerieMaxX);
+        }
+    };
+    const auto fixedLine = [&](TYClass_YDTimeLineSerie& Serie) {
+        TYClass_YDTimeLineFixedLine& f = *Serie.FixedLine();
+        if (!f.ShowLine()) return;
+        TYClass_ValueAxisParams& axis =
+            f.AxisType() == tlca_aRight ? *tl.RightYAxis()->AxisParams() : *tl.LeftYAxis()->AxisParams();
+        const TSummaryStatisticResults& full = Serie.FullStatisticResults();
+        IntDrawHorizontalLine(dc, block, PageWorld, ChartWorld, *f.Line(),
+                              axis.NormiereEinzelWert(f.FixedValue()), full.NSerieMinX, full.NSerieMaxX);
+    };
+    const auto phase = [&](int Phase) {
+        for (int i = 0; i < series->Count(); ++i) {
+            TYClass_YDTimeLineSerie* s = series->SerieAt(i);
+            if (!s) continue;
+            if (s->SerieType() == gdtlsFixedLine) {
+                if (Phase == 3) fixedLine(*s);
+                continue;
+            }
+            const TYClass_Table* pictures = s->Pictures();
+            TYClass_YDTimeLineGraphic& g = *s->Graphic();
+            switch (Phase) {
+            case 0:
+                if (pictures && g.DrawCurve())
+                    curve(*pictures, *g.CurveSignOutLine()->GetOutLine(), g.DrawStair(), g.DrawToEndOfChart(),
+                          g.BreakCurve());
+                break;
+            case 1:
+                if (!pictures || !g.DrawSymbols()) break;
+                for (int r = 0; r < pictures->GetRecordCount(); ++r) {
+                    const TYClass_Record& rec = *pictures->GetRecord(r);
+                    double x = 0, y = 0;
+                    if (!RecordPoint(rec, ChartColumn::TimeLineTime, ChartColumn::TimeLineValue, x, y))
+                        continue;
+                    if (!Inside01(x) || !Inside01(y)) continue;
+                    // Only the break points, when the curve breaks at all.
+                    if (g.SymbolsBreakOnly() && g.BreakCurve() &&
+                        rec.GetValueInt(ChartColumn::TimeLineBreakMark) != 2)
+                        continue;
+                    pen.Symbol(*g.Symbol(), px(x), y);
+                }
+                break;
+            case 2:
+                if (pictures && g.PointLabel()->DrawLabel())
+                    IntDrawPointLabels(dc, block, PageWorld, ChartWorld, DrawOpt, *g.PointLabel(),
+                                       *g.Symbol(), ChartColumn::TimeLineLabel, 0, 1, g.DrawSymbols(),
+                                       *pictures);
+                break;
+            case 3: specials(*s); break;
+            default: break;
+            }
+        }
+    };
+    phase(0);
+    DrawTimeLineContour(dc, block, PageWorld, ChartWorld, DrawOpt);
+    phase(3);
+    phase(1);
+    phase(2);
 }

@@ -1,6 +1,7 @@
 // The drawing pass of the chart element on the recording device: the
 // templates' grids, contours and texts, the series' points and labels, and
 // the export groups; the pictures of the hydrochemical charts at 300 dpi.
+#include "foundation/helpers/Ext_math_Statistics.h"
 #include "graphics/charts/ChartsTestFixture_test.h"
 #include "graphics/charts/element/TYClass_DrawGDChart.h"
 #include "graphics/charts/mesdata/Quarvo_SeriesSource.h"
@@ -15,6 +16,8 @@
 #include "graphics/charts/model/TYClass_YDChartTriangle.h"
 #include "graphics/charts/model/TYClass_YDChartXY.h"
 #include "graphics/charts/model/TYClass_YDSingleCharts.h"
+#include "graphics/charts/model/TYClass_YDTimeLineChart.h"
+#include "graphics/charts/model/TYClass_YDTimeLineSerie.h"
 #include "graphics/logs/TYClass_ValueAxisParams.h"
 
 #include "data/tables/table/TY_Table.h"
@@ -985,6 +988,152 @@ TEST_F(ChartPictures, Stiff)
         }
     }
     Check(*chart, QStringLiteral("chart-stiff"), QStringLiteral("a Stiff chart of one analysis"));
+}
+
+}  // namespace
+
+namespace {
+
+// ---- Time lines ----------------------------------------------------------------------------------
+
+class TimeLineDrawing : public ChartDrawing {
+protected:
+    TimeLineDrawing()
+    {
+        Chart = NewChart(gdtTimeLine, false, false);
+        Chart->YDChartParams()->ChartTemplate()->GetContour()->SetColor(0x0000AA);
+        Series = Chart->YDChartParams()->TimeLineDrawSeries()->Series();
+        Serie = Series->AddSerie(QStringLiteral("Level"));
+        TYClass_YDTimeLineGraphic* g = Serie->Graphic();
+        g->SetDrawCurve(false);
+        g->SetDrawSymbols(true);
+        g->Symbol()->Symbol()->SymbolDefs()->SetSymbTab(QStringLiteral("QUARDEF"));
+        g->Symbol()->Symbol()->SymbolDefs()->SetIndex(7);
+        g->Symbol()->SetXWide(30);
+        g->Symbol()->SetYWide(30);
+        TYClass_Table* p = Serie->Pictures();
+        EnsurePictureColumns(*p, 6);
+        // Time, value and the break mark of five points.
+        const int marks[] = {0, 2, 0, 1, 2};
+        for (int i = 0; i < 5; ++i) {
+            TYClass_Record* r = p->AppendRecord();
+            r->SetValueReal(0, 0.1 + 0.2 * i, 6);
+            r->SetValueReal(1, 0.5, 6);
+            r->SetValueInt(4, marks[i]);
+        }
+        Serie->FullStatisticResults().NSerieMinX = 0.5;
+        Serie->FullStatisticResults().NSerieMaxX = 0.9;
+        // Two years of data.
+        Series->MinTimeStamp = 45000;
+        Series->MaxTimeStamp = 45730;
+    }
+    std::unique_ptr<TQuarvoRecordingDC> Drawn()
+    {
+        auto dc = std::make_unique<TQuarvoRecordingDC>(YLDT_Screen, kDpi);
+        Chart->IntDrawToDevice(dc.get(), nullptr, Page, TYL_DrawOptions());
+        return dc;
+    }
+    static int ContourLines(const TQuarvoRecordingDC& DC)
+    {
+        int n = 0;
+        for (const TQuarvoDCRecord* r : Records(DC, QStringLiteral("LineTo")))
+            n += r->Pen.Color == 0x0000AA;
+        return n;
+    }
+
+    QuarvoPtr<TYClass_DrawGDChart> Chart;
+    TYClass_YDTimeLineSeries* Series = nullptr;
+    TYClass_YDTimeLineSerie* Serie = nullptr;
+    TWO_System Page = A4WorldAt(kDpi);
+};
+
+TEST_F(TimeLineDrawing, WithoutATimeRangeOnlyTheContourShows)
+{
+    // No data: no pictures, and no time span.
+    Serie->Pictures()->ClearRecords();
+    Series->MinTimeStamp = 1;
+    Series->MaxTimeStamp = 0;
+    const auto dc = Drawn();
+    EXPECT_EQ(Symbols(*dc), 0);
+    EXPECT_GE(ContourLines(*dc), 1);
+}
+
+TEST_F(TimeLineDrawing, SymbolsAtBreakPointsOnlyWhenTheCurveBreaks)
+{
+    struct Case {
+        bool BreakOnly;
+        bool BreakCurve;
+        int Symbols;
+    };
+    for (const Case& c : {Case{false, false, 5}, Case{true, true, 2}, Case{true, false, 5}}) {
+        Serie->Graphic()->SetSymbolsBreakOnly(c.BreakOnly);
+        Serie->Graphic()->SetBreakCurve(c.BreakCurve);
+        EXPECT_EQ(Symbols(*Drawn()), c.Symbols) << c.BreakOnly << c.BreakCurve;
+    }
+}
+
+// A fixed line runs over the series' time span, and not at all above the
+// axis.
+TEST_F(TimeLineDrawing, AFixedLineSpansItsSeriesAndStaysInsideTheAxis)
+{
+    TYClass_ValueAxisParams& left = *Chart->YDChart()->TimeLineChart()->LeftYAxis()->AxisParams();
+    UserRange(left, 0, 10, 2);
+    TYClass_YDTimeLineSerie* fixed = Series->AddSerie(QStringLiteral("Limit"), gdtlsFixedLine);
+    fixed->FixedLine()->SetShowLine(true);
+    fixed->FixedLine()->Line()->SetColor(0x00BB00);
+    fixed->FullStatisticResults().NSerieMinX = 0.5;
+    fixed->FullStatisticResults().NSerieMaxX = 1.5;
+    const std::unique_ptr<TWO_System> w = Chart->CreateChartWorld(Page);
+    for (const double value : {5.0, 12.0}) {
+        fixed->FixedLine()->SetFixedValue(value);
+        std::vector<std::vector<qint32>> lines;
+        const auto dc = Drawn();
+        for (const TQuarvoDCRecord* r : Records(*dc, QStringLiteral("LineTo")))
+            if (r->Pen.Color == 0x00BB00) lines.push_back(r->Values);
+        if (value > 10) {
+            EXPECT_TRUE(lines.empty());
+        } else {
+            ASSERT_EQ(lines.size(), 1u);
+            EXPECT_EQ(lines[0],
+                      (std::vector<qint32>{w->ConWX(0.5), w->ConWY(0.5), w->ConWX(1), w->ConWY(0.5)}));
+        }
+    }
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(TimeLineDrawing, Picture)
+{
+    ASSERT_TRUE(PictureTest::UseTestFonts());
+    Chart->Basic()->SetXPos(0);
+    Chart->Basic()->SetYPos(0);
+    Chart->Basic()->SetXWide(1500);
+    Chart->Basic()->SetYWide(800);
+    Chart->YDChartParams()->ChartTemplate()->GetLabels()->SetDoDraw(true);
+    TYClass_YDTimeLineChart& tl = *Chart->YDChart()->TimeLineChart();
+    UserRange(*tl.LeftYAxis()->AxisParams(), 0, 10, 2);
+    tl.LeftYAxis()->SetTitle(QStringLiteral("Level"));
+    Chart->CalculateMargins();
+    TYClass_YDTimeLineGraphic* g = Serie->Graphic();
+    g->SetDrawCurve(true);
+    g->SetBreakCurve(true);
+    TYClass_YDTimeLineSerie* fixed = Series->AddSerie(QStringLiteral("Limit"), gdtlsFixedLine);
+    fixed->FixedLine()->SetShowLine(true);
+    fixed->FixedLine()->SetFixedValue(7.5);
+    fixed->FullStatisticResults().NSerieMinX = 0;
+    fixed->FullStatisticResults().NSerieMaxX = 1;
+    const int w = int(std::lround(1500 / 254.0 * kDpi)), h = int(std::lround(800 / 254.0 * kDpi));
+    TQuarvoImageDC dc(QSize(w, h), kDpi);
+    Chart->IntDrawToDevice(&dc, nullptr, TWO_System(0, 800, 1500, 0, 0, h, w, 0, false, UnFit),
+                           TYL_DrawOptions());
+    EXPECT_PICTURE(
+        dc.Finish().convertToFormat(QImage::Format_RGB32), QStringLiteral(QUARVO_TESTDATA),
+        QStringLiteral("chart-timeline"), PictureTest::kTextTolerance,
+        QStringLiteral("TimeLineDrawing.Picture: a time line of two years with a broken curve, its "
+                       "symbols and a fixed line, at 300 dpi through TQuarvoImageDC, DejaVu Sans for "
+                       "Arial"));
 }
 
 }  // namespace
