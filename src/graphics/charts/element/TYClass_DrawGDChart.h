@@ -218,6 +218,10 @@ public:
     // restored on every way out.
     void DrawStiffHalves(TQuarvoDC* DC, TY_Quarvo* ParentClass, TY_Quarvo* ATemplateBlock,
                          const TWO_System& PageWorld, const TYL_DrawOptions& DrawOpt);
+    // The web portal's link areas of a time line whose time axis has
+    // condition links, for the objects of the element's frame (nothing
+    // else).
+    void PORTAL_GetLinkMap(const TWO_System& World, TYClass_LinkMapItems* LinkMapItems) override;
     // ---- Time lines
     // The Y axes, the time axis with its title, the upper edge.
     void DrawTimeLineTemplate(TQuarvoDC* DC, TY_Quarvo* ATemplateBlock, const TWO_System& PageWorld,

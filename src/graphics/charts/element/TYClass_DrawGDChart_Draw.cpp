@@ -38,6 +38,7 @@
 #include "graphics/charts/model/TYClass_YDTimeLineSpecial.h"
 #include "graphics/document/elements/TYClass_DrawText.h"
 #include "graphics/document/elements/TYClass_UserPolyLine.h"
+#include "graphics/document/elements/TYClass_YLConditionLinks.h"
 #include "graphics/logs/TYClass_DataSeqAxes.h"
 #include "graphics/logs/TYClass_ValueAxisParams.h"
 
@@ -1709,4 +1710,24 @@ void TYClass_DrawGDChart::IntDrawTimeLineSeries(TQuarvoDC* DC, TY_Quarvo* Parent
     phase(3);
     phase(1);
     phase(2);
+}
+
+void TYClass_DrawGDChart::PORTAL_GetLinkMap(const TWO_System& World, TYClass_LinkMapItems* LinkMapItems)
+{
+    if (!LinkMapItems || Type() != gdtTimeLine) return;
+    TYClass_YDTimeLineAxis& axis = *YDChart()->TimeLineChart()->TimeAxis();
+    if (axis.ConditionLinks()->Count() == 0) return;
+    TYClass_YDTimeLineSeries* series = YDChartParams()->TimeLineDrawSeries()->Series();
+    const std::unique_ptr<TWO_System> chartWorld = CreateChartWorld(World);
+    if (!chartWorld || !series) return;
+    QStringList objectIDs;
+    DATA_AddObjectIDs(objectIDs);
+    if (objectIDs.isEmpty()) return;
+    const qint32 l = chartWorld->ConWX(0), r = chartWorld->ConWX(1);
+    const qint32 t = chartWorld->ConWY(1), b = chartWorld->ConWY(0);
+    const QRect frame(QPoint(std::min(l, r), std::min(t, b)), QPoint(std::max(l, r) - 1, std::max(t, b) - 1));
+    // Measured on the screen's context: the areas are those of the drawn labels.
+    const std::unique_ptr<TQuarvoDC> measure = CreateScreenInfoDC();
+    axis.CollectLinkMapItems(*measure, frame, series->MaxTimeStamp, series->MinTimeStamp, *LinkMapItems,
+                             objectIDs);
 }

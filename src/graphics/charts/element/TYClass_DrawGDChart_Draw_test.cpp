@@ -35,6 +35,8 @@
 #include "graphics/basic/TYClass_SymbolLib.h"
 #include "graphics/basic/testsupport/QuarvoDXFTest.h"
 #include "graphics/basic/testsupport/QuarvoPictureTest.h"
+#include "graphics/document/elements/TYClass_LinkMapItems.h"
+#include "graphics/document/elements/TYClass_YLConditionLinks.h"
 #include "graphics/logs/TYClass_DataSeqAxes.h"
 
 #include <QJsonObject>
@@ -1134,6 +1136,30 @@ TEST_F(TimeLineDrawing, Picture)
         QStringLiteral("TimeLineDrawing.Picture: a time line of two years with a broken curve, its "
                        "symbols and a fixed line, at 300 dpi through TQuarvoImageDC, DejaVu Sans for "
                        "Arial"));
+}
+
+}  // namespace
+
+namespace {
+
+// Link areas only for a time line with condition links inside a frame of
+// objects: neither a chart without links nor one outside a frame adds any.
+TEST_F(TimeLineDrawing, NoLinkAreasWithoutConditionLinksOrFrameObjects)
+{
+    auto items = TY_Quarvo::CreateRoot<TYClass_LinkMapItems>();
+    Chart->PORTAL_GetLinkMap(Page, items.get());
+    EXPECT_EQ(items->Count(), 0);
+    auto* condition = Chart->YDChart()
+                          ->TimeLineChart()
+                          ->TimeAxis()
+                          ->ConditionLinks()
+                          ->AddClassToCollection<TYClass_YLConditionLink>();
+    condition->YLLink()->SetLinkType(ylinkt_GetPortalPage);
+    Chart->PORTAL_GetLinkMap(Page, items.get());
+    EXPECT_EQ(items->Count(), 0) << "no frame, no objects";
+    auto xy = NewChart(gdtXY);
+    xy->PORTAL_GetLinkMap(Page, items.get());
+    EXPECT_EQ(items->Count(), 0);
 }
 
 }  // namespace
