@@ -232,6 +232,16 @@ public:
     // contour, 3 (fixed and calculated lines), 1 (symbols), 2 (labels).
     void IntDrawTimeLineSeries(TQuarvoDC* DC, TY_Quarvo* ParentClass, const TWO_System& PageWorld,
                                const TWO_System& ChartWorld, const TYL_DrawOptions& DrawOpt);
+    // The bars of one series from the zero line of the left Y axis.
+    void IntDrawBalken(TQuarvoDC* DC, TY_Quarvo* Block, const TWO_System& PageWorld,
+                       const TWO_System& ChartWorld, TYClass_ValueAxisParams& ALeftYAxis,
+                       TYClass_YDTimeLineSerie& ASerie);
+    // Stacked, percent-stacked or grouped bars of a stacking aggregation.
+    void IntDrawStack(TQuarvoDC* DC, TY_Quarvo* Block, const TWO_System& PageWorld,
+                      const TWO_System& ChartWorld, TYClass_YDTimeLineSerie& ASerie);
+    // The same stacks as bands over time, each band once.
+    void IntDrawStackFull(TQuarvoDC* DC, TY_Quarvo* Block, const TWO_System& PageWorld,
+                          const TWO_System& ChartWorld, TYClass_YDTimeLineSerie& ASerie);
     // A line across the time range at the normalised value (none outside
     // 0..1), from max(Min, 0) to min(Max, 1).
     void IntDrawHorizontalLine(TQuarvoDC* DC, TY_Quarvo* Block, const TWO_System& PageWorld,

@@ -45,6 +45,8 @@
 #include <QLocale>
 #include <QtMath>
 
+#include <array>
+
 #include <cmath>
 
 namespace {
@@ -1675,9 +1677,21 @@ void TYClass_DrawGDChart::IntDrawTimeLineSeries(TQuarvoDC* DC, TY_Quarvo* Parent
             TYClass_YDTimeLineGraphic& g = *s->Graphic();
             switch (Phase) {
             case 0:
-                if (pictures && g.DrawCurve())
+                if (!pictures) break;
+                if (s->SerieType() == gdtlsAggregation && s->Aggregation()->StatisticType() == tsm_Stack &&
+                    s->StackGraphic()->DrawStack()) {
+                    const TYDTimeLineStackGraphicType type = s->StackGraphic()->StackGraphicType();
+                    if (type == ydtsPercentTrend || type == ydtsStackTrend)
+                        IntDrawStackFull(dc, block, PageWorld, ChartWorld, *s);
+                    else
+                        IntDrawStack(dc, block, PageWorld, ChartWorld, *s);
+                    break;
+                }
+                if (g.DrawCurve())
                     curve(*pictures, *g.CurveSignOutLine()->GetOutLine(), g.DrawStair(), g.DrawToEndOfChart(),
                           g.BreakCurve());
+                if (g.DrawBar())
+                    IntDrawBalken(dc, block, PageWorld, ChartWorld, *tl.LeftYAxis()->AxisParams(), *s);
                 break;
             case 1:
                 if (!pictures || !g.DrawSymbols()) break;
@@ -1687,9 +1701,11 @@ void TYClass_DrawGDChart::IntDrawTimeLineSeries(TQuarvoDC* DC, TY_Quarvo* Parent
                     if (!RecordPoint(rec, ChartColumn::TimeLineTime, ChartColumn::TimeLineValue, x, y))
                         continue;
                     if (!Inside01(x) || !Inside01(y)) continue;
-                    // Only the break points, when the curve breaks at all.
+                    // Only the break points, when the curve breaks at all: the
+                    // series' marks 1 (end of a run) and 2 (a lone point), as
+                    // for the bars.
                     if (g.SymbolsBreakOnly() && g.BreakCurve() &&
-                        rec.GetValueInt(ChartColumn::TimeLineBreakMark) != 2)
+                        rec.GetValueInt(ChartColumn::TimeLineBreakMark) == 0)
                         continue;
                     pen.Symbol(*g.Symbol(), px(x), y);
                 }
@@ -1730,4 +1746,162 @@ void TYClass_DrawGDChart::PORTAL_GetLinkMap(const TWO_System& World, TYClass_Lin
     const std::unique_ptr<TQuarvoDC> measure = CreateScreenInfoDC();
     axis.CollectLinkMapItems(*measure, frame, series->MaxTimeStamp, series->MinTimeStamp, *LinkMapItems,
                              objectIDs);
+}
+
+namespace {
+
+// A quadrilateral of device points filled and outlined by the outline.
+void DeviceQuad(TYClass_SignOutLine& Outline, TQuarvoDC* DC, TY_Quarvo* Block, const TWO_System& PageWorld,
+                quint8 Layer, const std::array<QPoint, 4>& Points)
+{
+    if (!DC && !Block) return;
+    QuarvoPtr<TYClass_PolyPoints> poly = TY_Quarvo::CreateRoot<TYClass_PolyPoints>();
+    for (const QPoint& p : Points)
+        poly->AddSimplePoint(qint32(std::lround(PageWorld.ConXW(p.x()))),
+                             qint32(std::lround(PageWorld.ConYW(p.y()))));
+    Outline.DrawPoly(Block ? nullptr : DC, Block, PageWorld, Layer, *poly, true);
+}
+
+}  // namespace
+
+void TYClass_DrawGDChart::IntDrawBalken(TQuarvoDC* DC, TY_Quarvo* Block, const TWO_System& PageWorld,
+                                        const TWO_System& ChartWorld, TYClass_ValueAxisParams& ALeftYAxis,
+                                        TYClass_YDTimeLineSerie& ASerie)
+{
+    const TYClass_Table* pictures = ASerie.Pictures();
+    if (!pictures) return;
+    TYClass_YDTimeLineGraphic& g = *ASerie.Graphic();
+    const bool breaksOnly = g.BarBreakOnly() && g.BreakCurve();
+    ALeftYAxis.CalculateDrawing();
+    const double span = ALeftYAxis.EndValue - ALeftYAxis.StartValue;
+    const double z = span != 0 ? (0 - ALeftYAxis.StartValue) / span : -1;
+    const qint32 chartLeft = ChartWorld.ConWX(0), chartRight = ChartWorld.ConWX(1);
+    const qint32 chartTop = ChartWorld.ConWY(1), chartBottom = ChartWorld.ConWY(0);
+    const qint32 base =
+        Inside01(z) ? ChartWorld.ConWY(z) : (ALeftYAxis.EndValue >= 0 ? chartBottom : chartTop);
+    const qint32 wide = g.BarWide(), offset = g.BarXOffset();
+    for (int i = 0; i < pictures->GetRecordCount(); ++i) {
+        const TYClass_Record& r = *pictures->GetRecord(i);
+        double x = 0, y = 0;
+        if (!RecordPoint(r, ChartColumn::TimeLineTime, ChartColumn::TimeLineValue, x, y) || !Inside01(x))
+            continue;
+        // The break points are the series' marks 1 and 2, as for the symbols.
+        if (breaksOnly && r.GetValueInt(ChartColumn::TimeLineBreakMark) == 0) continue;
+        const qint32 cx = ChartWorld.ConWX(x);
+        qint32 left = cx + offset - wide / 2, right = cx + wide / 2 + offset;
+        if (!g.BarComplete()) {
+            left = std::clamp(left, std::min(chartLeft, chartRight), std::max(chartLeft, chartRight));
+            right = std::clamp(right, std::min(chartLeft, chartRight), std::max(chartLeft, chartRight));
+        }
+        const qint32 top = Inside01(y) ? ChartWorld.ConWY(y) : (y < 0 ? chartBottom : chartTop);
+        DeviceQuad(*g.BarSignOutLine(), DC, Block, PageWorld, ElementLayer(),
+                   {QPoint(left, top), QPoint(left, base), QPoint(right, base), QPoint(right, top)});
+    }
+}
+
+void TYClass_DrawGDChart::IntDrawStack(TQuarvoDC* DC, TY_Quarvo* Block, const TWO_System& PageWorld,
+                                       const TWO_System& ChartWorld, TYClass_YDTimeLineSerie& ASerie)
+{
+    const TYClass_Table* pictures = ASerie.Pictures();
+    TYClass_YDTimeLineSeries* series = YDChartParams()->TimeLineDrawSeries()->Series();
+    const TYClass_IDList& sources = *ASerie.Aggregation()->SourceSeries();
+    const int k = sources.Count();
+    if (!pictures || !series || k == 0) return;
+    const TYClass_YDTimeLineStackGraphic& sg = *ASerie.StackGraphic();
+    const TYDTimeLineStackGraphicType type = sg.StackGraphicType();
+    const bool mirrored = YDChart()->TimeLineChart()->LeftYAxis()->AxisParams()->Spiegel();
+    const qint32 chartLeft = std::min(ChartWorld.ConWX(0), ChartWorld.ConWX(1));
+    const qint32 chartRight = std::max(ChartWorld.ConWX(0), ChartWorld.ConWX(1));
+    const int steps = pictures->GetRecordCount() / k;
+    for (int t = 0; t < steps; ++t) {
+        double b = mirrored ? 1 : 0;
+        double m = 0;
+        for (int i = 0; i < k; ++i)
+            m = std::max(m, pictures->GetRecord(t * k + i)->GetValueRealZero(ChartColumn::TimeLineValue));
+        if (m == 0) continue;
+        qint32 groupStart = 0;
+        for (int i = 0; i < k; ++i) {
+            double x = 0, y = 0;
+            if (!RecordPoint(*pictures->GetRecord(t * k + i), ChartColumn::TimeLineTime,
+                             ChartColumn::TimeLineValue, x, y) ||
+                !Inside01(x))
+                continue;
+            if (type == ydtsPercent) y /= m;
+            const qint32 cx = ChartWorld.ConWX(x);
+            qint32 left = 0, right = 0;
+            if (type == ydtsBar) {
+                if (i == 0) groupStart = cx - (sg.BarWidth() * k + sg.BarSpacing() * (k - 1)) / 2;
+                left = groupStart + i * (sg.BarWidth() + sg.BarSpacing());
+                right = left + sg.BarWidth();
+            } else {
+                left = cx - sg.StackWide() / 2;
+                right = cx + sg.StackWide() / 2;
+            }
+            if (!sg.StackComplete()) {
+                left = std::clamp(left, chartLeft, chartRight);
+                right = std::clamp(right, chartLeft, chartRight);
+            }
+            TYClass_YDTimeLineSerie* source = series->SerieAt(int(sources.GetID(i)) - 1);
+            if (y >= 0 && source) {
+                const qint32 bottom = ChartWorld.ConWY(b), top = ChartWorld.ConWY(y);
+                DeviceQuad(
+                    *source->Graphic()->StackSignOutLine(), DC, Block, PageWorld, ElementLayer(),
+                    {QPoint(left, top), QPoint(left, bottom), QPoint(right, bottom), QPoint(right, top)});
+            }
+            if (type != ydtsBar) b = y;
+        }
+    }
+}
+
+void TYClass_DrawGDChart::IntDrawStackFull(TQuarvoDC* DC, TY_Quarvo* Block, const TWO_System& PageWorld,
+                                           const TWO_System& ChartWorld, TYClass_YDTimeLineSerie& ASerie)
+{
+    const TYClass_Table* pictures = ASerie.Pictures();
+    TYClass_YDTimeLineSeries* series = YDChartParams()->TimeLineDrawSeries()->Series();
+    const TYClass_IDList& sources = *ASerie.Aggregation()->SourceSeries();
+    const int k = sources.Count();
+    if (!pictures || !series || k == 0) return;
+    const bool percent = ASerie.StackGraphic()->StackGraphicType() == ydtsPercentTrend;
+    const int steps = pictures->GetRecordCount() / k;
+    const auto at = [&](int T, int I, double& X, double& Y) {
+        return RecordPoint(*pictures->GetRecord(T * k + I), ChartColumn::TimeLineTime,
+                           ChartColumn::TimeLineValue, X, Y);
+    };
+    const auto stepMax = [&](int T) {
+        double m = 0;
+        for (int i = 0; i < k; ++i) {
+            double x = 0, y = 0;
+            if (at(T, i, x, y) && Inside01(x)) m = std::max(m, y);
+        }
+        return m;
+    };
+    for (int t = 0; t + 1 < steps; ++t) {
+        const double m0 = stepMax(t), m1 = stepMax(t + 1);
+        if (m0 == 0 || m1 == 0) continue;
+        for (int i = 0; i < k; ++i) {
+            double x0 = 0, y0 = 0, x1 = 0, y1 = 0;
+            if (!at(t, i, x0, y0) || !at(t + 1, i, x1, y1)) continue;
+            double l0 = 0, l1 = 0;
+            if (i > 0) {
+                double px = 0;
+                if (!at(t, i - 1, px, l0) || !at(t + 1, i - 1, px, l1)) continue;
+            }
+            if (percent) {
+                y0 /= m0;
+                l0 /= m0;
+                y1 /= m1;
+                l1 /= m1;
+            }
+            if (!Inside01(x0) || !Inside01(x1)) continue;
+            TYClass_YDTimeLineSerie* source = series->SerieAt(int(sources.GetID(i)) - 1);
+            if (!source) continue;
+            // Each band once: drawing it a second time doubled a translucent
+            // fill and opened holes where the even-odd rule met the repeat.
+            DeviceQuad(*source->Graphic()->StackSignOutLine(), DC, Block, PageWorld, ElementLayer(),
+                       {QPoint(ChartWorld.ConWX(x0), ChartWorld.ConWY(l0)),
+                        QPoint(ChartWorld.ConWX(x0), ChartWorld.ConWY(y0)),
+                        QPoint(ChartWorld.ConWX(x1), ChartWorld.ConWY(y1)),
+                        QPoint(ChartWorld.ConWX(x1), ChartWorld.ConWY(l1))});
+        }
+    }
 }

@@ -1067,7 +1067,9 @@ TEST_F(TimeLineDrawing, SymbolsAtBreakPointsOnlyWhenTheCurveBreaks)
         bool BreakCurve;
         int Symbols;
     };
-    for (const Case& c : {Case{false, false, 5}, Case{true, true, 2}, Case{true, false, 5}}) {
+    // The marks 0, 2, 0, 1, 2: three break points (an end of a run, two lone
+    // points).
+    for (const Case& c : {Case{false, false, 5}, Case{true, true, 3}, Case{true, false, 5}}) {
         Serie->Graphic()->SetSymbolsBreakOnly(c.BreakOnly);
         Serie->Graphic()->SetBreakCurve(c.BreakCurve);
         EXPECT_EQ(Symbols(*Drawn()), c.Symbols) << c.BreakOnly << c.BreakCurve;
@@ -1160,6 +1162,78 @@ TEST_F(TimeLineDrawing, NoLinkAreasWithoutConditionLinksOrFrameObjects)
     auto xy = NewChart(gdtXY);
     xy->PORTAL_GetLinkMap(Page, items.get());
     EXPECT_EQ(items->Count(), 0);
+}
+
+}  // namespace
+
+namespace {
+
+// Three sources side by side: bars 10 wide, 4 apart, a group of 38 pixels
+// centred on its time.
+TEST_F(TimeLineDrawing, GroupedBarsSpanTheirWidthsAndSpacings)
+{
+    Serie->Graphic()->SetDrawSymbols(false);
+    Serie->Pictures()->ClearRecords();
+    for (int i = 0; i < 2; ++i)
+        Series->AddSerie(QStringLiteral("S%1").arg(i));
+    TYClass_YDTimeLineSerie* stack = Series->AddSerie(QStringLiteral("Stack"), gdtlsAggregation);
+    stack->Aggregation()->SetStatisticType(tsm_Stack);
+    for (quint32 id : {1u, 2u, 3u})
+        stack->Aggregation()->SourceSeries()->AddID(id);
+    TYClass_YDTimeLineStackGraphic* sg = stack->StackGraphic();
+    sg->SetDrawStack(true);
+    sg->SetStackGraphicType(ydtsBar);
+    sg->SetBarWidth(10);
+    sg->SetBarSpacing(4);
+    TYClass_Table* p = stack->Pictures();
+    EnsurePictureColumns(*p, 6);
+    for (double v : {0.2, 0.5, 0.4}) {
+        TYClass_Record* r = p->AppendRecord();
+        r->SetValueReal(0, 0.5, 6);
+        r->SetValueReal(1, v, 6);
+    }
+    const TWO_System page = TWO_System::CreatePage(2100, 2970);
+    TQuarvoRecordingDC dc;
+    Chart->IntDrawToDevice(&dc, nullptr, page, TYL_DrawOptions());
+    const auto polygons = Records(dc, QStringLiteral("Polygon"));
+    ASSERT_EQ(polygons.size(), 3u);
+    qint32 lo = std::numeric_limits<qint32>::max(), hi = std::numeric_limits<qint32>::min();
+    for (const TQuarvoDCRecord* r : polygons)
+        for (size_t i = 0; i < r->Values.size(); i += 2) {
+            lo = std::min(lo, r->Values[i]);
+            hi = std::max(hi, r->Values[i]);
+        }
+    const std::unique_ptr<TWO_System> w = Chart->CreateChartWorld(page);
+    EXPECT_EQ(hi - lo, 38);
+    EXPECT_NEAR((hi + lo) / 2.0, w->ConWX(0.5), 1);
+}
+
+// An axis of 10 to 20 leaves 0 below it: the bars grow from the bottom edge.
+TEST_F(TimeLineDrawing, BarsGrowFromTheZeroLineOrTheBottomEdge)
+{
+    Serie->Graphic()->SetDrawSymbols(false);
+    Serie->Graphic()->SetDrawBar(true);
+    Serie->Graphic()->SetBarWide(20);
+    TYClass_ValueAxisParams& left = *Chart->YDChart()->TimeLineChart()->LeftYAxis()->AxisParams();
+    const TWO_System page = TWO_System::CreatePage(2100, 2970);
+    const std::unique_ptr<TWO_System> w = Chart->CreateChartWorld(page);
+    for (const auto& [von, bis, base] : {std::tuple{-10.0, 10.0, 0.5}, std::tuple{10.0, 20.0, 0.0}}) {
+        UserRange(left, von, bis, 5);
+        TQuarvoRecordingDC dc;
+        Chart->IntDrawToDevice(&dc, nullptr, page, TYL_DrawOptions());
+        const auto polygons = Records(dc, QStringLiteral("Polygon"));
+        ASSERT_EQ(polygons.size(), 5u);
+        EXPECT_EQ(polygons[0]->Values[3], w->ConWY(base)) << von;
+        // Only at the break points, the same as the symbols'.
+        Serie->Graphic()->SetBarBreakOnly(true);
+        Serie->Graphic()->SetBreakCurve(true);
+        TQuarvoRecordingDC breaks;
+        Chart->IntDrawToDevice(&breaks, nullptr, page, TYL_DrawOptions());
+        EXPECT_EQ(Records(breaks, QStringLiteral("Polygon")).size(), 3u);
+        Serie->Graphic()->SetBarBreakOnly(false);
+        EXPECT_EQ(polygons[0]->Values[2] - polygons[0]->Values[0], 0);
+        EXPECT_EQ(polygons[0]->Values[4] - polygons[0]->Values[2], 20);
+    }
 }
 
 }  // namespace
