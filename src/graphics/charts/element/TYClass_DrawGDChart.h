@@ -24,7 +24,9 @@
 #include <memory>
 
 class TYClass_AngleParam;
+class TYClass_CurveVisualResults;
 class TYClass_DataSeqSymbol;
+class TYClass_RegressionTextResults;
 class TYClass_Font;
 class TYClass_LegendMacros;
 class TYClass_MesdataInvidList;
@@ -242,6 +244,15 @@ public:
     // The same stacks as bands over time, each band once.
     void IntDrawStackFull(TQuarvoDC* DC, TY_Quarvo* Block, const TWO_System& PageWorld,
                           const TWO_System& ChartWorld, TYClass_YDTimeLineSerie& ASerie);
+    // The bands of visual results as curves and symbols, each under its
+    // band flags.
+    void IntDrawVisResultsTables(TQuarvoDC* DC, TY_Quarvo* Block, const TWO_System& PageWorld,
+                                 const TWO_System& ChartWorld, TYClass_CurveVisualResults& AVisResults);
+    // The result texts at their normalised points (a clipped one only
+    // inside the chart).
+    void IntDrawRegressionTexts(TQuarvoDC* DC, TY_Quarvo* Block, const TWO_System& PageWorld,
+                                const TWO_System& ChartWorld, const TYL_DrawOptions& DrawOpt,
+                                TYClass_RegressionTextResults& ARegressionTextResults);
     // A line across the time range at the normalised value (none outside
     // 0..1), from max(Min, 0) to min(Max, 1).
     void IntDrawHorizontalLine(TQuarvoDC* DC, TY_Quarvo* Block, const TWO_System& PageWorld,

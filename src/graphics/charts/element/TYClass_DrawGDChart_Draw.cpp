@@ -34,8 +34,12 @@
 #include "graphics/charts/model/TYClass_YDSingleCharts.h"
 #include "graphics/charts/model/TYClass_YDTimeAxisRange.h"
 #include "graphics/charts/model/TYClass_YDTimeLineChart.h"
+#include "graphics/charts/model/TYClass_YDTimeLineGenerator.h"
+#include "graphics/charts/model/TYClass_YDTimeLineRegression.h"
 #include "graphics/charts/model/TYClass_YDTimeLineSerie.h"
 #include "graphics/charts/model/TYClass_YDTimeLineSpecial.h"
+#include "graphics/charts/numeric/TYClass_CurveVisualResult.h"
+#include "graphics/charts/numeric/TYClass_RegressionTextResult.h"
 #include "graphics/document/elements/TYClass_DrawText.h"
 #include "graphics/document/elements/TYClass_UserPolyLine.h"
 #include "graphics/document/elements/TYClass_YLConditionLinks.h"
@@ -1648,6 +1652,9 @@ void TYClass_DrawGDChart::IntDrawTimeLineSeries(TQuarvoDC* DC, TY_Quarvo* Parent
             if (IsTrendLine(line->SLineType())) {
                 if (const TYClass_Table* points = line->CalcResultPictures())
                     curve(*points, *line->Line(), false, false, false);
+                IntDrawVisResultsTables(dc, block, PageWorld, ChartWorld, *line->CurveVisualResults());
+                IntDrawRegressionTexts(dc, block, PageWorld, ChartWorld, DrawOpt,
+                                       *line->RegressionTextResults());
                 continue;
             }
             const TSummaryStatisticResults& results =
@@ -1717,6 +1724,19 @@ void TYClass_DrawGDChart::IntDrawTimeLineSeries(TQuarvoDC* DC, TY_Quarvo* Parent
                                        *pictures);
                 break;
             case 3: specials(*s); break;
+            case 4:
+                if (s->SerieType() == gdtlsRegression) {
+                    IntDrawVisResultsTables(dc, block, PageWorld, ChartWorld,
+                                            *s->Regression()->CurveVisualResults());
+                    IntDrawRegressionTexts(dc, block, PageWorld, ChartWorld, DrawOpt,
+                                           *s->Regression()->RegressionTextResults());
+                }
+                break;
+            case 5:
+                if (s->SerieType() == gdtlsGenerator)
+                    IntDrawVisResultsTables(dc, block, PageWorld, ChartWorld,
+                                            *s->Generator()->CurveVisualResults());
+                break;
             default: break;
             }
         }
@@ -1724,6 +1744,8 @@ void TYClass_DrawGDChart::IntDrawTimeLineSeries(TQuarvoDC* DC, TY_Quarvo* Parent
     phase(0);
     DrawTimeLineContour(dc, block, PageWorld, ChartWorld, DrawOpt);
     phase(3);
+    phase(4);
+    phase(5);
     phase(1);
     phase(2);
 }
@@ -1903,5 +1925,65 @@ void TYClass_DrawGDChart::IntDrawStackFull(TQuarvoDC* DC, TY_Quarvo* Block, cons
                         QPoint(ChartWorld.ConWX(x1), ChartWorld.ConWY(y1)),
                         QPoint(ChartWorld.ConWX(x1), ChartWorld.ConWY(l1))});
         }
+    }
+}
+
+void TYClass_DrawGDChart::IntDrawVisResultsTables(TQuarvoDC* DC, TY_Quarvo* Block,
+                                                  const TWO_System& PageWorld, const TWO_System& ChartWorld,
+                                                  TYClass_CurveVisualResults& AVisResults)
+{
+    const TYL_DrawOptions opt;
+    TChartPen pen(*this, DC, Block, PageWorld, ChartWorld, opt);
+    // A curve through the band's points inside the chart, as drawn.
+    const auto curve = [&](const TYClass_Table& Points, const TYClass_Line& Line) {
+        bool have = false;
+        double lx = 0, ly = 0;
+        for (int i = 0; i < Points.GetRecordCount(); ++i) {
+            double x = 0, y = 0;
+            if (!RecordPoint(*Points.GetRecord(i), 0, 1, x, y) || !Inside01(x) || !Inside01(y)) {
+                have = false;
+                continue;
+            }
+            if (have) pen.Line(Line, lx, ly, x, y);
+            lx = x;
+            ly = y;
+            have = true;
+        }
+    };
+    const auto symbols = [&](const TYClass_Table& Points, const TYClass_DataSeqSymbol& Symbol) {
+        for (int i = 0; i < Points.GetRecordCount(); ++i) {
+            double x = 0, y = 0;
+            if (RecordPoint(*Points.GetRecord(i), 0, 1, x, y) && Inside01(x) && Inside01(y))
+                pen.Symbol(Symbol, x, y);
+        }
+    };
+    for (int i = 0; i < AVisResults.Count(); ++i) {
+        TYClass_CurveVisualResult* r = AVisResults.ResultAt(i);
+        if (!r) continue;
+        TYClass_Table* high = r->ShowHighBand() ? r->TABLE_HighBand() : nullptr;
+        TYClass_Table* low = r->ShowLowBand() ? r->TABLE_LowBand() : nullptr;
+        if (r->ShowLine()) {
+            if (high) curve(*high, *r->CurveLine());
+            if (low) curve(*low, *r->CurveLine());
+        }
+        if (r->ShowSymbol()) {
+            if (high) symbols(*high, *r->CurveSymbol());
+            if (low) symbols(*low, *r->CurveSymbol());
+        }
+    }
+}
+
+void TYClass_DrawGDChart::IntDrawRegressionTexts(TQuarvoDC* DC, TY_Quarvo* Block, const TWO_System& PageWorld,
+                                                 const TWO_System& ChartWorld, const TYL_DrawOptions& DrawOpt,
+                                                 TYClass_RegressionTextResults& ARegressionTextResults)
+{
+    TChartPen pen(*this, DC, Block, PageWorld, ChartWorld, DrawOpt);
+    for (int i = 0; i < ARegressionTextResults.Count(); ++i) {
+        const TYClass_RegressionTextResult* r = ARegressionTextResults.ResultAt(i);
+        if (!r) continue;
+        if (r->ClipText() && !(Inside01(r->RxPos()) && Inside01(r->RyPos()))) continue;
+        const TYClass_Font& font = *r->Font();
+        pen.Text(font, r->RxPos(), r->RyPos(), font.TextAlign() & 0xFF, r->DisplayText(), 0, 0,
+                 font.FontAngle());
     }
 }

@@ -17,7 +17,10 @@
 #include "graphics/charts/model/TYClass_YDChartXY.h"
 #include "graphics/charts/model/TYClass_YDSingleCharts.h"
 #include "graphics/charts/model/TYClass_YDTimeLineChart.h"
+#include "graphics/charts/model/TYClass_YDTimeLineRegression.h"
 #include "graphics/charts/model/TYClass_YDTimeLineSerie.h"
+#include "graphics/charts/numeric/TYClass_CurveVisualResult.h"
+#include "graphics/charts/numeric/TYClass_RegressionTextResult.h"
 #include "graphics/logs/TYClass_ValueAxisParams.h"
 
 #include "data/tables/table/TY_Table.h"
@@ -1234,6 +1237,56 @@ TEST_F(TimeLineDrawing, BarsGrowFromTheZeroLineOrTheBottomEdge)
         EXPECT_EQ(polygons[0]->Values[2] - polygons[0]->Values[0], 0);
         EXPECT_EQ(polygons[0]->Values[4] - polygons[0]->Values[2], 20);
     }
+}
+
+}  // namespace
+
+namespace {
+
+// A regression's texts: a clipped one outside the chart is left out, an
+// unclipped one is drawn there; its bands only under their flags.
+TEST_F(TimeLineDrawing, RegressionTextsClipAndBandsFollowTheirFlags)
+{
+    Serie->Graphic()->SetDrawSymbols(false);
+    TYClass_YDTimeLineSerie* regression = Series->AddSerie(QStringLiteral("Regression"), gdtlsRegression);
+    for (const bool clip : {true, false}) {
+        TYClass_RegressionTextResult* t = regression->Regression()
+                                              ->RegressionTextResults()
+                                              ->AddClassToCollection<TYClass_RegressionTextResult>();
+        t->SetTextType(rrtt_ChiSquare);
+        t->SetRxPos(clip ? 1.2 : 1.1);
+        t->SetRyPos(0.5);
+        t->SetClipText(clip);
+    }
+    TYClass_CurveVisualResult* band =
+        regression->Regression()->CurveVisualResults()->AddClassToCollection<TYClass_CurveVisualResult>();
+    band->SetShowLine(true);
+    band->SetShowSymbol(true);
+    band->CurveLine()->SetColor(0x00CC00);
+    band->SetLevelType(tlt_HighBand);
+    TYClass_Table* high = band->TABLE_HighBand();
+    ASSERT_TRUE(high);
+    EnsurePictureColumns(*high, 2);
+    for (double x : {0.1, 0.5, 0.9}) {
+        TYClass_Record* r = high->AppendRecord();
+        r->SetValueReal(0, x, 6);
+        r->SetValueReal(1, 0.7, 6);
+    }
+    const auto bandLines = [&] {
+        TQuarvoRecordingDC dc(YLDT_Screen, kDpi);
+        Chart->IntDrawToDevice(&dc, nullptr, Page, TYL_DrawOptions());
+        int n = 0;
+        for (const TQuarvoDCRecord* r : Records(dc, QStringLiteral("LineTo")))
+            n += r->Pen.Color == 0x00CC00;
+        return std::pair{n, Texts(dc)};
+    };
+    band->SetLevelType(tlt_LowBand);
+    const auto [lowOnly, texts] = bandLines();
+    EXPECT_EQ(lowOnly, 0) << "the low band has no points, the high one is not shown";
+    // Besides the time axis's own labels: the unclipped result alone.
+    EXPECT_EQ(texts.filter(QStringLiteral(" = ")).size(), 1) << texts.join(',').toStdString();
+    band->SetLevelType(tlt_HighBand);
+    EXPECT_EQ(bandLines().first, 2);
 }
 
 }  // namespace
