@@ -43,6 +43,7 @@
 #include "graphics/document/elements/TYClass_DrawText.h"
 #include "graphics/document/elements/TYClass_UserPolyLine.h"
 #include "graphics/document/elements/TYClass_YLConditionLinks.h"
+#include "graphics/grainsize/TYClass_GrainConfCurveAreas.h"
 #include "graphics/logs/TYClass_DataSeqAxes.h"
 #include "graphics/logs/TYClass_ValueAxisParams.h"
 
@@ -1440,6 +1441,29 @@ void TYClass_DrawGDChart::DrawChartDesignPolys(TQuarvoDC* DC, TY_Quarvo* ATempla
             }
             DrawChartPolygon(*line->SignOutLine(), DC, ATemplateBlock, PageWorld, ChartWorld, ElementLayer(),
                              points);
+        }
+    }
+    if (Type() == gdtGrain) {
+        // The envelope of a curve-area set: up through the areas' upper
+        // bounds, back through their lower ones, in the design's axes.
+        const auto envelope = [&](const TYClass_GrainConfCurveAreas& Areas) {
+            const TYClass_GrainConfAreas& a = *Areas.GrainConfAreas();
+            std::vector<QPointF> points;
+            for (int i = 0; i < a.Count(); ++i)
+                points.emplace_back(GetDesignPolyPointNormX(a.AreaAt(i)->Diameter()),
+                                    GetDesignPolyPointNormY(a.AreaAt(i)->ToA()));
+            for (int i = a.Count() - 1; i >= 0; --i)
+                points.emplace_back(GetDesignPolyPointNormX(a.AreaAt(i)->Diameter()),
+                                    GetDesignPolyPointNormY(a.AreaAt(i)->FromA()));
+            DrawChartPolygon(*YDChart()->GrainChart()->SignOutLine(), DC, ATemplateBlock, PageWorld,
+                             ChartWorld, ElementLayer(), points);
+        };
+        TYClass_YDChartSeries* series = YDChartParams()->DrawSeries()->Series();
+        if (series->Count() > 0) {
+            const TYClass_GrainConfCurveAreas* first = series->SerieAt(0)->CurveAreas();
+            if (first && first->GrainConfAreas()->Count() > 1) envelope(*first);
+            if (YDChart()->GrainChart()->DrawCurveArea() == 1)
+                envelope(*YDChart()->GrainChart()->CurveArea());
         }
     }
     if (Type() == gdtStiff) {

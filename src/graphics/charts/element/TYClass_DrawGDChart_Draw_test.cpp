@@ -40,6 +40,7 @@
 #include "graphics/basic/testsupport/QuarvoPictureTest.h"
 #include "graphics/document/elements/TYClass_LinkMapItems.h"
 #include "graphics/document/elements/TYClass_YLConditionLinks.h"
+#include "graphics/grainsize/TYClass_GrainConfCurveAreas.h"
 #include "graphics/logs/TYClass_DataSeqAxes.h"
 
 #include <QJsonObject>
@@ -1287,6 +1288,31 @@ TEST_F(TimeLineDrawing, RegressionTextsClipAndBandsFollowTheirFlags)
     EXPECT_EQ(texts.filter(QStringLiteral(" = ")).size(), 1) << texts.join(',').toStdString();
     band->SetLevelType(tlt_HighBand);
     EXPECT_EQ(bandLines().first, 2);
+}
+
+}  // namespace
+
+namespace {
+
+// The first series' envelope only with more than one area.
+TEST_F(ChartDrawing, AGrainEnvelopeNeedsMoreThanOneArea)
+{
+    auto chart = NewChart(gdtGrain, false, false);
+    chart->YDChart()->GrainChart()->SetDrawCurveArea(0);
+    TYClass_YDChartSerie* s = AddSerie(*chart, {});
+    TYClass_GrainConfAreas* areas = s->CurveAreas()->GrainConfAreas();
+    const auto polygons = [&] {
+        TQuarvoRecordingDC dc(YLDT_Screen, kDpi);
+        chart->IntDrawToDevice(&dc, nullptr, A4WorldAt(kDpi), TYL_DrawOptions());
+        return Records(dc, QStringLiteral("Polygon")).size();
+    };
+    ASSERT_EQ(areas->Count(), 1);
+    EXPECT_EQ(polygons(), 0u);
+    TYClass_GrainConfArea* second = areas->AddClassToCollection<TYClass_GrainConfArea>();
+    second->SetDiameter(2);
+    second->SetFromA(20);
+    second->SetToA(60);
+    EXPECT_EQ(polygons(), 1u);
 }
 
 }  // namespace
