@@ -601,22 +601,6 @@ void TYClass_DrawGDChart::DrawToDevice(TQuarvoDC* DrawDC, TY_Quarvo* ParentClass
     EMFDrawToDevice(DrawDC, ParentClass, World, DrawOpt);
 }
 
-void TYClass_DrawGDChart::IntDrawToDevice(TQuarvoDC* DrawDC, TY_Quarvo* ParentClass, const TWO_System& World,
-                                          TYL_DrawOptions DrawOpt)
-{
-    inherited::IntDrawToDevice(DrawDC, ParentClass, World, DrawOpt);
-    if (!DrawDC || ParentClass) return;
-    // The circle chart draws its own template and series in the chart world.
-    if (Type() == gdtCircle) {
-        const std::unique_ptr<TWO_System> chartWorld = CreateChartWorld(World);
-        TYClass_YDChartCircle* circle = YDChart()->CircleChart();
-        circle->DrawCircleTemplate(*DrawDC, *chartWorld, *YDChartParams()->ChartTemplate());
-        TYClass_YDChartSeries* series = YDChartParams()->DrawSeries()->Series();
-        for (int i = 0; i < series->Count(); ++i)
-            circle->IntDrawCircleChart(*DrawDC, *series->SerieAt(i), *chartWorld);
-    }
-}
-
 // ---- Pictures ----------------------------------------------------------------------------------
 
 void TYClass_DrawGDChart::ClearElementPictures()

@@ -24,12 +24,19 @@
 #include <memory>
 
 class TYClass_AngleParam;
+class TYClass_CurveVisualResults;
+class TYClass_DataSeqSymbol;
+class TYClass_RegressionTextResults;
 class TYClass_Font;
 class TYClass_LegendMacros;
 class TYClass_MesdataInvidList;
 class TYClass_Table;
 class TYClass_ValueAxisParams;
+class TYClass_YDChartAxis;
 class TYClass_YDChartDataSource;
+class TCategorieLabels;
+class TYClass_YDChartLineConnection;
+class TYClass_YDChartPointLabel;
 class TYClass_YDChartSerie;
 class TYClass_YDTimeLineSerie;
 class TYClass_YDTimeLineSpecials;
@@ -81,6 +88,21 @@ public:
 // Installs a builder (non-owning; null: the measurement-data builders).
 void SetChartSeriesBuilder(IChartSeriesBuilder* Builder);
 IChartSeriesBuilder& ChartSeriesBuilder();
+
+// The options of one value axis (bits).
+enum Tvap_DrawOption : quint16 {
+    vapdo_AsLeftYAxis = 1u << 0,
+    vapdo_AsRightYAxis = 1u << 1,
+    vapdo_AsTopXAxis = 1u << 2,
+    vapdo_Outerticks = 1u << 3,
+    vapdo_Innerticks = 1u << 4,
+    vapdo_WithoutLabels = 1u << 5,
+    vapdo_DrawNullMainInnerTick = 1u << 6,
+    vapdo_NoAxisTick = 1u << 7,
+    vapdo_DurovXYRight = 1u << 8,
+    vapdo_DurovXYBottom = 1u << 9,
+};
+using Tvap_DrawOptions = quint16;
 
 #define TYClass_DrawGDChart_ITEMS(X)                                                                         \
     X(CHILD_AT, 1, TYClass_GraphicBasic, 1, Basic, "GraphicBasic")                                           \
@@ -138,6 +160,145 @@ public:
     // The chart's own picture: the circle chart's template and series.
     void IntDrawToDevice(TQuarvoDC* DrawDC, TY_Quarvo* ParentClass, const TWO_System& World,
                          TYL_DrawOptions DrawOpt) override;
+
+    // ---- Drawing (TYClass_DrawGDChart_Draw.cpp)
+    // Each routine gets the device (none for the export), the export group
+    // or the parent, the page world, the chart world and the options.
+    void DrawTriangleTemplate(TQuarvoDC* DC, TY_Quarvo* ATemplateBlock, const TWO_System& PageWorld,
+                              const TWO_System& ChartWorld, const TYL_DrawOptions& DrawOpt);
+    // The cation and anion texts follow the chart's own parameter list each
+    // time ("NO3" and "Fe" with a field).
+    void DrawPiperTemplate(TQuarvoDC* DC, TY_Quarvo* ATemplateBlock, const TWO_System& PageWorld,
+                           const TWO_System& ChartWorld, const TYL_DrawOptions& DrawOpt);
+    void DrawDurovTemplate(TQuarvoDC* DC, TY_Quarvo* ATemplateBlock, const TWO_System& PageWorld,
+                           const TWO_System& ChartWorld, const TYL_DrawOptions& DrawOpt);
+    void DrawGeneseTemplate(TQuarvoDC* DC, TY_Quarvo* ATemplateBlock, const TWO_System& PageWorld,
+                            const TWO_System& ChartWorld, const TYL_DrawOptions& DrawOpt);
+    void DrawDurovNTemplate(TQuarvoDC* DC, TY_Quarvo* ATemplateBlock, const TWO_System& PageWorld,
+                            const TWO_System& ChartWorld, const TYL_DrawOptions& DrawOpt);
+    void DrawDurovN(TQuarvoDC* DC, TY_Quarvo* ParentClass, const TWO_System& PageWorld,
+                    const TWO_System& ChartWorld, const TYL_DrawOptions& DrawOpt);
+    // One value axis on a side of the unit square: ticks, grid lines,
+    // labels (the categories' when given) and title. A failure is logged
+    // once per element and the rest of the chart is drawn.
+    void DrawValueAxis(TQuarvoDC* DC, TY_Quarvo* Block, const TWO_System& PageWorld,
+                       const TWO_System& ChartWorld, const TYL_DrawOptions& DrawOpt,
+                       TYClass_ValueAxisParams& AAxisParams, const QString& AAxisTitle,
+                       Tvap_DrawOptions AVapOp, const TCategorieLabels* AOptionalLables = nullptr,
+                       qint32 AOptionalFontAngle = 0);
+    // The frame of a chart with a value X and Y axis (in "ChartTemplate").
+    void DrawXYAchsen(TQuarvoDC* DC, TY_Quarvo* ParentClass, const TWO_System& PageWorld,
+                      const TWO_System& ChartWorld, const TYL_DrawOptions& DrawOpt,
+                      TYClass_YDChartAxis& AXAxis, TYClass_YDChartAxis& AYAxis,
+                      const TCategorieLabels* XCategories = nullptr, qint32 XFontAngle = 0);
+    void DrawXYTemplate(TQuarvoDC* DC, TY_Quarvo* ParentClass, const TWO_System& PageWorld,
+                        const TWO_System& ChartWorld, const TYL_DrawOptions& DrawOpt);
+    void DrawGrainTemplate(TQuarvoDC* DC, TY_Quarvo* ParentClass, const TWO_System& PageWorld,
+                           const TWO_System& ChartWorld, const TYL_DrawOptions& DrawOpt);
+    void DrawHistogramTemplate(TQuarvoDC* DC, TY_Quarvo* ParentClass, const TWO_System& PageWorld,
+                               const TWO_System& ChartWorld, const TYL_DrawOptions& DrawOpt);
+    // The bars of the class intervals (none while the protocol says why).
+    void DrawHistogram(TQuarvoDC* DC, TY_Quarvo* ParentClass, const TWO_System& PageWorld,
+                       const TWO_System& ChartWorld, const TYL_DrawOptions& DrawOpt);
+    void DrawBoxplotTemplate(TQuarvoDC* DC, TY_Quarvo* ParentClass, const TWO_System& PageWorld,
+                             const TWO_System& ChartWorld, const TYL_DrawOptions& DrawOpt);
+    // Box, median, whiskers and outliers (none for equal quartiles).
+    void DrawBoxplot(TQuarvoDC* DC, TY_Quarvo* ParentClass, const TWO_System& PageWorld,
+                     const TWO_System& ChartWorld, const TYL_DrawOptions& DrawOpt);
+    void DrawSchoellerTemplate(TQuarvoDC* DC, TY_Quarvo* ParentClass, const TWO_System& PageWorld,
+                               const TWO_System& ChartWorld, const TYL_DrawOptions& DrawOpt);
+    // Each analysis a line through its parameters (whatever the connection's
+    // switch says), then its symbols.
+    void IntDrawSchoellerSeries(TQuarvoDC* DC, TY_Quarvo* ParentClass, const TWO_System& PageWorld,
+                                const TWO_System& ChartWorld, const TYL_DrawOptions& DrawOpt);
+    // The two halves of a Stiff chart, each in its own chart world.
+    void DrawStiffTemplateRight(TQuarvoDC* DC, TY_Quarvo* ParentClass, const TWO_System& PageWorld,
+                                const TWO_System& ChartWorld, const TYL_DrawOptions& DrawOpt);
+    void DrawStiffTemplateLeft(TQuarvoDC* DC, TY_Quarvo* ParentClass, const TWO_System& PageWorld,
+                               const TWO_System& ChartWorld, const TYL_DrawOptions& DrawOpt);
+    // Left half (mirrored world) and right half; the X axis's mirror is
+    // restored on every way out.
+    void DrawStiffHalves(TQuarvoDC* DC, TY_Quarvo* ParentClass, TY_Quarvo* ATemplateBlock,
+                         const TWO_System& PageWorld, const TYL_DrawOptions& DrawOpt);
+    // The web portal's link areas of a time line whose time axis has
+    // condition links, for the objects of the element's frame (nothing
+    // else).
+    void PORTAL_GetLinkMap(const TWO_System& World, TYClass_LinkMapItems* LinkMapItems) override;
+    // ---- Time lines
+    // The Y axes, the time axis with its title, the upper edge.
+    void DrawTimeLineTemplate(TQuarvoDC* DC, TY_Quarvo* ATemplateBlock, const TWO_System& PageWorld,
+                              const TWO_System& ChartWorld, const TYL_DrawOptions& DrawOpt);
+    void DrawTimeLineContour(TQuarvoDC* DC, TY_Quarvo* Block, const TWO_System& PageWorld,
+                             const TWO_System& ChartWorld, const TYL_DrawOptions& DrawOpt);
+    // Without a time range only the contour; else the phases 0 (curves),
+    // contour, 3 (fixed and calculated lines), 1 (symbols), 2 (labels).
+    void IntDrawTimeLineSeries(TQuarvoDC* DC, TY_Quarvo* ParentClass, const TWO_System& PageWorld,
+                               const TWO_System& ChartWorld, const TYL_DrawOptions& DrawOpt);
+    // The bars of one series from the zero line of the left Y axis.
+    void IntDrawBalken(TQuarvoDC* DC, TY_Quarvo* Block, const TWO_System& PageWorld,
+                       const TWO_System& ChartWorld, TYClass_ValueAxisParams& ALeftYAxis,
+                       TYClass_YDTimeLineSerie& ASerie);
+    // Stacked, percent-stacked or grouped bars of a stacking aggregation.
+    void IntDrawStack(TQuarvoDC* DC, TY_Quarvo* Block, const TWO_System& PageWorld,
+                      const TWO_System& ChartWorld, TYClass_YDTimeLineSerie& ASerie);
+    // The same stacks as bands over time, each band once.
+    void IntDrawStackFull(TQuarvoDC* DC, TY_Quarvo* Block, const TWO_System& PageWorld,
+                          const TWO_System& ChartWorld, TYClass_YDTimeLineSerie& ASerie);
+    // The bands of visual results as curves and symbols, each under its
+    // band flags.
+    void IntDrawVisResultsTables(TQuarvoDC* DC, TY_Quarvo* Block, const TWO_System& PageWorld,
+                                 const TWO_System& ChartWorld, TYClass_CurveVisualResults& AVisResults);
+    // The result texts at their normalised points (a clipped one only
+    // inside the chart).
+    void IntDrawRegressionTexts(TQuarvoDC* DC, TY_Quarvo* Block, const TWO_System& PageWorld,
+                                const TWO_System& ChartWorld, const TYL_DrawOptions& DrawOpt,
+                                TYClass_RegressionTextResults& ARegressionTextResults);
+    // A line across the time range at the normalised value (none outside
+    // 0..1), from max(Min, 0) to min(Max, 1).
+    void IntDrawHorizontalLine(TQuarvoDC* DC, TY_Quarvo* Block, const TWO_System& PageWorld,
+                               const TWO_System& ChartWorld, const TYClass_Line& ALine, double AValue,
+                               double ASMinSTamp, double ASMaxSTamp);
+    // ---- Design overlays
+    // The normalised position of a design element, and whether it is drawn
+    // (a clipped one only inside the unit square).
+    bool CheckUserElement(bool AAbsCoords, bool AClip, double AX, double AY, double& NX, double& NY) const;
+    // The design's polylines clipped to the chart, and the Stiff polygon.
+    void DrawChartDesignPolys(TQuarvoDC* DC, TY_Quarvo* ATemplateBlock, const TWO_System& PageWorld,
+                              const TWO_System& ChartWorld, const TYL_DrawOptions& DrawOpt);
+    void DrawChartDesignTexts(TQuarvoDC* DC, TY_Quarvo* ATemplateBlock, const TWO_System& PageWorld,
+                              const TWO_System& ChartWorld, const TYL_DrawOptions& DrawOpt);
+    // A symbol's corner, not its centre, lies at its point.
+    void DrawChartDesignSymbols(TQuarvoDC* DC, TY_Quarvo* ATemplateBlock, const TWO_System& PageWorld,
+                                const TWO_System& ChartWorld, const TYL_DrawOptions& DrawOpt);
+    // The single charts of the active page, in page units of the element
+    // rectangle: the record of the page (a table of one record on every
+    // page, none beyond the table else).
+    void DrawPieTemplate(TQuarvoDC* DC, TY_Quarvo* ATemplateBlock, const TWO_System& PageWorld,
+                         const TYL_DrawOptions& DrawOpt);
+    void IntDrawPie(TQuarvoDC* DC, TY_Quarvo* ParentClass, const TWO_System& PageWorld,
+                    const TYL_DrawOptions& DrawOpt);
+    void IntDrawBar(TQuarvoDC* DC, TY_Quarvo* ParentClass, const TWO_System& PageWorld,
+                    const TYL_DrawOptions& DrawOpt);
+    // The result record of the active page, or null.
+    const TYClass_Record* SingleChartRecord() const;
+    // The points of every series, then the labels of every series (in the
+    // export group "ChartSeries").
+    void IntDrawChartSeries(TQuarvoDC* DC, TY_Quarvo* ParentClass, const TWO_System& PageWorld,
+                            const TWO_System& ChartWorld, const TYL_DrawOptions& DrawOpt);
+    // The symbols of the columns; a point that is no number, or outside the
+    // part of the chart where points of its type show, is left out.
+    void IntDrawPoints(TQuarvoDC* DC, TY_Quarvo* Block, const TWO_System& PageWorld,
+                       const TWO_System& ChartWorld, const TYClass_DataSeqSymbol& ASymbol, int AXIndex,
+                       int AYIndex, const TYClass_Table& APictures);
+    void IntDrawConnectPoints(TQuarvoDC* DC, TY_Quarvo* Block, const TWO_System& PageWorld,
+                              const TWO_System& ChartWorld,
+                              const TYClass_YDChartLineConnection& ALineConnection, int AXIndex, int AYIndex,
+                              const TYClass_Table& APictures);
+    void IntDrawPointLabels(TQuarvoDC* DC, TY_Quarvo* Block, const TWO_System& PageWorld,
+                            const TWO_System& ChartWorld, const TYL_DrawOptions& DrawOpt,
+                            const TYClass_YDChartPointLabel& APointLabel,
+                            const TYClass_DataSeqSymbol& ASymbol, int ATextIndex, int AXIndex, int AYIndex,
+                            bool ADrawSymbol, const TYClass_Table& APictures);
 
     // ---- Data pass
     void ClearElementPictures() override;
@@ -223,6 +384,8 @@ private:
 
     QuarvoPtr<TYClass_LegendItems> FLegendItems;
     QString FProblem;
+    // A failed axis drawing is logged once per element.
+    bool FAxisFailureLogged = false;
 };
 
 // Registers the chart element (class 241).

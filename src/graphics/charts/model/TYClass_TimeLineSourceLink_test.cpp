@@ -1,6 +1,8 @@
 #include "graphics/charts/model/TYClass_TimeLineSourceLink.h"
 
 #include "foundation/helpers/Quarvo_FormatSettings.h"
+#include "foundation/helpers/Quarvo_Numbers.h"
+#include "graphics/charts/model/TYClass_YDTimeAxisRange.h"
 #include "graphics/charts/model/TimeLineSeriesStandIn_test.h"
 #include "graphics/charts/numeric/TYClass_RegressionSettings.h"
 
