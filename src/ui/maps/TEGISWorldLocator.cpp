@@ -12,8 +12,8 @@
 
 #include <cpl_vsi.h>
 #include <gdal_priv.h>
-#include <ogrsf_frmts.h>
 #include <ogr_geometry.h>
+#include <ogrsf_frmts.h>
 
 namespace {
 
@@ -28,9 +28,9 @@ std::unique_ptr<TGisVectorLayer> ReadContinents()
     const QByteArray name =
         "/vsimem/quarvo_continents_" + QUuid::createUuid().toByteArray(QUuid::Id128) + ".geojson";
     const QByteArray& bytes = stream.Bytes();
-    VSILFILE* memory = VSIFileFromMemBuffer(name.constData(),
-                                            reinterpret_cast<GByte*>(const_cast<char*>(bytes.constData())),
-                                            vsi_l_offset(bytes.size()), FALSE);
+    VSILFILE* memory =
+        VSIFileFromMemBuffer(name.constData(), reinterpret_cast<GByte*>(const_cast<char*>(bytes.constData())),
+                             vsi_l_offset(bytes.size()), FALSE);
     if (!memory) return nullptr;
     VSIFCloseL(memory);
     auto layer = std::make_unique<TGisVectorLayer>(QStringLiteral("Continents"));
@@ -98,8 +98,8 @@ void TEGISWorldLocator::Prepare()
     if (FWorldLayer) {
         FWorldLayer->SetEPSG(LocatorEPSG);
         // Transparency 50: the land half covers the background.
-        TGisLayerStyle style = TGisLayerStyle::Parse(
-            QStringLiteral("Area.Color=128:128:128:128\nArea.OutlineColor=96:96:96:128\nArea.OutlineWidth=1"));
+        TGisLayerStyle style = TGisLayerStyle::Parse(QStringLiteral(
+            "Area.Color=128:128:128:128\nArea.OutlineColor=96:96:96:128\nArea.OutlineWidth=1"));
         FMiniMap->Layers().Add(FWorldLayer.get(), style, QStringLiteral("World"));
     }
     FPaintLayer = std::make_unique<TGisVectorLayer>(QStringLiteral("WorldLocatorPaint"));
@@ -128,20 +128,20 @@ void TEGISWorldLocator::LocateExtent(const QRectF& AExtent, int AEPSGCode)
         OGRCoordinateTransformation* transformation =
             TGisCrsRegistry::Instance().Transformation(AEPSGCode, LocatorEPSG);
         double left = 0, bottom = 0, right = 0, top = 0;
-        if (!transformation || !transformation->TransformBounds(extent.left(), extent.top(), extent.right(),
-                                                                extent.bottom(), &left, &bottom, &right, &top,
-                                                                21))
+        if (!transformation ||
+            !transformation->TransformBounds(extent.left(), extent.top(), extent.right(), extent.bottom(),
+                                             &left, &bottom, &right, &top, 21))
             return;
         extent = QRectF(QPointF(left, bottom), QPointF(right, top)).normalized();
     }
     FPaintLayer->SetGeometry(FExtentShp, Rectangle(extent));
     FCenterPoint = QPointF(extent.left() + extent.width() / 2, extent.top() + extent.height() / 2);
     const QRectF world = FWorldLayer && FWorldLayer->Extent() ? *FWorldLayer->Extent()
-                                                             : QRectF(QPointF(-180, -90), QPointF(180, 90));
-    FPaintLayer->SetGeometry(FLine1, Line(QPointF(FCenterPoint.x(), world.top()),
-                                          QPointF(FCenterPoint.x(), world.bottom())));
-    FPaintLayer->SetGeometry(FLine2, Line(QPointF(world.left(), FCenterPoint.y()),
-                                          QPointF(world.right(), FCenterPoint.y())));
+                                                              : QRectF(QPointF(-180, -90), QPointF(180, 90));
+    FPaintLayer->SetGeometry(
+        FLine1, Line(QPointF(FCenterPoint.x(), world.top()), QPointF(FCenterPoint.x(), world.bottom())));
+    FPaintLayer->SetGeometry(
+        FLine2, Line(QPointF(world.left(), FCenterPoint.y()), QPointF(world.right(), FCenterPoint.y())));
     FMiniMap->Layers().Invalidate(FPaintLayer.get());
     FNeedUpdate = true;
     FMiniMap->InvalidateMap();
@@ -152,7 +152,7 @@ void TEGISWorldLocator::MiniMapPainted()
     if (!FNeedUpdate) return;
     FNeedUpdate = false;
     const QRectF world = FWorldLayer && FWorldLayer->Extent() ? *FWorldLayer->Extent()
-                                                             : QRectF(QPointF(-180, -90), QPointF(180, 90));
+                                                              : QRectF(QPointF(-180, -90), QPointF(180, 90));
     TGisViewport& viewport = FMiniMap->Viewport();
     viewport.SetExtent(world);
     viewport.SetResolution(viewport.Resolution() / LocatedZoom);

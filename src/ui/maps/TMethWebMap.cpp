@@ -153,7 +153,8 @@ void TMethWebMap::InitMethodForm()
     FPopupBaseEdit = FPopup->addAction(QuarvoImages(qil_PropertiesMasked).Icon(97), GetResString(2314));
     FPopupBaseEdit->setObjectName(QStringLiteral("PopupBaseEdit"));
     FPopupBaseEdit->setData(1);
-    FPopupMeasurementEdit = FPopup->addAction(QuarvoImages(qil_PropertiesMasked).Icon(98), GetResString(6210));
+    FPopupMeasurementEdit =
+        FPopup->addAction(QuarvoImages(qil_PropertiesMasked).Icon(98), GetResString(6210));
     FPopupMeasurementEdit->setObjectName(QStringLiteral("PopupMeasurementEdit"));
     FPopupMeasurementEdit->setData(2);
     connect(FPopup, &QMenu::triggered, this, [this](QAction* Item) { PopupItemClick(Item); });
@@ -482,9 +483,7 @@ bool TMethWebMap::eventFilter(QObject* Watched, QEvent* Event)
     }
     if (Watched != FMapView || !FQuarvoMap) return TQuarvoMethodForm::eventFilter(Watched, Event);
     switch (Event->type()) {
-    case QEvent::MouseMove:
-        MouseMoveAt(static_cast<QMouseEvent*>(Event)->position().toPoint());
-        break;
+    case QEvent::MouseMove: MouseMoveAt(static_cast<QMouseEvent*>(Event)->position().toPoint()); break;
     case QEvent::MouseButtonPress: {
         auto* mouse = static_cast<QMouseEvent*>(Event);
         if (MouseDownAt(mouse->position().toPoint(), mouse->globalPosition().toPoint(), mouse->button()))
@@ -505,7 +504,8 @@ bool TMethWebMap::eventFilter(QObject* Watched, QEvent* Event)
         if (wheel->angleDelta().y() != 0 && FQuarvoMap->GetGISClientRect().contains(global)) {
             bool handled = false;
             FQuarvoMap->Zoom(wheel->angleDelta().y() > 0, global, handled);
-            if (FWorldLocator) FWorldLocator->LocateExtent(FMapView->VisibleExtent(), FMapView->Viewport().EPSG());
+            if (FWorldLocator)
+                FWorldLocator->LocateExtent(FMapView->VisibleExtent(), FMapView->Viewport().EPSG());
         }
         return true;
     }

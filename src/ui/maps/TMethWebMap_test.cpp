@@ -27,8 +27,8 @@
 
 #include <ogr_feature.h>
 
-#include <cmath>
 #include <chrono>
+#include <cmath>
 #include <thread>
 
 using namespace WebMapTest;
@@ -102,9 +102,11 @@ TEST_F(WebMap, AQuerysLocatedObjectsArePointsWhereProjPutsThemAndTheOthersAreCou
 
     const std::map<QString, QPointF> points = PointsOf(*w);
     ASSERT_EQ(points.size(), 2u);
-    for (const auto& [id, x, y] : {std::tuple{a, 3500100.0, 5800100.0}, std::tuple{b, 3500400.0, 5800260.0}}) {
+    for (const auto& [id, x, y] :
+         {std::tuple{a, 3500100.0, 5800100.0}, std::tuple{b, 3500400.0, 5800260.0}}) {
         // EPSG 31467 has northing first.
-        const std::optional<QPointF> expected = Cs2cs(QStringLiteral("EPSG:31467"), QStringLiteral("EPSG:3857"), y, x);
+        const std::optional<QPointF> expected =
+            Cs2cs(QStringLiteral("EPSG:31467"), QStringLiteral("EPSG:3857"), y, x);
         ASSERT_TRUE(expected.has_value()) << "cs2cs ran";
         ASSERT_TRUE(points.count(InvIDOf(id))) << InvIDOf(id).toStdString();
         const QPointF p = points.at(InvIDOf(id));
@@ -130,7 +132,8 @@ TEST_F(WebMap, AGeographicLocationLandsInWebMercatorAsProjComputes)
     const qint32 id = NewLocation(QStringLiteral("Lon10Lat50"), 10, 50, 4326);
     TMethWebMap* w = Open(AllObjects());
     ASSERT_NE(w->PointLayer(), nullptr);
-    const std::optional<QPointF> expected = Cs2cs(QStringLiteral("EPSG:4326"), QStringLiteral("EPSG:3785"), 50, 10);
+    const std::optional<QPointF> expected =
+        Cs2cs(QStringLiteral("EPSG:4326"), QStringLiteral("EPSG:3785"), 50, 10);
     ASSERT_TRUE(expected.has_value());
     EXPECT_NEAR(expected->x(), 1113194.908, 0.001);
     EXPECT_NEAR(expected->y(), 6446275.841, 0.001);
@@ -150,8 +153,8 @@ TEST_F(WebMap, FewerThanTwoPointsGetTheThousandUnitMarginThenTheZoomMargin)
     };
     for (const Case c : {Case{"none located", false}, Case{"one located", true}}) {
         SCOPED_TRACE(c.Name);
-        const qint32 id = NewLocation(QString::fromLatin1(c.Name), c.Located ? 3500250 : 0, c.Located ? 5800180 : 0,
-                                      31467);
+        const qint32 id =
+            NewLocation(QString::fromLatin1(c.Name), c.Located ? 3500250 : 0, c.Located ? 5800180 : 0, 31467);
         TMethWebMap* w = Open(AllObjects());
         ASSERT_NE(w->PointLayer(), nullptr);
         const TGisVectorLayer* layer = w->PointLayer()->AsVectorLayer();
@@ -234,7 +237,7 @@ TEST_F(WebMap, AClickBesideThePointsPansAndOnAPointOpensTheEditorsOfItsLocation)
     w->PopupBaseEdit()->trigger();
     w->PopupMeasurementEdit()->trigger();
     EXPECT_EQ(codes.Delivered(), (QList<std::pair<int, qint64>>{{QuarvoCodeStartMethod, CWT_BASEditor},
-                                                                 {QuarvoCodeStartMethod, CWT_MESEditor}}));
+                                                                {QuarvoCodeStartMethod, CWT_MESEditor}}));
     TYOMDB_Object* node = AllObjects()->GetLocationNode(PrjID, b);
     ASSERT_NE(node, nullptr);
     EXPECT_TRUE(node->TreeViewUI_NodeIsSelected());
@@ -303,7 +306,8 @@ TEST_F(WebMap, TheLabelStateSurvivesCloseAndReopen)
     EXPECT_FALSE(w->LabelsButton()->isChecked());
     EXPECT_TRUE(labelMacro(*w).isEmpty());
     Close(w);
-    EXPECT_FALSE(RegReadBool(TMethWebMap::LabelsKey, TMethWebMap::LabelsSection, TMethWebMap::LabelsIdent, true));
+    EXPECT_FALSE(
+        RegReadBool(TMethWebMap::LabelsKey, TMethWebMap::LabelsSection, TMethWebMap::LabelsIdent, true));
 
     TMethWebMap* again = Open(AllObjects());
     EXPECT_FALSE(again->ShowLabels());
@@ -318,7 +322,8 @@ TEST_F(WebMap, TheLabelStateSurvivesCloseAndReopen)
     TMethWebMap* refused = Open(Project);
     refused->ToggleLabels();
     Close(refused);
-    EXPECT_TRUE(RegReadBool(TMethWebMap::LabelsKey, TMethWebMap::LabelsSection, TMethWebMap::LabelsIdent, false));
+    EXPECT_TRUE(
+        RegReadBool(TMethWebMap::LabelsKey, TMethWebMap::LabelsSection, TMethWebMap::LabelsIdent, false));
 }
 
 // The pointer over a known pixel: panels 1 and 2 the geographic, 3 and 4 the
@@ -359,8 +364,8 @@ TEST_F(WebMap, TheWheelZoomsInsideTheMapAndCtrlCCopiesTheView)
     TGisMapView* view = w->MapView();
     const double start = view->Viewport().Resolution();
     auto wheel = [&](QPoint At, int Delta) {
-        QWheelEvent event(QPointF(At), QPointF(view->mapToGlobal(At)), QPoint(), QPoint(0, Delta), Qt::NoButton,
-                          Qt::NoModifier, Qt::NoScrollPhase, false);
+        QWheelEvent event(QPointF(At), QPointF(view->mapToGlobal(At)), QPoint(), QPoint(0, Delta),
+                          Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
         QApplication::sendEvent(view, &event);
     };
     const QPoint centre(view->width() / 2, view->height() / 2);

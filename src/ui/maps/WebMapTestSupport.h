@@ -6,6 +6,7 @@
 // view window opened on a node as the method framework opens it.
 #pragma once
 
+#include "core/TY_ClassIDTable.h"
 #include "core/testsupport/RecordingViewHandlers.h"
 #include "data/database/DatabaseServiceFakes.h"
 #include "data/database/DatabaseTestSupport.h"
@@ -23,13 +24,12 @@
 #include "foundation/download/DownloadTestSupport.h"
 #include "foundation/helpers/Quarvo_UIBridge.h"
 #include "foundation/users/UsersTestSupport.h"
-#include "gis/canvas/TGisHelper.h"
 #include "gis/Quarvo_GisClasses.h"
+#include "gis/canvas/TGisHelper.h"
 #include "gis/maps/Quarvo_MapClasses.h"
+#include "gis/maps/TYClass_RUZA_LayerADC.h"
 #include "graphics/document/elements/TYClass_YLGraphicWebConfig.h"
 #include "graphics/logs/section/TYClass_SectionPoints.h"
-#include "core/TY_ClassIDTable.h"
-#include "gis/maps/TYClass_RUZA_LayerADC.h"
 #include "model/objects/Quarvo_ObjectsClasses.h"
 #include "model/objects/access/Quarvo_ObjectsAccessClasses.h"
 #include "model/objects/access/TQuarvoObjectDatabaseServices.h"
@@ -73,9 +73,12 @@ public:
         s->Description()->SetTab_Desc(QStringLiteral("DEMOLOC"));
         s->Description()->SetTab_Type(1);
         s->Description()->SetIsMainTab(true);
-        s->FieldDefs()->AddField(QStringLiteral("LOCID"), QStringLiteral("N"), 4, 0, 0, 3, QStringLiteral("Object"));
-        s->FieldDefs()->AddField(QStringLiteral("RECID"), QStringLiteral("N"), 4, 0, 0, 0, QStringLiteral("Record"));
-        s->FieldDefs()->AddField(QStringLiteral("LONGNAME"), QStringLiteral("C"), 40, 0, 0, 0, QStringLiteral("Name"));
+        s->FieldDefs()->AddField(QStringLiteral("LOCID"), QStringLiteral("N"), 4, 0, 0, 3,
+                                 QStringLiteral("Object"));
+        s->FieldDefs()->AddField(QStringLiteral("RECID"), QStringLiteral("N"), 4, 0, 0, 0,
+                                 QStringLiteral("Record"));
+        s->FieldDefs()->AddField(QStringLiteral("LONGNAME"), QStringLiteral("C"), 40, 0, 0, 0,
+                                 QStringLiteral("Name"));
         auto* type = defs->ObjectTypes()->AddClassToCollection<TYClass_ObjectType>();
         type->SetDescriptor(QStringLiteral("DEMO"));
         type->DisplayName_LocalizeStrings()->SetupNew(QStringLiteral("demo location"));
@@ -133,7 +136,8 @@ protected:
         ASSERT_TRUE(TileCache.isValid());
         SetGisTileCacheFolder(TileCache.path());
         // The base map's tiles come from the test's own server only.
-        Tiles = std::make_unique<HTTPTest::LoopbackHTTPServer>([](const HTTPTest::Request&, QTcpSocket& Socket) {
+        Tiles = std::make_unique<HTTPTest::LoopbackHTTPServer>([](const HTTPTest::Request&,
+                                                                  QTcpSocket& Socket) {
             HTTPTest::Respond(Socket, 200, "OK", TilePng(QColor(200, 230, 200)), {"Content-Type: image/png"});
         });
         SetGisOSMTileServer(Tiles->URL(QStringLiteral("/{z}/{x}/{y}.png")));
@@ -144,7 +148,8 @@ protected:
         settings->SaveQuarvoClassToFile(Installation.Q(QStringLiteral("CONFIG/Geo.CON")));
         SetQuarvoSystemDataLoaded(true);
         View.OnExpanding = [](QTreeWidgetItem* Item, bool& Allow) {
-            if (TY_Quarvo* node = AsQuarvo(QuarvoItemObject(Item))) node->TreeViewUI_HandleExpandingEvent(Allow);
+            if (TY_Quarvo* node = AsQuarvo(QuarvoItemObject(Item)))
+                node->TreeViewUI_HandleExpandingEvent(Allow);
         };
         Root = TY_Quarvo::CreateRoot<TYOM_Quarvo>();
         Root->TreeViewUI_AddRootClassNode(View.TreeViewHandler());
@@ -200,23 +205,25 @@ protected:
     {
         auto access = TY_Quarvo::CreateRoot<TYClass_DBData_Object>();
         const qint32 id = access->OBJECT_NewToProject(Db(), QStringLiteral("DEMO"), PrjID);
-        Link().ExecuteSQL(QStringLiteral("UPDATE QUARVO_LOC_LOCREG SET LONGNAME = :N, XCOORD = :X, YCOORD = :Y, "
-                                         "EPSG = :E WHERE PRJ_ID = :P AND LOCID = :L"),
-                          {{QStringLiteral("N"), Name},
-                           {QStringLiteral("X"), X},
-                           {QStringLiteral("Y"), Y},
-                           {QStringLiteral("E"), EPSG},
-                           {QStringLiteral("P"), PrjID},
-                           {QStringLiteral("L"), id}});
+        Link().ExecuteSQL(
+            QStringLiteral("UPDATE QUARVO_LOC_LOCREG SET LONGNAME = :N, XCOORD = :X, YCOORD = :Y, "
+                           "EPSG = :E WHERE PRJ_ID = :P AND LOCID = :L"),
+            {{QStringLiteral("N"), Name},
+             {QStringLiteral("X"), X},
+             {QStringLiteral("Y"), Y},
+             {QStringLiteral("E"), EPSG},
+             {QStringLiteral("P"), PrjID},
+             {QStringLiteral("L"), id}});
         return id;
     }
     QString InvIDOf(qint32 LocID)
     {
         QuarvoPtr<TYClass_Table> rows = TY_Quarvo::CreateRoot<TYClass_Table>();
-        Db().OBJECT_ReadREGTable(QStringLiteral("LOC_LOCREG"), *rows, ReadTableContentOption(rtcoo_ExpandStructure),
-                                 LocID, PrjID);
-        return rows->RecordCount() > 0 ? rows->GetRecordFieldData(0, rows->FindFieldIndex(QStringLiteral("INVID")))
-                                       : QString();
+        Db().OBJECT_ReadREGTable(QStringLiteral("LOC_LOCREG"), *rows,
+                                 ReadTableContentOption(rtcoo_ExpandStructure), LocID, PrjID);
+        return rows->RecordCount() > 0
+                   ? rows->GetRecordFieldData(0, rows->FindFieldIndex(QStringLiteral("INVID")))
+                   : QString();
     }
     TYOMDB_ObjectQuery* AllObjects()
     {
