@@ -3,6 +3,7 @@
 #include "ui/maps/TEGISWorldLocator.h"
 
 #include "gis/kernel/TGisLayer.h"
+#include "ui/framework/controls/testsupport/WidgetTestSupport.h"
 #include "ui/maps/TGisControlScale.h"
 #include "ui/maps/TGisMapView.h"
 
@@ -129,3 +130,20 @@ TEST(ScaleControl, ThePreparedControlKeepsItsPlaceAtTheLowerRight)
 }
 
 }  // namespace
+
+// The locator on the view of the demo's site (Web Mercator around lon 9,
+// lat 52), for a person to look at.
+TEST(MapScreenshots, WorldLocator)
+{
+    if (WidgetTest::ScreenshotFolder().isEmpty()) GTEST_SKIP() << "screenshot run only";
+    TEGISWorldLocator locator;
+    locator.setWindowTitle(QStringLiteral("World locator"));
+    locator.resize(209, 201);
+    locator.show();
+    locator.Prepare();
+    locator.LocateExtent(QRectF(QPointF(1001700, 6860600), QPointF(1002600, 6861300)), 3857);
+    locator.MiniMap()->RenderNow();
+    locator.MiniMap()->RenderNow();
+    EXPECT_FALSE(locator.NeedUpdate());
+    WidgetTest::SaveScreenshot(&locator, QStringLiteral("world-locator"));
+}

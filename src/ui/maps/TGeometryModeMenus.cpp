@@ -33,9 +33,8 @@ void TCreateMenuItems::CreateShapePatternMenuItem(QMenu* aPopUpMenu, TSupportedG
             item->setProperty("ImageIndex", FShapePatternMenuItemsImages[size_t(tag)]);
         }
         item->setEnabled((aGeometryTypes & GeometryModeBit(kTagModes[tag])) != 0);
-        if (aOnClickEvent) QObject::connect(item, &QAction::triggered, item, [item, aOnClickEvent] {
-                aOnClickEvent(item);
-            });
+        if (aOnClickEvent)
+            QObject::connect(item, &QAction::triggered, item, [item, aOnClickEvent] { aOnClickEvent(item); });
     }
 }
 

@@ -1,7 +1,7 @@
 #include "ui/maps/TGeometryModeMenus.h"
 
-#include "core/testsupport/RecordingViewHandlers.h"
 #include "core/TY_QuarvoDialogs.h"
+#include "core/testsupport/RecordingViewHandlers.h"
 #include "ui/framework/controls/QuarvoImages.h"
 
 #include <QAction>
@@ -66,8 +66,9 @@ TEST(GeometryModeMenus, KindsTagsAndPictures)
     }
     EXPECT_EQ(THandleGeometryMode::GetImageIndex(4), -1);
     EXPECT_EQ(THandleGeometryMode::GetImageIndex(255), -1);
-    for (const auto& [tag, mode] : {std::pair{2008, gmLine}, std::pair{2009, gmPolygon},
-                                    std::pair{2010, gmMultipoint}, std::pair{2007, gmPoint}, std::pair{0, gmPoint}})
+    for (const auto& [tag, mode] :
+         {std::pair{2008, gmLine}, std::pair{2009, gmPolygon}, std::pair{2010, gmMultipoint},
+          std::pair{2007, gmPoint}, std::pair{0, gmPoint}})
         EXPECT_EQ(THandleGeometryMode::GetGeometryModeByTagID(tag), mode) << tag;
     EXPECT_EQ(THandleHints::GetHintBtnShapeProperties(), QStringLiteral("Display options"));
 }
@@ -78,8 +79,8 @@ TEST(GeometryModeMenus, TheDeleteQuestionIsTrueForYesOnly)
     RecordingDialogs dialogs;
     IQuarvoDialogs* previous = QuarvoDialogs();
     SetQuarvoDialogs(&dialogs);
-    for (const auto& [answer, expected] : {std::pair{int(mrYes), true}, std::pair{int(mrNo), false},
-                                           std::pair{int(mrCancel), false}}) {
+    for (const auto& [answer, expected] :
+         {std::pair{int(mrYes), true}, std::pair{int(mrNo), false}, std::pair{int(mrCancel), false}}) {
         dialogs.Answer = answer;
         EXPECT_EQ(THandleGeometryMode::QueryDeleteYes(QStringLiteral("Delete the point?")), expected);
     }

@@ -34,6 +34,7 @@
 #include <QLabel>
 #include <QMenu>
 #include <QMouseEvent>
+#include <QResizeEvent>
 #include <QStatusBar>
 #include <QTimer>
 #include <QToolButton>
@@ -338,18 +339,25 @@ void TMethWebMap::ShowData()
     QRectF shown = extent.value_or(QRectF());
     if (FWorkTable->RecordCount() < 2 || !extent)
         shown.adjust(-kSinglePointMargin, -kSinglePointMargin, kSinglePointMargin, kSinglePointMargin);
-    TGisViewport& viewport = FMapView->Viewport();
-    if (viewport.Size().isEmpty()) viewport.SetSize(FMapView->size());
-    viewport.SetExtent(shown);
-    // Zoom 0.95 of itself: a 5 % margin around the points.
-    viewport.SetResolution(viewport.Resolution() / kZoomMargin);
-    FMapView->InvalidateMap();
-    if (FWorldLocator && FPanelWorldLocator) {
-        FWorldLocator->LocateExtent(viewport.VisibleExtent(), viewport.EPSG());
+    FFitExtent = shown;
+    FitView(FMapView->size());
+    if (FPanelWorldLocator) {
         FPanelWorldLocator->show();
         FPanelWorldLocator->raise();
     }
     if (FScale) FScale->raise();
+}
+
+void TMethWebMap::FitView(QSize ViewSize)
+{
+    if (!FFitExtent) return;
+    TGisViewport& viewport = FMapView->Viewport();
+    if (!ViewSize.isEmpty()) viewport.SetSize(ViewSize);
+    viewport.SetExtent(*FFitExtent);
+    // Zoom 0.95 of itself: a 5 % margin around the points.
+    viewport.SetResolution(viewport.Resolution() / kZoomMargin);
+    FMapView->InvalidateMap();
+    if (FWorldLocator) FWorldLocator->LocateExtent(viewport.VisibleExtent(), viewport.EPSG());
 }
 
 void TMethWebMap::ApplyLabels()
@@ -483,11 +491,18 @@ bool TMethWebMap::eventFilter(QObject* Watched, QEvent* Event)
     }
     if (Watched != FMapView || !FQuarvoMap) return TQuarvoMethodForm::eventFilter(Watched, Event);
     switch (Event->type()) {
+    case QEvent::Resize:
+        // The window gets its size after the node check (in the method area,
+        // on the first show): the points are fitted into the view again
+        // until the user moves the map.
+        FitView(static_cast<QResizeEvent*>(Event)->size());
+        break;
     case QEvent::MouseMove: MouseMoveAt(static_cast<QMouseEvent*>(Event)->position().toPoint()); break;
     case QEvent::MouseButtonPress: {
         auto* mouse = static_cast<QMouseEvent*>(Event);
         if (MouseDownAt(mouse->position().toPoint(), mouse->globalPosition().toPoint(), mouse->button()))
             return true;
+        FFitExtent.reset();
         break;
     }
     case QEvent::MouseButtonRelease:
@@ -503,6 +518,7 @@ bool TMethWebMap::eventFilter(QObject* Watched, QEvent* Event)
         const QPoint global = wheel->globalPosition().toPoint();
         if (wheel->angleDelta().y() != 0 && FQuarvoMap->GetGISClientRect().contains(global)) {
             bool handled = false;
+            FFitExtent.reset();
             FQuarvoMap->Zoom(wheel->angleDelta().y() > 0, global, handled);
             if (FWorldLocator)
                 FWorldLocator->LocateExtent(FMapView->VisibleExtent(), FMapView->Viewport().EPSG());

@@ -11,9 +11,12 @@
 #include "core/TY_Quarvo.h"
 
 #include <QPointer>
+#include <QRectF>
+#include <QSize>
 #include <QString>
 
 #include <memory>
+#include <optional>
 
 class QAction;
 class QLabel;
@@ -95,6 +98,8 @@ private:
     void BuildWorkTableOfObject(const QString& ProjectID, qint32 LocationID);
     void PrepareBaseMap();
     void ShowData();
+    // The view on the points' extent with the margins, at the view's size.
+    void FitView(QSize ViewSize);
     void ApplyLabels();
     void ShowLeftOut();
     // The map's point layer still in place (the check before every use of
@@ -115,6 +120,8 @@ private:
     QString FLabelMacro;
     // The system of the point layer's source: the first shown record's.
     int FSourceEPSG = 0;
+    // The extent the points are fitted into until the user moves the map.
+    std::optional<QRectF> FFitExtent;
     int FWithoutCoordinates = 0;
     int FUnknownSystem = 0;
     QString FBaseMapError;
