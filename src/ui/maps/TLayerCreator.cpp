@@ -37,20 +37,23 @@ std::unique_ptr<TGisVectorLayer> TLayerCreator::CreateHilfsLayer(IGisMapViewer& 
 
 std::unique_ptr<TGisVectorLayer> TLayerCreator::CreateKnotPointsLayer(IGisMapViewer& AViewer, int AEPSGCode)
 {
-    return AddEditorLayer(AViewer, KnotPointsLayerName, AEPSGCode,
-                          QStringLiteral("Marker.Size=6\nMarker.Color=255:0:0:255\nMarker.OutlineColor=255:0:0:255"));
+    return AddEditorLayer(
+        AViewer, KnotPointsLayerName, AEPSGCode,
+        QStringLiteral("Marker.Size=6\nMarker.Color=255:0:0:255\nMarker.OutlineColor=255:0:0:255"));
 }
 
 std::unique_ptr<TGisVectorLayer> TLayerCreator::CreateMiddlePointsLayer(IGisMapViewer& AViewer, int AEPSGCode)
 {
-    return AddEditorLayer(AViewer, MiddlePointsLayerName, AEPSGCode,
-                          QStringLiteral("Marker.Size=6\nMarker.Color=0:0:128:255\nMarker.OutlineColor=0:0:128:255"));
+    return AddEditorLayer(
+        AViewer, MiddlePointsLayerName, AEPSGCode,
+        QStringLiteral("Marker.Size=6\nMarker.Color=0:0:128:255\nMarker.OutlineColor=0:0:128:255"));
 }
 
 std::unique_ptr<TGisVectorLayer> TLayerCreator::CreateLineLayer(IGisMapViewer& AViewer, int AEPSGCode)
 {
-    return AddEditorLayer(AViewer, LineLayerName, AEPSGCode,
-                          QStringLiteral("Area.Pattern=Clear\nArea.OutlineColor=0:0:255:255\nLine.Color=0:0:255:255"));
+    return AddEditorLayer(
+        AViewer, LineLayerName, AEPSGCode,
+        QStringLiteral("Area.Pattern=Clear\nArea.OutlineColor=0:0:255:255\nLine.Color=0:0:255:255"));
 }
 
 TEditorLayers TCreateLayerForEditor::CreateComponents(TYClass_RUZA_Map& AMap)

@@ -19,7 +19,8 @@ public:
     // caller keeps it while the viewer shows it.
     virtual std::unique_ptr<TGisVectorLayer> CreateHilfsLayer(IGisMapViewer& AViewer, int AEPSGCode) = 0;
     virtual std::unique_ptr<TGisVectorLayer> CreateKnotPointsLayer(IGisMapViewer& AViewer, int AEPSGCode) = 0;
-    virtual std::unique_ptr<TGisVectorLayer> CreateMiddlePointsLayer(IGisMapViewer& AViewer, int AEPSGCode) = 0;
+    virtual std::unique_ptr<TGisVectorLayer> CreateMiddlePointsLayer(IGisMapViewer& AViewer,
+                                                                     int AEPSGCode) = 0;
     virtual std::unique_ptr<TGisVectorLayer> CreateLineLayer(IGisMapViewer& AViewer, int AEPSGCode) = 0;
 };
 
