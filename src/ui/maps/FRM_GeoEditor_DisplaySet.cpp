@@ -24,9 +24,9 @@ namespace {
 constexpr qint32 kStandardColors[16] = {0x000000, 0x000080, 0x008000, 0x008080, 0x800000, 0x800080,
                                         0x808000, 0x808080, 0xC0C0C0, 0x0000FF, 0x00FF00, 0x00FFFF,
                                         0xFF0000, 0xFF00FF, 0xFFFF00, 0xFFFFFF};
-const char* const kStandardNames[16] = {"Black",  "Maroon", "Green", "Olive", "Navy", "Purple",
-                                        "Teal",   "Gray",   "Silver", "Red",  "Lime", "Yellow",
-                                        "Blue",   "Fuchsia", "Aqua",  "White"};
+const char* const kStandardNames[16] = {"Black", "Maroon",  "Green",  "Olive", "Navy", "Purple",
+                                        "Teal",  "Gray",    "Silver", "Red",   "Lime", "Yellow",
+                                        "Blue",  "Fuchsia", "Aqua",   "White"};
 
 QColor ToQColor(qint32 Color)
 {
@@ -59,7 +59,8 @@ TYFRM_GeoEditor_DisplaySet::TYFRM_GeoEditor_DisplaySet(QWidget* Parent) : TY3Pro
     // Item 0 is the custom colour: a colour the table lacks shows there.
     ColorBox->addItem(Swatch(0), QStringLiteral("Custom"), 0);
     for (int i = 0; i < 16; ++i)
-        ColorBox->addItem(Swatch(kStandardColors[i]), QString::fromLatin1(kStandardNames[i]), kStandardColors[i]);
+        ColorBox->addItem(Swatch(kStandardColors[i]), QString::fromLatin1(kStandardNames[i]),
+                          kStandardColors[i]);
     LB_Size = new TQuarvoLabel(panel);
     LB_Size->setObjectName(QStringLiteral("LB_Size"));
     LB_Size->setGeometry(8, 40, 80, 16);

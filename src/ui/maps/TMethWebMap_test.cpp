@@ -29,6 +29,7 @@
 
 #include <chrono>
 #include <cmath>
+#include <mutex>
 #include <thread>
 
 using namespace WebMapTest;
@@ -423,4 +424,44 @@ TEST_F(WebMap, ABaseMapWhoseServerDoesNotAnswerLeavesTheWindowWithItsPoints)
         Close(w);
     }
     SetGisWebTimeoutSeconds(10);
+}
+
+// The base map asks the configured server only, naming the program in every
+// request, and keeps the tiles: a second window draws from the cache.
+TEST_F(WebMap, TilesComeFromTheConfiguredServerWithTheProgramsNameAndAreCached)
+{
+    std::mutex lock;
+    QList<HTTPTest::Request> requests;
+    HTTPTest::LoopbackHTTPServer server([&](const HTTPTest::Request& Request, QTcpSocket& Socket) {
+        {
+            const std::lock_guard<std::mutex> guard(lock);
+            requests << Request;
+        }
+        HTTPTest::Respond(Socket, 200, "OK", TilePng(QColor(90, 160, 90)), {"Content-Type: image/png"});
+    });
+    SetGisOSMTileServer(server.URL(QStringLiteral("/osm/{z}/{x}/{y}.png")));
+    NewLocation(QStringLiteral("A"), 3500100, 5800100, 31467);
+    NewLocation(QStringLiteral("B"), 3500400, 5800260, 31467);
+    TMethWebMap* w = Open(AllObjects());
+    ASSERT_NE(w->BaseLayer(), nullptr) << w->StatusMessage().toStdString();
+    w->MapView()->RenderNow();
+    Close(w);
+    qsizetype first = 0;
+    {
+        const std::lock_guard<std::mutex> guard(lock);
+        first = requests.size();
+        ASSERT_GT(first, 1) << "the probe and the view's tiles";
+        for (const HTTPTest::Request& r : requests) {
+            EXPECT_TRUE(r.Target.startsWith("/osm/")) << r.Target.constData();
+            EXPECT_TRUE(r.Headers.value("user-agent").startsWith("Quarvo"))
+                << r.Headers.value("user-agent").constData();
+        }
+        // Only the view's tiles, never a bulk download.
+        EXPECT_LT(first, 40);
+    }
+    TMethWebMap* again = Open(AllObjects());
+    again->MapView()->RenderNow();
+    const std::lock_guard<std::mutex> guard(lock);
+    // The probe asks again; the view's tiles come from the cache.
+    EXPECT_LE(requests.size(), first + 1);
 }
