@@ -465,3 +465,21 @@ TEST_F(WebMap, TilesComeFromTheConfiguredServerWithTheProgramsNameAndAreCached)
     // The probe asks again; the view's tiles come from the cache.
     EXPECT_LE(requests.size(), first + 1);
 }
+
+// A register that cannot be read: the error reaches the framework (it
+// leaves the node check), the viewer is not left locked, and the label
+// setting is still written on close.
+TEST_F(WebMap, ARegisterReadErrorReachesTheFrameworkAndLeavesTheViewerUnlocked)
+{
+    NewLocation(QStringLiteral("A"), 3500100, 5800100, 31467);
+    TMethWebMap* w = Open(AllObjects());
+    ASSERT_NE(w->PointLayer(), nullptr);
+    w->ToggleLabels();
+    Link().ExecuteSQL(QStringLiteral("ALTER TABLE QUARVO_LOC_LOCREG RENAME TO QUARVO_LOC_LOCREG_GONE"));
+    EXPECT_ANY_THROW(w->PrepareNode());
+    EXPECT_FALSE(w->MapView()->Layers().IsLocked());
+    Close(w);
+    EXPECT_FALSE(
+        RegReadBool(TMethWebMap::LabelsKey, TMethWebMap::LabelsSection, TMethWebMap::LabelsIdent, true));
+    Link().ExecuteSQL(QStringLiteral("ALTER TABLE QUARVO_LOC_LOCREG_GONE RENAME TO QUARVO_LOC_LOCREG"));
+}
