@@ -110,6 +110,17 @@ TEST(ScaleControl, TheBarIsARoundLengthInTheChosenUnits)
     EXPECT_TRUE(unbound.BarText().isEmpty());
 }
 
+// The geometry editor's stored unit values and the units they mean.
+TEST(ScaleControl, StoredUnitValuesMapBothWays)
+{
+    EXPECT_EQ(ScaleUnitsOfStoredValue(904201), suo_UseMetric);
+    EXPECT_EQ(ScaleUnitsOfStoredValue(904202), suo_UseImperial);
+    EXPECT_EQ(ScaleUnitsOfStoredValue(0), suo_UseMapUnitsystem);
+    EXPECT_EQ(ScaleUnitsOfStoredValue(904203), suo_UseMapUnitsystem);
+    for (TScaleUnitOptionEnum units : {suo_UseMapUnitsystem, suo_UseMetric, suo_UseImperial})
+        EXPECT_EQ(ScaleUnitsOfStoredValue(StoredValueOfScaleUnits(units)), units);
+}
+
 // The prepared control sits 30 pixels from the right and its top 50 above
 // the bottom, and keeps those distances when its owner grows.
 TEST(ScaleControl, ThePreparedControlKeepsItsPlaceAtTheLowerRight)

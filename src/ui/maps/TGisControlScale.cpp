@@ -31,6 +31,24 @@ QString Number(double Value)
 
 }  // namespace
 
+TScaleUnitOptionEnum ScaleUnitsOfStoredValue(int Value)
+{
+    switch (Value) {
+    case ScaleUnitStoredMetric: return suo_UseMetric;
+    case ScaleUnitStoredUSCustomary: return suo_UseImperial;
+    default: return suo_UseMapUnitsystem;
+    }
+}
+
+int StoredValueOfScaleUnits(TScaleUnitOptionEnum Units)
+{
+    switch (Units) {
+    case suo_UseMetric: return ScaleUnitStoredMetric;
+    case suo_UseImperial: return ScaleUnitStoredUSCustomary;
+    default: return 0;
+    }
+}
+
 TGisControlScale::TGisControlScale(QWidget* Parent) : QWidget(Parent)
 {
     setAttribute(Qt::WA_TransparentForMouseEvents);

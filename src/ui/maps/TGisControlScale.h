@@ -12,6 +12,16 @@
 
 class TGisMapView;
 
+// The stored values of the geometry editor's scale units (its
+// GeoScaleUnitMetric and GeoScaleUnitUSCustomary) and the units they mean.
+inline constexpr int ScaleUnitStoredMetric = 904201;
+inline constexpr int ScaleUnitStoredUSCustomary = 904202;
+// Metric for 904201, imperial for 904202, the map's own units for any
+// other value.
+TScaleUnitOptionEnum ScaleUnitsOfStoredValue(int Value);
+// 904201 for metric, 904202 for imperial, 0 for the map's own units.
+int StoredValueOfScaleUnits(TScaleUnitOptionEnum Units);
+
 class TGisControlScale : public QWidget {
     Q_OBJECT
 public:
