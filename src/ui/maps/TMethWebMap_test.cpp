@@ -483,3 +483,20 @@ TEST_F(WebMap, ARegisterReadErrorReachesTheFrameworkAndLeavesTheViewerUnlocked)
         RegReadBool(TMethWebMap::LabelsKey, TMethWebMap::LabelsSection, TMethWebMap::LabelsIdent, true));
     Link().ExecuteSQL(QStringLiteral("ALTER TABLE QUARVO_LOC_LOCREG_GONE RENAME TO QUARVO_LOC_LOCREG"));
 }
+
+// BuildMap takes the node selected in the database tree: a query node gets
+// its map, a project node is refused.
+TEST_F(WebMap, BuildMapTakesTheNodeSelectedInTheTree)
+{
+    NewLocation(QStringLiteral("A"), 3500100, 5800100, 31467);
+    TMethWebMap* w = Open(nullptr);
+    TYOMDB_ObjectQuery* all = AllObjects();
+    all->TreeViewUI_SelectNode();
+    EXPECT_TRUE(w->BuildMap());
+    EXPECT_EQ(w->YOMClass(), all);
+    ASSERT_NE(w->PointLayer(), nullptr);
+    EXPECT_EQ(w->PointLayer()->AsVectorLayer()->FeatureCount(), 1);
+    Project->TreeViewUI_SelectNode();
+    EXPECT_FALSE(w->BuildMap());
+    EXPECT_EQ(w->YOMClass(), Project);
+}
