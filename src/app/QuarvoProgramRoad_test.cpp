@@ -33,6 +33,10 @@
 #include "data/database/TYDOBASDatabase.h"
 #include "data/tables/records/TY_Record.h"
 #include "data/tables/table/TY_Table.h"
+#include "foundation/download/DownloadTestSupport.h"
+#include "gis/canvas/TGisHelper.h"
+#include "gis/kernel/TGisLayer.h"
+#include "gis/maps/TYClass_RUZA_LayerQuery.h"
 #include "graphics/basic/TYClass_GraphicBasic.h"
 #include "graphics/basic/testsupport/QuarvoPictureTest.h"
 #include "graphics/document/Quarvo_Print.h"
@@ -80,10 +84,13 @@
 #include "ui/main/TQuarvoOM.h"
 #include "ui/main/TY3_MethodList.h"
 #include "ui/main/TYOM_Elementar.h"
+#include "ui/maps/TGisMapView.h"
+#include "ui/maps/TMethWebMap.h"
 
 #include <QAbstractItemView>
 #include <QAction>
 #include <QApplication>
+#include <QBuffer>
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QDir>
@@ -96,6 +103,8 @@
 #include <QImage>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMenu>
+#include <QPainter>
 #include <QPrinter>
 #include <QProcess>
 #include <QPushButton>
@@ -107,8 +116,11 @@
 #include <QTest>
 #include <QTimer>
 #include <QToolButton>
+#include <QWheelEvent>
 
 #include <gtest/gtest.h>
+
+#include <ogr_feature.h>
 
 #include <functional>
 #include <map>
@@ -415,7 +427,7 @@ const std::vector<QStringList>& RoadChains()
         {QStringLiteral("FirstStart"), QStringLiteral("Borehole"), QStringLiteral("Layers"),
          QStringLiteral("SamplesAndWater"), QStringLiteral("Reopen"), QStringLiteral("BoreholeLog")},
         {QStringLiteral("DemoFirstStart"), QStringLiteral("CrossSection"), QStringLiteral("SitePlan"),
-         QStringLiteral("Documents"), QStringLiteral("DocumentManager")},
+         QStringLiteral("Documents"), QStringLiteral("DocumentManager"), QStringLiteral("MapView")},
         // On a display of its own: a real drag needs a real window system.
         {QStringLiteral("DemoFirstStart"), QStringLiteral("SectionDrag"), QStringLiteral("SitePlanFrames")}};
     return chains;
@@ -994,6 +1006,109 @@ TEST(DISABLED_ProgramRoadChild, DemoFirstStart)
     EXPECT_TRUE(program.Errors.isEmpty()) << program.Said();
 }
 
+// "Map view" on the demo project's "All objects": its three boreholes as
+// points where PROJ puts their Gauss-Krueger coordinates, over the tiles of
+// the test's own server; "Demo 2" clicked, "Data management" opens its data
+// editor; the wheel and a drag change the view.
+TEST(DISABLED_ProgramRoadChild, MapView)
+{
+    HTTPTest::LoopbackHTTPServer tiles([](const HTTPTest::Request& Request, QTcpSocket& Socket) {
+        // A light tile with a darker edge: the tiling shows in the picture.
+        QImage tile(256, 256, QImage::Format_ARGB32);
+        tile.fill(QColor(226, 236, 222));
+        QPainter painter(&tile);
+        painter.setPen(QColor(180, 196, 176));
+        painter.drawRect(0, 0, 255, 255);
+        painter.drawText(QRect(0, 0, 256, 256), Qt::AlignCenter, QString::fromUtf8(Request.Target));
+        painter.end();
+        QByteArray png;
+        QBuffer buffer(&png);
+        buffer.open(QIODevice::WriteOnly);
+        tile.save(&buffer, "PNG");
+        HTTPTest::Respond(Socket, 200, "OK", png, {"Content-Type: image/png"});
+    });
+    SetGisOSMTileServer(tiles.URL(QStringLiteral("/{z}/{x}/{y}.png")));
+    TRoadProgram program;
+    QTreeWidgetItem* all =
+        program.Item(program.DatabasePath({QStringLiteral("Demo"), QStringLiteral("Demo project"),
+                                           QStringLiteral("Objects"), QStringLiteral("All objects")}));
+    ASSERT_NE(all, nullptr);
+    program.StartMethod(all, CWT_WebMap);
+    TMethWebMap* map = nullptr;
+    program.Serve([&] { return (map = program.Method<TMethWebMap>(CWT_WebMap)) != nullptr; }, 10000);
+    ASSERT_NE(map, nullptr) << program.Said();
+    ASSERT_NE(map->PointLayer(), nullptr) << program.Said();
+    EXPECT_NE(map->BaseLayer(), nullptr) << map->StatusMessage().toStdString();
+    const TGisVectorLayer* points = map->PointLayer()->AsVectorLayer();
+    ASSERT_EQ(points->FeatureCount(), 3);
+    const QByteArray name = "LONGNAME";
+    std::map<QString, QPointF> byName;
+    points->ForEach([&](qint64, OGRFeature& F) {
+        const auto* p = F.GetGeometryRef()->toPoint();
+        byName[QString::fromUtf8(F.GetFieldAsString(name.constData()))] = QPointF(p->getX(), p->getY());
+        return true;
+    });
+    const TGisViewport& viewport = map->MapView()->Viewport();
+    for (const auto& [borehole, x, y] :
+         {std::tuple{"Demo 1", 3500100.0, 5800100.0}, std::tuple{"Demo 2", 3500250.0, 5800180.0},
+          std::tuple{"Demo 3", 3500400.0, 5800260.0}}) {
+        SCOPED_TRACE(borehole);
+        QProcess cs2cs;
+        cs2cs.start(QStringLiteral("cs2cs"), {QStringLiteral("-f"), QStringLiteral("%.3f"),
+                                              QStringLiteral("EPSG:31467"), QStringLiteral("EPSG:3857")});
+        ASSERT_TRUE(cs2cs.waitForStarted(3000));
+        // EPSG 31467 has northing first.
+        cs2cs.write(QByteArray::number(y, 'f', 3) + ' ' + QByteArray::number(x, 'f', 3) + '\n');
+        cs2cs.closeWriteChannel();
+        ASSERT_TRUE(cs2cs.waitForFinished(4000));
+        const QList<QByteArray> out = cs2cs.readAllStandardOutput().simplified().split(' ');
+        ASSERT_GE(out.size(), 2);
+        const QPointF expected = viewport.ToScreen(QPointF(out[0].toDouble(), out[1].toDouble()));
+        ASSERT_TRUE(byName.count(QString::fromLatin1(borehole)));
+        const QPointF shown = viewport.ToScreen(byName.at(QString::fromLatin1(borehole)));
+        EXPECT_NEAR(shown.x(), expected.x(), 1.0);
+        EXPECT_NEAR(shown.y(), expected.y(), 1.0);
+        EXPECT_TRUE(map->MapView()->rect().contains(shown.toPoint()));
+    }
+    program.Serve([&] { return !map->MapView()->IsRendering(); }, 5000);
+    map->MapView()->RenderNow();
+    program.Serve([] { return false; }, 100);
+    {
+        const QString folder = QStringLiteral(QUARVO_BUILD_SCREENSHOTS);
+        QDir().mkpath(folder);
+        EXPECT_TRUE(map->grab().save(QDir(folder).filePath(QStringLiteral("map-view-demo.png"))));
+    }
+
+    // Wheel up zooms in at the pointer, a drag beside the points pans.
+    TGisMapView* view = map->MapView();
+    const double before = view->Viewport().Resolution();
+    const QPoint inside(view->width() / 3, view->height() / 3);
+    QWheelEvent wheel(QPointF(inside), QPointF(view->mapToGlobal(inside)), QPoint(), QPoint(0, 120),
+                      Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+    QApplication::sendEvent(view, &wheel);
+    EXPECT_NEAR(view->Viewport().Resolution(), before / 1.25, before * 1e-9);
+    const QPointF centre = view->Viewport().Center();
+    QTest::mousePress(view, Qt::LeftButton, {}, QPoint(8, 8));
+    QTest::mouseMove(view, QPoint(80, 60));
+    QTest::mouseRelease(view, Qt::LeftButton, {}, QPoint(80, 60));
+    program.Serve([] { return false; }, 30);
+    EXPECT_NE(view->Viewport().Center(), centre);
+
+    // "Demo 2" clicked: the popup; "Data management" opens its data editor.
+    const QPoint demo2 = view->Viewport().ToScreen(byName.at(QStringLiteral("Demo 2"))).toPoint();
+    QTest::mouseClick(view, Qt::LeftButton, {}, demo2);
+    ASSERT_FALSE(map->ClickedINVID().isEmpty());
+    map->Popup()->hide();
+    map->PopupBaseEdit()->trigger();
+    TBAS_EDITOR* editor = nullptr;
+    program.Serve([&] { return (editor = program.Method<TBAS_EDITOR>(CWT_BASEditor)) != nullptr; }, 10000);
+    ASSERT_NE(editor, nullptr) << program.Said();
+    ASSERT_NE(editor->YOMClass(), nullptr);
+    EXPECT_EQ(editor->YOMClass()->GetUserClassName(), QStringLiteral("Demo 2"));
+    EXPECT_TRUE(program.Errors.isEmpty()) << program.Said();
+    SetGisOSMTileServer(QString());
+}
+
 // Demo 1's documents under its documents node: the user folder with the
 // photo, the report, the note and the linked file, each with its icon.
 TEST(DISABLED_ProgramRoadChild, Documents)
@@ -1562,6 +1677,11 @@ TEST_F(ProgramRoadDemo, DemoOneShowsItsDocumentsUnderItsDocumentsNode)
 TEST_F(ProgramRoadDemo, TheDocumentManagerAddsAPictureThatTheDocumentsNodeShows)
 {
     RunStep(QStringLiteral("DocumentManager"));
+}
+
+TEST_F(ProgramRoadDemo, TheMapViewShowsTheDemoBoreholesAndOpensTheEditorOfOne)
+{
+    RunStep(QStringLiteral("MapView"));
 }
 
 // Under Xvfb only: the drag goes through the window system.

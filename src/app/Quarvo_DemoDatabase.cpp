@@ -729,6 +729,14 @@ void FillQuarvoDemoDatabase(TYClass_Database& Database)
         object->Runtime.LocRegUpdate = true;
         access->OBJECT_SaveData(Database, *object, SaveLOCOption(slo_CalcUpdateFlags));
     }
+    // The demo coordinates are Gauss-Krueger zone 3: the register names
+    // that system where the general data gave none, so that the map view
+    // places the boreholes.
+    if (TYDOBASDatabase* db = Database.YDODatabase())
+        db->ExecuteSQL(
+            QStringLiteral("UPDATE %1 SET EPSG = :E WHERE PRJ_ID = :P AND (EPSG IS NULL OR EPSG = 0)")
+                .arg(Database.SQL_GetTableName(QStringLiteral("LOCREG"))),
+            {{QStringLiteral("E"), QuarvoDemoEPSG}, {QStringLiteral("P"), params->PrjID()}});
     FillQuarvoDemoMeasurements(Database, params->PrjID());
     FillQuarvoDemoDocuments(Database, params->PrjID());
     FillQuarvoDemoGeotech(Database);

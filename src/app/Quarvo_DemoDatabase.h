@@ -13,6 +13,8 @@ class TYClass_ObjectTypeDefinitions;
 
 // The demo's object type and database names.
 inline const QString QuarvoDemoObjectType = QStringLiteral("DEMO");
+// The system of the demo locations' coordinates (Gauss-Krueger zone 3).
+inline constexpr int QuarvoDemoEPSG = 31467;
 inline const QString QuarvoDemoDatabaseName = QStringLiteral("Demo");
 // The demo's dictionaries: soils (SEP3 codes with their texts, fill signs
 // and colours) and layer colours.

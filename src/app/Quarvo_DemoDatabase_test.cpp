@@ -9,6 +9,7 @@
 #include "data/database/TYClass_Database.h"
 #include "data/database/TYClass_DatabaseSettings.h"
 #include "data/database/TYClass_ProjectParams.h"
+#include "data/database/TYDOBASDatabase.h"
 #include "data/tables/records/TY_Record.h"
 #include "data/tables/structures/TYClass_TableStructure.h"
 #include "data/tables/table/TY_Table.h"
@@ -522,6 +523,19 @@ TEST_F(DemoDatabaseTest, TheDemoIsTheSameEachTime)
         EXPECT_DOUBLE_EQ(Value(*curve, p.Row, "DEPTH").toDouble(), p.Depth) << p.Row;
         EXPECT_DOUBLE_EQ(Value(*curve, p.Row, "SNDVALUE").toDouble(), p.Value) << p.Row;
     }
+}
+
+// The boreholes' register rows name the system of their coordinates, so
+// that the map view places them (the general data has no system field).
+TEST_F(DemoDatabaseTest, TheBoreholesRegisterRowsNameGaussKruegerZoneThree)
+{
+    TYClass_Database& db = Open();
+    QStringList codes;
+    db.YDODatabase()->ReadFieldValues(QStringLiteral("SELECT EPSG FROM %1 WHERE PRJ_ID = :P ORDER BY LOCID")
+                                          .arg(db.SQL_GetTableName(QStringLiteral("LOCREG"))),
+                                      {{QStringLiteral("P"), QStringLiteral("DEMO01")}}, codes);
+    EXPECT_EQ(codes,
+              (QStringList{QStringLiteral("31467"), QStringLiteral("31467"), QStringLiteral("31467")}));
 }
 
 // The demo database and its project in the object manager: closed and opened

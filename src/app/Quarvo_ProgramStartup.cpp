@@ -107,6 +107,7 @@
 #include "ui/main/TYOM_ObjectGroups.h"
 #include "ui/main/YOM_DocumentArchiveModel.h"
 #include "ui/maps/FRM_RUZA_WebServerConfig.h"
+#include "ui/maps/TMethWebMap.h"
 #include "ui/measurementdefs/Quarvo_MeasurementDefs.h"
 #include "ui/measurements/Quarvo_MeasurementEditor.h"
 #include "ui/measurements/editor/TMES_Editor.h"
@@ -527,8 +528,9 @@ void RegisterQuarvoProgramClasses()
     // reach through their hooks; the model editors' frames.
     registerModelEditorServices();
     registerModelEditorFrames();
-    // The frames of the web map servers.
+    // The frames of the web map servers, and the map view method.
     RegisterQuarvoMapFrames();
+    RegisterQuarvoMapMethods();
     // The layer preview of the object data editor draws with a graphic
     // document; its layout calculations of data sequences run in one.
     InstallQuarvoLayerPreviewGraphic();

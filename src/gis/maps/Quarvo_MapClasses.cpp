@@ -2,6 +2,7 @@
 
 #include "core/TY_ClassIDTable.h"
 #include "gis/TYClass_RUZA_Geometry.h"
+#include "gis/maps/TYClass_GeoEditor_DisplaySet.h"
 #include "gis/maps/TYClass_RUZA_Behavior.h"
 #include "gis/maps/TYClass_RUZA_LayerADC.h"
 #include "gis/maps/TYClass_RUZA_LayerConfig.h"
@@ -46,6 +47,10 @@ void RegisterQuarvoRUZAClasses()
     EnsureQuarvoTableClass<TYClass_RUZA_LayerExportOptions>();     // 1375
     EnsureQuarvoTableClass<TYClass_RUZA_BehaviorScaleOptions>();   // 1376
     EnsureQuarvoTableClass<TYClass_RUZA_MapThumb>();               // 1526
+    EnsureQuarvoTableClass<TYClass_GeoEditor_DisplaySet>();        // 1536
+    EnsureQuarvoTableClass<TYClass_GeoEditor_Line>();              // 1537
+    EnsureQuarvoTableClass<TYClass_GeoEditor_Marker>();            // 1538
+    EnsureQuarvoTableClass<TYClass_GeoEditor_VirtualMarker>();     // 1539
     EnsureQuarvoTableClass<TYClass_RUZA_WebServerConfig>();        // 1561
     EnsureQuarvoTableClass<TYClass_RUZA_WebServerConfigs>();       // 1562
     EnsureQuarvoTableClass<TYClass_RUZA_WebServerSettings>();      // 1563

@@ -140,6 +140,9 @@ void SetThreadWebOptions()
     const QByteArray timeout = QByteArray::number(GisWebTimeoutSeconds());
     CPLSetThreadLocalConfigOption("GDAL_HTTP_TIMEOUT", timeout.constData());
     CPLSetThreadLocalConfigOption("GDAL_HTTP_CONNECTTIMEOUT", timeout.constData());
+    // Tile servers ask every client to name itself.
+    const QByteArray agent = GisWebUserAgent().toUtf8();
+    CPLSetThreadLocalConfigOption("GDAL_HTTP_USERAGENT", agent.constData());
 }
 
 // The extent of a system in its own units: the whole world for Web
@@ -206,6 +209,12 @@ void SetGisTileCacheFolder(const QString& Folder)
 {
     QMutexLocker lock(&SettingsMutex());
     TileCacheOverride() = Folder;
+}
+
+QString GisWebUserAgent()
+{
+    const QString version = QCoreApplication::applicationVersion();
+    return version.isEmpty() ? QStringLiteral("Quarvo") : QStringLiteral("Quarvo/") + version;
 }
 
 int GisWebTimeoutSeconds()
@@ -538,8 +547,9 @@ QString TEGISLayerLoaderADC_Simple::GDALDescription() const
     const QString common = QStringLiteral("<BlockSizeX>256</BlockSizeX><BlockSizeY>256</BlockSizeY>"
                                           "<BandsCount>4</BandsCount><Timeout>%1</Timeout>"
                                           "<ZeroBlockHttpCodes>204,404</ZeroBlockHttpCodes>"
-                                          "<MaxConnections>2</MaxConnections>")
-                               .arg(GisWebTimeoutSeconds()) +
+                                          "<MaxConnections>2</MaxConnections><UserAgent>%2</UserAgent>")
+                               .arg(GisWebTimeoutSeconds())
+                               .arg(Xml(GisWebUserAgent())) +
                            cache;
     switch (LayerType) {
     case lt_WMS: {
@@ -648,7 +658,8 @@ void TEGISLayerLoaderADC_Simple::ProbeService() const
         first.replace(QLatin1String(part), QStringLiteral("0"));
     const QByteArray url = first.toUtf8();
     const QByteArray timeout = "TIMEOUT=" + QByteArray::number(GisWebTimeoutSeconds());
-    const char* options[] = {timeout.constData(), nullptr};
+    const QByteArray agent = "USERAGENT=" + GisWebUserAgent().toUtf8();
+    const char* options[] = {timeout.constData(), agent.constData(), nullptr};
     TGisErrorScope scope;
     CPLHTTPResult* result = CPLHTTPFetch(url.constData(), const_cast<char**>(options));
     // Any answer of the server will do (a first tile may be missing); no

@@ -191,6 +191,9 @@ void SetGisTileCacheFolder(const QString& Folder);
 // The request timeout of the web layers in seconds (10 unless set).
 int GisWebTimeoutSeconds();
 void SetGisWebTimeoutSeconds(int Seconds);
+// The name web layers give servers in their requests ("Quarvo/" and the
+// program's version).
+QString GisWebUserAgent();
 // The server layers a WMS server's capabilities offer (GDAL's sub-datasets),
 // as names; raises EQuarvoError when the answer is no capabilities document.
 QStringList GisWMSServerLayers(const QString& Address);
