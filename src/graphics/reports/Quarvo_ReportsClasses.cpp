@@ -2,6 +2,8 @@
 
 #include "core/TY_ClassIDTable.h"
 #include "core/TY_ClassRegistry.h"
+#include "graphics/reports/TYClass_DrawReport.h"
+#include "graphics/reports/TYClass_GraphicDrawReport.h"
 #include "graphics/reports/TYClass_ListComparison.h"
 #include "graphics/reports/TYClass_PlausiCalculator.h"
 #include "graphics/reports/TYClass_Report.h"
@@ -79,6 +81,9 @@ void RegisterQuarvoReportsClasses()
     EnsureQuarvoTableClass<TYClass_ReportLayout>();
     EnsureQuarvoTableClass<TYClass_Report>();
     EnsureQuarvoTableClass<TYClass_ReportParams>();
+    // The drawn report and the report element.
+    EnsureQuarvoTableClass<TYClass_GraphicDrawReport>();
+    EnsureQuarvoTableClass<TYClass_DrawReport>();
 }
 
 void AddQuarvoReportsClassRegistration()

@@ -1,0 +1,337 @@
+#include "graphics/reports/TYClass_GraphicDrawReport.h"
+
+#include "foundation/graphics/TYClass_Font.h"
+#include "graphics/reports/TQuarvoReportTextMeasurer.h"
+#include "graphics/reports/TYClass_ReportCol.h"
+
+#include <QRegularExpression>
+
+#include <algorithm>
+
+QUARVO_CLASS_IMPL(TYClass_GraphicDrawReport)
+QUARVO_ITEMS_IMPL(TYClass_GraphicDrawReport)
+
+namespace {
+
+constexpr qint32 kDefaultCellWide = 400;
+
+quint16 CellWideOf(qint64 Width)
+{
+    return quint16(std::clamp<qint64>(Width, 0, 65535));
+}
+
+void CopyGridCell(const TQuarvoReportGridCell& In, TYClass_YReportCell& Out, qint64 WideWidth)
+{
+    Out.SetCellType(In.CellType);
+    Out.SetCellText(In.CellText);
+    Out.SetCellDocumentName(In.CellDocumentName);
+    if (In.CellDesign) Out.CellDesignNeeded()->AssignClass(&In.CellDesign->Design());
+    if (In.GLLinkParams) Out.GLLinkParamsNeeded()->AssignClass(&In.GLLinkParams->Params());
+    if (In.CellType == rpct_SimpleBottomWide) Out.CellDesignNeeded()->SetCellWide(CellWideOf(WideWidth));
+    Out.HasTrueLink = In.HasTrueLink;
+    Out.TrueLinkColor = In.TrueLinkColor;
+    Out.LaborCellFlag = In.LaborCellFlag;
+    Out.RepeatDynCaption = In.RepeatDynCaption;
+}
+
+}  // namespace
+
+void TYClass_GraphicDrawReport::InitProperties()
+{
+    inherited::InitProperties();
+    InitItems(QItems);
+}
+
+void TYClass_GraphicDrawReport::InitRuntime()
+{
+    inherited::InitRuntime();
+    HeaderHeight1 = 0;
+    HeaderHeight2 = 0;
+}
+
+void TYClass_GraphicDrawReport::AssignRuntime(const TY_Quarvo* Source)
+{
+    inherited::AssignRuntime(Source);
+    if (const auto* other = QuarvoCast<TYClass_GraphicDrawReport>(Source)) {
+        HeaderHeight1 = other->HeaderHeight1;
+        HeaderHeight2 = other->HeaderHeight2;
+    }
+}
+
+TYClass_YReportLine* TYClass_GraphicDrawReport::LineAt(int Index) const
+{
+    return Index >= 0 && Index < Lines()->Count() ? Lines()->LineAt(Index) : nullptr;
+}
+
+TYClass_YReportColumnDefault* TYClass_GraphicDrawReport::GetColumnDefault(int AColumn) const
+{
+    return AColumn >= 0 && AColumn < ColumnDefaults()->Count() ? ColumnDefaults()->DefaultAt(AColumn) : nullptr;
+}
+
+bool TYClass_GraphicDrawReport::IsColumnShown(int AColumn) const
+{
+    const TYClass_YReportColumnDefault* def = GetColumnDefault(AColumn);
+    return !def || !def->ColParams()->IsEmptyColumn;
+}
+
+qint32 TYClass_GraphicDrawReport::GetCellWide(int AColumn, const TYClass_YReportCell* ACell) const
+{
+    if (ACell)
+        if (const TYClass_GraphicCellDesign* design = ACell->CellDesign(); design && design->CellWide() != 0)
+            return design->CellWide();
+    if (const TYClass_YReportColumnDefault* def = GetColumnDefault(AColumn))
+        return def->ColParams()->ColumnWidthDynamic;
+    return kDefaultCellWide;
+}
+
+quint8 TYClass_GraphicDrawReport::GetCellFormat(int AColumn) const
+{
+    const TYClass_YReportColumnDefault* def = GetColumnDefault(AColumn);
+    return def ? def->ColParams()->CellTextFormat() : 0;
+}
+
+TYClass_YReportCell* TYClass_GraphicDrawReport::GetCell(int AColumn, int ARow) const
+{
+    const TYClass_YReportLine* line = LineAt(ARow);
+    if (!line || AColumn < 0 || AColumn >= line->Cells()->Count()) return nullptr;
+    return line->Cells()->CellAt(AColumn);
+}
+
+QString TYClass_GraphicDrawReport::GetCellText(int AColumn, int ARow) const
+{
+    const TYClass_YReportCell* cell = GetCell(AColumn, ARow);
+    return cell ? cell->CellText() : QString();
+}
+
+qint64 TYClass_GraphicDrawReport::SumColumnWidthDynamic() const
+{
+    qint64 sum = 0;
+    for (int i = 0; i < ColumnDefaults()->Count(); ++i)
+        if (const TYClass_YReportColumnDefault* def = ColumnDefaults()->DefaultAt(i))
+            if (!def->ColParams()->IsEmptyColumn) sum += def->ColParams()->ColumnWidthDynamic;
+    return sum;
+}
+
+void TYClass_GraphicDrawReport::RefreshColumnDefaults(const TYClass_ReportCols& AColumns)
+{
+    std::vector<bool> wasEmpty;
+    for (int i = 0; i < ColumnDefaults()->Count(); ++i) {
+        const TYClass_YReportColumnDefault* def = ColumnDefaults()->DefaultAt(i);
+        wasEmpty.push_back(def && def->ColParams()->IsEmptyColumn);
+    }
+    ColumnDefaults()->FreeAll();
+    for (int i = 0; i < AColumns.Count(); ++i) {
+        const TYClass_ReportCol* column = AColumns.ColumnAt(i);
+        auto* def = ColumnDefaults()->AddClassToCollection<TYClass_YReportColumnDefault>();
+        if (!column || !def) continue;
+        def->ColParams()->AssignClass(column->ColParams());
+        def->Font()->AssignClass(column->Font());
+        if (size_t(i) < wasEmpty.size() && !wasEmpty[size_t(i)]) def->ColParams()->IsEmptyColumn = false;
+    }
+    const quint16 wide = CellWideOf(AColumns.GetSumColWidthDynamic(0));
+    for (int r = 0; r < Lines()->Count(); ++r) {
+        TYClass_YReportLine* line = Lines()->LineAt(r);
+        if (!line || line->Cells()->Count() == 0) continue;
+        TYClass_YReportCell* first = line->Cells()->CellAt(0);
+        if (first && first->CellType() == rpct_SimpleBottomWide) first->CellDesignNeeded()->SetCellWide(wide);
+    }
+}
+
+void TYClass_GraphicDrawReport::RefreshHeader(const TYClass_YReportHeader& AHeader)
+{
+    Header()->AssignClass(&AHeader);
+}
+
+void TYClass_GraphicDrawReport::GenerateFromYReport(const TQuarvoReportGrid& AGrid,
+                                                    const TYClass_ReportCols& AColumns,
+                                                    const TYClass_YReportHeader& AHeader)
+{
+    RefreshColumnDefaults(AColumns);
+    RefreshHeader(AHeader);
+    const qint64 wide = AColumns.GetSumColWidthDynamic(0);
+    const int lineCount = AGrid.LineCount();
+    for (int r = 0; r < lineCount; ++r) {
+        TYClass_YReportLine* line = Lines()->AddLine();
+        for (int c = 0; c < AGrid.ColumnCount(); ++c) {
+            const TQuarvoReportGridCell* in = AGrid.GetCell(c, r);
+            if (!in || in->CellType == rpct_Null) continue;
+            CopyGridCell(*in, *line->Cells()->AddCell(), wide);
+        }
+    }
+}
+
+void TYClass_GraphicDrawReport::AddLines(const TYClass_YReportLines& ALines)
+{
+    for (int i = 0; i < ALines.Count(); ++i)
+        if (const TYClass_YReportLine* line = ALines.LineAt(i)) Lines()->AddClassCopyToCollection(line);
+}
+
+void TYClass_GraphicDrawReport::RemoveInsertedDynCaptions()
+{
+    TYClass_YReportLines& lines = *Lines();
+    bool any = false;
+    for (int i = 0; i < lines.Count() && !any; ++i)
+        any = lines.LineAt(i) && lines.LineAt(i)->InsertedDynCaption;
+    if (!any) return;
+    // Taken out all at once and the kept ones put back in one move: a
+    // report of many pages has a caption on each.
+    std::vector<QuarvoPtr<TY_Object>> kept;
+    kept.reserve(size_t(lines.Count()));
+    while (lines.Count() > 0) {
+        QuarvoPtr<TY_Object> item = lines.AtDelete(lines.Count() - 1);
+        const auto* line = QuarvoCast<TYClass_YReportLine>(item.get());
+        if (!line || !line->InsertedDynCaption) kept.push_back(std::move(item));
+    }
+    std::reverse(kept.begin(), kept.end());
+    lines.AtInsertMany(0, std::move(kept));
+}
+
+void TYClass_GraphicDrawReport::ParseRowCountMacro()
+{
+    static const QString kMacro = QStringLiteral("$%ROWNUMBER$");
+    qint32 counter = 1;
+    for (int r = 0; r < Lines()->Count(); ++r) {
+        TYClass_YReportLine* line = Lines()->LineAt(r);
+        if (!line || !line->IsDataLine()) continue;
+        const QString number = QString::number(counter);
+        for (int c = 0; c < line->Cells()->Count(); ++c) {
+            TYClass_YReportCell* cell = line->Cells()->CellAt(c);
+            if (!cell || !cell->CellText().contains(kMacro, Qt::CaseInsensitive)) continue;
+            QString text = cell->CellText();
+            text.replace(kMacro, number, Qt::CaseInsensitive);
+            cell->SetCellText(text);
+        }
+        ++counter;
+    }
+}
+
+void TYClass_GraphicDrawReport::CalculateHeaderHeight(IQuarvoReportTextMeasurer& Measurer,
+                                                      const TQuarvoReportMargins& Margins)
+{
+    HeaderHeight1 = 0;
+    HeaderHeight2 = 0;
+    TYClass_YReportHeader& header = *Header();
+    if (!header.DrawHeader()) return;
+    TYClass_Font& font = *header.Font();
+    const auto measure = [&](const QString& Text, qint32 ColumnWidth) {
+        // Titles are measured unwrapped: a title breaks only where it has
+        // its own line breaks.
+        return Margins.Top + Measurer.TextHeight(font, Text, ColumnWidth - Margins.Left - Margins.Right, false) +
+               Margins.Bottom;
+    };
+    bool measured = false;
+    for (int i = 0; i < ColumnDefaults()->Count(); ++i) {
+        const TYClass_YReportColumnDefault* def = ColumnDefaults()->DefaultAt(i);
+        if (!def || def->ColParams()->IsEmptyColumn) continue;
+        const QString title = def->ColParams()->GetFinalTitle();
+        if (title.isEmpty()) continue;
+        HeaderHeight1 = std::max(HeaderHeight1, measure(title, def->ColParams()->ColumnWidthDynamic));
+        measured = true;
+    }
+    if (!measured && ColumnDefaults()->Count() > 0) {
+        const TYClass_YReportColumnDefault* last = ColumnDefaults()->DefaultAt(ColumnDefaults()->Count() - 1);
+        HeaderHeight1 = measure(QStringLiteral("T"), last ? last->ColParams()->ColumnWidthDynamic : 0);
+    }
+    if (header.RepeatHeader()) HeaderHeight2 = HeaderHeight1;
+}
+
+TYClass_YReportLine* TYClass_GraphicDrawReport::CalculateSizeOfLine(int ALine, IQuarvoReportTextMeasurer& Measurer,
+                                                                    const TQuarvoReportMargins& Margins)
+{
+    TYClass_YReportLine* line = LineAt(ALine);
+    if (!line) return nullptr;
+    line->GraphicLineHeight = 0;
+    line->GraphicLineWidth = 0;
+    line->IsNewPageLine = false;
+    line->IsRepeatDynCaption = false;
+    line->IsDynCaption = false;
+    // Inserted captions and footer lines keep what they were made as.
+    const TYClass_YReportCells& cells = *line->Cells();
+    if (cells.Count() == 0) return line;
+    const TYClass_YReportCell* first = cells.CellAt(0);
+    if (first->CellType() == rpct_EmptyLine) {
+        bool ok = false;
+        const qint32 height = first->CellText().trimmed().toInt(&ok);
+        line->GraphicLineHeight = ok ? height : 0;
+        return line;
+    }
+    if (first->CellType() == rpct_NewPage) {
+        line->IsNewPageLine = true;
+        return line;
+    }
+    line->IsDynCaption = first->IsDynCaption();
+    line->IsRepeatDynCaption = first->IsRepeatDynCaption();
+    qint64 width = 0;
+    qint32 height = 0;
+    for (int c = 0; c < cells.Count(); ++c) {
+        if (!IsColumnShown(c)) continue;
+        TYClass_YReportCell* cell = cells.CellAt(c);
+        const qint32 cellWide = GetCellWide(c, cell);
+        width += cellWide;
+        TYClass_YReportColumnDefault* def = GetColumnDefault(c);
+        const bool picture = cell->CellType() == rpct_Picture;
+        const bool hasContent = picture ? !cell->CellDocumentName().isEmpty() : !cell->CellText().isEmpty();
+        qint32 minimum = 0;
+        if (def && !def->ColParams()->AutoRowHeight() && hasContent) minimum = def->ColParams()->MinRowHeight();
+        qint32 content = 0;
+        if (hasContent) {
+            if (picture) {
+                content = minimum != 0 ? minimum : cellWide;
+            } else {
+                TYClass_Font* font = cell->CellDesign() ? cell->CellDesign()->Font() : (def ? def->Font() : nullptr);
+                if (font)
+                    content = Measurer.TextHeight(*font, cell->CellText(),
+                                                  cellWide - Margins.Left - Margins.Right, true) +
+                              Margins.Top + Margins.Bottom;
+            }
+        }
+        height = std::max(height, std::max(content, minimum));
+    }
+    line->GraphicLineWidth = qint32(std::min<qint64>(width, 2147483647));
+    line->GraphicLineHeight = height;
+    return line;
+}
+
+void TYClass_GraphicDrawReport::GetContentSeparated(QStringList& AList, QChar ADelimiter,
+                                                    bool ARemoveLineFeeds) const
+{
+    static const QRegularExpression kBreaks(QStringLiteral("[\r\n]"));
+    for (int r = 0; r < Lines()->Count(); ++r) {
+        const TYClass_YReportLine* line = Lines()->LineAt(r);
+        if (!line) continue;
+        QString joined;
+        bool started = false;
+        for (int c = 0; c < line->Cells()->Count(); ++c) {
+            const QString text = line->Cells()->CellAt(c)->CellText();
+            // The delimiter stands between cells once the line has begun,
+            // so an empty cell in the middle keeps its place: "x;;y".
+            if (started && !ADelimiter.isNull()) joined += ADelimiter;
+            joined += text;
+            started = started || !joined.isEmpty();
+        }
+        QStringList parts;
+        for (const QString& part : joined.split(kBreaks)) {
+            const QString trimmed = part.trimmed();
+            if (!trimmed.isEmpty()) parts << trimmed;
+        }
+        if (ARemoveLineFeeds) {
+            const QString one = parts.join(QLatin1Char(' ')).trimmed();
+            if (!one.isEmpty()) AList << one;
+        } else {
+            AList << parts;
+        }
+    }
+}
+
+std::vector<QStringList> TYClass_GraphicDrawReport::GetContentRows() const
+{
+    std::vector<QStringList> rows;
+    rows.reserve(size_t(Lines()->Count()));
+    for (int r = 0; r < Lines()->Count(); ++r) {
+        QStringList row;
+        if (const TYClass_YReportLine* line = Lines()->LineAt(r))
+            for (int c = 0; c < line->Cells()->Count(); ++c) row << line->Cells()->CellAt(c)->CellText();
+        rows.push_back(std::move(row));
+    }
+    return rows;
+}

@@ -1,0 +1,96 @@
+// The drawn report: the report as the report element lays it out and draws
+// it, line by line. Its column defaults carry each report column's
+// parameters and font, its lines the cells of one printed line, its header
+// the column headings. The computation fills it from the computed grid; the
+// element sizes its lines, pages them and draws them.
+#pragma once
+
+#include "core/TY_Quarvo.h"
+#include "graphics/reports/Quarvo_ReportGrid.h"
+#include "graphics/reports/TYClass_YReport.h"
+
+#include <QChar>
+#include <QStringList>
+
+#include <vector>
+
+class IQuarvoReportTextMeasurer;
+class TYClass_ReportCols;
+
+// The cell margins of the report layout, in world units.
+struct TQuarvoReportMargins {
+    qint32 Left = 0;
+    qint32 Top = 0;
+    qint32 Right = 0;
+    qint32 Bottom = 0;
+};
+
+#define TYClass_GraphicDrawReport_ITEMS(X)                                                                   \
+    X(CHILD, 1, TYClass_YReportColumnDefaults, ColumnDefaults, "ColumnDefaults")                             \
+    X(CHILD, 2, TYClass_YReportLines, Lines, "Lines")                                                        \
+    X(CHILD, 3, TYClass_YReportHeader, Header, "Header")
+
+class TYClass_GraphicDrawReport : public TY_Quarvo {
+    QUARVO_CLASS(TYClass_GraphicDrawReport, TY_Quarvo)
+    QUARVO_ITEMS(TYClass_GraphicDrawReport)
+    void InitProperties() override;
+    void InitRuntime() override;
+    void AssignRuntime(const TY_Quarvo* Source) override;
+
+    TYClass_YReportColumnDefaults* GetColumnDefaults() const { return ColumnDefaults(); }
+    TYClass_YReportLines* GetLines() const { return Lines(); }
+    TYClass_YReportHeader* GetHeader() const { return Header(); }
+    int LineCount() const { return Lines()->Count(); }
+    TYClass_YReportLine* LineAt(int Index) const;
+    // Null outside the defaults.
+    TYClass_YReportColumnDefault* GetColumnDefault(int AColumn) const;
+    // The column of that default is shown (a cell without default counts as shown).
+    bool IsColumnShown(int AColumn) const;
+    // The cell design's width when not 0, else the column default's dynamic
+    // width, else 400.
+    qint32 GetCellWide(int AColumn, const TYClass_YReportCell* ACell) const;
+    // The column's CellTextFormat, 0 without a default.
+    quint8 GetCellFormat(int AColumn) const;
+    // Null (empty) outside the lines or the line's cells.
+    TYClass_YReportCell* GetCell(int AColumn, int ARow) const;
+    QString GetCellText(int AColumn, int ARow) const;
+
+    // One default per report column with copies of its parameters and font;
+    // a column that showed content before stays shown. A wide first cell
+    // spans the sum of the columns' dynamic widths.
+    void RefreshColumnDefaults(const TYClass_ReportCols& AColumns);
+    void RefreshHeader(const TYClass_YReportHeader& AHeader);
+    // The defaults and header from the definition, then one line per grid
+    // line with copies of its cells (rpct_Null cells left out).
+    void GenerateFromYReport(const TQuarvoReportGrid& AGrid, const TYClass_ReportCols& AColumns,
+                             const TYClass_YReportHeader& AHeader);
+    // Copies of the lines appended.
+    void AddLines(const TYClass_YReportLines& ALines);
+    // Every line marked InsertedDynCaption freed; the list is built anew in
+    // one pass.
+    void RemoveInsertedDynCaptions();
+    // "$%ROWNUMBER$" (any case) in every cell of a data line becomes the
+    // line's number among the data lines, from 1.
+    void ParseRowCountMacro();
+
+    // Both header heights from the titles of the shown columns.
+    void CalculateHeaderHeight(IQuarvoReportTextMeasurer& Measurer, const TQuarvoReportMargins& Margins);
+    // The line's height, width and kinds; the line.
+    TYClass_YReportLine* CalculateSizeOfLine(int ALine, IQuarvoReportTextMeasurer& Measurer,
+                                             const TQuarvoReportMargins& Margins);
+
+    // Each line's cell texts joined (ADelimiter between texts after the
+    // first non-empty one; QChar() none), split at line breaks, trimmed, the
+    // empty parts dropped; with ARemoveLineFeeds the parts of a line joined
+    // by single blanks.
+    void GetContentSeparated(QStringList& AList, QChar ADelimiter, bool ARemoveLineFeeds) const;
+    // The lines' cell texts, one row per line.
+    std::vector<QStringList> GetContentRows() const;
+
+    // The sum of the shown columns' dynamic widths.
+    qint64 SumColumnWidthDynamic() const;
+
+    // Run-time fields.
+    qint32 HeaderHeight1 = 0;
+    qint32 HeaderHeight2 = 0;
+};
