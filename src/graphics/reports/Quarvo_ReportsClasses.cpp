@@ -12,6 +12,7 @@
 #include "graphics/reports/TYClass_ReportFooter.h"
 #include "graphics/reports/TYClass_ReportGrainConfig.h"
 #include "graphics/reports/TYClass_ReportLabor.h"
+#include "graphics/reports/TYClass_ReportPlugins.h"
 #include "graphics/reports/TYClass_ReportStat.h"
 #include "graphics/reports/TYClass_YReport.h"
 
@@ -84,6 +85,9 @@ void RegisterQuarvoReportsClasses()
     // The drawn report and the report element.
     EnsureQuarvoTableClass<TYClass_GraphicDrawReport>();
     EnsureQuarvoTableClass<TYClass_DrawReport>();
+    // The report plug-ins of the program's ini file.
+    EnsureQuarvoTableClass<TYClass_ReportPlugin>();
+    EnsureQuarvoTableClass<TYClass_ReportPlugins>();
 }
 
 void AddQuarvoReportsClassRegistration()

@@ -10,6 +10,7 @@
 #include "graphics/basic/TYL_DrawOptions.h"
 #include "graphics/reports/TYClass_ReportCol.h"
 #include "graphics/reports/TYClass_ReportFooter.h"
+#include "graphics/reports/TYClass_ReportPlugins.h"
 
 #include <algorithm>
 
@@ -48,7 +49,9 @@ public:
             FSource = &Source;
         }
         // Left 0, right 2, centre 6 of the stored alignments; text from the top.
-        const quint16 flags = HorAlign == 1 ? kTextAlignCenter : HorAlign == 2 ? kTextAlignRight : kTextAlignLeft;
+        const quint16 flags = HorAlign == 1   ? kTextAlignCenter
+                              : HorAlign == 2 ? kTextAlignRight
+                                              : kTextAlignLeft;
         FFont->SetTextAlign(flags);
         FFont->SetFontAngle(0);
         return *FFont;
@@ -101,8 +104,21 @@ void TYClass_DrawReport::SetGraphicDrawReport(QuarvoPtr<TYClass_GraphicDrawRepor
     Runtime.CalcOK = false;
 }
 
+void TYClass_DrawReport::CreateElementPictures()
+{
+    if (!Report()->IsReportPlugin()) return;
+    SetGraphicDrawReport(ExecuteReportPlugin(*this, QuarvoReportPlugins()));
+}
+
 void TYClass_DrawReport::GetProblemInfo(TYL_ProblemInfo& ProblemInfo)
 {
+    if (!LastPluginError.isEmpty()) {
+        ProblemInfo.TheProblem = 0;
+        ProblemInfo.TheLoesung = 3549;
+        ProblemInfo.TheProblemStr = LastPluginError;
+        ProblemInfo.TheLoesungStr.clear();
+        return;
+    }
     if (Runtime.CalcError == kDrawReportPageLimitError) {
         ProblemInfo.TheProblem = 1191;
         ProblemInfo.TheLoesung = 1576;
@@ -134,7 +150,8 @@ qint32 TYClass_DrawReport::GetPagePictEnd(qint32 APage) const
     const qint32 top = Basic()->YPos();
     qint32 page = APage;
     if (!FGraphicDrawReport || !CheckDrawReport(page)) return top;
-    qint64 y = qint64(top) + (page == 1 ? FGraphicDrawReport->HeaderHeight1 : FGraphicDrawReport->HeaderHeight2);
+    qint64 y =
+        qint64(top) + (page == 1 ? FGraphicDrawReport->HeaderHeight1 : FGraphicDrawReport->HeaderHeight2);
     for (qint32 i = FFlexPages.BeginPic(page); i <= FFlexPages.EndPic(page); ++i)
         if (const TYClass_YReportLine* line = FGraphicDrawReport->LineAt(i)) y += line->GraphicLineHeight;
     return Clamped(y);
@@ -182,7 +199,8 @@ void TYClass_DrawReport::CalcDrawWith(IQuarvoReportTextMeasurer& Measurer)
     CalcWorldCoord();
 }
 
-bool TYClass_DrawReport::PaginateLines(IQuarvoReportTextMeasurer& Measurer, const TQuarvoReportMargins& AMargins)
+bool TYClass_DrawReport::PaginateLines(IQuarvoReportTextMeasurer& Measurer,
+                                       const TQuarvoReportMargins& AMargins)
 {
     TYClass_GraphicDrawReport& drawn = *FGraphicDrawReport;
     drawn.RemoveInsertedDynCaptions();
@@ -194,7 +212,8 @@ bool TYClass_DrawReport::PaginateLines(IQuarvoReportTextMeasurer& Measurer, cons
     // built, never inserted into the middle of the old one.
     std::vector<QuarvoPtr<TY_Object>> source;
     source.reserve(size_t(lines.Count()));
-    while (lines.Count() > 0) source.push_back(lines.AtDelete(lines.Count() - 1));
+    while (lines.Count() > 0)
+        source.push_back(lines.AtDelete(lines.Count() - 1));
     std::reverse(source.begin(), source.end());
 
     std::vector<TPagePictRange> pages;
@@ -290,7 +309,8 @@ void TYClass_DrawReport::ComputeAlignOffsets(qint32 FreeHeight)
         qint64 removed = 0;
         const TYClass_ReportCols& columns = *report.ReportCols();
         for (int i = 0; i < columns.Count(); ++i)
-            if (const TYClass_ReportCol* column = columns.ColumnAt(i); column && column->ColParams()->IsEmptyColumn)
+            if (const TYClass_ReportCol* column = columns.ColumnAt(i);
+                column && column->ColParams()->IsEmptyColumn)
                 removed += column->ColParams()->ColumnWidthDynamic;
         // Integer halves toward zero, as the widths are whole world units.
         HorizontalAlignOffset = Clamped(def.ReportHorizontalAlign() == rha_Center ? removed / 2 : removed);
@@ -304,7 +324,8 @@ void TYClass_DrawReport::SetExtention()
     const TYClass_GraphicBasic* b = GetBasic();
     if (!b) return;
     const qint64 left = qint64(b->XPos()) + HorizontalAlignOffset;
-    Runtime.ExtR = TIntRect{Clamped(left), b->YPos(), Clamped(left + b->XWide()), Clamped(qint64(b->YPos()) + b->YWide())};
+    Runtime.ExtR = TIntRect{Clamped(left), b->YPos(), Clamped(left + b->XWide()),
+                            Clamped(qint64(b->YPos()) + b->YWide())};
     Runtime.ScreenRefreshRectangle = Runtime.ExtR;
 }
 
@@ -315,9 +336,9 @@ void TYClass_DrawReport::DrawToDevice(TQuarvoDC* DrawDC, TY_Quarvo* ParentClass,
         if (DrawDC && DrawOptionsNoData(DrawOpt)) {
             // Blue without a database, red for lines that could not be laid
             // out, magenta for a report without lines.
-            const TWinColor color = !GetDATA_Database()  ? WinRGB(0, 0, 255)
-                                    : HasPict()          ? WinRGB(255, 0, 0)
-                                                         : WinRGB(255, 0, 255);
+            const TWinColor color = !GetDATA_Database() ? WinRGB(0, 0, 255)
+                                    : HasPict()         ? WinRGB(255, 0, 0)
+                                                        : WinRGB(255, 0, 255);
             DrawErrorFaks(*DrawDC, World, color);
         }
         return;
@@ -327,7 +348,8 @@ void TYClass_DrawReport::DrawToDevice(TQuarvoDC* DrawDC, TY_Quarvo* ParentClass,
     DrawPage(DrawDC, ParentClass, World, page);
 }
 
-void TYClass_DrawReport::DrawPage(TQuarvoDC* DrawDC, TY_Quarvo* ParentClass, const TWO_System& World, qint32 APage)
+void TYClass_DrawReport::DrawPage(TQuarvoDC* DrawDC, TY_Quarvo* ParentClass, const TWO_System& World,
+                                  qint32 APage)
 {
     TY_Quarvo* target = ParentClass ? CheckExportBlock(ParentClass, QString()) : nullptr;
     if (ParentClass && !target) return;
@@ -350,8 +372,8 @@ void TYClass_DrawReport::DrawPage(TQuarvoDC* DrawDC, TY_Quarvo* ParentClass, con
     const qint32 vOffset = APage == 1 ? VerticalAlignOffset : 0;
     const qint32 left = Clamped(qint64(basic.XPos()) + HorizontalAlignOffset);
     const qint32 right = Clamped(qint64(left) + basic.XWide());
-    const qint32 bodyTop =
-        Clamped(qint64(basic.YPos()) + (APage == 1 ? qint64(drawn->HeaderHeight1) + vOffset : drawn->HeaderHeight2));
+    const qint32 bodyTop = Clamped(
+        qint64(basic.YPos()) + (APage == 1 ? qint64(drawn->HeaderHeight1) + vOffset : drawn->HeaderHeight2));
     if (withData) {
         const qint32 bottom = Clamped(qint64(GetPagePictEnd(APage)) + vOffset);
         const TYClass_GraphicSign& sign = *Report()->ReportLayout()->BackGround();
@@ -359,23 +381,25 @@ void TYClass_DrawReport::DrawPage(TQuarvoDC* DrawDC, TY_Quarvo* ParentClass, con
             auto background = TY_Quarvo::CreateRoot<TYClass_SignOutLine>();
             background->GetSign()->AssignClass(&sign);
             background->GetOutLine()->SetStyle(0);
-            background->DrawRectangle(target ? nullptr : DrawDC, target, World, ElementLayer(), left, bodyTop, right,
-                                      bottom, false);
+            background->DrawRectangle(target ? nullptr : DrawDC, target, World, ElementLayer(), left, bodyTop,
+                                      right, bottom, false);
         }
     }
     const TYClass_YReportHeader& header = *drawn->GetHeader();
     if (header.DrawHeader() && (header.RepeatHeader() || APage == 1))
-        DrawHeader(target ? nullptr : DrawDC, target, World, *drawn, Clamped(qint64(basic.YPos()) + vOffset), left,
-                   right);
+        DrawHeader(target ? nullptr : DrawDC, target, World, *drawn, Clamped(qint64(basic.YPos()) + vOffset),
+                   left, right);
     if (withData) DrawLines(target ? nullptr : DrawDC, target, World, *drawn, APage, bodyTop, left);
 }
 
 void TYClass_DrawReport::DrawHeader(TQuarvoDC* DrawDC, TY_Quarvo* ParentClass, const TWO_System& World,
-                                    const TYClass_GraphicDrawReport& AReport, qint32 Top, qint32 Left, qint32 Right)
+                                    const TYClass_GraphicDrawReport& AReport, qint32 Top, qint32 Left,
+                                    qint32 Right)
 {
     const TYClass_YReportHeader& header = *AReport.GetHeader();
     const qint32 bottom = Clamped(qint64(Top) + AReport.HeaderHeight1);
-    header.Design()->DrawRectangle(DrawDC, ParentClass, World, ElementLayer(), Left, Top, Right, bottom, false);
+    header.Design()->DrawRectangle(DrawDC, ParentClass, World, ElementLayer(), Left, Top, Right, bottom,
+                                   false);
     const TQuarvoReportMargins margins = Margins();
     TCellFont cellFont;
     const TYClass_YReportColumnDefaults& defaults = *AReport.GetColumnDefaults();
@@ -392,20 +416,20 @@ void TYClass_DrawReport::DrawHeader(TQuarvoDC* DrawDC, TY_Quarvo* ParentClass, c
                                                               : header.Font()->TextAlignRight() ? 2
                                                                                                 : 0);
             const qint64 textLeft = x + margins.Left, textRight = x + width - margins.Right;
-            const qint64 anchor = font.TextAlignCenter() ? (textLeft + textRight) / 2
+            const qint64 anchor = font.TextAlignCenter()  ? (textLeft + textRight) / 2
                                   : font.TextAlignRight() ? textRight
                                                           : textLeft;
             const qint32 px = World.ConWX(double(anchor));
             TIntRect area{px, World.ConWY(double(Top) + margins.Top), 2147483647, 2147483647};
             if (DrawDC) SelectFont(font, &World, *DrawDC, true, false);
-            DrawMultiLineText(font, DrawDC, World, ParentClass, ElementLayer(), title, TIntRect{}, area, false, 0, 0, 1,
-                              1, nullptr);
+            DrawMultiLineText(font, DrawDC, World, ParentClass, ElementLayer(), title, TIntRect{}, area,
+                              false, 0, 0, 1, 1, nullptr);
             if (DrawDC) ReleaseFont(font, *DrawDC);
         }
         x += width;
         if (n + 1 < shown.size())
-            header.Lines()->DrawWorld(DrawDC, ParentClass, World, ElementLayer(), double(x), double(Top), double(x),
-                                     double(bottom));
+            header.Lines()->DrawWorld(DrawDC, ParentClass, World, ElementLayer(), double(x), double(Top),
+                                      double(x), double(bottom));
     }
 }
 
@@ -451,17 +475,23 @@ void TYClass_DrawReport::DrawLines(TQuarvoDC* DrawDC, TY_Quarvo* ParentClass, co
                     if (def && !def->ColParams()->AutoRowHeight() && ph > def->ColParams()->MinRowHeight())
                         ph = def->ColParams()->MinRowHeight();
                     const qint64 l = x + margins.Left + onePixel, t = y + margins.Top + onePixel;
-                    const qint64 rr = x + width - margins.Right - onePixel, b = y + ph - margins.Bottom - onePixel;
+                    const qint64 rr = x + width - margins.Right - onePixel,
+                                 b = y + ph - margins.Bottom - onePixel;
                     if (rr > l && b > t) {
-                        horLines.DrawWorld(DrawDC, ParentClass, World, layer, double(l), double(t), double(rr), double(b));
-                        horLines.DrawWorld(DrawDC, ParentClass, World, layer, double(l), double(b), double(rr), double(t));
+                        horLines.DrawWorld(DrawDC, ParentClass, World, layer, double(l), double(t),
+                                           double(rr), double(b));
+                        horLines.DrawWorld(DrawDC, ParentClass, World, layer, double(l), double(b),
+                                           double(rr), double(t));
                     }
                 }
             } else if (type != rpct_EmptyLine && !cell->CellText().isEmpty()) {
-                const TYClass_Font* source = cell->CellDesign() ? cell->CellDesign()->Font() : (def ? def->Font() : nullptr);
+                const TYClass_Font* source =
+                    cell->CellDesign() ? cell->CellDesign()->Font() : (def ? def->Font() : nullptr);
                 if (source) {
-                    const quint8 hor = cell->CellDesign() ? source->SpecialHorAlign() : (def ? def->ColParams()->HorAlign() : 0);
-                    const quint8 ver = cell->CellDesign() ? source->SpecialVerAlign() : (def ? def->ColParams()->VerAlign() : 0);
+                    const quint8 hor = cell->CellDesign() ? source->SpecialHorAlign()
+                                                          : (def ? def->ColParams()->HorAlign() : 0);
+                    const quint8 ver = cell->CellDesign() ? source->SpecialVerAlign()
+                                                          : (def ? def->ColParams()->VerAlign() : 0);
                     TYClass_Font& font = cellFont.For(*source, hor);
                     if (cell->HasTrueLink) {
                         font.SetFontColor(quint32(cell->TrueLinkColor));
@@ -472,27 +502,30 @@ void TYClass_DrawReport::DrawLines(TQuarvoDC* DrawDC, TY_Quarvo* ParentClass, co
                     if (ver != 0) {
                         qint32 textHeight = 0;
                         if (FCache) textHeight = FCache->TextHeight(font, cell->CellText(), textWidth, true);
-                        textTop = ver == 1 ? y + (height - textHeight) / 2 : y + height - margins.Bottom - textHeight;
+                        textTop = ver == 1 ? y + (height - textHeight) / 2
+                                           : y + height - margins.Bottom - textHeight;
                     }
                     const qint64 textLeft = x + margins.Left, textRight = x + width - margins.Right;
-                    const qint64 anchor = hor == 1 ? (textLeft + textRight) / 2 : hor == 2 ? textRight : textLeft;
+                    const qint64 anchor = hor == 1   ? (textLeft + textRight) / 2
+                                          : hor == 2 ? textRight
+                                                     : textLeft;
                     const qint32 px = World.ConWX(double(anchor));
                     const qint32 widthPx = std::max(1, World.ConWS(textWidth));
                     // Each line is placed at its anchor by the font's alignment;
                     // the width only sets where the lines wrap.
                     TIntRect area{px, World.ConWY(double(textTop)), px + widthPx, 2147483647};
                     if (DrawDC) SelectFont(font, &World, *DrawDC, true, false);
-                    DrawMultiLineText(font, DrawDC, World, ParentClass, layer, cell->CellText(), TIntRect{}, area,
-                                      false, 0, 0, 1, 1, nullptr);
+                    DrawMultiLineText(font, DrawDC, World, ParentClass, layer, cell->CellText(), TIntRect{},
+                                      area, false, 0, 0, 1, 1, nullptr);
                     if (DrawDC) ReleaseFont(font, *DrawDC);
                 }
             }
             if (DrawsVerticalLine(type) && c + 1 < cells.Count())
-                verLines.DrawWorld(DrawDC, ParentClass, World, layer, double(x + width), double(y), double(x + width),
-                                  double(y + height));
+                verLines.DrawWorld(DrawDC, ParentClass, World, layer, double(x + width), double(y),
+                                   double(x + width), double(y + height));
             if (DrawsHorizontalLine(type) && r < last)
                 horLines.DrawWorld(DrawDC, ParentClass, World, layer, double(x), double(y + height),
-                                  double(x + width), double(y + height));
+                                   double(x + width), double(y + height));
             x += width;
         }
         y += height;

@@ -38,6 +38,10 @@ class TYClass_DrawReport : public TYClass_GraphicElementar {
     void SetGraphicDrawReport(QuarvoPtr<TYClass_GraphicDrawReport> AReport);
     const TFlexPages& FlexPages() const { return FFlexPages; }
 
+    // A plug-in report from the program's plug-in list (the computation of
+    // the other kinds is not part of this element yet).
+    void CreateElementPictures() override;
+
     bool CanDrawReport() const { return Runtime.CalcOK && FGraphicDrawReport != nullptr; }
     bool DrawHeadersWithoutData() const { return Report()->ReportHeader()->HeaderWithoutData(); }
     bool HasPict() const override { return FGraphicDrawReport && FGraphicDrawReport->LineCount() > 0; }

@@ -76,7 +76,8 @@ protected:
     QStringList Repeated(const QString& Kind, int Count)
     {
         QStringList list;
-        for (int i = 0; i < Count; ++i) list << Kind;
+        for (int i = 0; i < Count; ++i)
+            list << Kind;
         return list;
     }
     std::vector<std::pair<int, int>> Pages() const
@@ -252,15 +253,18 @@ protected:
         report.PrepareColWide();
 
         TQuarvoReportGrid grid;
-        for (int i = 0; i < 3; ++i) grid.AddColumn();
+        for (int i = 0; i < 3; ++i)
+            grid.AddColumn();
         TQuarvoReportCells& a = *grid.Column(0);
         TQuarvoReportCells& b = *grid.Column(1);
         TQuarvoReportCells& c = *grid.Column(2);
         for (int i = 1; i <= 14; ++i) {
             // Lines 2 and 3 share their first cell: joined, no line between.
-            a.AddCell(i == 2 ? rpct_SimpleLeft : rpct_Simple, i == 3 ? QString() : QStringLiteral("S%1").arg(i));
-            b.AddCell(rpct_Simple, i == 4 ? QStringLiteral("silty sand with gravel, wrapped over several lines")
-                                          : QStringLiteral("sand %1").arg(i));
+            a.AddCell(i == 2 ? rpct_SimpleLeft : rpct_Simple,
+                      i == 3 ? QString() : QStringLiteral("S%1").arg(i));
+            b.AddCell(rpct_Simple, i == 4
+                                       ? QStringLiteral("silty sand with gravel, wrapped over several lines")
+                                       : QStringLiteral("sand %1").arg(i));
             TQuarvoReportGridCell& cell = c.AddCell(rpct_Picture, QString());
             if (i == 5) cell.CellDocumentName = QStringLiteral("missing.png");
         }
@@ -337,8 +341,8 @@ TEST_F(DrawnReport, AConditionalDesignColoursExactlyItsCell)
 TEST_F(DrawnReport, AJoinedCellDrawsNoLineToTheCellBelow)
 {
     const TYClass_GraphicDrawReport& drawn = *Element->GraphicDrawReport();
-    const qint32 bottomOfLine2 = 100 + drawn.HeaderHeight1 + drawn.LineAt(0)->GraphicLineHeight +
-                                 drawn.LineAt(1)->GraphicLineHeight;
+    const qint32 bottomOfLine2 =
+        100 + drawn.HeaderHeight1 + drawn.LineAt(0)->GraphicLineHeight + drawn.LineAt(1)->GraphicLineHeight;
     const QImage page = Page(1);
     const auto darkNear = [&](double X) {
         const QPoint p = At(X, bottomOfLine2);

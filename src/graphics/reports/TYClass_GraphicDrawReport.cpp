@@ -65,7 +65,8 @@ TYClass_YReportLine* TYClass_GraphicDrawReport::LineAt(int Index) const
 
 TYClass_YReportColumnDefault* TYClass_GraphicDrawReport::GetColumnDefault(int AColumn) const
 {
-    return AColumn >= 0 && AColumn < ColumnDefaults()->Count() ? ColumnDefaults()->DefaultAt(AColumn) : nullptr;
+    return AColumn >= 0 && AColumn < ColumnDefaults()->Count() ? ColumnDefaults()->DefaultAt(AColumn)
+                                                               : nullptr;
 }
 
 bool TYClass_GraphicDrawReport::IsColumnShown(int AColumn) const
@@ -216,7 +217,8 @@ void TYClass_GraphicDrawReport::CalculateHeaderHeight(IQuarvoReportTextMeasurer&
     const auto measure = [&](const QString& Text, qint32 ColumnWidth) {
         // Titles are measured unwrapped: a title breaks only where it has
         // its own line breaks.
-        return Margins.Top + Measurer.TextHeight(font, Text, ColumnWidth - Margins.Left - Margins.Right, false) +
+        return Margins.Top +
+               Measurer.TextHeight(font, Text, ColumnWidth - Margins.Left - Margins.Right, false) +
                Margins.Bottom;
     };
     bool measured = false;
@@ -235,7 +237,8 @@ void TYClass_GraphicDrawReport::CalculateHeaderHeight(IQuarvoReportTextMeasurer&
     if (header.RepeatHeader()) HeaderHeight2 = HeaderHeight1;
 }
 
-TYClass_YReportLine* TYClass_GraphicDrawReport::CalculateSizeOfLine(int ALine, IQuarvoReportTextMeasurer& Measurer,
+TYClass_YReportLine* TYClass_GraphicDrawReport::CalculateSizeOfLine(int ALine,
+                                                                    IQuarvoReportTextMeasurer& Measurer,
                                                                     const TQuarvoReportMargins& Margins)
 {
     TYClass_YReportLine* line = LineAt(ALine);
@@ -272,13 +275,15 @@ TYClass_YReportLine* TYClass_GraphicDrawReport::CalculateSizeOfLine(int ALine, I
         const bool picture = cell->CellType() == rpct_Picture;
         const bool hasContent = picture ? !cell->CellDocumentName().isEmpty() : !cell->CellText().isEmpty();
         qint32 minimum = 0;
-        if (def && !def->ColParams()->AutoRowHeight() && hasContent) minimum = def->ColParams()->MinRowHeight();
+        if (def && !def->ColParams()->AutoRowHeight() && hasContent)
+            minimum = def->ColParams()->MinRowHeight();
         qint32 content = 0;
         if (hasContent) {
             if (picture) {
                 content = minimum != 0 ? minimum : cellWide;
             } else {
-                TYClass_Font* font = cell->CellDesign() ? cell->CellDesign()->Font() : (def ? def->Font() : nullptr);
+                TYClass_Font* font =
+                    cell->CellDesign() ? cell->CellDesign()->Font() : (def ? def->Font() : nullptr);
                 if (font)
                     content = Measurer.TextHeight(*font, cell->CellText(),
                                                   cellWide - Margins.Left - Margins.Right, true) +
@@ -330,7 +335,8 @@ std::vector<QStringList> TYClass_GraphicDrawReport::GetContentRows() const
     for (int r = 0; r < Lines()->Count(); ++r) {
         QStringList row;
         if (const TYClass_YReportLine* line = Lines()->LineAt(r))
-            for (int c = 0; c < line->Cells()->Count(); ++c) row << line->Cells()->CellAt(c)->CellText();
+            for (int c = 0; c < line->Cells()->Count(); ++c)
+                row << line->Cells()->CellAt(c)->CellText();
         rows.push_back(std::move(row));
     }
     return rows;

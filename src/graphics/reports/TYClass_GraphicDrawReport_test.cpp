@@ -24,7 +24,8 @@ protected:
         }
         return columns;
     }
-    static TYClass_YReportLine* AddLine(TYClass_GraphicDrawReport& Report, std::initializer_list<QString> Texts,
+    static TYClass_YReportLine* AddLine(TYClass_GraphicDrawReport& Report,
+                                        std::initializer_list<QString> Texts,
                                         TYReportCellType Type = rpct_Simple)
     {
         TYClass_YReportLine* line = Report.GetLines()->AddLine();
@@ -43,7 +44,8 @@ TEST_F(GraphicDrawReport, CellWidthsComeFromTheDesignTheColumnOrTheDefault)
     report->RefreshColumnDefaults(*Columns({300, 500}));
     TYClass_YReportLine* line = AddLine(*report, {"a", "b", "c"});
     line->Cells()->CellAt(1)->CellDesignNeeded()->SetCellWide(0);
-    EXPECT_EQ(report->GetCellWide(0, line->Cells()->CellAt(0)), 300) << "no design: the column's dynamic width";
+    EXPECT_EQ(report->GetCellWide(0, line->Cells()->CellAt(0)), 300)
+        << "no design: the column's dynamic width";
     EXPECT_EQ(report->GetCellWide(1, line->Cells()->CellAt(1)), 500) << "a design width of 0 is the column's";
     EXPECT_EQ(report->GetCellWide(2, line->Cells()->CellAt(2)), 400) << "beyond the columns";
     line->Cells()->CellAt(1)->CellDesignNeeded()->SetCellWide(120);
@@ -111,7 +113,8 @@ TEST_F(GraphicDrawReport, InsertedCaptionsAreRemovedAndTheRestKeepItsOrder)
     }
     report->RemoveInsertedDynCaptions();
     QStringList texts;
-    for (int i = 0; i < report->LineCount(); ++i) texts << report->GetCellText(0, i);
+    for (int i = 0; i < report->LineCount(); ++i)
+        texts << report->GetCellText(0, i);
     EXPECT_EQ(texts, QStringList({"cap", "a", "b", "c"}));
 }
 
@@ -167,7 +170,7 @@ TEST_F(GraphicDrawReport, LineSizes)
     const TQuarvoReportMargins margins{4, 2, 4, 3};
     // 72 world units of text width: 9 characters a line.
     AddLine(*report, {"short", "0123456789abcdefghij", ""});  // 3 lines in column 2
-    AddLine(*report, {"a", "", "b"});                        // the minimum of column 3
+    AddLine(*report, {"a", "", "b"});                         // the minimum of column 3
     AddLine(*report, {"35"}, rpct_EmptyLine);
     AddLine(*report, {"x"}, rpct_EmptyLine);
     AddLine(*report, {""}, rpct_NewPage);

@@ -3,6 +3,7 @@
 // fix-up when columns move, the column definition the charts fill cells by.
 #include "graphics/reports/TYClass_DrawReport.h"
 #include "graphics/reports/TYClass_ReportCol.h"
+#include "graphics/reports/TYClass_ReportPlugins.h"
 
 #include "core/TY_ClassIDTable.h"
 #include "core/TY_ClassRegistry.h"
@@ -101,6 +102,8 @@ TEST_F(ReportColumns, EveryClassIsBoundDeclaredAndSurvivesEveryForm)
                          {402, &TYClass_GraphicCellDesign::QClass},
                          {399, &TYClass_GraphicDrawReport::QClass},
                          {250, &TYClass_DrawReport::QClass},
+                         {163, &TYClass_ReportPlugin::QClass},
+                         {443, &TYClass_ReportPlugins::QClass},
                          {352, &TYClass_YReportCell::QClass},
                          {375, &TYClass_YReportCells::QClass},
                          {372, &TYClass_YReportColumn::QClass},
@@ -178,6 +181,8 @@ TEST_F(ReportColumns, EveryClassIsBoundDeclaredAndSurvivesEveryForm)
                                   "TYClass_ReportLayout",
                                   "TYClass_ReportLineOptions",
                                   "TYClass_ReportParams",
+                                  "TYClass_ReportPlugin",
+                                  "TYClass_ReportPlugins",
                                   "TYClass_ReportStat",
                                   "TYClass_ReportStatAutoParams",
                                   "TYClass_ReportStatBlankDataOption",
