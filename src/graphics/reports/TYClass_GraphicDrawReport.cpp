@@ -1,8 +1,16 @@
 #include "graphics/reports/TYClass_GraphicDrawReport.h"
 
+#include "core/TY_Resources.h"
+#include "data/tables/records/TY_Record.h"
+#include "data/tables/table/TY_Table.h"
 #include "foundation/graphics/TYClass_Font.h"
+#include "foundation/helpers/Quarvo_Dates.h"
+#include "foundation/helpers/Quarvo_FormatSettings.h"
+#include "foundation/helpers/Quarvo_Numbers.h"
+#include "graphics/charts/mesdata/Quarvo_ReportStatistics.h"
 #include "graphics/reports/TQuarvoReportTextMeasurer.h"
 #include "graphics/reports/TYClass_ReportCol.h"
+#include "graphics/reports/TYClass_ReportStat.h"
 
 #include <QRegularExpression>
 
@@ -157,6 +165,92 @@ void TYClass_GraphicDrawReport::GenerateFromYReport(const TQuarvoReportGrid& AGr
             const TQuarvoReportGridCell* in = AGrid.GetCell(c, r);
             if (!in || in->CellType == rpct_Null) continue;
             CopyGridCell(*in, *line->Cells()->AddCell(), wide);
+        }
+    }
+}
+
+void TYClass_GraphicDrawReport::GenerateFromReportYearStat(const TYClass_Table& ATable,
+                                                           const TYClass_ReportYearStat& AYearStat)
+{
+    Header()->SetDrawHeader(false);
+    const TYClass_ReportYearStatConfig& config = *AYearStat.Config();
+    const quint16 w = config.BasicCellWide();
+    const quint16 w2 = CellWideOf(qint64(w) * 2);
+    const int decimals = config.Decimals();
+    const TQuarvoFormatSettings& settings = QuarvoFormatSettings();
+    const auto cell = [&](TYClass_YReportLine& Line, quint16 Width, const QString& Text, quint8 HorAlign,
+                          TYReportCellType Type = rpct_Simple) {
+        TYClass_YReportCell* c = Line.Cells()->AddDesignCell(Width, Text, HorAlign);
+        c->SetCellType(Type);
+        c->CellDesign()->Font()->AssignClass(config.Font());
+        c->CellDesign()->Font()->SetSpecialHorAlign(HorAlign);
+        c->CellDesign()->Font()->SetSpecialVerAlign(0);
+    };
+    const auto number = [&](const QString& Text) {
+        bool ok = false;
+        const double value = Text.toDouble(&ok);
+        return Text.isEmpty() || !ok ? Text : FloatToStrFixedPoint(decimals, value);
+    };
+    const auto date = [&](const TYClass_Record& Record, int Field) {
+        const QString text = Record.GetValue(Field);
+        if (text.isEmpty() || text.contains(QLatin1Char('x'), Qt::CaseInsensitive)) return text;
+        return FormatDateTimeByPattern(settings.ShortDateFormat, Record.GetValueDate(Field), settings);
+    };
+    const QString year = GetResString(3496);
+    const QString sampleDate = GetResString(1944);
+    const int startMonth = AYearStat.StartMonth();
+    for (int r = 0; r < ATable.RecordCount(); ++r) {
+        const TYClass_Record* record = ATable.GetRecord(r);
+        if (!record) continue;
+        TYClass_YReportLine& months = *Lines()->AddLine();
+        cell(months, w, year, 1);
+        for (int i = 0; i < 12; ++i)
+            cell(months, w, settings.ShortMonthNames[size_t((startMonth - 1 + i) % 12)], 1);
+
+        TYClass_YReportLine& values = *Lines()->AddLine();
+        cell(values, w, record->GetValue(YearStatColumn::Year), 0, rpct_SimpleLeft);
+        for (int f = 1; f <= 12; ++f)
+            cell(values, w, number(record->GetValue(f)), 1);
+
+        TYClass_YReportLine& captions = *Lines()->AddLine();
+        cell(captions, w, QString(), 0, rpct_SimpleLeft);
+        cell(captions, w2, config.Half1Caption(), 1);
+        cell(captions, w2, config.Half2Caption(), 1);
+        cell(captions, w2, year, 1);
+        const auto minCaptions = [&] {
+            cell(captions, w, config.MinCaption(), 1);
+            cell(captions, w2, sampleDate, 1);
+        };
+        const auto maxCaptions = [&] {
+            cell(captions, w, config.MaxCaption(), 1);
+            cell(captions, w2, sampleDate, 1);
+        };
+        if (config.SwitchMinMax()) {
+            maxCaptions();
+            minCaptions();
+        } else {
+            minCaptions();
+            maxCaptions();
+        }
+
+        TYClass_YReportLine& results = *Lines()->AddLine();
+        cell(results, w, QString(), 0);
+        for (int f : {YearStatColumn::FirstHalf, YearStatColumn::SecondHalf, YearStatColumn::Mean})
+            cell(results, w2, number(record->GetValue(f)), 1);
+        const auto minValues = [&] {
+            cell(results, w, number(record->GetValue(YearStatColumn::Min)), 0);
+            cell(results, w2, date(*record, YearStatColumn::MinDate), 1);
+        };
+        const auto maxValues = [&] {
+            cell(results, w, number(record->GetValue(YearStatColumn::Max)), 0);
+            cell(results, w2, date(*record, YearStatColumn::MaxDate), 1);
+        };
+        if (config.SwitchMinMax()) {
+            maxValues();
+            minValues();
+        } else {
+            minValues();
+            maxValues();
         }
     }
 }

@@ -16,6 +16,8 @@
 
 class IQuarvoReportTextMeasurer;
 class TYClass_ReportCols;
+class TYClass_ReportYearStat;
+class TYClass_Table;
 
 // The cell margins of the report layout, in world units.
 struct TQuarvoReportMargins {
@@ -64,6 +66,10 @@ class TYClass_GraphicDrawReport : public TY_Quarvo {
     // line with copies of its cells (rpct_Null cells left out).
     void GenerateFromYReport(const TQuarvoReportGrid& AGrid, const TYClass_ReportCols& AColumns,
                              const TYClass_YReportHeader& AHeader);
+    // Four lines per record of the year statistics' result table: the
+    // months from the start month, the monthly values, the captions of the
+    // half years, year, minimum and maximum, and their values and dates.
+    void GenerateFromReportYearStat(const TYClass_Table& ATable, const TYClass_ReportYearStat& AYearStat);
     // Copies of the lines appended.
     void AddLines(const TYClass_YReportLines& ALines);
     // Every line marked InsertedDynCaption freed; the list is built anew in

@@ -1,8 +1,13 @@
 #include "graphics/reports/TYClass_GraphicDrawReport.h"
 
+#include "data/tables/records/TY_Record.h"
+#include "data/tables/table/TY_Table.h"
+#include "foundation/helpers/Quarvo_FormatSettings.h"
+#include "graphics/charts/mesdata/Quarvo_ReportStatistics.h"
 #include "graphics/reports/ReportTextMeasurerFake_test.h"
 #include "graphics/reports/ReportsTestSupport_test.h"
 #include "graphics/reports/TYClass_ReportCol.h"
+#include "graphics/reports/TYClass_ReportStat.h"
 
 #include <gtest/gtest.h>
 
@@ -222,6 +227,62 @@ TEST_F(GraphicDrawReport, HeaderHeights)
     report->GetColumnDefault(0)->ColParams()->SetColumnTitle(QString());
     report->CalculateHeaderHeight(measurer, margins);
     EXPECT_EQ(report->HeaderHeight1, 15);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(GraphicDrawReport, YearStatisticsFromTheStartMonth)
+{
+    TQuarvoFormatSettings settings = QuarvoFormatSettings();
+    const TQuarvoFormatSettings kept = settings;
+    const char* names[] = {"Jan", "Feb", "Mar", "Apr", "May", "Jun",
+                           "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
+    for (int i = 0; i < 12; ++i)
+        settings.ShortMonthNames[size_t(i)] = QString::fromLatin1(names[i]);
+    SetQuarvoFormatSettings(settings);
+    Texts.Set(3496, QStringLiteral("Year"));
+    Texts.Set(1944, QStringLiteral("Sample date"));
+
+    auto yearStat = TY_Quarvo::CreateRoot<TYClass_ReportYearStat>();
+    yearStat->SetStartMonth(11);
+    TYClass_ReportYearStatConfig& config = *yearStat->Config();
+    config.SetBasicCellWide(100);
+    config.SetDecimals(1);
+    config.SetMinCaption(QStringLiteral("Min"));
+    config.SetMaxCaption(QStringLiteral("Max"));
+    config.SetSwitchMinMax(true);
+    auto table = TY_Quarvo::CreateRoot<TYClass_Table>();
+    for (int f = 0; f < 22; ++f)
+        table->FieldDefs()->AddField(QStringLiteral("F%1").arg(f), QStringLiteral("C"), 40, 0);
+    TYClass_Record* row = table->AppendRecord();
+    row->SetValue(YearStatColumn::Year, QStringLiteral("2025"));
+    row->SetValue(1, QStringLiteral("1.25"));
+    row->SetValue(YearStatColumn::Min, QStringLiteral("0.5"));
+    row->SetValue(YearStatColumn::MinDate, QStringLiteral("x"));
+    row->SetValue(YearStatColumn::Max, QStringLiteral("9"));
+
+    auto report = TY_Quarvo::CreateRoot<TYClass_GraphicDrawReport>();
+    report->GenerateFromReportYearStat(*table, *yearStat);
+    SetQuarvoFormatSettings(kept);
+    ASSERT_EQ(report->LineCount(), 4);
+    EXPECT_FALSE(report->GetHeader()->DrawHeader());
+    QStringList months;
+    for (int c = 0; c < 13; ++c)
+        months << report->GetCellText(c, 0);
+    EXPECT_EQ(months, QStringList({"Year", "Nov", "Dec", "Jan", "Feb", "Mar", "Apr", "May", "Jun", "Jul",
+                                   "Aug", "Sep", "Oct"}));
+    EXPECT_EQ(report->GetCellText(0, 1), "2025");
+    EXPECT_EQ(report->GetCell(0, 1)->CellType(), rpct_SimpleLeft);
+    EXPECT_EQ(report->GetCellText(1, 1), "1.3") << "one decimal, a point";
+    EXPECT_EQ(report->GetCellText(2, 1), "") << "an empty month stays empty";
+    EXPECT_EQ(report->GetCellWide(0, report->GetCell(0, 1)), 100);
+    EXPECT_EQ(report->GetCellText(4, 2), "Max") << "the maximum first";
+    EXPECT_EQ(report->GetCellWide(1, report->GetCell(1, 2)), 200);
+    EXPECT_EQ(report->GetCellText(4, 3), "9.0");
+    EXPECT_EQ(report->GetCellText(6, 3), "0.5");
+    EXPECT_EQ(report->GetCellText(7, 3), "x") << "a date with x is kept";
 }
 
 }  // namespace

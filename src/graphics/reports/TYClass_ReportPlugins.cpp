@@ -80,7 +80,8 @@ void TYClass_ReportPlugins::ReadFromConfig(const QString& IniFileName)
         plugin->SetPluginName(name);
         plugin->SetPluginServer(server);
         plugin->SetPluginModul(ini.ReadString(section, QStringLiteral("Module"), QString()));
-        plugin->SetExecuteWithoutData(IniTrue(ini.ReadString(section, QStringLiteral("ExecuteWithoutData"), {})));
+        plugin->SetExecuteWithoutData(
+            IniTrue(ini.ReadString(section, QStringLiteral("ExecuteWithoutData"), {})));
         plugin->SendPassword = IniTrue(ini.ReadString(section, QStringLiteral("SendPassword"), {}));
         const qint32 seconds = ini.ReadInteger(section, QStringLiteral("Timeout"), 60);
         plugin->TimeoutMs = std::clamp(seconds, 1, 3600) * 1000;
@@ -114,7 +115,7 @@ QString MaskedPluginParams(const QStringList& Params)
     QStringList masked;
     for (const QString& line : Params)
         masked << (line.startsWith(kPasswordKey, Qt::CaseInsensitive) ? kPasswordKey + QStringLiteral("***")
-                                                                        : line);
+                                                                      : line);
     return masked.join(QStringLiteral("\r\n"));
 }
 
@@ -129,20 +130,23 @@ TQuarvoPluginAnswer CallReportPlugin(const TYClass_ReportPlugin& Plugin, const Q
         return answer;
     }
     qCDebug(lcQuarvoReportPlugins).noquote()
-        << "calling" << server << "with" << MaskedPluginParams(Params).replace(QStringLiteral("\r\n"), QStringLiteral(" | "));
+        << "calling" << server << "with"
+        << MaskedPluginParams(Params).replace(QStringLiteral("\r\n"), QStringLiteral(" | "));
     QProcess process;
     process.setProgram(server);
     process.setArguments({});
     process.setProcessChannelMode(QProcess::SeparateChannels);
     process.start(QIODevice::ReadWrite);
     if (!process.waitForStarted(10000)) {
-        answer.Reason = QStringLiteral("The server \"%1\" could not be started: %2").arg(server, process.errorString());
+        answer.Reason =
+            QStringLiteral("The server \"%1\" could not be started: %2").arg(server, process.errorString());
         return answer;
     }
     // The text goes on standard input only: a command line is readable by
     // every user of the machine.
     QByteArray input;
-    for (const QString& line : Params) input += line.toUtf8() + "\r\n";
+    for (const QString& line : Params)
+        input += line.toUtf8() + "\r\n";
     process.write(input);
     process.closeWriteChannel();
 
@@ -171,7 +175,8 @@ TQuarvoPluginAnswer CallReportPlugin(const TYClass_ReportPlugin& Plugin, const Q
     output += process.readAllStandardOutput();
     if (process.exitStatus() != QProcess::NormalExit || process.exitCode() != 0) {
         const QString error = QString::fromUtf8(process.readAllStandardError().left(2000)).trimmed();
-        answer.Reason = QStringLiteral("The server \"%1\" ended with the code %2.").arg(server).arg(process.exitCode());
+        answer.Reason =
+            QStringLiteral("The server \"%1\" ended with the code %2.").arg(server).arg(process.exitCode());
         if (!error.isEmpty()) answer.Reason += QLatin1Char(' ') + error;
         return answer;
     }
@@ -187,7 +192,8 @@ TQuarvoPluginAnswer CallReportPlugin(const TYClass_ReportPlugin& Plugin, const Q
 QuarvoPtr<TYClass_GraphicDrawReport> LoadGraphicDrawReportXML(const QByteArray& AXML)
 {
     if (AXML.size() > kMaxReportXmlBytes)
-        throw EQuarvoError::CreateStr(QStringLiteral("The report is larger than %1 bytes.").arg(kMaxReportXmlBytes));
+        throw EQuarvoError::CreateStr(
+            QStringLiteral("The report is larger than %1 bytes.").arg(kMaxReportXmlBytes));
     // Every object is an element: counting the tags bounds the objects the
     // load can make before it makes any.
     if (AXML.count('<') > kMaxReportXmlElements)
@@ -206,7 +212,8 @@ QStringList ReportPluginParams(const TYClass_Database* Database, const QStringLi
     if (Database) {
         Database->INFO_GetPluginParams(params, ObjectIDs, Plugin.PluginModul());
         if (!Plugin.SendPassword)
-            params.removeIf([](const QString& line) { return line.startsWith(kPasswordKey, Qt::CaseInsensitive); });
+            params.removeIf(
+                [](const QString& line) { return line.startsWith(kPasswordKey, Qt::CaseInsensitive); });
     } else {
         params << QStringLiteral("[Params]") << QStringLiteral("Module=") + Plugin.PluginModul();
     }

@@ -45,7 +45,10 @@ class TYClass_ReportPlugins : public TY_Quarvo {
     QUARVO_ITEMS(TYClass_ReportPlugins)
     void InitProperties() override;
     void GetCollectionClassInfo(TCollectionOptions& CollectionOptions) override;
-    TYClass_ReportPlugin* PluginAt(int Index) const { return CollectionItemClass<TYClass_ReportPlugin>(Index); }
+    TYClass_ReportPlugin* PluginAt(int Index) const
+    {
+        return CollectionItemClass<TYClass_ReportPlugin>(Index);
+    }
 
     // The list anew from the ini file; a section without "Name" or "Server"
     // is left out, a section named twice is listed twice.

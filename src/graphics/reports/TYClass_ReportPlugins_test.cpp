@@ -78,17 +78,19 @@ protected:
 
 TEST_F(ReportPlugins, TheIniListsTheSectionsWithNameAndServer)
 {
-    Write(QStringLiteral("quarvo.ini"), "[ReportPlugins]\r\n"
-                                        "a=One\r\nb=NoServer\r\nc=Three\r\nd=One\r\ne=Missing\r\nf=\r\n"
-                                        "[One]\r\nName=First\r\nServer=/opt/first\r\nModule=M1\r\n"
-                                        "ExecuteWithoutData=true\r\n"
-                                        "[NoServer]\r\nName=Lost\r\nModule=M2\r\n"
-                                        "[Three]\r\nName=Third\r\nServer=/opt/third\r\nExecuteWithoutData=1\r\n"
-                                        "SendPassword=True\r\nTimeout=2\r\n");
+    Write(QStringLiteral("quarvo.ini"),
+          "[ReportPlugins]\r\n"
+          "a=One\r\nb=NoServer\r\nc=Three\r\nd=One\r\ne=Missing\r\nf=\r\n"
+          "[One]\r\nName=First\r\nServer=/opt/first\r\nModule=M1\r\n"
+          "ExecuteWithoutData=true\r\n"
+          "[NoServer]\r\nName=Lost\r\nModule=M2\r\n"
+          "[Three]\r\nName=Third\r\nServer=/opt/third\r\nExecuteWithoutData=1\r\n"
+          "SendPassword=True\r\nTimeout=2\r\n");
     Plugins->ReadFromConfig(Path(QStringLiteral("quarvo.ini")));
     QStringList items;
     Plugins->GetItems(items);
-    EXPECT_EQ(items, QStringList({"not chosen", "First", "Third", "First"})) << "a section named twice comes twice";
+    EXPECT_EQ(items, QStringList({"not chosen", "First", "Third", "First"}))
+        << "a section named twice comes twice";
     EXPECT_TRUE(Plugins->PluginAt(0)->ExecuteWithoutData()) << "\"true\" in any case";
     EXPECT_EQ(Plugins->PluginAt(0)->PluginModul(), "M1");
     EXPECT_FALSE(Plugins->PluginAt(0)->SendPassword);
@@ -117,8 +119,8 @@ TEST_F(ReportPlugins, ThePasswordGoesOnlyWhereTheSectionSendsIt)
 
     plugin.SendPassword = true;
     EXPECT_TRUE(ReportPluginParams(database.get(), ids, plugin).contains(QStringLiteral("Password=")));
-    const QString logged =
-        MaskedPluginParams({QStringLiteral("[Params]"), QStringLiteral("Password=s3cret"), QStringLiteral("x")});
+    const QString logged = MaskedPluginParams(
+        {QStringLiteral("[Params]"), QStringLiteral("Password=s3cret"), QStringLiteral("x")});
     EXPECT_EQ(logged, "[Params]\r\nPassword=***\r\nx");
 
     EXPECT_EQ(ReportPluginParams(nullptr, ids, plugin), QStringList({"[Params]", "Module=LAB"}));
@@ -165,7 +167,8 @@ TEST_F(ReportPlugins, AFailingPluginSaysWhy)
         Plugins->FreeAll();
         AddPlugin(c.Body, c.TimeoutMs);
         EXPECT_EQ(ExecuteReportPlugin(*Element, *Plugins), nullptr) << c.Body;
-        EXPECT_TRUE(Element->LastPluginError.startsWith(Failure(QString()) + QStringLiteral(":\r\n\r\n"))) << c.Body;
+        EXPECT_TRUE(Element->LastPluginError.startsWith(Failure(QString()) + QStringLiteral(":\r\n\r\n")))
+            << c.Body;
         EXPECT_TRUE(Element->LastPluginError.contains(QLatin1String(c.Reason)))
             << c.Body << ": " << Element->LastPluginError.toStdString();
         TYL_ProblemInfo info;
@@ -200,8 +203,9 @@ TEST_F(ReportPlugins, StoredReportsAreLoadedWithinLimits)
 {
     EXPECT_EQ(LoadGraphicDrawReportXML(ReportXML())->LineCount(), 2);
     EXPECT_THROW(LoadGraphicDrawReportXML(QByteArray(kMaxReportXmlElements + 1, '<')), EQuarvoError);
-    const QByteArray entity = "<?xml version=\"1.0\"?><!DOCTYPE r [<!ENTITY e SYSTEM \"file:///etc/passwd\">]>"
-                              "<QuarvoClass>&e;</QuarvoClass>";
+    const QByteArray entity =
+        "<?xml version=\"1.0\"?><!DOCTYPE r [<!ENTITY e SYSTEM \"file:///etc/passwd\">]>"
+        "<QuarvoClass>&e;</QuarvoClass>";
     EXPECT_THROW(LoadGraphicDrawReportXML(entity), EPlatformError);
 }
 
