@@ -1,0 +1,37 @@
+// The computation of a report over one table of an object: one grid column
+// per report column, filled through the charts' report column (each
+// column's macro translated once per record, the title once per column),
+// the cells' designs and links from the column's conditions, then the
+// grid's cleaning; and the drawn report made of such a grid.
+#pragma once
+
+#include "core/TY_Object.h"
+#include "graphics/reports/Quarvo_ReportGrid.h"
+
+#include <QString>
+#include <QStringList>
+
+class TYClass_GraphicDrawReport;
+class TYClass_QuarvoObject;
+class TYClass_Report;
+class TYClass_Table;
+
+// What the column computation takes besides the table: the INVIDs to keep
+// (null: all), the unit system, the scale's angle factor and the default
+// translation option.
+struct TQuarvoReportTableOptions {
+    const QStringList* INVIDs = nullptr;
+    QString UnitSystem;
+    double AngleFactor = 1;
+    quint8 DefaultOption = 0;
+};
+
+// The grid of the table: nothing (false) when the table has no records;
+// with hand-defined columns the lines and columns are cleaned as the data
+// source asks (duplicate and empty lines from its first column to check).
+bool ComputeTableGrid(TYClass_Report& AReport, TYClass_QuarvoObject& AObject, TYClass_Table& ATable,
+                      const TQuarvoReportTableOptions& AOptions, TQuarvoReportGrid& AGrid);
+
+// The drawn report of the grid: the column widths prepared, the grid with
+// the definition's columns and header, the row numbers filled in.
+QuarvoPtr<TYClass_GraphicDrawReport> GridToDrawReport(TYClass_Report& AReport, const TQuarvoReportGrid& AGrid);

@@ -1,0 +1,116 @@
+#include "graphics/reports/Quarvo_ReportComputation.h"
+
+#include "data/tables/TYClass_FieldDefs.h"
+#include "data/tables/TYClass_TableDescription.h"
+#include "data/tables/records/TY_Record.h"
+#include "data/tables/structures/TYClass_TableStructure.h"
+#include "data/tables/table/TY_Table.h"
+#include "graphics/reports/ReportsTestSupport_test.h"
+#include "graphics/reports/TYClass_GraphicDrawReport.h"
+#include "graphics/reports/TYClass_ReportCol.h"
+#include "graphics/reports/TYClass_ReportDataSource.h"
+#include "graphics/reports/TYClass_ReportFooter.h"
+#include "model/objects/TY_QuarvoObject.h"
+#include "model/objecttypes/TYClass_ObjectType.h"
+#include "model/objecttypes/TYClass_ObjectTypeDefinitions.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+// A location with a sample table of four samples (two of them alike).
+class ReportComputation : public ReportsTest {
+protected:
+    ReportComputation()
+    {
+        Defs = TY_Quarvo::CreateRoot<TYClass_ObjectTypeDefinitions>();
+        Structure("LOC", 1, {"PRJ_ID", "LOCID", "LONGNAME"})->GetDescription()->SetIsMainTab(true);
+        Structure("SMP", 9, {"PRJ_ID", "LOCID", "INVID", "SMPNAME", "INVZBEG", "KIND"});
+        auto* type = Defs->ObjectTypes()->AddClassToCollection<TYClass_ObjectType>();
+        type->SetDescriptor(QStringLiteral("BH"));
+        for (const char* table : {"LOC", "SMP"}) type->CoreTableNames()->AddString(QString::fromLatin1(table));
+        Object = TYClass_QuarvoObject::Empty_Create();
+        Object->RUNTIME_Initialisation(QStringLiteral("PRJ001"), 1, QStringLiteral("BH"), *Defs);
+        TYClass_Table* loc = Object->TABLES_TableNeeded(1);
+        loc->AppendObjectRecord(false)->SetValue(loc->FindFieldIndex(QStringLiteral("LONGNAME")),
+                                                 QStringLiteral("Demo 2"));
+        Samples = Object->TABLES_TableNeeded(9);
+        Row("S1", "1.5", "sand");
+        Row("S2", "2.5", "");
+        Row("S2", "2.5", "");
+        Row("S3", "4.0", "clay");
+
+        Report = TY_Quarvo::CreateRoot<TYClass_Report>();
+        TYClass_ReportCols& columns = *Report->ReportCols();
+        columns.FreeAll();
+        for (const char* macro : {"$SMPNAME$", "$INVZBEG$", "$KIND$"}) {
+            auto* column = columns.AddClassToCollection<TYClass_ReportCol>();
+            column->TextParams()->SetText(QString::fromLatin1(macro));
+            column->ColParams()->SetColumnWidth(300);
+        }
+    }
+    TYClass_TableStructure* Structure(const char* ADesc, quint16 AType, std::initializer_list<const char*> AFields)
+    {
+        auto* s = Defs->CoreStructures()->AddClassToCollection<TYClass_TableStructure>();
+        s->GetDescription()->SetTab_Desc(QString::fromLatin1(ADesc));
+        s->GetDescription()->SetTab_Type(AType);
+        for (const char* f : AFields) s->GetFieldDefs()->AddField(QString::fromLatin1(f), QStringLiteral("C"), 16, 0);
+        return s;
+    }
+    void Row(const char* AName, const char* ATop, const char* AKind)
+    {
+        TYClass_Record* r = Samples->AppendObjectRecord(false);
+        r->SetValue(Samples->FindFieldIndex(QStringLiteral("SMPNAME")), QString::fromLatin1(AName));
+        r->SetValue(Samples->FindFieldIndex(QStringLiteral("INVZBEG")), QString::fromLatin1(ATop));
+        r->SetValue(Samples->FindFieldIndex(QStringLiteral("KIND")), QString::fromLatin1(AKind));
+    }
+    static QStringList Lines(const TYClass_GraphicDrawReport& ADrawn)
+    {
+        QStringList lines;
+        for (const QStringList& row : ADrawn.GetContentRows()) lines << row.join(QLatin1Char('|'));
+        return lines;
+    }
+
+    QuarvoPtr<TYClass_ObjectTypeDefinitions> Defs;
+    QuarvoPtr<TYClass_QuarvoObject> Object;
+    TYClass_Table* Samples = nullptr;
+    QuarvoPtr<TYClass_Report> Report;
+};
+
+TEST_F(ReportComputation, OneLinePerRecordCleanedAsTheDataSourceAsks)
+{
+    TQuarvoReportGrid grid;
+    ASSERT_TRUE(ComputeTableGrid(*Report, *Object, *Samples, {}, grid));
+    auto drawn = GridToDrawReport(*Report, grid);
+    EXPECT_EQ(Lines(*drawn), QStringList({"S1|1.5|sand", "S2|2.5|", "S2|2.5|", "S3|4.0|clay"}));
+    EXPECT_EQ(drawn->GetColumnDefault(1)->ColParams()->ColumnWidthDynamic, 300);
+
+    Report->ReportDataSource()->SetRemoveDuplicateLines(true);
+    ASSERT_TRUE(ComputeTableGrid(*Report, *Object, *Samples, {}, grid));
+    EXPECT_EQ(Lines(*GridToDrawReport(*Report, grid)), QStringList({"S1|1.5|sand", "S2|2.5|", "S3|4.0|clay"}));
+}
+
+TEST_F(ReportComputation, RowNumbersAndEmptyColumns)
+{
+    Report->ReportCols()->ColumnAt(0)->TextParams()->SetText(QStringLiteral("$%ROWNUMBER$. $SMPNAME$"));
+    Report->ReportCols()->ColumnAt(2)->TextParams()->SetText(QStringLiteral("n/a"));
+    Report->ReportCols()->ColumnAt(2)->ColParams()->SetRemoveEmptyColumn(true);
+    Report->ReportCols()->ColumnAt(2)->ColParams()->SetRemoveEmptyColumnString(QStringLiteral("N/A"));
+    TQuarvoReportGrid grid;
+    ASSERT_TRUE(ComputeTableGrid(*Report, *Object, *Samples, {}, grid));
+    auto drawn = GridToDrawReport(*Report, grid);
+    EXPECT_EQ(drawn->GetCellText(0, 0), "1. S1");
+    EXPECT_EQ(drawn->GetCellText(0, 3), "4. S3");
+    EXPECT_TRUE(drawn->GetColumnDefault(2)->ColParams()->IsEmptyColumn) << "only the empty-column text";
+    EXPECT_FALSE(drawn->GetColumnDefault(1)->ColParams()->IsEmptyColumn);
+}
+
+TEST_F(ReportComputation, AnEmptyTableGivesNoGrid)
+{
+    Samples->ClearRecords();
+    TQuarvoReportGrid grid;
+    EXPECT_FALSE(ComputeTableGrid(*Report, *Object, *Samples, {}, grid));
+    EXPECT_EQ(grid.ColumnCount(), 0);
+}
+
+}  // namespace
