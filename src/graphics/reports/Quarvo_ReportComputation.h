@@ -26,12 +26,19 @@ struct TQuarvoReportTableOptions {
     quint8 DefaultOption = 0;
 };
 
+// The report's columns replaced by one per field of the table (blobs left
+// out): "$" name and the automatic format "$" (":" in the name read as ".",
+// the table's name removed when asked), width 100, the title the field's
+// long or plain name, the field kept with the column.
+void DefineAutomaticColumns(TYClass_Report& AReport, const TYClass_Table& ATable);
+
 // The grid of the table: nothing (false) when the table has no records;
-// with hand-defined columns the lines and columns are cleaned as the data
-// source asks (duplicate and empty lines from its first column to check).
+// automatic columns are defined from the table first; with hand-defined columns the lines and columns are
+// cleaned as the data source asks (duplicate and empty lines from its first column to check).
 bool ComputeTableGrid(TYClass_Report& AReport, TYClass_QuarvoObject& AObject, TYClass_Table& ATable,
                       const TQuarvoReportTableOptions& AOptions, TQuarvoReportGrid& AGrid);
 
 // The drawn report of the grid: the column widths prepared, the grid with
 // the definition's columns and header, the row numbers filled in.
-QuarvoPtr<TYClass_GraphicDrawReport> GridToDrawReport(TYClass_Report& AReport, const TQuarvoReportGrid& AGrid);
+QuarvoPtr<TYClass_GraphicDrawReport> GridToDrawReport(TYClass_Report& AReport,
+                                                      const TQuarvoReportGrid& AGrid);

@@ -1,10 +1,12 @@
 #include "graphics/reports/Quarvo_ReportComputation.h"
 
+#include "data/tables/TYClass_FieldDef.h"
 #include "data/tables/TYClass_FieldDefs.h"
 #include "data/tables/TYClass_TableDescription.h"
 #include "data/tables/records/TY_Record.h"
 #include "data/tables/structures/TYClass_TableStructure.h"
 #include "data/tables/table/TY_Table.h"
+#include "graphics/basic/TYClass_TextOut.h"
 #include "graphics/reports/ReportsTestSupport_test.h"
 #include "graphics/reports/TYClass_GraphicDrawReport.h"
 #include "graphics/reports/TYClass_ReportCol.h"
@@ -28,7 +30,8 @@ protected:
         Structure("SMP", 9, {"PRJ_ID", "LOCID", "INVID", "SMPNAME", "INVZBEG", "KIND"});
         auto* type = Defs->ObjectTypes()->AddClassToCollection<TYClass_ObjectType>();
         type->SetDescriptor(QStringLiteral("BH"));
-        for (const char* table : {"LOC", "SMP"}) type->CoreTableNames()->AddString(QString::fromLatin1(table));
+        for (const char* table : {"LOC", "SMP"})
+            type->CoreTableNames()->AddString(QString::fromLatin1(table));
         Object = TYClass_QuarvoObject::Empty_Create();
         Object->RUNTIME_Initialisation(QStringLiteral("PRJ001"), 1, QStringLiteral("BH"), *Defs);
         TYClass_Table* loc = Object->TABLES_TableNeeded(1);
@@ -49,12 +52,14 @@ protected:
             column->ColParams()->SetColumnWidth(300);
         }
     }
-    TYClass_TableStructure* Structure(const char* ADesc, quint16 AType, std::initializer_list<const char*> AFields)
+    TYClass_TableStructure* Structure(const char* ADesc, quint16 AType,
+                                      std::initializer_list<const char*> AFields)
     {
         auto* s = Defs->CoreStructures()->AddClassToCollection<TYClass_TableStructure>();
         s->GetDescription()->SetTab_Desc(QString::fromLatin1(ADesc));
         s->GetDescription()->SetTab_Type(AType);
-        for (const char* f : AFields) s->GetFieldDefs()->AddField(QString::fromLatin1(f), QStringLiteral("C"), 16, 0);
+        for (const char* f : AFields)
+            s->GetFieldDefs()->AddField(QString::fromLatin1(f), QStringLiteral("C"), 16, 0);
         return s;
     }
     void Row(const char* AName, const char* ATop, const char* AKind)
@@ -67,7 +72,8 @@ protected:
     static QStringList Lines(const TYClass_GraphicDrawReport& ADrawn)
     {
         QStringList lines;
-        for (const QStringList& row : ADrawn.GetContentRows()) lines << row.join(QLatin1Char('|'));
+        for (const QStringList& row : ADrawn.GetContentRows())
+            lines << row.join(QLatin1Char('|'));
         return lines;
     }
 
@@ -87,7 +93,8 @@ TEST_F(ReportComputation, OneLinePerRecordCleanedAsTheDataSourceAsks)
 
     Report->ReportDataSource()->SetRemoveDuplicateLines(true);
     ASSERT_TRUE(ComputeTableGrid(*Report, *Object, *Samples, {}, grid));
-    EXPECT_EQ(Lines(*GridToDrawReport(*Report, grid)), QStringList({"S1|1.5|sand", "S2|2.5|", "S3|4.0|clay"}));
+    EXPECT_EQ(Lines(*GridToDrawReport(*Report, grid)),
+              QStringList({"S1|1.5|sand", "S2|2.5|", "S3|4.0|clay"}));
 }
 
 TEST_F(ReportComputation, RowNumbersAndEmptyColumns)
@@ -103,6 +110,41 @@ TEST_F(ReportComputation, RowNumbersAndEmptyColumns)
     EXPECT_EQ(drawn->GetCellText(0, 3), "4. S3");
     EXPECT_TRUE(drawn->GetColumnDefault(2)->ColParams()->IsEmptyColumn) << "only the empty-column text";
     EXPECT_FALSE(drawn->GetColumnDefault(1)->ColParams()->IsEmptyColumn);
+}
+
+TEST_F(ReportComputation, AutomaticColumnsSkipBlobsAndNameTheFields)
+{
+    // A table of its own fields: a qualified name, a number, a date and a blob.
+    auto table = TY_Quarvo::CreateRoot<TYClass_Table>();
+    table->FieldDefs()->AddField(QStringLiteral("SMP:NAME"), QStringLiteral("C"), 16, 0);
+    table->FieldDefs()->AddField(QStringLiteral("DEPTH"), QStringLiteral("N"), 10, 2);
+    table->FieldDefs()->AddField(QStringLiteral("TAKEN"), QStringLiteral("D"), 10, 0);
+    table->FieldDefs()->AddField(QStringLiteral("PHOTO"), QStringLiteral("B"), 10, 0);
+    table->AppendRecord()->SetValue(0, QStringLiteral("S1"));
+    TYClass_ReportColsDef& def = *Report->ReportColsDef();
+    def.SetColumDefinitionType(rcdft_DataSource);
+    def.ReportColsAutoDef()->SetNumericFormat(QStringLiteral(":F2"));
+    def.ReportColsAutoDef()->SetStringFormat(QString());
+
+    DefineAutomaticColumns(*Report, *table);
+    const TYClass_ReportCols& columns = *Report->ReportCols();
+    QStringList texts, formats;
+    for (int i = 0; i < columns.Count(); ++i) {
+        texts << columns.ColumnAt(i)->TextParams()->Text();
+        formats << QString::number(columns.ColumnAt(i)->ColParams()->CellTextFormat());
+    }
+    EXPECT_EQ(texts, QStringList({"$SMP.NAME$", "$DEPTH:F2$",
+                                  "$TAKEN" + def.ReportColsAutoDef()->DateFormat() + "$"}));
+    EXPECT_EQ(formats, QStringList({"0", "2", "4"}));
+    EXPECT_EQ(columns.ColumnAt(0)->ColParams()->ColumnWidth(), 100);
+    EXPECT_EQ(columns.ColumnAt(0)->ColParams()->ColumnTitle(), "SMP.NAME");
+    ASSERT_TRUE(columns.ColumnAt(1)->AutoColField());
+    EXPECT_EQ(columns.ColumnAt(1)->AutoColField()->Field_Name(), "DEPTH");
+    EXPECT_TRUE(columns.ColumnAt(0)->TextParams()->IgnoreDBBackSlash());
+
+    def.ReportColsAutoDef()->SetRemoveTableNames(true);
+    DefineAutomaticColumns(*Report, *table);
+    EXPECT_EQ(columns.ColumnAt(0)->TextParams()->Text(), "$NAME$");
 }
 
 TEST_F(ReportComputation, AnEmptyTableGivesNoGrid)
