@@ -89,6 +89,10 @@ QuarvoPtr<TYClass_GraphicDrawReport> GridToDrawReport(TYClass_Report& AReport, c
     AReport.PrepareColWide();
     QuarvoPtr<TYClass_GraphicDrawReport> drawn = TY_Quarvo::CreateRoot<TYClass_GraphicDrawReport>();
     drawn->GenerateFromYReport(AGrid, *AReport.ReportCols(), *AReport.ReportHeader());
+    if (AReport.ReportType() == grfrp_basic || AReport.IsReportStatistic()) {
+        drawn->AddFooter(*AReport.ReportTopFooter(), *AReport.ReportCols(), false);
+        drawn->AddFooter(*AReport.ReportBottomFooter(), *AReport.ReportCols(), true);
+    }
     drawn->ParseRowCountMacro();
     return drawn;
 }

@@ -39,6 +39,8 @@ bool ComputeTableGrid(TYClass_Report& AReport, TYClass_QuarvoObject& AObject, TY
                       const TQuarvoReportTableOptions& AOptions, TQuarvoReportGrid& AGrid);
 
 // The drawn report of the grid: the column widths prepared, the grid with
-// the definition's columns and header, the row numbers filled in.
+// the definition's columns and header, for basic and statistics reports the
+// top footer before and the bottom footer after the data, the row numbers
+// filled in.
 QuarvoPtr<TYClass_GraphicDrawReport> GridToDrawReport(TYClass_Report& AReport,
                                                       const TQuarvoReportGrid& AGrid);

@@ -147,6 +147,22 @@ TEST_F(ReportComputation, AutomaticColumnsSkipBlobsAndNameTheFields)
     EXPECT_EQ(columns.ColumnAt(0)->TextParams()->Text(), "$NAME$");
 }
 
+TEST_F(ReportComputation, ABasicReportGetsItsFooters)
+{
+    Report->ReportCols()->ColumnAt(1)->ColParams()->SetUseInFooter(true);
+    auto* line =
+        Report->ReportBottomFooter()->FooterLines()->AddClassToCollection<TYClass_ReportFooterLine>();
+    line->SetFooterLineType(trfoolt_max);
+    line->SetFooterLineName(QStringLiteral("Deepest"));
+    line->SetCellJoin(1);
+    line->SetDecimals(2);
+    TQuarvoReportGrid grid;
+    ASSERT_TRUE(ComputeTableGrid(*Report, *Object, *Samples, {}, grid));
+    auto drawn = GridToDrawReport(*Report, grid);
+    ASSERT_EQ(drawn->LineCount(), 5);
+    EXPECT_EQ(drawn->GetContentRows().back(), QStringList({"Deepest", "4.00", ""}));
+}
+
 TEST_F(ReportComputation, AnEmptyTableGivesNoGrid)
 {
     Samples->ClearRecords();

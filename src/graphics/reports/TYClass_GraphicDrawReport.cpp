@@ -4,12 +4,14 @@
 #include "data/tables/records/TY_Record.h"
 #include "data/tables/table/TY_Table.h"
 #include "foundation/graphics/TYClass_Font.h"
+#include "foundation/helpers/Ext_math_Statistics.h"
 #include "foundation/helpers/Quarvo_Dates.h"
 #include "foundation/helpers/Quarvo_FormatSettings.h"
 #include "foundation/helpers/Quarvo_Numbers.h"
 #include "graphics/charts/mesdata/Quarvo_ReportStatistics.h"
 #include "graphics/reports/TQuarvoReportTextMeasurer.h"
 #include "graphics/reports/TYClass_ReportCol.h"
+#include "graphics/reports/TYClass_ReportFooter.h"
 #include "graphics/reports/TYClass_ReportStat.h"
 
 #include <QRegularExpression>
@@ -253,6 +255,180 @@ void TYClass_GraphicDrawReport::GenerateFromReportYearStat(const TYClass_Table& 
             maxValues();
         }
     }
+}
+
+namespace {
+
+// A cell text read as a number, with a comma or a point as the separator.
+bool FooterNumber(const QString& Text, double& Value)
+{
+    bool ok = false;
+    Value = QString(Text).trimmed().replace(QLatin1Char(','), QLatin1Char('.')).toDouble(&ok);
+    return ok;
+}
+
+QString FooterValueText(double Value, int Decimals)
+{
+    if (Decimals > 0) return FloatToStrFixedLocal(Decimals, Value);
+    QString text = FloatToStrGeneralPoint(Value);
+    return text.replace(QLatin1Char('.'), QuarvoFormatSettings().DecimalSeparator);
+}
+
+// The position of the probability among the six tabulated ones, or -1.
+int AlphaIndex(double Probability)
+{
+    const double levels[] = {0.85, 0.90, 0.95, 0.975, 0.98, 0.99};
+    for (int i = 0; i < 6; ++i)
+        if (std::abs(Probability - levels[i]) < 1e-9) return i;
+    return -1;
+}
+
+// The statistic of the footer line's kind, false for a text line.
+bool FooterValue(const TYClass_ReportFooterLine& ALine, const TSummaryStatisticResults& R, double& AValue)
+{
+    const bool conf = ALine.UseConfidenceInterval();
+    const int alpha = AlphaIndex(ALine.Probability_Alpha());
+    const auto tabulated = [&](const TAlphaResults& Plain, const TAlphaResults& Confidence) {
+        return alpha < 0 ? 0.0 : double(conf ? Confidence[size_t(alpha)] : Plain[size_t(alpha)]);
+    };
+    switch (ALine.LineType()) {
+    case trfoolt_text: return false;
+    case trfoolt_count: AValue = conf ? R.ResConf_Count : R.Res_Count; break;
+    case trfoolt_min: AValue = conf ? R.ResConf_Min : R.Res_Min; break;
+    case trfoolt_max: AValue = conf ? R.ResConf_Max : R.Res_Max; break;
+    case trfoolt_sum: AValue = conf ? R.ResConf_Sum : R.Res_Sum; break;
+    case trfoolt_mean: AValue = conf ? R.ResConf_Mean : R.Res_Mean; break;
+    case trfoolt_median: AValue = conf ? R.ResConf_Median : R.Res_Median; break;
+    case trfoolt_stddev: AValue = conf ? R.ResConf_StdDev : R.Res_StdDev; break;
+    case trfoolt_variance: AValue = conf ? R.ResConf_Variance : R.Res_Variance; break;
+    case trfoolt_varianceCoefficient:
+        AValue = conf ? R.ResConf_VarianceCoefficient : R.Res_VarianceCoefficient;
+        break;
+    case trfoolt_PAlpha: AValue = tabulated(R.Res_PAlpha, R.ResConf_PAlpha); break;
+    case trfoolt_CoefficientYg: AValue = tabulated(R.Res_Yg, R.ResConf_Yg); break;
+    case trfoolt_NumberX: AValue = tabulated(R.Res_GroundX, R.ResConf_GroundX); break;
+    }
+    return true;
+}
+
+}  // namespace
+
+void TYClass_GraphicDrawReport::AddFooter(const TYClass_ReportFooter& AFooter, TYClass_ReportCols& AColumns,
+                                          bool AsFooter)
+{
+    const TYClass_ReportFooterLines& footerLines = *AFooter.FooterLines();
+    if (footerLines.Count() == 0) return;
+    TYClass_YReportLines& lines = *Lines();
+    std::vector<QuarvoPtr<TY_Object>> old;
+    old.reserve(size_t(lines.Count()));
+    while (lines.Count() > 0)
+        old.push_back(lines.AtDelete(lines.Count() - 1));
+    std::reverse(old.begin(), old.end());
+    const auto lineAt = [&](size_t Index) { return static_cast<TYClass_YReportLine*>(old[Index].get()); };
+    const auto cellText = [&](size_t Index, int Column) {
+        const TYClass_YReportCells& cells = *lineAt(Index)->Cells();
+        return Column < cells.Count() ? cells.CellAt(Column)->CellText() : QString();
+    };
+
+    // The footer lines of one group, made as separate lines.
+    const auto makeFooter = [&](size_t First, size_t Last) {
+        std::vector<QuarvoPtr<TY_Object>> made;
+        AColumns.PrepareFootersCalculation();
+        struct TRelease {
+            TYClass_ReportCols& Columns;
+            ~TRelease() { Columns.ReleaseFootersCalculation(); }
+        } release{AColumns};
+        if (footerLines.HasStatisticLines()) {
+            for (size_t r = First; r <= Last; ++r) {
+                const TYClass_YReportCells& cells = *lineAt(r)->Cells();
+                for (int c = 0; c < cells.Count() && c < AColumns.Count(); ++c) {
+                    TYClass_ReportCol* column = AColumns.ColumnAt(c);
+                    double value = 0;
+                    if (column->ColParams()->UseInFooter() &&
+                        FooterNumber(cells.CellAt(c)->CellText(), value))
+                        column->ColumnValues.push_back(value);
+                }
+            }
+            for (int c = 0; c < AColumns.Count(); ++c) {
+                TYClass_ReportCol* column = AColumns.ColumnAt(c);
+                if (column->ColParams()->UseInFooter() && column->SumStatisticResults)
+                    CalculateSummaryStatistic(column->ColumnValues, *column->SumStatisticResults);
+            }
+        }
+        for (int f = 0; f < footerLines.Count(); ++f) {
+            const TYClass_ReportFooterLine& footer = *footerLines.LineAt(f);
+            auto line = TY_Quarvo::CreateRoot<TYClass_YReportLine>();
+            line->IsFooterLine = true;
+            TYClass_YReportCells& cells = *line->Cells();
+            if (footer.LineType() == trfoolt_text) {
+                cells.AddDesignCell(CellWideOf(AColumns.GetSumColWidthDynamic(0)), footer.FooterLineName());
+            } else {
+                const int join = std::min<int>(footer.CellJoin(), AColumns.Count());
+                if (join > 0)
+                    cells.AddDesignCell(CellWideOf(AColumns.GetSumColWidthDynamic(join)),
+                                        footer.FooterLineName());
+                for (int c = join; c < AColumns.Count(); ++c) {
+                    const TYClass_ReportCol* column = AColumns.ColumnAt(c);
+                    QString text;
+                    double value = 0;
+                    const TSummaryStatisticResults* results = column->SumStatisticResults.get();
+                    if (column->ColParams()->UseInFooter() && results && !results->HasException &&
+                        !column->ColumnValues.empty() && FooterValue(footer, *results, value))
+                        text = FooterValueText(value, footer.Decimals());
+                    cells.AddDesignCell(CellWideOf(column->ColParams()->ColumnWidthDynamic), text);
+                }
+            }
+            for (int c = 0; c < cells.Count(); ++c)
+                cells.CellAt(c)->CellDesign()->Font()->AssignClass(footer.Font());
+            made.push_back(QuarvoPtr<TY_Object>(line.release()));
+        }
+        return made;
+    };
+
+    const int groupColumn = AFooter.GroupColumn();
+    const bool grouped = AFooter.GroupRecords() && groupColumn >= 0 && groupColumn < AColumns.Count();
+    std::vector<QuarvoPtr<TY_Object>> built;
+    built.reserve(old.size() + size_t(footerLines.Count()));
+    const auto emitGroup = [&](size_t First, size_t Last) {
+        std::vector<QuarvoPtr<TY_Object>> footer = makeFooter(First, Last);
+        if (AsFooter) {
+            // The group's last line closes its joined cells above the footer.
+            TYClass_YReportCells& cells = *lineAt(Last)->Cells();
+            for (int c = 0; c < cells.Count(); ++c)
+                cells.CellAt(c)->SetCellType(ClosedCellType(cells.CellAt(c)->CellType()));
+            for (size_t r = First; r <= Last; ++r)
+                built.push_back(std::move(old[r]));
+            for (auto& line : footer)
+                built.push_back(std::move(line));
+        } else {
+            for (auto& line : footer)
+                built.push_back(std::move(line));
+            for (size_t r = First; r <= Last; ++r)
+                built.push_back(std::move(old[r]));
+        }
+    };
+    if (!grouped) {
+        if (!old.empty()) emitGroup(0, old.size() - 1);
+    } else {
+        size_t r = 0;
+        while (r < old.size()) {
+            if (!lineAt(r)->IsDataLine()) {
+                built.push_back(std::move(old[r]));
+                ++r;
+                continue;
+            }
+            const QString key = cellText(r, groupColumn);
+            size_t last = r;
+            while (last + 1 < old.size() && lineAt(last + 1)->IsDataLine()) {
+                const QString text = cellText(last + 1, groupColumn);
+                if (!text.isEmpty() && text != key) break;
+                ++last;
+            }
+            emitGroup(r, last);
+            r = last + 1;
+        }
+    }
+    lines.AtInsertMany(0, std::move(built));
 }
 
 void TYClass_GraphicDrawReport::AddLines(const TYClass_YReportLines& ALines)

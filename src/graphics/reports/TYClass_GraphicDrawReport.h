@@ -16,6 +16,7 @@
 
 class IQuarvoReportTextMeasurer;
 class TYClass_ReportCols;
+class TYClass_ReportFooter;
 class TYClass_ReportYearStat;
 class TYClass_Table;
 
@@ -70,6 +71,11 @@ class TYClass_GraphicDrawReport : public TY_Quarvo {
     // months from the start month, the monthly values, the captions of the
     // half years, year, minimum and maximum, and their values and dates.
     void GenerateFromReportYearStat(const TYClass_Table& ATable, const TYClass_ReportYearStat& AYearStat);
+    // The footer's lines after each group of data lines (AsFooter) or
+    // before it, marked IsFooterLine; groups by the footer's group column
+    // when it groups records, else one group of all lines. The line list is
+    // built anew in one pass.
+    void AddFooter(const TYClass_ReportFooter& AFooter, TYClass_ReportCols& AColumns, bool AsFooter);
     // Copies of the lines appended.
     void AddLines(const TYClass_YReportLines& ALines);
     // Every line marked InsertedDynCaption freed; the list is built anew in

@@ -7,6 +7,7 @@
 #include "graphics/reports/ReportTextMeasurerFake_test.h"
 #include "graphics/reports/ReportsTestSupport_test.h"
 #include "graphics/reports/TYClass_ReportCol.h"
+#include "graphics/reports/TYClass_ReportFooter.h"
 #include "graphics/reports/TYClass_ReportStat.h"
 
 #include <gtest/gtest.h>
@@ -283,6 +284,76 @@ TEST_F(GraphicDrawReport, YearStatisticsFromTheStartMonth)
     EXPECT_EQ(report->GetCellText(4, 3), "9.0");
     EXPECT_EQ(report->GetCellText(6, 3), "0.5");
     EXPECT_EQ(report->GetCellText(7, 3), "x") << "a date with x is kept";
+}
+
+}  // namespace
+
+namespace {
+
+class DrawnReportFooters : public GraphicDrawReport {
+protected:
+    DrawnReportFooters()
+    {
+        Columns = GraphicDrawReport::Columns({100, 200});
+        Columns->ColumnAt(1)->ColParams()->SetUseInFooter(true);
+        Report = TY_Quarvo::CreateRoot<TYClass_GraphicDrawReport>();
+        Report->RefreshColumnDefaults(*Columns);
+        Footer = TY_Quarvo::CreateRoot<TYClass_ReportFooter>();
+    }
+    TYClass_ReportFooterLine& AddFooterLine(TRepFooterLineType AType, const QString& AName, int ACellJoin = 0)
+    {
+        auto* line = Footer->FooterLines()->AddClassToCollection<TYClass_ReportFooterLine>();
+        line->SetFooterLineType(AType);
+        line->SetFooterLineName(AName);
+        line->SetCellJoin(quint8(ACellJoin));
+        line->SetDecimals(1);
+        return *line;
+    }
+    QStringList Texts() const
+    {
+        QStringList lines;
+        for (const QStringList& row : Report->GetContentRows())
+            lines << row.join(QLatin1Char('|'));
+        return lines;
+    }
+
+    QuarvoPtr<TYClass_ReportCols> Columns;
+    QuarvoPtr<TYClass_GraphicDrawReport> Report;
+    QuarvoPtr<TYClass_ReportFooter> Footer;
+};
+
+TEST_F(DrawnReportFooters, GroupsByTheGroupColumnGetTheirOwnFooters)
+{
+    AddLine(*Report, {"A", "1"}, rpct_SimpleLeft);
+    AddLine(*Report, {"", "2,5"});
+    AddLine(*Report, {"A", "x"}, rpct_SimpleLeft);
+    AddLine(*Report, {"B", "4"});
+    AddFooterLine(trfoolt_sum, QStringLiteral("Sum"), 1);
+    Footer->SetGroupRecords(true);
+    Footer->SetGroupColumn(0);
+    Report->AddFooter(*Footer, *Columns, true);
+    EXPECT_EQ(Texts(), QStringList({"A|1", "|2,5", "A|x", "Sum|3.5", "B|4", "Sum|4.0"}));
+    EXPECT_TRUE(Report->LineAt(3)->IsFooterLine);
+    EXPECT_FALSE(Report->LineAt(2)->IsFooterLine);
+    EXPECT_EQ(Report->GetCell(0, 2)->CellType(), rpct_Simple) << "the group's last line closes its join";
+    EXPECT_EQ(Report->GetCell(0, 0)->CellType(), rpct_SimpleLeft);
+    EXPECT_EQ(Report->GetCellWide(0, Report->GetCell(0, 3)), 100) << "the joined name cell";
+    EXPECT_EQ(Report->GetCellWide(1, Report->GetCell(1, 3)), 200);
+}
+
+TEST_F(DrawnReportFooters, ATopFooterStandsAboveItsGroupInOrder)
+{
+    AddLine(*Report, {"A", "1"});
+    AddLine(*Report, {"B", "3"});
+    AddFooterLine(trfoolt_text, QStringLiteral("Samples"));
+    AddFooterLine(trfoolt_count, QStringLiteral("Count"), 1).SetDecimals(0);
+    Report->AddFooter(*Footer, *Columns, false);
+    EXPECT_EQ(Texts(), QStringList({"Samples", "Count|2", "A|1", "B|3"}));
+    EXPECT_EQ(Report->GetCellWide(0, Report->GetCell(0, 0)), 300) << "a text line spans every column";
+    // The data lines still count from 1.
+    Report->GetLines()->LineAt(2)->Cells()->CellAt(0)->SetCellText(QStringLiteral("$%ROWNUMBER$"));
+    Report->ParseRowCountMacro();
+    EXPECT_EQ(Report->GetCellText(0, 2), "1");
 }
 
 }  // namespace
