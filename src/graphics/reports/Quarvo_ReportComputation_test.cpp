@@ -8,15 +8,33 @@
 #include "data/tables/table/TY_Table.h"
 #include "graphics/basic/TYClass_TextOut.h"
 #include "graphics/reports/ReportsTestSupport_test.h"
+#include "graphics/reports/TYClass_DrawReport.h"
 #include "graphics/reports/TYClass_GraphicDrawReport.h"
 #include "graphics/reports/TYClass_ReportCol.h"
 #include "graphics/reports/TYClass_ReportDataSource.h"
 #include "graphics/reports/TYClass_ReportFooter.h"
 #include "model/objects/TY_QuarvoObject.h"
+#include "model/objects/TY_QuarvoObjectsCache.h"
 #include "model/objecttypes/TYClass_ObjectType.h"
 #include "model/objecttypes/TYClass_ObjectTypeDefinitions.h"
 
 #include <gtest/gtest.h>
+
+// A report element whose frame holds the given objects.
+class TYTest_FramedDrawReport : public TYClass_DrawReport {
+    QUARVO_CLASS(TYTest_FramedDrawReport, TYClass_DrawReport)
+
+public:
+    TYClass_LoadedQuarvoObject* GetDATA_FirstObject() const override { return DATA_GetObject(0); }
+    TYClass_LoadedQuarvoObject* DATA_GetObject(qint32 ObjectIndex) const override
+    {
+        return ObjectIndex >= 0 && size_t(ObjectIndex) < Objects.size() ? Objects[size_t(ObjectIndex)].get()
+                                                                        : nullptr;
+    }
+    qint32 GetDATA_ObjectCount() const override { return qint32(Objects.size()); }
+    std::vector<QuarvoPtr<TYClass_LoadedQuarvoObject>> Objects;
+};
+QUARVO_CLASS_IMPL(TYTest_FramedDrawReport)
 
 namespace {
 
@@ -161,6 +179,29 @@ TEST_F(ReportComputation, ABasicReportGetsItsFooters)
     auto drawn = GridToDrawReport(*Report, grid);
     ASSERT_EQ(drawn->LineCount(), 5);
     EXPECT_EQ(drawn->GetContentRows().back(), QStringList({"Deepest", "4.00", ""}));
+}
+
+TEST_F(ReportComputation, TheElementComputesItsObjectsOneAfterTheOther)
+{
+    RegisterQuarvoClass<TYTest_FramedDrawReport>(60174);
+    auto element = TY_Quarvo::CreateRoot<TYTest_FramedDrawReport>();
+    element->Report()->ReportCols()->AssignClass(Report->ReportCols());
+    element->Report()->ReportDataSource()->SetDataSource(QStringLiteral("SMP"));
+    element->Report()->ReportDataSource()->SetPageBreakOnNewObject(true);
+    for (int i = 0; i < 2; ++i) {
+        element->Objects.push_back(TY_Quarvo::CreateRoot<TYClass_LoadedQuarvoObject>());
+        element->Objects.back()->BorrowLoadedObject(*Object);
+    }
+    element->CreateElementPictures();
+    ASSERT_TRUE(element->GraphicDrawReport());
+    const TYClass_GraphicDrawReport& drawn = *element->GraphicDrawReport();
+    ASSERT_EQ(drawn.LineCount(), 9) << "four lines, a page break, four lines";
+    EXPECT_EQ(drawn.GetCell(0, 4)->CellType(), rpct_NewPage);
+    EXPECT_EQ(drawn.GetCellText(0, 5), "S1");
+
+    element->Report()->ReportDataSource()->SetDataSource(QStringLiteral("NOSUCH"));
+    element->CreateElementPictures();
+    EXPECT_FALSE(element->GraphicDrawReport()) << "no table of that name";
 }
 
 TEST_F(ReportComputation, AnEmptyTableGivesNoGrid)

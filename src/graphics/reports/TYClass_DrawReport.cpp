@@ -8,9 +8,13 @@
 #include "graphics/basic/TYClass_Line.h"
 #include "graphics/basic/TYClass_SignOutLine.h"
 #include "graphics/basic/TYL_DrawOptions.h"
+#include "graphics/reports/Quarvo_ReportComputation.h"
 #include "graphics/reports/TYClass_ReportCol.h"
+#include "graphics/reports/TYClass_ReportDataSource.h"
 #include "graphics/reports/TYClass_ReportFooter.h"
 #include "graphics/reports/TYClass_ReportPlugins.h"
+#include "model/objects/TY_QuarvoObject.h"
+#include "model/objects/TY_QuarvoObjectsCache.h"
 
 #include <algorithm>
 
@@ -106,8 +110,39 @@ void TYClass_DrawReport::SetGraphicDrawReport(QuarvoPtr<TYClass_GraphicDrawRepor
 
 void TYClass_DrawReport::CreateElementPictures()
 {
-    if (!Report()->IsReportPlugin()) return;
-    SetGraphicDrawReport(ExecuteReportPlugin(*this, QuarvoReportPlugins()));
+    TYClass_Report& report = *Report();
+    if (report.IsReportPlugin()) {
+        SetGraphicDrawReport(ExecuteReportPlugin(*this, QuarvoReportPlugins()));
+        return;
+    }
+    SetGraphicDrawReport(nullptr);
+    if (!report.IsSVDataReport() || report.IsDataSequenceReport() || report.IsDataSequenceSummaryReport() ||
+        report.IsDynamicMeasurementReport())
+        return;
+    const TYClass_ReportDataSource& source = *report.ReportDataSource();
+    const QString descriptor = GetFinalLogDataTableDesc(source.FullDataSource());
+    if (descriptor.isEmpty()) return;
+    TQuarvoReportTableOptions options;
+    options.UnitSystem = INFO_UnitSystem();
+    TQuarvoReportGrid all;
+    bool any = false;
+    const qint32 count = std::max<qint32>(1, GetDATA_ObjectCount());
+    for (qint32 i = 0; i < count; ++i) {
+        const TYClass_LoadedQuarvoObject* loaded = DATA_GetObject(i);
+        TYClass_QuarvoObject* object = loaded ? loaded->LoadedObject() : nullptr;
+        if (!object || !object->TABLES_HasDataStructure(descriptor)) continue;
+        TQuarvoReportGrid grid;
+        if (!ComputeTableGrid(report, *object, *object->TABLES_TableNeeded(descriptor), options, grid))
+            continue;
+        if (!any) {
+            all = std::move(grid);
+            any = true;
+        } else if (grid.LineCount() > 0) {
+            if (source.PageBreakOnNewObject()) all.AddNewPage();
+            all.AddReport(grid);
+        }
+    }
+    if (any) SetGraphicDrawReport(GridToDrawReport(report, all));
 }
 
 void TYClass_DrawReport::GetProblemInfo(TYL_ProblemInfo& ProblemInfo)

@@ -38,8 +38,11 @@ class TYClass_DrawReport : public TYClass_GraphicElementar {
     void SetGraphicDrawReport(QuarvoPtr<TYClass_GraphicDrawReport> AReport);
     const TFlexPages& FlexPages() const { return FFlexPages; }
 
-    // A plug-in report from the program's plug-in list (the computation of
-    // the other kinds is not part of this element yet).
+    // The drawn report anew: a plug-in report from the program's plug-in
+    // list; a basic report over a table of the objects (each object's grid
+    // after the one before, a page break between them when the data source
+    // asks); no drawn report for the kinds not computed here (measurement,
+    // query, data-sequence and calculated reports).
     void CreateElementPictures() override;
 
     bool CanDrawReport() const { return Runtime.CalcOK && FGraphicDrawReport != nullptr; }
