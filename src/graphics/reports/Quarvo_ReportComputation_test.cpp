@@ -204,6 +204,36 @@ TEST_F(ReportComputation, TheElementComputesItsObjectsOneAfterTheOther)
     EXPECT_FALSE(element->GraphicDrawReport()) << "no table of that name";
 }
 
+TEST_F(ReportComputation, TheElementAnswersTheCalculationOfAnOutsideCaller)
+{
+    RegisterQuarvoClass<TYTest_FramedDrawReport>(60174);
+    auto element = TY_Quarvo::CreateRoot<TYTest_FramedDrawReport>();
+    element->Objects.push_back(TY_Quarvo::CreateRoot<TYClass_LoadedQuarvoObject>());
+    element->Objects.back()->BorrowLoadedObject(*Object);
+    IQuarvoReportCalculation& calculation = *element;
+    calculation.REPORT_SetDataSource(QStringLiteral("SMP"));
+    calculation.DATA_DefineCols(
+        {QStringLiteral("$SMPNAME$"), QStringLiteral("$INVZBEG$"), QStringLiteral("$KIND$")});
+    element->Report()->ReportCols()->ColumnAt(1)->ColParams()->SetCellTextFormat(2);
+    element->CreateElementPictures();
+    const std::vector<TQuarvoReportRow> rows = calculation.REPORT_GetContent();
+    ASSERT_EQ(rows.size(), 4u);
+    ASSERT_EQ(rows[3].size(), 3u);
+    EXPECT_EQ(rows[3][0].Text, "S3");
+    EXPECT_FALSE(rows[3][0].Number);
+    EXPECT_EQ(rows[3][1].Text, "4.0");
+    EXPECT_TRUE(rows[3][1].Number);
+    EXPECT_EQ(rows[3][2].Text, "clay");
+
+    auto table = TY_Quarvo::CreateRoot<TYClass_Table>();
+    table->FieldDefs()->AddField(QStringLiteral("A"), QStringLiteral("C"), 16, 0);
+    table->FieldDefs()->AddField(QStringLiteral("B"), QStringLiteral("C"), 16, 0);
+    calculation.GetContentTable(*table);
+    ASSERT_EQ(table->GetRecordCount(), 4);
+    EXPECT_EQ(table->GetRecord(0)->GetValue(0), "S1");
+    EXPECT_EQ(table->GetRecord(0)->GetValue(1), "1.5");
+}
+
 TEST_F(ReportComputation, AnEmptyTableGivesNoGrid)
 {
     Samples->ClearRecords();

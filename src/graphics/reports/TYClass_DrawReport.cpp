@@ -1,5 +1,8 @@
 #include "graphics/reports/TYClass_DrawReport.h"
 
+#include "data/tables/TYClass_FieldDefs.h"
+#include "data/tables/records/TY_Record.h"
+#include "data/tables/table/TY_Table.h"
 #include "foundation/graphics/TYClass_Font.h"
 #include "foundation/graphics/TYClass_GraphicSign.h"
 #include "graphics/basic/Quarvo_FontDrawing.h"
@@ -7,6 +10,7 @@
 #include "graphics/basic/TWO_System.h"
 #include "graphics/basic/TYClass_Line.h"
 #include "graphics/basic/TYClass_SignOutLine.h"
+#include "graphics/basic/TYClass_TextOut.h"
 #include "graphics/basic/TYL_DrawOptions.h"
 #include "graphics/reports/Quarvo_ReportComputation.h"
 #include "graphics/reports/TYClass_ReportCol.h"
@@ -143,6 +147,49 @@ void TYClass_DrawReport::CreateElementPictures()
         }
     }
     if (any) SetGraphicDrawReport(GridToDrawReport(report, all));
+}
+
+void TYClass_DrawReport::REPORT_SetDataSource(const QString& DataSourceDesc)
+{
+    Report()->ReportDataSource()->SetDataSource(DataSourceDesc);
+}
+
+void TYClass_DrawReport::DATA_DefineCols(const QStringList& Macros)
+{
+    Report()->ReportColsDef()->SetColumDefinitionType(rcdft_Manually);
+    TYClass_ReportCols& columns = *Report()->ReportCols();
+    columns.FreeAll();
+    for (const QString& macro : Macros)
+        columns.AddClassToCollection<TYClass_ReportCol>()->TextParams()->SetText(macro);
+}
+
+std::vector<TQuarvoReportRow> TYClass_DrawReport::REPORT_GetContent() const
+{
+    std::vector<TQuarvoReportRow> rows;
+    if (!FGraphicDrawReport) return rows;
+    const TYClass_GraphicDrawReport& drawn = *FGraphicDrawReport;
+    rows.reserve(size_t(drawn.LineCount()));
+    for (int r = 0; r < drawn.LineCount(); ++r) {
+        const TYClass_YReportCells& cells = *drawn.LineAt(r)->Cells();
+        TQuarvoReportRow row;
+        for (int c = 0; c < cells.Count(); ++c)
+            row.push_back({cells.CellAt(c)->CellText(), drawn.GetCellFormat(c) == 2});
+        rows.push_back(std::move(row));
+    }
+    return rows;
+}
+
+void TYClass_DrawReport::GetContentTable(TYClass_Table& Table) const
+{
+    if (!FGraphicDrawReport) return;
+    const int fields = Table.FieldDefs()->Count();
+    for (int r = 0; r < FGraphicDrawReport->LineCount(); ++r) {
+        const TYClass_YReportCells& cells = *FGraphicDrawReport->LineAt(r)->Cells();
+        TYClass_Record* record = Table.AppendRecord();
+        // A line of more cells than the table has fields keeps only those.
+        for (int c = 0; c < cells.Count() && c < fields; ++c)
+            record->SetValue(c, cells.CellAt(c)->CellText());
+    }
 }
 
 void TYClass_DrawReport::GetProblemInfo(TYL_ProblemInfo& ProblemInfo)

@@ -6,6 +6,7 @@
 #pragma once
 
 #include "graphics/basic/TYClass_GraphicBasic.h"
+#include "graphics/document/IQuarvoReportExport.h"
 #include "graphics/document/element/TFlexPages.h"
 #include "graphics/document/element/TYClass_GraphicElementar.h"
 #include "graphics/reports/TQuarvoReportTextMeasurer.h"
@@ -23,7 +24,7 @@ inline constexpr quint8 kDrawReportPageLimitError = 4;
     X(CHILD_AT, 1, TYClass_GraphicBasic, 1, Basic, "Basic")                                                  \
     X(CHILD_AT, 2, TYClass_ReportParams, 2, ReportParams, "ReportParams")
 
-class TYClass_DrawReport : public TYClass_GraphicElementar {
+class TYClass_DrawReport : public TYClass_GraphicElementar, public IQuarvoReportCalculation {
     QUARVO_CLASS(TYClass_DrawReport, TYClass_GraphicElementar)
     QUARVO_ITEMS(TYClass_DrawReport)
     void InitProperties() override;
@@ -44,6 +45,15 @@ class TYClass_DrawReport : public TYClass_GraphicElementar {
     // asks); no drawn report for the kinds not computed here (measurement,
     // query, data-sequence and calculated reports).
     void CreateElementPictures() override;
+
+    // IQuarvoReportCalculation: the data source text; one hand-defined
+    // column per macro (replacing the columns); the computed lines, a cell
+    // of a number column (CellTextFormat 2) marked as a number; the lines
+    // into the table's fields by position.
+    void REPORT_SetDataSource(const QString& DataSourceDesc) override;
+    void DATA_DefineCols(const QStringList& Macros) override;
+    std::vector<TQuarvoReportRow> REPORT_GetContent() const override;
+    void GetContentTable(TYClass_Table& Table) const override;
 
     bool CanDrawReport() const { return Runtime.CalcOK && FGraphicDrawReport != nullptr; }
     bool DrawHeadersWithoutData() const { return Report()->ReportHeader()->HeaderWithoutData(); }
