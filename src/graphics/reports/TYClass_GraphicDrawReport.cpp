@@ -8,11 +8,19 @@
 #include "foundation/helpers/Quarvo_Dates.h"
 #include "foundation/helpers/Quarvo_FormatSettings.h"
 #include "foundation/helpers/Quarvo_Numbers.h"
+#include "graphics/basic/TYClass_Line.h"
+#include "graphics/basic/TYClass_SignOutLine.h"
 #include "graphics/charts/mesdata/Quarvo_ReportStatistics.h"
+#include "graphics/grainsize/TYClass_GrainAlluviumAnalysis.h"
+#include "graphics/grainsize/TYClass_GrainConfiguration.h"
+#include "graphics/grainsize/TYClass_GrainFilterAnalysis.h"
+#include "graphics/grainsize/TYClass_GrainMain.h"
 #include "graphics/reports/TQuarvoReportTextMeasurer.h"
 #include "graphics/reports/TYClass_ReportCol.h"
 #include "graphics/reports/TYClass_ReportFooter.h"
+#include "graphics/reports/TYClass_ReportGrainConfig.h"
 #include "graphics/reports/TYClass_ReportStat.h"
+#include "model/objects/TY_QuarvoObject.h"
 
 #include <QRegularExpression>
 
@@ -429,6 +437,119 @@ void TYClass_GraphicDrawReport::AddFooter(const TYClass_ReportFooter& AFooter, T
         }
     }
     lines.AtInsertMany(0, std::move(built));
+}
+
+void TYClass_GraphicDrawReport::AddSieveLines(const TYClass_GrainFilterAnalysis& AFilter,
+                                              const TYClass_ReportGrainConfigF& AConfig)
+{
+    Header()->SetDrawHeader(false);
+    const quint16 w = AConfig.BasicCellWide();
+    const auto cell = [&](TYClass_YReportLine& Line, const QString& Text, bool IsHeader) {
+        TYClass_YReportCell* c = Line.Cells()->AddDesignCell(w, Text, 1);
+        TYClass_GraphicCellDesign& design = *c->CellDesign();
+        design.Font()->AssignClass(IsHeader ? AConfig.FontHeader() : AConfig.Font());
+        design.Font()->SetSpecialHorAlign(1);
+        design.Font()->SetSpecialVerAlign(0);
+        if (IsHeader) {
+            design.BackGround()->GetSign()->AssignClass(AConfig.BackGround());
+            design.BackGround()->GetOutLine()->SetStyle(0);
+        }
+    };
+    if (AConfig.DrawHeader()) {
+        TYClass_YReportLine& header = *Lines()->AddLine();
+        for (const QString& text :
+             {AConfig.Row1(), AConfig.Row2(), AConfig.Row3(), AConfig.Row4(), AConfig.Row5()})
+            cell(header, text, true);
+    }
+    const int count = AFilter.FilterCount();
+    for (int i = 0; i < count; ++i) {
+        const TYClass_GrainFilter& sieve = *AFilter.FilterAt(i);
+        TYClass_YReportLine& line = *Lines()->AddLine();
+        // The pan below the last sieve is named by the sieve above it.
+        const QString diameter =
+            count >= 3 && i == count - 1
+                ? QStringLiteral("< ") + FloatToStrGeneralLocal(AFilter.FilterAt(i - 1)->Diameter())
+                : FloatToStrGeneralLocal(sieve.Diameter());
+        cell(line, diameter, false);
+        cell(line, FloatToStrGeneralLocal(sieve.Remainder()), false);
+        cell(line, FloatToStrFixedLocal(2, sieve.RemainderPercent()), false);
+        cell(line, FloatToStrFixedLocal(2, sieve.PassPercent()), false);
+        cell(line, FloatToStrFixedLocal(2, sieve.PassPercentAll()), false);
+    }
+    Lines()->AddNewPageCommand();
+}
+
+void TYClass_GraphicDrawReport::AddToGrainFReport(const TYClass_GrainMain& AAnalysis,
+                                                  const TYClass_ReportGrainConfigF& AConfig)
+{
+    if (AAnalysis.AnalysisType() != an_Filter && AAnalysis.AnalysisType() != an_Combined) return;
+    AddSieveLines(*AAnalysis.FilterAnalysis(), AConfig);
+}
+
+void TYClass_GraphicDrawReport::AddToGrainFPreReport(const TYClass_GrainMain& AAnalysis,
+                                                     const TYClass_ReportGrainConfigF& AConfig)
+{
+    if (AAnalysis.AnalysisType() != an_Filter && AAnalysis.AnalysisType() != an_Combined) return;
+    AddSieveLines(*AAnalysis.PreFilterAnalysis(), AConfig);
+}
+
+void TYClass_GraphicDrawReport::AddToGrainAReport(const TYClass_GrainMain& AAnalysis,
+                                                  const TYClass_ReportGrainConfigA& AConfig)
+{
+    if (AAnalysis.AnalysisType() != an_Areometer && AAnalysis.AnalysisType() != an_Combined) return;
+    Header()->SetDrawHeader(false);
+    const TYClass_GrainAlluviumAnalysis& alluvium = *AAnalysis.AlluviumAnalysis();
+    const quint16 w = AConfig.BasicCellWide();
+    const auto cell = [&](TYClass_YReportLine& Line, const QString& Text, bool IsHeader) {
+        TYClass_YReportCell* c = Line.Cells()->AddDesignCell(w, Text, 1);
+        TYClass_GraphicCellDesign& design = *c->CellDesign();
+        design.Font()->AssignClass(IsHeader ? AConfig.FontHeader() : AConfig.Font());
+        design.Font()->SetSpecialHorAlign(1);
+        design.Font()->SetSpecialVerAlign(0);
+        if (IsHeader) {
+            design.BackGround()->GetSign()->AssignClass(AConfig.BackGround());
+            design.BackGround()->GetOutLine()->SetStyle(0);
+        }
+    };
+    if (AConfig.DrawHeader()) {
+        TYClass_YReportLine& header = *Lines()->AddLine();
+        for (const QString& text : {AConfig.Row1(), AConfig.Row2(), AConfig.Row3(), AConfig.Row4(),
+                                    AConfig.Row5(), AConfig.Row6(), AConfig.Row7(), AConfig.Row8()})
+            cell(header, text, true);
+    }
+    const TYClass_GrainConfAreometer* areometer = alluvium.Areometer();
+    const double fullCorrection = areometer ? areometer->FullKorr() : 0;
+    for (int i = 0; i < alluvium.ReadingCount(); ++i) {
+        const TYClass_GrainAreometer& reading = *alluvium.ReadingAt(i);
+        TYClass_YReportLine& line = *Lines()->AddLine();
+        // Rounded to whole seconds: a time of day in days is seldom exact.
+        const qint64 seconds = std::llround((reading.Time() - alluvium.StartTime()) * 86400.0);
+        const double ct = TYClass_GrainAlluviumAnalysis::Ct(reading.T());
+        cell(line, QString::number(seconds), false);
+        cell(line, FloatToStrGeneralLocal(reading.R()), false);
+        cell(line, FloatToStrGeneralLocal(reading.R() + fullCorrection), false);
+        cell(line, FloatToStrFixedLocal(AConfig.Decimals(), reading.Diameter()), false);
+        cell(line, FloatToStrFixedLocal(2, reading.T()), false);
+        cell(line, FloatToStrFixedLocal(2, ct), false);
+        cell(line, FloatToStrFixedLocal(2, reading.R() + ct), false);
+        cell(line, FloatToStrFixedLocal(2, reading.PassPercentAll()), false);
+    }
+    Lines()->AddNewPageCommand();
+}
+
+void TYClass_GraphicDrawReport::AddToGrainMainReport(TYClass_GrainMain& AAnalysis,
+                                                     const TYClass_ReportGrainConfigMain& AConfig,
+                                                     TYClass_QuarvoObject* AObject)
+{
+    Header()->SetDrawHeader(false);
+    QString text = AAnalysis.CalculateReportValues(AConfig.Params());
+    if (AObject) text = AObject->TRANSLATE_GeneralData(text, 0, TSVO_TransOpts(), QString());
+    TYClass_YReportLine& line = *Lines()->AddLine();
+    TYClass_YReportCell* c = line.Cells()->AddDesignCell(CellWideOf(AConfig.Wide()), text, 0);
+    c->CellDesign()->Font()->AssignClass(AConfig.Font());
+    c->CellDesign()->Font()->SetSpecialHorAlign(0);
+    c->CellDesign()->Font()->SetSpecialVerAlign(0);
+    Lines()->AddNewPageCommand();
 }
 
 void TYClass_GraphicDrawReport::AddLines(const TYClass_YReportLines& ALines)

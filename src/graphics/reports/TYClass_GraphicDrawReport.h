@@ -15,8 +15,14 @@
 #include <vector>
 
 class IQuarvoReportTextMeasurer;
+class TYClass_GrainFilterAnalysis;
+class TYClass_GrainMain;
+class TYClass_QuarvoObject;
 class TYClass_ReportCols;
 class TYClass_ReportFooter;
+class TYClass_ReportGrainConfigA;
+class TYClass_ReportGrainConfigF;
+class TYClass_ReportGrainConfigMain;
 class TYClass_ReportYearStat;
 class TYClass_Table;
 
@@ -76,6 +82,22 @@ class TYClass_GraphicDrawReport : public TY_Quarvo {
     // when it groups records, else one group of all lines. The line list is
     // built anew in one pass.
     void AddFooter(const TYClass_ReportFooter& AFooter, TYClass_ReportCols& AColumns, bool AsFooter);
+    // The sieve table of a sieve or combined analysis (the pre-sieving's
+    // with AddToGrainFPreReport): a header line when the configuration
+    // draws one, one line per sieve (diameter, remainder, remainder %, pass
+    // %, pass % of the whole sample), then a page break.
+    void AddToGrainFReport(const TYClass_GrainMain& AAnalysis, const TYClass_ReportGrainConfigF& AConfig);
+    void AddToGrainFPreReport(const TYClass_GrainMain& AAnalysis, const TYClass_ReportGrainConfigF& AConfig);
+    // The readings of a sedimentation or combined analysis: a header line
+    // when the configuration draws one, one line per reading (seconds since
+    // the start, R, R with the full correction, diameter, T, Ct(T), R with
+    // Ct(T), pass % of the whole sample), then a page break.
+    void AddToGrainAReport(const TYClass_GrainMain& AAnalysis, const TYClass_ReportGrainConfigA& AConfig);
+    // The analysis' report text of the configured parameters (translated
+    // through the object when one is given) in one left-aligned cell, then
+    // a page break.
+    void AddToGrainMainReport(TYClass_GrainMain& AAnalysis, const TYClass_ReportGrainConfigMain& AConfig,
+                              TYClass_QuarvoObject* AObject);
     // Copies of the lines appended.
     void AddLines(const TYClass_YReportLines& ALines);
     // Every line marked InsertedDynCaption freed; the list is built anew in
@@ -102,6 +124,10 @@ class TYClass_GraphicDrawReport : public TY_Quarvo {
     // The sum of the shown columns' dynamic widths.
     qint64 SumColumnWidthDynamic() const;
 
+private:
+    void AddSieveLines(const TYClass_GrainFilterAnalysis& AFilter, const TYClass_ReportGrainConfigF& AConfig);
+
+public:
     // Run-time fields.
     qint32 HeaderHeight1 = 0;
     qint32 HeaderHeight2 = 0;

@@ -4,10 +4,15 @@
 #include "data/tables/table/TY_Table.h"
 #include "foundation/helpers/Quarvo_FormatSettings.h"
 #include "graphics/charts/mesdata/Quarvo_ReportStatistics.h"
+#include "graphics/grainsize/Quarvo_GrainsizeClasses.h"
+#include "graphics/grainsize/TYClass_GrainAlluviumAnalysis.h"
+#include "graphics/grainsize/TYClass_GrainFilterAnalysis.h"
+#include "graphics/grainsize/TYClass_GrainMain.h"
 #include "graphics/reports/ReportTextMeasurerFake_test.h"
 #include "graphics/reports/ReportsTestSupport_test.h"
 #include "graphics/reports/TYClass_ReportCol.h"
 #include "graphics/reports/TYClass_ReportFooter.h"
+#include "graphics/reports/TYClass_ReportGrainConfig.h"
 #include "graphics/reports/TYClass_ReportStat.h"
 
 #include <gtest/gtest.h>
@@ -354,6 +359,82 @@ TEST_F(DrawnReportFooters, ATopFooterStandsAboveItsGroupInOrder)
     Report->GetLines()->LineAt(2)->Cells()->CellAt(0)->SetCellText(QStringLiteral("$%ROWNUMBER$"));
     Report->ParseRowCountMacro();
     EXPECT_EQ(Report->GetCellText(0, 2), "1");
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(GraphicDrawReport, TheSieveTableOfAnAnalysis)
+{
+    RegisterQuarvoGrainsizeClasses();
+    auto analysis = TY_Quarvo::CreateRoot<TYClass_GrainMain>();
+    analysis->SetAnalysisType(an_Filter);
+    TYClass_GrainFilters& sieves = *analysis->FilterAnalysis()->FilterSet()->Filters();
+    sieves.FreeAll();
+    for (double d : {2.0, 0.63, 0.063}) {
+        TYClass_GrainFilter* sieve = sieves.AddFilter(d, d * 10);
+        sieve->SetRemainderPercent(12.345);
+        sieve->SetPassPercent(50);
+        sieve->SetPassPercentAll(49.996);
+    }
+    auto config = TY_Quarvo::CreateRoot<TYClass_ReportGrainConfigF>();
+    config->SetBasicCellWide(250);
+    config->SetDrawHeader(true);
+    config->SetRow1(QStringLiteral("d [mm]"));
+
+    auto report = TY_Quarvo::CreateRoot<TYClass_GraphicDrawReport>();
+    report->AddToGrainFReport(*analysis, *config);
+    ASSERT_EQ(report->LineCount(), 5) << "header, three sieves, page break";
+    EXPECT_FALSE(report->GetHeader()->DrawHeader());
+    EXPECT_EQ(report->GetCellText(0, 0), "d [mm]");
+    EXPECT_EQ(report->GetContentRows()[1], QStringList({"2", "20", "12.35", "50.00", "50.00"}));
+    EXPECT_EQ(report->GetCellText(0, 3), "< 0.63") << "the pan under the last sieve";
+    EXPECT_EQ(report->GetCell(0, 4)->CellType(), rpct_NewPage);
+    EXPECT_EQ(report->GetCellWide(2, report->GetCell(2, 1)), 250);
+
+    analysis->SetAnalysisType(an_Areometer);
+    auto none = TY_Quarvo::CreateRoot<TYClass_GraphicDrawReport>();
+    none->AddToGrainFReport(*analysis, *config);
+    EXPECT_EQ(none->LineCount(), 0) << "a sedimentation analysis has no sieve table";
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(GraphicDrawReport, TheReadingsOfASedimentation)
+{
+    RegisterQuarvoGrainsizeClasses();
+    auto analysis = TY_Quarvo::CreateRoot<TYClass_GrainMain>();
+    analysis->SetAnalysisType(an_Areometer);
+    TYClass_GrainAlluviumAnalysis& alluvium = *analysis->AlluviumAnalysis();
+    alluvium.SetStartTime(45000.5);
+    TYClass_GrainAreometers& readings = *alluvium.Readings();
+    readings.FreeAll();
+    // Thirty seconds after the start, as a day fraction that is not exact.
+    TYClass_GrainAreometer* reading = readings.AddClassToCollection<TYClass_GrainAreometer>();
+    reading->SetTime(45000.5 + 30.0 / 86400.0);
+    reading->SetR(1.02);
+    reading->SetT(25);
+    reading->SetDiameter(0.04567);
+    reading->SetPassPercentAll(33.333);
+    auto config = TY_Quarvo::CreateRoot<TYClass_ReportGrainConfigA>();
+    config->SetBasicCellWide(200);
+    config->SetDecimals(3);
+    config->SetDrawHeader(false);
+
+    auto report = TY_Quarvo::CreateRoot<TYClass_GraphicDrawReport>();
+    report->AddToGrainAReport(*analysis, *config);
+    ASSERT_EQ(report->LineCount(), 2) << "one reading and the page break";
+    const double ct = TYClass_GrainAlluviumAnalysis::Ct(25);
+    EXPECT_EQ(report->GetContentRows()[0],
+              QStringList({"30", "1.02", "1.02", "0.046", "25.00", QString::number(ct, 'f', 2),
+                           QString::number(1.02 + ct, 'f', 2), "33.33"}));
+    analysis->SetAnalysisType(an_Filter);
+    auto none = TY_Quarvo::CreateRoot<TYClass_GraphicDrawReport>();
+    none->AddToGrainAReport(*analysis, *config);
+    EXPECT_EQ(none->LineCount(), 0);
 }
 
 }  // namespace
