@@ -358,6 +358,8 @@ const std::vector<TQuarvoRoundTripRule>& QuarvoRoundTripRules()
     static constexpr const char* kScaleUnitFactor =
         "an old scale unit factor becomes the factor, the paper unit and its symbol after every load";
     static constexpr const char* kElementKind = "a standard element carries its kind after every load";
+    static constexpr const char* kReportElementColumns =
+        "the JSON form of a report element brings the report's added column back as the default column";
     static constexpr const char* kSectionDefaultScenes =
         "a cross section without scenes gets the default scenes after every load";
     static constexpr const char* kSitePlanDefaultScenes =
@@ -406,6 +408,9 @@ const std::vector<TQuarvoRoundTripRule>& QuarvoRoundTripRules()
         {"TYClass_DrawEllipse", "binary", "TYClass_GraphicBasic", 1, kElementKind},
         {"TYClass_DrawSymbol", "binary", "TYClass_GraphicBasic", 1, kElementKind},
         {"TYClass_DrawGDChart", "binary", "TYClass_GraphicBasic", 1, kElementKind},
+        {"TYClass_DrawReport", "binary", "TYClass_GraphicBasic", 1, kElementKind},
+        {"TYClass_DrawReport", "json", "TYClass_GraphicBasic", 1, kElementKind},
+        {"TYClass_DrawReport", "json", "TYClass_Report", 2, kReportElementColumns},
         {"TYClass_DrawText", "binary", "TYClass_GraphicBasic", 4, kTextStyle},
         {"TYClass_DrawText", "binary", "TYClass_Font", 12, kFontCharSet, true},
         {"TYClass_ScaleParams", "binary", "TYClass_ScaleParams", 16, kScaleUnitFactor},

@@ -2,6 +2,8 @@
 
 #include "core/TY_ClassIDTable.h"
 #include "core/TY_ClassRegistry.h"
+#include "graphics/reports/TYClass_DrawReport.h"
+#include "graphics/reports/TYClass_GraphicDrawReport.h"
 #include "graphics/reports/TYClass_ListComparison.h"
 #include "graphics/reports/TYClass_PlausiCalculator.h"
 #include "graphics/reports/TYClass_Report.h"
@@ -10,6 +12,7 @@
 #include "graphics/reports/TYClass_ReportFooter.h"
 #include "graphics/reports/TYClass_ReportGrainConfig.h"
 #include "graphics/reports/TYClass_ReportLabor.h"
+#include "graphics/reports/TYClass_ReportPlugins.h"
 #include "graphics/reports/TYClass_ReportStat.h"
 #include "graphics/reports/TYClass_YReport.h"
 
@@ -79,6 +82,12 @@ void RegisterQuarvoReportsClasses()
     EnsureQuarvoTableClass<TYClass_ReportLayout>();
     EnsureQuarvoTableClass<TYClass_Report>();
     EnsureQuarvoTableClass<TYClass_ReportParams>();
+    // The drawn report and the report element.
+    EnsureQuarvoTableClass<TYClass_GraphicDrawReport>();
+    EnsureQuarvoTableClass<TYClass_DrawReport>();
+    // The report plug-ins of the program's ini file.
+    EnsureQuarvoTableClass<TYClass_ReportPlugin>();
+    EnsureQuarvoTableClass<TYClass_ReportPlugins>();
 }
 
 void AddQuarvoReportsClassRegistration()

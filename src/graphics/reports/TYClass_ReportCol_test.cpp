@@ -1,7 +1,9 @@
 // The report columns: the classes as the core's checks see them, their
 // defaults, the default column, the widths, the line sources and their
 // fix-up when columns move, the column definition the charts fill cells by.
+#include "graphics/reports/TYClass_DrawReport.h"
 #include "graphics/reports/TYClass_ReportCol.h"
+#include "graphics/reports/TYClass_ReportPlugins.h"
 
 #include "core/TY_ClassIDTable.h"
 #include "core/TY_ClassRegistry.h"
@@ -98,6 +100,10 @@ TEST_F(ReportColumns, EveryClassIsBoundDeclaredAndSurvivesEveryForm)
                          {245, &TYClass_ReportDataSource::QClass},
                          {997, &TYClass_ReportLineOptions::QClass},
                          {402, &TYClass_GraphicCellDesign::QClass},
+                         {399, &TYClass_GraphicDrawReport::QClass},
+                         {250, &TYClass_DrawReport::QClass},
+                         {163, &TYClass_ReportPlugin::QClass},
+                         {443, &TYClass_ReportPlugins::QClass},
                          {352, &TYClass_YReportCell::QClass},
                          {375, &TYClass_YReportCells::QClass},
                          {372, &TYClass_YReportColumn::QClass},
@@ -140,7 +146,9 @@ TEST_F(ReportColumns, EveryClassIsBoundDeclaredAndSurvivesEveryForm)
         names << c->ClassName();
     names.sort();
     // The base class comes with every registration.
-    EXPECT_EQ(names, (QStringList{"TYClass_GraphicCellDesign",
+    EXPECT_EQ(names, (QStringList{"TYClass_DrawReport",
+                                  "TYClass_GraphicCellDesign",
+                                  "TYClass_GraphicDrawReport",
                                   "TYClass_ListComparison",
                                   "TYClass_ListComparisonAutoParams",
                                   "TYClass_ListComparisonBase",
@@ -173,6 +181,8 @@ TEST_F(ReportColumns, EveryClassIsBoundDeclaredAndSurvivesEveryForm)
                                   "TYClass_ReportLayout",
                                   "TYClass_ReportLineOptions",
                                   "TYClass_ReportParams",
+                                  "TYClass_ReportPlugin",
+                                  "TYClass_ReportPlugins",
                                   "TYClass_ReportStat",
                                   "TYClass_ReportStatAutoParams",
                                   "TYClass_ReportStatBlankDataOption",

@@ -1,0 +1,245 @@
+#include "graphics/reports/Quarvo_ReportComputation.h"
+
+#include "data/tables/TYClass_FieldDef.h"
+#include "data/tables/TYClass_FieldDefs.h"
+#include "data/tables/TYClass_TableDescription.h"
+#include "data/tables/records/TY_Record.h"
+#include "data/tables/structures/TYClass_TableStructure.h"
+#include "data/tables/table/TY_Table.h"
+#include "graphics/basic/TYClass_TextOut.h"
+#include "graphics/reports/ReportsTestSupport_test.h"
+#include "graphics/reports/TYClass_DrawReport.h"
+#include "graphics/reports/TYClass_GraphicDrawReport.h"
+#include "graphics/reports/TYClass_ReportCol.h"
+#include "graphics/reports/TYClass_ReportDataSource.h"
+#include "graphics/reports/TYClass_ReportFooter.h"
+#include "model/objects/TY_QuarvoObject.h"
+#include "model/objects/TY_QuarvoObjectsCache.h"
+#include "model/objecttypes/TYClass_ObjectType.h"
+#include "model/objecttypes/TYClass_ObjectTypeDefinitions.h"
+
+#include <gtest/gtest.h>
+
+// A report element whose frame holds the given objects.
+class TYTest_FramedDrawReport : public TYClass_DrawReport {
+    QUARVO_CLASS(TYTest_FramedDrawReport, TYClass_DrawReport)
+
+public:
+    TYClass_LoadedQuarvoObject* GetDATA_FirstObject() const override { return DATA_GetObject(0); }
+    TYClass_LoadedQuarvoObject* DATA_GetObject(qint32 ObjectIndex) const override
+    {
+        return ObjectIndex >= 0 && size_t(ObjectIndex) < Objects.size() ? Objects[size_t(ObjectIndex)].get()
+                                                                        : nullptr;
+    }
+    qint32 GetDATA_ObjectCount() const override { return qint32(Objects.size()); }
+    std::vector<QuarvoPtr<TYClass_LoadedQuarvoObject>> Objects;
+};
+QUARVO_CLASS_IMPL(TYTest_FramedDrawReport)
+
+namespace {
+
+// A location with a sample table of four samples (two of them alike).
+class ReportComputation : public ReportsTest {
+protected:
+    ReportComputation()
+    {
+        Defs = TY_Quarvo::CreateRoot<TYClass_ObjectTypeDefinitions>();
+        Structure("LOC", 1, {"PRJ_ID", "LOCID", "LONGNAME"})->GetDescription()->SetIsMainTab(true);
+        Structure("SMP", 9, {"PRJ_ID", "LOCID", "INVID", "SMPNAME", "INVZBEG", "KIND"});
+        auto* type = Defs->ObjectTypes()->AddClassToCollection<TYClass_ObjectType>();
+        type->SetDescriptor(QStringLiteral("BH"));
+        for (const char* table : {"LOC", "SMP"})
+            type->CoreTableNames()->AddString(QString::fromLatin1(table));
+        Object = TYClass_QuarvoObject::Empty_Create();
+        Object->RUNTIME_Initialisation(QStringLiteral("PRJ001"), 1, QStringLiteral("BH"), *Defs);
+        TYClass_Table* loc = Object->TABLES_TableNeeded(1);
+        loc->AppendObjectRecord(false)->SetValue(loc->FindFieldIndex(QStringLiteral("LONGNAME")),
+                                                 QStringLiteral("Demo 2"));
+        Samples = Object->TABLES_TableNeeded(9);
+        Row("S1", "1.5", "sand");
+        Row("S2", "2.5", "");
+        Row("S2", "2.5", "");
+        Row("S3", "4.0", "clay");
+
+        Report = TY_Quarvo::CreateRoot<TYClass_Report>();
+        TYClass_ReportCols& columns = *Report->ReportCols();
+        columns.FreeAll();
+        for (const char* macro : {"$SMPNAME$", "$INVZBEG$", "$KIND$"}) {
+            auto* column = columns.AddClassToCollection<TYClass_ReportCol>();
+            column->TextParams()->SetText(QString::fromLatin1(macro));
+            column->ColParams()->SetColumnWidth(300);
+        }
+    }
+    TYClass_TableStructure* Structure(const char* ADesc, quint16 AType,
+                                      std::initializer_list<const char*> AFields)
+    {
+        auto* s = Defs->CoreStructures()->AddClassToCollection<TYClass_TableStructure>();
+        s->GetDescription()->SetTab_Desc(QString::fromLatin1(ADesc));
+        s->GetDescription()->SetTab_Type(AType);
+        for (const char* f : AFields)
+            s->GetFieldDefs()->AddField(QString::fromLatin1(f), QStringLiteral("C"), 16, 0);
+        return s;
+    }
+    void Row(const char* AName, const char* ATop, const char* AKind)
+    {
+        TYClass_Record* r = Samples->AppendObjectRecord(false);
+        r->SetValue(Samples->FindFieldIndex(QStringLiteral("SMPNAME")), QString::fromLatin1(AName));
+        r->SetValue(Samples->FindFieldIndex(QStringLiteral("INVZBEG")), QString::fromLatin1(ATop));
+        r->SetValue(Samples->FindFieldIndex(QStringLiteral("KIND")), QString::fromLatin1(AKind));
+    }
+    static QStringList Lines(const TYClass_GraphicDrawReport& ADrawn)
+    {
+        QStringList lines;
+        for (const QStringList& row : ADrawn.GetContentRows())
+            lines << row.join(QLatin1Char('|'));
+        return lines;
+    }
+
+    QuarvoPtr<TYClass_ObjectTypeDefinitions> Defs;
+    QuarvoPtr<TYClass_QuarvoObject> Object;
+    TYClass_Table* Samples = nullptr;
+    QuarvoPtr<TYClass_Report> Report;
+};
+
+TEST_F(ReportComputation, OneLinePerRecordCleanedAsTheDataSourceAsks)
+{
+    TQuarvoReportGrid grid;
+    ASSERT_TRUE(ComputeTableGrid(*Report, *Object, *Samples, {}, grid));
+    auto drawn = GridToDrawReport(*Report, grid);
+    EXPECT_EQ(Lines(*drawn), QStringList({"S1|1.5|sand", "S2|2.5|", "S2|2.5|", "S3|4.0|clay"}));
+    EXPECT_EQ(drawn->GetColumnDefault(1)->ColParams()->ColumnWidthDynamic, 300);
+
+    Report->ReportDataSource()->SetRemoveDuplicateLines(true);
+    ASSERT_TRUE(ComputeTableGrid(*Report, *Object, *Samples, {}, grid));
+    EXPECT_EQ(Lines(*GridToDrawReport(*Report, grid)),
+              QStringList({"S1|1.5|sand", "S2|2.5|", "S3|4.0|clay"}));
+}
+
+TEST_F(ReportComputation, RowNumbersAndEmptyColumns)
+{
+    Report->ReportCols()->ColumnAt(0)->TextParams()->SetText(QStringLiteral("$%ROWNUMBER$. $SMPNAME$"));
+    Report->ReportCols()->ColumnAt(2)->TextParams()->SetText(QStringLiteral("n/a"));
+    Report->ReportCols()->ColumnAt(2)->ColParams()->SetRemoveEmptyColumn(true);
+    Report->ReportCols()->ColumnAt(2)->ColParams()->SetRemoveEmptyColumnString(QStringLiteral("N/A"));
+    TQuarvoReportGrid grid;
+    ASSERT_TRUE(ComputeTableGrid(*Report, *Object, *Samples, {}, grid));
+    auto drawn = GridToDrawReport(*Report, grid);
+    EXPECT_EQ(drawn->GetCellText(0, 0), "1. S1");
+    EXPECT_EQ(drawn->GetCellText(0, 3), "4. S3");
+    EXPECT_TRUE(drawn->GetColumnDefault(2)->ColParams()->IsEmptyColumn) << "only the empty-column text";
+    EXPECT_FALSE(drawn->GetColumnDefault(1)->ColParams()->IsEmptyColumn);
+}
+
+TEST_F(ReportComputation, AutomaticColumnsSkipBlobsAndNameTheFields)
+{
+    // A table of its own fields: a qualified name, a number, a date and a blob.
+    auto table = TY_Quarvo::CreateRoot<TYClass_Table>();
+    table->FieldDefs()->AddField(QStringLiteral("SMP:NAME"), QStringLiteral("C"), 16, 0);
+    table->FieldDefs()->AddField(QStringLiteral("DEPTH"), QStringLiteral("N"), 10, 2);
+    table->FieldDefs()->AddField(QStringLiteral("TAKEN"), QStringLiteral("D"), 10, 0);
+    table->FieldDefs()->AddField(QStringLiteral("PHOTO"), QStringLiteral("B"), 10, 0);
+    table->AppendRecord()->SetValue(0, QStringLiteral("S1"));
+    TYClass_ReportColsDef& def = *Report->ReportColsDef();
+    def.SetColumDefinitionType(rcdft_DataSource);
+    def.ReportColsAutoDef()->SetNumericFormat(QStringLiteral(":F2"));
+    def.ReportColsAutoDef()->SetStringFormat(QString());
+
+    DefineAutomaticColumns(*Report, *table);
+    const TYClass_ReportCols& columns = *Report->ReportCols();
+    QStringList texts, formats;
+    for (int i = 0; i < columns.Count(); ++i) {
+        texts << columns.ColumnAt(i)->TextParams()->Text();
+        formats << QString::number(columns.ColumnAt(i)->ColParams()->CellTextFormat());
+    }
+    EXPECT_EQ(texts, QStringList({"$SMP.NAME$", "$DEPTH:F2$",
+                                  "$TAKEN" + def.ReportColsAutoDef()->DateFormat() + "$"}));
+    EXPECT_EQ(formats, QStringList({"0", "2", "4"}));
+    EXPECT_EQ(columns.ColumnAt(0)->ColParams()->ColumnWidth(), 100);
+    EXPECT_EQ(columns.ColumnAt(0)->ColParams()->ColumnTitle(), "SMP.NAME");
+    ASSERT_TRUE(columns.ColumnAt(1)->AutoColField());
+    EXPECT_EQ(columns.ColumnAt(1)->AutoColField()->Field_Name(), "DEPTH");
+    EXPECT_TRUE(columns.ColumnAt(0)->TextParams()->IgnoreDBBackSlash());
+
+    def.ReportColsAutoDef()->SetRemoveTableNames(true);
+    DefineAutomaticColumns(*Report, *table);
+    EXPECT_EQ(columns.ColumnAt(0)->TextParams()->Text(), "$NAME$");
+}
+
+TEST_F(ReportComputation, ABasicReportGetsItsFooters)
+{
+    Report->ReportCols()->ColumnAt(1)->ColParams()->SetUseInFooter(true);
+    auto* line =
+        Report->ReportBottomFooter()->FooterLines()->AddClassToCollection<TYClass_ReportFooterLine>();
+    line->SetFooterLineType(trfoolt_max);
+    line->SetFooterLineName(QStringLiteral("Deepest"));
+    line->SetCellJoin(1);
+    line->SetDecimals(2);
+    TQuarvoReportGrid grid;
+    ASSERT_TRUE(ComputeTableGrid(*Report, *Object, *Samples, {}, grid));
+    auto drawn = GridToDrawReport(*Report, grid);
+    ASSERT_EQ(drawn->LineCount(), 5);
+    EXPECT_EQ(drawn->GetContentRows().back(), QStringList({"Deepest", "4.00", ""}));
+}
+
+TEST_F(ReportComputation, TheElementComputesItsObjectsOneAfterTheOther)
+{
+    RegisterQuarvoClass<TYTest_FramedDrawReport>(60174);
+    auto element = TY_Quarvo::CreateRoot<TYTest_FramedDrawReport>();
+    element->Report()->ReportCols()->AssignClass(Report->ReportCols());
+    element->Report()->ReportDataSource()->SetDataSource(QStringLiteral("SMP"));
+    element->Report()->ReportDataSource()->SetPageBreakOnNewObject(true);
+    for (int i = 0; i < 2; ++i) {
+        element->Objects.push_back(TY_Quarvo::CreateRoot<TYClass_LoadedQuarvoObject>());
+        element->Objects.back()->BorrowLoadedObject(*Object);
+    }
+    element->CreateElementPictures();
+    ASSERT_TRUE(element->GraphicDrawReport());
+    const TYClass_GraphicDrawReport& drawn = *element->GraphicDrawReport();
+    ASSERT_EQ(drawn.LineCount(), 9) << "four lines, a page break, four lines";
+    EXPECT_EQ(drawn.GetCell(0, 4)->CellType(), rpct_NewPage);
+    EXPECT_EQ(drawn.GetCellText(0, 5), "S1");
+
+    element->Report()->ReportDataSource()->SetDataSource(QStringLiteral("NOSUCH"));
+    element->CreateElementPictures();
+    EXPECT_FALSE(element->GraphicDrawReport()) << "no table of that name";
+}
+
+TEST_F(ReportComputation, TheElementAnswersTheCalculationOfAnOutsideCaller)
+{
+    RegisterQuarvoClass<TYTest_FramedDrawReport>(60174);
+    auto element = TY_Quarvo::CreateRoot<TYTest_FramedDrawReport>();
+    element->Objects.push_back(TY_Quarvo::CreateRoot<TYClass_LoadedQuarvoObject>());
+    element->Objects.back()->BorrowLoadedObject(*Object);
+    IQuarvoReportCalculation& calculation = *element;
+    calculation.REPORT_SetDataSource(QStringLiteral("SMP"));
+    calculation.DATA_DefineCols(
+        {QStringLiteral("$SMPNAME$"), QStringLiteral("$INVZBEG$"), QStringLiteral("$KIND$")});
+    element->Report()->ReportCols()->ColumnAt(1)->ColParams()->SetCellTextFormat(2);
+    element->CreateElementPictures();
+    const std::vector<TQuarvoReportRow> rows = calculation.REPORT_GetContent();
+    ASSERT_EQ(rows.size(), 4u);
+    ASSERT_EQ(rows[3].size(), 3u);
+    EXPECT_EQ(rows[3][0].Text, "S3");
+    EXPECT_FALSE(rows[3][0].Number);
+    EXPECT_EQ(rows[3][1].Text, "4.0");
+    EXPECT_TRUE(rows[3][1].Number);
+    EXPECT_EQ(rows[3][2].Text, "clay");
+
+    auto table = TY_Quarvo::CreateRoot<TYClass_Table>();
+    table->FieldDefs()->AddField(QStringLiteral("A"), QStringLiteral("C"), 16, 0);
+    table->FieldDefs()->AddField(QStringLiteral("B"), QStringLiteral("C"), 16, 0);
+    calculation.GetContentTable(*table);
+    ASSERT_EQ(table->GetRecordCount(), 4);
+    EXPECT_EQ(table->GetRecord(0)->GetValue(0), "S1");
+    EXPECT_EQ(table->GetRecord(0)->GetValue(1), "1.5");
+}
+
+TEST_F(ReportComputation, AnEmptyTableGivesNoGrid)
+{
+    Samples->ClearRecords();
+    TQuarvoReportGrid grid;
+    EXPECT_FALSE(ComputeTableGrid(*Report, *Object, *Samples, {}, grid));
+    EXPECT_EQ(grid.ColumnCount(), 0);
+}
+
+}  // namespace

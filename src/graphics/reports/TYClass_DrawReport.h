@@ -1,0 +1,109 @@
+// The report element: a tabular report placed on a graphic or layout page.
+// It holds the report definition (child 2, its child 1), keeps the drawn
+// report computed for it, distributes the drawn lines over pages of the
+// element's height and draws the page the graphic shows. Screen, printer,
+// PDF, image and the DXF export take the same drawing path.
+#pragma once
+
+#include "graphics/basic/TYClass_GraphicBasic.h"
+#include "graphics/document/IQuarvoReportExport.h"
+#include "graphics/document/element/TFlexPages.h"
+#include "graphics/document/element/TYClass_GraphicElementar.h"
+#include "graphics/reports/TQuarvoReportTextMeasurer.h"
+#include "graphics/reports/TYClass_GraphicDrawReport.h"
+#include "graphics/reports/TYClass_Report.h"
+
+#include <memory>
+
+// A report of more pages than this is not laid out (CalcError 4).
+inline constexpr qint32 kMaxDrawReportPages = 1000;
+// The calculation error of a report beyond kMaxDrawReportPages.
+inline constexpr quint8 kDrawReportPageLimitError = 4;
+
+#define TYClass_DrawReport_ITEMS(X)                                                                          \
+    X(CHILD_AT, 1, TYClass_GraphicBasic, 1, Basic, "Basic")                                                  \
+    X(CHILD_AT, 2, TYClass_ReportParams, 2, ReportParams, "ReportParams")
+
+class TYClass_DrawReport : public TYClass_GraphicElementar, public IQuarvoReportCalculation {
+    QUARVO_CLASS(TYClass_DrawReport, TYClass_GraphicElementar)
+    QUARVO_ITEMS(TYClass_DrawReport)
+    void InitProperties() override;
+    void InitRuntime() override;
+    void DoneRuntime() override;
+    // The element type GLOT_DrawReport.
+    void AfterCreateOrLoad() override;
+
+    TYClass_Report* Report() const { return ReportParams()->Report(); }
+    TYClass_GraphicDrawReport* GraphicDrawReport() const { return FGraphicDrawReport.get(); }
+    // Hands a computed drawn report to the element (null: none).
+    void SetGraphicDrawReport(QuarvoPtr<TYClass_GraphicDrawReport> AReport);
+    const TFlexPages& FlexPages() const { return FFlexPages; }
+
+    // The drawn report anew: a plug-in report from the program's plug-in
+    // list; a basic report over a table of the objects (each object's grid
+    // after the one before, a page break between them when the data source
+    // asks); no drawn report for the kinds not computed here (measurement,
+    // query, data-sequence and calculated reports).
+    void CreateElementPictures() override;
+
+    // IQuarvoReportCalculation: the data source text; one hand-defined
+    // column per macro (replacing the columns); the computed lines, a cell
+    // of a number column (CellTextFormat 2) marked as a number; the lines
+    // into the table's fields by position.
+    void REPORT_SetDataSource(const QString& DataSourceDesc) override;
+    void DATA_DefineCols(const QStringList& Macros) override;
+    std::vector<TQuarvoReportRow> REPORT_GetContent() const override;
+    void GetContentTable(TYClass_Table& Table) const override;
+
+    bool CanDrawReport() const { return Runtime.CalcOK && FGraphicDrawReport != nullptr; }
+    bool DrawHeadersWithoutData() const { return Report()->ReportHeader()->HeaderWithoutData(); }
+    bool HasPict() const override { return FGraphicDrawReport && FGraphicDrawReport->LineCount() > 0; }
+    qint32 CALC_GetPageCount() const override { return FFlexPages.PageCount; }
+    bool KeepInSectionBreakOff() const override { return Runtime.CalcOK; }
+    bool CanExportToExcel() const override { return Runtime.CalcOK && HasPict(); }
+    // CalcError 4: 1191 with the solution 1576; else the frame element's report.
+    void GetProblemInfo(TYL_ProblemInfo& ProblemInfo) override;
+
+    // The page to draw for the graphic's page APage: itself while within
+    // PageCount, page 1 on every page when the one page continues; false
+    // when nothing is drawn.
+    bool CheckDrawReport(qint32& APage) const;
+    // The world y below the last line of the page; YPos when not drawable.
+    qint32 GetPagePictEnd(qint32 APage) const;
+    TQuarvoReportMargins Margins() const;
+
+    // The layout with the screen's measurement (through the element's cache).
+    void CalcDraw(TQuarvoDC& CalcDC) override;
+    // The layout with any measurer.
+    void CalcDrawWith(IQuarvoReportTextMeasurer& Measurer);
+    // The lines over pages of YWide; false when the page limit stopped it.
+    bool PaginateLines(IQuarvoReportTextMeasurer& Measurer, const TQuarvoReportMargins& AMargins);
+    void SetExtention() override;
+    void DrawToDevice(TQuarvoDC* DrawDC, TY_Quarvo* ParentClass, const TWO_System& World,
+                      TYL_DrawOptions DrawOpt) override;
+    // Draws page APage (1-based) whatever the graphic shows.
+    void DrawPage(TQuarvoDC* DrawDC, TY_Quarvo* ParentClass, const TWO_System& World, qint32 APage);
+
+    // The measurement cache of the layout (its switch for the benchmark).
+    TQuarvoReportTextMeasureCache& MeasureCache() { return *FCache; }
+
+    // Run-time fields.
+    QString LastPluginError;
+    qint32 HorizontalAlignOffset = 0;
+    qint32 VerticalAlignOffset = 0;
+
+private:
+    void ComputeAlignOffsets(qint32 FreeHeight);
+    void DrawHeader(TQuarvoDC* DrawDC, TY_Quarvo* ParentClass, const TWO_System& World,
+                    const TYClass_GraphicDrawReport& AReport, qint32 Top, qint32 Left, qint32 Right);
+    void DrawLines(TQuarvoDC* DrawDC, TY_Quarvo* ParentClass, const TWO_System& World,
+                   TYClass_GraphicDrawReport& AReport, qint32 APage, qint32 Top, qint32 Left);
+
+    QuarvoPtr<TYClass_GraphicDrawReport> FGraphicDrawReport;
+    // A drawn report of the definition's columns and header alone, for the
+    // header drawn without data.
+    QuarvoPtr<TYClass_GraphicDrawReport> FHeaderOnly;
+    TFlexPages FFlexPages;
+    std::unique_ptr<TQuarvoReportTextMeasurer> FMeasurer;
+    std::unique_ptr<TQuarvoReportTextMeasureCache> FCache;
+};
