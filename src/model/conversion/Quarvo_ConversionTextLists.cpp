@@ -10,11 +10,26 @@
 
 namespace {
 
+// A UTF-16 or UTF-32 file may hold a surrogate without its partner; it
+// becomes the replacement character, as a broken UTF-8 sequence does, so that
+// what is read can be written as UTF-8 and read back the same.
+QString WithoutLoneSurrogates(QString Text)
+{
+    for (qsizetype i = 0; i < Text.size(); ++i) {
+        const QChar c = Text.at(i);
+        if (c.isHighSurrogate() && i + 1 < Text.size() && Text.at(i + 1).isLowSurrogate())
+            ++i;
+        else if (c.isSurrogate())
+            Text[i] = QChar::ReplacementCharacter;
+    }
+    return Text;
+}
+
 QString DecodeText(const QByteArray& Bytes)
 {
     if (auto bom = QStringConverter::encodingForData(Bytes)) {
         QStringDecoder decoder(*bom, QStringDecoder::Flag::ConvertInitialBom);
-        return decoder.decode(Bytes);
+        return WithoutLoneSurrogates(decoder.decode(Bytes));
     }
     QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
     QString text = utf8.decode(Bytes);

@@ -55,6 +55,14 @@ TEST_F(ConversionTextLists, TheEncodingComesFromTheMarkElseUTF8ElseWindows1252)
         for (const QString& line : lines)
             EXPECT_FALSE(line.contains(QChar(0xFFFD))) << "no replacement characters";
     }
+
+    // A UTF-16 surrogate without its partner is a broken character: it reads
+    // as the replacement character and so writes and reads back the same.
+    const QByteArray lone("\xFF\xFE\xA7\x00\xDD\xDD\x3D\xD8\x00\xDE", 10);
+    const QStringList read = DecodeConversionTextList(lone);
+    ASSERT_EQ(read.size(), 1);
+    EXPECT_EQ(read.front(), QStringLiteral("§\uFFFD\U0001F600"));
+    EXPECT_EQ(DecodeConversionTextList(EncodeConversionTextList(read)), read);
 }
 
 TEST_F(ConversionTextLists, WrittenListsReadBackEqual)
