@@ -239,13 +239,19 @@ qint32 TYClass_DrawReport::GetPagePictEnd(qint32 APage) const
     return Clamped(y);
 }
 
-void TYClass_DrawReport::CalcDraw(TQuarvoDC& CalcDC)
+TQuarvoReportTextMeasureCache& TYClass_DrawReport::MeasureCache()
 {
+    // Made at the first use: the screen's context is asked for only then.
     if (!FMeasurer) {
         FMeasurer = std::make_unique<TQuarvoReportTextMeasurer>();
         FCache = std::make_unique<TQuarvoReportTextMeasureCache>(*FMeasurer);
     }
-    CalcDrawWith(*FCache);
+    return *FCache;
+}
+
+void TYClass_DrawReport::CalcDraw(TQuarvoDC& CalcDC)
+{
+    CalcDrawWith(MeasureCache());
     inherited::CalcDraw(CalcDC);
     FrameCALC_ChildUpdated(this, YLPU_NoMaster);
 }
@@ -444,11 +450,7 @@ void TYClass_DrawReport::DrawPage(TQuarvoDC* DrawDC, TY_Quarvo* ParentClass, con
         Report()->PrepareColWide();
         FHeaderOnly->RefreshColumnDefaults(*Report()->ReportCols());
         FHeaderOnly->RefreshHeader(*Report()->ReportHeader());
-        if (!FMeasurer) {
-            FMeasurer = std::make_unique<TQuarvoReportTextMeasurer>();
-            FCache = std::make_unique<TQuarvoReportTextMeasureCache>(*FMeasurer);
-        }
-        FHeaderOnly->CalculateHeaderHeight(*FCache, Margins());
+        FHeaderOnly->CalculateHeaderHeight(MeasureCache(), Margins());
         drawn = FHeaderOnly.get();
     }
     const qint32 vOffset = APage == 1 ? VerticalAlignOffset : 0;

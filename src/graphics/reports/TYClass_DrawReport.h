@@ -84,8 +84,9 @@ class TYClass_DrawReport : public TYClass_GraphicElementar, public IQuarvoReport
     // Draws page APage (1-based) whatever the graphic shows.
     void DrawPage(TQuarvoDC* DrawDC, TY_Quarvo* ParentClass, const TWO_System& World, qint32 APage);
 
-    // The measurement cache of the layout (its switch for the benchmark).
-    TQuarvoReportTextMeasureCache& MeasureCache() { return *FCache; }
+    // The measurement cache of the layout (its switch for the benchmark),
+    // made with the screen's measurer at the first use.
+    TQuarvoReportTextMeasureCache& MeasureCache();
 
     // Run-time fields.
     QString LastPluginError;

@@ -100,11 +100,6 @@ QuarvoPtr<TYClass_DrawReport> MakeElement(int Rows)
 void BM_DrawReport(benchmark::State& State)
 {
     auto element = MakeElement(int(State.range(0)));
-    {
-        // The element makes its measurer and cache at its first layout.
-        TQuarvoImageDC calc(QSize(10, 10), 96);
-        element->CalcDraw(calc);
-    }
     element->MeasureCache().SetEnabled(State.range(1) != 0);
     for (auto _ : State) {
         TQuarvoImageDC calc(QSize(10, 10), 96);
