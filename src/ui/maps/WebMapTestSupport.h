@@ -37,6 +37,7 @@
 #include "model/objecttypes/Quarvo_ObjectTypesClasses.h"
 #include "model/objecttypes/TYClass_ObjectType.h"
 #include "model/objecttypes/TYClass_ObjectTypeDefinitions.h"
+#include "model/objecttypes/testsupport/CoreStructureTestSupport.h"
 #include "model/queries/Quarvo_QueriesClasses.h"
 #include "model/queries/object/TQuarvoQueryDatabaseServices.h"
 #include "model/queries/object/TYClass_YQSystemQueries.h"
@@ -68,22 +69,7 @@ class DemoObjectTypes : public DatabaseTest::FakeObjectTypeServices {
 public:
     QuarvoPtr<TY_Quarvo> CreateObjectTypeDefinitions(TYClass_Database&) override
     {
-        auto defs = TY_Quarvo::CreateRoot<TYClass_ObjectTypeDefinitions>();
-        auto* s = defs->CoreStructures()->AddClassToCollection<TYClass_TableStructure>();
-        s->Description()->SetTab_Desc(QStringLiteral("DEMOLOC"));
-        s->Description()->SetTab_Type(1);
-        s->Description()->SetIsMainTab(true);
-        s->FieldDefs()->AddField(QStringLiteral("LOCID"), QStringLiteral("N"), 4, 0, 0, 3,
-                                 QStringLiteral("Object"));
-        s->FieldDefs()->AddField(QStringLiteral("RECID"), QStringLiteral("N"), 4, 0, 0, 0,
-                                 QStringLiteral("Record"));
-        s->FieldDefs()->AddField(QStringLiteral("LONGNAME"), QStringLiteral("C"), 40, 0, 0, 0,
-                                 QStringLiteral("Name"));
-        auto* type = defs->ObjectTypes()->AddClassToCollection<TYClass_ObjectType>();
-        type->SetDescriptor(QStringLiteral("DEMO"));
-        type->DisplayName_LocalizeStrings()->SetupNew(QStringLiteral("demo location"));
-        type->CoreTableNames()->AddString(QStringLiteral("DEMOLOC"));
-        return defs;
+        return LocationTypeDefinitions({QStringLiteral("DEMO")});
     }
 };
 

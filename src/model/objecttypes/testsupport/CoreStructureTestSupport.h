@@ -26,3 +26,29 @@ inline TYClass_FieldDefs* AddTypeCoreStructure(TYClass_ObjectTypeDefinitions& De
     Type.CoreTableNames()->AddString(QString::fromLatin1(Desc));
     return f;
 }
+
+// Definitions of one location type per descriptor: "<D>" over its general
+// data "<D>LOC" (LOCID, the object's key, RECID and LONGNAME), shown as
+// "<d> location"; CanCreate lets the user make objects of them.
+inline QuarvoPtr<TY_Quarvo> LocationTypeDefinitions(const QStringList& Descriptors, bool CanCreate = false)
+{
+    auto defs = TY_Quarvo::CreateRoot<TYClass_ObjectTypeDefinitions>();
+    for (const QString& descriptor : Descriptors) {
+        auto* s = defs->CoreStructures()->AddClassToCollection<TYClass_TableStructure>();
+        s->Description()->SetTab_Desc(descriptor + QStringLiteral("LOC"));
+        s->Description()->SetTab_Type(1);
+        s->Description()->SetIsMainTab(true);
+        s->FieldDefs()->AddField(QStringLiteral("LOCID"), QStringLiteral("N"), 4, 0, 0, 3,
+                                 QStringLiteral("Object"));
+        s->FieldDefs()->AddField(QStringLiteral("RECID"), QStringLiteral("N"), 4, 0, 0, 0,
+                                 QStringLiteral("Record"));
+        s->FieldDefs()->AddField(QStringLiteral("LONGNAME"), QStringLiteral("C"), 40, 0, 0, 0,
+                                 QStringLiteral("Name"));
+        auto* type = defs->ObjectTypes()->AddClassToCollection<TYClass_ObjectType>();
+        type->SetDescriptor(descriptor);
+        if (CanCreate) type->SetCanCreate(true);
+        type->DisplayName_LocalizeStrings()->SetupNew(descriptor.toLower() + QStringLiteral(" location"));
+        type->CoreTableNames()->AddString(descriptor + QStringLiteral("LOC"));
+    }
+    return defs;
+}
