@@ -56,19 +56,24 @@ void TMeth_ExecuteExePlugin::CleanupMethod()
     FPluginProcessDialog.reset();
 }
 
-bool TMeth_ExecuteExePlugin::CheckMethodNode()
+const TQuarvoPluginConfiguration* PluginConfigurationOfMethod(int GlobalMethodIndex)
 {
     const TQuarvoMethods* keeper = QuarvoMethods();
     if (GlobalMethodIndex < 0 || !keeper || GlobalMethodIndex >= keeper->MethodReferenzes.Count())
-        return false;
-    FPluginMethod = keeper->MethodReferenzes.At(GlobalMethodIndex)->FPluginConfig.get();
-    if (!FPluginMethod) return false;
-    const TQuarvoPluginNode& node = FPluginMethod->PluginNode;
-    if (!PluginMayStartBesideOpenMethods(node.AllowOpenMethods && !node.NoOtherMethods,
-                                         FPluginMethod->DisplayName))
-        return false;
-    if (!YOMClass()) return false;
-    return true;
+        return nullptr;
+    return keeper->MethodReferenzes.At(GlobalMethodIndex)->FPluginConfig.get();
+}
+
+bool PluginMayStart(const TQuarvoPluginConfiguration& Method)
+{
+    const TQuarvoPluginNode& node = Method.PluginNode;
+    return PluginMayStartBesideOpenMethods(node.AllowOpenMethods && !node.NoOtherMethods, Method.DisplayName);
+}
+
+bool TMeth_ExecuteExePlugin::CheckMethodNode()
+{
+    FPluginMethod = PluginConfigurationOfMethod(GlobalMethodIndex);
+    return FPluginMethod && PluginMayStart(*FPluginMethod) && YOMClass();
 }
 
 void TMeth_ExecuteExePlugin::AssignStartParams(TY_Quarvo* Params)

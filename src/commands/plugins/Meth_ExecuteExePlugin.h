@@ -22,6 +22,12 @@ struct TQuarvoPluginConfiguration;
 // configuration says so; shows 2570 with the caption and answers false
 // then. Either flag of the editor or of the file forbids them.
 bool PluginMayStartBesideOpenMethods(bool AllowOpenMethods, const QString& Caption);
+// The plug-in configuration of the method at that global index of the
+// program's methods; null when there is none.
+const TQuarvoPluginConfiguration* PluginConfigurationOfMethod(int GlobalMethodIndex);
+// Whether the configuration's plug-in may start beside the open method
+// windows (PluginMayStartBesideOpenMethods with its node's flags).
+bool PluginMayStart(const TQuarvoPluginConfiguration& Method);
 
 class TMeth_ExecuteExePlugin : public TQuarvoMethodForm {
     Q_OBJECT

@@ -184,18 +184,13 @@ void TMeth_ExecuteWPFPlugin::CleanupMethod()
 
 bool TMeth_ExecuteWPFPlugin::CheckMethodNode()
 {
-    const TQuarvoMethods* keeper = QuarvoMethods();
-    if (GlobalMethodIndex < 0 || !keeper || GlobalMethodIndex >= keeper->MethodReferenzes.Count())
-        return false;
-    FPluginMethod = keeper->MethodReferenzes.At(GlobalMethodIndex)->FPluginConfig.get();
+    FPluginMethod = PluginConfigurationOfMethod(GlobalMethodIndex);
     if (!FPluginMethod || !YOMClass()) return false;
     if (FSystemHelper) FSystemHelper->SetYOMClass(YOMClass());
     if (FPluginMethod->ImageIndex >= 0)
         Img_Plugin->setPixmap(QuarvoImages(qil_Methods).Pixmap(FPluginMethod->ImageIndex));
     LB_Description->setText(FPluginMethod->Description);
-    const TQuarvoPluginNode& node = FPluginMethod->PluginNode;
-    return PluginMayStartBesideOpenMethods(node.AllowOpenMethods && !node.NoOtherMethods,
-                                           FPluginMethod->DisplayName);
+    return PluginMayStart(*FPluginMethod);
 }
 
 void TMeth_ExecuteWPFPlugin::InitAfterShow()
