@@ -162,8 +162,31 @@ public:
 
     void AddConversionMessage(quint32 ID, const QString& AArgs, QStringList& AList) const;
 
+    // The passes over one field (see the source for their steps).
+    void CreateTreeSEP1SEP3Prepare(const QString& ADefDict, const QString& Inhalt, double AOK, double AUK);
+    void CreateTreeSEP1SEP3Modify(const QString& ADefDict, const QString& Inhalt, double AOK, double AUK);
+    void CreateTreeSEP1SEP3(const QString& ADefDict, const QString& Inhalt, double AOK, double AUK);
+    QString CreateTreeSEPModify(const QString& ADefDict, const QString& AInhalt);
+    bool ExtractPetroFromGenese(QString& APetro, QString& AGenese);
+
     // Tree steps of the passes.
     void MergeStratAttributes();
+    void ConvertPlainTexts();
+    void ReparseCompound(TYClass_QuarvoTreeNode* N);
+    void DistributeForeignEntries(TSchicht& ALayer);
+    void ExtractMarkedEntries(const QString& AMarker, TSchicht& ALayer, bool ATopLevelOnly);
+    void ExtractEntriesByTypes(const QString& ATarget, TSchicht& ALayer);
+    void GenesisSoilStart();
+    QString CollectMainRock() const;
+    QString ExtractGenesisPG();
+    bool ExtractPlainTexts(QString& AText);
+    // The code of a node (marker, ">" and "?" taken off) has the type in the
+    // field's dictionary (the current field's for none).
+    bool HasType(const TYClass_QuarvoTreeNode* N, const QString& ATypeName, const QString& AField = {},
+                 int AList = 0) const;
+    bool CodeInField(const TYClass_QuarvoTreeNode* N, const QString& AField = {}) const;
+    bool AllowedAttribute(const TYClass_QuarvoTreeNode* A, const TYClass_QuarvoTreeNode* Of,
+                          const QString& AField = {}) const;
     void UnmaskTreeTexts();
     bool ConvertTreeCodes();
     // Rewrites the node texts of the tree (or of the start node's subtree).
@@ -172,17 +195,30 @@ public:
     // The check the repair runs; the tree's own SEP3 check unless replaced.
     using TSyntaxChecker = std::function<TYClass_QuarvoTreeNode*(TTY_ValidInfo&)>;
     void SetSyntaxChecker(TSyntaxChecker AChecker) { FChecker = std::move(AChecker); }
-    int RepairLayerSyntax(TSchicht& ALayer);
+    int RepairLayerSyntax(TSchicht& ALayer, bool AWithPreSteps = false);
 
     void GetFELTText(QStringList& ASVList, std::vector<std::pair<QString, QStringList>>& ASubSVList,
                      const QStringList& AConvertList, quint8 AModus) const;
 
 private:
+    void PerFieldReset();
+    void Parse(const QString& AText, double AOK, double AUK);
+    QString PrepareText(const QString& AText);
+    void ReplaceNodeTexts();
+    bool IsField(const char* ADescriptor) const;
+    QString ApplyAlternative(TYClass_QuarvoTreeNode* N, const QString& R);
     bool Option(int Ident) const;
     TYClass_SvzCodeTransformDictionary* TransformDictionary(const QString& ATypeIn, const QString& ATypeOut,
                                                             const QString& AField) const;
     bool RepairNode(TSchicht& ALayer, TYClass_QuarvoTreeNode* N, int E);
     bool RemoveQuantifier(TYClass_QuarvoTreeNode* N);
+
+public:
+    TYClass_QuarvoTreeNode* FindAttributeTarget(TYClass_QuarvoTreeNode* N) const;
+    void AttachAsAttribute(TYClass_QuarvoTreeNode* A, TYClass_QuarvoTreeNode* T);
+    bool SwapAttribute(TYClass_QuarvoTreeNode* N);
+
+private:
     void DeleteEmptyStructuralAncestors(TYClass_QuarvoTreeNode* AParent);
     void FELTWalk(int AFrom, int ATo, QStringList& AList,
                   std::vector<std::pair<QString, QStringList>>* ASubList, const QStringList& AConvertList,

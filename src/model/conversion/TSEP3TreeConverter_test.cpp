@@ -21,7 +21,10 @@ const QString Attr(SEP3Marker::AttributeGroup);
 struct TNodeSpec {
     QString Text;
     std::vector<TNodeSpec> Children;
-    TNodeSpec(const char* T, std::initializer_list<TNodeSpec> C = {}) : Text(QString::fromUtf8(T)), Children(C) {}
+    TNodeSpec(const char* T, std::initializer_list<TNodeSpec> C = {})
+        : Text(QString::fromUtf8(T)), Children(C)
+    {
+    }
     TNodeSpec(const QString& T, std::initializer_list<TNodeSpec> C = {}) : Text(T), Children(C) {}
 };
 
@@ -130,10 +133,10 @@ TEST_F(SEP3TreeConverterTest, ReportTexts)
 {
     TSEP3TreeConverter conv(Tree.get(), &Statistic, nullptr, nullptr, false);
     EXPECT_EQ(conv.OrgSchichtText(), QString(10, u'/'));
-    const QString heading = QString::fromUtf8(
-        "Während der Konvertierung nach SEP3 wurden die folgenden Meldungen erstellt:\r\n"
-        "===========================================================================\r\n"
-        "Die originale Schichtbeschreibung lautete:\r\n");
+    const QString heading =
+        QString::fromUtf8("Während der Konvertierung nach SEP3 wurden die folgenden Meldungen erstellt:\r\n"
+                          "===========================================================================\r\n"
+                          "Die originale Schichtbeschreibung lautete:\r\n");
     EXPECT_EQ(conv.GetMessageText({}), heading + QString(10, u'/'));
 
     conv.Original().Strat = "qh";
@@ -163,11 +166,13 @@ TEST_F(SEP3TreeConverterTest, ConversionMessagesByArgumentForm)
     conv.AddConversionMessage(9103, "u|" + Enum, l);  // a structural sign is described
     conv.AddConversionMessage(9990, "xy", l);
     conv.AddConversionMessage(9990, Root, l);
-    EXPECT_EQ(l.at(0), QString::fromUtf8("Petrografie => Der Schlüssel 'xy' beschreibt kein Hauptbestandteil und "
-                                         "konnte auch keinem anderen Hauptbestandteil als Attribut zugewiesen "
-                                         "werden."));
-    EXPECT_EQ(l.at(1), QString::fromUtf8("Petrografie => Der Schlüssel 'u' kann kein Attribut (beschreibendes "
-                                         "Merkmal) des zu beschreibenden Schlüssels 'Aufzählung von' sein."));
+    EXPECT_EQ(l.at(0),
+              QString::fromUtf8("Petrografie => Der Schlüssel 'xy' beschreibt kein Hauptbestandteil und "
+                                "konnte auch keinem anderen Hauptbestandteil als Attribut zugewiesen "
+                                "werden."));
+    EXPECT_EQ(l.at(1),
+              QString::fromUtf8("Petrografie => Der Schlüssel 'u' kann kein Attribut (beschreibendes "
+                                "Merkmal) des zu beschreibenden Schlüssels 'Aufzählung von' sein."));
     EXPECT_EQ(l.at(2), QStringLiteral("Petrografie => xy: ohne Platzhalter"));
     EXPECT_EQ(l.at(3), QStringLiteral("Petrografie => ohne Platzhalter"));
 }
@@ -179,8 +184,10 @@ TEST_F(SEP3TreeConverterTest, TextPreparation)
         const char* Out;
     };
     const TCase normalised[] = {
-        {"(Gs,fS)", "Gs,fS"},   {"(a(b))", "(a(b))"},  {"G;s;u", "G,s,u"},    {"-,G,s,-(", "G,s"},
-        {"((G,s))", "((G,s))"}, {"(G,s))", "G,s))"},     {"G , s", "G,s"},      {"G,,,s", "G,,s"},
+        {"(Gs,fS)", "Gs,fS"},   {"(a(b))", "(a(b))"},
+        {"G;s;u", "G,s,u"},     {"-,G,s,-(", "G,s"},
+        {"((G,s))", "((G,s))"}, {"(G,s))", "G,s))"},
+        {"G , s", "G,s"},       {"G,,,s", "G,,s"},
         {"G--s", "G-s"},        {"", ""},
     };
     for (const TCase& c : normalised)
@@ -255,7 +262,7 @@ TEST_F(SEP3TreeConverterTest, StratigraphyAttributesMergeIntoTheCode)
         const char* Attribute;
         bool Merged;
     };
-    const TCase cases[] = {{"u", true}, {"3", true}, {"2b", true}, {"VH2", true},
+    const TCase cases[] = {{"u", true},   {"3", true},  {"2b", true}, {"VH2", true},
                            {"ms", false}, {"0", false}, {"2d", false}};
     for (const TCase& c : cases) {
         SCOPED_TRACE(c.Attribute);
@@ -286,10 +293,10 @@ TEST_F(SEP3TreeConverterTest, CodeConversionKeepsMarkerAndQuestionMark)
         bool Converted;
     };
     const TCase cases[] = {
-        {"S3PETRO", "F:braun?", "F:br?", true},    // whole code, marker's field
+        {"S3PETRO", "F:braun?", "F:br?", true},          // whole code, marker's field
         {"S3FARBE", "F:hellbraun?", "F:hellbr?", true},  // in parts, colours only
-        {"S3PETRO", "F:blau?", "F:blau?", false},  // not at all
-        {"S3PETRO", "Z:braun?", "Z:braun?", false},  // the marker's field has no dictionary
+        {"S3PETRO", "F:blau?", "F:blau?", false},        // not at all
+        {"S3PETRO", "Z:braun?", "Z:braun?", false},      // the marker's field has no dictionary
         {"S3PETRO", "Kies?", "G?", true},
         {"S3PETRO", "G:>!Kies", "G:Kies", false},  // kept from conversion, mark removed
     };
@@ -315,7 +322,9 @@ TEST_F(SEP3TreeConverterTest, CodeConversionKeepsMarkerAndQuestionMark)
 // A check that reports what the test scripts, looking the node up by text.
 class TScriptedCheck {
 public:
-    TScriptedCheck(TQuarvoTreeSEP3& T, std::vector<std::pair<QString, int>> Steps) : FTree(T), FSteps(Steps) {}
+    TScriptedCheck(TQuarvoTreeSEP3& T, std::vector<std::pair<QString, int>> Steps) : FTree(T), FSteps(Steps)
+    {
+    }
     int Calls = 0;
     bool Alternate = false;
     TYClass_QuarvoTreeNode* operator()(TTY_ValidInfo& Info)
