@@ -558,15 +558,12 @@ QString TSEP3TreeConverter::TreeToText(TYClass_QuarvoTreeNode* AStartNode)
     if (!first) return {};
     const QString comma = QStringLiteral(",");
     const QString tab(SEP3Convert::TransitionSeparator);
-    auto firstStructural = [&]() -> TYClass_QuarvoTreeNode* {
-        for (auto* n = first; n && InSubtree(n, AStartNode); n = n->GetNext()) {
-            if (n == first && IsRoot(n)) continue;
-            if (IsStructural(n)) return n;
-        }
-        return nullptr;
-    };
-    // Every pass empties or deletes one structural node, so the loop ends.
-    while (auto* s = firstStructural()) {
+    // Rewriting adds only separator and bracket nodes and deletes only the
+    // node rewritten, so the structural nodes can be taken once, in order.
+    std::vector<TYClass_QuarvoTreeNode*> structural;
+    for (auto* n = first; n && InSubtree(n, AStartNode); n = n->GetNext())
+        if (IsStructural(n) && !(n == first && IsRoot(n))) structural.push_back(n);
+    for (TYClass_QuarvoTreeNode* s : structural) {
         if (IsAttributeGroup(s)) {
             auto* c = s->GetFirstChild();
             if (!c) {

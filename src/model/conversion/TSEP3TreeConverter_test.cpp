@@ -452,3 +452,233 @@ TEST_F(SEP3TreeConverterTest, ConversionListLines)
 }
 
 }  // namespace
+
+// ---- Through the real parser and check, on small fixture dictionaries ----
+
+#include "model/conversion/Quarvo_ConversionClasses.h"
+#include "model/dictionaries/CodedContentTestSupport.h"
+#include "model/objects/Quarvo_ObjectsClasses.h"
+
+namespace {
+
+class SEP3PassesTest : public DictionariesTest::TCodedContentFixture {
+protected:
+    SEP3PassesTest()
+    {
+        AddQuarvoObjectsClassRegistrationWithTheirBase();
+        AddQuarvoConversionClassRegistration();
+        RegisterQuarvoClasses();
+        // Main components (option 2) take the secondary parts (type 2) as
+        // attributes and form transitions (10) with each other.
+        auto& petro = Dic("S3PETRO", {"G", "S", "U", "mS", "fS", "Lc", "Sst", "s", "u", "g", "h", "t"});
+        AddType(petro, 1, "PetH_", SEP3Type::OptionMainComponent);
+        AddType(petro, 2, "Neben_");
+        AddType(petro, 29, "Fels_", SEP3Type::OptionMainComponent);
+        for (const char* c : {"G", "S", "U", "mS", "fS", "Lc"})
+            Types(petro, c, {1}, {10}, {2});
+        Types(petro, "Sst", {1, 29}, {10}, {2});
+        for (const char* c : {"s", "u", "g", "h", "t"})
+            Types(petro, c, {2}, {}, {});
+        auto& genes = Dic("S3GENES", {"bo", "f", "gl"});
+        AddType(genes, 1, "Genese_", SEP3Type::OptionMainComponent);
+        AddType(genes, 5, "Genese_PG", SEP3Type::OptionMainComponent);
+        Types(genes, "bo", {1}, {}, {});
+        Types(genes, "f", {1}, {}, {});
+        Types(genes, "gl", {1, 5}, {}, {});
+        auto& strat = Dic("S3STRAT", {"qh", "jo"});
+        AddType(strat, 1, "Strat_", SEP3Type::OptionMainComponent);
+        // Different transition groups: "qh-jo" is refused with 4018.
+        Types(strat, "qh", {1}, {10}, {});
+        Types(strat, "jo", {1}, {11}, {});
+        auto& colour = Dic("S3FARBE", {"gr", "br"});
+        AddType(colour, 1, "Farbe_", SEP3Type::OptionMainComponent);
+        Types(colour, "gr", {1}, {}, {});
+        Types(colour, "br", {1}, {}, {});
+        auto& lime = Dic("S3KALK", {"k0", "k2"});
+        AddType(lime, 1, "Grad_Kalk", SEP3Type::OptionMainComponent);
+        Types(lime, "k0", {1}, {}, {});
+        Types(lime, "k2", {1}, {}, {});
+        for (const char* d : {"S3ZUSAT", "S3BSBG", "S3BSBV", "S3BOGRP"}) {
+            auto& other = Dic(d, {"x1"});
+            AddType(other, 1, "Haupt", SEP3Type::OptionMainComponent);
+            Types(other, "x1", {1}, {}, {});
+        }
+        auto& sart = Dic("S3SART", {"lg"});
+        AddType(sart, SEP3Type::LayerType, "Sart_A");
+        Types(sart, "lg", {SEP3Type::LayerType}, {}, {});
+
+        Tree = TY_Quarvo::CreateRoot<TQuarvoTreeSEP3>();
+        Tree->SetLookup(&Lookup);
+        Transformer = TY_Quarvo::CreateRoot<TYClass_SvzCodeTransformer>();
+        ConversionTest::AddPhrases(*Transformer, "PHRASE", "CODE", "S3PETRO",
+                                   {{"Kies", "G"}, {"sandig", "s"}, {"schluffig", "u"}});
+        ConversionTest::AddPhrases(*Transformer, "CODE", "CODE", "S3PETRO", {{"Ki", "G"}});
+    }
+    TYClass_Dictionary& Dic(const char* Descriptor, std::initializer_list<const char*> Codes)
+    {
+        std::vector<DictionariesTest::TCodeLine> lines;
+        for (const char* c : Codes)
+            lines.push_back({c, c, c});
+        return AddDictionary(Descriptor, lines, ",;()-");
+    }
+    static void AddType(TYClass_Dictionary& D, quint32 ID, const char* Name, quint32 Option = 0)
+    {
+        auto* t = D.TypeParams()->AddClassToCollection<TYClass_DictionaryTypeParam>();
+        t->SetTypeID(ID);
+        t->SetTypeName(QString::fromLatin1(Name));
+        t->SetTypeOption(Option);
+    }
+    static void Types(TYClass_Dictionary& D, const char* C, QList<quint32> Types, QList<quint32> Transitions,
+                      QList<quint32> Attributes)
+    {
+        auto* types = Code(D, C)->CodeTypes();
+        types->Types()->Clear();
+        types->Transitions()->Clear();
+        types->Attributes()->Clear();
+        for (quint32 id : Types)
+            types->Types()->AddID(id);
+        for (quint32 id : Transitions)
+            types->Transitions()->AddID(id);
+        for (quint32 id : Attributes)
+            types->Attributes()->AddID(id);
+    }
+    // Both passes over one field, as the object converter runs them.
+    QString Convert(TSEP3TreeConverter& Conv, const char* Field, const QString& Text)
+    {
+        Conv.CreateTreeSEP1SEP3Prepare(QString::fromLatin1(Field), Text, 0, 10);
+        const QString prepared = Conv.Hauptschicht().Schicht;
+        Errata = Conv.Hauptschicht().Errata();
+        Conv.CreateTreeSEP1SEP3Modify(QString::fromLatin1(Field), prepared, 0, 10);
+        return Conv.Hauptschicht().Schicht;
+    }
+    // The SEP3 check passes the text.
+    int CheckError(const char* Field, const QString& Text)
+    {
+        auto tree = TY_Quarvo::CreateRoot<TQuarvoTreeSEP3>();
+        tree->SetLookup(&Lookup);
+        TTY_ValidInfo info;
+        info.InLayerTop = 0;
+        info.InLayerBottom = 10;
+        tree->CheckSyntax(QString::fromLatin1(Field), false, Text, info);
+        return info.ErrorNumber;
+    }
+    QuarvoPtr<TQuarvoTreeSEP3> Tree;
+    QuarvoPtr<TYClass_SvzCodeTransformer> Transformer;
+    TLayerStatistic Statistic;
+    QStringList Errata;
+};
+
+TEST_F(SEP3PassesTest, LayerTextsBecomeSEP3)
+{
+    struct TCase {
+        const char* Field;
+        const char* In;
+        const char* Out;
+        std::vector<const char*> Errata;
+        int Error;  // the statistics' error code after the modify pass
+    };
+    const TCase cases[] = {
+        {"S3PETRO", "G,s", "G(s)", {}, 0},
+        {"S3PETRO", "G,s,u", "G(s,u)", {}, 0},
+        {"S3PETRO", "Kies, sandig", "G(s)", {}, 0},
+        {"S3PETRO", "(G,s)", "G(s)", {}, 0},
+        {"S3PETRO", "Ki;u", "G(u)", {}, 0},
+        {"S3PETRO", "G,'sehr fest'", "G", {"E:sehr fest"}, 0},
+        {"S3PETRO", "G,s,yy", "", {}, 1857},
+        {"S3STRAT", "qh-jo", "qh,jo", {}, 0},
+        {"S3GENES", "gl", "gl", {}, 0},
+        {"S3PETRO", "", "", {}, 0},
+    };
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.In);
+        TSEP3TreeConverter conv(Tree.get(), &Statistic, nullptr, Transformer.get(), false);
+        EXPECT_EQ(Convert(conv, c.Field, QString::fromUtf8(c.In)), QString::fromUtf8(c.Out));
+        QStringList errata;
+        for (const char* e : c.Errata)
+            errata << QString::fromUtf8(e);
+        EXPECT_EQ(Errata, errata);
+        EXPECT_EQ(Statistic.HSErrCode, c.Error);
+        EXPECT_EQ(conv.ErrList().isEmpty(), c.Error == 0) << conv.ErrList().join(u'\n').toStdString();
+        if (c.Error == 0) EXPECT_EQ(CheckError(c.Field, QString::fromUtf8(c.Out)), 0);
+    }
+}
+
+TEST_F(SEP3PassesTest, ReportsOfAConversion)
+{
+    TSEP3TreeConverter conv(Tree.get(), &Statistic, nullptr, Transformer.get(), false);
+    Convert(conv, "S3PETRO", "Kies, sandig");
+    EXPECT_EQ(Statistic.MainRock, QStringLiteral("G"));
+    EXPECT_TRUE(Statistic.PetCodes.contains(QStringLiteral("G")));
+    const QString report = conv.GetMessageText({});
+    EXPECT_TRUE(
+        report.contains(QStringLiteral("Petrografie => Der Text Kies wurde durch den Code 'G' ersetzt")))
+        << report.toStdString();
+    EXPECT_TRUE(report.contains(
+        QString::fromUtf8("Petrografie => Das Attribut 's' wurde dem Begriff 'G' zugeordnet.")))
+        << report.toStdString();
+
+    // An unknown code is reported with the field's label.
+    TSEP3TreeConverter bad(Tree.get(), &Statistic, nullptr, nullptr, false);
+    Convert(bad, "S3PETRO", "G,yy");
+    ASSERT_EQ(bad.ErrList().size(), 1);
+    EXPECT_TRUE(bad.ErrList().first().startsWith(QStringLiteral("Petrografie => yy")));
+}
+
+TEST_F(SEP3PassesTest, MainRockFromTheGenesis)
+{
+    struct TCase {
+        const char* Petro;
+        const char* Genese;
+        bool Result;
+        const char* PetroOut;
+        const char* GeneseOut;
+    };
+    const TCase cases[] = {
+        {"Gs", "bo", true, "Lc,h;Gs", "bo"},  // a soil genesis stays in the genesis
+        {"G,h", "bo", true, "Lc;G,h", "bo"}, {"KA", "gl,f", true, "G:gl", "f"}, {"", "gl", true, "G:gl", ""},
+        {"G;s", "gl", false, "G;s", "gl"},  // a petrography with ";" stays
+        {"Sst", "gl", false, "Sst", "gl"},  // a rock code of type 29 stays
+        {"G", "f", false, "G", "f"},
+    };
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.Petro);
+        TSEP3TreeConverter conv(Tree.get(), &Statistic, nullptr, nullptr, false);
+        QString petro = QString::fromUtf8(c.Petro);
+        QString genese = QString::fromUtf8(c.Genese);
+        EXPECT_EQ(conv.ExtractPetroFromGenese(petro, genese), c.Result);
+        EXPECT_EQ(petro, QString::fromUtf8(c.PetroOut));
+        EXPECT_EQ(genese, QString::fromUtf8(c.GeneseOut));
+        EXPECT_EQ(conv.ActList().size(), c.Result ? 1 : 0);
+    }
+}
+
+TEST_F(SEP3PassesTest, BadInputIsConvertedOrReported)
+{
+    // Every repair checks the whole tree again, so many repairs stay short.
+    QString repairs;
+    for (int i = 0; i < 60; ++i)
+        repairs += QStringLiteral("G,s,");
+    const QString texts[] = {QString(10000, u'y'),
+                             "G,'" + QString(9996, u'a') + "'",
+                             repairs,
+                             "G(s,(u",
+                             "G,s))(",
+                             "G,'offen",
+                             "'",
+                             "((((",
+                             "F:,,;;--",
+                             "G-",
+                             "-"};
+    for (const QString& t : texts) {
+        SCOPED_TRACE(t.left(40).toStdString());
+        TSEP3TreeConverter conv(Tree.get(), &Statistic, nullptr, Transformer.get(), false);
+        const QString out = Convert(conv, "S3PETRO", t);
+        if (!out.isEmpty()) EXPECT_EQ(CheckError("S3PETRO", out), 0) << out.toStdString();
+        conv.CreateTreeSEP1SEP3("S3PETRO", t, 0, 10);
+    }
+    // A field whose dictionary is not registered converts to the empty text.
+    TSEP3TreeConverter conv(Tree.get(), &Statistic, nullptr, Transformer.get(), false);
+    EXPECT_EQ(Convert(conv, "S3NICHTDA", "G,s"), QString());
+}
+
+}  // namespace
