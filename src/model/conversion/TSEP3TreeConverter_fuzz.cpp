@@ -76,7 +76,8 @@ struct TSetup {
         AddQuarvoConversionClassRegistration();
         RegisterQuarvoCoreClasses();
         RegisterQuarvoClasses();
-        Dictionaries.push_back(MakeDictionary("S3PETRO", {"G", "S", "U", "mS", "fS", "Lc"}, {"s", "u", "g", "h"}));
+        Dictionaries.push_back(
+            MakeDictionary("S3PETRO", {"G", "S", "U", "mS", "fS", "Lc"}, {"s", "u", "g", "h"}));
         Dictionaries.push_back(MakeDictionary("S3STRAT", {"qh", "jo"}, {}));
         Dictionaries.push_back(MakeDictionary("S3FARBE", {"gr", "br"}, {}));
         for (auto& d : Dictionaries)

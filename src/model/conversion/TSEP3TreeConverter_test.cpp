@@ -587,6 +587,8 @@ TEST_F(SEP3PassesTest, LayerTextsBecomeSEP3)
         {"S3PETRO", "G,s,yy", "", {}, 1857},
         {"S3STRAT", "qh-jo", "qh,jo", {}, 0},
         {"S3GENES", "gl", "gl", {}, 0},
+        {"S3PETRO", "G,S:qh,s", "G(s)", {"S:qh"}, 0},
+        {"S3PETRO", "G,k2", "G", {"K:k2"}, 0},
         {"S3PETRO", "", "", {}, 0},
     };
     for (const TCase& c : cases) {
@@ -601,6 +603,30 @@ TEST_F(SEP3PassesTest, LayerTextsBecomeSEP3)
         EXPECT_EQ(conv.ErrList().isEmpty(), c.Error == 0) << conv.ErrList().join(u'\n').toStdString();
         if (c.Error == 0) EXPECT_EQ(CheckError(c.Field, QString::fromUtf8(c.Out)), 0);
     }
+}
+
+TEST_F(SEP3PassesTest, SinglePassAndModifyOnly)
+{
+    struct TCase {
+        const char* Field;
+        const char* In;
+        const char* Out;
+    };
+    const TCase cases[] = {
+        {"S3PETRO", "Kies, sandig", "G(s)"},
+        {"S3PETRO", "G,'fest'", "G"},
+        {"S3STRAT", "qh-jo", "qh,jo"},
+        {"S3PETRO", "G,yy", ""},
+    };
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.In);
+        TSEP3TreeConverter conv(Tree.get(), &Statistic, nullptr, Transformer.get(), false);
+        conv.CreateTreeSEP1SEP3(QString::fromLatin1(c.Field), QString::fromUtf8(c.In), 0, 10);
+        EXPECT_EQ(conv.Hauptschicht().Schicht, QString::fromUtf8(c.Out));
+    }
+    // The code conversion alone, as the other schema conversions use it.
+    TSEP3TreeConverter conv(Tree.get(), &Statistic, nullptr, Transformer.get(), false);
+    EXPECT_EQ(conv.CreateTreeSEPModify("S3PETRO", "Ki,s"), QStringLiteral("G,s"));
 }
 
 TEST_F(SEP3PassesTest, ReportsOfAConversion)
