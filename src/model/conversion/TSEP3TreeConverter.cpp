@@ -712,6 +712,86 @@ bool TSEP3TreeConverter::SwapAttribute(TYClass_QuarvoTreeNode* N)
     return true;
 }
 
+bool TSEP3TreeConverter::HasNumberTranslation(const TYClass_QuarvoTreeNode* N) const
+{
+    if (!N || IsStructural(N)) return false;
+    const TYClass_Dictionary* d = QuarvoTree->Dictionary(FCurrentField);
+    const auto* c =
+        d ? dynamic_cast<const TYClass_DictionaryCode*>(d->SEARCH_SearchCode(CodeText(N), false)) : nullptr;
+    return c && c->TranslateNumberType() != dctnu_Empty;
+}
+
+// "qn3 X" becomes "X3" when X takes a number.
+bool TSEP3TreeConverter::QnQuantifier(TYClass_QuarvoTreeNode* N)
+{
+    const QString t = N->Text();
+    if (!t.startsWith(QStringLiteral("qn"))) return false;
+    auto* p = N->ParentNode();
+    if (!IsTransition(p)) {
+        if (auto* s = N->GetNextSibling()) {
+            if (!HasNumberTranslation(s)) return false;
+            if (t.size() == 3) {
+                s->SetText(s->Text() + t.at(2));
+                N->Delete();
+            }
+            return true;
+        }
+        auto* g = N->GetFirstChild();
+        auto* a = IsAttributeGroup(g) ? g->GetFirstChild() : nullptr;
+        if (!a) return false;
+        if (IsEnumeration(a)) {
+            a->MoveTo(N, gnaAdd);
+            N->Delete();
+            return true;
+        }
+        if (!HasNumberTranslation(a)) return false;
+        if (t.size() == 3) {
+            N->SetText(a->Text() + t.at(2));
+            a->Delete();
+        }
+        return true;
+    }
+    auto* s = p->GetNextSibling();
+    if (!s || !HasNumberTranslation(s)) return false;
+    if (t.size() == 3) {
+        const QString digitText = s->Text() + t.at(2);
+        N->SetText(digitText);
+        if (auto* after = N->GetNextSibling()) after->SetText(digitText);
+    }
+    auto* g = s->GetFirstChild();
+    if (IsAttributeGroup(g)) g->MoveTo(p, gnaAddChild);
+    s->Delete();
+    return true;
+}
+
+bool TSEP3TreeConverter::ColonSplit(TYClass_QuarvoTreeNode* N)
+{
+    const QString t = N->Text();
+    const qsizetype colon = t.indexOf(u':');
+    if (colon < 0) return false;
+    const QString a = t.mid(colon + 1);
+    N->SetText(t.left(colon));
+    if (!HasType(N, QStringLiteral("Attri_W")) && !HasType(N, QStringLiteral("Attri_M"))) {
+        N->SetText(t);
+        return false;
+    }
+    TYClass_QuarvoTreeNodes* items = QuarvoTree->GetItems();
+    auto* p = N->ParentNode();
+    if (!IsTransition(p)) {
+        auto* g = items->AddChild(N, QString(SEP3Marker::AttributeGroup));
+        items->AddChild(g, a);
+        return true;
+    }
+    auto* other = N->GetNextSibling() ? N->GetNextSibling() : N->GetPrevSibling();
+    auto* g = items->AddChild(N, QString(SEP3Marker::AttributeGroup));
+    auto* range = items->AddChild(g, QString(SEP3Marker::Transition));
+    items->AddChild(range, a);
+    if (other) other->MoveTo(range, gnaAddChild);
+    N->MoveTo(p, gnaInsert);
+    p->Delete();
+    return true;
+}
+
 // Whether the tree changed; an unrepairable error goes to the error list.
 bool TSEP3TreeConverter::RepairNode(TSchicht& ALayer, TYClass_QuarvoTreeNode* N, int E)
 {
@@ -738,6 +818,7 @@ bool TSEP3TreeConverter::RepairNode(TSchicht& ALayer, TYClass_QuarvoTreeNode* N,
                 return r != text;
             }
         }
+        if (ColonSplit(N) || QnQuantifier(N)) return true;
         if (!text.isEmpty() && text.back() >= u'1' && text.back() <= u'5') {
             const TYClass_Dictionary* dic = QuarvoTree->Dictionary(FCurrentField);
             if (dic && dic->SEARCH_SearchCode(text.left(text.size() - 1), false)) return RemoveQuantifier(N);

@@ -212,6 +212,9 @@ private:
                                                             const QString& AField) const;
     bool RepairNode(TSchicht& ALayer, TYClass_QuarvoTreeNode* N, int E);
     bool RemoveQuantifier(TYClass_QuarvoTreeNode* N);
+    bool HasNumberTranslation(const TYClass_QuarvoTreeNode* N) const;
+    bool QnQuantifier(TYClass_QuarvoTreeNode* N);
+    bool ColonSplit(TYClass_QuarvoTreeNode* N);
 
 public:
     TYClass_QuarvoTreeNode* FindAttributeTarget(TYClass_QuarvoTreeNode* N) const;

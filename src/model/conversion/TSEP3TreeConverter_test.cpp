@@ -479,6 +479,8 @@ protected:
         Types(petro, "Sst", {1, 29}, {10}, {2});
         for (const char* c : {"s", "u", "g", "h", "t"})
             Types(petro, c, {2}, {}, {});
+        Code(petro, "G")->SetTranslateNumberType(dctnu_Anteil1);
+        AllowNumbers(petro);
         auto& genes = Dic("S3GENES", {"bo", "f", "gl"});
         AddType(genes, 1, "Genese_", SEP3Type::OptionMainComponent);
         AddType(genes, 5, "Genese_PG", SEP3Type::OptionMainComponent);
@@ -585,6 +587,8 @@ TEST_F(SEP3PassesTest, LayerTextsBecomeSEP3)
         {"S3PETRO", "Ki;u", "G(u)", {}, 0},
         {"S3PETRO", "G,'sehr fest'", "G", {"E:sehr fest"}, 0},
         {"S3PETRO", "G,s,yy", "", {}, 1857},
+        {"S3PETRO", "qn3,G", "G3", {}, 0},   // the quantifier goes to the code that takes a number
+        {"S3PETRO", "G,s2", "G(s)", {}, 0},  // a trailing quantifier digit is removed
         {"S3STRAT", "qh-jo", "qh,jo", {}, 0},
         {"S3GENES", "gl", "gl", {}, 0},
         {"S3PETRO", "G,S:qh,s", "G(s)", {"S:qh"}, 0},
