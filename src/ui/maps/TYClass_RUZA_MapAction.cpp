@@ -1,0 +1,132 @@
+#include "ui/maps/TYClass_RUZA_MapAction.h"
+
+#include "core/TY_ClassIDTable.h"
+#include "data/database/TYClass_Database.h"
+#include "data/database/TYDOBASDatabase.h"
+#include "data/database/TYClass_DatabaseSettings.h"
+#include "foundation/users/TYClass_UserRights.h"
+#include "gis/maps/TMapCacheDatabase.h"
+#include "ui/main/TYOM_Elementar.h"
+
+QUARVO_CLASS_IMPL(TYClass_RUZA_MapAction)
+QUARVO_CLASS_IMPL(TYClass_RUZA_MapActions)
+QUARVO_ITEMS_IMPL(TYClass_RUZA_MapActions)
+QUARVO_CLASS_IMPL(TYClass_RUZA_MapAction_ListMaps)
+QUARVO_CLASS_IMPL(TYClass_RUZA_MapAction_NewMap)
+QUARVO_CLASS_IMPL(TYClass_RUZA_MapAction_HandleCache)
+
+TYClass_Database* TYClass_RUZA_MapAction::Database() const
+{
+    return FGOMClass ? FGOMClass->GetDatabase() : nullptr;
+}
+
+void TYClass_RUZA_MapActions::InitProperties()
+{
+    inherited::InitProperties();
+    InitItems(QItems);
+}
+
+void TYClass_RUZA_MapActions::GetCollectionClassInfo(TCollectionOptions& CollectionOptions)
+{
+    inherited::GetCollectionClassInfo(CollectionOptions);
+    CollectionOptions.CollectionFrameOption = tcfb_allbuttons;
+    CollectionOptions.MinItemCount = 0;
+}
+
+// ---- The list of maps -----------------------------------------------------------------------
+
+void TYClass_RUZA_MapAction_ListMaps::SetGOMClass(TYOM_Elementar* Value)
+{
+    inherited::SetGOMClass(Value);
+    ClearInfoTable();
+}
+
+void TYClass_RUZA_MapAction_ListMaps::ClearInfoTable()
+{
+    FInfoTable.clear();
+    FInfoTableRead = false;
+}
+
+const std::vector<TRUZAMapListRow>& TYClass_RUZA_MapAction_ListMaps::GetInfoTable()
+{
+    if (FInfoTableRead) return FInfoTable;
+    TYClass_Database* database = Database();
+    TYDOBASDatabase* link = database ? database->YDODatabase() : nullptr;
+    if (!link) return FInfoTable;
+    const QString sql =
+        QStringLiteral("SELECT D.ADC_ID, D.ADC_NAME, L.PRJ_ID, L.INVID FROM %1 D INNER JOIN %2 L ON "
+                       "D.ADC_ID = L.ADC_ID WHERE D.ADC_TYPE = :ADC_TYPE ORDER BY D.ADC_NAME")
+            .arg(link->YDO_GetSchemaPrefixTabName(QStringLiteral("ADC_ADCDATA")),
+                 link->YDO_GetSchemaPrefixTabName(QStringLiteral("ADC_ADCLINK")));
+    const TYClass_UserRights* rights = database->UserRights();
+    std::vector<TRUZAMapListRow> rows;
+    QList<bool> present;
+    link->ReadRowTexts(sql, {{QStringLiteral("ADC_TYPE"), QStringLiteral("YGM")}},
+                       {QStringLiteral("ADC_ID"), QStringLiteral("ADC_NAME"), QStringLiteral("PRJ_ID"),
+                        QStringLiteral("INVID")},
+                       present, [&](const QStringList& Texts) {
+                           TRUZAMapListRow row;
+                           row.ADC_ID = Texts.value(0).trimmed().toInt();
+                           row.ADC_NAME = Texts.value(1).trimmed();
+                           row.PRJ_ID = Texts.value(2).trimmed();
+                           row.INVID = Texts.value(3).trimmed();
+                           // The database's own maps belong to no project.
+                           const bool databaseMap = row.PRJ_ID.compare(QStringLiteral("DBDEF"),
+                                                                       Qt::CaseInsensitive) == 0;
+                           if (!databaseMap && rights && rights->IsHiddenProject(row.PRJ_ID)) return;
+                           rows.push_back(row);
+                       });
+    FInfoTable = std::move(rows);
+    FInfoTableRead = true;
+    return FInfoTable;
+}
+
+std::optional<TRUZAMapListRow> TYClass_RUZA_MapAction_ListMaps::FindRow(qint32 AADCID) const
+{
+    for (const TRUZAMapListRow& row : FInfoTable)
+        if (row.ADC_ID == AADCID) return row;
+    return std::nullopt;
+}
+
+// ---- A new map ------------------------------------------------------------------------------
+
+bool TYClass_RUZA_MapAction_NewMap::CheckNameExisting(const QString& AName) const
+{
+    TYClass_Database* database = Database();
+    TYDOBASDatabase* link = database ? database->YDODatabase() : nullptr;
+    if (!link) return false;
+    bool found = false;
+    QList<bool> present;
+    link->ReadRowTexts(QStringLiteral("SELECT ADC_ID FROM %1 WHERE ADC_TYPE = :ADC_TYPE AND ADC_NAME = :ADC_NAME")
+                           .arg(link->YDO_GetSchemaPrefixTabName(QStringLiteral("ADC_ADCDATA"))),
+                       {{QStringLiteral("ADC_TYPE"), QStringLiteral("YGM")}, {QStringLiteral("ADC_NAME"), AName}},
+                       {QStringLiteral("ADC_ID")}, present, [&](const QStringList&) { found = true; });
+    return found;
+}
+
+// ---- The map cache --------------------------------------------------------------------------
+
+void TYClass_RUZA_MapAction_HandleCache::DoneRuntime()
+{
+    FCacheDatabase.reset();
+    inherited::DoneRuntime();
+}
+
+void TYClass_RUZA_MapAction_HandleCache::SetGOMClass(TYOM_Elementar* Value)
+{
+    inherited::SetGOMClass(Value);
+    FCacheDatabase.reset();
+    const TYClass_Database* database = Database();
+    if (!database || !database->Settings()) return;
+    FCacheDatabase =
+        std::make_unique<TMapCacheDatabase>(GetMapCacheFileName(database->Settings()->ConnectionString(), FCacheFolder));
+}
+
+void RegisterQuarvoMapActionClasses()
+{
+    EnsureQuarvoTableClass<TYClass_RUZA_MapAction>();             // 1353
+    EnsureQuarvoTableClass<TYClass_RUZA_MapActions>();            // 1354
+    EnsureQuarvoTableClass<TYClass_RUZA_MapAction_ListMaps>();    // 1355
+    EnsureQuarvoTableClass<TYClass_RUZA_MapAction_NewMap>();      // 1377
+    EnsureQuarvoTableClass<TYClass_RUZA_MapAction_HandleCache>(); // 1525
+}
