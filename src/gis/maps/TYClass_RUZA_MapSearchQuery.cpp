@@ -99,7 +99,8 @@ void TYClass_RUZA_MapSearchRequiredLayers::GetCollectionClassInfo(TCollectionOpt
 
 TYClass_RUZA_MapSearchRequiredLayer* TYClass_RUZA_MapSearchRequiredLayers::RequiredLayer(int Index) const
 {
-    return Index >= 0 && Index < Count() ? QuarvoCast<TYClass_RUZA_MapSearchRequiredLayer>(At(Index)) : nullptr;
+    return Index >= 0 && Index < Count() ? QuarvoCast<TYClass_RUZA_MapSearchRequiredLayer>(At(Index))
+                                         : nullptr;
 }
 
 // ---- The query ------------------------------------------------------------------------------
@@ -175,7 +176,8 @@ void TYClass_RUZA_MapSearchQuery::ClearSearchLayerList()
     FFirstSearch = true;
 }
 
-TYClass_RUZA_LayerElementarVector* TYClass_RUZA_MapSearchQuery::GetLayerByFieldName(const QString& AFieldName) const
+TYClass_RUZA_LayerElementarVector*
+TYClass_RUZA_MapSearchQuery::GetLayerByFieldName(const QString& AFieldName) const
 {
     if (!FParentMap || !FParentMap->RUZA_Layers()) return nullptr;
     for (TYClass_RUZA_LayerElementarVector* layer : FParentMap->RUZA_Layers()->VectorLayers())
@@ -223,16 +225,10 @@ void TYClass_RUZA_MapSearchQuery::DoSearch(bool DoQueryChecks)
         }
     }
     switch (SearchMode()) {
-    case msm_SelectSuccessively:
-        SearchSuccessively();
-        break;
-    case msm_HideNotMatching:
-        HideNotMatching();
-        break;
+    case msm_SelectSuccessively: SearchSuccessively(); break;
+    case msm_HideNotMatching: HideNotMatching(); break;
     case msm_SelectAllMatches:
-    default:
-        SearchAllMatches();
-        break;
+    default: SearchAllMatches(); break;
     }
     FParentMap->FireMapSelectionChanged();
 }
@@ -269,7 +265,8 @@ std::vector<qint64> TYClass_RUZA_MapSearchQuery::Matches(const TGisVectorLayer& 
 void TYClass_RUZA_MapSearchQuery::WidenResultExtent(const TGisVectorLayer& Vector, qint64 UID)
 {
     IGisMapViewer* viewer = GIS();
-    const std::optional<QRectF> extent = ShapeExtentInView(Vector, UID, viewer ? viewer->Viewport().EPSG() : 0);
+    const std::optional<QRectF> extent =
+        ShapeExtentInView(Vector, UID, viewer ? viewer->Viewport().EPSG() : 0);
     if (!extent) return;
     // QRectF::united passes rectangles without area by: points count here.
     FResultExtent = FResultExtent ? QRectF(QPointF(std::min(FResultExtent->left(), extent->left()),

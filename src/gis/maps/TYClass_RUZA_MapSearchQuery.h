@@ -29,7 +29,11 @@ class TGisVectorLayer;
 class TYClass_RUZA_LayerElementarVector;
 
 enum TMapSearchExtent : quint8 { mse_MapExtent = 0, mse_VisibleExtent = 1 };
-enum TMapSearchMode : quint8 { msm_SelectAllMatches = 0, msm_SelectSuccessively = 1, msm_HideNotMatching = 2 };
+enum TMapSearchMode : quint8 {
+    msm_SelectAllMatches = 0,
+    msm_SelectSuccessively = 1,
+    msm_HideNotMatching = 2
+};
 
 #define TYClass_RUZA_MapSearchRequiredLayer_ITEMS(X)                                                         \
     X(VALUE, 1, TY_PropertyString, String, Name, SetName, "Name")                                            \

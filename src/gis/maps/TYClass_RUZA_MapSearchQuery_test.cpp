@@ -189,7 +189,8 @@ TEST_F(MapSearch, MissingLayersAndFieldsStopTheSearchBeforeAnythingIsSelected)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.Layer);
         Query->RequiredLayers()->FreeAll();
-        Query->AddRequiredLayer(QStringLiteral("Points"), QStringList{QStringLiteral("ID"), QStringLiteral("KIND")});
+        Query->AddRequiredLayer(QStringLiteral("Points"),
+                                QStringList{QStringLiteral("ID"), QStringLiteral("KIND")});
         Query->AddRequiredLayer(QString::fromLatin1(c.Layer), QString::fromLatin1(c.Field));
         Query->SetSearchCondition(QStringLiteral("KIND = 'A'"));
         M.Layer->DeselectAll();
@@ -200,7 +201,8 @@ TEST_F(MapSearch, MissingLayersAndFieldsStopTheSearchBeforeAnythingIsSelected)
         } catch (const EQuarvoError& e) {
             ASSERT_EQ(e.Errors().size(), 2);
             EXPECT_EQ(e.Errors()[0], QString::fromLatin1(c.Line));
-            EXPECT_EQ(e.Errors()[1], QStringLiteral("The following map query can not be executed: KIND = 'A'"));
+            EXPECT_EQ(e.Errors()[1],
+                      QStringLiteral("The following map query can not be executed: KIND = 'A'"));
         }
         EXPECT_EQ(Points().SelectedUIDs(), std::vector<qint64>{Points().UIDs().front()});
         // Without the checks the same search runs.
