@@ -92,7 +92,8 @@ void TRUZAMapSearchPanel::Search()
     if (!FQuery) return;
     // The setters start a successive search again only when something
     // changed: the same search steps on to the next match.
-    if (FQuery->SearchCondition() != Edit_Condition->text()) FQuery->SetSearchCondition(Edit_Condition->text());
+    if (FQuery->SearchCondition() != Edit_Condition->text())
+        FQuery->SetSearchCondition(Edit_Condition->text());
     const auto mode = TMapSearchMode(std::max(0, Combo_Mode->currentIndex()));
     if (FQuery->SearchMode() != mode) FQuery->SetSearchMode(mode);
     const auto extent = TMapSearchExtent(std::max(0, Combo_Extent->currentIndex()));

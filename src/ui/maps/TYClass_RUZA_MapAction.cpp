@@ -2,8 +2,8 @@
 
 #include "core/TY_ClassIDTable.h"
 #include "data/database/TYClass_Database.h"
-#include "data/database/TYDOBASDatabase.h"
 #include "data/database/TYClass_DatabaseSettings.h"
+#include "data/database/TYDOBASDatabase.h"
 #include "foundation/users/TYClass_UserRights.h"
 #include "gis/maps/TMapCacheDatabase.h"
 #include "ui/main/TYOM_Elementar.h"
@@ -71,8 +71,8 @@ const std::vector<TRUZAMapListRow>& TYClass_RUZA_MapAction_ListMaps::GetInfoTabl
                            row.PRJ_ID = Texts.value(2).trimmed();
                            row.INVID = Texts.value(3).trimmed();
                            // The database's own maps belong to no project.
-                           const bool databaseMap = row.PRJ_ID.compare(QStringLiteral("DBDEF"),
-                                                                       Qt::CaseInsensitive) == 0;
+                           const bool databaseMap =
+                               row.PRJ_ID.compare(QStringLiteral("DBDEF"), Qt::CaseInsensitive) == 0;
                            if (!databaseMap && rights && rights->IsHiddenProject(row.PRJ_ID)) return;
                            rows.push_back(row);
                        });
@@ -97,10 +97,11 @@ bool TYClass_RUZA_MapAction_NewMap::CheckNameExisting(const QString& AName) cons
     if (!link) return false;
     bool found = false;
     QList<bool> present;
-    link->ReadRowTexts(QStringLiteral("SELECT ADC_ID FROM %1 WHERE ADC_TYPE = :ADC_TYPE AND ADC_NAME = :ADC_NAME")
-                           .arg(link->YDO_GetSchemaPrefixTabName(QStringLiteral("ADC_ADCDATA"))),
-                       {{QStringLiteral("ADC_TYPE"), QStringLiteral("YGM")}, {QStringLiteral("ADC_NAME"), AName}},
-                       {QStringLiteral("ADC_ID")}, present, [&](const QStringList&) { found = true; });
+    link->ReadRowTexts(
+        QStringLiteral("SELECT ADC_ID FROM %1 WHERE ADC_TYPE = :ADC_TYPE AND ADC_NAME = :ADC_NAME")
+            .arg(link->YDO_GetSchemaPrefixTabName(QStringLiteral("ADC_ADCDATA"))),
+        {{QStringLiteral("ADC_TYPE"), QStringLiteral("YGM")}, {QStringLiteral("ADC_NAME"), AName}},
+        {QStringLiteral("ADC_ID")}, present, [&](const QStringList&) { found = true; });
     return found;
 }
 
@@ -118,15 +119,15 @@ void TYClass_RUZA_MapAction_HandleCache::SetGOMClass(TYOM_Elementar* Value)
     FCacheDatabase.reset();
     const TYClass_Database* database = Database();
     if (!database || !database->Settings()) return;
-    FCacheDatabase =
-        std::make_unique<TMapCacheDatabase>(GetMapCacheFileName(database->Settings()->ConnectionString(), FCacheFolder));
+    FCacheDatabase = std::make_unique<TMapCacheDatabase>(
+        GetMapCacheFileName(database->Settings()->ConnectionString(), FCacheFolder));
 }
 
 void RegisterQuarvoMapActionClasses()
 {
-    EnsureQuarvoTableClass<TYClass_RUZA_MapAction>();             // 1353
-    EnsureQuarvoTableClass<TYClass_RUZA_MapActions>();            // 1354
-    EnsureQuarvoTableClass<TYClass_RUZA_MapAction_ListMaps>();    // 1355
-    EnsureQuarvoTableClass<TYClass_RUZA_MapAction_NewMap>();      // 1377
-    EnsureQuarvoTableClass<TYClass_RUZA_MapAction_HandleCache>(); // 1525
+    EnsureQuarvoTableClass<TYClass_RUZA_MapAction>();              // 1353
+    EnsureQuarvoTableClass<TYClass_RUZA_MapActions>();             // 1354
+    EnsureQuarvoTableClass<TYClass_RUZA_MapAction_ListMaps>();     // 1355
+    EnsureQuarvoTableClass<TYClass_RUZA_MapAction_NewMap>();       // 1377
+    EnsureQuarvoTableClass<TYClass_RUZA_MapAction_HandleCache>();  // 1525
 }

@@ -29,15 +29,18 @@ protected:
                                   .arg(Data));
         if (!Link().TableInDBExists(Links))
             Link().ExecuteSQL(
-                QStringLiteral("CREATE TABLE %1 (ADC_ID INTEGER, PRJ_ID VARCHAR(10), INVID VARCHAR(40))").arg(Links));
+                QStringLiteral("CREATE TABLE %1 (ADC_ID INTEGER, PRJ_ID VARCHAR(10), INVID VARCHAR(40))")
+                    .arg(Links));
     }
     void AddDocument(qint32 ID, const QString& Name, const QString& Type, const QString& PrjID,
                      const QString& InvID)
     {
-        Link().ExecuteSQL(QStringLiteral("INSERT INTO %1 (ADC_ID, ADC_NAME, ADC_TYPE) VALUES (:I, :N, :T)").arg(Data),
-                          {{QStringLiteral("I"), ID}, {QStringLiteral("N"), Name}, {QStringLiteral("T"), Type}});
-        Link().ExecuteSQL(QStringLiteral("INSERT INTO %1 (ADC_ID, PRJ_ID, INVID) VALUES (:I, :P, :V)").arg(Links),
-                          {{QStringLiteral("I"), ID}, {QStringLiteral("P"), PrjID}, {QStringLiteral("V"), InvID}});
+        Link().ExecuteSQL(
+            QStringLiteral("INSERT INTO %1 (ADC_ID, ADC_NAME, ADC_TYPE) VALUES (:I, :N, :T)").arg(Data),
+            {{QStringLiteral("I"), ID}, {QStringLiteral("N"), Name}, {QStringLiteral("T"), Type}});
+        Link().ExecuteSQL(
+            QStringLiteral("INSERT INTO %1 (ADC_ID, PRJ_ID, INVID) VALUES (:I, :P, :V)").arg(Links),
+            {{QStringLiteral("I"), ID}, {QStringLiteral("P"), PrjID}, {QStringLiteral("V"), InvID}});
     }
     static QStringList Names(const std::vector<TRUZAMapListRow>& Rows)
     {
@@ -67,8 +70,9 @@ TEST_F(MapStartPage, TheListHoldsTheDatabasesMapsByNameWithoutTheHiddenProjects)
     // Read once: the rows added since come with the next read.
     EXPECT_TRUE(list->GetInfoTable().empty());
     list->ClearInfoTable();
-    EXPECT_EQ(Names(list->GetInfoTable()),
-              (QStringList{QStringLiteral("Area map"), QStringLiteral("Hidden map"), QStringLiteral("Site map")}));
+    EXPECT_EQ(
+        Names(list->GetInfoTable()),
+        (QStringList{QStringLiteral("Area map"), QStringLiteral("Hidden map"), QStringLiteral("Site map")}));
     const std::optional<TRUZAMapListRow> area = list->FindRow(3);
     ASSERT_TRUE(area);
     EXPECT_EQ(area->PRJ_ID, QStringLiteral("DBDEF"));
@@ -77,7 +81,8 @@ TEST_F(MapStartPage, TheListHoldsTheDatabasesMapsByNameWithoutTheHiddenProjects)
 
     Db().UserRights()->CheckProjectHidden(QStringLiteral("HID003"), 32);
     list->ClearInfoTable();
-    EXPECT_EQ(Names(list->GetInfoTable()), (QStringList{QStringLiteral("Area map"), QStringLiteral("Site map")}));
+    EXPECT_EQ(Names(list->GetInfoTable()),
+              (QStringList{QStringLiteral("Area map"), QStringLiteral("Site map")}));
     // A hidden project's map is not offered by its ID either.
     EXPECT_FALSE(list->FindRow(4));
 }
@@ -92,11 +97,8 @@ TEST_F(MapStartPage, ANewMapsNameIsFoundExactlyAsWrittenQuotesAndAll)
     AddDocument(8, QStringLiteral("Report"), QStringLiteral("PDF"), QStringLiteral("DBDEF"),
                 QStringLiteral("DATABASE"));
     const std::pair<const char*, bool> cases[] = {
-        {"O'Brien's map", true},
-        {"O''Brien''s map", false},
-        {"Report", false},  // a document, but no map
-        {"x' OR '1'='1", false},
-        {"Demo map", false},
+        {"O'Brien's map", true}, {"O''Brien''s map", false}, {"Report", false},  // a document, but no map
+        {"x' OR '1'='1", false}, {"Demo map", false},
     };
     for (const auto& [name, exists] : cases) {
         SCOPED_TRACE(name);
@@ -115,7 +117,8 @@ TEST_F(MapStartPage, TheCacheActionOpensTheCacheOfTheNodesDatabaseAndClearsIt)
     action->SetGOMClass(DatabaseNode);
     TMapCacheDatabase* cache = action->CacheDatabase();
     ASSERT_NE(cache, nullptr);
-    EXPECT_EQ(cache->StorageFileName(), GetMapCacheFileName(Db().Settings()->ConnectionString(), folder.path()));
+    EXPECT_EQ(cache->StorageFileName(),
+              GetMapCacheFileName(Db().Settings()->ConnectionString(), folder.path()));
 
     auto layer = std::make_unique<TGisVectorLayer>(QStringLiteral("l"));
     layer->SetEPSG(25832);
