@@ -16,11 +16,11 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPromise>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QVBoxLayout>
-#include <QPromise>
 #include <QThreadPool>
+#include <QVBoxLayout>
 
 TDlgRUZAExportManager::TDlgRUZAExportManager(QWidget* Parent) : QDialog(Parent)
 {
@@ -92,7 +92,8 @@ TDlgRUZAExportManager::TDlgRUZAExportManager(QWidget* Parent) : QDialog(Parent)
     });
     connect(Btn_Browse, &QPushButton::clicked, this, &TDlgRUZAExportManager::BrowseFile);
     connect(TBtn_Save, &QPushButton::clicked, this, &TDlgRUZAExportManager::Save);
-    connect(&FPreviewWatcher, &QFutureWatcher<TPreviewResult>::finished, this, &TDlgRUZAExportManager::PreviewReady);
+    connect(&FPreviewWatcher, &QFutureWatcher<TPreviewResult>::finished, this,
+            &TDlgRUZAExportManager::PreviewReady);
     UpdateState();
 }
 
@@ -138,7 +139,9 @@ void TDlgRUZAExportManager::RebuildPreview()
         return;
     }
     TRUZAExportOptions options;
-    options.Set = RB_Selected->isChecked() ? es_Selected : RB_VisibleExtent->isChecked() ? es_VisibleExtent : es_All;
+    options.Set = RB_Selected->isChecked()        ? es_Selected
+                  : RB_VisibleExtent->isChecked() ? es_VisibleExtent
+                                                  : es_All;
     if (FSourceView) {
         options.VisibleExtent = FSourceView->Viewport().VisibleExtent();
         options.ViewEPSG = FSourceView->Viewport().EPSG();
@@ -210,8 +213,8 @@ void TDlgRUZAExportManager::UpdateState()
     const QString file = BtnEdit_SaveFileName->text();
     Group_GeometrieType->setVisible(TRUZALayerExport::IsShapeFile(file));
     // Nothing to write, no known system or no place to write it: no save.
-    TBtn_Save->setEnabled(!FPreviewPending && FPreview && FPreview->FeatureCount() > 0 && DisplayEPSG() != 0 &&
-                          TRUZALayerExport::CanSave(file));
+    TBtn_Save->setEnabled(!FPreviewPending && FPreview && FPreview->FeatureCount() > 0 &&
+                          DisplayEPSG() != 0 && TRUZALayerExport::CanSave(file));
 }
 
 bool TDlgRUZAExportManager::Save()
@@ -239,13 +242,15 @@ void TDlgRUZAExportManager::BrowseFile()
                                .replace(QLatin1Char('|'), QStringLiteral(" ("))
                                .replace(QStringLiteral(";;"), QStringLiteral(");;")) +
                            QLatin1Char(')');
-    const QString name = QFileDialog::getSaveFileName(this, GetResString(2438), BtnEdit_SaveFileName->text(), filter);
+    const QString name =
+        QFileDialog::getSaveFileName(this, GetResString(2438), BtnEdit_SaveFileName->text(), filter);
     if (!name.isEmpty()) BtnEdit_SaveFileName->setText(name);
 }
 
 void TDlgRUZAExportManager::keyPressEvent(QKeyEvent* Event)
 {
-    if (Event->key() == Qt::Key_Escape || (Event->key() == Qt::Key_F4 && Event->modifiers() & Qt::ControlModifier)) {
+    if (Event->key() == Qt::Key_Escape ||
+        (Event->key() == Qt::Key_F4 && Event->modifiers() & Qt::ControlModifier)) {
         WaitForPreview();
         reject();
         return;

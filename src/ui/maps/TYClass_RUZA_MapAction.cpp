@@ -1,12 +1,20 @@
 #include "ui/maps/TYClass_RUZA_MapAction.h"
 
+#include "core/TQuarvoStream.h"
 #include "core/TY_ClassIDTable.h"
 #include "data/database/TYClass_Database.h"
 #include "data/database/TYClass_DatabaseSettings.h"
 #include "data/database/TYDOBASDatabase.h"
+#include "documents/model/TQuarvoDocumentStore.h"
+#include "documents/model/TYClass_DocumentItem.h"
+#include "foundation/users/TYClass_UserRestrictions.h"
 #include "foundation/users/TYClass_UserRights.h"
 #include "gis/maps/TMapCacheDatabase.h"
+#include "gis/maps/TYClass_RUZA_Map.h"
+#include "gis/maps/TYClass_RUZA_MapSettings.h"
 #include "ui/main/TYOM_Elementar.h"
+
+#include <algorithm>
 
 QUARVO_CLASS_IMPL(TYClass_RUZA_MapAction)
 QUARVO_CLASS_IMPL(TYClass_RUZA_MapActions)
@@ -34,6 +42,30 @@ void TYClass_RUZA_MapActions::GetCollectionClassInfo(TCollectionOptions& Collect
 }
 
 // ---- The list of maps -----------------------------------------------------------------------
+
+namespace {
+
+// Whether the map's own user restrictions let the current user see it. A
+// map whose data does not read is listed: opening it shows why.
+bool MapAllowedForCurrentUser(TQuarvoDocumentStore& Store, qint32 ID)
+{
+    try {
+        QuarvoPtr<TYClass_DocumentItem> item = Store.ReadDocumentItem(ID);
+        if (!item || !item->StoredInDB()) return true;
+        Store.ReadDocumentData(*item, true);
+        if (!item->ADC_DATA() || item->ADC_DATA()->Bytes().isEmpty()) return true;
+        TQuarvoStream stream(item->ADC_DATA()->Bytes());
+        auto map = TY_Quarvo::CreateRoot<TYClass_RUZA_Map>();
+        map->LoadQuarvoClassFromStream(stream);
+        const TYClass_RUZA_MapSettings* settings = map->MapSettings();
+        const TYClass_UserRestrictions* restrictions = settings ? settings->UserRestrictions() : nullptr;
+        return !restrictions || restrictions->GetCurrentUserAllowed();
+    } catch (const EPlatformError&) {
+        return true;
+    }
+}
+
+}  // namespace
 
 void TYClass_RUZA_MapAction_ListMaps::SetGOMClass(TYOM_Elementar* Value)
 {
@@ -76,6 +108,11 @@ const std::vector<TRUZAMapListRow>& TYClass_RUZA_MapAction_ListMaps::GetInfoTabl
                            if (!databaseMap && rights && rights->IsHiddenProject(row.PRJ_ID)) return;
                            rows.push_back(row);
                        });
+    TQuarvoDocumentStore store(*database);
+    rows.erase(std::remove_if(
+                   rows.begin(), rows.end(),
+                   [&](const TRUZAMapListRow& Row) { return !MapAllowedForCurrentUser(store, Row.ADC_ID); }),
+               rows.end());
     FInfoTable = std::move(rows);
     FInfoTableRead = true;
     return FInfoTable;

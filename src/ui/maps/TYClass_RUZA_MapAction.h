@@ -5,7 +5,8 @@
 // (GOMClass); it reads the node's database.
 //
 // The list honours the user's rights: a map attached to a project the
-// rights hide is not listed. Names reach the database only as bound
+// rights hide is not listed, nor one its own user restrictions keep from
+// the current user. Names reach the database only as bound
 // parameters.
 #pragma once
 
@@ -62,7 +63,8 @@ class TYClass_RUZA_MapAction_ListMaps : public TYClass_RUZA_MapAction {
     void SetGOMClass(TYOM_Elementar* Value) override;
 
     // The maps of the database by name, read on first use; empty without a
-    // database. A map of a project the user's rights hide is left out.
+    // database. A map of a project the user's rights hide is left out, and
+    // one whose own user restrictions do not let the current user see it.
     const std::vector<TRUZAMapListRow>& GetInfoTable();
     const std::vector<TRUZAMapListRow>& InfoTable() const { return FInfoTable; }
     // The listed map of the document, or none (a map not listed is not

@@ -1,11 +1,19 @@
 // The map start page's actions on the database "Geo" of the map view's
 // fixture: the maps listed by name with their owners, a project the rights
-// hide left out, and a new map's name found again whatever quotes it holds.
+// hide left out, as a map whose own restrictions keep it from the user,
+// and a new map's name found again whatever quotes it holds.
 #include "ui/maps/TYClass_RUZA_MapAction.h"
 
+#include "core/TQuarvoStream.h"
 #include "data/database/TYClass_DatabaseSettings.h"
+#include "documents/model/Quarvo_DocumentsClasses.h"
+#include "documents/model/TQuarvoDocumentStore.h"
+#include "documents/model/TYClass_DocumentItem.h"
+#include "documents/model/TYClass_DocumentsOfObject.h"
+#include "foundation/users/TYClass_UserRestrictions.h"
 #include "foundation/users/TYClass_UserRights.h"
 #include "gis/maps/TMapCacheDatabase.h"
+#include "gis/maps/TYClass_RUZA_Map.h"
 #include "ui/maps/WebMapTestSupport.h"
 
 #include <gtest/gtest.h>
@@ -21,26 +29,41 @@ protected:
         WebMapFixture::SetUp();
         if (HasFatalFailure()) return;
         RegisterQuarvoMapActionClasses();
-        Data = Link().YDO_GetSchemaPrefixTabName(QStringLiteral("ADC_ADCDATA"));
-        Links = Link().YDO_GetSchemaPrefixTabName(QStringLiteral("ADC_ADCLINK"));
-        if (!Link().TableInDBExists(Data))
-            Link().ExecuteSQL(QStringLiteral("CREATE TABLE %1 (ADC_ID INTEGER, ADC_NAME VARCHAR(100), "
-                                             "ADC_TYPE VARCHAR(10))")
-                                  .arg(Data));
-        if (!Link().TableInDBExists(Links))
-            Link().ExecuteSQL(
-                QStringLiteral("CREATE TABLE %1 (ADC_ID INTEGER, PRJ_ID VARCHAR(10), INVID VARCHAR(40))")
-                    .arg(Links));
+        RegisterQuarvoDocumentsClasses();
+        Store = std::make_unique<TQuarvoDocumentStore>(Db());
+        Store->CheckOrCreateTables();
+        Store->CheckDescriptionTable(QStringLiteral("DOC_MAP"));
     }
-    void AddDocument(qint32 ID, const QString& Name, const QString& Type, const QString& PrjID,
-                     const QString& InvID)
+    void TearDown() override
     {
-        Link().ExecuteSQL(
-            QStringLiteral("INSERT INTO %1 (ADC_ID, ADC_NAME, ADC_TYPE) VALUES (:I, :N, :T)").arg(Data),
-            {{QStringLiteral("I"), ID}, {QStringLiteral("N"), Name}, {QStringLiteral("T"), Type}});
-        Link().ExecuteSQL(
-            QStringLiteral("INSERT INTO %1 (ADC_ID, PRJ_ID, INVID) VALUES (:I, :P, :V)").arg(Links),
-            {{QStringLiteral("I"), ID}, {QStringLiteral("P"), PrjID}, {QStringLiteral("V"), InvID}});
+        Store.reset();
+        WebMapFixture::TearDown();
+    }
+    qint32 AddDocument(const QString& Name, const QString& Type, const QString& PrjID, const QString& InvID,
+                       const QByteArray& Data = QByteArray("-"))
+    {
+        auto set = TY_Quarvo::CreateRoot<TYClass_DocumentsOfObject>();
+        set->LinkType = PrjID == QLatin1String("DBDEF") ? AdcTet_Database : AdcTet_Project;
+        set->PRJID = PrjID;
+        set->INVID = InvID;
+        std::vector<TADCNewDocument> documents(1);
+        documents[0].Item = TY_Quarvo::CreateRoot<TYClass_DocumentItem>();
+        documents[0].Item->SetADC_NAME(Name);
+        documents[0].Item->SetADC_TYPE(Type);
+        documents[0].Item->SetADC_DESC(QStringLiteral("DOC_MAP"));
+        documents[0].Item->SetADC_DATETIME(46000.5);
+        documents[0].Item->SetData(Data);
+        const QList<qint32> ids = Store->AddDocuments(*set, documents);
+        return ids.value(0);
+    }
+    // A map document's data: an empty map, its restrictions on or off.
+    static QByteArray MapData(bool Restricted)
+    {
+        auto map = TY_Quarvo::CreateRoot<TYClass_RUZA_Map>();
+        map->MapSettings()->UserRestrictions()->SetRestrictionsEnabled(Restricted);
+        TQuarvoStream stream;
+        map->SaveQuarvoClassToStream(stream);
+        return stream.Bytes();
     }
     static QStringList Names(const std::vector<TRUZAMapListRow>& Rows)
     {
@@ -49,8 +72,7 @@ protected:
             names << row.ADC_NAME;
         return names;
     }
-    QString Data;
-    QString Links;
+    std::unique_ptr<TQuarvoDocumentStore> Store;
 };
 
 TEST_F(MapStartPage, TheListHoldsTheDatabasesMapsByNameWithoutTheHiddenProjects)
@@ -60,31 +82,35 @@ TEST_F(MapStartPage, TheListHoldsTheDatabasesMapsByNameWithoutTheHiddenProjects)
     list->SetGOMClass(DatabaseNode);
     EXPECT_TRUE(list->GetInfoTable().empty());
 
-    AddDocument(1, QStringLiteral("Site map"), QStringLiteral("YGM"), PrjID, QStringLiteral("Project"));
-    AddDocument(2, QStringLiteral("Report"), QStringLiteral("PDF"), QStringLiteral("DBDEF"),
-                QStringLiteral("DATABASE"));
-    AddDocument(3, QStringLiteral("Area map"), QStringLiteral("YGM"), QStringLiteral("DBDEF"),
-                QStringLiteral("DATABASE"));
-    AddDocument(4, QStringLiteral("Hidden map"), QStringLiteral("YGM"), QStringLiteral("HID003"),
-                QStringLiteral("Project"));
+    AddDocument(QStringLiteral("Site map"), QStringLiteral("YGM"), PrjID, QStringLiteral("Project"),
+                MapData(false));
+    const qint32 report = AddDocument(QStringLiteral("Report"), QStringLiteral("PDF"),
+                                      QStringLiteral("DBDEF"), QStringLiteral("DATABASE"));
+    const qint32 area = AddDocument(QStringLiteral("Area map"), QStringLiteral("YGM"),
+                                    QStringLiteral("DBDEF"), QStringLiteral("DATABASE"), MapData(false));
+    const qint32 hidden = AddDocument(QStringLiteral("Hidden map"), QStringLiteral("YGM"),
+                                      QStringLiteral("HID003"), QStringLiteral("Project"), MapData(false));
+    // Restrictions on that name nobody: the map is nobody's to see.
+    AddDocument(QStringLiteral("Kept map"), QStringLiteral("YGM"), QStringLiteral("DBDEF"),
+                QStringLiteral("DATABASE"), MapData(true));
     // Read once: the rows added since come with the next read.
     EXPECT_TRUE(list->GetInfoTable().empty());
     list->ClearInfoTable();
     EXPECT_EQ(
         Names(list->GetInfoTable()),
         (QStringList{QStringLiteral("Area map"), QStringLiteral("Hidden map"), QStringLiteral("Site map")}));
-    const std::optional<TRUZAMapListRow> area = list->FindRow(3);
-    ASSERT_TRUE(area);
-    EXPECT_EQ(area->PRJ_ID, QStringLiteral("DBDEF"));
-    EXPECT_EQ(area->INVID, QStringLiteral("DATABASE"));
-    EXPECT_FALSE(list->FindRow(2));  // not a map
+    const std::optional<TRUZAMapListRow> areaRow = list->FindRow(area);
+    ASSERT_TRUE(areaRow);
+    EXPECT_EQ(areaRow->PRJ_ID, QStringLiteral("DBDEF"));
+    EXPECT_EQ(areaRow->INVID, QStringLiteral("DATABASE"));
+    EXPECT_FALSE(list->FindRow(report));  // not a map
 
     Db().UserRights()->CheckProjectHidden(QStringLiteral("HID003"), 32);
     list->ClearInfoTable();
     EXPECT_EQ(Names(list->GetInfoTable()),
               (QStringList{QStringLiteral("Area map"), QStringLiteral("Site map")}));
     // A hidden project's map is not offered by its ID either.
-    EXPECT_FALSE(list->FindRow(4));
+    EXPECT_FALSE(list->FindRow(hidden));
 }
 
 TEST_F(MapStartPage, ANewMapsNameIsFoundExactlyAsWrittenQuotesAndAll)
@@ -92,9 +118,9 @@ TEST_F(MapStartPage, ANewMapsNameIsFoundExactlyAsWrittenQuotesAndAll)
     auto action = TY_Quarvo::CreateRoot<TYClass_RUZA_MapAction_NewMap>();
     EXPECT_FALSE(action->CheckNameExisting(QStringLiteral("Demo map")));  // no database
     action->SetGOMClass(DatabaseNode);
-    AddDocument(7, QStringLiteral("O'Brien's map"), QStringLiteral("YGM"), QStringLiteral("DBDEF"),
-                QStringLiteral("DATABASE"));
-    AddDocument(8, QStringLiteral("Report"), QStringLiteral("PDF"), QStringLiteral("DBDEF"),
+    AddDocument(QStringLiteral("O'Brien's map"), QStringLiteral("YGM"), QStringLiteral("DBDEF"),
+                QStringLiteral("DATABASE"), MapData(false));
+    AddDocument(QStringLiteral("Report"), QStringLiteral("PDF"), QStringLiteral("DBDEF"),
                 QStringLiteral("DATABASE"));
     const std::pair<const char*, bool> cases[] = {
         {"O'Brien's map", true}, {"O''Brien''s map", false}, {"Report", false},  // a document, but no map
