@@ -1,5 +1,6 @@
 #include "ui/maps/TYClass_RUZA_MapAction.h"
 
+#include "core/EQuarvoError.h"
 #include "core/TQuarvoStream.h"
 #include "core/TY_ClassIDTable.h"
 #include "data/database/TYClass_Database.h"
@@ -7,12 +8,15 @@
 #include "data/database/TYDOBASDatabase.h"
 #include "documents/model/TQuarvoDocumentStore.h"
 #include "documents/model/TYClass_DocumentItem.h"
+#include "documents/model/TYClass_DocumentsOfObject.h"
 #include "foundation/users/TYClass_UserRestrictions.h"
 #include "foundation/users/TYClass_UserRights.h"
 #include "gis/maps/TMapCacheDatabase.h"
 #include "gis/maps/TYClass_RUZA_Map.h"
 #include "gis/maps/TYClass_RUZA_MapSettings.h"
 #include "ui/main/TYOM_Elementar.h"
+
+#include <QDateTime>
 
 #include <algorithm>
 
@@ -140,6 +144,47 @@ bool TYClass_RUZA_MapAction_NewMap::CheckNameExisting(const QString& AName) cons
         {{QStringLiteral("ADC_TYPE"), QStringLiteral("YGM")}, {QStringLiteral("ADC_NAME"), AName}},
         {QStringLiteral("ADC_ID")}, present, [&](const QStringList&) { found = true; });
     return found;
+}
+
+qint32 TYClass_RUZA_MapAction_NewMap::NewMap(const QString& AName, bool AUseOSM)
+{
+    TYClass_Database* database = Database();
+    if (!database || !database->YDODatabase()) return 0;
+    const QString name = AName.trimmed();
+    if (name.isEmpty() || CheckNameExisting(name)) throw EQuarvoError::CreateRes(1644);
+
+    auto map = TY_Quarvo::CreateRoot<TYClass_RUZA_Map>();
+    map->MapsManager_PrepareDefaultsNonVisual(AUseOSM);
+    TQuarvoStream stream;
+    map->SaveQuarvoClassToStream(stream);
+
+    TQuarvoDocumentStore store(*database);
+    store.CheckDescriptionTable(QStringLiteral("DOC_MAP"));
+    auto set = TY_Quarvo::CreateRoot<TYClass_DocumentsOfObject>();
+    set->LinkType = AdcTet_Database;
+    set->PRJID = QStringLiteral("DBDEF");
+    set->INVID = QStringLiteral("DATABASE");
+    store.ReadDocumentsOfObject(*set, nullptr, nullptr);
+    std::vector<TADCNewDocument> documents(1);
+    if (TYClass_DocumentStructure* tree = set->DocumentStructure()) {
+        TYClass_DocumentStructureNode* folder = tree->FindFolder(QStringLiteral("Maps"));
+        if (!folder) folder = tree->AddFolder(tree->RootNode(), QStringLiteral("Maps"));
+        if (folder) documents[0].FolderPath = tree->GetFullFolderName(folder);
+    }
+    TYClass_DocumentItem* item = (documents[0].Item = TY_Quarvo::CreateRoot<TYClass_DocumentItem>()).get();
+    item->SetADC_TYPE(QStringLiteral("YGM"));
+    item->SetADC_FILE(QString());
+    item->SetADC_NAME(name);
+    item->SetADC_DATETIME(ADC_DateTimeValue(QDateTime::currentDateTime()));
+    item->SetADC_DESC(QStringLiteral("DOC_MAP"));
+    item->SetADCLink_DatabaseName(database->DatabaseName());
+    item->SetADCLink_PRJID(set->PRJID);
+    item->SetADCLink_INVID(set->INVID);
+    item->SetData(stream.Bytes());
+    item->SetADC_SIZE(stream.Bytes().size());
+    const QList<qint32> ids = store.AddDocuments(*set, documents);
+    if (OnActionFinished) OnActionFinished();
+    return ids.value(0);
 }
 
 // ---- The map cache --------------------------------------------------------------------------

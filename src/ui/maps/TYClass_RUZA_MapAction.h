@@ -84,6 +84,12 @@ class TYClass_RUZA_MapAction_NewMap : public TYClass_RUZA_MapAction {
     // Whether the database holds a map document of exactly that name; false
     // without a database.
     bool CheckNameExisting(const QString& AName) const;
+    // A new map document of the database (owner "DBDEF"/"DATABASE", folder
+    // "Maps", made at the root when missing) with the defaults of a map made
+    // without a window, with or without the OpenStreetMap tile layer; its
+    // ID, 0 without a database. A name taken already (1644) or empty is
+    // refused before anything is written. OnActionFinished follows.
+    qint32 NewMap(const QString& AName, bool AUseOSM);
 };
 
 // The database's map cache: opened for the node's database when the node is

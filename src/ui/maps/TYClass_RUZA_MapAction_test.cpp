@@ -4,6 +4,7 @@
 // and a new map's name found again whatever quotes it holds.
 #include "ui/maps/TYClass_RUZA_MapAction.h"
 
+#include "core/EQuarvoError.h"
 #include "core/TQuarvoStream.h"
 #include "data/database/TYClass_DatabaseSettings.h"
 #include "documents/model/Quarvo_DocumentsClasses.h"
@@ -130,6 +131,60 @@ TEST_F(MapStartPage, ANewMapsNameIsFoundExactlyAsWrittenQuotesAndAll)
         SCOPED_TRACE(name);
         EXPECT_EQ(action->CheckNameExisting(QString::fromLatin1(name)), exists);
     }
+}
+
+TEST_F(MapStartPage, ANewMapIsStoredInTheMapsFolderAndATakenNameIsRefusedBeforeAnyWrite)
+{
+    auto action = TY_Quarvo::CreateRoot<TYClass_RUZA_MapAction_NewMap>();
+    EXPECT_EQ(action->NewMap(QStringLiteral("Demo map"), false), 0);  // no database
+    action->SetGOMClass(DatabaseNode);
+    int finished = 0;
+    action->OnActionFinished = [&] { ++finished; };
+    const qint32 id = action->NewMap(QStringLiteral("Demo map"), true);
+    ASSERT_GT(id, 0);
+    EXPECT_EQ(finished, 1);
+    EXPECT_TRUE(action->CheckNameExisting(QStringLiteral("Demo map")));
+
+    // Stored as the database's own map in the folder "Maps", and read back
+    // with the tile layer of its defaults.
+    auto set = TY_Quarvo::CreateRoot<TYClass_DocumentsOfObject>();
+    set->LinkType = AdcTet_Database;
+    set->PRJID = QStringLiteral("DBDEF");
+    set->INVID = QStringLiteral("DATABASE");
+    Store->ReadDocumentsOfObject(*set, nullptr, nullptr);
+    TYClass_DocumentStructureNode* folder = set->DocumentStructure()->FindFolder(QStringLiteral("Maps"));
+    ASSERT_NE(folder, nullptr);
+    TYClass_DocumentStructureNode* node = set->DocumentStructure()->FindDocument(id);
+    ASSERT_NE(node, nullptr);
+    EXPECT_EQ(node->GetParentClass(TYClass_DocumentStructureNode::QClass), folder);
+    QuarvoPtr<TYClass_DocumentItem> item = Store->ReadDocumentItem(id);
+    ASSERT_TRUE(item);
+    EXPECT_EQ(item->ADC_TYPE(), QStringLiteral("YGM"));
+    Store->ReadDocumentData(*item, true);
+    TQuarvoStream stream(item->ADC_DATA()->Bytes());
+    auto map = TY_Quarvo::CreateRoot<TYClass_RUZA_Map>();
+    map->LoadQuarvoClassFromStream(stream);
+    EXPECT_EQ(map->RUZA_Layers()->Count(), 1);
+
+    auto list = TY_Quarvo::CreateRoot<TYClass_RUZA_MapAction_ListMaps>();
+    list->SetGOMClass(DatabaseNode);
+    EXPECT_EQ(Names(list->GetInfoTable()), QStringList{QStringLiteral("Demo map")});
+
+    // A second map of the name, or none, writes nothing.
+    for (const char* name : {"Demo map", "  "}) {
+        SCOPED_TRACE(name);
+        EXPECT_THROW(action->NewMap(QString::fromLatin1(name), false), EQuarvoError);
+    }
+    list->ClearInfoTable();
+    EXPECT_EQ(list->GetInfoTable().size(), 1u);
+    EXPECT_EQ(finished, 1);
+    // A second map goes into the same folder.
+    const qint32 second = action->NewMap(QStringLiteral("Second map"), false);
+    Store->ReadDocumentsOfObject(*set, nullptr, nullptr);
+    ASSERT_NE(set->DocumentStructure()->FindDocument(second), nullptr);
+    EXPECT_EQ(
+        set->DocumentStructure()->FindDocument(second)->GetParentClass(TYClass_DocumentStructureNode::QClass),
+        set->DocumentStructure()->FindFolder(QStringLiteral("Maps")));
 }
 
 TEST_F(MapStartPage, TheCacheActionOpensTheCacheOfTheNodesDatabaseAndClearsIt)
