@@ -17,6 +17,7 @@
 #include "ui/main/TYOM_Elementar.h"
 
 #include <QDateTime>
+#include <QPainter>
 
 #include <algorithm>
 
@@ -49,24 +50,32 @@ void TYClass_RUZA_MapActions::GetCollectionClassInfo(TCollectionOptions& Collect
 
 namespace {
 
+// The stored map of the document, or null when its data does not read as
+// one (nor when it is a linked file, which the list does not open).
+QuarvoPtr<TYClass_RUZA_Map> LoadStoredMap(TQuarvoDocumentStore& Store, qint32 ID)
+{
+    try {
+        QuarvoPtr<TYClass_DocumentItem> item = Store.ReadDocumentItem(ID);
+        if (!item || !item->StoredInDB()) return nullptr;
+        Store.ReadDocumentData(*item, true);
+        if (!item->ADC_DATA() || item->ADC_DATA()->Bytes().isEmpty()) return nullptr;
+        TQuarvoStream stream(item->ADC_DATA()->Bytes());
+        auto map = TY_Quarvo::CreateRoot<TYClass_RUZA_Map>();
+        map->LoadQuarvoClassFromStream(stream);
+        return map;
+    } catch (const EPlatformError&) {
+        return nullptr;
+    }
+}
+
 // Whether the map's own user restrictions let the current user see it. A
 // map whose data does not read is listed: opening it shows why.
 bool MapAllowedForCurrentUser(TQuarvoDocumentStore& Store, qint32 ID)
 {
-    try {
-        QuarvoPtr<TYClass_DocumentItem> item = Store.ReadDocumentItem(ID);
-        if (!item || !item->StoredInDB()) return true;
-        Store.ReadDocumentData(*item, true);
-        if (!item->ADC_DATA() || item->ADC_DATA()->Bytes().isEmpty()) return true;
-        TQuarvoStream stream(item->ADC_DATA()->Bytes());
-        auto map = TY_Quarvo::CreateRoot<TYClass_RUZA_Map>();
-        map->LoadQuarvoClassFromStream(stream);
-        const TYClass_RUZA_MapSettings* settings = map->MapSettings();
-        const TYClass_UserRestrictions* restrictions = settings ? settings->UserRestrictions() : nullptr;
-        return !restrictions || restrictions->GetCurrentUserAllowed();
-    } catch (const EPlatformError&) {
-        return true;
-    }
+    const QuarvoPtr<TYClass_RUZA_Map> map = LoadStoredMap(Store, ID);
+    const TYClass_RUZA_MapSettings* settings = map ? map->MapSettings() : nullptr;
+    const TYClass_UserRestrictions* restrictions = settings ? settings->UserRestrictions() : nullptr;
+    return !restrictions || restrictions->GetCurrentUserAllowed();
 }
 
 }  // namespace
@@ -80,6 +89,7 @@ void TYClass_RUZA_MapAction_ListMaps::SetGOMClass(TYOM_Elementar* Value)
 void TYClass_RUZA_MapAction_ListMaps::ClearInfoTable()
 {
     FInfoTable.clear();
+    FImageList.clear();
     FInfoTableRead = false;
 }
 
@@ -120,6 +130,30 @@ const std::vector<TRUZAMapListRow>& TYClass_RUZA_MapAction_ListMaps::GetInfoTabl
     FInfoTable = std::move(rows);
     FInfoTableRead = true;
     return FInfoTable;
+}
+
+void TYClass_RUZA_MapAction_ListMaps::FillPreviewThumbs()
+{
+    FImageList.clear();
+    TYClass_Database* database = Database();
+    if (!database || FInfoTable.empty()) return;
+    TQuarvoDocumentStore store(*database);
+    for (const TRUZAMapListRow& row : FInfoTable) {
+        QImage image(ThumbSize, ThumbSize, QImage::Format_ARGB32_Premultiplied);
+        image.fill(Qt::transparent);
+        const QuarvoPtr<TYClass_RUZA_Map> map = LoadStoredMap(store, row.ADC_ID);
+        TYClass_RUZA_MapSettings* settings = map ? map->MapSettings() : nullptr;
+        const std::optional<QImage> thumb =
+            settings && settings->MapThumb() ? settings->MapThumb()->GetPreviewImage() : std::nullopt;
+        if (thumb && !thumb->isNull()) {
+            // Fitted whole into the square, centred.
+            const QImage fitted =
+                thumb->scaled(ThumbSize, ThumbSize, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+            QPainter painter(&image);
+            painter.drawImage((ThumbSize - fitted.width()) / 2, (ThumbSize - fitted.height()) / 2, fitted);
+        }
+        FImageList.append(image);
+    }
 }
 
 std::optional<TRUZAMapListRow> TYClass_RUZA_MapAction_ListMaps::FindRow(qint32 AADCID) const

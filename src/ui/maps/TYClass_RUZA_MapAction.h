@@ -13,6 +13,8 @@
 #include "core/TY_Quarvo.h"
 #include "core/TY_QuarvoItems.h"
 
+#include <QImage>
+#include <QList>
 #include <QString>
 
 #include <functional>
@@ -72,9 +74,16 @@ class TYClass_RUZA_MapAction_ListMaps : public TYClass_RUZA_MapAction {
     std::optional<TRUZAMapListRow> FindRow(qint32 AADCID) const;
     // The next GetInfoTable reads the database again.
     void ClearInfoTable();
+    // One 128 x 128 picture per row of the info table, in its order: the
+    // map's stored thumbnail fitted in, transparent for a map without one
+    // or whose data does not read. Empty before GetInfoTable.
+    void FillPreviewThumbs();
+    const QList<QImage>& ImageList() const { return FImageList; }
+    static constexpr int ThumbSize = 128;
 
 private:
     std::vector<TRUZAMapListRow> FInfoTable;
+    QList<QImage> FImageList;
     bool FInfoTableRead = false;
 };
 

@@ -17,6 +17,9 @@
 #include "gis/maps/TYClass_RUZA_Map.h"
 #include "ui/maps/WebMapTestSupport.h"
 
+#include <QBuffer>
+#include <QColor>
+
 #include <gtest/gtest.h>
 
 using namespace WebMapTest;
@@ -131,6 +134,43 @@ TEST_F(MapStartPage, ANewMapsNameIsFoundExactlyAsWrittenQuotesAndAll)
         SCOPED_TRACE(name);
         EXPECT_EQ(action->CheckNameExisting(QString::fromLatin1(name)), exists);
     }
+}
+
+TEST_F(MapStartPage, EachListedMapGetsItsThumbnailFittedIntoTheSquareInListOrder)
+{
+    auto list = TY_Quarvo::CreateRoot<TYClass_RUZA_MapAction_ListMaps>();
+    list->SetGOMClass(DatabaseNode);
+    list->FillPreviewThumbs();  // before the list: nothing
+    EXPECT_TRUE(list->ImageList().isEmpty());
+
+    // A wide red thumbnail (200 x 100), a map without one, data that is no map.
+    auto map = TY_Quarvo::CreateRoot<TYClass_RUZA_Map>();
+    QImage picture(200, 100, QImage::Format_RGB32);
+    picture.fill(Qt::red);
+    QByteArray png;
+    QBuffer buffer(&png);
+    buffer.open(QIODevice::WriteOnly);
+    ASSERT_TRUE(picture.save(&buffer, "PNG"));
+    map->MapSettings()->MapThumb()->PreviewImageNeeded().SetBytes(png);
+    TQuarvoStream stream;
+    map->SaveQuarvoClassToStream(stream);
+    AddDocument(QStringLiteral("A red map"), QStringLiteral("YGM"), QStringLiteral("DBDEF"),
+                QStringLiteral("DATABASE"), stream.Bytes());
+    AddDocument(QStringLiteral("B plain map"), QStringLiteral("YGM"), QStringLiteral("DBDEF"),
+                QStringLiteral("DATABASE"), MapData(false));
+    AddDocument(QStringLiteral("C broken map"), QStringLiteral("YGM"), QStringLiteral("DBDEF"),
+                QStringLiteral("DATABASE"), QByteArray("no map at all"));
+    ASSERT_EQ(list->GetInfoTable().size(), 3u);
+    list->FillPreviewThumbs();
+    ASSERT_EQ(list->ImageList().size(), 3);
+    for (const QImage& image : list->ImageList())
+        EXPECT_EQ(image.size(), QSize(128, 128));
+    const QImage& red = list->ImageList()[0];
+    EXPECT_EQ(red.pixelColor(64, 64), QColor(Qt::red));
+    EXPECT_EQ(red.pixelColor(64, 10).alpha(), 0);  // above the 128 x 64 picture
+    EXPECT_EQ(red.pixelColor(64, 100).alpha(), 0);
+    EXPECT_EQ(list->ImageList()[1].pixelColor(64, 64).alpha(), 0);
+    EXPECT_EQ(list->ImageList()[2].pixelColor(64, 64).alpha(), 0);
 }
 
 TEST_F(MapStartPage, ANewMapIsStoredInTheMapsFolderAndATakenNameIsRefusedBeforeAnyWrite)
