@@ -15,7 +15,10 @@
 #include "foundation/users/TYClass_UserRights.h"
 #include "gis/maps/TMapCacheDatabase.h"
 #include "gis/maps/TYClass_RUZA_Map.h"
+#include "ui/maps/FRM_RUZA_MapAction_ListMaps.h"
 #include "ui/maps/WebMapTestSupport.h"
+
+#include <QListWidget>
 
 #include <QBuffer>
 #include <QColor>
@@ -171,6 +174,38 @@ TEST_F(MapStartPage, EachListedMapGetsItsThumbnailFittedIntoTheSquareInListOrder
     EXPECT_EQ(red.pixelColor(64, 100).alpha(), 0);
     EXPECT_EQ(list->ImageList()[1].pixelColor(64, 64).alpha(), 0);
     EXPECT_EQ(list->ImageList()[2].pixelColor(64, 64).alpha(), 0);
+}
+
+TEST_F(MapStartPage, TheFrameShowsTheNamesAtOnceAndTheThumbnailsOnlyWhileItLives)
+{
+    AddDocument(QStringLiteral("Area map"), QStringLiteral("YGM"), QStringLiteral("DBDEF"),
+                QStringLiteral("DATABASE"), MapData(false));
+    const qint32 site = AddDocument(QStringLiteral("Site map"), QStringLiteral("YGM"), PrjID,
+                                    QStringLiteral("Project"), MapData(false));
+    auto list = TY_Quarvo::CreateRoot<TYClass_RUZA_MapAction_ListMaps>();
+    list->SetGOMClass(DatabaseNode);
+    {
+        // Gone before the event loop turns: its thumbnails are never read.
+        auto gone = std::make_unique<TYFRM_RUZA_MapAction_ListMaps>();
+        gone->SetAction(list.get());
+        EXPECT_EQ(gone->ListView1->count(), 2);
+    }
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(list->ImageList().isEmpty());
+
+    TYFRM_RUZA_MapAction_ListMaps frame;
+    frame.SetAction(list.get());
+    ASSERT_EQ(frame.ListView1->count(), 2);
+    EXPECT_EQ(frame.ListView1->item(1)->text(), QStringLiteral("Site map"));
+    EXPECT_FALSE(frame.ThumbnailsShown());
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(frame.ThumbnailsShown());
+    EXPECT_EQ(list->ImageList().size(), 2);
+    EXPECT_EQ(frame.ListView1->iconSize(), QSize(128, 128));
+    qint32 chosen = 0;
+    QObject::connect(&frame, &TYFRM_RUZA_MapAction_ListMaps::mapChosen, [&](qint32 ID) { chosen = ID; });
+    emit frame.ListView1->itemActivated(frame.ListView1->item(1));
+    EXPECT_EQ(chosen, site);
 }
 
 TEST_F(MapStartPage, ANewMapIsStoredInTheMapsFolderAndATakenNameIsRefusedBeforeAnyWrite)
