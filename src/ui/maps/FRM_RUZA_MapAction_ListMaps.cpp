@@ -14,7 +14,8 @@ TYFRM_RUZA_MapAction_ListMaps::TYFRM_RUZA_MapAction_ListMaps(QWidget* Parent) : 
     ListView1 = new QListWidget(this);
     ListView1->setObjectName(QStringLiteral("ListView1"));
     ListView1->setViewMode(QListView::IconMode);
-    ListView1->setIconSize(QSize(TYClass_RUZA_MapAction_ListMaps::ThumbSize, TYClass_RUZA_MapAction_ListMaps::ThumbSize));
+    ListView1->setIconSize(
+        QSize(TYClass_RUZA_MapAction_ListMaps::ThumbSize, TYClass_RUZA_MapAction_ListMaps::ThumbSize));
     ListView1->setResizeMode(QListView::Adjust);
     ListView1->setMovement(QListView::Static);
     ListView1->setSpacing(8);
@@ -46,7 +47,8 @@ void TYFRM_RUZA_MapAction_ListMaps::FillThumbnails()
     FThumbnailsShown = true;
 }
 
-void TYFRM_RUZA_MapAction_ListMaps::ShowMaps(const std::vector<TRUZAMapListRow>& Rows, const QList<QImage>& Images)
+void TYFRM_RUZA_MapAction_ListMaps::ShowMaps(const std::vector<TRUZAMapListRow>& Rows,
+                                             const QList<QImage>& Images)
 {
     ListView1->clear();
     const int size = TYClass_RUZA_MapAction_ListMaps::ThumbSize;

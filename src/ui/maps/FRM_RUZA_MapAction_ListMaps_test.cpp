@@ -44,9 +44,10 @@ TEST(MapScreenshots, StartPage)
     frame.setWindowTitle(QStringLiteral("Available maps"));
     frame.resize(520, 260);
     frame.show();
-    std::vector<TRUZAMapListRow> rows{{1, QStringLiteral("Demo map"), QStringLiteral("DBDEF"), QStringLiteral("DATABASE")},
-                                      {2, QStringLiteral("Site plan"), QStringLiteral("GEO001"), QStringLiteral("Project")},
-                                      {3, QStringLiteral("Wells"), QStringLiteral("GEO001"), QStringLiteral("Project")}};
+    std::vector<TRUZAMapListRow> rows{
+        {1, QStringLiteral("Demo map"), QStringLiteral("DBDEF"), QStringLiteral("DATABASE")},
+        {2, QStringLiteral("Site plan"), QStringLiteral("GEO001"), QStringLiteral("Project")},
+        {3, QStringLiteral("Wells"), QStringLiteral("GEO001"), QStringLiteral("Project")}};
     frame.ShowMaps(rows, {StartPageThumb(8, 0), StartPageThumb(12, 10), StartPageThumb(4, 20)});
     ASSERT_EQ(frame.ListView1->count(), 3);
     WidgetTest::SaveScreenshot(&frame, QStringLiteral("map-start-page"));

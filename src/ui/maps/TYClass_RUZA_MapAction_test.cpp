@@ -16,9 +16,15 @@
 #include "gis/maps/TMapCacheDatabase.h"
 #include "gis/maps/TYClass_RUZA_Map.h"
 #include "ui/maps/FRM_RUZA_MapAction_ListMaps.h"
+#include "ui/maps/FRM_RUZA_MapAction_NewMap.h"
 #include "ui/maps/WebMapTestSupport.h"
 
+#include <QCheckBox>
+#include <QFileInfo>
+#include <QLabel>
+#include <QLineEdit>
 #include <QListWidget>
+#include <QPushButton>
 
 #include <QBuffer>
 #include <QColor>
@@ -284,10 +290,38 @@ TEST_F(MapStartPage, TheCacheActionOpensTheCacheOfTheNodesDatabaseAndClearsIt)
     ASSERT_TRUE(cache->Layer_ToCache(*layer, key, QStringLiteral("map"), 0));
     EXPECT_EQ(cache->LayerStatistics().size(), 1u);
     EXPECT_GT(cache->StorageSize(), 0);
-    cache->ClearAll();
+    // The frame shows the file and the layer, and "Remove all" empties it.
+    TYFRM_RUZA_MapAction_HandleCache frame;
+    frame.SetAction(action.get());
+    EXPECT_EQ(frame.List_Layers->count(), 1);
+    EXPECT_TRUE(frame.LB_StoragePath->text().endsWith(QFileInfo(cache->StorageFileName()).fileName()));
+    EXPECT_TRUE(frame.Btn_ClearAll->isEnabled());
+    frame.Btn_ClearAll->click();
+    EXPECT_EQ(frame.List_Layers->count(), 0);
+    EXPECT_FALSE(frame.Btn_ClearAll->isEnabled());
     cache->ReloadLayerStatistics();
     EXPECT_TRUE(cache->LayerStatistics().empty());
     EXPECT_FALSE(cache->Layer_Get(key));
+}
+
+TEST_F(MapStartPage, TheNewMapFrameCreatesTheMapOrShowsWhyNot)
+{
+    texts.Set(1644, QStringLiteral("This name already exists."));
+    auto action = TY_Quarvo::CreateRoot<TYClass_RUZA_MapAction_NewMap>();
+    action->SetGOMClass(DatabaseNode);
+    TYFRM_RUZA_MapAction_NewMap frame;
+    frame.SetAction(action.get());
+    qint32 created = 0;
+    QObject::connect(&frame, &TYFRM_RUZA_MapAction_NewMap::mapCreated, [&](qint32 ID) { created = ID; });
+    frame.Edit_Name->setText(QStringLiteral("Demo map"));
+    frame.Check_UseOSM->setChecked(false);
+    frame.Btn_Create->click();
+    EXPECT_GT(created, 0);
+    EXPECT_TRUE(frame.LB_Message->text().isEmpty());
+    created = 0;
+    frame.Btn_Create->click();
+    EXPECT_EQ(created, 0);
+    EXPECT_EQ(frame.LB_Message->text(), QStringLiteral("This name already exists."));
 }
 
 }  // namespace
