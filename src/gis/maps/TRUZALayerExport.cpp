@@ -24,16 +24,12 @@ bool ExportHasKind(const OGRGeometry& Geometry, TRUZAExportGeometry Kind)
 {
     switch (wkbFlatten(Geometry.getGeometryType())) {
     case wkbPoint:
-    case wkbMultiPoint:
-        return Kind == eg_Points;
+    case wkbMultiPoint: return Kind == eg_Points;
     case wkbLineString:
-    case wkbMultiLineString:
-        return Kind == eg_Arcs;
+    case wkbMultiLineString: return Kind == eg_Arcs;
     case wkbPolygon:
-    case wkbMultiPolygon:
-        return Kind == eg_Polygons;
-    default:
-        return false;
+    case wkbMultiPolygon: return Kind == eg_Polygons;
+    default: return false;
     }
 }
 
@@ -56,7 +52,8 @@ bool TRUZALayerExport::CanSave(const QString& FileName)
     if (FileName.trimmed().isEmpty()) return false;
     const QFileInfo file(FileName);
     const QFileInfo folder(file.absolutePath());
-    return !file.completeBaseName().isEmpty() && folder.isDir() && folder.isWritable() && IsExportFile(FileName);
+    return !file.completeBaseName().isEmpty() && folder.isDir() && folder.isWritable() &&
+           IsExportFile(FileName);
 }
 
 std::unique_ptr<TGisVectorLayer> TRUZALayerExport::BuildPreview(const TGisVectorLayer& Source,
@@ -94,8 +91,8 @@ std::unique_ptr<TGisVectorLayer> TRUZALayerExport::BuildPreview(const TGisVector
         if (kind != eg_Any && (!geometry || !ExportHasKind(*geometry, kind))) continue;
         std::unique_ptr<OGRFeature> copy = preview->NewFeature();
         copy->SetFrom(feature, TRUE);
-        if (OGRGeometry* own = copy->GetGeometryRef(); own && transformation &&
-                                                       own->transform(transformation) != OGRERR_NONE)
+        if (OGRGeometry* own = copy->GetGeometryRef();
+            own && transformation && own->transform(transformation) != OGRERR_NONE)
             continue;
         preview->AddFeature(std::move(copy));
     }

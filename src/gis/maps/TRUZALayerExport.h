@@ -49,8 +49,7 @@ public:
     // with the source's fields; raises 2000-style errors for an EPSG code no
     // system is known for.
     static std::unique_ptr<TGisVectorLayer> BuildPreview(const TGisVectorLayer& Source,
-                                                         const TRUZAExportOptions& Options,
-                                                         bool ShapeTarget);
+                                                         const TRUZAExportOptions& Options, bool ShapeTarget);
     // Writes the preview; raises with the reason when the file cannot be
     // written (nothing of it is then left).
     static TRUZAExportResult Save(const TGisVectorLayer& Preview, const QString& FileName);

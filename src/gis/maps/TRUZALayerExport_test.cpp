@@ -57,7 +57,8 @@ struct TExportOgrSummary {
 TExportOgrSummary ExportOgrSummary(const QString& File)
 {
     QProcess process;
-    process.start(QStringLiteral("ogrinfo"), {QStringLiteral("-ro"), QStringLiteral("-al"), QStringLiteral("-so"), File});
+    process.start(QStringLiteral("ogrinfo"),
+                  {QStringLiteral("-ro"), QStringLiteral("-al"), QStringLiteral("-so"), File});
     if (!process.waitForFinished(20000)) return {};
     TExportOgrSummary summary;
     summary.Text = QString::fromUtf8(process.readAllStandardOutput());
@@ -98,12 +99,9 @@ TEST_F(LayerExport, TheSetAndForShapefilesTheKindDecideWhatIsWrittenAsOgrinfoRea
     };
     const Case cases[] = {
         {"all.gml", es_All, eg_Polygons, 5},  // the kind is for shapefiles only
-        {"all.json", es_All, eg_Any, 5},
-        {"areas.shp", es_All, eg_Polygons, 1},
-        {"arcs.shp", es_All, eg_Arcs, 1},
-        {"chosen.shp", es_Selected, eg_Points, 2},
-        {"chosen.kml", es_Selected, eg_Any, 3},
-        {"all.mif", es_All, eg_Any, 5},
+        {"all.json", es_All, eg_Any, 5},        {"areas.shp", es_All, eg_Polygons, 1},
+        {"arcs.shp", es_All, eg_Arcs, 1},       {"chosen.shp", es_Selected, eg_Points, 2},
+        {"chosen.kml", es_Selected, eg_Any, 3}, {"all.mif", es_All, eg_Any, 5},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.File);
@@ -112,7 +110,8 @@ TEST_F(LayerExport, TheSetAndForShapefilesTheKindDecideWhatIsWrittenAsOgrinfoRea
         TRUZAExportOptions options;
         options.Set = c.Set;
         options.Geometry = c.Geometry;
-        const auto preview = TRUZALayerExport::BuildPreview(*Source, options, TRUZALayerExport::IsShapeFile(file));
+        const auto preview =
+            TRUZALayerExport::BuildPreview(*Source, options, TRUZALayerExport::IsShapeFile(file));
         EXPECT_EQ(preview->FeatureCount(), c.Count);
         const TRUZAExportResult result = TRUZALayerExport::Save(*preview, file);
         EXPECT_EQ(result.Written, c.Count);
@@ -123,7 +122,8 @@ TEST_F(LayerExport, TheSetAndForShapefilesTheKindDecideWhatIsWrittenAsOgrinfoRea
             EXPECT_TRUE(summary.Text.contains(QStringLiteral("MapInfo File"))) << summary.Text.toStdString();
     }
     // Nothing of the work folders is left beside the files.
-    EXPECT_TRUE(QDir(Dir.path()).entryList({QStringLiteral(".export-*")}, QDir::AllEntries | QDir::Hidden).isEmpty());
+    EXPECT_TRUE(
+        QDir(Dir.path()).entryList({QStringLiteral(".export-*")}, QDir::AllEntries | QDir::Hidden).isEmpty());
 }
 
 TEST_F(LayerExport, TheVisibleExtentOfAViewInAnotherSystemAndTheChosenSystemOfTheFile)
@@ -136,7 +136,8 @@ TEST_F(LayerExport, TheVisibleExtentOfAViewInAnotherSystemAndTheChosenSystemOfTh
     view->SetEPSG(25832);
     view->AddPoint(499990, 5699990);
     view->AddPoint(500150, 5700010);
-    const auto corners = TRUZALayerExport::BuildPreview(*view, TRUZAExportOptions{es_All, {}, 0, eg_Any, 4326}, false);
+    const auto corners =
+        TRUZALayerExport::BuildPreview(*view, TRUZAExportOptions{es_All, {}, 0, eg_Any, 4326}, false);
     std::vector<QPointF> degrees;
     for (const qint64 uid : corners->UIDs()) {
         const OGRPoint* p = corners->Feature(uid)->GetGeometryRef()->toPoint();
