@@ -87,7 +87,8 @@ void TYFRM_RUZA_MapAction_HandleCache::Refresh()
     try {
         cache->ReloadLayerStatistics();
         for (const TLayerStatistic& layer : cache->LayerStatistics())
-            List_Layers->addItem(QStringLiteral("%1  %2  %3").arg(layer.Name, layer.CreatorMap, layer.Created));
+            List_Layers->addItem(
+                QStringLiteral("%1  %2  %3").arg(layer.Name, layer.CreatorMap, layer.Created));
     } catch (const EQuarvoError& e) {
         List_Layers->addItem(e.Errors().isEmpty() ? e.Message() : e.Errors().join(QLatin1Char(' ')));
     }
