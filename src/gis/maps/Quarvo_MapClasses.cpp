@@ -11,49 +11,53 @@
 #include "gis/maps/TYClass_RUZA_LayerQuery.h"
 #include "gis/maps/TYClass_RUZA_Layers.h"
 #include "gis/maps/TYClass_RUZA_Map.h"
+#include "gis/maps/TYClass_RUZA_MapSearchQuery.h"
 #include "gis/maps/TYClass_RUZA_MapSettings.h"
 #include "gis/maps/TYClass_RUZA_WebServerConfig.h"
 
 void RegisterQuarvoRUZAClasses()
 {
     // By class ID.
-    EnsureQuarvoTableClass<TYClass_RUZA_LayerADC>();               // 682
-    EnsureQuarvoTableClass<TYClass_RUZA_Layers>();                 // 683
-    EnsureQuarvoTableClass<TYClass_RUZA_Map>();                    // 684
-    EnsureQuarvoTableClass<TYClass_RUZA_LayerElementar>();         // 685
-    EnsureQuarvoTableClass<TYClass_RUZA_LayerQuery>();             // 686
-    EnsureQuarvoTableClass<TYClass_RUZA_LayerBasic>();             // 687
-    EnsureQuarvoTableClass<TYClass_RUZA_ObjectMethod>();           // 688
-    EnsureQuarvoTableClass<TYClass_RUZA_SingleObjectMethods>();    // 689
-    EnsureQuarvoTableClass<TYClass_RUZA_LayerConfig>();            // 770
-    EnsureQuarvoTableClass<TYClass_RUZA_MapSettings>();            // 778
-    EnsureQuarvoTableClass<TYClass_RUZA_LayerCrossSection>();      // 814
-    EnsureQuarvoTableClass<TYClass_RUZA_Behavior>();               // 960
-    EnsureQuarvoTableClass<TYClass_RUZA_BehaviorSelection>();      // 961
-    EnsureQuarvoTableClass<TYClass_RUZA_BehaviorSearchMarker>();   // 962
-    EnsureQuarvoTableClass<TYClass_RUZA_QuickSearchParams>();      // 967
-    EnsureQuarvoTableClass<TYClass_RUZA_BehaviorQuickSearch>();    // 968
-    EnsureQuarvoTableClass<TYClass_CrossSectionRef>();             // 969
-    EnsureQuarvoTableClass<TYClass_CrossSectionRefs>();            // 970
-    EnsureQuarvoTableClass<TYClass_RUZA_Geometry>();               // 1011
-    EnsureQuarvoTableClass<TYClass_RUZA_BehaviorOvrelSubMap>();    // 1024
-    EnsureQuarvoTableClass<TYClass_RUZA_BufferedSectionPoints>();  // 1031
-    EnsureQuarvoTableClass<TYClass_RUZA_SpecialParams>();          // 1126
-    EnsureQuarvoTableClass<TYClass_RUZA_TMSConfig>();              // 1140
-    EnsureQuarvoTableClass<TYClass_YQGISQuery>();                  // 1333
-    EnsureQuarvoTableClass<TYClass_RUZA_LayerElementarVector>();   // 1210
-    EnsureQuarvoTableClass<TYClass_RUZA_WebMapSettings>();         // 1350
-    EnsureQuarvoTableClass<TYClass_RUZA_MapStartView>();           // 1365
-    EnsureQuarvoTableClass<TYClass_RUZA_LayerExportOptions>();     // 1375
-    EnsureQuarvoTableClass<TYClass_RUZA_BehaviorScaleOptions>();   // 1376
-    EnsureQuarvoTableClass<TYClass_RUZA_MapThumb>();               // 1526
-    EnsureQuarvoTableClass<TYClass_GeoEditor_DisplaySet>();        // 1536
-    EnsureQuarvoTableClass<TYClass_GeoEditor_Line>();              // 1537
-    EnsureQuarvoTableClass<TYClass_GeoEditor_Marker>();            // 1538
-    EnsureQuarvoTableClass<TYClass_GeoEditor_VirtualMarker>();     // 1539
-    EnsureQuarvoTableClass<TYClass_RUZA_WebServerConfig>();        // 1561
-    EnsureQuarvoTableClass<TYClass_RUZA_WebServerConfigs>();       // 1562
-    EnsureQuarvoTableClass<TYClass_RUZA_WebServerSettings>();      // 1563
+    EnsureQuarvoTableClass<TYClass_RUZA_LayerADC>();                 // 682
+    EnsureQuarvoTableClass<TYClass_RUZA_Layers>();                   // 683
+    EnsureQuarvoTableClass<TYClass_RUZA_Map>();                      // 684
+    EnsureQuarvoTableClass<TYClass_RUZA_LayerElementar>();           // 685
+    EnsureQuarvoTableClass<TYClass_RUZA_LayerQuery>();               // 686
+    EnsureQuarvoTableClass<TYClass_RUZA_LayerBasic>();               // 687
+    EnsureQuarvoTableClass<TYClass_RUZA_ObjectMethod>();             // 688
+    EnsureQuarvoTableClass<TYClass_RUZA_SingleObjectMethods>();      // 689
+    EnsureQuarvoTableClass<TYClass_RUZA_LayerConfig>();              // 770
+    EnsureQuarvoTableClass<TYClass_RUZA_MapSettings>();              // 778
+    EnsureQuarvoTableClass<TYClass_RUZA_LayerCrossSection>();        // 814
+    EnsureQuarvoTableClass<TYClass_RUZA_MapSearchQuery>();           // 954
+    EnsureQuarvoTableClass<TYClass_RUZA_MapSearchRequiredLayer>();   // 955
+    EnsureQuarvoTableClass<TYClass_RUZA_MapSearchRequiredLayers>();  // 956
+    EnsureQuarvoTableClass<TYClass_RUZA_Behavior>();                 // 960
+    EnsureQuarvoTableClass<TYClass_RUZA_BehaviorSelection>();        // 961
+    EnsureQuarvoTableClass<TYClass_RUZA_BehaviorSearchMarker>();     // 962
+    EnsureQuarvoTableClass<TYClass_RUZA_QuickSearchParams>();        // 967
+    EnsureQuarvoTableClass<TYClass_RUZA_BehaviorQuickSearch>();      // 968
+    EnsureQuarvoTableClass<TYClass_CrossSectionRef>();               // 969
+    EnsureQuarvoTableClass<TYClass_CrossSectionRefs>();              // 970
+    EnsureQuarvoTableClass<TYClass_RUZA_Geometry>();                 // 1011
+    EnsureQuarvoTableClass<TYClass_RUZA_BehaviorOvrelSubMap>();      // 1024
+    EnsureQuarvoTableClass<TYClass_RUZA_BufferedSectionPoints>();    // 1031
+    EnsureQuarvoTableClass<TYClass_RUZA_SpecialParams>();            // 1126
+    EnsureQuarvoTableClass<TYClass_RUZA_TMSConfig>();                // 1140
+    EnsureQuarvoTableClass<TYClass_YQGISQuery>();                    // 1333
+    EnsureQuarvoTableClass<TYClass_RUZA_LayerElementarVector>();     // 1210
+    EnsureQuarvoTableClass<TYClass_RUZA_WebMapSettings>();           // 1350
+    EnsureQuarvoTableClass<TYClass_RUZA_MapStartView>();             // 1365
+    EnsureQuarvoTableClass<TYClass_RUZA_LayerExportOptions>();       // 1375
+    EnsureQuarvoTableClass<TYClass_RUZA_BehaviorScaleOptions>();     // 1376
+    EnsureQuarvoTableClass<TYClass_RUZA_MapThumb>();                 // 1526
+    EnsureQuarvoTableClass<TYClass_GeoEditor_DisplaySet>();          // 1536
+    EnsureQuarvoTableClass<TYClass_GeoEditor_Line>();                // 1537
+    EnsureQuarvoTableClass<TYClass_GeoEditor_Marker>();              // 1538
+    EnsureQuarvoTableClass<TYClass_GeoEditor_VirtualMarker>();       // 1539
+    EnsureQuarvoTableClass<TYClass_RUZA_WebServerConfig>();          // 1561
+    EnsureQuarvoTableClass<TYClass_RUZA_WebServerConfigs>();         // 1562
+    EnsureQuarvoTableClass<TYClass_RUZA_WebServerSettings>();        // 1563
 }
 
 void AddQuarvoRUZAClassRegistration()

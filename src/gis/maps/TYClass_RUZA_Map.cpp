@@ -207,11 +207,15 @@ void TYClass_RUZA_Map::InitRuntime()
 {
     inherited::InitRuntime();
     FAlive = std::make_shared<bool>(true);
+    FMapSearchQuery = TY_Quarvo::CreateRoot<TYClass_RUZA_MapSearchQuery>();
+    FMapSearchQuery->SetParentMap(this);
 }
 
 void TYClass_RUZA_Map::DoneRuntime()
 {
     if (FAlive) *FAlive = false;
+    // The query keeps pointers into the layers: it goes first.
+    FMapSearchQuery.reset();
     FCacheDatabase.reset();
     // The documents' local files go with the session.
     FDocumentFolder.reset();

@@ -15,6 +15,7 @@
 #include "core/TY_Quarvo.h"
 #include "gis/maps/IQuarvoRUZAMap.h"
 #include "gis/maps/TYClass_RUZA_Layers.h"
+#include "gis/maps/TYClass_RUZA_MapSearchQuery.h"
 #include "gis/maps/TYClass_RUZA_MapSettings.h"
 #include "graphics/basic/TWO_System.h"
 #include "graphics/document/element/IQuarvoRUZAMapLayout.h"
@@ -382,6 +383,9 @@ public:
     // transformed; none when the systems cannot be joined.
     static std::optional<QRectF> RectInView(const QRectF& Rect, int LayerEPSG, int ViewEPSG);
 
+    // The map's search query (owned, bound to this map), made with the map.
+    TYClass_RUZA_MapSearchQuery* MapSearchQuery() const { return FMapSearchQuery.get(); }
+
     // ---- Geometry editor ----
     // The editor's auxiliary layers "gkHilfslayer", "gkLayerVectorKnotPoints",
     // "gkLayerVectorMiddlePoints" and "gkLayerVectorLine" that the viewer does
@@ -471,6 +475,7 @@ private:
     TY_Quarvo* FLegend = nullptr;
     // The hidden viewer of layout mode (the map owns it).
     std::unique_ptr<IGisMapViewer> FOwnViewer;
+    QuarvoPtr<TYClass_RUZA_MapSearchQuery> FMapSearchQuery;
     QPointF FMouseDownMapPoint;
     QRectF FMouseSelMapRect;
     bool FShift = false;
