@@ -108,6 +108,7 @@
 #include "ui/main/YOM_DocumentArchiveModel.h"
 #include "ui/maps/FRM_RUZA_WebServerConfig.h"
 #include "ui/maps/TMethWebMap.h"
+#include "ui/maps/TYClass_RUZA_MapAction.h"
 #include "ui/measurementdefs/Quarvo_MeasurementDefs.h"
 #include "ui/measurements/Quarvo_MeasurementEditor.h"
 #include "ui/measurements/editor/TMES_Editor.h"
@@ -528,9 +529,11 @@ void RegisterQuarvoProgramClasses()
     // reach through their hooks; the model editors' frames.
     registerModelEditorServices();
     registerModelEditorFrames();
-    // The frames of the web map servers, and the map view method.
+    // The frames of the web map servers, the map view method and the map
+    // window's start-page actions.
     RegisterQuarvoMapFrames();
     RegisterQuarvoMapMethods();
+    RegisterQuarvoMapActionClasses();
     // The layer preview of the object data editor draws with a graphic
     // document; its layout calculations of data sequences run in one.
     InstallQuarvoLayerPreviewGraphic();
