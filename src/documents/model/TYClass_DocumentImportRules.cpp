@@ -1,8 +1,8 @@
 #include "documents/model/TYClass_DocumentImportRules.h"
 
+#include "core/TY_Resources.h"
 #include "core/TY_ValidInfo.h"
 #include "foundation/helpers/Quarvo_Numbers.h"
-#include "core/TY_Resources.h"
 
 #include <QFileInfo>
 #include <QRegularExpression>
@@ -164,8 +164,8 @@ void TYClass_DocumentImportRegExStandards::LoadQuarvoClassFromStream(TQuarvoStre
     const qint64 start = S.Position();
     // An object record starts with its marker; a header with the old class
     // ID (0 here) and the identifier's length.
-    const bool headerless = S.Size() - start > 0 && quint8(S.Memory()[start]) == quint8(ptObject) &&
-                            !S.HasCorrectHeader(idf);
+    const bool headerless =
+        S.Size() - start > 0 && quint8(S.Memory()[start]) == quint8(ptObject) && !S.HasCorrectHeader(idf);
     if (!headerless) S.CheckStream(idf);
     S.SetPosition(start);
     // The inherited load consumes a header only when GetStmIdf gives one.
@@ -295,7 +295,8 @@ TYClass_DocImportDepth* TYClass_DocImportDepths::Result(int Index) const
 }
 
 void TYClass_DocImportDepths::ProcessExpression(const QStringList& FileList,
-                                                const TYClass_DocumentImportRegExStandard* Rule, bool WholeNames)
+                                                const TYClass_DocumentImportRegExStandard* Rule,
+                                                bool WholeNames)
 {
     Clear();
     RuleErrors.clear();
@@ -310,7 +311,8 @@ void TYClass_DocImportDepths::ProcessExpression(const QStringList& FileList,
     QHash<QString, int> groups;
     const QStringList names = expression.namedCaptureGroups();
     for (int i = 0; i < names.size(); ++i)
-        if (!names.at(i).isEmpty() && !groups.contains(names.at(i).toUpper())) groups.insert(names.at(i).toUpper(), i);
+        if (!names.at(i).isEmpty() && !groups.contains(names.at(i).toUpper()))
+            groups.insert(names.at(i).toUpper(), i);
     auto text = [&](const QRegularExpressionMatch& Match, const QString& Key) {
         const int index = groups.value(Key, -1);
         return index < 0 ? QString() : Match.captured(index);

@@ -72,16 +72,17 @@ TEST_F(ImportRules, StandardRuleTakesObjectAndDepthsFromTheCompleteBaseName)
         QString To;
     };
     const Case cases[] = {
-        {QStringLiteral("D:\\Photos\\BH 12_10.50-12.00.jpg"), QStringLiteral("BH 12"), QStringLiteral("10.50"),
-         QStringLiteral("12.00")},
-        {QStringLiteral("/data/photos/BH 12_10.50-12.00.jpg"), QStringLiteral("BH 12"), QStringLiteral("10.50"),
-         QStringLiteral("12.00")},
+        {QStringLiteral("D:\\Photos\\BH 12_10.50-12.00.jpg"), QStringLiteral("BH 12"),
+         QStringLiteral("10.50"), QStringLiteral("12.00")},
+        {QStringLiteral("/data/photos/BH 12_10.50-12.00.jpg"), QStringLiteral("BH 12"),
+         QStringLiteral("10.50"), QStringLiteral("12.00")},
         {QStringLiteral("D:\\Photos\\BH12.jpg"), QString(), QString(), QString()},
         // A file name without extension loses its last ".00" as one.
         {QStringLiteral("Bohrung 1_00.00-2.00"), QStringLiteral("Bohrung 1"), QStringLiteral("00.00"),
          QStringLiteral("2")},
         // The last extension only goes: "BH 1_1.0-2" is the subject.
-        {QStringLiteral("BH 1_1.0-2.jpg"), QStringLiteral("BH 1"), QStringLiteral("1.0"), QStringLiteral("2")},
+        {QStringLiteral("BH 1_1.0-2.jpg"), QStringLiteral("BH 1"), QStringLiteral("1.0"),
+         QStringLiteral("2")},
     };
     TYClass_DocumentImportRegExStandard* rule = StandardRule();
     for (const Case& c : cases) {
@@ -96,7 +97,8 @@ TEST_F(ImportRules, StandardRuleTakesObjectAndDepthsFromTheCompleteBaseName)
         const TYClass_DocImportDepth* result = Depths->Result(0);
         EXPECT_EQ(result->FileName(), c.File);
         EXPECT_EQ(result->ObjectName(), c.Object);
-        EXPECT_EQ(result->ParameterKeys(), (QStringList{QStringLiteral("DEPTHFROM"), QStringLiteral("DEPTHTO")}));
+        EXPECT_EQ(result->ParameterKeys(),
+                  (QStringList{QStringLiteral("DEPTHFROM"), QStringLiteral("DEPTHTO")}));
         EXPECT_EQ(result->Param(QStringLiteral("DEPTHFROM")), c.From);
         EXPECT_EQ(result->Param(QStringLiteral("DEPTHTO")), c.To);
     }
