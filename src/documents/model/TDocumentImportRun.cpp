@@ -34,7 +34,8 @@ TDocumentImportRun::TDocumentImportRun(TQuarvoDocumentStore& Store, TDocImportSe
 
 void TDocumentImportRun::Line(const TDocImportTarget& Target, const QString& Message)
 {
-    Lines.append(Target.INVID + QStringLiteral(":--  ") + Target.DisplayName + QStringLiteral("  ----") + Message);
+    Lines.append(Target.INVID + QStringLiteral(":--  ") + Target.DisplayName + QStringLiteral("  ----") +
+                 Message);
 }
 
 void TDocumentImportRun::Run(const QList<TDocImportTarget>& Targets, const QStringList& Files)
@@ -51,9 +52,9 @@ void TDocumentImportRun::Run(const QList<TDocImportTarget>& Targets, const QStri
         if (byRule) {
             results->ProcessExpression(Files, FSettings.Rule);
             for (const TDocImportRuleError& error : results->RuleErrors)
-                Lines.append(GetResStringFmt(21731, {error.FileName.isEmpty() ? FSettings.Rule->GetUserClassName()
-                                                                                : error.FileName,
-                                                     error.Message}));
+                Lines.append(GetResStringFmt(
+                    21731, {error.FileName.isEmpty() ? FSettings.Rule->GetUserClassName() : error.FileName,
+                            error.Message}));
         }
         const auto byName = results->ResultsByObjectName();
         for (int i = 0; i < Targets.size(); ++i) {

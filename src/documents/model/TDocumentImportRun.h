@@ -44,13 +44,13 @@ struct TDocImportTarget {
 };
 
 struct TDocImportSettings {
-    QString FileType;           // extension without dot
-    quint32 Options = 0;        // TDocImportOption bits
-    QString DocumentName;       // entered name; empty: the file's base name
-    QString FolderPath;         // entered folder below the root ("Photos\Core"); empty: the root
-    QString Descriptor;         // the document-description type
+    QString FileType;      // extension without dot
+    quint32 Options = 0;   // TDocImportOption bits
+    QString DocumentName;  // entered name; empty: the file's base name
+    QString FolderPath;    // entered folder below the root ("Photos\Core"); empty: the root
+    QString Descriptor;    // the document-description type
     QString DatabaseName;
-    qint64 MaxSizeBytes = 0;    // 0: no limit
+    qint64 MaxSizeBytes = 0;                                    // 0: no limit
     const TYClass_DocumentImportRegExStandard* Rule = nullptr;  // used with dio_MultipleFiles
 };
 

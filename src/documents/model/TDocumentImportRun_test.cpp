@@ -9,8 +9,8 @@
 #include "foundation/helpers/Quarvo_Numbers.h"
 
 #include <QDir>
-#include <QFileInfo>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -34,7 +34,8 @@ protected:
         for (const char* name : {"B1", "B2", "B3"}) {
             TDocImportTarget target;
             target.PRJID = QStringLiteral("PRJ001");
-            target.INVID = QStringLiteral("PRJ00100%1BHR000").arg(Targets.size() + 1, 2, 10, QLatin1Char('0'));
+            target.INVID =
+                QStringLiteral("PRJ00100%1BHR000").arg(Targets.size() + 1, 2, 10, QLatin1Char('0'));
             target.DisplayName = QString::fromLatin1(name);
             target.Key = target.DisplayName;
             Targets.append(target);
@@ -89,7 +90,10 @@ protected:
         TQuarvoDocumentStore(*Db).ReadDocumentsOfObject(*set, nullptr, nullptr);
         return set;
     }
-    static QString Summary(quint32 ID, int Count) { return GetResString(ID) + QStringLiteral(": ") + QString::number(Count); }
+    static QString Summary(quint32 ID, int Count)
+    {
+        return GetResString(ID) + QStringLiteral(": ") + QString::number(Count);
+    }
     QString Success(int Target, const QString& Name) const
     {
         return Targets.at(Target).INVID + QStringLiteral(":--  ") + Targets.at(Target).DisplayName +
@@ -163,8 +167,8 @@ TEST_F(DocumentImportRun, DepthRuleNamesDocumentsWithTheirRanges)
     settings.DocumentName = QStringLiteral("Document");
     settings.FolderPath = QStringLiteral("Photos\\Core");
     TDocumentImportRun run(*Store, settings);
-    run.Run(Targets, {File(QStringLiteral("B1_0.00-1.00.jpg"), "a"), File(QStringLiteral("b1_1.00-2.50.jpg"), "b"),
-                      File(QStringLiteral("other.jpg"), "c")});
+    run.Run(Targets, {File(QStringLiteral("B1_0.00-1.00.jpg"), "a"),
+                      File(QStringLiteral("b1_1.00-2.50.jpg"), "b"), File(QStringLiteral("other.jpg"), "c")});
     ASSERT_FALSE(run.Error);
     EXPECT_EQ(run.Counts.Imported, 2);
     auto b1 = Read(0);
@@ -172,13 +176,15 @@ TEST_F(DocumentImportRun, DepthRuleNamesDocumentsWithTheirRanges)
     QStringList names;
     for (int i = 0; i < b1->DocumentCount(); ++i) {
         names << b1->Document(i)->ADC_NAME();
-        EXPECT_EQ(b1->GetFullDocumentPath(b1->Document(i)->ADC_ID()), QStringLiteral("\\\\Documents\\Photos\\Core\\"));
+        EXPECT_EQ(b1->GetFullDocumentPath(b1->Document(i)->ADC_ID()),
+                  QStringLiteral("\\\\Documents\\Photos\\Core\\"));
     }
     names.sort();
-    EXPECT_EQ(names, (QStringList{QStringLiteral("Document_0.00_1.00"), QStringLiteral("Document_1.00_2.50")}));
+    EXPECT_EQ(names,
+              (QStringList{QStringLiteral("Document_0.00_1.00"), QStringLiteral("Document_1.00_2.50")}));
     // B2 and B3 have no result of the rule.
     EXPECT_EQ(run.Lines.mid(2), (QStringList{ObjectLine(1, GetResStringFmt(2956, {QStringLiteral("B2")})),
-                                              ObjectLine(2, GetResStringFmt(2956, {QStringLiteral("B3")}))}));
+                                             ObjectLine(2, GetResStringFmt(2956, {QStringLiteral("B3")}))}));
 }
 
 // A rule that matched no file at all: the plain file name is looked up and
@@ -242,7 +248,6 @@ TEST_F(DocumentImportRun, PerFileProblemsAreLinesAndTheRunGoesOn)
     auto b1 = Read(0);
     ASSERT_EQ(b1->DocumentCount(), 1);
     EXPECT_EQ(b1->Document(0)->ADC_SIZE(), 5);
-
 
     // A rule that hits PCRE2's match limit is a rule line, not a miss.
     auto rule = TY_Quarvo::CreateRoot<TYClass_DocumentImportRegExStandard>();

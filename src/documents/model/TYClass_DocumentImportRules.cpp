@@ -4,8 +4,12 @@
 #include "core/TY_ValidInfo.h"
 #include "foundation/helpers/Quarvo_Numbers.h"
 
+#include "core/EQuarvoError.h"
+#include "foundation/download/Quarvo_HTTP.h"
+
 #include <QFileInfo>
 #include <QRegularExpression>
+#include <QSaveFile>
 
 #include <algorithm>
 
@@ -354,4 +358,51 @@ QHash<QString, QList<TYClass_DocImportDepth*>> TYClass_DocImportDepths::ResultsB
     for (int i = 0; i < Count(); ++i)
         map[DocImportObjectKey(Result(i)->ObjectName())].append(Result(i));
     return map;
+}
+
+QString DocumentImportRuleURL(const QString& ServerAddress)
+{
+    QString server = ServerAddress.trimmed();
+    while (server.endsWith(QLatin1Char('/')))
+        server.chop(1);
+    if (server.isEmpty()) return QString();
+    if (!server.contains(QStringLiteral("://"))) server.prepend(QStringLiteral("https://"));
+    return server + QString::fromLatin1(DocumentImportRuleServerPath);
+}
+
+bool DownloadDocumentImportRules(const QString& ServerAddress, const QString& TargetFile, QString& ErrorText)
+{
+    ErrorText.clear();
+    const QString url = DocumentImportRuleURL(ServerAddress);
+    if (url.isEmpty()) {
+        ErrorText = QStringLiteral("No update server is configured.");
+        return false;
+    }
+    TQuarvoHTTPHelper http;
+    http.SetOnError([&](const QString& Text) { ErrorText = Text; });
+    TQuarvoStream body;
+    if (!http.Get(url, &body, TQuarvoDownloadKind::Data)) {
+        if (ErrorText.isEmpty()) ErrorText = url;
+        return false;
+    }
+    // The body must read as rules before it replaces the file.
+    try {
+        QuarvoPtr<TYClass_DocumentImportRegExStandards> check =
+            TY_Quarvo::CreateRoot<TYClass_DocumentImportRegExStandards>();
+        body.SetPosition(0);
+        check->LoadQuarvoClassFromStream(body);
+        if (body.Position() != body.Size()) throw EQuarvoError::CreateRes(1631);
+    } catch (const EPlatformError& e) {
+        ErrorText = url + QStringLiteral(": ") + e.Message();
+        return false;
+    } catch (const std::exception& e) {
+        ErrorText = url + QStringLiteral(": ") + QString::fromUtf8(e.what());
+        return false;
+    }
+    QSaveFile file(TargetFile);
+    if (!file.open(QIODevice::WriteOnly) || file.write(body.Bytes()) != body.Size() || !file.commit()) {
+        ErrorText = TargetFile + QStringLiteral(": ") + file.errorString();
+        return false;
+    }
+    return true;
 }

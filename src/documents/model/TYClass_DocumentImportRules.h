@@ -173,5 +173,14 @@ class TYClass_DocImportDepths : public TY_Quarvo {
     QList<TDocImportRuleError> RuleErrors;
 };
 
+// The address of the rule file on the update server: the server's address
+// (https:// when it names no scheme) + DocumentImportRuleServerPath.
+QString DocumentImportRuleURL(const QString& ServerAddress);
+// Downloads the rule file and writes it to TargetFile only when it reads as
+// a rule list (a truncated body, an HTML page or a failed transfer leave the
+// file as it was); false with the reason in ErrorText otherwise. The body is
+// bounded by the download limit of data files.
+bool DownloadDocumentImportRules(const QString& ServerAddress, const QString& TargetFile, QString& ErrorText);
+
 // The key the results are grouped under: the name case-folded.
 QString DocImportObjectKey(const QString& ObjectName);

@@ -3,7 +3,10 @@
 #include "core/EQuarvoError.h"
 #include "core/TY_ValidInfo.h"
 #include "documents/model/DocumentsTestSupport.h"
+#include "foundation/config/ConfigTestSupport.h"
+#include "foundation/download/DownloadTestSupport.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QTemporaryDir>
 
@@ -321,6 +324,67 @@ TEST_F(ImportRules, BadRuleFilesLoadNothing)
         EXPECT_EQ(target->Rule(0)->Name(), QStringLiteral("kept"));
         EXPECT_FALSE(target->FLoadedFromFile);
     }
+}
+
+// The rule file from the update server replaces the local one only when it
+// reads as rules.
+TEST_F(ImportRules, DownloadKeepsTheFileUnlessABodyReadsAsRules)
+{
+    // The transfer runs an event loop; the proxy settings come from a store
+    // of the test's own.
+    std::unique_ptr<QCoreApplication> app;
+    if (!QCoreApplication::instance()) {
+        static int argc = 1;
+        static char name[] = "quarvo_documents_test";
+        static char* argv[] = {name, nullptr};
+        app = std::make_unique<QCoreApplication>(argc, argv);
+    }
+    QTemporaryDir settings;
+    ConfigTest::ScopedSettingsStore store{settings.path()};
+    AddRule(QStringLiteral("served"), QStringLiteral("x"), dirs_standard);
+    TQuarvoStream served;
+    Rules->SaveQuarvoClassToStream(served);
+    const QByteArray good = served.Bytes();
+    QByteArray body;
+    int status = 200;
+    HTTPTest::LoopbackHTTPServer server([&](const HTTPTest::Request&, QTcpSocket& Socket) {
+        HTTPTest::Respond(Socket, status, status == 200 ? "OK" : "Not Found", body);
+    });
+    const QString server_ = QStringLiteral("http://127.0.0.1:%1/").arg(server.Port());
+    EXPECT_EQ(DocumentImportRuleURL(QStringLiteral("updates.example")),
+              QStringLiteral("https://updates.example/quarvo/CoreRegEx.cfg"));
+    const QString target = WriteFile(QStringLiteral("CoreRegEx.cfg"), QByteArrayLiteral("old"));
+    struct Case {
+        const char* Name;
+        QByteArray Body;
+        int Status;
+    };
+    const Case bad[] = {
+        {"truncated", good.left(good.size() - 4), 200},
+        {"html", QByteArrayLiteral("<!DOCTYPE html><html><body>Update</body></html>"), 200},
+        {"not found", QByteArrayLiteral("missing"), 404},
+        {"trailing bytes", good + QByteArrayLiteral("xx"), 200},
+    };
+    for (const Case& c : bad) {
+        SCOPED_TRACE(c.Name);
+        body = c.Body;
+        status = c.Status;
+        QString error;
+        EXPECT_FALSE(DownloadDocumentImportRules(server_, target, error));
+        EXPECT_FALSE(error.isEmpty());
+        QFile file(target);
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+        EXPECT_EQ(file.readAll(), QByteArrayLiteral("old"));
+    }
+    body = good;
+    status = 200;
+    QString error;
+    ASSERT_TRUE(DownloadDocumentImportRules(server_, target, error)) << error.toStdString();
+    EXPECT_EQ(server.Requests().last().Target, QByteArrayLiteral("/quarvo/CoreRegEx.cfg"));
+    auto loaded = TY_Quarvo::CreateRoot<TYClass_DocumentImportRegExStandards>();
+    loaded->LoadConfigFile(target, 0, true);
+    ASSERT_EQ(loaded->Count(), 1);
+    EXPECT_EQ(loaded->Rule(0)->Name(), QStringLiteral("served"));
 }
 
 }  // namespace
