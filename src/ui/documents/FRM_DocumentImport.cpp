@@ -244,7 +244,8 @@ bool TYFRM_DRIL_LinkInfo::FrameIsValid(bool ShowErrorMessage)
     Q_UNUSED(ShowErrorMessage);
     if (TYClass_DRIL_LinkInfo* info = LinkInfo()) {
         const QString url = info->LinkInfoBaseURL().trimmed();
-        if (!url.isEmpty() && !url.endsWith(QLatin1Char('/'))) info->SetLinkInfoBaseURL(url + QLatin1Char('/'));
+        if (!url.isEmpty() && !url.endsWith(QLatin1Char('/')))
+            info->SetLinkInfoBaseURL(url + QLatin1Char('/'));
     }
     return true;
 }

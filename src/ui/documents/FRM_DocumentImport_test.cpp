@@ -136,8 +136,8 @@ TEST_F(DocumentImportFrames, PreviewGroupsRowsByObjectAndSaysWhenThereAreNone)
     ASSERT_EQ(frame.tree_Results->columnCount(), 3);
     EXPECT_EQ(frame.tree_Results->headerItem()->text(1), QStringLiteral("DEPTHFROM"));
     EXPECT_EQ(Rows(*frame.tree_Results),
-              (QStringList{"B1", "  /p/B1_0.00-1.00.jpg|0.00|1.00", "B2", "  /p/B2_0.00-1.00.jpg|0.00|1.00", "b1",
-                           "  /p/b1_1.00-2.50.jpg|1.00|2.50"}));
+              (QStringList{"B1", "  /p/B1_0.00-1.00.jpg|0.00|1.00", "B2", "  /p/B2_0.00-1.00.jpg|0.00|1.00",
+                           "b1", "  /p/b1_1.00-2.50.jpg|1.00|2.50"}));
     EXPECT_EQ(frame.lbl_Hint->text(), GetResString(5581));
 
     results->ProcessExpression({QStringLiteral("/p/nothing.jpg")}, First);
