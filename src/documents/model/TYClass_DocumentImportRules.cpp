@@ -12,6 +12,7 @@
 #include <QSaveFile>
 
 #include <algorithm>
+#include <vector>
 
 QUARVO_CLASS_IMPL(TYClass_DocumentImportRegExStandard)
 QUARVO_ITEMS_IMPL(TYClass_DocumentImportRegExStandard)
@@ -242,8 +243,8 @@ void TYClass_DocImportDepth::AssignRuntime(const TY_Quarvo* Source)
 {
     inherited::AssignRuntime(Source);
     if (const auto* depth = dynamic_cast<const TYClass_DocImportDepth*>(Source)) {
-        FParams = depth->FParams;
         FParamKeys = depth->FParamKeys;
+        FParamValues = depth->FParamValues;
     }
 }
 
@@ -254,29 +255,38 @@ TY_Variant TYClass_DocImportDepth::GetSortValue() const
 
 void TYClass_DocImportDepth::PrepareStructure(const TYClass_DocumentImportRegExStandard& Rule)
 {
-    FParams.clear();
     FParamKeys = Rule.ParameterKeys();
-    for (const QString& key : FParamKeys)
-        FParams.insert(key, QString());
+    FParamValues = QStringList(FParamKeys.size(), QString());
+}
+
+QString TYClass_DocImportDepth::Param(const QString& Key) const
+{
+    const qsizetype index = FParamKeys.indexOf(Key);
+    return index < 0 ? QString() : FParamValues.at(index);
 }
 
 void TYClass_DocImportDepth::SetParam(const QString& Key, const QString& Value)
 {
-    if (!FParams.contains(Key)) FParamKeys.append(Key);
-    FParams.insert(Key, Value);
+    const qsizetype index = FParamKeys.indexOf(Key);
+    if (index >= 0) {
+        FParamValues[index] = Value;
+        return;
+    }
+    FParamKeys.append(Key);
+    FParamValues.append(Value);
 }
 
 QString TYClass_DocImportDepth::GetDocumentName(const QString& DocumentName) const
 {
     QString name = DocumentName;
-    for (const QString& key : FParamKeys)
-        name += QLatin1Char('_') + FParams.value(key);
+    for (const QString& value : FParamValues)
+        name += QLatin1Char('_') + value;
     return name;
 }
 
 bool TYClass_DocImportDepth::DepthValue(const QString& Key, double& Value) const
 {
-    const QString text = FParams.value(Key).trimmed();
+    const QString text = Param(Key).trimmed();
     if (text.isEmpty()) return false;
     return TryStrToFloatPointOut(text, Value);
 }
@@ -311,35 +321,44 @@ void TYClass_DocImportDepths::ProcessExpression(const QStringList& FileList,
         return;
     }
     // Group indexes by upper-case name: the pattern keeps the case it was
-    // written in, the lookup ignores it.
+    // written in, the lookup ignores it. Worked out once for all files.
     QHash<QString, int> groups;
     const QStringList names = expression.namedCaptureGroups();
     for (int i = 0; i < names.size(); ++i)
         if (!names.at(i).isEmpty() && !groups.contains(names.at(i).toUpper()))
             groups.insert(names.at(i).toUpper(), i);
-    auto text = [&](const QRegularExpressionMatch& Match, const QString& Key) {
-        const int index = groups.value(Key, -1);
-        return index < 0 ? QString() : Match.captured(index);
-    };
+    const int objectGroup = groups.value(KeyObjectName, -1);
     const QStringList keys = Rule->ParameterKeys();
+    std::vector<int> keyGroups;
+    for (const QString& key : keys)
+        keyGroups.push_back(groups.value(key, -1));
+    auto text = [](const QRegularExpressionMatch& Match, int Group) {
+        return Group < 0 ? QString() : Match.captured(Group);
+    };
     for (const QString& file : FileList) {
-        // Names come from Windows folders as well: either separator.
-        QString path = file;
-        path.replace(QLatin1Char('\\'), QLatin1Char('/'));
-        const QString subject = WholeNames ? file : QFileInfo(path).completeBaseName();
+        // Names come from Windows folders as well: either separator. The
+        // subject ends before the last "." of the name.
+        QStringView subject(file);
+        if (!WholeNames) {
+            const qsizetype slash = std::max(subject.lastIndexOf(u'/'), subject.lastIndexOf(u'\\'));
+            subject = subject.mid(slash + 1);
+            const qsizetype dot = subject.lastIndexOf(u'.');
+            if (dot > 0) subject = subject.left(dot);
+        }
         const QRegularExpressionMatch match = expression.match(subject);
         if (!match.isValid()) {
             // PCRE2 gave up (its match limit): no answer is not "no match".
-            RuleErrors.append({file, QStringLiteral("%1: %2").arg(Rule->GetUserClassName(), subject)});
+            RuleErrors.append(
+                {file, QStringLiteral("%1: %2").arg(Rule->GetUserClassName(), subject.toString())});
             continue;
         }
         if (!match.hasMatch()) continue;
         auto* result = AddClassToCollection<TYClass_DocImportDepth>();
         result->PrepareStructure(*Rule);
         result->SetFileName(file);
-        result->SetObjectName(text(match, KeyObjectName));
-        for (const QString& key : keys)
-            result->SetParam(key, text(match, key));
+        result->SetObjectName(text(match, objectGroup));
+        for (size_t k = 0; k < keyGroups.size(); ++k)
+            result->SetParam(keys.at(qsizetype(k)), text(match, keyGroups[k]));
     }
 }
 
@@ -355,6 +374,7 @@ void TYClass_DocImportDepths::GetCollectionByObjectName(const QString& ObjectNam
 QHash<QString, QList<TYClass_DocImportDepth*>> TYClass_DocImportDepths::ResultsByObjectName() const
 {
     QHash<QString, QList<TYClass_DocImportDepth*>> map;
+    map.reserve(Count());
     for (int i = 0; i < Count(); ++i)
         map[DocImportObjectKey(Result(i)->ObjectName())].append(Result(i));
     return map;

@@ -128,15 +128,16 @@ class TYClass_DocImportDepth : public TY_Quarvo {
     QString GetDocumentName(const QString& DocumentName) const;
     // The keys in order ("DEPTHFROM", "DEPTHTO" or "SUFFIX").
     QStringList ParameterKeys() const { return FParamKeys; }
-    QString Param(const QString& Key) const { return FParams.value(Key); }
+    QString Param(const QString& Key) const;
     void SetParam(const QString& Key, const QString& Value);
     // A depth parameter as a number ("," or "." as separator); false when it
     // is missing or no number.
     bool DepthValue(const QString& Key, double& Value) const;
 
 private:
-    QHash<QString, QString> FParams;
+    // The values in key order: two keys at most, no dictionary needed.
     QStringList FParamKeys;
+    QStringList FParamValues;
 };
 
 #define TYClass_DocImportDepths_ITEMS(X) X(COLLECTION, TYClass_DocImportDepth, "")

@@ -25,7 +25,10 @@ QStringList Files(int Count)
 {
     QStringList files;
     for (int i = 0; i < Count; ++i)
-        files << QStringLiteral("/data/photos/BH %1_%2.00-%3.50.jpg").arg(i % 1000).arg(i / 1000).arg(i / 1000 + 1);
+        files << QStringLiteral("/data/photos/BH %1_%2.00-%3.50.jpg")
+                     .arg(i % 1000)
+                     .arg(i / 1000)
+                     .arg(i / 1000 + 1);
     return files;
 }
 
