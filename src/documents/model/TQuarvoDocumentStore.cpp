@@ -531,7 +531,33 @@ void TQuarvoDocumentStore::DeleteRows(const TYClass_DocumentItem& Item)
 QList<qint32> TQuarvoDocumentStore::AddDocuments(TYClass_DocumentsOfObject& Set,
                                                  std::vector<TADCNewDocument>& Documents)
 {
+    return AddOrReplaceDocuments(Set, Documents, QList<qint32>());
+}
+
+qint32 TQuarvoDocumentStore::ReplaceDocument(TYClass_DocumentsOfObject& Set, TADCNewDocument& Document,
+                                             qint32 OldID)
+{
+    std::vector<TADCNewDocument> documents;
+    documents.push_back(std::move(Document));
+    const QList<qint32> ids = AddOrReplaceDocuments(Set, documents, {OldID});
+    return ids.value(0);
+}
+
+QList<qint32> TQuarvoDocumentStore::AddOrReplaceDocuments(TYClass_DocumentsOfObject& Set,
+                                                          std::vector<TADCNewDocument>& Documents,
+                                                          const QList<qint32>& Replaced)
+{
     TYDOBASDatabase& link = Link();
+    // The documents given way to: each must exist and may be deleted.
+    std::vector<TYClass_DocumentItem*> oldItems(Documents.size(), nullptr);
+    for (int i = 0; i < Replaced.size() && size_t(i) < Documents.size(); ++i) {
+        if (Replaced.at(i) == 0) continue;
+        TYClass_DocumentItem* old = Set.FindADCObjectByID(Replaced.at(i));
+        if (!old) Refuse(14, QString::number(Replaced.at(i)));
+        if (old->IsReadOnly() || FDatabase.INFO_DocumentsReadOnly() || Set.DocumentsReadOnly)
+            Refuse(2624, old->ADC_NAME());
+        oldItems[size_t(i)] = old;
+    }
     const TYClass_DatabaseSettings* databaseSettings = FDatabase.Settings();
     const TYClass_DatabaseSettingsDocuments* settings =
         databaseSettings ? databaseSettings->GetDocumentSettings() : nullptr;
@@ -643,7 +669,18 @@ QList<qint32> TQuarvoDocumentStore::AddDocuments(TYClass_DocumentsOfObject& Set,
                 }
             }
             Step(QStringLiteral("description"));
-            tree->AddDocument(FolderOf(*tree, Documents[i].FolderPath), id);
+            TYClass_DocumentStructureNode* oldNode =
+                oldItems[i] ? tree->RootNode()->FindDocument(oldItems[i]->ADC_ID()) : nullptr;
+            if (oldItems[i]) {
+                // The old document goes in the same transaction: a failure
+                // anywhere before the commit leaves it, its link and its node.
+                DeleteRows(*oldItems[i]);
+                Step(QStringLiteral("replace"));
+            }
+            if (oldNode)
+                oldNode->SetDocumentID(id);
+            else
+                tree->AddDocument(FolderOf(*tree, Documents[i].FolderPath), id);
             ids.append(id);
         }
         tree->SortStructure();
@@ -667,6 +704,8 @@ QList<qint32> TQuarvoDocumentStore::AddDocuments(TYClass_DocumentsOfObject& Set,
         item->UnLoadData();
         Set.DocumentItems()->Insert(std::move(item));
     }
+    for (TYClass_DocumentItem* old : oldItems)
+        if (old) Set.DeleteADCObject(old);
     Set.DocumentStructure()->AssignClass(tree.get());
     Set.DocumentStructure()->NewDocTree = false;
     KnownTrees.insert(OwnerKey(Set.PRJID, Set.INVID), written);

@@ -87,6 +87,11 @@ public:
     // with their nodes in the owner's tree. Returns the new IDs in order;
     // afterwards the items belong to the set.
     QList<qint32> AddDocuments(TYClass_DocumentsOfObject& Set, std::vector<TADCNewDocument>& Documents);
+    // Adds the document and deletes the old one (its description, link and
+    // data rows) in one transaction; the new document takes the old one's
+    // node. A failure leaves the old document, its link and its node. 14 when
+    // the old one is not in the set, 2624 when it may not be deleted.
+    qint32 ReplaceDocument(TYClass_DocumentsOfObject& Set, TADCNewDocument& Document, qint32 OldID);
     // Deletes the documents (description, link and data rows) and their nodes.
     void DeleteDocuments(TYClass_DocumentsOfObject& Set, const QList<qint32>& IDs);
     // Deletes a folder with every document below it.
@@ -121,6 +126,11 @@ private:
         if (StepHook) StepHook(Name);
     }
     static QString OwnerKey(const QString& PRJID, const QString& INVID);
+    // AddDocuments; Replaced holds, per document, the ID of the document it
+    // takes the place of (0: none).
+    QList<qint32> AddOrReplaceDocuments(TYClass_DocumentsOfObject& Set,
+                                        std::vector<TADCNewDocument>& Documents,
+                                        const QList<qint32>& Replaced);
     // Checks of one document before any transaction begins.
     void CheckNewDocument(const TYClass_DocumentsOfObject& Set, const TADCNewDocument& Document) const;
     // Inside the transaction: the owner's row locked and read; the stored

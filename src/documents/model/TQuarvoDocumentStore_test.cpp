@@ -197,6 +197,49 @@ TEST_F(DocumentStoreSystems, AFaultBetweenTheStatementsOfAnAddLeavesEveryTableAs
     EXPECT_EQ(Names(*set), (QStringList{"first", "second"}));
 }
 
+// A replacement adds the new document and deletes the old one in one
+// transaction: a fault at any step, also while adding, leaves the old
+// document, its link and its node.
+TEST_F(DocumentStoreSystems, AReplacementIsWholeOrNothingAndTakesTheOldNode)
+{
+    auto set = NewSet();
+    TADCNewDocument old = Document(QStringLiteral("core"), QStringLiteral("JPG"), QByteArray(4000, 'o'));
+    old.FolderPath = QStringLiteral("\\\\Documents\\Photos\\");
+    set->AddFullDocumentPath(QStringLiteral("\\Documents\\Photos"));
+    const qint32 oldID = Add(*set, std::move(old)).value(0);
+    ASSERT_GT(oldID, 0);
+    const QString folder = set->GetFullDocumentPath(oldID);
+    EXPECT_EQ(folder, QStringLiteral("\\\\Documents\\Photos\\"));
+    const QStringList before = Snapshot(Link());
+    for (const char* step : {"data", "link", "description", "replace", "tree"}) {
+        SCOPED_TRACE(step);
+        Store->StepHook = [step](const QString& Done) {
+            if (Done == QLatin1String(step)) throw TStoreFault();
+        };
+        TADCNewDocument next = Document(QStringLiteral("core"), QStringLiteral("JPG"), QByteArray(6000, 'n'));
+        EXPECT_THROW(Store->ReplaceDocument(*set, next, oldID), TStoreFault);
+        EXPECT_EQ(Snapshot(Link()), before);
+        ASSERT_NE(set->FindADCObjectByID(oldID), nullptr);
+        EXPECT_EQ(set->GetFullDocumentPath(oldID), folder);
+    }
+    Store->StepHook = nullptr;
+    TADCNewDocument next = Document(QStringLiteral("core"), QStringLiteral("JPG"), QByteArray(6000, 'n'));
+    const qint32 newID = Store->ReplaceDocument(*set, next, oldID);
+    EXPECT_NE(newID, oldID);
+    EXPECT_EQ(set->FindADCObjectByID(oldID), nullptr);
+    EXPECT_EQ(set->GetFullDocumentPath(newID), folder);
+    auto read = NewSet();
+    TQuarvoDocumentStore other(*Db);
+    other.ReadDocumentsOfObject(*read, nullptr, nullptr);
+    EXPECT_EQ(Names(*read), (QStringList{"core"}));
+    ASSERT_NE(read->FindADCObjectByID(newID), nullptr);
+    EXPECT_EQ(read->FindADCObjectByID(newID)->ADC_SIZE(), 6000);
+    EXPECT_EQ(read->GetFullDocumentPath(newID), folder);
+    // The old one must be there to give way.
+    TADCNewDocument again = Document(QStringLiteral("core"), QStringLiteral("JPG"), QByteArray(10, 'x'));
+    EXPECT_THROW(Store->ReplaceDocument(*set, again, oldID), EQuarvoError);
+}
+
 TEST_F(DocumentStoreSystems, DeletesMovesAndRenamesAreWholeOrNothing)
 {
     auto set = NewSet();

@@ -12,6 +12,7 @@
 #include "foundation/helpers/Quarvo_MainMessages.h"
 #include "foundation/helpers/TQuarvoInvid.h"
 #include "foundation/richtext/Quarvo_RTFCodec.h"
+#include "ui/documents/FRM_DocumentImport.h"
 #include "ui/documents/Quarvo_DocumentMethods.h"
 #include "ui/documents/Quarvo_DocumentPreview.h"
 #include "ui/documents/Quarvo_EnclosedDocumentOwners.h"
@@ -21,6 +22,7 @@
 #include "ui/documents/TDlg_ADCSubParams.h"
 #include "ui/framework/controls/QuarvoApplication.h"
 #include "ui/framework/controls/QuarvoImages.h"
+#include "ui/framework/frames/QuarvoFrameClasses.h"
 #include "ui/main/TQuarvoMethodHandler.h"
 #include "ui/main/TYOMDB_Documents.h"
 #include "ui/main/TYOM_Elementar.h"
@@ -1350,6 +1352,7 @@ void TFunc_StartAdcManager::ExecuteModalOK(bool& TreeFocus)
 
 void RegisterQuarvoDocumentManager()
 {
+    AddQuarvoFrameList(DocumentImportFrameClasses());
     RegisterQuarvoDocumentPreviewers();
     RegisterQuarvoDocumentMethods();
     RegisterQuarvoMethodForm(CWT_StartADCManager, [](QWidget* Parent) -> std::unique_ptr<TQuarvoMethodForm> {
