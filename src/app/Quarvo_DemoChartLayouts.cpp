@@ -2,8 +2,10 @@
 
 #include "app/Quarvo_DemoDatabase.h"
 #include "foundation/graphics/TYClass_Font.h"
+#include "foundation/graphics/TYClass_GraphicSign.h"
 #include "graphics/basic/TYClass_GraphicBasic.h"
 #include "graphics/basic/TYClass_Line.h"
+#include "graphics/basic/TYClass_SignOutLine.h"
 #include "graphics/basic/TYClass_TextOut.h"
 #include "graphics/charts/element/TYClass_DrawGDChart.h"
 #include "graphics/charts/mesdata/Quarvo_SummaryTable.h"
@@ -208,6 +210,15 @@ QuarvoPtr<TYClass_Graphic> WaterLevels()
     rain->Graphic()->SetDrawCurve(false);
     rain->Graphic()->SetDrawSymbols(false);
     rain->Graphic()->SetDrawBar(true);
+    // One narrow blue bar a day: the two years fill the chart's width.
+    rain->Graphic()->SetBarWide(2);
+    TYClass_GraphicSign* bar = rain->Graphic()->BarSignOutLine()->Sign();
+    bar->SignDefs()->SetSignTab(QStringLiteral("QUARDEF"));
+    bar->SignDefs()->MainSign1()->SetIndex(1);
+    bar->Colors()->SetSignColor(0xD08030);
+    bar->Colors()->SetBackColor(0xD08030);
+    bar->Colors()->SetTransparent(false);
+    rain->Graphic()->BarSignOutLine()->OutLine()->SetColor(0xD08030);
     rain->LegendMacros()->AddClassToCollection<TYClass_LegendMacro>()->SetMacro(
         QStringLiteral("$%MESPARAMLONG$"));
 
