@@ -8,6 +8,7 @@
 #include "app/Quarvo_DemoDatabase.h"
 #include "app/Quarvo_MesdataBuilders.h"
 #include "data/database/TYClass_Databases.h"
+#include "data/database/TYClass_QuarvoApplication.h"
 #include "data/database/TYDOBASDatabase.h"
 #include "data/tables/table/TY_Table.h"
 #include "model/measurements/database/TQuarvoMeasurementDatabaseServices.h"

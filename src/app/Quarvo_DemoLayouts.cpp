@@ -1,5 +1,7 @@
 #include "app/Quarvo_DemoLayouts.h"
 
+#include "app/Quarvo_DemoChartLayouts.h"
+
 #include "core/EQuarvoError.h"
 #include "foundation/graphics/TYClass_Font.h"
 #include "graphics/basic/TYClass_GraphicBasic.h"
@@ -130,7 +132,9 @@ QStringList WriteQuarvoDemoLayouts(const QString& LayoutFolder)
     const struct {
         const QString& File;
         QuarvoPtr<TYClass_Graphic> (*Make)();
-    } layouts[] = {{QuarvoBoreholeLogLayoutFile, QuarvoBoreholeLogLayout}};
+    } layouts[] = {{QuarvoBoreholeLogLayoutFile, QuarvoBoreholeLogLayout},
+                   {QuarvoWaterChemistryLayoutFile, QuarvoWaterChemistryLayout},
+                   {QuarvoWaterLevelsLayoutFile, QuarvoWaterLevelsLayout}};
     const QDir dir(folder);
     for (const auto& l : layouts)
         if (!QFileInfo::exists(dir.filePath(l.File))) {

@@ -389,7 +389,8 @@ TEST_F(ProgramStartupTest, AFirstStartWritesWhatIsMissingAndNeverReplacesAFile)
     EXPECT_EQ(written, QStringList({"SYSLIB/LTPDEF.SYS", "SYSLIB/DICREG.SYS", "SYSLIB/INVDEF.SYS",
                                     "SYSLIB/QUARDEF.SGN", "SYSLIB/QUARDEF.SYM",
                                     "CONFIG/QUARVOUNITCONVERSION.SYS", "CONFIG/MorvelConfig.set",
-                                    "LAYOUTS/Borehole log.YLO", "LAYOUTS/Quarvo layouts.YLL", "QUARVO.INI"}));
+                                    "LAYOUTS/Borehole log.YLO", "LAYOUTS/Water chemistry.YLO",
+                                    "LAYOUTS/Water levels.YLO", "LAYOUTS/Quarvo layouts.YLL", "QUARVO.INI"}));
     // The default sign library the start loads, compiled from the program's own source.
     QuarvoPtr<TYClass_SignLib> signs = TY_Quarvo::CreateRoot<TYClass_SignLib>();
     signs->LoadQuarvoClassFromFile(Syslib() + QStringLiteral("QUARDEF.SGN"), true);

@@ -1,6 +1,7 @@
 // The drawing pass of the chart element on the recording device: the
 // templates' grids, contours and texts, the series' points and labels, and
 // the export groups; the pictures of the hydrochemical charts at 300 dpi.
+#include "foundation/graphics/TYClass_GraphicSign.h"
 #include "foundation/helpers/Ext_math_Statistics.h"
 #include "graphics/charts/ChartsTestFixture_test.h"
 #include "graphics/charts/element/TYClass_DrawGDChart.h"
@@ -1142,6 +1143,85 @@ TEST_F(TimeLineDrawing, Picture)
         QStringLiteral("TimeLineDrawing.Picture: a time line of two years with a broken curve, its "
                        "symbols and a fixed line, at 300 dpi through TQuarvoImageDC, DejaVu Sans for "
                        "Arial"));
+}
+
+// Bars of the level, a stack of two sources in their colours, and a
+// regression's curve with the bands above and below it.
+TEST_F(TimeLineDrawing, PictureWithBarsStacksAndARegressionBand)
+{
+    ASSERT_TRUE(PictureTest::UseTestFonts());
+    Chart->Basic()->SetXPos(0);
+    Chart->Basic()->SetYPos(0);
+    Chart->Basic()->SetXWide(1500);
+    Chart->Basic()->SetYWide(800);
+    TYClass_YDTimeLineChart& tl = *Chart->YDChart()->TimeLineChart();
+    UserRange(*tl.LeftYAxis()->AxisParams(), 0, 10, 2);
+    Chart->CalculateMargins();
+    TYClass_YDTimeLineGraphic* g = Serie->Graphic();
+    g->SetDrawSymbols(false);
+    g->SetDrawBar(true);
+    g->SetBarWide(24);
+
+    // Two sources stacked at three times, green under orange.
+    const quint32 colours[] = {0x30A030, 0x2080F0};
+    for (int i = 0; i < 2; ++i) {
+        TYClass_GraphicSign* sign =
+            Series->AddSerie(QStringLiteral("Part %1").arg(i + 1))->Graphic()->StackSignOutLine()->Sign();
+        sign->SignDefs()->SetSignTab(QStringLiteral("QUARDEF"));
+        sign->SignDefs()->MainSign1()->SetIndex(1);
+        sign->Colors()->SetSignColor(colours[i]);
+        sign->Colors()->SetBackColor(colours[i]);
+        sign->Colors()->SetTransparent(false);
+    }
+    TYClass_YDTimeLineSerie* stack = Series->AddSerie(QStringLiteral("Stack"), gdtlsAggregation);
+    stack->Aggregation()->SetStatisticType(tsm_Stack);
+    for (quint32 id : {2u, 3u})
+        stack->Aggregation()->SourceSeries()->AddID(id);
+    stack->StackGraphic()->SetDrawStack(true);
+    stack->StackGraphic()->SetStackGraphicType(ydtsStack);
+    stack->StackGraphic()->SetStackWide(40);
+    EnsurePictureColumns(*stack->Pictures(), 6);
+    for (const auto& [x, low, high] :
+         {std::tuple{0.2, 0.15, 0.3}, std::tuple{0.6, 0.2, 0.45}, std::tuple{0.8, 0.1, 0.25}})
+        for (double y : {low, high}) {
+            TYClass_Record* r = stack->Pictures()->AppendRecord();
+            r->SetValueReal(0, x, 6);
+            r->SetValueReal(1, y, 6);
+        }
+
+    // The regression: its curve and the band above and below it.
+    TYClass_YDTimeLineSerie* fit = Series->AddSerie(QStringLiteral("Fit"), gdtlsRegression);
+    fit->Graphic()->SetDrawCurve(true);
+    fit->Graphic()->SetDrawSymbols(false);
+    EnsurePictureColumns(*fit->Pictures(), 6);
+    TYClass_CurveVisualResult* band =
+        fit->Regression()->CurveVisualResults()->AddClassToCollection<TYClass_CurveVisualResult>();
+    band->SetShowLine(true);
+    band->SetLevelType(tlt_BothBand);
+    band->CurveLine()->SetColor(0xC02020);
+    EnsurePictureColumns(*band->TABLE_HighBand(), 2);
+    EnsurePictureColumns(*band->TABLE_LowBand(), 2);
+    for (int i = 0; i <= 10; ++i) {
+        const double x = 0.05 + 0.09 * i, y = 0.55 + 0.02 * i;
+        TYClass_Record* r = fit->Pictures()->AppendRecord();
+        r->SetValueReal(0, x, 6);
+        r->SetValueReal(1, y, 6);
+        for (auto [table, d] :
+             {std::pair{band->TABLE_HighBand(), 0.08}, std::pair{band->TABLE_LowBand(), -0.08}}) {
+            TYClass_Record* b = table->AppendRecord();
+            b->SetValueReal(0, x, 6);
+            b->SetValueReal(1, y + d, 6);
+        }
+    }
+    const int w = int(std::lround(1500 / 254.0 * kDpi)), h = int(std::lround(800 / 254.0 * kDpi));
+    TQuarvoImageDC dc(QSize(w, h), kDpi);
+    Chart->IntDrawToDevice(&dc, nullptr, TWO_System(0, 800, 1500, 0, 0, h, w, 0, false, UnFit),
+                           TYL_DrawOptions());
+    EXPECT_PICTURE(dc.Finish().convertToFormat(QImage::Format_RGB32), QStringLiteral(QUARVO_TESTDATA),
+                   QStringLiteral("chart-timeline-bars"), PictureTest::kTextTolerance,
+                   QStringLiteral("TimeLineDrawing.PictureWithBarsStacksAndARegressionBand: bars, a stack "
+                                  "of two sources, a regression curve with both bands, at 300 "
+                                  "dpi through TQuarvoImageDC, DejaVu Sans for Arial"));
 }
 
 }  // namespace

@@ -541,8 +541,11 @@ void TYClass_DrawText::DrawToDevice(TQuarvoDC* DrawDC, TY_Quarvo* ParentClass, c
 void TYClass_DrawText::IntDrawToDevice(TQuarvoDC* DrawDC, TY_Quarvo* ParentClass, const TWO_System& World,
                                        TYL_DrawOptions DrawOpt)
 {
-    // The pages of a frame that splits its content: not on this one.
-    if (CALC_GetFlexPages() && !DRAW_IsOnPage(GetGraphActPage())) return;
+    // The pages of a frame that splits its content: not on this one. A
+    // frame without a master does not split: its texts (and the tool texts
+    // of its charts) are on its one page.
+    if (CALC_GetFlexPages() && (Runtime.IsMaster || CALC_GetMaster()) && !DRAW_IsOnPage(GetGraphActPage()))
+        return;
     try {
         GetOutPutText(true);
         TFontColorGuard color(TheFont(), GetConditionFontColor());

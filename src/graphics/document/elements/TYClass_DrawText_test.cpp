@@ -67,6 +67,34 @@ TEST_F(DrawText, AnEmptyTextShowsAPlaceholderOnTheScreenOnly)
     EXPECT_FALSE(text->Runtime.CalcOK);
 }
 
+// In a frame that splits its content by a master, a text shows on the
+// master's pages only; a frame without a master has its one page, and its
+// texts show on it.
+TEST_F(DrawText, AFrameWithoutAMasterShowsItsTexts)
+{
+    auto* frame = Graphic->AddElement<TYTest_Frame>();
+    frame->SetElementPosition(0, 0, 2000, 2000);
+    frame->HasPages = true;
+    auto* text = frame->AddChild<TYClass_DrawText>();
+    text->SetElementPosition(100, 100, 800, 100);
+    text->TextO()->TextParams()->SetText(QStringLiteral("Title"));
+    text->TextO()->Font()->SetFontName(QStringLiteral("Arial"));
+    const auto drawn = [&] {
+        Calc(*text);
+        TQuarvoRecordingDC dc;
+        text->DrawToDevice(&dc, nullptr, PageWorld(), TYL_DrawOptions());
+        return TextsOut(dc);
+    };
+    EXPECT_EQ(drawn(), QStringList{QStringLiteral("Title")}) << "no master";
+    auto* master = frame->AddChild<TYTest_RectElement>();
+    frame->Master = master;
+    master->Runtime.IsMaster = true;
+    frame->Pages.PageCount = 0;
+    EXPECT_TRUE(drawn().isEmpty()) << "a master without pages";
+    frame->Pages.PageCount = 1;
+    EXPECT_EQ(drawn(), QStringList{QStringLiteral("Title")}) << "the master's page";
+}
+
 TEST_F(DrawText, BackslashesBreakLinesAndControlCharactersStandForBackslashes)
 {
     const struct {

@@ -1,0 +1,302 @@
+// The chart layouts a first start installs for measuring points, as the
+// graphic method uses them: each layout file read back from the layout
+// folder, its frame connected to Demo 2's measuring point through a
+// measuring-point node as the object manager hands it over, calculated and
+// drawn. The water chemistry shows all four analyses of the point and the
+// newest one as the Stiff figure; the water levels show the two years of
+// daily levels, the rain on its own axis, the trend and the regression's
+// band and figures.
+#include "app/DemoMeasuringPointTestSupport.h"
+#include "app/DemoPictureTestSupport.h"
+#include "app/DemoTestSupport.h"
+#include "app/Quarvo_DemoChartLayouts.h"
+#include "app/Quarvo_DemoLayouts.h"
+
+#include "data/database/IQuarvoYOMDataNode.h"
+#include "data/database/TYClass_Databases.h"
+#include "data/database/TYClass_ProjectParams.h"
+#include "graphics/basic/TQuarvoPainterDC.h"
+#include "graphics/basic/TQuarvoRecordingDC.h"
+#include "graphics/basic/testsupport/QuarvoPictureTest.h"
+#include "graphics/charts/element/TYClass_DrawGDChart.h"
+#include "graphics/charts/mesdata/Quarvo_ChartColumns.h"
+#include "graphics/charts/model/TYClass_YDChart.h"
+#include "graphics/charts/model/TYClass_YDChartPointLabel.h"
+#include "graphics/charts/model/TYClass_YDChartSeries.h"
+#include "graphics/charts/model/TYClass_YDChartStiff.h"
+#include "graphics/charts/model/TYClass_YDTimeLineRegression.h"
+#include "graphics/charts/model/TYClass_YDTimeLineSerie.h"
+#include "graphics/charts/model/TYClass_YDTimeLineSpecial.h"
+#include "graphics/document/TYClass_Graphic.h"
+#include "graphics/document/frames/TYClass_ObjectFrames.h"
+#include "graphics/document/layoutlists/TYClass_LayoutList.h"
+#include "model/objects/TY_QuarvoObjectsCache.h"
+#include "model/objects/access/TY_DBData_Object.h"
+
+#include <QBuffer>
+
+#include <gtest/gtest.h>
+
+namespace DemoChartLayoutsTest {
+
+// Demo 2's measuring-point node of the object manager.
+class TYTest_MesPointNode : public TY_Quarvo, public IQuarvoYOMDataNode {
+    QUARVO_CLASS(TYTest_MesPointNode, TY_Quarvo)
+public:
+    bool YOMDATA_IsDatabaseNode() const override { return false; }
+    bool YOMDATA_IsProjectNode() const override { return false; }
+    TYClass_Database* YOMDATA_Database() const override { return nullptr; }
+    QString YOMDATA_DatabaseName() const override { return Project ? Project->PrjDatabaseName() : QString(); }
+    const TYClass_ProjectParams* YOMDATA_ProjectParams() const override { return Project.get(); }
+    void YOMDATA_ProjectNeeded() override {}
+    qint32 YOMDATA_LocationID() const override { return LocationID; }
+    QString YOMDATA_MesPointINVID() const override { return MesPoint; }
+    QuarvoPtr<TYClass_ProjectParams> Project;
+    qint32 LocationID = 0;
+    QString MesPoint;
+};
+
+}  // namespace DemoChartLayoutsTest
+
+QUARVO_CLASS_IMPL(DemoChartLayoutsTest::TYTest_MesPointNode)
+
+namespace DemoChartLayoutsTest {
+
+using DemoPicture::SaveScreenshot;
+
+class DemoChartLayouts : public DemoMeasuringPointTest {
+protected:
+    void SetUp() override
+    {
+        static const bool registered = [] {
+            RegisterDemoPictureClassesOnce();
+            RegisterQuarvoClass<TYTest_MesPointNode>(60197);
+            return true;
+        }();
+        (void)registered;
+        DemoMeasuringPointTest::SetUp();
+        if (HasFatalFailure()) return;
+        Access = TY_Quarvo::CreateRoot<TYClass_DBData_Object>();
+        Access->InitQuarvoObjectsCache();
+        SetQuarvoObjectLoader(Access.get());
+    }
+    void TearDown() override
+    {
+        Doc.reset();
+        Node.reset();
+        SetQuarvoObjectLoader(nullptr);
+        Access.reset();
+        DemoMeasuringPointTest::TearDown();
+    }
+    // The installed layout with Demo 2's measuring point connected to its
+    // frame and calculated.
+    void BindLayout(const QString& AFile)
+    {
+        Doc = TY_Quarvo::CreateRoot<TYClass_Graphic>();
+        Doc->LoadFromFileExt(Start->Folder() + QStringLiteral("LAYOUTS/") + AFile);
+        ASSERT_TRUE(Doc->IsLayout());
+        const auto locations = Start->Locations();
+        const auto at = locations.find(QStringLiteral("Demo 2"));
+        ASSERT_NE(at, locations.end());
+        const TYClass_ProjectParams* found = Db->PROJECT_FindParams(at->second.ProjectID);
+        ASSERT_NE(found, nullptr);
+        Node = TY_Quarvo::CreateRoot<TYTest_MesPointNode>();
+        Node->Project = TY_Quarvo::CreateRoot<TYClass_ProjectParams>();
+        Node->Project->AssignClass(found);
+        Node->Project->SetPrjDatabaseName(Db->DatabaseName());
+        Node->LocationID = at->second.ObjectID;
+        Node->MesPoint = Point;
+        TYClass_SObjectFrame* frame = nullptr;
+        for (TYClass_GraphicElementar* e : Doc->GraphicObjects()->AllElements())
+            if (auto* f = QuarvoCast<TYClass_SObjectFrame>(e)) frame = f;
+        ASSERT_NE(frame, nullptr);
+        frame->DATA_ConnectDataClassCalc(Node.get(), nullptr, 0);
+        ASSERT_EQ(frame->FrameParams()->INVID(), Point) << "the frame shows the measuring point";
+    }
+    TYClass_DrawGDChart* Chart(const QString& AName) const
+    {
+        for (TYClass_GraphicElementar* e : Doc->GraphicObjects()->AllElements())
+            if (auto* c = QuarvoCast<TYClass_DrawGDChart>(e))
+                if (c->GetBasic()->ElementName() == AName) return c;
+        return nullptr;
+    }
+    // The page drawn on the recording device: every text written.
+    QStringList DrawnTexts(qint32 AWide, qint32 AHigh) const
+    {
+        TQuarvoRecordingDC dc(YLDT_Printer, 100);
+        TYL_DrawOptions options;
+        options.OutDest = YLDT_Printer;
+        Doc->GraphicObjects()->DrawAll(&dc, nullptr, options, World(AWide, AHigh, 100));
+        QStringList texts;
+        for (const TQuarvoDCRecord& r : dc.Records())
+            if (r.Operation == QStringLiteral("TextOut")) texts << r.Text;
+        return texts;
+    }
+    QImage Picture(qint32 AWide, qint32 AHigh, int ADpi) const
+    {
+        const QSize pixels(int(std::lround(AWide / 254.0 * ADpi)), int(std::lround(AHigh / 254.0 * ADpi)));
+        TQuarvoImageDC dc(pixels, ADpi, YLDT_Printer);
+        TYL_DrawOptions options;
+        options.OutDest = YLDT_Printer;
+        Doc->GraphicObjects()->DrawAll(&dc, nullptr, options, World(AWide, AHigh, ADpi));
+        return dc.Finish();
+    }
+    static TWO_System World(qint32 AWide, qint32 AHigh, int ADpi)
+    {
+        const int w = int(std::lround(AWide / 254.0 * ADpi)), h = int(std::lround(AHigh / 254.0 * ADpi));
+        return TWO_System(0, AHigh, AWide, 0, 0, h, w, 0, false, UnFit);
+    }
+
+    QuarvoPtr<TYClass_DBData_Object> Access;
+    QuarvoPtr<TYTest_MesPointNode> Node;
+    QuarvoPtr<TYClass_Graphic> Doc;
+};
+
+// The layout list of the first start offers both chart layouts beside the
+// borehole log.
+TEST_F(DemoChartLayouts, TheLayoutListHoldsTheChartLayouts)
+{
+    auto list = TY_Quarvo::CreateRoot<TYClass_LayoutList>();
+    list->LoadFromFile(Start->Folder() + QStringLiteral("LAYOUTS/") + QuarvoLayoutListFile);
+    QStringList names;
+    for (int i = 0; i < list->LayoutCount(); ++i)
+        names << list->LayoutAt(i)->Description();
+    EXPECT_TRUE(names.contains(QStringLiteral("Water chemistry"))) << names.join(',').toStdString();
+    EXPECT_TRUE(names.contains(QStringLiteral("Water levels"))) << names.join(',').toStdString();
+}
+
+// Piper, Durov and Schoeller carry the point's four analyses, the Stiff
+// figure its newest one, one row per ion pair; the legend names the series.
+TEST_F(DemoChartLayouts, WaterChemistryShowsTheFourAnalysesAndTheNewestAsStiff)
+{
+    BindLayout(QuarvoWaterChemistryLayoutFile);
+    for (const QString& name :
+         {QuarvoWaterPiperChartName, QuarvoWaterDurovChartName, QuarvoWaterSchoellerChartName}) {
+        SCOPED_TRACE(name.toStdString());
+        TYClass_DrawGDChart* chart = Chart(name);
+        ASSERT_NE(chart, nullptr);
+        TYClass_YDChartSeries* series = chart->YDChartParams()->DrawSeries()->Series();
+        ASSERT_EQ(series->Count(), 1);
+        EXPECT_EQ(series->SerieAt(0)->Pictures()->GetRecordCount(), 4);
+    }
+    TYClass_DrawGDChart* stiff = Chart(QuarvoWaterStiffChartName);
+    ASSERT_NE(stiff, nullptr);
+    // The rows are Na | Cl, Ca | HCO3, Mg | SO4, each side normalised onto its
+    // axis: the differences between the rows keep the analysis's ratios.
+    const QuarvoPtr<TYClass_Table> stored =
+        StoredRows(QuarvoDemoWaterAnalysisType, QStringLiteral("NA, CA, MG, CL, HCO3, SO4"));
+    ASSERT_EQ(stored->GetRecordCount(), 4);
+    const TYClass_Table* sides[] = {stiff->YDChart()->StiffChart()->ResultTableLeft(),
+                                    stiff->YDChart()->StiffChart()->ResultTableRight()};
+    for (int side = 0; side < 2; ++side) {
+        SCOPED_TRACE(side);
+        ASSERT_EQ(sides[side]->GetRecordCount(), 3);
+        const auto drawn = [&](int Row) {
+            return sides[side]->GetRecord(Row)->GetValue(ChartColumn::StiffValue).toDouble();
+        };
+        int matching = -1;
+        for (int a = 0; a < stored->GetRecordCount(); ++a) {
+            const auto value = [&](int Row) {
+                return stored->GetRecord(a)->GetValue(side * 3 + Row).toDouble();
+            };
+            const double expected = (value(1) - value(0)) / (value(2) - value(0));
+            if (std::abs((drawn(1) - drawn(0)) / (drawn(2) - drawn(0)) - expected) < 1e-6) matching = a;
+        }
+        EXPECT_EQ(matching, 3) << "the newest analysis";
+    }
+    EXPECT_TRUE(DrawnTexts(2100, 2970).contains(QStringLiteral("Water analyses")));
+    SaveScreenshot(Picture(2100, 2970, 100), QStringLiteral("chart-demo-water-chemistry"));
+}
+
+// The Piper chart of the four analyses drawn at 300 dpi: the three points
+// of seawater and of the synthetic water lie within a pixel (along each
+// axis) of the device points of their published positions, worked out
+// apart from the calculator.
+TEST_F(DemoChartLayouts, ThePiperPointsLieWhereTheReferencePositionsAre)
+{
+    BindLayout(QuarvoWaterChemistryLayoutFile);
+    TYClass_DrawGDChart* piper = Chart(QuarvoWaterPiperChartName);
+    ASSERT_NE(piper, nullptr);
+    constexpr int kDpi = 300;
+    const TWO_System page = World(2100, 2970, kDpi);
+    TQuarvoRecordingDC dc(YLDT_Printer, kDpi);
+    TYL_DrawOptions options;
+    options.OutDest = YLDT_Printer;
+    piper->IntDrawToDevice(&dc, nullptr, page, options);
+    const std::unique_ptr<TWO_System> w = piper->CreateChartWorld(page);
+    ASSERT_TRUE(w);
+    std::vector<QPointF> centres;
+    for (const TQuarvoDCRecord& r : dc.Records())
+        if (r.Operation == QStringLiteral("Ellipse"))
+            centres.emplace_back((r.Values[0] + r.Values[2]) / 2.0, (r.Values[1] + r.Values[3]) / 2.0);
+    ASSERT_FALSE(centres.empty());
+
+    const struct {
+        const char* Name;
+        std::vector<QPointF> Points;
+    } waters[] = {
+        {"seawater", {{-0.1417, 0.1526}, {0.9696, 0.0805}, {0.3931, 1.0644}}},
+        {"synthetic", {{-0.645, 0.2165}, {0.395, 0.2165}, {-0.125, 1.102532}}},
+    };
+    for (const auto& water : waters)
+        for (const QPointF& at : water.Points) {
+            SCOPED_TRACE(water.Name);
+            const QPointF device((at.x() - w->WorldX1) / w->WorldXS + w->WorldVX1,
+                                 (at.y() - w->WorldY1) / w->WorldYS + w->WorldVY1);
+            double nearest = 1e9;
+            for (const QPointF& c : centres)
+                nearest =
+                    std::min(nearest, std::max(std::abs(c.x() - device.x()), std::abs(c.y() - device.y())));
+            EXPECT_LE(nearest, 1.0) << at.x() << ", " << at.y();
+        }
+}
+
+// The level curve has every daily level, the rain its own series on the
+// right axis, mean and trend have their values, and the regression on the
+// day-before rain wrote its curve and draws "R² = " into the chart.
+TEST_F(DemoChartLayouts, WaterLevelsShowLevelsRainTrendAndTheRegression)
+{
+    BindLayout(QuarvoWaterLevelsLayoutFile);
+    TYClass_DrawGDChart* chart = Chart(QuarvoWaterLevelChartName);
+    ASSERT_NE(chart, nullptr);
+    TYClass_YDTimeLineSeries* series = chart->YDChartParams()->TimeLineDrawSeries()->Series();
+    ASSERT_EQ(series->Count(), 3);
+    TYClass_YDTimeLineSerie* level = series->SerieAt(0);
+    TYClass_YDTimeLineSerie* rain = series->SerieAt(1);
+    TYClass_YDTimeLineSerie* fit = series->SerieAt(2);
+    EXPECT_EQ(level->Pictures()->GetRecordCount(), 731);
+    EXPECT_EQ(rain->Pictures()->GetRecordCount(),
+              StoredRows(QuarvoDemoRainType, QStringLiteral("RAIN"))->GetRecordCount());
+    EXPECT_GT(rain->Pictures()->GetRecordCount(), 0);
+    EXPECT_EQ(rain->Calculation()->AxisType(), tlca_aRight);
+    TYClass_YDTimeLineSpecials* lines = level->CalculatedLines();
+    EXPECT_TRUE(lines->LineAt(0)->LineValue(level->FullStatisticResults(), level->RangeStatisticResults()))
+        << "the mean";
+    ASSERT_NE(lines->LineAt(1)->CalcResultPictures(), nullptr);
+    EXPECT_GT(lines->LineAt(1)->CalcResultPictures()->GetRecordCount(), 1) << "the trend curve";
+    EXPECT_GT(fit->Pictures()->GetRecordCount(), 0) << "the predicted curve";
+    EXPECT_FALSE(fit->Regression()->RSquare().isEmpty());
+    const QStringList texts = DrawnTexts(2970, 2100);
+    EXPECT_FALSE(texts.filter(QStringLiteral("R² = ")).isEmpty()) << texts.join('|').toStdString();
+    EXPECT_FALSE(texts.filter(QStringLiteral("2025")).isEmpty()) << "the year labels";
+    SaveScreenshot(Picture(2970, 2100, 100), QStringLiteral("chart-demo-water-levels"));
+
+    // Printed into a PDF: poppler reads the year labels and the figure.
+    QBuffer pdf;
+    pdf.open(QIODevice::WriteOnly);
+    {
+        TQuarvoPdfDC dc(pdf, QSizeF(297, 210), 300);
+        TYL_DrawOptions options;
+        options.OutDest = YLDT_Printer;
+        Doc->GraphicObjects()->DrawAll(&dc, nullptr, options, World(2970, 2100, 300));
+        dc.Finish();
+    }
+    QString reason;
+    const QString printed = PictureTest::PdfText(pdf.data(), reason);
+    ASSERT_FALSE(printed.isNull()) << reason.toStdString();
+    for (const char* year : {"2024", "2025"})
+        EXPECT_TRUE(printed.contains(QString::fromLatin1(year))) << year;
+    EXPECT_TRUE(printed.contains(QStringLiteral("R² = "))) << printed.toStdString();
+}
+
+}  // namespace DemoChartLayoutsTest
