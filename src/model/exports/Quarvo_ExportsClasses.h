@@ -1,0 +1,4 @@
+// The classes of the export methods, registered with the class table.
+#pragma once
+
+void RegisterQuarvoExportsClasses();
