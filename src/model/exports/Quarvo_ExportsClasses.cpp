@@ -10,3 +10,8 @@ void RegisterQuarvoExportsClasses()
     EnsureQuarvoTableClass<TYClass_PublicationMethodExportAGS>();
     EnsureQuarvoTableClass<TYClass_PublicationMethodExportSEP>();
 }
+
+void AddQuarvoExportsClassRegistration()
+{
+    AddQuarvoClassRegistration(qcg_Classes, &RegisterQuarvoExportsClasses);
+}

@@ -2,3 +2,5 @@
 #pragma once
 
 void RegisterQuarvoExportsClasses();
+// Adds RegisterQuarvoExportsClasses to the classes group (once).
+void AddQuarvoExportsClassRegistration();

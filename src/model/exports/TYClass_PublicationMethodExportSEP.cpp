@@ -75,6 +75,9 @@ void TYClass_PublicationMethodExportSEP::Execute()
 {
     WrittenFiles.clear();
     if (!YOMClass) return;
+    // Without a chosen target the files would land in the working folder.
+    if (OutputDestination.isEmpty())
+        throw EQuarvoError::CreateStr(QStringLiteral("No target of the SEP export is chosen."));
     YOMClass->ExecutedObjectQueryNeeded();
     const int count = YOMClass->PublicationChildCount();
     TQuarvoExportProgressScope progress(*this, count);
