@@ -424,6 +424,55 @@ QStringList TYClass_PublicationMethodExportAGS::CheckConfiguration(IQuarvoAgsLay
     return faults;
 }
 
+QStringList TYClass_PublicationMethodExportAGS::CheckWrittenGroups(const QStringList& Lines)
+{
+    QStringList faults;
+    struct TGroup {
+        QString Name;
+        QStringList Kinds;
+        QStringList Headings;
+        QList<QStringList> Data;
+    };
+    QList<TGroup> groups;
+    for (const QString& line : Lines) {
+        if (line.isEmpty()) continue;
+        const QStringList f = AgsFields(line);
+        const QString kind = f.value(0);
+        if (kind == QLatin1String("GROUP")) {
+            groups.append({f.value(1), {}, {}, {}});
+            continue;
+        }
+        if (groups.isEmpty()) continue;
+        groups.last().Kinds.append(kind);
+        if (kind == QLatin1String("HEADING")) groups.last().Headings = f.mid(1);
+        if (kind == QLatin1String("DATA")) groups.last().Data.append(f.mid(1));
+    }
+    QSet<QString> loca;
+    bool hasLoca = false;
+    for (const TGroup& g : groups) {
+        for (const char* k : {"HEADING", "UNIT", "TYPE"})
+            if (!g.Kinds.contains(QLatin1String(k)))
+                faults.append(QStringLiteral("%1: the group has no %2 row.").arg(g.Name, QLatin1String(k)));
+        if (g.Name != QLatin1String("LOCA")) continue;
+        hasLoca = true;
+        const qsizetype id = g.Headings.indexOf(QStringLiteral("LOCA_ID"));
+        for (const QStringList& d : g.Data)
+            loca.insert(d.value(id));
+    }
+    if (!hasLoca) return faults;
+    for (const TGroup& g : groups) {
+        if (g.Name != QLatin1String("GEOL") && g.Name != QLatin1String("DETL")) continue;
+        QStringList missing;
+        for (const QStringList& d : g.Data)
+            if (!loca.contains(d.value(0)) && !missing.contains(d.value(0))) missing.append(d.value(0));
+        if (!missing.isEmpty())
+            faults.append(QStringLiteral(
+                              "%1: LOCA_ID %2 not in LOCA (the LOCA layout must take LOCA_ID from LONGNAME).")
+                              .arg(g.Name, missing.join(QStringLiteral(", "))));
+    }
+    return faults;
+}
+
 // ---- Run ------------------------------------------------------------------------------------
 
 void TYClass_PublicationMethodExportAGS::Execute()
@@ -641,6 +690,9 @@ int TYClass_PublicationMethodExportAGS::ExportToAGS(const QString& ProjectID, QS
         const QString file = UseSingleFiles && current
                                  ? UniqueFileName(current->PublicationCaption(), usedNames)
                                  : ExportFileName;
+        // The file is written; what the layouts made wrong is the run's warning.
+        if (const QStringList faults = CheckWrittenGroups(output); !faults.isEmpty() && ErrorText.isEmpty())
+            ErrorText = faults.join(QStringLiteral("\r\n"));
         writer.SaveToFile(output, file);
         if (writer.hasError()) EncodingErrors.append(writer.ErrorText());
         WrittenFiles.append(file);

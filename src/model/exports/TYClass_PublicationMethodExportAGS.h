@@ -70,10 +70,16 @@ public:
     void CalculateAGSLegend(TYClass_QuarvoObject& Object, const QString& DataSource, QString& Error);
     // The five TRAN lines (always written).
     QStringList TRANLines() const;
-    // The configuration's faults that would make a wrong file: an ABBR
-    // layout before GEOL, a layout without the four header rows, a layout
-    // whose LOCA_ID is not the first heading. Empty when sound.
+    // The configuration's order that would make a wrong file: an ABBR
+    // layout before GEOL (its legend codes would have no ABBR rows). Empty
+    // when sound; the run does not start otherwise.
     QStringList CheckConfiguration(IQuarvoAgsLayoutLines& Layouts);
+    // The faults of a file's groups that come from the layouts: a group
+    // without its HEADING, UNIT and TYPE rows, and GEOL or DETL rows whose
+    // LOCA_ID (the objects' "LONGNAME") the LOCA group does not hold, as
+    // when the LOCA layout takes its IDs from another field. One text per
+    // fault; empty when sound.
+    static QStringList CheckWrittenGroups(const QStringList& Lines);
 
     TYClass_Table* TRANTable() const { return FTRANTable.get(); }
     TYClass_Record* TRANRecord() const;

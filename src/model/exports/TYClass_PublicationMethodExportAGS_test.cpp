@@ -276,6 +276,39 @@ TEST_F(AgsExport, AConfigurationThatWouldGiveAWrongFileIsRefusedBeforeTheRun)
     EXPECT_TRUE(ExportedFiles().isEmpty());
 }
 
+TEST_F(AgsExport, LayoutsThatBreakTheirGroupsAreTheRunsWarning)
+{
+    TwoBoreholes();
+    // A LOCA layout whose IDs are not the objects' LONGNAME.
+    Layouts->Entries[5].Lines = [](const QList<IQuarvoPublicationNode*>& Objects) {
+        QStringList out = {L({"GROUP", "LOCA"}), L({"HEADING", "LOCA_ID"}), L({"UNIT", ""}),
+                           L({"TYPE", "ID"})};
+        for (IQuarvoPublicationNode* o : Objects)
+            out << QStringLiteral("\"DATA\",\"%1\"").arg(o->LOC_ID());
+        return out;
+    };
+    // A PROJ layout without its TYPE row.
+    Layouts->Entries[0].Lines = [](const QList<IQuarvoPublicationNode*>&) {
+        return QStringList{L({"GROUP", "PROJ"}), L({"HEADING", "PROJ_ID"}), L({"UNIT", ""}),
+                           L({"DATA", "P100"})};
+    };
+    MakeMethod(Query);
+    QString error;
+    EXPECT_EQ(Method->ExportToAGS(QString(), error, 0), 1);
+    EXPECT_TRUE(error.contains(QStringLiteral("PROJ: the group has no TYPE row."))) << error.toStdString();
+    EXPECT_TRUE(error.contains(QStringLiteral("GEOL: LOCA_ID BH1, BH2 not in LOCA"))) << error.toStdString();
+    EXPECT_TRUE(error.contains(QStringLiteral("DETL: LOCA_ID BH1 not in LOCA"))) << error.toStdString();
+    // The checker sees the same faults in the file.
+    QStringList rules = AgsCheck::TChecker().Rules(Exported());
+    EXPECT_TRUE(rules.contains(QStringLiteral("10c")));
+    EXPECT_TRUE(rules.contains(QStringLiteral("2b")));
+    // The run shows it as its warning.
+    Messages.clear();
+    Method->RunAGSExport();
+    ASSERT_EQ(Messages.size(), 1);
+    EXPECT_TRUE(Messages[0].startsWith(QStringLiteral("W: PROJ"))) << Messages[0].toStdString();
+}
+
 TEST_F(AgsExport, AutomationSetsTheFileTheSourceAndTheTRANRow)
 {
     TwoBoreholes();
