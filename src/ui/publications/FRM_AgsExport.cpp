@@ -7,6 +7,7 @@
 #include "data/tables/TYClass_FieldDefs.h"
 #include "data/tables/records/TY_Record.h"
 #include "data/tables/table/TY_Table.h"
+#include "foundation/helpers/Quarvo_ActionWindow.h"
 #include "foundation/resources/Quarvo_ResStrings.h"
 #include "ui/framework/edits/TQuarvoEdit.h"
 #include "ui/framework/filedialogs/QuarvoFileDialogs.h"
@@ -106,7 +107,14 @@ TYFRM_PublicationMethodExportAGS::TYFRM_PublicationMethodExportAGS(QWidget* Pare
 
 TYFRM_PublicationMethodExportAGS::~TYFRM_PublicationMethodExportAGS()
 {
-    if (TYClass_PublicationMethodExportAGS* m = Method()) m->OnBeforeExecute = nullptr;
+    if (TYClass_PublicationMethodExportAGS* m = Method()) {
+        m->OnBeforeExecute = nullptr;
+        m->OnExportProgressBegin = nullptr;
+        m->OnExportProgress = nullptr;
+        m->OnCancelQuery = nullptr;
+        m->OnExportProgressEnd = nullptr;
+        m->OnMessage = nullptr;
+    }
 }
 
 TYClass_PublicationMethodExportAGS* TYFRM_PublicationMethodExportAGS::Method() const
@@ -138,6 +146,29 @@ void TYFRM_PublicationMethodExportAGS::FillEdits()
     TYClass_PublicationMethodExportAGS* m = Method();
     if (!m) return;
     m->OnBeforeExecute = [this](TYClass_PublicationMethod*, bool& CanExecute) { BeforeExecute(CanExecute); };
+    if (!m->OnMessage)
+        m->OnMessage = [](const QString& Text, const QString& Caption, bool Warning) {
+            ShowMessageDlg(Text, Caption, Warning ? mtWarning : mtInformation);
+        };
+    // The run reports to the program's progress window.
+    m->OnExportProgressBegin = [](int Max) {
+        if (IQuarvoActionWindow* w = QuarvoActionWindow()) {
+            w->Start(5417, Max, ydaOpt_AllowCancel);
+        }
+    };
+    m->OnExportProgress = [m](int, int, const QString& Text) {
+        if (IQuarvoActionWindow* w = QuarvoActionWindow()) {
+            w->SetActionTxtInc(Text);
+            if (w->CancelFlag()) m->Cancel = true;
+        }
+    };
+    m->OnCancelQuery = [] {
+        IQuarvoActionWindow* w = QuarvoActionWindow();
+        return w && w->CancelFlag();
+    };
+    m->OnExportProgressEnd = [](TYClass_PublicationMethod*) {
+        if (IQuarvoActionWindow* w = QuarvoActionWindow()) w->Stop();
+    };
     Edit_AGSConfigFile->setText(m->UsedConfigFile);
     CBSingleFiles->setChecked(m->UseSingleFiles);
     CBSingleFiles->setEnabled(m->ExportMode == em_Query);
