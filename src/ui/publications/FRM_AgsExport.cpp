@@ -131,6 +131,10 @@ void TYFRM_PublicationMethodExportAGS::SetupGrid(TYClass_PublicationMethodExport
     pan_Grid->layout()->addWidget(Grid);
     TQuarvoCxTableView* view = Grid->QuarvoRootLevelView();
     view->Initialize(M.TRANTable(), true);
+    // The one TRAN row is edited in place; no other row is added.
+    Grid->Events.YGrid_OnBeforeInsertRecord = [](TQuarvoCxTableView*, TYClass_Table*, TYClass_Record*,
+                                                 bool& Allow) { Allow = false; };
+    Grid->BeginDataEdit();
     for (const char* hidden : {"TRAN_DATE", "TRAN_DLIM", "TRAN_RCON"})
         view->SetColumnVisible(QString::fromLatin1(hidden), false);
     if (QTableView* table = view->TableView()) {

@@ -45,6 +45,13 @@ TEST_F(AgsExportFrame, TheGridShowsTheTRANRowAndTheVersionFollowsTheFile)
     QTableView* table = frame->Grid->QuarvoRootLevelView()->TableView();
     ASSERT_NE(table, nullptr);
     EXPECT_EQ(table->model()->rowCount(), 1);
+    // The row is edited in place.
+    bool editable = false;
+    for (int c = 0; c < table->model()->columnCount(); ++c)
+        editable |= bool(table->model()->flags(table->model()->index(0, c)) & Qt::ItemIsEditable);
+    EXPECT_TRUE(editable);
+    EXPECT_EQ(frame->Grid->QuarvoRootLevelView()->AddNewRecord(true), nullptr);
+    EXPECT_EQ(m.TRANTable()->GetRecordCount(), 1);
     frame->Edit_AGSConfigFile->setText(Dir.filePath(QStringLiteral("AGSExport_4-1.AED")));
     EXPECT_EQ(m.AGSVersion(), QStringLiteral("4.1"));
     EXPECT_EQ(m.UsedConfigFile, Dir.filePath(QStringLiteral("AGSExport_4-1.AED")));
