@@ -64,6 +64,7 @@
 #include "model/dictionaries/TYClass_DictionaryRegistration.h"
 #include "model/dictionaries/TYClass_TranslationTypes.h"
 #include "model/dictionaries/grounddescriptions/TUGLConfigs.h"
+#include "model/exports/Quarvo_ExportsClasses.h"
 #include "model/measurements/database/TQuarvoMeasurementDatabaseServices.h"
 #include "model/measurements/import/Quarvo_MeasurementsImportClasses.h"
 #include "model/measurements/model/Quarvo_MeasurementsClasses.h"
@@ -469,6 +470,7 @@ void RegisterQuarvoProgramClasses()
     AddQuarvoQueriesClassRegistration();
     AddQuarvoPublicationsClassRegistration();
     AddQuarvoXmlExportClassRegistration();
+    AddQuarvoExportsClassRegistration();
     AddQuarvoMeasurementsImportClassRegistration();
     AddQuarvoGridClassRegistration();
     AddQuarvoMainClassRegistration();

@@ -24,6 +24,10 @@ class TYClass_SQLParamsDef;
 class TYClass_Table;
 class TYClass_YQQueryHelper;
 
+// What an export method writes: the objects of the node's query, or the
+// node's one object.
+enum TExportMode : quint8 { em_Query = 0, em_singleObject = 1 };
+
 #define TYClass_PublicationMethod_ITEMS(X)                                                                   \
     X(VALUE, 1, TY_PropertyString, String, YOMName, SetYOMName, "YOMName")                                   \
     X(VALUE, 2, TY_PropertyString, String, MethodHint, SetMethodHint, "MethodHint")

@@ -19,7 +19,6 @@
 class TQuarvoXslStyleSheet;
 
 enum TExportTarget : quint8 { xmlET_File = 0, xmlET_ZipFile = 1 };
-enum TExportMode : quint8 { em_Query = 0, em_singleObject = 1 };
 
 #define TYClass_XML_ExportOptionsFile_ITEMS(X)                                                               \
     X(VALUE, 1, TY_PropertyByte, Boolean, OverrideExisting, SetOverrideExisting, "OverrideExisting")
