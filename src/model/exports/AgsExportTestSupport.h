@@ -10,6 +10,7 @@
 #include "model/exports/IQuarvoAgsLayoutLines.h"
 #include "model/exports/Quarvo_ExportsClasses.h"
 #include "model/exports/TYClass_PublicationMethodExportAGS.h"
+#include "model/publications/ExportNodeTestSupport.h"
 #include "model/publications/IQuarvoPublicationNode.h"
 #include "model/publications/Quarvo_PublicationsClasses.h"
 
@@ -22,38 +23,9 @@
 
 namespace AgsExportTest {
 
+inline constexpr char kAgsTestProject[] = "P100";
 // A query node with its result objects, or one object.
-class TNode : public IQuarvoPublicationNode {
-public:
-    quint16 ClassID = QuarvoPublicationNode_ObjectQuery;
-    QString Caption;
-    QString Project = QStringLiteral("P100");
-    qint32 Location = 0;
-    std::vector<std::unique_ptr<TNode>> Children;
-
-    TNode* AddObject(const QString& AName, qint32 ALoc)
-    {
-        auto child = std::make_unique<TNode>();
-        child->ClassID = QuarvoPublicationNode_Object;
-        child->Caption = AName;
-        child->Project = Project;
-        child->Location = ALoc;
-        Children.push_back(std::move(child));
-        return Children.back().get();
-    }
-    quint16 PublicationNodeClassID() const override { return ClassID; }
-    QString PRJ_ID() const override { return Project; }
-    qint32 LOC_ID() const override { return Location; }
-    QString INV_ID() const override { return QString(); }
-    QString PublicationCaption() const override { return Caption; }
-    int PublicationChildCount() override { return int(Children.size()); }
-    IQuarvoPublicationNode* PublicationChild(int Index) override { return Children.at(size_t(Index)).get(); }
-    TYClass_Database* PublicationDatabase() const override { return nullptr; }
-    bool PublicationCan(TQuarvoPublicationQuestion Question) override
-    {
-        return Question == pubq_CanAGSExport;
-    }
-};
+using TNode = TExportTestNode<pubq_CanAGSExport, kAgsTestProject>;
 
 inline QString Q(const char* S)
 {

@@ -5,6 +5,7 @@
 
 #include "core/EQuarvoError.h"
 #include "foundation/config/TYClass_QuarvoConfig.h"
+#include "model/publications/ExportNodeTestSupport.h"
 #include "model/publications/IQuarvoPublicationNode.h"
 #include "model/publications/Quarvo_PublicationsClasses.h"
 #include "model/xmlexport/TYClass_PublicationMethodExportXML.h"
@@ -18,39 +19,10 @@
 
 namespace XmlExportTest {
 
+inline constexpr char kXmlTestProject[] = "ABC123";
 // A node of the object manager in memory: a query node with its result
 // objects, or one object.
-class TExportNode : public IQuarvoPublicationNode {
-public:
-    quint16 ClassID = QuarvoPublicationNode_ObjectQuery;
-    QString Caption;
-    QString Project = QStringLiteral("ABC123");
-    qint32 Location = 0;
-    std::vector<std::unique_ptr<TExportNode>> Children;
-
-    TExportNode* AddObject(const QString& AName, qint32 ALoc)
-    {
-        auto child = std::make_unique<TExportNode>();
-        child->ClassID = QuarvoPublicationNode_Object;
-        child->Caption = AName;
-        child->Project = Project;
-        child->Location = ALoc;
-        Children.push_back(std::move(child));
-        return Children.back().get();
-    }
-    quint16 PublicationNodeClassID() const override { return ClassID; }
-    QString PRJ_ID() const override { return Project; }
-    qint32 LOC_ID() const override { return Location; }
-    QString INV_ID() const override { return QString(); }
-    QString PublicationCaption() const override { return Caption; }
-    int PublicationChildCount() override { return int(Children.size()); }
-    IQuarvoPublicationNode* PublicationChild(int Index) override { return Children.at(size_t(Index)).get(); }
-    TYClass_Database* PublicationDatabase() const override { return nullptr; }
-    bool PublicationCan(TQuarvoPublicationQuestion Question) override
-    {
-        return Question == pubq_CanXMLExport;
-    }
-};
+using TExportNode = TExportTestNode<pubq_CanXMLExport, kXmlTestProject>;
 
 class XmlMethodFixture : public XmlFixture {
 protected:
