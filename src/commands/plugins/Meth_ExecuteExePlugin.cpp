@@ -6,11 +6,13 @@
 #include "core/TY_Resources.h"
 #include "core/TY_ValueLists.h"
 #include "foundation/config/TYClass_QuarvoConfig.h"
+#include "ui/framework/controls/QuarvoImages.h"
 #include "ui/main/TQuarvoMethods.h"
 #include "ui/main/TY3_MethodReferenz.h"
 #include "ui/main/TY3_PluginReferenz.h"
 
 #include <QApplication>
+#include <QLabel>
 #include <QTimer>
 
 bool PluginMayStartBesideOpenMethods(bool AllowOpenMethods, const QString& Caption)
@@ -68,6 +70,12 @@ bool PluginMayStart(const TQuarvoPluginConfiguration& Method)
 {
     const TQuarvoPluginNode& node = Method.PluginNode;
     return PluginMayStartBesideOpenMethods(node.AllowOpenMethods && !node.NoOtherMethods, Method.DisplayName);
+}
+
+void ShowPluginMethodHead(const TQuarvoPluginConfiguration& Method, QLabel& Image, QLabel& Description)
+{
+    if (Method.ImageIndex >= 0) Image.setPixmap(QuarvoImages(qil_Methods).Pixmap(Method.ImageIndex));
+    Description.setText(Method.Description);
 }
 
 bool TMeth_ExecuteExePlugin::CheckMethodNode()

@@ -13,6 +13,7 @@
 
 #include <memory>
 
+class QLabel;
 class TDlg_PluginProcess;
 class TPluginProcess;
 class TY3_MethodReferenz;
@@ -28,6 +29,8 @@ const TQuarvoPluginConfiguration* PluginConfigurationOfMethod(int GlobalMethodIn
 // Whether the configuration's plug-in may start beside the open method
 // windows (PluginMayStartBesideOpenMethods with its node's flags).
 bool PluginMayStart(const TQuarvoPluginConfiguration& Method);
+// The method's picture (when it has one) and description in a plug-in window's head.
+void ShowPluginMethodHead(const TQuarvoPluginConfiguration& Method, QLabel& Image, QLabel& Description);
 
 class TMeth_ExecuteExePlugin : public TQuarvoMethodForm {
     Q_OBJECT

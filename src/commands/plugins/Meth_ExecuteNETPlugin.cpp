@@ -8,7 +8,6 @@
 #include "core/TY_QuarvoDialogs.h"
 #include "core/TY_Resources.h"
 #include "foundation/config/TYClass_QuarvoConfig.h"
-#include "ui/framework/controls/QuarvoImages.h"
 #include "ui/framework/statusbar/TQuarvoStatusBar.h"
 #include "ui/main/TQuarvoMethods.h"
 #include "ui/main/TY3_MethodReferenz.h"
@@ -136,9 +135,7 @@ bool TMeth_ExecuteNETPlugin::CheckMethodNode()
     FPluginMethod = PluginConfigurationOfMethod(GlobalMethodIndex);
     if (!FPluginMethod || !YOMClass()) return false;
     if (FSystemHelper) FSystemHelper->SetYOMClass(YOMClass());
-    if (FPluginMethod->ImageIndex >= 0)
-        Img_Plugin->setPixmap(QuarvoImages(qil_Methods).Pixmap(FPluginMethod->ImageIndex));
-    LB_Description->setText(FPluginMethod->Description);
+    ShowPluginMethodHead(*FPluginMethod, *Img_Plugin, *LB_Description);
     return PluginMayStart(*FPluginMethod);
 }
 
