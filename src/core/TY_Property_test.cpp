@@ -170,6 +170,12 @@ TEST(VariantTest, ConversionTable)
     EXPECT_EQ(TY_Variant::Date(2.0).ToString(), "01.01.1900");
     EXPECT_EQ(TY_Variant::Date(45000.5).ToString(), "15.03.2023 12:00:00");
     EXPECT_EQ(TY_Variant::Date(-1.25).ToString(), "29.12.1899 06:00:00");
+    // The calendar's ends, and a stored value beyond them (read from damaged
+    // data): the number, never an overflowing day count.
+    EXPECT_EQ(TY_Variant::Date(2958465.0).ToString(), "31.12.9999");
+    EXPECT_EQ(TY_Variant::Date(-693593.0).ToString(), "01.01.0001");
+    EXPECT_EQ(TY_Variant::Date(8.5e173).ToString(), "8.5E173");
+    EXPECT_EQ(TY_Variant::Date(-3e6).ToString(), "-3000000");
 
     EXPECT_EQ(TY_Variant::Int32(-1), TY_Variant::Int64(-1));
     EXPECT_NE(TY_Variant::Int32(-1), TY_Variant::Word32(0xFFFFFFFF));

@@ -74,7 +74,9 @@ qint64 DoubleToInt64(double d, TVarKind kind)
 
 QString DateToText(double value)
 {
-    if (!std::isfinite(value)) return DoubleToPointText(value);
+    // Outside 01.01.0001 to 31.12.9999 no calendar text exists (and the day
+    // count would overflow): such a stored value shows as its number.
+    if (!std::isfinite(value) || value < -693594.0 || value >= 2958466.0) return DoubleToPointText(value);
     const double whole = std::trunc(value);
     int y, m, d;
     CivilFromDays(qint64(whole), y, m, d);

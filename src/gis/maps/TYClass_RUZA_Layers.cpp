@@ -1,6 +1,7 @@
 #include "gis/maps/TYClass_RUZA_Layers.h"
 
 #include "core/TY_ClassRegistry.h"
+#include "core/TY_Property.h"
 #include "core/TY_Resources.h"
 #include "gis/maps/TYClass_RUZA_LayerElementarVector.h"
 
@@ -146,7 +147,12 @@ TYClass_RUZA_LayerElementar* TYClass_RUZA_Layers::LayerOrPlaceholder(int Index) 
     TYClass_RUZA_LayerBasic* basic = layer->LayerBasic();
     basic->SetDisplayName(StoredDisplayName(item));
     if (const TY_Quarvo* stored = item->GetChild(1)) {
-        if (stored->GetProperty(4)) basic->SetActive(stored->GetPVBoolean(4));
+        // The item is of a kind this program does not know: its child is
+        // read as the layer's basics only where the value has their type.
+        if (const TY_Property* active = stored->GetProperty(4)) {
+            const TY_Variant value = active->GetVariantValue();
+            if (value.Kind() == TVarKind::Boolean || value.IsIntegral()) basic->SetActive(value.ToBoolean());
+        }
         if (stored->GetProperty(15)) basic->SetGUID(stored->GetPVString(15));
     }
     layer->SetLoadedFromStream(true);
