@@ -5,7 +5,8 @@
 // groundwater level, found again after a restart, and the borehole log
 // printed to a PDF; on the demo database of a first start, the cross section
 // and the site plan of its three boreholes printed, the section saved as a
-// layout and found in the layout overview.
+// layout and found in the layout overview; under a display of its own, the
+// water chemistry of the demo's measuring point shown on the screen.
 //
 // Each step is one run of the program in a process of its own (this
 // binary's disabled cases DISABLED_ProgramRoadChild.*, started by the cases
@@ -37,10 +38,13 @@
 #include "gis/canvas/TGisHelper.h"
 #include "gis/kernel/TGisLayer.h"
 #include "gis/maps/TYClass_RUZA_LayerQuery.h"
+#include "graphics/basic/TQuarvoPainterDC.h"
 #include "graphics/basic/TYClass_GraphicBasic.h"
+#include "graphics/basic/TYL_DrawOptions.h"
 #include "graphics/basic/testsupport/QuarvoPictureTest.h"
 #include "graphics/document/Quarvo_Print.h"
 #include "graphics/document/TYClass_Graphic.h"
+#include "graphics/document/TYClass_GraphicObjects.h"
 #include "graphics/document/frames/TYClass_ObjectFrames.h"
 #include "graphics/logs/TYClass_SitePlanParams.h"
 #include "graphics/logs/elements/TYClass_DrawLog.h"
@@ -429,7 +433,8 @@ const std::vector<QStringList>& RoadChains()
         {QStringLiteral("DemoFirstStart"), QStringLiteral("CrossSection"), QStringLiteral("SitePlan"),
          QStringLiteral("Documents"), QStringLiteral("DocumentManager"), QStringLiteral("MapView")},
         // On a display of its own: a real drag needs a real window system.
-        {QStringLiteral("DemoFirstStart"), QStringLiteral("SectionDrag"), QStringLiteral("SitePlanFrames")}};
+        {QStringLiteral("DemoFirstStart"), QStringLiteral("SectionDrag"), QStringLiteral("SitePlanFrames"),
+         QStringLiteral("WaterChemistry")}};
     return chains;
 }
 const QStringList& RoadOf(const QString& Step)
@@ -1619,6 +1624,97 @@ TEST(DISABLED_ProgramRoadChild, SitePlanFrames)
     EXPECT_TRUE(program.Errors.isEmpty()) << program.Said();
 }
 
+// Demo 2's measuring point below the demo project's "Groundwater levels":
+// the graphic method from its method list, "Water chemistry" picked in the
+// quick view's layouts; the surface on the screen shows the page as the
+// same document drawn directly does.
+TEST(DISABLED_ProgramRoadChild, WaterChemistry)
+{
+    TRoadProgram program;
+    program.Window().move(0, 0);
+    QTreeWidgetItem* query = program.Item(
+        program.DatabasePath({QStringLiteral("Demo"), QStringLiteral("Demo project"),
+                              QStringLiteral("Measurement points"), QStringLiteral("Groundwater levels")}));
+    ASSERT_NE(query, nullptr) << program.Said();
+    QTreeWidgetItem* point = nullptr;
+    QStringList offered;
+    for (int i = 0; i < query->childCount(); ++i) {
+        offered << query->child(i)->text(0);
+        if (query->child(i)->text(0).startsWith(QStringLiteral("Demo 2"))) point = query->child(i);
+    }
+    ASSERT_NE(point, nullptr) << offered.join(QStringLiteral(", ")).toStdString();
+    program.StartMethod(point, CWT_GrfMain);
+    auto* graphics = program.Method<TGRF_MAIN>(CWT_GrfMain);
+    ASSERT_NE(graphics, nullptr) << program.Said();
+    ASSERT_TRUE(graphics->QuickView_Visible()) << "the graphic method starts in the quick view";
+    QTreeWidget* tree = graphics->PropertyPanel().PropsTV();
+    ASSERT_NE(tree, nullptr);
+    ASSERT_GT(tree->topLevelItemCount(), 0);
+    QTreeWidgetItem* root = tree->topLevelItem(0);
+    root->setExpanded(true);
+    QCoreApplication::processEvents();
+    QTreeWidgetItem* layout = FindItem(root, QStringLiteral("Water chemistry"));
+    for (int i = 0; i < root->childCount() && !layout; ++i) {
+        root->child(i)->setExpanded(true);
+        QCoreApplication::processEvents();
+        layout = FindItem(root->child(i), QStringLiteral("Water chemistry"));
+    }
+    ASSERT_NE(layout, nullptr) << "the measuring point's layouts offer the water chemistry";
+    tree->scrollToItem(layout);
+    QTest::mouseClick(tree->viewport(), Qt::LeftButton, Qt::NoModifier,
+                      tree->visualItemRect(layout).center());
+    program.Serve([&] { return graphics->ActiveSurface() && graphics->ActiveSurface()->CurrentQVLayout; },
+                  20000);
+    TYGPaintForm* surface = graphics->ActiveSurface();
+    ASSERT_NE(surface, nullptr);
+    ASSERT_NE(surface->CurrentQVLayout, nullptr) << program.Said();
+    TYClass_Graphic* doc = surface->YGraphic();
+    ASSERT_NE(doc, nullptr);
+    TYClass_SObjectFrame* frame = nullptr;
+    for (TYClass_GraphicElementar* e : doc->GraphicObjects()->AllElements())
+        if (auto* f = QuarvoCast<TYClass_SObjectFrame>(e)) frame = f;
+    ASSERT_NE(frame, nullptr);
+    EXPECT_FALSE(frame->FrameParams()->INVID().isEmpty()) << "the frame shows the measuring point";
+    program.Serve([] { return false; }, 200);
+    ToolScreenshot(program.Window(), QStringLiteral("chart-demo-water-chemistry"));
+
+    // The surface as the screen shows it, and the same document drawn
+    // directly in the surface's world with the options of its paint.
+    surface->viewport()->repaint();
+    const QImage shown = surface->viewport()->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    ASSERT_FALSE(shown.isNull());
+    QImage direct(shown.size(), QImage::Format_RGB32);
+    direct.fill(Qt::white);
+    {
+        QPainter painter(&direct);
+        TQuarvoPainterDC dc(painter, YLDT_Screen, true);
+        TYL_DrawOptions options;
+        InitDrawOptions(doc->ActLayer(), options);
+        options.OutDest = YLDT_Screen;
+        options.NoDataScreen = true;
+        options.NoDataOther = false;
+        options.DrawGroup = false;
+        options.DrawEmptyFrames = true;
+        options.OnlyLayer = -1;
+        options.UsePrj = true;
+        TWO_System world = surface->CreateScreenWorld();
+        doc->CheckLegendCalcDraw();
+        doc->GraphicObjects()->DrawAll(&dc, nullptr, options, world);
+        dc.SelectPen(TQuarvoPen::Cosmetic(PS_SOLID, kWinBlack));
+        world.DrawWorldPage(dc);
+    }
+    EXPECT_EQ(PictureTest::CheckSamePicture(shown, direct, QStringLiteral("road-water-chemistry-surface"),
+                                            PictureTest::kTextTolerance),
+              QString());
+    // Not blank: the charts' lines darken a good part of the page.
+    qint64 dark = 0;
+    for (int y = 0; y < shown.height(); ++y)
+        for (int x = 0; x < shown.width(); ++x)
+            if (qGray(shown.pixel(x, y)) < 128) ++dark;
+    EXPECT_GT(dark, shown.width() * shown.height() / 200) << "the page shows its charts";
+    EXPECT_TRUE(program.Errors.isEmpty()) << program.Said();
+}
+
 // ---- The road ----------------------------------------------------------------------------------
 
 TEST_F(ProgramRoad, AFirstStartANewDatabaseAndAProject)
@@ -1701,6 +1797,11 @@ TEST_F(ProgramRoadDrag, TheDemoQueryDraggedOntoTheSectionsObjectsWindowAddsItsBo
 TEST_F(ProgramRoadDrag, TheSitePlansWindowAndFramesAndAnObjectFramesBinding)
 {
     RunStep(QStringLiteral("SitePlanFrames"));
+}
+
+TEST_F(ProgramRoadDrag, DemoTwosMeasuringPointShowsTheWaterChemistryLayoutOnTheScreen)
+{
+    RunStep(QStringLiteral("WaterChemistry"));
 }
 
 // ---- The road on the servers of the test set-up ----------------------------------------------

@@ -205,7 +205,7 @@ TEST_F(DemoChartLayouts, WaterChemistryShowsTheFourAnalysesAndTheNewestAsStiff)
         EXPECT_EQ(matching, 3) << "the newest analysis";
     }
     EXPECT_TRUE(DrawnTexts(2100, 2970).contains(QStringLiteral("Water analyses")));
-    SaveScreenshot(Picture(2100, 2970, 100), QStringLiteral("chart-demo-water-chemistry"));
+    SaveScreenshot(Picture(2100, 2970, 100), QStringLiteral("chart-demo-water-chemistry-page"));
 }
 
 // The Piper chart of the four analyses drawn at 300 dpi: the three points

@@ -244,6 +244,13 @@ void TYOMDB_MesPoints::CheckForNewLTP(const QString& ObjectTypeDesc)
 
 // ---- TYOMDB_MesQuery ----------------------------------------------------------------------------
 
+bool TYOMDB_MesQuery::AddObjectsToQueryResult(TYClass_YQResult* QueryResult, quint32 ResultTypes,
+                                              const QString& OnlyFromPRJ)
+{
+    if (!QueryResult || !(ResultTypes & (1u << tmofot_mespoint))) return false;
+    return AddQueryObjectsToResult(*QueryResult, OnlyFromPRJ);
+}
+
 QString TYOMDB_MesQuery::GetHint() const
 {
     return ExecutedCountHint(2379);
@@ -446,6 +453,15 @@ void TYOMDB_MesPoint::InitRuntime()
 QString TYOMDB_MesPoint::GetUserClassName() const
 {
     return PYQ_TYObject ? PYQ_TYObject->VisName() : QString();
+}
+
+bool TYOMDB_MesPoint::AddObjectsToQueryResult(TYClass_YQResult* QueryResult, quint32 ResultTypes,
+                                              const QString& OnlyFromPRJ)
+{
+    if (!QueryResult || !PYQ_TYQuery || !PYQ_TYObject || !(ResultTypes & (1u << tmofot_mespoint)))
+        return false;
+    if (!OnlyFromPRJ.isEmpty() && PYQ_TYObject->PRJID() != OnlyFromPRJ) return false;
+    return PYQ_TYQuery->AddResultObject(PYQ_TYObject, QueryResult) != nullptr;
 }
 
 QString TYOMDB_MesPoint::INV_ID() const

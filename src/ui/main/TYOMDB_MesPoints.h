@@ -42,6 +42,9 @@ class TYOMDB_MesQuery : public TYOMDB_QueryNode {
     QUARVO_CLASS(TYOMDB_MesQuery, TYOMDB_QueryNode)
     TYOMNodeKind NodeKind() const override { return yomk_MesQuery; }
     QString GetHint() const override;
+    // Its measuring points, when the result asks for measuring points.
+    bool AddObjectsToQueryResult(TYClass_YQResult* QueryResult, quint32 ResultTypes,
+                                 const QString& OnlyFromPRJ) override;
     void TreeViewUI_AddChildsOnExpand() override;
     void GetMethodList() override;
     void DataEdit_GetNodeInfo(TY_Quarvo* NodeInfo, qint32 CollectionMode) override;
@@ -85,6 +88,10 @@ class TYOMDB_MesPoint : public TYOM_Elementar {
     qint32 LOC_ID() const override;
     QString INV_ID() const override;
     TYClass_YQResultObject* GetQueryResultObject() const override { return PYQ_TYObject; }
+    // The point itself, when the result asks for measuring points and its
+    // project passes.
+    bool AddObjectsToQueryResult(TYClass_YQResult* QueryResult, quint32 ResultTypes,
+                                 const QString& OnlyFromPRJ) override;
     QString GetQueryTemplateObjectID() const override;
     TY_Quarvo* GetObjectPrjDef() const override;
     TYClass_ProjectParams* GetProjectParams() const override;

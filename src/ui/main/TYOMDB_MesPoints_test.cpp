@@ -3,6 +3,7 @@
 #include "data/database/DatabaseServiceFakes.h"
 #include "data/database/TYClass_Database.h"
 #include "data/database/TYClass_DatabaseProject.h"
+#include "data/database/TYClass_ProjectParams.h"
 #include "foundation/config/QuarvoRegistry.h"
 #include "foundation/helpers/Quarvo_MainMessages.h"
 #include "foundation/helpers/Quarvo_UIBridge.h"
@@ -169,6 +170,56 @@ TEST_F(MesPointNodes, PointsAreFoundByTheirExactIDAndCarryIt)
     QStringList names;
     point->MESImport_GetInvIDList(names);
     EXPECT_EQ(names, QStringList({"PRJ0010001MPA001\tP1"}));
+}
+
+// What a graphic's frames and the quick view bind: a point adds itself and a
+// query its points, when the result asks for measuring points and the
+// project passes; a result of locations gets none of them.
+TEST_F(MesPointNodes, PointsAndTheirQueryAddTheirMeasuringPointsToAResult)
+{
+    DatabaseTest::FakeQueryServices queries;
+    TYOMDB_MesQuery* query = Group(3);
+    // The query's result knows the points' project, as a run leaves it.
+    auto project = TY_Quarvo::CreateRoot<TYClass_ProjectParams>();
+    project->SetPrjID(QStringLiteral("PRJ001"));
+    ASSERT_GE(query->GetObjectQuery()->QueryResult()->CheckAddProject(*project), 0);
+    query->TreeViewUI_ExpandNode(false);
+    TYOMDB_MesPoint* point = query->GetMesPointNode(QStringLiteral("PRJ0010001MPA002"));
+    ASSERT_NE(point, nullptr);
+    const quint32 points = 1u << tmofot_mespoint, locations = 1u << tmofot_location;
+    const auto ids = [](const TYClass_YQResult& R) {
+        QStringList list;
+        for (int i = 0; i < R.Objects()->ObjectCount(); ++i)
+            list << R.Objects()->ObjectAt(i)->INVID();
+        return list;
+    };
+    struct TCase {
+        TYOM_Elementar* Node;
+        quint32 Types;
+        const char* Project;
+        bool Added;
+        QStringList IDs;
+    };
+    const TCase cases[] = {
+        {point, points, "", true, {"PRJ0010001MPA002"}},
+        {point, points, "PRJ001", true, {"PRJ0010001MPA002"}},
+        {point, points, "PRJ002", false, {}},
+        {point, locations, "", false, {}},
+        {query, points, "", true, {"PRJ0010001MPA000", "PRJ0010001MPA001", "PRJ0010001MPA002"}},
+        {query, points, "PRJ002", false, {}},
+        {query, locations, "", false, {}},
+    };
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.Node->GetUserClassName().toStdString() + " " + c.Project);
+        auto result = TY_Quarvo::CreateRoot<TYClass_YQResult>();
+        EXPECT_EQ(c.Node->AddObjectsToQueryResult(result.get(), c.Types, QString::fromLatin1(c.Project)),
+                  c.Added);
+        EXPECT_EQ(ids(*result), c.IDs);
+    }
+    // The quick view's form: replacing, both kinds asked for.
+    auto result = TY_Quarvo::CreateRoot<TYClass_YQResult>();
+    EXPECT_TRUE(static_cast<IQuarvoYOMDataNode*>(point)->YOMDATA_AddObjectsToQueryResult(*result, false));
+    EXPECT_EQ(ids(*result), QStringList{QStringLiteral("PRJ0010001MPA002")});
 }
 
 TEST_F(MesPointNodes, AFailingDefinitionLeavesNoRefreshEntryAndShowsTheError)

@@ -533,26 +533,7 @@ bool TYOMDB_ObjectQuery::AddObjectsToQueryResult(TYClass_YQResult* QueryResult, 
                                                  const QString& OnlyFromPRJ)
 {
     if (!QueryResult || !(ResultTypes & (1u << tmofot_location))) return false;
-    TYClass_YQQuery* query = ExecutedObjectQueryNeeded();
-    if (!query || !query->IsExecuted()) return false;
-    IQuarvoActionWindow* window = QuarvoActionWindow();
-    if (window) window->Start(2393, query->ObjectCount(), ydaOpt_AllowCancel);
-    bool added = false;
-    try {
-        for (int i = 0; i < query->ObjectCount() && !(window && window->CancelFlag()); ++i) {
-            const TYClass_YQResultObject* result = query->ObjectAt(i);
-            // An object of another project is skipped; later ones of the
-            // project still count.
-            if (!OnlyFromPRJ.isEmpty() && result->PRJID() != OnlyFromPRJ) continue;
-            if (window) window->SetActionTxtInc(result->VisName());
-            if (query->AddResultObject(result, QueryResult)) added = true;
-        }
-    } catch (...) {
-        if (window) window->Stop();
-        throw;
-    }
-    if (window) window->Stop();
-    return added;
+    return AddQueryObjectsToResult(*QueryResult, OnlyFromPRJ);
 }
 
 void TYOMDB_ObjectQuery::DataEdit_GetNodeInfo(TY_Quarvo* NodeInfo, qint32 CollectionMode)

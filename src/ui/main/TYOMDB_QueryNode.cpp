@@ -3,8 +3,10 @@
 #include "core/EQuarvoError.h"
 #include "core/TY_Resources.h"
 #include "data/database/TYClass_Database.h"
+#include "foundation/helpers/Quarvo_ActionWindow.h"
 #include "model/queries/object/TQuarvoQueryDatabaseServices.h"
 #include "model/queries/object/TYClass_YQQuery.h"
+#include "model/queries/object/TYClass_YQResult.h"
 #include "ui/main/TQuarvoMethods.h"
 
 QUARVO_CLASS_IMPL(TYOMDB_QueryNode)
@@ -103,4 +105,28 @@ QString TYOMDB_QueryNode::GetPluginServerParams(qint32 Left, qint32 Top, const Q
 {
     RunForPlugin();
     return TYOM_Elementar::GetPluginServerParams(Left, Top, PluginName, PluginModul);
+}
+
+bool TYOMDB_QueryNode::AddQueryObjectsToResult(TYClass_YQResult& QueryResult, const QString& OnlyFromPRJ)
+{
+    TYClass_YQQuery* query = ExecutedObjectQueryNeeded();
+    if (!query || !query->IsExecuted()) return false;
+    IQuarvoActionWindow* window = QuarvoActionWindow();
+    if (window) window->Start(2393, query->ObjectCount(), ydaOpt_AllowCancel);
+    bool added = false;
+    try {
+        for (int i = 0; i < query->ObjectCount() && !(window && window->CancelFlag()); ++i) {
+            const TYClass_YQResultObject* result = query->ObjectAt(i);
+            // An object of another project is skipped; later ones of the
+            // project still count.
+            if (!OnlyFromPRJ.isEmpty() && result->PRJID() != OnlyFromPRJ) continue;
+            if (window) window->SetActionTxtInc(result->VisName());
+            if (query->AddResultObject(result, &QueryResult)) added = true;
+        }
+    } catch (...) {
+        if (window) window->Stop();
+        throw;
+    }
+    if (window) window->Stop();
+    return added;
 }

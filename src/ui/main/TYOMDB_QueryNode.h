@@ -44,6 +44,10 @@ class TYOMDB_QueryNode : public TYOM_Elementar {
     TYClass_PrjDefItem* QPrjDefItem = nullptr;
 
 protected:
+    // Every result object of the query (run first when it has not run) into
+    // the result, with the progress window and its Cancel; only those of the
+    // project when one is given. True when one was added.
+    bool AddQueryObjectsToResult(TYClass_YQResult& QueryResult, const QString& OnlyFromPRJ);
     // "<count> <what>" once the query has run, else empty; What is the
     // message that names the result's records.
     QString ExecutedCountHint(qint32 WhatResID) const;
