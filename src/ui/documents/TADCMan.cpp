@@ -20,6 +20,7 @@
 #include "ui/documents/TDlgAddADC.h"
 #include "ui/documents/TDlgAddADCReg.h"
 #include "ui/documents/TDlg_ADCSubParams.h"
+#include "ui/documents/TMethImportDocuments.h"
 #include "ui/framework/controls/QuarvoApplication.h"
 #include "ui/framework/controls/QuarvoImages.h"
 #include "ui/framework/frames/QuarvoFrameClasses.h"
@@ -1355,6 +1356,7 @@ void RegisterQuarvoDocumentManager()
     AddQuarvoFrameList(DocumentImportFrameClasses());
     RegisterQuarvoDocumentPreviewers();
     RegisterQuarvoDocumentMethods();
+    RegisterDocumentImportMethod();
     RegisterQuarvoMethodForm(CWT_StartADCManager, [](QWidget* Parent) -> std::unique_ptr<TQuarvoMethodForm> {
         return std::make_unique<TFunc_StartAdcManager>(Parent);
     });
@@ -1367,6 +1369,7 @@ void UnregisterQuarvoDocumentManager()
 {
     RegisterQuarvoMethodForm(CWT_ADCManager, nullptr);
     RegisterQuarvoMethodForm(CWT_StartADCManager, nullptr);
+    RegisterQuarvoMethodForm(CWT_DocumentImport, nullptr);
     UnregisterQuarvoDocumentMethods();
     UnregisterQuarvoDocumentPreviewers();
 }
