@@ -53,14 +53,19 @@
 #include "graphics/logs/siteplan/TYClass_SitePlanObjects.h"
 #include "graphics/logs/siteplan/TYClass_SitePlanScenes.h"
 #include "graphics/quickview/TYClass_QVLayouts.h"
+#include "model/dbobjecttypes/TQuarvoObjectTypeDatabaseServices.h"
 #include "model/dictionaries/TYClass_Dictionary.h"
 #include "model/dictionaries/TYClass_DictionaryCode.h"
 #include "model/dictionaries/TYClass_DictionaryCodes.h"
 #include "model/objects/QuarvoObjectLayerDictionaries.h"
 #include "model/objects/TY_QuarvoEditObject.h"
 #include "model/objecttypes/TYClass_MaskItems.h"
+#include "model/objecttypes/TYClass_ObjectType.h"
+#include "model/objecttypes/TYClass_ObjectTypeDefinitions.h"
 #include "ui/documents/TADCMan.h"
 #include "ui/documents/TDlgAddADC.h"
+#include "ui/documents/TDlgAddADCReg.h"
+#include "ui/documents/TMethImportDocuments.h"
 #include "ui/editors/QuarvoMaskEditor.h"
 #include "ui/editors/object/TBAS_EDITOR.h"
 #include "ui/framework/controls/QuarvoApplication.h"
@@ -431,7 +436,8 @@ const std::vector<QStringList>& RoadChains()
         {QStringLiteral("FirstStart"), QStringLiteral("Borehole"), QStringLiteral("Layers"),
          QStringLiteral("SamplesAndWater"), QStringLiteral("Reopen"), QStringLiteral("BoreholeLog")},
         {QStringLiteral("DemoFirstStart"), QStringLiteral("CrossSection"), QStringLiteral("SitePlan"),
-         QStringLiteral("Documents"), QStringLiteral("DocumentManager"), QStringLiteral("MapView")},
+         QStringLiteral("Documents"), QStringLiteral("DocumentManager"), QStringLiteral("MapView"),
+         QStringLiteral("ImportDocuments")},
         // On a display of its own: a real drag needs a real window system.
         {QStringLiteral("DemoFirstStart"), QStringLiteral("SectionDrag"), QStringLiteral("SitePlanFrames"),
          QStringLiteral("WaterChemistry")}};
@@ -1204,6 +1210,92 @@ TEST(DISABLED_ProgramRoadChild, DocumentManager)
     EXPECT_TRUE(program.Errors.isEmpty()) << program.Said();
 }
 
+// Photos named as the demo's boreholes imported in one run from the demo
+// project's "All objects": "Demo 1.jpg" and "Demo 2.jpg" land in a folder
+// of each borehole's documents, Demo 3 has none and says so.
+TEST(DISABLED_ProgramRoadChild, ImportDocuments)
+{
+    TRoadProgram program;
+    QTemporaryDir dir;
+    for (const char* name : {"Demo 1", "Demo 2", "Nobody"}) {
+        QImage photo(64, 48, QImage::Format_RGB32);
+        photo.fill(QColor(120, 100, 80));
+        ASSERT_TRUE(photo.save(dir.filePath(QString::fromLatin1(name) + QStringLiteral(".jpg"))));
+    }
+    const QStringList all = program.DatabasePath({QStringLiteral("Demo"), QStringLiteral("Demo project"),
+                                                  QStringLiteral("Objects"), QStringLiteral("All objects")});
+    // The system configuration of this site knows a photo description, which
+    // no database has registered yet.
+    TYClass_ObjectTypeDefinitions* system = TQuarvoObjectTypeDatabaseServices::SystemDefinitions();
+    ASSERT_NE(system, nullptr);
+    auto* photo = system->ObjectTypes()->AddClassToCollection<TYClass_ObjectType>();
+    photo->SetDescriptor(QStringLiteral("PHOTO"));
+    photo->DisplayName_LocalizeStrings()->SetupNew(QStringLiteral("Photo description"));
+    photo->SetIsDocumentDescription(true);
+    QStringList protocol;
+    program.User = [&](TQuarvoMethodForm& Form) {
+        auto& window = dynamic_cast<TMethImportDocuments&>(Form);
+        window.ChooseFolder = [&](QString& Folder) {
+            Folder = dir.path();
+            return true;
+        };
+        window.AskFileType = [](QString& Type) {
+            Type = QStringLiteral("jpg");
+            return true;
+        };
+        window.ShowProtocol = [&](const QStringList& Lines) { protocol = Lines; };
+        Press(window.btn_FileType);
+        Press(window.SpeedSelDir);
+        EXPECT_EQ(window.FFileList.size(), 3);
+        Press(window.btn_Mapping);
+        window.cbx_UserDefinedFields->setChecked(false);
+        Press(window.btn_Documents);
+        // The demo has no description type yet: one of the program's is
+        // registered from the window, as its panel offers.
+        EXPECT_FALSE(window.pan_RegisterDocDescr->isHidden());
+        WidgetTest::WhenModal([&](QWidget* Modal) {
+            auto* dialog = qobject_cast<TDlgAddADCReg*>(Modal);
+            if (!dialog || dialog->SysTypes->topLevelItemCount() == 0) {
+                ADD_FAILURE() << "no registration dialog with the program's types";
+                qobject_cast<QDialog*>(Modal)->reject();
+                return;
+            }
+            EXPECT_TRUE(dialog->Register(dialog->SysTypes->topLevelItem(0)->text(1)));
+            dialog->accept();
+        });
+        Press(window.btn_RegisterDocDescr);
+        if (window.DescView->topLevelItemCount() == 0) {
+            ADD_FAILURE() << "no description type: " << window.lbl_RegisterDocDescr->text().toStdString();
+            return 0;
+        }
+        window.DescView->topLevelItem(0)->setSelected(true);
+        TypeInto(window.tbx_Path, QStringLiteral("Imported photos"));
+        EXPECT_TRUE(window.ButtonOK->isEnabled());
+        if (RoadServerConnection().isEmpty()) {
+            QDir().mkpath(QStringLiteral(QUARVO_BUILD_SCREENSHOTS));
+            EXPECT_TRUE(window.grab().save(QDir(QStringLiteral(QUARVO_BUILD_SCREENSHOTS))
+                                               .filePath(QStringLiteral("import-documents.png"))));
+        }
+        Press(window.ButtonOK);
+        return window.result() == QDialog::Accepted ? 1 : 0;
+    };
+    program.StartMethod(program.Item(all), CWT_DocumentImport);
+    ASSERT_FALSE(protocol.isEmpty()) << program.Said();
+    EXPECT_EQ(protocol.value(0), GetResString(8337) + QStringLiteral(": 2"));
+    EXPECT_TRUE(protocol.filter(GetResStringFmt(2956, {QStringLiteral("Demo 3")})).size() == 1)
+        << protocol.join('\n').toStdString();
+    for (const char* name : {"Demo 1", "Demo 2"}) {
+        SCOPED_TRACE(name);
+        QStringList path = all;
+        path << QString::fromLatin1(name) << GetResString(2857) << QStringLiteral("Imported photos");
+        QTreeWidgetItem* folder = program.Item(path);
+        ASSERT_NE(folder, nullptr) << program.Said();
+        ASSERT_EQ(folder->childCount(), 1);
+        EXPECT_EQ(folder->child(0)->text(0), GetResString(2891));
+    }
+    EXPECT_TRUE(program.Errors.isEmpty()) << program.Said();
+}
+
 // The active page printed into the step's PDF through the graphic window's
 // print command (the print dialog answered once), and the text pdftotext
 // reads from it: empty, with a failure, when no PDF came.
@@ -1778,6 +1870,11 @@ TEST_F(ProgramRoadDemo, TheDocumentManagerAddsAPictureThatTheDocumentsNodeShows)
 TEST_F(ProgramRoadDemo, TheMapViewShowsTheDemoBoreholesAndOpensTheEditorOfOne)
 {
     RunStep(QStringLiteral("MapView"));
+}
+
+TEST_F(ProgramRoadDemo, PhotosNamedAsTheBoreholesAreImportedIntoTheirDocuments)
+{
+    RunStep(QStringLiteral("ImportDocuments"));
 }
 
 // Under Xvfb only: the drag goes through the window system.

@@ -47,6 +47,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QRegularExpression>
+#include <QSet>
 #include <QToolButton>
 #include <QTreeWidget>
 #include <QVBoxLayout>
@@ -263,6 +264,7 @@ void TMethImportDocuments::InitMethodForm()
     DescView->setColumnCount(2);
     DescView->setHeaderLabels({GetResString(2877), GetResString(6947)});
     DescView->setRootIsDecorated(false);
+    DescView->setColumnWidth(0, 200);
     descLayout->addWidget(DescView);
     docs->addWidget(grp_DescView, 0, 0, 1, 2);
     pan_RegisterDocDescr = new QWidget(pan_Documents);
@@ -411,13 +413,29 @@ void TMethImportDocuments::FillFields()
     if (!FCurrentDatabase || !FIsTargetObject) return;
     const TYClass_ObjectTypeDefinitions* defs = DefinitionsOf(*FCurrentDatabase);
     if (!defs) return;
-    QuarvoPtr<TYClass_TableStructure> structure = TY_Quarvo::CreateRoot<TYClass_TableStructure>();
-    if (!defs->GeneralDataBuildTableStructure(FObjectType, *structure)) return;
-    TYClass_FieldDefs* fields = structure->FieldDefs();
-    for (int i = 0; fields && i < fields->Count(); ++i) {
-        const TYClass_FieldDef* field = fields->Field(i);
-        if (!field) continue;
-        new QTreeWidgetItem(DestFields, {field->Field_Long(), field->Field_Name()});
+    // A query of one object type offers that type's fields; one over every
+    // type ("All objects") the fields of all the database's object types,
+    // each name once.
+    QStringList descriptors;
+    if (!FObjectType.isEmpty()) {
+        descriptors << FObjectType;
+    } else {
+        std::vector<TYClass_ObjectType*> types;
+        defs->GetObjectTypes(types);
+        for (const TYClass_ObjectType* type : types)
+            if (type && !type->IsDocumentDescription()) descriptors << type->Descriptor();
+    }
+    QSet<QString> listed;
+    for (const QString& descriptor : descriptors) {
+        QuarvoPtr<TYClass_TableStructure> structure = TY_Quarvo::CreateRoot<TYClass_TableStructure>();
+        if (!defs->GeneralDataBuildTableStructure(descriptor, *structure)) continue;
+        TYClass_FieldDefs* fields = structure->FieldDefs();
+        for (int i = 0; fields && i < fields->Count(); ++i) {
+            const TYClass_FieldDef* field = fields->Field(i);
+            if (!field || listed.contains(field->Field_Name().toUpper())) continue;
+            listed.insert(field->Field_Name().toUpper());
+            new QTreeWidgetItem(DestFields, {field->Field_Long(), field->Field_Name()});
+        }
     }
 }
 

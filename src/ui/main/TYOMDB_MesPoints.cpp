@@ -376,7 +376,9 @@ void TYOMDB_MesQuery::GetMethodList()
             AddGraphicMethod();
             if (!db->PROJECT_IsReadOnly(prj)) AddIconMethod(CWT_ImportMeasurementData, 50, 6125, -1, -1);
             if (QueryImageIndex == 236) AddIconMethod(CWT_SurferExport, 118, 3757, -1, -1);
-            AddIconMethod(CWT_DocumentImport, 157, 8324, -1, -1);
+            if (QuarvoDatabaseServices<IQuarvoDocumentServices>() &&
+                db->DOCUMENTS_AllowOnNode(adcn_Measurementpoint))
+                AddIconMethod(CWT_DocumentImport, 157, 8324, -1, -1);
         }
     }
     AddPopupMethod(CWT_Refresh, 2378);

@@ -7,6 +7,7 @@
 #include "core/TY_QuarvoDialogs.h"
 #include "core/TY_Resources.h"
 #include "core/TY_ViewHandlers.h"
+#include "data/database/IQuarvoDatabaseServices.h"
 #include "data/database/TYClass_Database.h"
 #include "data/database/TYClass_DatabaseProject.h"
 #include "data/database/TYClass_ProjectParams.h"
@@ -670,7 +671,9 @@ void TYOMDB_ObjectQuery::GetMethodList()
         AddIconMethod(CWT_ImportSondis, 67, 4035, -1, -1);
     }
     AddIconMethod(CWT_ImportMeasurementData, 128, 6125, -1, -1);
-    AddIconMethod(CWT_DocumentImport, 132, 8324, -1, -1);
+    // The import needs the archive and documents on the objects of the database.
+    if (QuarvoDatabaseServices<IQuarvoDocumentServices>() && db->DOCUMENTS_AllowOnNode(adcn_Location))
+        AddIconMethod(CWT_DocumentImport, 132, 8324, -1, -1);
     if (const TYClass_QuarvoConfig* config = QuarvoConfig();
         config && config->ConfigSpecialFunctions()->ObjectCompare())
         AddIconMethod(CWT_CompareQuarvoObjects, 72, 6233, -1, -1);
