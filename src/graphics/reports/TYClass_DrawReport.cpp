@@ -106,6 +106,18 @@ void TYClass_DrawReport::AfterCreateOrLoad()
     if (TYClass_GraphicBasic* basic = GetBasic()) basic->SetIdent(YLOT_DrawReport);
 }
 
+QString TYClass_DrawReport::GetUserClassName() const
+{
+    const TYClass_GraphicBasic* basic = Basic();
+    const QString name = basic ? basic->ElementName() : QString();
+    return name.isEmpty() ? GetResString(3033) : name;
+}
+
+QString TYClass_DrawReport::GetObjName() const
+{
+    return GetResString(3033);
+}
+
 void TYClass_DrawReport::SetGraphicDrawReport(QuarvoPtr<TYClass_GraphicDrawReport> AReport)
 {
     FGraphicDrawReport = std::move(AReport);

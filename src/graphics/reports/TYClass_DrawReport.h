@@ -24,7 +24,10 @@ inline constexpr quint8 kDrawReportPageLimitError = 4;
     X(CHILD_AT, 1, TYClass_GraphicBasic, 1, Basic, "Basic")                                                  \
     X(CHILD_AT, 2, TYClass_ReportParams, 2, ReportParams, "ReportParams")
 
-class TYClass_DrawReport : public TYClass_GraphicElementar, public IQuarvoReportCalculation {
+class TYClass_DrawReport : public TYClass_GraphicElementar,
+                           public IQuarvoReportCalculation,
+                           public IQuarvoReportElement,
+                           public IQuarvoReportFileExport {
     QUARVO_CLASS(TYClass_DrawReport, TYClass_GraphicElementar)
     QUARVO_ITEMS(TYClass_DrawReport)
     void InitProperties() override;
@@ -32,6 +35,11 @@ class TYClass_DrawReport : public TYClass_GraphicElementar, public IQuarvoReport
     void DoneRuntime() override;
     // The element type GLOT_DrawReport.
     void AfterCreateOrLoad() override;
+    // The element's ElementName, else "Report" (3033).
+    QString GetUserClassName() const override;
+    // "Report" (3033).
+    QString GetObjName() const override;
+    qint32 GetImageIndex() const override { return 71; }
 
     TYClass_Report* Report() const { return ReportParams()->Report(); }
     TYClass_GraphicDrawReport* GraphicDrawReport() const { return FGraphicDrawReport.get(); }
@@ -88,12 +96,49 @@ class TYClass_DrawReport : public TYClass_GraphicElementar, public IQuarvoReport
     // made with the screen's measurer at the first use.
     TQuarvoReportTextMeasureCache& MeasureCache();
 
+    // ---- Exports of the drawn report (TYClass_DrawReport_Exports.cpp) ----
+    // None writes anything, and no dialog opens, without a drawn report.
+    // One title per report column of the definition: its ColumnName, else
+    // its final title (the plain text of a rich-text title), else its text
+    // with every "$" a blank; line breaks become blanks. An empty title
+    // keeps its place, so the titles stay above their columns.
+    QStringList GetExportColumnTitles() const;
+    // The save dialog (8844, remembered under "ExportExcelReports"), sheet
+    // 0 from row 0, saved, then opened for the user.
+    void ExportExcelReport();
+    // The save dialog (4690, remembered under "ExportCSVReports"), the CSV
+    // text with the format settings' list separator.
+    void ExportCSVReport();
+    void ExportReportToExcel() override { ExportExcelReport(); }
+    void ExportReportToCSV() override { ExportCSVReport(); }
+    // The report into the adapter's sheet SheetIndex (added as needed) from
+    // StartRow: from row 0 the sheet is named after the element and gets
+    // the title row; one row per drawn line, cell i in column i, numbers
+    // and dates of number and date columns as values; widths fitted. The
+    // next free row; StartRow without a drawn report.
+    qint32 ExportToExcelSheet(TExcelAdapter& Adapter, qint32 SheetIndex, qint32 StartRow);
+    // RFC 4180 lines: the title line, then one line per drawn line with
+    // text, exactly one field per report column; a field holding the
+    // delimiter, a quote or a line break is quoted with its quotes doubled.
+    void GetCSVContent(QStringList& Lines, QChar Delimiter) const;
+    // GetCSVContent as UTF-8 (a byte-order mark only when asked) with CR LF
+    // line ends; EQuarvoError 1709 when the file cannot be written.
+    void SaveCSVReport(const QString& FileName, QChar Delimiter, bool WithByteOrderMark = false) const;
+    // IQuarvoReportElement: the AGS heading lines from the first column's
+    // title while ColumnCounter is 0, then the content lines joined by ",";
+    // the report into the spreadsheet's adapter.
+    void IntExportToAGS(QStringList& Lines, qint32& ColumnCounter) override;
+    qint32 ExportToSpreadsheet(IQuarvoSpreadsheet& Spreadsheet, qint32 SheetIndex, qint32 Line) override;
+    // The content with the list separator, lines joined by CR LF.
+    QString PORTAL_RenderText(const TWO_System& World) override;
+
     // Run-time fields.
     QString LastPluginError;
     qint32 HorizontalAlignOffset = 0;
     qint32 VerticalAlignOffset = 0;
 
 private:
+    void WriteExcelSheet(TExcelAdapter& Adapter, qint32& Row);
     void ComputeAlignOffsets(qint32 FreeHeight);
     void DrawHeader(TQuarvoDC* DrawDC, TY_Quarvo* ParentClass, const TWO_System& World,
                     const TYClass_GraphicDrawReport& AReport, qint32 Top, qint32 Left, qint32 Right);
