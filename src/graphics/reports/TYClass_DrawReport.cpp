@@ -204,25 +204,6 @@ void TYClass_DrawReport::GetContentTable(TYClass_Table& Table) const
     }
 }
 
-void TYClass_DrawReport::GetProblemInfo(TYL_ProblemInfo& ProblemInfo)
-{
-    if (!LastPluginError.isEmpty()) {
-        ProblemInfo.TheProblem = 0;
-        ProblemInfo.TheLoesung = 3549;
-        ProblemInfo.TheProblemStr = LastPluginError;
-        ProblemInfo.TheLoesungStr.clear();
-        return;
-    }
-    if (Runtime.CalcError == kDrawReportPageLimitError) {
-        ProblemInfo.TheProblem = 1191;
-        ProblemInfo.TheLoesung = 1576;
-        ProblemInfo.TheProblemStr.clear();
-        ProblemInfo.TheLoesungStr.clear();
-        return;
-    }
-    GetProblemInfoFrameObjects(ProblemInfo);
-}
-
 TQuarvoReportMargins TYClass_DrawReport::Margins() const
 {
     const TYClass_ReportLayout& layout = *Report()->ReportLayout();

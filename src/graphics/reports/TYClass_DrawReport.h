@@ -9,6 +9,7 @@
 #include "graphics/document/IQuarvoReportExport.h"
 #include "graphics/document/element/TFlexPages.h"
 #include "graphics/document/element/TYClass_GraphicElementar.h"
+#include "graphics/document/elements/TYClass_GraphicLegend.h"
 #include "graphics/reports/TQuarvoReportTextMeasurer.h"
 #include "graphics/reports/TYClass_GraphicDrawReport.h"
 #include "graphics/reports/TYClass_Report.h"
@@ -69,8 +70,49 @@ class TYClass_DrawReport : public TYClass_GraphicElementar,
     qint32 CALC_GetPageCount() const override { return FFlexPages.PageCount; }
     bool KeepInSectionBreakOff() const override { return Runtime.CalcOK; }
     bool CanExportToExcel() const override { return Runtime.CalcOK && HasPict(); }
-    // CalcError 4: 1191 with the solution 1576; else the frame element's report.
+    // The frame objects' problems first; then, for a report not computed:
+    // with lines and CalcError 4 the page limit (1191, 1576); without lines
+    // a plug-in's error text (solution 3549), else, with a database, 2719.
     void GetProblemInfo(TYL_ProblemInfo& ProblemInfo) override;
+
+    // ---- Quick view and editor support (TYClass_DrawReport_Editor.cpp) ----
+    // The limit list of a list comparison (450), the measurement programme
+    // of a report that has one (1070), the selection (500) when the data
+    // source has quick-view selectors; anything else is not handled (null).
+    TY_Quarvo* QView_IAmQVClassHandler(TY_Quarvo* Config) override;
+    bool QView_PrepareConfigClass(TY_Quarvo* Config) override;
+    // The values back into the definition; recomputed only when they changed
+    // the programme (the list is always taken).
+    void QView_DoPropChange(TY_Quarvo* Config) override;
+    // The data source's pre-selection and table selection, both asked.
+    bool QView_HasQVSelectors() const override;
+    bool QView_AddQVSelectors(TQuarvoTextList& List) const override;
+    bool QView_SelectorParamChange(const QString& SelectorName, const QString& Param) override;
+    // A list comparison's list group (40) and list name (41), unless set.
+    void INFO_AddMacroParameters(TLTO_CalculatedLocTypeVars& CalcVars) override;
+    TY_Quarvo* TreeViewUI_DefaultClass() override;
+    QString TabList_GetInfoHint(quint8 PropID) override;
+    void LoadSgnSymTabs(const QString& SignLibName) override;
+    bool LanguageChangedNeedsDATARefresh() const override;
+    // Below a cell design, year statistics, grain configuration, laboratory
+    // line text or footer line: the pictures anew; else the drawn report's
+    // column defaults and header from the definition, then the base.
+    void PropertyChangeRedraw(TY_Quarvo* Sender) override;
+    void PropertyChangeCalcDraw(TQuarvoDC& CalcDC, TY_Quarvo* Sender) override;
+    // A basic report over a table of type 2 or 19: the line under the point
+    // on the graphic's page (RightIParam its index + 1).
+    void GetRightInfo(TYClass_GraphicPage* ThePage, QPoint MousePnt, TYL_RightInfo& RightInfo) override;
+    qint32 GetDataSourceType() const override;
+    void PORTAL_GetLinkMap(const TWO_System& World, TYClass_LinkMapItems* LinkMapItems) override;
+    TYClass_LegendItems* LEGEND_GetItems() override;
+    // Basic reports: one item per titled column shown (or whose legend text
+    // shows always), its legend text with the title as a text symbol.
+    void LEGEND_FinalCalculation() override;
+    // A frame query data source ("-> " name) follows the query's new name.
+    void DATA_HandleFrameQueryNames(const QString& OldName, const QString& NewName,
+                                    QStringList* List) override;
+    // The drawn line of page APage at the world point and its rectangle; -1 for none.
+    qint32 DrawnLineAt(qint32 APage, QPoint Point, TIntRect& Rect) const;
 
     // The page to draw for the graphic's page APage: itself while within
     // PageCount, page 1 on every page when the one page continues; false
@@ -139,6 +181,8 @@ class TYClass_DrawReport : public TYClass_GraphicElementar,
 
 private:
     void WriteExcelSheet(TExcelAdapter& Adapter, qint32& Row);
+    bool PropertyChangeOnlyPictures(TY_Quarvo* Sender) const;
+    void RefreshDrawnDefinition();
     void ComputeAlignOffsets(qint32 FreeHeight);
     void DrawHeader(TQuarvoDC* DrawDC, TY_Quarvo* ParentClass, const TWO_System& World,
                     const TYClass_GraphicDrawReport& AReport, qint32 Top, qint32 Left, qint32 Right);
@@ -152,4 +196,5 @@ private:
     TFlexPages FFlexPages;
     std::unique_ptr<TQuarvoReportTextMeasurer> FMeasurer;
     std::unique_ptr<TQuarvoReportTextMeasureCache> FCache;
+    QuarvoPtr<TYClass_LegendItems> FLegendItems;
 };
