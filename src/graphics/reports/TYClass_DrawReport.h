@@ -41,6 +41,8 @@ class TYClass_DrawReport : public TYClass_GraphicElementar,
     // "Report" (3033).
     QString GetObjName() const override;
     qint32 GetImageIndex() const override { return 71; }
+    // The help topics of the element and of its definition's parts.
+    void InitHelp() override;
 
     TYClass_Report* Report() const { return ReportParams()->Report(); }
     TYClass_GraphicDrawReport* GraphicDrawReport() const { return FGraphicDrawReport.get(); }

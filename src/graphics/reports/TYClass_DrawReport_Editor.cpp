@@ -43,6 +43,73 @@ int LocalizedCount(const TY_Quarvo* Strings)
 
 }  // namespace
 
+// ---- Help -----------------------------------------------------------------------------------
+
+void TYClass_DrawReport::InitHelp()
+{
+    inherited::InitHelp();
+    // The paths of child idents from the element: 1 the basic properties,
+    // 2 the report parameters and their report (1).
+    struct THelpTopic {
+        std::initializer_list<quint8> Path;
+        qint32 Topic;
+    };
+    static const THelpTopic topics[] = {
+        {{}, 741},
+        {{1}, 752},
+        {{2}, 753},
+        {{2, 1}, 755},
+        {{2, 1, 4}, 758},
+        {{2, 1, 4, 7}, 912},
+        {{2, 1, 4, 7, 1}, 914},
+        {{2, 1, 4, 8}, 918},
+        {{2, 1, 6}, 872},
+        {{2, 1, 6, 2}, 901},
+        {{2, 1, 6, 3}, 2692},
+        {{2, 1, 7}, 875},
+        {{2, 1, 7, 3}, 893},
+        {{2, 1, 8}, 3739},
+        {{2, 1, 8, 6}, 3742},
+        {{2, 1, 8, 6, 1}, 3743},
+        {{2, 1, 2}, 761},
+        {{2, 1, 16}, 7189},
+        {{2, 1, 16, 1}, 7191},
+        {{2, 1, 17}, 7189},
+        {{2, 1, 17, 1}, 7191},
+        {{2, 1, 10}, 4010},
+        {{2, 1, 10, 3}, 4011},
+        {{2, 1, 10, 4}, 4013},
+        {{2, 1, 10, 4, 1}, 4014},
+        {{2, 1, 10, 4, 2}, 4018},
+        {{2, 1, 10, 5}, 4020},
+        {{2, 1, 3}, 866},
+        {{2, 1, 3, 9}, 4440},
+        {{2, 1, 3, 5}, 863},
+        {{2, 1, 3, 6}, 864},
+        {{2, 1, 3, 7}, 865},
+        {{2, 1, 11}, 5326},
+        {{2, 1, 11, 1}, 5327},
+        {{2, 1, 15}, 6300},
+        {{2, 1, 14}, 6298},
+        {{2, 1, 14, 1}, 6796},
+        {{2, 1, 14, 8}, 6798},
+        {{2, 1, 14, 9}, 6797},
+        {{2, 1, 18}, 6298},
+        {{2, 1, 13}, 6299},
+        {{2, 1, 13, 1}, 6806},
+        {{2, 1, 13, 13}, 6810},
+        {{2, 1, 13, 14}, 6808},
+    };
+    for (const THelpTopic& topic : topics) {
+        TY_Quarvo* part = this;
+        for (quint8 ident : topic.Path) {
+            part = part->GetChild(ident);
+            if (!part) break;
+        }
+        if (part) part->SetHelpClassID(topic.Topic);
+    }
+}
+
 // ---- Quick view -----------------------------------------------------------------------------
 
 TY_Quarvo* TYClass_DrawReport::QView_IAmQVClassHandler(TY_Quarvo* Config)

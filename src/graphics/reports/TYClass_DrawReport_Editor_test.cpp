@@ -243,6 +243,16 @@ TEST_F(ReportEditorSupport, NamesAndTheDefaultTreeNode)
     report.SetReportType(grfrp_plugin);
     EXPECT_EQ(Element->TreeViewUI_DefaultClass(), &report);
     EXPECT_EQ(Element->TabList_GetInfoHint(0), GetResString(2715));
+
+    // Help topics of the element and the parts of its definition.
+    EXPECT_EQ(Element->HelpClassID(), 741);
+    EXPECT_EQ(Element->Basic()->HelpClassID(), 752);
+    EXPECT_EQ(report.HelpClassID(), 755);
+    EXPECT_EQ(report.ReportDataSource()->TableSelection()->HelpClassID(), 918);
+    EXPECT_EQ(report.ListComparison()->ManualParams()->HelpClassID(), 901);
+    EXPECT_EQ(report.ReportLayout()->VerLines()->HelpClassID(), 865);
+    EXPECT_EQ(report.ReportGrainConfigA()->FontHeader()->HelpClassID(), 6808);
+    EXPECT_EQ(report.ReportGrainConfigF()->BackGround()->HelpClassID(), 6798);
 }
 
 TEST_F(ReportEditorSupport, LegendHasOneItemPerTitledColumnShown)

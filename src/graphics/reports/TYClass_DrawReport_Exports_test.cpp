@@ -298,6 +298,20 @@ TEST_F(ReportExports, TheSpreadsheetSeamWritesThroughTheAdapterBehindIt)
     EXPECT_EQ(sheet.Adapter().SheetCaption(1), QStringLiteral("Report"));
     EXPECT_EQ(sheet.Adapter().CellText(1, 0), QStringLiteral("SU"));
 
+    // Reports on sheets of their own (a layout's report tabs) name them.
+    QuarvoPtr<TYClass_DrawReport> limits = MakeElement({{"Parameter", 0, 0}});
+    limits->Basic()->SetElementName(QStringLiteral("Limits: soil/water"));
+    SetLines(*limits, {{QStringLiteral("Pb")}});
+    Element->Basic()->SetElementName(QStringLiteral("Grain sizes"));
+    TQuarvoExcelSpreadsheet tabs;
+    Element->ExportToSpreadsheet(tabs, 0, 0);
+    limits->ExportToSpreadsheet(tabs, 1, 0);
+    tabs.SaveToFile(File("tabs.xlsx"));
+    const QJsonObject tabsBook = ReadWithOpenpyxl(File("tabs.xlsx"));
+    EXPECT_EQ(SheetsOf(tabsBook),
+              (QStringList{QStringLiteral("Grain sizes"), QStringLiteral("Limits  soil water")}));
+    EXPECT_EQ(CellOf(tabsBook, QStringLiteral("Limits  soil water!A2")), QStringLiteral("s|Pb|General|left"));
+
     // A writer without the adapter is left alone.
     struct TOtherSheet : IQuarvoSpreadsheet {
         void SetActiveWorksheet(qint32) override {}
