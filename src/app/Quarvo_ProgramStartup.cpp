@@ -58,6 +58,7 @@
 #include "graphics/quickview/Quarvo_GraphicsQuickViewClasses.h"
 #include "graphics/quickview/TYClass_QVLayouts.h"
 #include "graphics/reports/Quarvo_ReportsClasses.h"
+#include "graphics/reports/TQuarvoExcelSpreadsheet.h"
 #include "model/conversion/Quarvo_ConversionClasses.h"
 #include "model/dbobjecttypes/TQuarvoObjectTypeDatabaseServices.h"
 #include "model/dictionaries/Quarvo_DictionariesClasses.h"
@@ -543,6 +544,9 @@ void RegisterQuarvoProgramClasses()
     // The data-sequence column's measurement and query curves and the
     // measurement macros of variable texts come from the charts.
     InstallQuarvoMesdataBuilders();
+    // The document's and the measurement model's workbooks are written and
+    // read by the spreadsheet adapter.
+    InstallQuarvoSpreadsheetFactories();
     RegisterQuarvoGraphicEditor();
     // The element frames join the frames the registry links later.
     RegisterQuarvoGraphicFrames();

@@ -11,6 +11,7 @@
 #include <memory>
 #include <vector>
 
+class TExcelAdapter;
 class TYClass_Table;
 
 // A spreadsheet file being written (the sheets are numbered from 0).
@@ -22,6 +23,9 @@ public:
     virtual void SaveToFile(const QString& FileName) = 0;
     // Opens the saved file for the user.
     virtual void CheckShowExcelFile(const QString& FileName) = 0;
+    // The program's spreadsheet adapter behind it, through which the report
+    // elements write their cells; null: a writer the reports cannot fill.
+    virtual TExcelAdapter* ExcelAdapter() { return nullptr; }
 };
 
 using TQuarvoSpreadsheetFactory = std::function<std::unique_ptr<IQuarvoSpreadsheet>()>;
@@ -39,6 +43,16 @@ public:
     // Writes the report's content into the sheet from line Line; the line
     // after the content.
     virtual qint32 ExportToSpreadsheet(IQuarvoSpreadsheet& Spreadsheet, qint32 SheetIndex, qint32 Line) = 0;
+};
+
+// A report element that writes its table as a file for the editor popup's
+// "Excel export" and "CSV export" (it asks for the file name itself);
+// offered by the element beside CanExportToExcel.
+class IQuarvoReportFileExport {
+public:
+    virtual ~IQuarvoReportFileExport() = default;
+    virtual void ExportReportToExcel() = 0;
+    virtual void ExportReportToCSV() = 0;
 };
 
 // One cell of a report's content: Number for a cell of a numeric column

@@ -388,3 +388,34 @@ TEST_F(QuickViewTest, NewValuesAreTheDefaultsAndLoadedOnesStay)
 }
 
 }  // namespace
+
+namespace {
+
+// The report element knows the two report settings and the selection by
+// these class IDs and fills their run-time values through the interfaces.
+TEST_F(QuickViewTest, TheReportSettingsCarryTheIDsAndValuesTheReportsUse)
+{
+    TY_ClassRegistry& registry = QuarvoClassRegistry();
+    EXPECT_EQ(registry.FindQuarvoClassGUID(QStringLiteral("TYClass_QVC_ListComparison")),
+              kQVCListComparisonClassID);
+    EXPECT_EQ(registry.FindQuarvoClassGUID(QStringLiteral("TYClass_QVC_MesProgram")), kQVCMesProgramClassID);
+    EXPECT_EQ(registry.FindQuarvoClassGUID(QStringLiteral("TYClass_QVC_SelectionSelElement")),
+              kQVCSelectionSelElementClassID);
+    auto list = TY_Quarvo::CreateRoot<TYClass_QVC_ListComparison>();
+    auto* listSetting = dynamic_cast<IQuarvoQVCListComparison*>(list.get());
+    ASSERT_NE(listSetting, nullptr);
+    listSetting->SetQVCDataType(QStringLiteral("SOI"));
+    EXPECT_EQ(list->DataType, QStringLiteral("SOI"));
+    list->SetPVString(2, QStringLiteral("Playground"));
+    EXPECT_EQ(list->Listname(), QStringLiteral("Playground"));
+    auto program = TY_Quarvo::CreateRoot<TYClass_QVC_MesProgram>();
+    EXPECT_TRUE(program->WithDatTypeSelect);
+    auto* programSetting = dynamic_cast<IQuarvoQVCMesProgram*>(program.get());
+    ASSERT_NE(programSetting, nullptr);
+    programSetting->SetQVCWithDatTypeSelect(false);
+    EXPECT_FALSE(program->WithDatTypeSelect);
+    program->SetPVString(1, QStringLiteral("GWA"));
+    EXPECT_EQ(program->DatType(), QStringLiteral("GWA"));
+}
+
+}  // namespace

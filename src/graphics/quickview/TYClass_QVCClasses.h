@@ -7,6 +7,7 @@
 #pragma once
 
 #include "data/tables/statistics/Quarvo_TableStatistics.h"
+#include "graphics/document/IQuarvoQVCReportSettings.h"
 #include "graphics/quickview/TYClass_GraphicQVConfig.h"
 
 #define QVC_CLASS_WITH_ITEMS(Name, Parent)                                                                   \
@@ -295,8 +296,9 @@ class TYClass_QVC_Layers : public TYClass_QVC_Elementar {
     X(VALUE, 1, TY_PropertyString, String, ListGroup, SetListGroup, "ListGroup")                             \
     X(VALUE, 2, TY_PropertyString, String, Listname, SetListname, "Listname")
 
-class TYClass_QVC_ListComparison : public TYClass_QVC_Elementar {
+class TYClass_QVC_ListComparison : public TYClass_QVC_Elementar, public IQuarvoQVCListComparison {
     QVC_CLASS_WITH_ITEMS(TYClass_QVC_ListComparison, TYClass_QVC_Elementar)
+    void SetQVCDataType(const QString& ADataType) override { DataType = ADataType; }
     QString DataType;  // run-time
 };
 
@@ -304,9 +306,10 @@ class TYClass_QVC_ListComparison : public TYClass_QVC_Elementar {
     X(VALUE, 1, TY_PropertyString, String, DatType, SetDatType, "DatType")                                   \
     X(VALUE, 2, TY_PropertyString, String, MesProgram, SetMesProgram, "MesProgram")
 
-class TYClass_QVC_MesProgram : public TYClass_QVC_Elementar {
+class TYClass_QVC_MesProgram : public TYClass_QVC_Elementar, public IQuarvoQVCMesProgram {
     QVC_CLASS_WITH_ITEMS(TYClass_QVC_MesProgram, TYClass_QVC_Elementar)
     void InitRuntime() override;
+    void SetQVCWithDatTypeSelect(bool AWithDatTypeSelect) override { WithDatTypeSelect = AWithDatTypeSelect; }
     bool WithDatTypeSelect = true;  // run-time
 };
 

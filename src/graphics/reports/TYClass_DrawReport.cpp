@@ -106,6 +106,18 @@ void TYClass_DrawReport::AfterCreateOrLoad()
     if (TYClass_GraphicBasic* basic = GetBasic()) basic->SetIdent(YLOT_DrawReport);
 }
 
+QString TYClass_DrawReport::GetUserClassName() const
+{
+    const TYClass_GraphicBasic* basic = Basic();
+    const QString name = basic ? basic->ElementName() : QString();
+    return name.isEmpty() ? GetResString(3033) : name;
+}
+
+QString TYClass_DrawReport::GetObjName() const
+{
+    return GetResString(3033);
+}
+
 void TYClass_DrawReport::SetGraphicDrawReport(QuarvoPtr<TYClass_GraphicDrawReport> AReport)
 {
     FGraphicDrawReport = std::move(AReport);
@@ -190,25 +202,6 @@ void TYClass_DrawReport::GetContentTable(TYClass_Table& Table) const
         for (int c = 0; c < cells.Count() && c < fields; ++c)
             record->SetValue(c, cells.CellAt(c)->CellText());
     }
-}
-
-void TYClass_DrawReport::GetProblemInfo(TYL_ProblemInfo& ProblemInfo)
-{
-    if (!LastPluginError.isEmpty()) {
-        ProblemInfo.TheProblem = 0;
-        ProblemInfo.TheLoesung = 3549;
-        ProblemInfo.TheProblemStr = LastPluginError;
-        ProblemInfo.TheLoesungStr.clear();
-        return;
-    }
-    if (Runtime.CalcError == kDrawReportPageLimitError) {
-        ProblemInfo.TheProblem = 1191;
-        ProblemInfo.TheLoesung = 1576;
-        ProblemInfo.TheProblemStr.clear();
-        ProblemInfo.TheLoesungStr.clear();
-        return;
-    }
-    GetProblemInfoFrameObjects(ProblemInfo);
 }
 
 TQuarvoReportMargins TYClass_DrawReport::Margins() const

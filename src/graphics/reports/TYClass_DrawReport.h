@@ -9,6 +9,7 @@
 #include "graphics/document/IQuarvoReportExport.h"
 #include "graphics/document/element/TFlexPages.h"
 #include "graphics/document/element/TYClass_GraphicElementar.h"
+#include "graphics/document/elements/TYClass_GraphicLegend.h"
 #include "graphics/reports/TQuarvoReportTextMeasurer.h"
 #include "graphics/reports/TYClass_GraphicDrawReport.h"
 #include "graphics/reports/TYClass_Report.h"
@@ -24,7 +25,10 @@ inline constexpr quint8 kDrawReportPageLimitError = 4;
     X(CHILD_AT, 1, TYClass_GraphicBasic, 1, Basic, "Basic")                                                  \
     X(CHILD_AT, 2, TYClass_ReportParams, 2, ReportParams, "ReportParams")
 
-class TYClass_DrawReport : public TYClass_GraphicElementar, public IQuarvoReportCalculation {
+class TYClass_DrawReport : public TYClass_GraphicElementar,
+                           public IQuarvoReportCalculation,
+                           public IQuarvoReportElement,
+                           public IQuarvoReportFileExport {
     QUARVO_CLASS(TYClass_DrawReport, TYClass_GraphicElementar)
     QUARVO_ITEMS(TYClass_DrawReport)
     void InitProperties() override;
@@ -32,6 +36,13 @@ class TYClass_DrawReport : public TYClass_GraphicElementar, public IQuarvoReport
     void DoneRuntime() override;
     // The element type GLOT_DrawReport.
     void AfterCreateOrLoad() override;
+    // The element's ElementName, else "Report" (3033).
+    QString GetUserClassName() const override;
+    // "Report" (3033).
+    QString GetObjName() const override;
+    qint32 GetImageIndex() const override { return 71; }
+    // The help topics of the element and of its definition's parts.
+    void InitHelp() override;
 
     TYClass_Report* Report() const { return ReportParams()->Report(); }
     TYClass_GraphicDrawReport* GraphicDrawReport() const { return FGraphicDrawReport.get(); }
@@ -61,8 +72,49 @@ class TYClass_DrawReport : public TYClass_GraphicElementar, public IQuarvoReport
     qint32 CALC_GetPageCount() const override { return FFlexPages.PageCount; }
     bool KeepInSectionBreakOff() const override { return Runtime.CalcOK; }
     bool CanExportToExcel() const override { return Runtime.CalcOK && HasPict(); }
-    // CalcError 4: 1191 with the solution 1576; else the frame element's report.
+    // The frame objects' problems first; then, for a report not computed:
+    // with lines and CalcError 4 the page limit (1191, 1576); without lines
+    // a plug-in's error text (solution 3549), else, with a database, 2719.
     void GetProblemInfo(TYL_ProblemInfo& ProblemInfo) override;
+
+    // ---- Quick view and editor support (TYClass_DrawReport_Editor.cpp) ----
+    // The limit list of a list comparison (450), the measurement programme
+    // of a report that has one (1070), the selection (500) when the data
+    // source has quick-view selectors; anything else is not handled (null).
+    TY_Quarvo* QView_IAmQVClassHandler(TY_Quarvo* Config) override;
+    bool QView_PrepareConfigClass(TY_Quarvo* Config) override;
+    // The values back into the definition; recomputed only when they changed
+    // the programme (the list is always taken).
+    void QView_DoPropChange(TY_Quarvo* Config) override;
+    // The data source's pre-selection and table selection, both asked.
+    bool QView_HasQVSelectors() const override;
+    bool QView_AddQVSelectors(TQuarvoTextList& List) const override;
+    bool QView_SelectorParamChange(const QString& SelectorName, const QString& Param) override;
+    // A list comparison's list group (40) and list name (41), unless set.
+    void INFO_AddMacroParameters(TLTO_CalculatedLocTypeVars& CalcVars) override;
+    TY_Quarvo* TreeViewUI_DefaultClass() override;
+    QString TabList_GetInfoHint(quint8 PropID) override;
+    void LoadSgnSymTabs(const QString& SignLibName) override;
+    bool LanguageChangedNeedsDATARefresh() const override;
+    // Below a cell design, year statistics, grain configuration, laboratory
+    // line text or footer line: the pictures anew; else the drawn report's
+    // column defaults and header from the definition, then the base.
+    void PropertyChangeRedraw(TY_Quarvo* Sender) override;
+    void PropertyChangeCalcDraw(TQuarvoDC& CalcDC, TY_Quarvo* Sender) override;
+    // A basic report over a table of type 2 or 19: the line under the point
+    // on the graphic's page (RightIParam its index + 1).
+    void GetRightInfo(TYClass_GraphicPage* ThePage, QPoint MousePnt, TYL_RightInfo& RightInfo) override;
+    qint32 GetDataSourceType() const override;
+    void PORTAL_GetLinkMap(const TWO_System& World, TYClass_LinkMapItems* LinkMapItems) override;
+    TYClass_LegendItems* LEGEND_GetItems() override;
+    // Basic reports: one item per titled column shown (or whose legend text
+    // shows always), its legend text with the title as a text symbol.
+    void LEGEND_FinalCalculation() override;
+    // A frame query data source ("-> " name) follows the query's new name.
+    void DATA_HandleFrameQueryNames(const QString& OldName, const QString& NewName,
+                                    QStringList* List) override;
+    // The drawn line of page APage at the world point and its rectangle; -1 for none.
+    qint32 DrawnLineAt(qint32 APage, QPoint Point, TIntRect& Rect) const;
 
     // The page to draw for the graphic's page APage: itself while within
     // PageCount, page 1 on every page when the one page continues; false
@@ -88,12 +140,51 @@ class TYClass_DrawReport : public TYClass_GraphicElementar, public IQuarvoReport
     // made with the screen's measurer at the first use.
     TQuarvoReportTextMeasureCache& MeasureCache();
 
+    // ---- Exports of the drawn report (TYClass_DrawReport_Exports.cpp) ----
+    // None writes anything, and no dialog opens, without a drawn report.
+    // One title per report column of the definition: its ColumnName, else
+    // its final title (the plain text of a rich-text title), else its text
+    // with every "$" a blank; line breaks become blanks. An empty title
+    // keeps its place, so the titles stay above their columns.
+    QStringList GetExportColumnTitles() const;
+    // The save dialog (8844, remembered under "ExportExcelReports"), sheet
+    // 0 from row 0, saved, then opened for the user.
+    void ExportExcelReport();
+    // The save dialog (4690, remembered under "ExportCSVReports"), the CSV
+    // text with the format settings' list separator.
+    void ExportCSVReport();
+    void ExportReportToExcel() override { ExportExcelReport(); }
+    void ExportReportToCSV() override { ExportCSVReport(); }
+    // The report into the adapter's sheet SheetIndex (added as needed) from
+    // StartRow: from row 0 the sheet is named after the element and gets
+    // the title row; one row per drawn line, cell i in column i, numbers
+    // and dates of number and date columns as values; widths fitted. The
+    // next free row; StartRow without a drawn report.
+    qint32 ExportToExcelSheet(TExcelAdapter& Adapter, qint32 SheetIndex, qint32 StartRow);
+    // RFC 4180 lines: the title line, then one line per drawn line with
+    // text, exactly one field per report column; a field holding the
+    // delimiter, a quote or a line break is quoted with its quotes doubled.
+    void GetCSVContent(QStringList& Lines, QChar Delimiter) const;
+    // GetCSVContent as UTF-8 (a byte-order mark only when asked) with CR LF
+    // line ends; EQuarvoError 1709 when the file cannot be written.
+    void SaveCSVReport(const QString& FileName, QChar Delimiter, bool WithByteOrderMark = false) const;
+    // IQuarvoReportElement: the AGS heading lines from the first column's
+    // title while ColumnCounter is 0, then the content lines joined by ",";
+    // the report into the spreadsheet's adapter.
+    void IntExportToAGS(QStringList& Lines, qint32& ColumnCounter) override;
+    qint32 ExportToSpreadsheet(IQuarvoSpreadsheet& Spreadsheet, qint32 SheetIndex, qint32 Line) override;
+    // The content with the list separator, lines joined by CR LF.
+    QString PORTAL_RenderText(const TWO_System& World) override;
+
     // Run-time fields.
     QString LastPluginError;
     qint32 HorizontalAlignOffset = 0;
     qint32 VerticalAlignOffset = 0;
 
 private:
+    void WriteExcelSheet(TExcelAdapter& Adapter, qint32& Row);
+    bool PropertyChangeOnlyPictures(TY_Quarvo* Sender) const;
+    void RefreshDrawnDefinition();
     void ComputeAlignOffsets(qint32 FreeHeight);
     void DrawHeader(TQuarvoDC* DrawDC, TY_Quarvo* ParentClass, const TWO_System& World,
                     const TYClass_GraphicDrawReport& AReport, qint32 Top, qint32 Left, qint32 Right);
@@ -107,4 +198,5 @@ private:
     TFlexPages FFlexPages;
     std::unique_ptr<TQuarvoReportTextMeasurer> FMeasurer;
     std::unique_ptr<TQuarvoReportTextMeasureCache> FCache;
+    QuarvoPtr<TYClass_LegendItems> FLegendItems;
 };

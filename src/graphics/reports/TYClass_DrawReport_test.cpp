@@ -364,3 +364,23 @@ TEST_F(DrawnReport, ASecondLayoutMeasuresNoCellAgain)
 }
 
 }  // namespace
+
+namespace {
+
+// The line under a right click counts from the page's own first line.
+TEST_F(DrawReport, TheLineUnderThePointIsFoundOnItsPage)
+{
+    SetLines(Repeated(QStringLiteral("30"), 10));
+    Element->CalcDrawWith(Measurer);
+    TIntRect rect;
+    EXPECT_EQ(Element->DrawnLineAt(2, QPoint(10, 5), rect), 3) << "the first line of page 2";
+    EXPECT_EQ(rect.Top, 0);
+    EXPECT_EQ(rect.Bottom, 30);
+    EXPECT_EQ(Element->DrawnLineAt(2, QPoint(10, 35), rect), 4);
+    EXPECT_EQ(Element->DrawnLineAt(1, QPoint(10, 35), rect), 1);
+    EXPECT_EQ(Element->DrawnLineAt(2, QPoint(600, 5), rect), -1) << "beside the element";
+    EXPECT_EQ(Element->DrawnLineAt(4, QPoint(10, 35), rect), -1) << "below the last line";
+    EXPECT_EQ(Element->DrawnLineAt(9, QPoint(10, 5), rect), -1) << "no such page";
+}
+
+}  // namespace

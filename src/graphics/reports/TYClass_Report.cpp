@@ -272,6 +272,11 @@ bool TYClass_Report::GetMesProgram(QString& ADatType, QString& AMesProgName, boo
 
 bool TYClass_Report::SetMesProgram(const QString& ADatType, const QString& AMesProgName)
 {
+    // The values it has already: no change, so that nothing recomputes.
+    QString dataType, programme;
+    bool withDataType = false;
+    GetMesProgram(dataType, programme, withDataType);
+    if (programme == AMesProgName && (IsListComparison() || dataType == ADatType)) return false;
     if (IsLaborReport()) return ReportLabor()->SetMesProgram(ADatType, AMesProgName);
     if (IsListComparison()) {
         ListComparison()->Base()->SetParameterSource(AMesProgName);

@@ -145,6 +145,8 @@ class TYClass_Report : public TY_Quarvo, public IQuarvoReportDataSourceOwner, pu
     void GetUsedDatTypes(QStringList& AList) const;
     void AddQueryFieldNames(QStringList& AList) const;
     bool GetMesProgram(QString& ADatType, QString& AMesProgName, bool& AWithDatTypeSelect) const;
+    // False when nothing changed (the values it has, or a report without
+    // programme); a list comparison takes the programme only.
     bool SetMesProgram(const QString& ADatType, const QString& AMesProgName);
     // Each column's run-time width: scaled to the fixed report width over the
     // columns not marked empty, or its own width.

@@ -11,6 +11,8 @@
 //   keeps its own link.
 #pragma once
 
+#include "graphics/document/IQuarvoReportExport.h"
+
 #include <QString>
 
 #include <functional>
@@ -80,15 +82,9 @@ public:
     virtual bool AddNode(TYOM_Elementar* Node) = 0;
 };
 
-// A report element that writes its table as a file for the popup's "Excel
-// export" and "CSV export" (it asks for the file name itself); offered by
-// the element beside CanExportToExcel.
-class IQuarvoReportFileExport {
-public:
-    virtual ~IQuarvoReportFileExport() = default;
-    virtual void ExportReportToExcel() = 0;
-    virtual void ExportReportToCSV() = 0;
-};
+// IQuarvoReportFileExport, the report element's file exports of the
+// popup, is declared with the document's report seams
+// (graphics/document/IQuarvoReportExport.h), where the element reaches it.
 
 // The sign dialog of the section tool: whether the user took the sign
 // (which the dialog may change) for the new polygon. Without one a polygon
