@@ -90,6 +90,18 @@ protected:
 // The key of an item in a TSortedColl; the item itself in the base.
 using TSortKey = std::variant<const TSObject*, qint64, double>;
 
+// The integer of a key (0 for a key of another kind), and the order of two
+// integer keys as -1, 0 or 1: the comparison of the lists sorted by a number.
+inline qint64 IntegerKey(const TSortKey& Key)
+{
+    if (const qint64* v = std::get_if<qint64>(&Key)) return *v;
+    return 0;
+}
+inline int CompareKeys(qint64 A, qint64 B)
+{
+    return A < B ? -1 : (A > B ? 1 : 0);
+}
+
 class TSortedColl : public TColl {
     TS_CLASS(TSortedColl, TColl)
 public:

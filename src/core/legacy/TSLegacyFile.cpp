@@ -2,6 +2,7 @@
 
 #include "core/TY_ObjectStream.h"
 #include "core/TY_Resources.h"
+#include "core/legacy/ADC_DocumentTree.h"
 #include "core/legacy/IVO_Measurements.h"
 #include "core/legacy/LTO_LocTypes.h"
 #include "core/legacy/LTO_Masks.h"
@@ -69,4 +70,5 @@ void RegisterLegacyStreamClasses()
     RegisterLegacyObjectQueryClasses();
     RegisterLegacySignLibraryClasses();
     RegisterLegacyGraphicClasses();
+    RegisterLegacyDocumentTreeClasses();
 }

@@ -33,17 +33,6 @@ int CompareOrdinal(const QString& A, const QString& B)
     return c < 0 ? -1 : (c > 0 ? 1 : 0);
 }
 
-int CompareKeys(qint64 A, qint64 B)
-{
-    return A < B ? -1 : (A > B ? 1 : 0);
-}
-
-qint64 IntegerKey(const TSortKey& Key)
-{
-    if (const qint64* v = std::get_if<qint64>(&Key)) return *v;
-    return 0;
-}
-
 // A raw 2-byte-length text whose code page a later byte tells.
 QString DecodeDictionaryName(const QByteArray& Raw, quint32 Language)
 {

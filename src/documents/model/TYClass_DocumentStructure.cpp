@@ -1,7 +1,10 @@
 #include "documents/model/TYClass_DocumentStructure.h"
 
 #include "core/EQuarvoError.h"
+#include "core/QuarvoLog.h"
+#include "core/TQuarvoStream.h"
 #include "core/TY_Resources.h"
+#include "core/legacy/ADC_DocumentTree.h"
 #include "documents/model/TYClass_DocumentsOfObject.h"
 
 #include <QCollator>
@@ -289,8 +292,41 @@ void TYClass_DocumentStructure::LoadQuarvoClassFromStream(TQuarvoStream& S)
     TSTMIdf idf;
     GetStmIdf(oldID, idf);
     const quint16 version = S.CheckStream(idf);
-    if ((version & 0xFF) < 2) throw EQuarvoError::CreateRes(1631);
+    if ((version & 0xFF) < 2) {
+        LoadLegacyTree(S);
+        return;
+    }
     inherited::LoadQuarvoClassFromStream(S);
+    AfterCreateOrLoad();
+}
+
+void TYClass_DocumentStructure::LoadLegacyTree(TQuarvoStream& S)
+{
+    // The old flat list of entries, read by the legacy loader and rebuilt
+    // here from its root entry down; the list is freed when this returns.
+    std::unique_ptr<TADCDocumentTree> tree;
+    {
+        const TStreamStringEncodingGuard encoding(sse_SystemAnsi);
+        std::unique_ptr<TSObject> root = S.Get();
+        if (!root || !root->InheritsFrom(TADCDocumentTree::SClass)) throw EQuarvoError::CreateRes(1631);
+        tree.reset(static_cast<TADCDocumentTree*>(root.release()));
+    }
+    TYClass_DocumentStructureNode* top = RootNode();
+    top->ChildNodes()->FreeAll();
+    const std::function<TYClass_DocumentStructureNode*(const TADCTreeEntry&, TYClass_DocumentStructureNode*)>
+        visit = [top](const TADCTreeEntry& Entry, TYClass_DocumentStructureNode* Parent) {
+            if (!Parent) {
+                top->SetNodeType(Entry.EntryType());
+                top->SetNodeName(Entry.EntryName);
+                return top;
+            }
+            return Parent->AddChildNode(Entry.EntryType(), Entry.EntryName);
+        };
+    const int dropped = tree->WalkFromRoot<TYClass_DocumentStructureNode*>(nullptr, visit);
+    if (dropped > 0)
+        qCWarning(lcQuarvo).noquote()
+            << QStringLiteral("An old document tree held %1 entries not reached from its root: left out.")
+                   .arg(dropped);
     AfterCreateOrLoad();
 }
 

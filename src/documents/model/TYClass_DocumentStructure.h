@@ -111,10 +111,17 @@ class TYClass_DocumentStructure : public TY_Quarvo, public IQuarvoStream {
     // keeps them, also when writing fails.
     void SaveQuarvoClassToStream(TQuarvoStream& S) override;
     // Checks the header (1633 for another identifier, 1627 for a newer
-    // version) before anything changes. Streams of the first archive format
-    // (below 2.0) are refused with 1631: nothing here writes them.
+    // version) before anything changes. A stream of the first archive format
+    // (below 2.0), a flat list of entries, is rebuilt into the nodes from its
+    // root entry down, each parent's children in their stored order; entries
+    // the root does not reach are left out (and logged). Nothing here writes
+    // that format: the tree is written anew when it is saved.
     void LoadQuarvoClassFromStream(TQuarvoStream& S) override;
 
+private:
+    void LoadLegacyTree(TQuarvoStream& S);
+
+public:
     // The tree has no row in the database yet.
     bool NewDocTree = true;
     bool DocTreeChanged = false;

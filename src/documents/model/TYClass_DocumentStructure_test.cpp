@@ -1,6 +1,8 @@
 #include "documents/model/TYClass_DocumentStructure.h"
 
+#include "core/legacy/TSLegacyFile.h"
 #include "core/testsupport/CoreTestSupport.h"
+#include "core/testsupport/LegacyDocumentTreeBytes.h"
 #include "documents/model/DocumentsTestSupport.h"
 #include "documents/model/TYClass_DocumentsOfObject.h"
 
@@ -218,6 +220,28 @@ TEST_F(DocumentTree, AStreamOfAnotherKindOrNewerVersionIsRefusedUnchanged)
     TQuarvoStream garbage(QByteArrayLiteral("not a tree at all"));
     EXPECT_FALSE(QuarvoErrorLinesOf([&] { Tree().LoadQuarvoClassFromStream(garbage); }).isEmpty());
     EXPECT_EQ(Outline(), (QStringList{"Kept"}));
+}
+
+// A tree of the first archive format: the flat list of entries becomes the
+// nodes from the root entry down, each parent's children in their stored
+// order; the entry whose parent is missing is left out.
+TEST_F(DocumentTree, AnOldFlatTreeBecomesItsNodesInTheirStoredOrder)
+{
+    RegisterLegacyStreamClasses();
+    Tree().AddFolder(nullptr, QStringLiteral("Replaced"));
+    TQuarvoStream old(LegacyDocumentTreeBytes(LegacyDocumentTreeFixture()));
+    TCapturedQuarvoLog log;
+    Tree().LoadQuarvoClassFromStream(old);
+    EXPECT_EQ(Outline(), (QStringList{"Reports", "Reports/#13", "Photos", "Photos/#11", "Photos/#12"}));
+    EXPECT_EQ(Tree().RootNode()->NodeName(), GetResString(2857));
+    EXPECT_TRUE(log.Has(QStringLiteral("1 entries not reached")));
+    // Cut inside an entry: refused, the tree as it was.
+    QByteArray cut = LegacyDocumentTreeBytes(LegacyDocumentTreeFixture());
+    cut.chop(9);
+    TQuarvoStream broken(cut);
+    EXPECT_FALSE(QuarvoErrorLinesOf([&] { Tree().LoadQuarvoClassFromStream(broken); }).isEmpty());
+    EXPECT_EQ(Outline().size(), 5);
+    ClearStreamClassRegistry();
 }
 
 TEST_F(DocumentTree, AliasesResolveAtWholePathElements)
