@@ -341,6 +341,23 @@ public:
     void DATA_HandleFrameQueryNames(const QString& OldName, const QString& NewName,
                                     QStringList* List) override;
 
+    // ---- Quick view (TYClass_DrawGDChart_QuickView.cpp)
+    // The time-line, XY and Schoeller settings a quick view may change in
+    // place, and the selectors of the chart's data selections.
+    TY_Quarvo* QView_IAmQVClassHandler(TY_Quarvo* Config) override;
+    // Fills the setting from the chart and applies it back; true for the
+    // time-line settings other than the wizard.
+    bool QView_PrepareConfigClass(TY_Quarvo* Config) override;
+    // Applies a changed setting and recalculates.
+    void QView_DoPropChange(TY_Quarvo* Config) override;
+    bool QView_HasQVSelectors() const override;
+    // The same, the selectors' names into List.
+    bool QView_HasQVSelectors(QStringList& List) const;
+    bool QView_AddQVSelectors(TQuarvoTextList& List) const override;
+    // Whether a selector of that name took the parameter; false (nothing
+    // changed) when none of the chart's selections has one of that name.
+    bool QView_SelectorParamChange(const QString& SelectorName, const QString& Param) override;
+
     // ---- Design geometry (IQuarvoChartDesign)
     int ChartType() const override { return int(Type()); }
     TYClass_ValueAxisParams* GetDesignXAxisParams() const;

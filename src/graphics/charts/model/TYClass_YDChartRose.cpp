@@ -29,10 +29,16 @@ QuarvoPtr<TYClass_Table> NewSegmentTable()
 
 // Round half to even, as the stored algorithm rounds segment bounds (22.5
 // is 22).
-int RoundEven(double V) { return int(std::nearbyint(V)); }
+int RoundEven(double V)
+{
+    return int(std::nearbyint(V));
+}
 
 // A share below 45 % gets circles every 5 %, else every 10 %.
-double CircleStep(double TrueMaximum) { return TrueMaximum < 45 ? 5.0 : 10.0; }
+double CircleStep(double TrueMaximum)
+{
+    return TrueMaximum < 45 ? 5.0 : 10.0;
+}
 
 }  // namespace
 

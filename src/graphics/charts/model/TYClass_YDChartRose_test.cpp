@@ -70,9 +70,8 @@ TEST_F(RoseChart, EightSegmentsHaveTheirRoundedBoundsWithTheFirstAcrossNorth)
     const struct {
         double Angle;
         int Segment;
-    } cases[] = {{338, 0},  {359.9, 0}, {360, 0},  {0, 0},      {21.99, 0}, {22, 1},   {67.99, 1},
-                 {68, 2},   {337.99, 7}, {292, 7}, {291.99, 6}, {370, 0},   {382, 1},  {-10, 0},
-                 {-30, 7},  {720, 0}};
+    } cases[] = {{338, 0},    {359.9, 0}, {360, 0},    {0, 0},   {21.99, 0}, {22, 1},  {67.99, 1}, {68, 2},
+                 {337.99, 7}, {292, 7},   {291.99, 6}, {370, 0}, {382, 1},   {-10, 0}, {-30, 7},   {720, 0}};
     for (const auto& c : cases)
         EXPECT_EQ(Rose->AngleSegmentOf(c.Angle), c.Segment) << c.Angle;
     EXPECT_EQ(Rose->AngleSegmentOf(std::nan("")), -1);
