@@ -341,6 +341,18 @@ public:
     void DATA_HandleFrameQueryNames(const QString& OldName, const QString& NewName,
                                     QStringList* List) override;
 
+    // ---- Property-frame help (TYClass_DrawGDChart_ParameterTree.cpp)
+    // The parameter tree of an edited child of the chart, by its class and
+    // the chart type, through the installed builders
+    // (Quarvo_ChartParameterBuilders.h); empty without an object, the hint
+    // always "not linked to an object" (2715). Always true.
+    bool BuildParameterTree(TY_Quarvo* PropQuarvo, quint8 PropID, QString& InfoHint,
+                            TYClass_QuarvoTree* Tree) override;
+    // The data types of a selector, the queries of a data source (the
+    // object manager's first), the quick-view classes of a layout setting.
+    void TabList_AddListItems(TY_Quarvo* PropQuarvo, quint8 PropID, QStringList& List) override;
+    QString TabList_GetInfoHint(quint8 PropID) override;
+
     // ---- Quick view (TYClass_DrawGDChart_QuickView.cpp)
     // The time-line, XY and Schoeller settings a quick view may change in
     // place, and the selectors of the chart's data selections.

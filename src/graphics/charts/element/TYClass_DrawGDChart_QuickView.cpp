@@ -10,6 +10,7 @@
 // IQuarvoQVCYScaleRange.
 #include "graphics/charts/element/TYClass_DrawGDChart.h"
 #include "graphics/charts/model/TYClass_YDChartParameter.h"
+#include "graphics/charts/model/TYClass_YDChartPointLabel.h"
 #include "graphics/charts/model/TYClass_YDChartRose.h"
 #include "graphics/charts/model/TYClass_YDChartSeries.h"
 #include "graphics/charts/model/TYClass_YDChartXY.h"
@@ -18,7 +19,6 @@
 #include "graphics/charts/model/TYClass_YDTimeLineChart.h"
 #include "graphics/charts/model/TYClass_YDTimeLineSerie.h"
 #include "graphics/charts/model/TYClass_YDTimeLineSpecial.h"
-#include "graphics/charts/model/TYClass_YDChartPointLabel.h"
 #include "graphics/document/element/IQuarvoQVCYScaleRange.h"
 #include "graphics/logs/TYClass_ValueAxisParams.h"
 #include "model/queries/object/TYClass_Selector.h"
@@ -89,7 +89,10 @@ const QString& MaximumCaption()
     return caption;
 }
 
-bool Is(const TY_Quarvo* Config, quint16 ClassID) { return Config && Config->IsClassType(ClassID); }
+bool Is(const TY_Quarvo* Config, quint16 ClassID)
+{
+    return Config && Config->IsClassType(ClassID);
+}
 
 bool IsTimeLineAxisParam(const TY_Quarvo* C)
 {
@@ -289,9 +292,11 @@ bool TYClass_DrawGDChart::QView_PrepareConfigClass(TY_Quarvo* Config)
                 Config->SetPVBoolean(Wizard::BreakCurve, graphic->BreakCurve());
                 Config->SetPVWord32(Wizard::BreakValue, graphic->BreakCurveValue());
                 Config->SetPVByte(Wizard::BreakTime, quint8(graphic->BreakCurveTime()));
-                if (const TYClass_YDTimeLineSpecial* line = measured->GetFixedLineByLegendText(GroundLevelCaption()))
+                if (const TYClass_YDTimeLineSpecial* line =
+                        measured->GetFixedLineByLegendText(GroundLevelCaption()))
                     Config->SetPVBoolean(Wizard::ShowGelaendehoehe, line->ShowLine());
-                if (const TYClass_YDTimeLineSpecial* line = measured->GetFixedLineByLegendText(MaximumCaption()))
+                if (const TYClass_YDTimeLineSpecial* line =
+                        measured->GetFixedLineByLegendText(MaximumCaption()))
                     Config->SetPVBoolean(Wizard::ShowMaximum, line->ShowLine());
             }
             if (TY_Quarvo* copy = Config->GetChild(Wizard::Series)) copy->AssignClass(series);
@@ -300,7 +305,8 @@ bool TYClass_DrawGDChart::QView_PrepareConfigClass(TY_Quarvo* Config)
     }
     if (type == gdtXY) {
         TYClass_YDChartXY* xy = chart->XYChart();
-        const bool x = Is(Config, QVC::XAxisParam) || Is(Config, QVC::XAxisScale) || Is(Config, QVC::XAxisRange);
+        const bool x =
+            Is(Config, QVC::XAxisParam) || Is(Config, QVC::XAxisScale) || Is(Config, QVC::XAxisRange);
         TYClass_YDChartAxis* axis = x ? xy->XAxis() : xy->YAxis();
         if (Is(Config, QVC::XAxisParam) || Is(Config, QVC::YAxisParam)) {
             Config->SetPVString(AxParam::Formula, axis->GetChartParameter()->Formula());
@@ -371,11 +377,13 @@ void TYClass_DrawGDChart::QView_DoPropChange(TY_Quarvo* Config)
             left->SetStep(Config->GetPVReal(Wizard::YScale_StepValue));
             left->SetUserVon(Config->GetPVReal(Wizard::YScale_UserStart));
             left->SetUserBis(Config->GetPVReal(Wizard::YScale_UserEnd));
-            series->BreakCurves(Config->GetPVBoolean(Wizard::BreakCurve), Config->GetPVWord32(Wizard::BreakValue),
+            series->BreakCurves(Config->GetPVBoolean(Wizard::BreakCurve),
+                                Config->GetPVWord32(Wizard::BreakValue),
                                 TTimeRange(Config->GetPVByte(Wizard::BreakTime)));
             if (TYClass_YDTimeLineSerie* measured =
                     series->GetSerieByTypeAndCaption(gdtlsData, MeasuredSeriesCaption())) {
-                if (TYClass_YDTimeLineSpecial* line = measured->GetFixedLineByLegendText(GroundLevelCaption()))
+                if (TYClass_YDTimeLineSpecial* line =
+                        measured->GetFixedLineByLegendText(GroundLevelCaption()))
                     line->SetShowLine(Config->GetPVBoolean(Wizard::ShowGelaendehoehe));
                 if (TYClass_YDTimeLineSpecial* line = measured->GetFixedLineByLegendText(MaximumCaption()))
                     line->SetShowLine(Config->GetPVBoolean(Wizard::ShowMaximum));
@@ -389,7 +397,8 @@ void TYClass_DrawGDChart::QView_DoPropChange(TY_Quarvo* Config)
         }
     } else if (type == gdtXY) {
         TYClass_YDChartXY* xy = chart->XYChart();
-        const bool x = Is(Config, QVC::XAxisParam) || Is(Config, QVC::XAxisScale) || Is(Config, QVC::XAxisRange);
+        const bool x =
+            Is(Config, QVC::XAxisParam) || Is(Config, QVC::XAxisScale) || Is(Config, QVC::XAxisRange);
         TYClass_YDChartAxis* axis = x ? xy->XAxis() : xy->YAxis();
         applied = true;
         if (Is(Config, QVC::XAxisParam) || Is(Config, QVC::YAxisParam)) {

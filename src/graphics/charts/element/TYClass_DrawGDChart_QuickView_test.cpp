@@ -47,7 +47,10 @@ public:
     }
     TYClass_YDTimeLineChart* TimeLine() const { return Chart->YDChart()->TimeLineChart(); }
     TYClass_YDTimeAxisRange* TimeRange() const { return TimeLine()->TimeAxis()->AxisRange(); }
-    TYClass_YDTimeLineSeries* Series() const { return Chart->YDChartParams()->TimeLineDrawSeries()->Series(); }
+    TYClass_YDTimeLineSeries* Series() const
+    {
+        return Chart->YDChartParams()->TimeLineDrawSeries()->Series();
+    }
     TYClass_YDChartXY* XY() const { return Chart->YDChart()->XYChart(); }
     template <class T>
     static QuarvoPtr<TY_Quarvo> Config()
@@ -223,7 +226,8 @@ TEST_F(ChartQuickView, TheWizardSwitchesToAnAutomaticTimeScaleAndCopiesTheSeries
     measured->Graphic()->SetBreakCurveValue(14);
     // The ground level's legend text as an older file stores it: windows-1252
     // bytes, decoded when read.
-    TYClass_YDTimeLineSpecial* ground = measured->CalculatedLines()->AddClassToCollection<TYClass_YDTimeLineSpecial>();
+    TYClass_YDTimeLineSpecial* ground =
+        measured->CalculatedLines()->AddClassToCollection<TYClass_YDTimeLineSpecial>();
     ground->SetLegendText(AnsiCPToWide(QByteArray("Gel\xe4ndeh\xf6he"), 1252));
     ground->SetShowLine(false);
 
@@ -267,7 +271,8 @@ TEST_F(ChartQuickView, TheWizardSwitchesToAnAutomaticTimeScaleAndCopiesTheSeries
     EXPECT_EQ(TimeRange()->StartType(), tiaxt_absolut);
     EXPECT_EQ(TimeRange()->EndType(), tiaxt_absolut);
     EXPECT_DOUBLE_EQ(TimeRange()->StartAbsolute(), 45300);
-    TYClass_YDTimeLineSerie* back = Series()->GetSerieByTypeAndCaption(gdtlsData, QStringLiteral("Messwertserie"));
+    TYClass_YDTimeLineSerie* back =
+        Series()->GetSerieByTypeAndCaption(gdtlsData, QStringLiteral("Messwertserie"));
     ASSERT_NE(back, nullptr);
     ASSERT_NE(back->GetFixedLineByLegendText(QString::fromUtf16(u"Gel\u00e4ndeh\u00f6he")), nullptr);
     EXPECT_TRUE(back->GetFixedLineByLegendText(QString::fromUtf16(u"Gel\u00e4ndeh\u00f6he"))->ShowLine());
