@@ -38,11 +38,12 @@ public:
     virtual void GUI_BuildSelectorParameters(const TChartTreeContext& C, const QString& SelectionObject);
     // Object-type definitions of the object: tables and fields (one table
     // when TableDesc is given), variables of VarType (-1: none).
-    virtual void BuildObjectTypeParameters(const TChartTreeContext& C, const QString& TableDesc, qint32 VarType,
-                                           qint32 VarKind, TLTO_BuildFieldListOptions Options,
+    virtual void BuildObjectTypeParameters(const TChartTreeContext& C, const QString& TableDesc,
+                                           qint32 VarType, qint32 VarKind, TLTO_BuildFieldListOptions Options,
                                            const QString& Prefix);
     // The table descriptor of a ground-description selection.
-    virtual QString GroundDescription_GetSelection(const TChartTreeContext& C, const QString& SelectionObject);
+    virtual QString GroundDescription_GetSelection(const TChartTreeContext& C,
+                                                   const QString& SelectionObject);
     // The object: its data sequences, its dynamic measurement data, the
     // inventory type of a table type.
     virtual void DATASEQ_BuildParameters(const TChartTreeContext& C, TLTO_BuildFieldListOptions Options,

@@ -88,18 +88,14 @@ struct TMacro {
 
 // The grain macros in the order the legend editor lists them.
 constexpr TMacro kGrainMacros[] = {
-    {5404, "%GRAININDICATORS"}, {5412, "%GRAINKeyName"},
-    {5405, "%GRAIN_U"},         {5411, "%GRAIN_C"},
-    {5406, "%GRAINKf_Beyer"},   {8378, "%GRAINKf_BeyerLagerung"},
-    {5407, "%GRAINKf_Hazen"},   {5409, "%GRAINKf_Seelheim"},
-    {5408, "%GRAINKf_USBR"},    {5319, "%GRAINExNr"},
-    {5321, "%GRAINExType"},     {5322, "%GRAINExPerson"},
-    {5323, "%GRAINAccDate"},    {5324, "%GRAINExDate"},
-    {1825, "%GRAINComment"},    {1822, "%GRAINSoilType"},
-    {5391, "%GRAINd10"},        {5392, "%GRAINd30"},
-    {5602, "%GRAINd50"},        {5393, "%GRAINd60"},
-    {5603, "%GRAINd90"},        {5678, "%GRAINDg"},
-    {5679, "%GRAINFg"},         {5680, "%GRAINDs"},
+    {5404, "%GRAININDICATORS"}, {5412, "%GRAINKeyName"},     {5405, "%GRAIN_U"},
+    {5411, "%GRAIN_C"},         {5406, "%GRAINKf_Beyer"},    {8378, "%GRAINKf_BeyerLagerung"},
+    {5407, "%GRAINKf_Hazen"},   {5409, "%GRAINKf_Seelheim"}, {5408, "%GRAINKf_USBR"},
+    {5319, "%GRAINExNr"},       {5321, "%GRAINExType"},      {5322, "%GRAINExPerson"},
+    {5323, "%GRAINAccDate"},    {5324, "%GRAINExDate"},      {1825, "%GRAINComment"},
+    {1822, "%GRAINSoilType"},   {5391, "%GRAINd10"},         {5392, "%GRAINd30"},
+    {5602, "%GRAINd50"},        {5393, "%GRAINd60"},         {5603, "%GRAINd90"},
+    {5678, "%GRAINDg"},         {5679, "%GRAINFg"},          {5680, "%GRAINDs"},
     {5681, "%GRAINKorngrp"},    {9245, "%GRAINDIN18196"},
 };
 
@@ -147,10 +143,13 @@ private:
     void FourInvTableOptions(qint32 DataSourceType)
     {
         FB.BuildInvTypeParameters(FC, FB.INVID_GetTableInvType(FC, DataSourceType),
-                                  Opt({lbtvo_AddInvTables, lbtvo_AddHeadTablesForPRBAndFil, lbtvo_AddMesswerte,
-                                       lbtvo_AddMesswerteHeader}));
+                                  Opt({lbtvo_AddInvTables, lbtvo_AddHeadTablesForPRBAndFil,
+                                       lbtvo_AddMesswerte, lbtvo_AddMesswerteHeader}));
     }
-    void ObjectTables(TLTO_BuildFieldListOptions Options) { FB.BuildObjectTypeParameters(FC, {}, -1, 0, Options, {}); }
+    void ObjectTables(TLTO_BuildFieldListOptions Options)
+    {
+        FB.BuildObjectTypeParameters(FC, {}, -1, 0, Options, {});
+    }
     void HeadTablesWithSummary()
     {
         ObjectTables(Opt({lbtvo_addallheadtables, lbtvo_addsummaryheadtable, lbtvo_AppendTabDesc}));
@@ -169,7 +168,8 @@ private:
                 MeasurementParameters(Opt({lbtvo_AppendDatTypeDesc, lbtvo_NumberFieldsOnly}),
                                       FB.INVID_GetTableInvType(FC, TableType));
         } else {
-            QueryStructures(Query, Opt({lbtvo_AppendTabDesc, lbtvo_AppendDatTypeDesc, lbtvo_NumberFieldsOnly}));
+            QueryStructures(Query,
+                            Opt({lbtvo_AppendTabDesc, lbtvo_AppendDatTypeDesc, lbtvo_NumberFieldsOnly}));
         }
     }
     // A time-line data series' source: its inventory-type tables, else its
@@ -241,7 +241,8 @@ void TTreeBuild::ChartParameterLike(quint8 PropID)
         QueryStructures(frameQuery, Opt({lbtvo_AppendTabDesc, lbtvo_AppendDatTypeDesc}));
     } else {
         MeasurementParameters(Opt({lbtvo_AppendDatTypeDesc}));
-        QueryStructures(frameQuery, Opt({lbtvo_AppendTabDesc, lbtvo_AppendDatTypeDesc, lbtvo_NumberFieldsOnly}));
+        QueryStructures(frameQuery,
+                        Opt({lbtvo_AppendTabDesc, lbtvo_AppendDatTypeDesc, lbtvo_NumberFieldsOnly}));
     }
     if (Type() == gdtXY) {
         DataSequences();
@@ -285,11 +286,8 @@ void TTreeBuild::LegendMacro()
             FB.AddMesParam(FC);
             break;
         case gdtlsFixedLine:
-        case gdtlsCheckedFixedLine:
-            FixedLineMacro();
-            break;
-        default:
-            break;
+        case gdtlsCheckedFixedLine: FixedLineMacro(); break;
+        default: break;
         }
     } else {
         FourInvTableOptions(Params().GetSerieDataSourceType(&FP));
@@ -348,7 +346,8 @@ void TTreeBuild::Build(quint8 PropID)
         const Ttlca_axis axis = Is(Edited::QVCTimeLineLeftAxisParam) ? tlca_aLeft : tlca_aRight;
         const TYClass_YDTimeLineSeries* series = Params().TimeLineDrawSeries()->Series();
         for (int i = 0; i < series->Count(); ++i)
-            if (const TYClass_YDTimeLineSerie* s = series->SerieAt(i); s && s->Calculation()->AxisType() == axis) {
+            if (const TYClass_YDTimeLineSerie* s = series->SerieAt(i);
+                s && s->Calculation()->AxisType() == axis) {
                 TableTypeParameters(s->DataSource()->DataSourceType(), s->DataSource()->QueryName());
                 break;
             }
@@ -390,7 +389,8 @@ void TChartParameterBuilders::GUI_COMPLEX_BuildParameters(const TChartTreeContex
                                                           TLTO_BuildFieldListOptions Options,
                                                           const QString& InvType)
 {
-    if (C.Description) C.Description->GUI_COMPLEX_BuildParameters(C.Tree, nullptr, InvType, QString(), Options);
+    if (C.Description)
+        C.Description->GUI_COMPLEX_BuildParameters(C.Tree, nullptr, InvType, QString(), Options);
 }
 
 void TChartParameterBuilders::GUI_BuildSelectorParameters(const TChartTreeContext& C,
@@ -401,11 +401,12 @@ void TChartParameterBuilders::GUI_BuildSelectorParameters(const TChartTreeContex
 
 void TChartParameterBuilders::BuildObjectTypeParameters(const TChartTreeContext& C, const QString& TableDesc,
                                                         qint32 VarType, qint32 VarKind,
-                                                        TLTO_BuildFieldListOptions Options, const QString& Prefix)
+                                                        TLTO_BuildFieldListOptions Options,
+                                                        const QString& Prefix)
 {
     if (const TYClass_ObjectTypeDefinitions* defs = C.Object->QuarvoObjectDefinitions())
-        defs->BuildObjectTypeParameters(C.Tree, nullptr, C.Object->ObjectDescriptor(), TableDesc, VarType, VarKind,
-                                        Options, Prefix);
+        defs->BuildObjectTypeParameters(C.Tree, nullptr, C.Object->ObjectDescriptor(), TableDesc, VarType,
+                                        VarKind, Options, Prefix);
 }
 
 QString TChartParameterBuilders::GroundDescription_GetSelection(const TChartTreeContext& C,
@@ -417,7 +418,8 @@ QString TChartParameterBuilders::GroundDescription_GetSelection(const TChartTree
 }
 
 void TChartParameterBuilders::DATASEQ_BuildParameters(const TChartTreeContext& C,
-                                                      TLTO_BuildFieldListOptions Options, const QString& UnitSystem)
+                                                      TLTO_BuildFieldListOptions Options,
+                                                      const QString& UnitSystem)
 {
     C.Object->DATASEQ_BuildParameters(C.Tree, nullptr, UnitSystem, Options);
 }
@@ -456,13 +458,14 @@ void TChartParameterBuilders::PORTAL_AddPortalInformation(const TChartTreeContex
     C.Element->PORTAL_AddPortalInformation(C.Tree, What);
 }
 
-void TChartParameterBuilders::PORTAL_AddLayoutQueryNames(const TChartTreeContext& C, const TY_Quarvo* LinkObject)
+void TChartParameterBuilders::PORTAL_AddLayoutQueryNames(const TChartTreeContext& C,
+                                                         const TY_Quarvo* LinkObject)
 {
     C.Element->PORTAL_AddLayoutQueryNames(LinkObject, C.Tree);
 }
 
-void TChartParameterBuilders::PORTAL_BuildLinkParameters(const TChartTreeContext& C, const TY_Quarvo* LinkObject,
-                                                         quint8 PropID)
+void TChartParameterBuilders::PORTAL_BuildLinkParameters(const TChartTreeContext& C,
+                                                         const TY_Quarvo* LinkObject, quint8 PropID)
 {
     C.Element->PORTAL_BuildLinkParameters(const_cast<TYClass_QuarvoObject*>(C.Object), QString(), LinkObject,
                                           PropID, C.Tree);
@@ -534,7 +537,8 @@ void TYClass_DrawGDChart::TabList_AddListItems(TY_Quarvo* PropQuarvo, quint8 Pro
     } else if (PropQuarvo->IsClassType(Edited::TimeLineDataSource) ||
                PropQuarvo->IsClassType(Edited::ChartDataSource)) {
         TabList_AddListItem(
-            List, GetResString(5884) + QStringLiteral(" [") + kObjectManagerQuery + QLatin1Char(']'), kQueryImage);
+            List, GetResString(5884) + QStringLiteral(" [") + kObjectManagerQuery + QLatin1Char(']'),
+            kQueryImage);
         builders.DATA_AddQueryDataSources(*this, List);
     } else if (PropQuarvo->IsClassType(Edited::QLSetting)) {
         builders.PORTAL_AddLayoutQVCNames(*this, PropQuarvo, List);

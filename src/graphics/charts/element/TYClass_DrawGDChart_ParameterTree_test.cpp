@@ -218,7 +218,8 @@ TEST_F(ChartParameterTree, EachEditedObjectAsksItsBuildersWithTheirOptions)
               QStringList({"INVTABLES(MesHeader+Mes|INV9)", "QUERY(DatTypeDesc+TabDesc|FQ)",
                            "DYNMESDATA(DynForXY)"}));
     EXPECT_EQ(Build(serie->YDChartLineConnection()),
-              QStringList({"MES(DatTypeDesc+MesHeader|)", "QUERY(DatTypeDesc+TabDesc|FQ)", "DYNMESDATA(DynForXY)"}));
+              QStringList(
+                  {"MES(DatTypeDesc+MesHeader|)", "QUERY(DatTypeDesc+TabDesc|FQ)", "DYNMESDATA(DynForXY)"}));
     // A selector: its selection's parameters, then the single table of the
     // ground-description selection unless it selects by data type.
     TYClass_Selector* selector =
@@ -234,8 +235,8 @@ TEST_F(ChartParameterTree, EachEditedObjectAsksItsBuildersWithTheirOptions)
     // owning series' inventory tables with the four options and its query.
     Chart->YDChart()->SetChartType(gdtPiper);
     EXPECT_EQ(Build(x, 1), QStringList({"MES(DatTypeDesc|)", "QUERY(DatTypeDesc+Numbers+TabDesc|FQ)"}));
-    EXPECT_EQ(Build(serie->PointLabel()),
-              QStringList({"INVTABLES(MesHeader+Mes+InvTables+PRBFil|INV9)", "QUERY(DatTypeDesc+TabDesc|FQ)"}));
+    EXPECT_EQ(Build(serie->PointLabel()), QStringList({"INVTABLES(MesHeader+Mes+InvTables+PRBFil|INV9)",
+                                                       "QUERY(DatTypeDesc+TabDesc|FQ)"}));
     // A series without a query adds no query structures.
     serie->DataSource()->SetQueryName(QString());
     EXPECT_EQ(Build(serie->PointLabel()), QStringList({"INVTABLES(MesHeader+Mes+InvTables+PRBFil|INV9)"}));
@@ -268,13 +269,16 @@ TEST_F(ChartParameterTree, TimeLinesAskByTheirSeriesAndResultTypes)
     // macros.
     EXPECT_EQ(Build(AddMacro(*data)), QStringList({"INVTABLES(InvTables+PRBFil|INV1)", "MESPARAM"}));
     // A regression's results: the parameters of its destination table type.
-    auto* regression = QuarvoCast<TYClass_YDTimeLineRegression>(
-        series->AddSerie(QStringLiteral("Fit"), gdtlsRegression)->FindChildClass(TYClass_YDTimeLineRegression::QClass));
+    auto* regression =
+        QuarvoCast<TYClass_YDTimeLineRegression>(series->AddSerie(QStringLiteral("Fit"), gdtlsRegression)
+                                                     ->FindChildClass(TYClass_YDTimeLineRegression::QClass));
     if (regression)
-        EXPECT_EQ(Build(regression),
-                  QStringList({QStringLiteral("MES(DatTypeDesc|INV%1)").arg(regression->DestDataSourceType())}));
+        EXPECT_EQ(
+            Build(regression),
+            QStringList({QStringLiteral("MES(DatTypeDesc|INV%1)").arg(regression->DestDataSourceType())}));
     // A calculated line: the head tables.
-    TYClass_YDTimeLineSpecial* line = data->CalculatedLines()->AddClassToCollection<TYClass_YDTimeLineSpecial>();
+    TYClass_YDTimeLineSpecial* line =
+        data->CalculatedLines()->AddClassToCollection<TYClass_YDTimeLineSpecial>();
     EXPECT_EQ(Build(line), QStringList({"OBJTYPE(heads||-1)"}));
     // The extended range of the left axis names series 2 (from 1).
     TYClass_ExtValueAxisRange* range =
@@ -289,8 +293,8 @@ TEST_F(ChartParameterTree, TheChartsOwnMacroGroupsAndTheirOrder)
 {
     // A fixed line's legend macro: only the fixed-line value.
     Chart->YDChart()->SetChartType(gdtTimeLine);
-    TYClass_YDTimeLineSerie* fixed =
-        Chart->YDChartParams()->TimeLineDrawSeries()->Series()->AddSerie(QStringLiteral("Limit"), gdtlsFixedLine);
+    TYClass_YDTimeLineSerie* fixed = Chart->YDChartParams()->TimeLineDrawSeries()->Series()->AddSerie(
+        QStringLiteral("Limit"), gdtlsFixedLine);
     EXPECT_EQ(Build(AddMacro(*fixed)), QStringList());
     const QString group = GetResString(3598) + QStringLiteral("   [CALCPARS] 125");
     EXPECT_EQ(TreeLines(*Tree), QStringList({group, "  " + GetResString(3426) + "   [%FIXEDLINEVALUE] 110"}));
@@ -382,13 +386,13 @@ TEST_F(ChartParameterTree, TheDynamicMeasurementDataNamesItsFieldsForXYFormulas)
     table->FieldDefs()->AddField(QStringLiteral("X"), QStringLiteral("N"), 10, 2);
     table->FieldDefs()->AddField(QStringLiteral("NOTE"), QStringLiteral("C"), 10, 0);
     auto tree = TY_Quarvo::CreateRoot<TYClass_QuarvoTree>();
-    Object().DYNMESDATA_BuildParameters(tree.get(), nullptr,
-                                        BuildFieldListOption(lbtvo_DynForXY) |
-                                            BuildFieldListOption(lbtvo_NumberFieldsOnly),
-                                        QString());
+    Object().DYNMESDATA_BuildParameters(
+        tree.get(), nullptr,
+        BuildFieldListOption(lbtvo_DynForXY) | BuildFieldListOption(lbtvo_NumberFieldsOnly), QString());
     const QStringList lines = TreeLines(*tree);
     ASSERT_EQ(lines.size(), 2) << lines.join('\n').toStdString();
-    EXPECT_TRUE(lines[0].endsWith(QStringLiteral("   [>DYM:RES1] ") + QString::number(table->GetImageIndex())))
+    EXPECT_TRUE(
+        lines[0].endsWith(QStringLiteral("   [>DYM:RES1] ") + QString::number(table->GetImageIndex())))
         << lines[0].toStdString();
     EXPECT_TRUE(lines[1].contains(QStringLiteral("   [>DYM:RES1.X] 110"))) << lines[1].toStdString();
     // Without the XY form the fields keep their names; the text field too
@@ -397,7 +401,8 @@ TEST_F(ChartParameterTree, TheDynamicMeasurementDataNamesItsFieldsForXYFormulas)
     Object().DYNMESDATA_BuildParameters(plain.get(), nullptr, 0, QStringLiteral("res1"));
     const QStringList plainLines = TreeLines(*plain);
     ASSERT_EQ(plainLines.size(), 3) << plainLines.join('\n').toStdString();
-    EXPECT_TRUE(plainLines[1].contains(QStringLiteral("[NOTE]")) || plainLines[2].contains(QStringLiteral("[NOTE]")));
+    EXPECT_TRUE(plainLines[1].contains(QStringLiteral("[NOTE]")) ||
+                plainLines[2].contains(QStringLiteral("[NOTE]")));
     // Another table's descriptor: nothing.
     auto none = TY_Quarvo::CreateRoot<TYClass_QuarvoTree>();
     Object().DYNMESDATA_BuildParameters(none.get(), nullptr, 0, QStringLiteral("NO_SUCH_TABLE"));
