@@ -224,12 +224,10 @@ TEST_F(ChartParameterTree, EachEditedObjectAsksItsBuildersWithTheirOptions)
     // ground-description selection unless it selects by data type.
     TYClass_Selector* selector =
         serie->DataSource()->PreSelection()->Selectors()->AddClassToCollection<TYClass_Selector>();
-    selector->SetSelectionObject(QStringLiteral("LAY"));
-    const QStringList selectorCalls = Build(selector);
-    ASSERT_FALSE(selectorCalls.isEmpty());
-    EXPECT_EQ(selectorCalls.first(), QStringLiteral("SELECTOR(LAY)"));
-    if (!selector->IsDataTypeSelection())
-        EXPECT_EQ(selectorCalls.value(1), QStringLiteral("OBJTYPE(single|GD_LAY|-1)"));
+    selector->SetSelectionObject(QStringLiteral("LAYERS"));
+    EXPECT_EQ(Build(selector), QStringList({"SELECTOR(LAYERS)", "OBJTYPE(single|GD_LAYERS|-1)"}));
+    selector->SetSelectionObject(QStringLiteral("WAS"));  // a data type
+    EXPECT_EQ(Build(selector), QStringList({"SELECTOR(WAS)"}));
 
     // Another chart kind: no data sequences; a point label takes the
     // owning series' inventory tables with the four options and its query.
@@ -269,13 +267,11 @@ TEST_F(ChartParameterTree, TimeLinesAskByTheirSeriesAndResultTypes)
     // macros.
     EXPECT_EQ(Build(AddMacro(*data)), QStringList({"INVTABLES(InvTables+PRBFil|INV1)", "MESPARAM"}));
     // A regression's results: the parameters of its destination table type.
-    auto* regression =
-        QuarvoCast<TYClass_YDTimeLineRegression>(series->AddSerie(QStringLiteral("Fit"), gdtlsRegression)
-                                                     ->FindChildClass(TYClass_YDTimeLineRegression::QClass));
-    if (regression)
-        EXPECT_EQ(
-            Build(regression),
-            QStringList({QStringLiteral("MES(DatTypeDesc|INV%1)").arg(regression->DestDataSourceType())}));
+    TYClass_YDTimeLineRegression* regression =
+        series->AddSerie(QStringLiteral("Fit"), gdtlsRegression)->Regression();
+    ASSERT_NE(regression, nullptr);
+    EXPECT_EQ(Build(regression),
+              QStringList({QStringLiteral("MES(DatTypeDesc|INV%1)").arg(regression->DestDataSourceType())}));
     // A calculated line: the head tables.
     TYClass_YDTimeLineSpecial* line =
         data->CalculatedLines()->AddClassToCollection<TYClass_YDTimeLineSpecial>();
