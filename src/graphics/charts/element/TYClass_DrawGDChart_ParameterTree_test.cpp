@@ -104,6 +104,14 @@ public:
     {
         Calls << QStringLiteral("PORTAL(%1)").arg(What);
     }
+    void PORTAL_AddLayoutQueryNames(const TChartTreeContext&, const TY_Quarvo* Link) override
+    {
+        Calls << QStringLiteral("LAYOUTQUERIES(%1)").arg(Link ? Link->ClassName() : QString());
+    }
+    void PORTAL_BuildLinkParameters(const TChartTreeContext&, const TY_Quarvo*, quint8 PropID) override
+    {
+        Calls << QStringLiteral("LINKPARAMS(%1)").arg(PropID);
+    }
     QStringList Calls;
 };
 
@@ -341,6 +349,38 @@ TEST_F(ChartParameterTree, TheChartsOwnMacroGroupsAndTheirOrder)
     UseSequences(false);
     Chart->YDChart()->SetChartType(gdtCircle);
     EXPECT_EQ(Build(macro), QStringList({"INVTABLES(MesHeader+Mes+InvTables+PRBFil|INV9)", "MESPARAM"}));
+}
+
+// The portal links of the chart's design texts and the link settings, by
+// their class IDs.
+TEST_F(ChartParameterTree, PortalLinksAskForPortalInformationAndLocationVariables)
+{
+    Chart->YDChart()->SetChartType(gdtTimeLine);
+    const struct {
+        quint16 ClassID;
+        quint8 PropID;
+        QStringList Calls;
+    } cases[] = {
+        {497, 1, {"PORTAL(1)"}},
+        {998, 3, {"PORTAL(1)"}},
+        {521, 1, {"PORTAL(2)"}},
+        {521, 2, {"LINKPARAMS(2)"}},
+        {494, 1, {"OBJTYPE(locvars||-1)"}},
+        {522, 1, {"OBJTYPE(locvars||-1)"}},
+        {584, 1, {"OBJTYPE(locvars||-1)"}},
+        {498, 1, {"OBJTYPE(locvars||-1)"}},
+        {862, 1, {"OBJTYPE(locvars||-1)"}},
+    };
+    for (const auto& c : cases) {
+        QuarvoPtr<TY_Quarvo> link = CreateQuarvoClass(c.ClassID);
+        ASSERT_TRUE(link) << c.ClassID;
+        EXPECT_EQ(Build(link.get(), c.PropID), c.Calls) << c.ClassID << " at " << int(c.PropID);
+    }
+    QuarvoPtr<TY_Quarvo> query = CreateQuarvoClass(496);
+    ASSERT_TRUE(query);
+    const QStringList calls = Build(query.get());
+    ASSERT_EQ(calls.size(), 1);
+    EXPECT_TRUE(calls[0].startsWith(QStringLiteral("LAYOUTQUERIES("))) << calls[0].toStdString();
 }
 
 TEST_F(ChartParameterTree, TheChoiceListsStartWithTheirFixedEntries)
