@@ -24,12 +24,15 @@
 #include "graphics/charts/model/TYClass_YDChartPointLabel.h"
 #include "graphics/charts/model/TYClass_YDChartSeries.h"
 #include "graphics/charts/model/TYClass_YDChartStiff.h"
+#include "graphics/charts/model/TYClass_YDTimeAxisRange.h"
+#include "graphics/charts/model/TYClass_YDTimeLineChart.h"
 #include "graphics/charts/model/TYClass_YDTimeLineRegression.h"
 #include "graphics/charts/model/TYClass_YDTimeLineSerie.h"
 #include "graphics/charts/model/TYClass_YDTimeLineSpecial.h"
 #include "graphics/document/TYClass_Graphic.h"
 #include "graphics/document/frames/TYClass_ObjectFrames.h"
 #include "graphics/document/layoutlists/TYClass_LayoutList.h"
+#include "graphics/quickview/TYClass_QVCClasses.h"
 #include "model/objects/TY_QuarvoObjectsCache.h"
 #include "model/objects/access/TY_DBData_Object.h"
 
@@ -297,6 +300,58 @@ TEST_F(DemoChartLayouts, WaterLevelsShowLevelsRainTrendAndTheRegression)
     for (const char* year : {"2024", "2025"})
         EXPECT_TRUE(printed.contains(QString::fromLatin1(year))) << year;
     EXPECT_TRUE(printed.contains(QStringLiteral("R² = "))) << printed.toStdString();
+}
+
+// The water levels under a quick view whose time range is set to 2024
+// only: the chart takes the range, recalculates, and its time axis runs
+// from 1 January to 31 December 2024; the page changes only inside the
+// chart.
+TEST_F(DemoChartLayouts, AQuickViewTimeRangeRecalculatesTheWaterLevelsChart)
+{
+    BindLayout(QuarvoWaterLevelsLayoutFile);
+    TYClass_DrawGDChart* chart = Chart(QuarvoWaterLevelChartName);
+    ASSERT_NE(chart, nullptr);
+    const QImage before = Picture(2970, 2100, 100);
+
+    auto range = TY_Quarvo::CreateRoot<TYClass_QVC_TimeLineAxisRange>();
+    ASSERT_EQ(chart->QView_IAmQVClassHandler(range.get()), chart);
+    EXPECT_TRUE(chart->QView_PrepareConfigClass(range.get()));
+    const double start = DateTimeToChartTime(QDateTime(QDate(2024, 1, 1), QTime(0, 0)));
+    const double end = DateTimeToChartTime(QDateTime(QDate(2024, 12, 31), QTime(0, 0)));
+    range->SetStartAbsolute(start);
+    range->SetEndAbsolute(end);
+    chart->QView_DoPropChange(range.get());
+    // The axis takes its final range when it is drawn.
+    const QImage after = Picture(2970, 2100, 100);
+    const TYClass_YDTimeLineAxis* axis = chart->YDChart()->TimeLineChart()->TimeAxis();
+    EXPECT_DOUBLE_EQ(axis->StartValue, start);
+    EXPECT_DOUBLE_EQ(axis->EndValue, end);
+    ASSERT_EQ(after.size(), before.size());
+    // Every changed pixel lies inside the chart element's rectangle.
+    const TYClass_GraphicBasic* basic = chart->GetBasic();
+    const auto px = [](qint32 V) { return int(std::lround(V / 254.0 * 100)); };
+    const QRect inside(
+        QPoint(px(basic->XPos()) - 2, px(basic->YPos()) - 2),
+        QPoint(px(basic->XPos() + basic->XWide()) + 2, px(basic->YPos() + basic->YWide()) + 2));
+    int changed = 0, outside = 0;
+    const QImage a = before.convertToFormat(QImage::Format_RGB32),
+                 b = after.convertToFormat(QImage::Format_RGB32);
+    for (int y = 0; y < a.height(); ++y)
+        for (int x = 0; x < a.width(); ++x)
+            if (a.pixel(x, y) != b.pixel(x, y)) {
+                ++changed;
+                if (!inside.contains(x, y)) ++outside;
+            }
+    EXPECT_GT(changed, 0);
+    EXPECT_EQ(outside, 0) << "of " << changed << " changed pixels";
+    SaveScreenshot(after, QStringLiteral("chart-timeline-quickview"));
+    EXPECT_PICTURE(
+        after, QStringLiteral(QUARVO_TESTDATA "/pictures"), QStringLiteral("chart-timeline-quickview"),
+        PictureTest::kTextTolerance,
+        QStringLiteral("DemoChartLayouts.AQuickViewTimeRangeRecalculatesTheWaterLevelsChart: the "
+                       "first start's \"Water levels\" layout bound to Demo 2's measuring point, its "
+                       "time line given the quick view's time range 1 January to 31 December 2024, "
+                       "the A4 landscape page drawn for the printer into TQuarvoImageDC at 100 dpi"));
 }
 
 }  // namespace DemoChartLayoutsTest

@@ -522,6 +522,7 @@ const std::vector<TQuarvoRoundTripRule>& QuarvoRoundTripRules()
         {"TYClass_UserTexts", "binary", "TYClass_Font", 12, kFontCharSet, true},
         {"TYClass_UserText", "binary", "TYClass_Font", 12, kFontCharSet, true},
         {"TYClass_Chart_ValueLegend", "binary", "TYClass_Font", 12, kFontCharSet, true},
+        {"TYClass_YDChartRose", "binary", "TYClass_Font", 12, kFontCharSet, true},
         {"TYClass_RegressionTextResults", "binary", "TYClass_Font", 12, kFontCharSet, true},
         {"TYClass_YDTimeLineRegression", "binary", "TYClass_Font", 12, kFontCharSet, true},
         {"TYClass_RegressionTextResult", "binary", "TYClass_Font", 12, kFontCharSet, true},

@@ -68,6 +68,12 @@ enum TLTO_BuildFieldListOption : quint8 {
     lbtvo_DatTypeTabsOnly = 31,
     lbtvo_DatTypeTabsExcluse = 32,
     lbtvo_AppendTabDesc = 33,
+    // The charts' parameter trees: an object's inventory-type tables, with
+    // the head tables of samples and filters; the dynamic measurement data
+    // with the descriptors an XY formula names (">DYM:TABLE.FIELD").
+    lbtvo_AddInvTables = 34,
+    lbtvo_AddHeadTablesForPRBAndFil = 35,
+    lbtvo_DynForXY = 36,
 };
 // Never stored: the width follows the ordinals.
 using TLTO_BuildFieldListOptions = quint64;

@@ -11,6 +11,7 @@
 #include "graphics/charts/model/TYClass_YDChartHistogram.h"
 #include "graphics/charts/model/TYClass_YDChartParameter.h"
 #include "graphics/charts/model/TYClass_YDChartPointLabel.h"
+#include "graphics/charts/model/TYClass_YDChartRose.h"
 #include "graphics/charts/model/TYClass_YDChartSeries.h"
 #include "graphics/charts/model/TYClass_YDChartStiff.h"
 #include "graphics/charts/model/TYClass_YDChartTemplate.h"
@@ -79,6 +80,7 @@ void RegisterQuarvoChartsClasses()
     EnsureQuarvoTableClass<TYClass_YDChartAxisCircle>();
     EnsureQuarvoTableClass<TYClass_ValueParam>();
     EnsureQuarvoTableClass<TYClass_Chart_ValueLegend>();
+    EnsureQuarvoTableClass<TYClass_YDChartRose>();
     EnsureQuarvoTableClass<TYClass_YDChartStiff>();
     EnsureQuarvoTableClass<TYClass_YDTimeLineChart>();
     EnsureQuarvoTableClass<TYClass_YDTimeLineAxis>();

@@ -8,6 +8,7 @@
 
 #include "data/tables/statistics/Quarvo_TableStatistics.h"
 #include "graphics/document/IQuarvoQVCReportSettings.h"
+#include "graphics/document/element/IQuarvoQVCYScaleRange.h"
 #include "graphics/quickview/TYClass_GraphicQVConfig.h"
 
 #define QVC_CLASS_WITH_ITEMS(Name, Parent)                                                                   \
@@ -236,7 +237,7 @@ class TYClass_QVC_TimeLineTimeAxisScale : public TYClass_QVC_Elementar {
     QVC_CLASS_WITH_ITEMS(TYClass_QVC_TimeLineTimeAxisScale, TYClass_QVC_Elementar)
 };
 
-enum TTisType : quint8 { tiaxt_auto, tiaxt_absolut };
+// TTisType: Quarvo_TableStatistics.h (the wizard uses auto and absolute).
 
 // Series (ident 14) is the time-line chart's series list, declared by class
 // ID: until the charts register it a stored one is kept as read and a new
@@ -258,7 +259,7 @@ enum TTisType : quint8 { tiaxt_auto, tiaxt_absolut };
     X(VALUE, 12, TY_PropertyByte, Boolean, ShowGelaendehoehe, SetShowGelaendehoehe, "ShowGelaendehoehe")     \
     X(VALUE, 13, TY_PropertyByte, Boolean, ShowMaximum, SetShowMaximum, "ShowMaximum")
 
-class TYClass_QVC_TimeLine_Wizzard : public TYClass_QVC_Elementar {
+class TYClass_QVC_TimeLine_Wizzard : public TYClass_QVC_Elementar, public IQuarvoQVCYScaleRange {
     QVC_CLASS_WITH_ITEMS(TYClass_QVC_TimeLine_Wizzard, TYClass_QVC_Elementar)
     static constexpr quint16 kSeriesClassID = 381;
     void InitRuntime() override;
@@ -271,6 +272,12 @@ class TYClass_QVC_TimeLine_Wizzard : public TYClass_QVC_Elementar {
     double RT_YScaleVon() const { return m_RT_YScaleVon; }
     double RT_YScaleBis() const { return m_RT_YScaleBis; }
     double RT_YScaleStep() const { return m_RT_YScaleStep; }
+    void SetRuntimeYScaleRange(double AVon, double ABis, double AStep) override
+    {
+        m_RT_YScaleVon = AVon;
+        m_RT_YScaleBis = ABis;
+        m_RT_YScaleStep = AStep;
+    }
 };
 
 // ---- Site plan, layers, reports, maps --------------------------------------------------------

@@ -940,6 +940,12 @@ class TYClass_QuarvoObject : public TY_Quarvo,
                                  const QString& AUnitSystem, TLTO_BuildFieldListOptions AOptions) const;
     // The investigation type of the sample table; empty without one.
     QString DATASEQ_BuildSampleParameters(TYClass_QuarvoTree* ATree, TYClass_QuarvoTreeNode* AParent) const;
+    // The dynamic measurement data: a node per table (only the one of
+    // ATableDesc when that is not empty) with its fields (numeric ones only
+    // with lbtvo_NumberFieldsOnly), named as an XY formula names them
+    // (">DYM:TABLE.FIELD") with lbtvo_DynForXY; nothing without such data.
+    void DYNMESDATA_BuildParameters(TYClass_QuarvoTree* ATree, TYClass_QuarvoTreeNode* AParent,
+                                    TLTO_BuildFieldListOptions AOptions, const QString& ATableDesc) const;
     void DATASEQ_BuildLayerParameters(TYClass_QuarvoTree* ATree, TYClass_QuarvoTreeNode* AParent) const;
     void TABLES_AddFieldNames(const QString& ATableDesc, TYClass_QuarvoTree* ATree, const QString& APrefix,
                               TLTO_BuildFieldListOptions AOptions, TYClass_QuarvoTreeNode* AParent) const;

@@ -12,8 +12,10 @@
 #include "data/tables/records/TY_Record.h"
 #include "data/tables/structures/TYClass_TableStructure.h"
 #include "data/tables/table/TY_Table.h"
+#include "data/tables/table/TY_Tables.h"
 #include "foundation/helpers/Quarvo_Macros.h"
 #include "foundation/helpers/Quarvo_Numbers.h"
+#include "model/objects/TY_DynamicMeasurementData.h"
 #include "model/objecttypes/TYClass_DataSequenceTypes.h"
 #include "model/objecttypes/TYClass_MacroParser.h"
 
@@ -83,6 +85,27 @@ void TYClass_QuarvoObject::DATASEQ_BuildParameters(TYClass_QuarvoTree* ATree, TY
     }
     items->SortUp(true);
     items->AddToTree(ATree, node);
+}
+
+void TYClass_QuarvoObject::DYNMESDATA_BuildParameters(TYClass_QuarvoTree* ATree,
+                                                      TYClass_QuarvoTreeNode* AParent,
+                                                      TLTO_BuildFieldListOptions AOptions,
+                                                      const QString& ATableDesc) const
+{
+    const TYClass_DynamicMeasurementData* data = DYNMESDATA_Data();
+    if (!ATree || !data) return;
+    const TYClass_Tables* tables = data->DynTables();
+    for (int i = 0; i < tables->Count(); ++i) {
+        const TYClass_Table* table = tables->Table(i);
+        if (!table) continue;
+        const QString descriptor = table->StructureDescriptor();
+        if (!ATableDesc.isEmpty() && descriptor.compare(ATableDesc, Qt::CaseInsensitive) != 0) continue;
+        const QString macro = QLatin1String(kDynamicFieldPrefix) + descriptor;
+        TYClass_QuarvoTreeNode* node = ATree->AddNameDescriptorNode(AParent, table->DisplayName(), macro,
+                                                                    table->GetImageIndex(), nullptr);
+        table->FieldDefs()->AddFieldNamesToTree(
+            ATree, node, HasTreeOption(AOptions, lbtvo_DynForXY) ? macro : QString(), AOptions);
+    }
 }
 
 QString TYClass_QuarvoObject::DATASEQ_BuildSampleParameters(TYClass_QuarvoTree* ATree,

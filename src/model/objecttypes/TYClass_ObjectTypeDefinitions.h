@@ -489,7 +489,9 @@ class TYClass_ObjectTypeDefinitions : public TY_Quarvo,
                                      const QStringList& AFields = {}) const;
     // The type's data structure of that investigation type as a parameter
     // node with its fields (BuildObjectTypeParameters); ADataType gets its
-    // descriptor. False and nothing added when the type has none.
+    // descriptor. With lbtvo_AddHeadTablesForPRBAndFil a sample or filter
+    // structure (table type 9 or 8) is followed by the type's head tables.
+    // False and nothing added when the type has none.
     bool BuildInvTypeParameters(TYClass_QuarvoTree* ATree, const QString& AObjectTypeDesc, QString& ADataType,
                                 TLTO_BuildFieldListOptions AOptions, const QString& AInvType) const;
     // The type has data-sequence types.

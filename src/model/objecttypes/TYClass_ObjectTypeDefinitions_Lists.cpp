@@ -100,6 +100,14 @@ bool TYClass_ObjectTypeDefinitions::BuildInvTypeParameters(TYClass_QuarvoTree* A
         if (SameTextAscii(s->GetDescription()->Tab_InvestigationType().trimmed(), inv)) {
             ADataType = s->GetStructureDescriptor();
             BuildObjectTypeParameters(ATree, nullptr, AObjectTypeDesc, ADataType, -1, 0, AOptions);
+            // Samples (9) and filters (8) belong to a location: their texts
+            // may also name the location's general data.
+            const quint16 tableType = s->GetDescription()->Tab_Type();
+            if ((AOptions & BuildFieldListOption(lbtvo_AddHeadTablesForPRBAndFil)) &&
+                (tableType == 8 || tableType == 9))
+                BuildObjectTypeParameters(ATree, nullptr, AObjectTypeDesc, QString(), -1, 0,
+                                          BuildFieldListOption(lbtvo_addallheadtables) |
+                                              (AOptions & BuildFieldListOption(lbtvo_AppendTabDesc)));
             return true;
         }
     return false;

@@ -761,6 +761,19 @@ TEST_F(ObjectTypeQueries, InvestigationTypeAndDataSequenceParameterTrees)
     EXPECT_FALSE(defs->BuildInvTypeParameters(tree.get(), "T2", dataType, 0, "LNK"));
     EXPECT_TRUE(dataType.isEmpty());
     EXPECT_EQ(tree->GetItems()->Count(), 1);
+    // A sample table brings the head tables along when asked to.
+    defs->FindDefinitionsCoreStructure("T1_LNK")->GetDescription()->SetTab_Type(9);
+    QuarvoPtr<TYClass_QuarvoTree> withHeads = TY_Quarvo::CreateRoot<TYClass_QuarvoTree>();
+    EXPECT_TRUE(defs->BuildInvTypeParameters(withHeads.get(), "T1", dataType,
+                                             BuildFieldListOption(lbtvo_AddHeadTablesForPRBAndFil), "LNK"));
+    QuarvoPtr<TYClass_QuarvoTree> heads = TY_Quarvo::CreateRoot<TYClass_QuarvoTree>();
+    defs->BuildObjectTypeParameters(heads.get(), nullptr, "T1", QString(), -1, 0,
+                                    BuildFieldListOption(lbtvo_addallheadtables));
+    EXPECT_GT(heads->GetItems()->Count(), 0);
+    EXPECT_EQ(withHeads->GetItems()->Count(), tree->GetItems()->Count() + heads->GetItems()->Count());
+    QuarvoPtr<TYClass_QuarvoTree> without = TY_Quarvo::CreateRoot<TYClass_QuarvoTree>();
+    EXPECT_TRUE(defs->BuildInvTypeParameters(without.get(), "T1", dataType, 0, "LNK"));
+    EXPECT_EQ(without->GetItems()->Count(), tree->GetItems()->Count());
 
     EXPECT_FALSE(defs->HasObjectTypeDataSequenceTypes("T1"));
     auto holder = TY_Quarvo::CreateRoot<TYClass_DataSequenceTypesHolder>();

@@ -25,6 +25,11 @@ enum TTimeRange : quint8 {
 // Where the key of a period lies.
 enum TTimeRangePos : quint8 { tiaxp_begin, tiaxp_middle };
 
+// The rules for the start and the end of a time range (the time axis of a
+// chart, the quick view's time scale): one type for both, so that they
+// compare and assign without conversion.
+enum TTisType : quint8 { tiaxt_auto = 0, tiaxt_absolut = 1, tiaxt_relativ = 2, tiaxt_now = 3 };
+
 // World to device coordinates of a chart.
 class IQuarvoChartWorld {
 public:

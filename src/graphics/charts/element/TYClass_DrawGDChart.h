@@ -341,6 +341,35 @@ public:
     void DATA_HandleFrameQueryNames(const QString& OldName, const QString& NewName,
                                     QStringList* List) override;
 
+    // ---- Property-frame help (TYClass_DrawGDChart_ParameterTree.cpp)
+    // The parameter tree of an edited child of the chart, by its class and
+    // the chart type, through the installed builders
+    // (Quarvo_ChartParameterBuilders.h); empty without an object, the hint
+    // always "not linked to an object" (2715). Always true.
+    bool BuildParameterTree(TY_Quarvo* PropQuarvo, quint8 PropID, QString& InfoHint,
+                            TYClass_QuarvoTree* Tree) override;
+    // The data types of a selector, the queries of a data source (the
+    // object manager's first), the quick-view classes of a layout setting.
+    void TabList_AddListItems(TY_Quarvo* PropQuarvo, quint8 PropID, QStringList& List) override;
+    QString TabList_GetInfoHint(quint8 PropID) override;
+
+    // ---- Quick view (TYClass_DrawGDChart_QuickView.cpp)
+    // The time-line, XY and Schoeller settings a quick view may change in
+    // place, and the selectors of the chart's data selections.
+    TY_Quarvo* QView_IAmQVClassHandler(TY_Quarvo* Config) override;
+    // Fills the setting from the chart and applies it back; true for the
+    // time-line settings other than the wizard.
+    bool QView_PrepareConfigClass(TY_Quarvo* Config) override;
+    // Applies a changed setting and recalculates.
+    void QView_DoPropChange(TY_Quarvo* Config) override;
+    bool QView_HasQVSelectors() const override;
+    // The same, the selectors' names into List.
+    bool QView_HasQVSelectors(QStringList& List) const;
+    bool QView_AddQVSelectors(TQuarvoTextList& List) const override;
+    // Whether a selector of that name took the parameter; false (nothing
+    // changed) when none of the chart's selections has one of that name.
+    bool QView_SelectorParamChange(const QString& SelectorName, const QString& Param) override;
+
     // ---- Design geometry (IQuarvoChartDesign)
     int ChartType() const override { return int(Type()); }
     TYClass_ValueAxisParams* GetDesignXAxisParams() const;

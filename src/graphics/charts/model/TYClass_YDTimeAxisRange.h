@@ -17,8 +17,8 @@
 
 class TYClass_Font;
 
-// The rules for the start and the end of a time axis.
-enum TTisType : quint8 { tiaxt_auto = 0, tiaxt_absolut = 1, tiaxt_relativ = 2, tiaxt_now = 3 };
+// The rules for the start and the end of a time axis: TTisType
+// (Quarvo_TableStatistics.h).
 // Which record of its time range a Stiff chart shows.
 enum TStiffRecordType : quint8 { srt_First = 0, srt_Last = 1 };
 // Date labels as dates, or as the time since the axis start.
