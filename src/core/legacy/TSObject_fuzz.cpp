@@ -4,6 +4,7 @@
 // the stream read error; anything else (another exception, a crash, a
 // sanitizer report, a leak) is a finding, and so is a setting that does not
 // come back.
+#include "core/legacy/ADC_DocumentTree.h"
 #include "core/legacy/LTO_LocTypes.h"
 #include "core/legacy/LTO_Masks.h"
 #include "core/legacy/SGN_Libraries.h"
@@ -62,6 +63,14 @@ void WalkLegacyTree(const TSObject& obj)
             dic.Dic_Tree->GetSortedChildEntries(1, *children);
             (void)dic.Dic_Tree->GetByEntryID(1);
         }
+    } else if (obj.InheritsFrom(TADCDocumentTree::SClass)) {
+        const auto& tree = static_cast<const TADCDocumentTree&>(obj);
+        const std::function<int(const TADCTreeEntry&, int)> visit = [](const TADCTreeEntry& E, int Depth) {
+            (void)E.EntryName.size();
+            return Depth + 1;
+        };
+        (void)tree.WalkFromRoot<int>(0, visit);
+        if (tree.TreeEntries) (void)tree.TreeEntries->GetNextID();
     } else if (obj.InheritsFrom(TLTO_MaskReg::SClass)) {
         const auto& reg = static_cast<const TLTO_MaskReg&>(obj);
         for (qsizetype i = 0; i < reg.MaskListCount(); ++i)
