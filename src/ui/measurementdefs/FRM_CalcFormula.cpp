@@ -27,7 +27,6 @@ using namespace SatelliteFrames;
 
 namespace {
 
-
 // Selects the item whose bracket text is Desc; false (nothing selected) when none is.
 bool SelectByDescriptor(QComboBox* List, const QString& Desc)
 {
@@ -96,7 +95,8 @@ TYFRM_CalcFormula::TYFRM_CalcFormula(QWidget* Parent) : TY3PropertyFrame(Parent)
     AddRow(optGrid, 4, options, "lbl_DestinationDataType", 7822, true, FTargetType);
     layout->addWidget(options);
 
-    auto* environment = Named<QGroupBox>(FPanel, "GBx_Environment", GetResString(6116) + QStringLiteral("..."));
+    auto* environment =
+        Named<QGroupBox>(FPanel, "GBx_Environment", GetResString(6116) + QStringLiteral("..."));
     auto* envLayout = new QVBoxLayout(environment);
     FOnlyFull = Named<QCheckBox>(environment, "CBx_OnlyFull", GetResString(6485));
     FLastValid = Named<QCheckBox>(environment, "CBx_LastValid", GetResString(6083));

@@ -34,7 +34,8 @@ TYFRM_CodeScanConfig::TYFRM_CodeScanConfig(QWidget* Parent) : TY3PropertyFrame(P
     });
     // "(not selected)" has no descriptor in brackets and stores empty.
     connect(FCodeField, &QComboBox::activated, this, [this](int Index) {
-        if (!FInSetup && Config()) Config()->SetNewRecordCodeField(ExtractBracketDescriptor(FCodeField->itemText(Index)));
+        if (!FInSetup && Config())
+            Config()->SetNewRecordCodeField(ExtractBracketDescriptor(FCodeField->itemText(Index)));
     });
     connect(FSelectField, &QComboBox::activated, this, [this](int Index) {
         if (!FInSetup && Config())

@@ -36,7 +36,6 @@ namespace {
 // The grid's columns, as the built-in structure "COMPLISTFIELD" has them.
 enum TCompListColumn : int { clc_Long, clc_Name, clc_Value, clc_Unit, clc_Count };
 
-
 TYClass_CompList* ListAbove(const TY_Quarvo* Object)
 {
     for (TY_Quarvo* p = Object ? Object->ParentQuarvo : nullptr; p; p = p->ParentQuarvo)
@@ -44,12 +43,10 @@ TYClass_CompList* ListAbove(const TY_Quarvo* Object)
     return nullptr;
 }
 
-
 QString CompListFilter()
 {
     return GetResString(7379) + QStringLiteral(" (*.txt)|*.txt");
 }
-
 
 }  // namespace
 
@@ -61,7 +58,8 @@ TYFRM_CompList::TYFRM_CompList(QWidget* Parent) : TY3PropertyFrame(Parent)
     OpenDialog = DefaultSatelliteOpenDialog();
     SaveDialog = DefaultSatelliteSaveDialog();
     EditValue = [this](TYClass_CompListField* Value, const QString& Caption, QPoint At) {
-        return ShowPropertiesDlg(Value, Caption, nullptr, At, ewpt_Center, TPropertyEditOptions(), -1, -1, -1, nullptr);
+        return ShowPropertiesDlg(Value, Caption, nullptr, At, ewpt_Center, TPropertyEditOptions(), -1, -1, -1,
+                                 nullptr);
     };
     auto* layout = new QVBoxLayout(this);
     auto* listBox = Named<QGroupBox>(this, "grp_List");
@@ -82,7 +80,8 @@ TYFRM_CompList::TYFRM_CompList(QWidget* Parent) : TY3PropertyFrame(Parent)
     body->setContentsMargins(6, 6, 0, 0);
     FGrid = Named<QTableWidget>(this, "grd_Records");
     FGrid->setColumnCount(clc_Count);
-    FGrid->setHorizontalHeaderLabels({GetResString(1087), GetResString(6947), GetResString(6969), GetResString(1262)});
+    FGrid->setHorizontalHeaderLabels(
+        {GetResString(1087), GetResString(6947), GetResString(6969), GetResString(1262)});
     FGrid->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
     FGrid->setSelectionBehavior(QAbstractItemView::SelectRows);
     FGrid->setSelectionMode(QAbstractItemView::SingleSelection);
@@ -149,7 +148,8 @@ void TYFRM_CompList::FillGrid()
     const bool edit = SystemEditOn();
     for (int i = 0; i < fields->Count(); ++i) {
         const TYClass_CompListField* f = fields->Field(i);
-        const QString texts[clc_Count] = {f->FieldLong(), f->FieldName(), FormatCompareValue(f->Value(), f->Decimals()),
+        const QString texts[clc_Count] = {f->FieldLong(), f->FieldName(),
+                                          FormatCompareValue(f->Value(), f->Decimals()),
                                           f->FieldUnitSymbol()};
         for (int c = 0; c < clc_Count; ++c) {
             auto* item = new QTableWidgetItem(texts[c]);
@@ -226,7 +226,8 @@ void TYFRM_CompList::AddClick()
     TYClass_CompList* list = List();
     if (FInSetup || !list || !FDataType || !EditValue || !SystemEditOn()) return;
     // A new value knows its list and data type, so that its frame checks them.
-    QuarvoPtr<TYClass_CompListField> value = TY_Quarvo::CreateRuntime<TYClass_CompListField>(list->CompListFields());
+    QuarvoPtr<TYClass_CompListField> value =
+        TY_Quarvo::CreateRuntime<TYClass_CompListField>(list->CompListFields());
     if (!EditValue(value.get(), GetResString(6943), GetCenterPos())) return;
     list->CompListFields()->Insert(std::move(value));
     FillGrid();
@@ -240,10 +241,12 @@ void TYFRM_CompList::EditFocused()
     if (FInSetup || !list || !FDataType || !EditValue || row < 0) return;
     TYClass_CompListField* f = list->CompListFields()->Field(row);
     if (!f) return;
-    QuarvoPtr<TY_Quarvo> copy = f->CreateCopy();
-    auto* value = QuarvoCast<TYClass_CompListField>(copy.get());
-    if (!value || !EditValue(value, GetResString(6943), GetCenterPos())) return;
-    f->AssignClass(value);
+    // The copy stands alone: its frame then checks only the name, not the
+    // list that holds the original under that name.
+    QuarvoPtr<TYClass_CompListField> copy = TY_Quarvo::CreateRoot<TYClass_CompListField>();
+    copy->AssignClass(f);
+    if (!EditValue(copy.get(), GetResString(6943), GetCenterPos())) return;
+    f->AssignClass(copy.get());
     FillGrid();
     FocusRow(row);
 }
@@ -282,7 +285,9 @@ void TYFRM_CompList::ImportClick()
 {
     TYClass_CompList* list = List();
     if (FInSetup || !list || !FDataType || !OpenDialog) return;
-    if (AskMessageDlgRes(7381, 6921, MsgDlgButton(mbYes) | MsgDlgButton(mbNo), mbYes, mtConfirmation) != mrYes) return;
+    if (AskMessageDlgRes(7381, 6921, MsgDlgButton(mbYes) | MsgDlgButton(mbNo), mbYes, mtConfirmation) !=
+        mrYes)
+        return;
     QString file;
     if (!OpenDialog(CompListFilter(), file, QStringLiteral("MeasurementCompareLists"))) return;
     // A file that is no list file says so and leaves the list as it was.
@@ -296,9 +301,8 @@ void TYFRM_CompList::ImportClick()
 
 TYfrm_CompListField::TYfrm_CompListField(QWidget* Parent) : TY3PropertyFrame(Parent)
 {
-    SelectField = [](TYClass_MeasurementDataType* DataType, const QString& Caption, QString& Name, QPoint At) {
-        return EditSimpleParamDlg(DataType, 0, Caption, At, Name);
-    };
+    SelectField = [](TYClass_MeasurementDataType* DataType, const QString& Caption, QString& Name,
+                     QPoint At) { return EditSimpleParamDlg(DataType, 0, Caption, At, Name); };
     SelectUnit = [this](TYClass_CompListField* Value) { return SelectCompListFieldUnit(Value, this); };
     auto* grid = new QGridLayout(this);
     FLong = Named<QLineEdit>(this, "tbx_FieldLong");

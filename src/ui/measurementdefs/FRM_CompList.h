@@ -80,7 +80,8 @@ public:
 
     // The field selection of the macro editor over the data type (tests
     // replace it): true with the chosen field name.
-    std::function<bool(TYClass_MeasurementDataType* DataType, const QString& Caption, QString& Name, QPoint At)>
+    std::function<bool(TYClass_MeasurementDataType* DataType, const QString& Caption, QString& Name,
+                       QPoint At)>
         SelectField;
     // The unit dialog for the value: true when it changed the unit.
     std::function<bool(TYClass_CompListField* Value)> SelectUnit;

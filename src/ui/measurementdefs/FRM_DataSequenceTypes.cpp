@@ -43,7 +43,6 @@ QString FDBBText(qint32 Id)
     return Id == 0 ? QString() : QString::number(Id);
 }
 
-
 // The type collection of a sequence name: name, its collection, its type,
 // the type's collection.
 const TYClass_DataSequenceTypes* TypesOf(const TYClass_DataSequenceNameObj* Name)
@@ -63,7 +62,8 @@ TYFRM_DataSequenceTypesHolder::TYFRM_DataSequenceTypesHolder(QWidget* Parent) : 
     auto* row = new QHBoxLayout;
     auto* label = Named<QLabel>(this, "lbl_Search", GetResStringColon(1693));
     FCategory = Named<QComboBox>(this, "ddl_SearchCategory");
-    FCategory->addItems({GetResString(2174), GetResString(5519), GetResString(9322), QStringLiteral("FDBB-ID")});
+    FCategory->addItems(
+        {GetResString(2174), GetResString(5519), GetResString(9322), QStringLiteral("FDBB-ID")});
     FSearch = Named<QLineEdit>(this, "tbx_search");
     FShowEmpty = Named<QCheckBox>(this, "cbx_ShowEmpty", GetResString(1783));
     row->addWidget(label);
@@ -120,7 +120,8 @@ void TYFRM_DataSequenceTypesHolder::SetPropertyClassObject(TY_Quarvo* AProperty,
 
 void TYFRM_DataSequenceTypesHolder::FillEdits()
 {
-    if (const TYClass_DataSequenceTypesHolder* h = Holder()) SetEditTextKeepCaret(FSearch, h->SearchCondition);
+    if (const TYClass_DataSequenceTypesHolder* h = Holder())
+        SetEditTextKeepCaret(FSearch, h->SearchCondition);
 }
 
 void TYFRM_DataSequenceTypesHolder::Rebuild()
@@ -135,11 +136,14 @@ void TYFRM_DataSequenceTypesHolder::Rebuild()
     struct Kind {
         const TYClass_DataSequenceTypes* Types;
         const char* Short;
-    } kinds[] = {{h->DataSequenceTypesCPT(), "CPT"}, {h->DataSequenceTypesDP(), "DP"}, {h->DataSequenceTypesGD(), "GD"}};
+    } kinds[] = {{h->DataSequenceTypesCPT(), "CPT"},
+                 {h->DataSequenceTypesDP(), "DP"},
+                 {h->DataSequenceTypesGD(), "GD"}};
     for (const Kind& k : kinds) {
         if (!k.Types || k.Types->Count() == 0) continue;
         const QString kindName = k.Types->GetUserClassName();
-        auto* kindNode = new QTreeWidgetItem(FTree, {kindName.isEmpty() ? QString::fromLatin1(k.Short) : kindName});
+        auto* kindNode =
+            new QTreeWidgetItem(FTree, {kindName.isEmpty() ? QString::fromLatin1(k.Short) : kindName});
         for (int t = 0; t < k.Types->Count(); ++t) {
             TYClass_DataSequenceType* type = k.Types->SequenceType(t);
             auto* typeNode = new QTreeWidgetItem(kindNode, {type->Name()});
@@ -147,9 +151,11 @@ void TYFRM_DataSequenceTypesHolder::Rebuild()
             bool anyVisible = false;
             const TYClass_DataSequenceNameObjs* names = type->DataSequenceNameObjs();
             for (int n = 0; n < names->Count(); ++n) {
-                auto* name = names->AtQuarvo(n) ? QuarvoCast<TYClass_DataSequenceNameObj>(names->AtQuarvo(n)) : nullptr;
+                auto* name = names->AtQuarvo(n) ? QuarvoCast<TYClass_DataSequenceNameObj>(names->AtQuarvo(n))
+                                                : nullptr;
                 if (!name) continue;
-                const QStringList texts{name->SNDName(), name->DisplayName(), name->ParDesc(), FDBBText(name->FDBB_ID())};
+                const QStringList texts{name->SNDName(), name->DisplayName(), name->ParDesc(),
+                                        FDBBText(name->FDBB_ID())};
                 auto* nameNode = new QTreeWidgetItem(typeNode, FG1 ? texts : texts.mid(0, 2));
                 SetQuarvoItemObject(nameNode, name);
                 const bool visible = DataSequenceNameVisible(texts.at(category), search, showEmpty);
@@ -278,12 +284,14 @@ bool TYFRM_DataSequenceNameObj::FrameIsValid(bool ShowErrorMessage)
     if (!n || !types) return false;
     if (!types->CheckUniqueSNDName(n, n->SNDName())) {
         if (ShowErrorMessage)
-            ShowMessageDlgResFmt(8700, {TY_Variant(GetResString(2174)), TY_Variant(n->SNDName())}, mtError, 1635);
+            ShowMessageDlgResFmt(8700, {TY_Variant(GetResString(2174)), TY_Variant(n->SNDName())}, mtError,
+                                 1635);
         return false;
     }
     if (n->FDBB_ID() != 0 && !types->CheckUniqueFDBB_ID(n, n->FDBB_ID())) {
         if (ShowErrorMessage)
-            ShowMessageDlgResFmt(8700, {TY_Variant(QStringLiteral("FDBB_ID")), TY_Variant(FDBBText(n->FDBB_ID()))},
+            ShowMessageDlgResFmt(8700,
+                                 {TY_Variant(QStringLiteral("FDBB_ID")), TY_Variant(FDBBText(n->FDBB_ID()))},
                                  mtError, 1635);
         return false;
     }

@@ -28,13 +28,10 @@ using namespace SatelliteFrames;
 
 namespace {
 
-
-
 QString ProgramFilter()
 {
     return GetResString(7256) + QStringLiteral(" (*.txt)|*.txt");
 }
-
 
 }  // namespace
 
@@ -97,7 +94,8 @@ void TYFRM_MesPrograms::ExportClick()
     const TYClass_MeasurementDataType* dt = DataTypeAbove(Programs());
     if (FInSetup || !dt || !SaveDialog) return;
     QString file;
-    if (SaveDialog(ProgramFilter(), file, QStringLiteral("MeasurementPrograms"))) dt->MESPROGRAMS_Export(file);
+    if (SaveDialog(ProgramFilter(), file, QStringLiteral("MeasurementPrograms")))
+        dt->MESPROGRAMS_Export(file);
 }
 
 void TYFRM_MesPrograms::ImportClick()
@@ -285,6 +283,7 @@ bool SelectProgramParametersDlg(const QString& Caption, const QString& Text, QSt
     if (dialog.exec() != QDialog::Accepted) return false;
     Chosen.clear();
     for (int i = 0; i < list->count(); ++i)
-        if (list->item(i)->checkState() == Qt::Checked) Chosen << list->item(i)->data(Qt::UserRole).toString();
+        if (list->item(i)->checkState() == Qt::Checked)
+            Chosen << list->item(i)->data(Qt::UserRole).toString();
     return true;
 }

@@ -21,7 +21,8 @@ class TYFRM_Collection;
 
 // The file dialogs of the programme and comparison-list frames (tests
 // replace them): true with the chosen file.
-using TSatelliteFileDialog = std::function<bool(const QString& Filter, QString& FileName, const QString& Key)>;
+using TSatelliteFileDialog =
+    std::function<bool(const QString& Filter, QString& FileName, const QString& Key)>;
 TSatelliteFileDialog DefaultSatelliteOpenDialog();
 TSatelliteFileDialog DefaultSatelliteSaveDialog();
 

@@ -28,7 +28,6 @@ bool ReadMethodNumber(const QString& Text, qint32& Number)
     return ok;
 }
 
-
 }  // namespace
 
 TYFRM_MesvalMethod::TYFRM_MesvalMethod(QWidget* Parent) : TY3PropertyFrame(Parent)
@@ -51,7 +50,8 @@ TYFRM_MesvalMethod::TYFRM_MesvalMethod(QWidget* Parent) : TY3PropertyFrame(Paren
     // An entry that is no integer ("", "-") shows the error image while it
     // is typed and leaves the stored number as it is.
     FNumberNotify = new TQuarvoEditNotify(FNumber);
-    FNumberNotify->OnRefreshValidationImage = [](QWidget*, const QString& Text, QString& Message, int& Image) {
+    FNumberNotify->OnRefreshValidationImage = [](QWidget*, const QString& Text, QString& Message,
+                                                 int& Image) {
         qint32 n = 0;
         const bool valid = ReadMethodNumber(Text, n);
         Message = valid ? QString() : QStringLiteral("'%1' is not a valid integer value").arg(Text.trimmed());
@@ -153,7 +153,8 @@ void TYFRM_MesvalNamed::SetHelpCtrlClassMode(quint8 HelpCtrlClassMode)
     });
 }
 
-TYFRM_MesvalMatrix::TYFRM_MesvalMatrix(QWidget* Parent) : TYFRM_MesvalNamed(Parent, "Edit_FieldNameInput", 7888)
+TYFRM_MesvalMatrix::TYFRM_MesvalMatrix(QWidget* Parent)
+    : TYFRM_MesvalNamed(Parent, "Edit_FieldNameInput", 7888)
 {
 }
 

@@ -29,8 +29,8 @@ TYFRM_YMesImportOptionsrecords::TYFRM_YMesImportOptionsrecords(QWidget* Parent) 
     FSearch = Named<QComboBox>(this, "CBSearchField");
     // The stored key "sample ID" has an item of its own, so that showing it
     // does not turn it into "sample name".
-    FSearch->addItems({GetResString(1944) + QLatin1Char('/') + GetResString(1945), GetResString(1943),
-                       GetResString(3670)});
+    FSearch->addItems(
+        {GetResString(1944) + QLatin1Char('/') + GetResString(1945), GetResString(1943), GetResString(3670)});
     FSearchLabel = Named<QLabel>(this, "LBSearchField", GetResStringColon(1693));
     FSearchLabel->setBuddy(FSearch);
     FFull = Named<QRadioButton>(this, "RBUpdateFull", GetResString(8900));

@@ -13,9 +13,9 @@
 #include <QLineEdit>
 #include <QPalette>
 #include <QPlainTextEdit>
+#include <QString>
 #include <QStyle>
 #include <QToolButton>
-#include <QString>
 #include <QWidget>
 
 namespace SatelliteFrames {
