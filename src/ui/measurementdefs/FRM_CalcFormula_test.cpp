@@ -128,7 +128,8 @@ TEST_F(FormulaFrameTest, MacroButtonsOnlyInSystemEditMode)
         auto frame = Bind<TYFRM_CalcFormula>(Formula);
         EXPECT_EQ(frame->Panel()->isEnabled(), systemEdit);
         int calls = 0;
-        frame->EditMacro = [&](TY_Quarvo* Object, quint8 PropID, const QString& Caption, QString& Macro, QPoint) {
+        frame->EditMacro = [&](TY_Quarvo* Object, quint8 PropID, const QString& Caption, QString& Macro,
+                               QPoint) {
             ++calls;
             EXPECT_EQ(Object, Formula);
             EXPECT_EQ(PropID, 2);

@@ -78,7 +78,8 @@ TEST_F(CompListFrameTest, AddRunsTheValueChecks)
         if (*r.Message) {
             ASSERT_EQ(Messages.Shown.size(), 1) << r.Name;
             EXPECT_TRUE(Messages.Shown.first().startsWith(QStringLiteral("List manager [Error]|")));
-            EXPECT_TRUE(Messages.Shown.first().endsWith(QString::fromLatin1(r.Message))) << Messages.Shown.first().toStdString();
+            EXPECT_TRUE(Messages.Shown.first().endsWith(QString::fromLatin1(r.Message)))
+                << Messages.Shown.first().toStdString();
             EXPECT_EQ(Names(), before) << "the list is unchanged";
         } else {
             EXPECT_TRUE(Messages.Shown.isEmpty());
@@ -190,7 +191,8 @@ TEST_F(CompListFrameTest, ImportAndExport)
     EXPECT_EQ(Names(), QStringList{"NO3"});
     EXPECT_EQ(keys, QStringList{"MeasurementCompareLists"});
     ASSERT_EQ(Messages.Shown.size(), 1);
-    EXPECT_TRUE(Messages.Shown.first().endsWith(QStringLiteral("existing one will be overwritten. Proceed?")));
+    EXPECT_TRUE(
+        Messages.Shown.first().endsWith(QStringLiteral("existing one will be overwritten. Proceed?")));
     // A file that is not one: the data type's message, the list unchanged.
     const QString other = Dir.filePath(QStringLiteral("other.txt"));
     QFile bad(other);
@@ -215,7 +217,8 @@ TEST_F(CompListFrameTest, ReadOnlyOutsideSystemEdit)
 {
     SetSystemEdit(false);
     auto frame = Bind<TYFRM_CompList>(List);
-    for (const char* name : {"btn_Import", "btn_Export", "tbx_ListName", "SB_Add", "SB_Delete", "SB_Up", "SB_Down"})
+    for (const char* name :
+         {"btn_Import", "btn_Export", "tbx_ListName", "SB_Add", "SB_Delete", "SB_Up", "SB_Down"})
         EXPECT_FALSE(Child<QWidget>(*frame, name)->isEnabled()) << name;
     EXPECT_TRUE(Child<QLineEdit>(*frame, "tbx_Short")->isReadOnly());
     EXPECT_FALSE(frame->Grid()->item(0, 2)->flags() & Qt::ItemIsEditable);

@@ -49,7 +49,8 @@ protected:
                 if (type->isHidden()) continue;
                 out << kind->text(0) + QLatin1Char('/') + type->text(0);
                 for (int n = 0; n < type->childCount(); ++n)
-                    if (!type->child(n)->isHidden()) out << kind->text(0) + QLatin1Char('/') + type->child(n)->text(0);
+                    if (!type->child(n)->isHidden())
+                        out << kind->text(0) + QLatin1Char('/') + type->child(n)->text(0);
             }
         }
         return out;

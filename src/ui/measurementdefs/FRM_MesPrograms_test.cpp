@@ -73,7 +73,8 @@ TEST_F(ProgramFrameTest, ParameterChoiceKeepsTheOrderAndAppendsNewOnes)
     EXPECT_EQ(frame->FieldList()->count(), 3);
     EXPECT_EQ(frame->FieldList()->item(2)->text(), QStringLiteral("CU"));
     // Cancelled: nothing changes.
-    frame->SelectParameters = [](const QString&, const QString&, QStringList& Chosen, const TYClass_MeasurementDataType&) {
+    frame->SelectParameters = [](const QString&, const QString&, QStringList& Chosen,
+                                 const TYClass_MeasurementDataType&) {
         Chosen.clear();
         return false;
     };

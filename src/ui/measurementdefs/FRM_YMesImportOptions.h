@@ -53,7 +53,8 @@ public:
     // with date and time, the name only for one with sample names. The
     // change protocol may be chosen when the data type keeps one (written
     // into the options' CalcRecordChangesEnabled).
-    void SetState(bool ShowProtocolOnly, bool WithDateTime, bool WithRecordChangeProtocol, bool WithName);
+    Q_INVOKABLE void SetState(bool ShowProtocolOnly, bool WithDateTime, bool WithRecordChangeProtocol,
+                              bool WithName);
 
     // The one-line text dialog for the sample name (tests replace it):
     // true with a new text.

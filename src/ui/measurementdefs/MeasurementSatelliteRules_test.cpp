@@ -19,7 +19,8 @@ TEST(SatelliteRules, DetectionLimitRuleAndItsBits)
     struct Row {
         TCalcFormulaDTL Rule;
         quint32 Bits;
-    } rows[] = {{cfdtl_Zero, 1u << 7}, {cfdtl_Minimum, 1u << 11}, {cfdtl_Value, 1u << 13}, {cfdtl_Maximum, 0}};
+    } rows[] = {
+        {cfdtl_Zero, 1u << 7}, {cfdtl_Minimum, 1u << 11}, {cfdtl_Value, 1u << 13}, {cfdtl_Maximum, 0}};
     const quint32 others = (1u << 2) | (1u << 3) | (1u << 15);
     const quint32 all3 = (1u << 7) | (1u << 11) | (1u << 13);
     for (const Row& r : rows) {
@@ -45,14 +46,18 @@ TEST(SatelliteRules, DataSequenceNameVisibility)
         bool ShowEmpty;
         bool Visible;
     } rows[] = {
-        {"Tip resistance", "", false, true},  {"", "", false, true},
-        {"Tip resistance", "TIP", false, true}, {"Tip resistance", "sleeve", false, false},
-        {"", "tip", false, false},             {"", "tip", true, true},  // the search is ignored
+        {"Tip resistance", "", false, true},
+        {"", "", false, true},
+        {"Tip resistance", "TIP", false, true},
+        {"Tip resistance", "sleeve", false, false},
+        {"", "tip", false, false},
+        {"", "tip", true, true},  // the search is ignored
         {"Tip resistance", "", true, false},
     };
     for (const Row& r : rows)
-        EXPECT_EQ(DataSequenceNameVisible(QString::fromLatin1(r.Text), QString::fromLatin1(r.Search), r.ShowEmpty),
-                  r.Visible)
+        EXPECT_EQ(
+            DataSequenceNameVisible(QString::fromLatin1(r.Text), QString::fromLatin1(r.Search), r.ShowEmpty),
+            r.Visible)
             << r.Text << "/" << r.Search << "/" << r.ShowEmpty;
 }
 
@@ -71,14 +76,16 @@ TEST(SatelliteRules, ComparisonValueIsShownAndReadByOneRule)
         const char* Text;
         bool Valid;
         double Value;
-    } rows[] = {{"1,5", true, 1.5},    {" -2.25 ", true, -2.25}, {"0", true, 0},     {",5", true, 0.5},
-                {"-", false, 0},       {"1,", false, 0},         {"", false, 0},     {"1.234,5", false, 0},
+    } rows[] = {{"1,5", true, 1.5},    {" -2.25 ", true, -2.25}, {"0", true, 0},   {",5", true, 0.5},
+                {"-", false, 0},       {"1,", false, 0},         {"", false, 0},   {"1.234,5", false, 0},
                 {"1.500,0", false, 0}, {"abc", false, 0},        {"1e3", false, 0}};
     for (const Row& r : rows) {
         double got = -99;
         EXPECT_EQ(ParseCompareValue(QString::fromLatin1(r.Text), got), r.Valid) << r.Text;
-        if (r.Valid) EXPECT_DOUBLE_EQ(got, r.Value) << r.Text;
-        else EXPECT_EQ(got, -99) << "an invalid text leaves the value alone: " << r.Text;
+        if (r.Valid)
+            EXPECT_DOUBLE_EQ(got, r.Value) << r.Text;
+        else
+            EXPECT_EQ(got, -99) << "an invalid text leaves the value alone: " << r.Text;
     }
 }
 
@@ -97,7 +104,8 @@ TEST_F(SatelliteRulesFixture, FieldChoicesOfAFormulaOwner)
     QStringList sorted = list;
     sorted.sort(Qt::CaseInsensitive);
     EXPECT_EQ(list, sorted);
-    EXPECT_EQ(OwnerFieldUnit(formula, QStringLiteral("NO3")), DT->MESPARAM_DATTYPE_FindFieldDef("NO3")->Field_Unit());
+    EXPECT_EQ(OwnerFieldUnit(formula, QStringLiteral("NO3")),
+              DT->MESPARAM_DATTYPE_FindFieldDef("NO3")->Field_Unit());
     // The code-scanner's formulas see the same owner.
     auto* scanFormula = DT->CodeScanConfig()->Formulas()->AddClassToCollection<TYClass_CalcFormula>();
     EXPECT_EQ(OwnerFieldChoices(scanFormula, true), list);

@@ -71,8 +71,10 @@ protected:
     QuarvoPtr<TYClass_MesValueMatrix> Matrix = TY_Quarvo::CreateRoot<TYClass_MesValueMatrix>();
     QuarvoPtr<TYClass_MesValueLaboratory> Lab = TY_Quarvo::CreateRoot<TYClass_MesValueLaboratory>();
     QuarvoPtr<TYClass_MesImportParam> Param = TY_Quarvo::CreateRoot<TYClass_MesImportParam>();
-    QuarvoPtr<TYClass_DataSequenceTypesHolder> Holder = TY_Quarvo::CreateRoot<TYClass_DataSequenceTypesHolder>();
-    QuarvoPtr<TYClass_YMesImportOptionsRecords> Records = TY_Quarvo::CreateRoot<TYClass_YMesImportOptionsRecords>();
+    QuarvoPtr<TYClass_DataSequenceTypesHolder> Holder =
+        TY_Quarvo::CreateRoot<TYClass_DataSequenceTypesHolder>();
+    QuarvoPtr<TYClass_YMesImportOptionsRecords> Records =
+        TY_Quarvo::CreateRoot<TYClass_YMesImportOptionsRecords>();
     QuarvoPtr<TYClass_YMesImportOptionsValidation> Validation =
         TY_Quarvo::CreateRoot<TYClass_YMesImportOptionsValidation>();
 };
@@ -92,7 +94,8 @@ TEST_F(SatelliteFrames, RegisteredForTheirKeys)
         ASSERT_NE(key, nullptr) << row->KeyName;
         EXPECT_EQ(QuarvoFrameClasses().FindClassType(key), f) << row->KeyName;
     }
-    EXPECT_FALSE(MissedFrameKeys(QuarvoFrameClasses()).join(QLatin1Char(' ')).contains(QStringLiteral("TYFRM_")))
+    EXPECT_FALSE(
+        MissedFrameKeys(QuarvoFrameClasses()).join(QLatin1Char(' ')).contains(QStringLiteral("TYFRM_")))
         << MissedFrameKeys(QuarvoFrameClasses()).join(QLatin1Char(' ')).toStdString();
     QuarvoFrameClasses().Clear();
 }
