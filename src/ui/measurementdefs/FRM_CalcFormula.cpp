@@ -188,6 +188,7 @@ TYFRM_CalcFormula::TYFRM_CalcFormula(QWidget* Parent) : TY3PropertyFrame(Parent)
     connect(FComment, &QPlainTextEdit::textChanged, this, [this] {
         if (!FInSetup && Formula()) Formula()->SetComment(FComment->toPlainText());
     });
+    SetDesignSize(this, 560, 0);
 }
 
 TYClass_CalcFormula* TYFRM_CalcFormula::Formula() const

@@ -44,6 +44,7 @@ TYFRM_CodeScanConfig::TYFRM_CodeScanConfig(QWidget* Parent) : TY3PropertyFrame(P
     connect(FComplete, &QCheckBox::clicked, this, [this](bool Checked) {
         if (!FInSetup && Config()) Config()->SetNewRecordComplete(Checked);
     });
+    SetDesignSize(this, 420, 0);
 }
 
 TYClass_CodeScanConfig* TYFRM_CodeScanConfig::Config() const

@@ -122,6 +122,7 @@ TYFRM_CompList::TYFRM_CompList(QWidget* Parent) : TY3PropertyFrame(Parent)
     });
     connect(FGrid, &QTableWidget::cellChanged, this, &TYFRM_CompList::CellChanged);
     connect(FGrid, &QTableWidget::currentCellChanged, this, [this] { UpdateUpDown(); });
+    SetDesignSize(this, 560, 420);
 }
 
 TYClass_CompList* TYFRM_CompList::List() const
@@ -350,6 +351,7 @@ TYfrm_CompListField::TYfrm_CompListField(QWidget* Parent) : TY3PropertyFrame(Par
     });
     connect(fieldButton, &QAction::triggered, this, &TYfrm_CompListField::FieldButton);
     connect(unitButton, &QAction::triggered, this, &TYfrm_CompListField::UnitButton);
+    SetDesignSize(this, 420, 0);
 }
 
 TYClass_CompListField* TYfrm_CompListField::Value() const

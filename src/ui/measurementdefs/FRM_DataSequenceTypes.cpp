@@ -93,6 +93,7 @@ TYFRM_DataSequenceTypesHolder::TYFRM_DataSequenceTypesHolder(QWidget* Parent) : 
         if (auto* name = QuarvoCast<TYClass_DataSequenceNameObj>(QuarvoItemObject(Node)))
             SelectTVNode(name, false);
     });
+    SetDesignSize(this, 560, 400);
 }
 
 TYClass_DataSequenceTypesHolder* TYFRM_DataSequenceTypesHolder::Holder() const
@@ -199,6 +200,7 @@ TYFRM_DataSequenceType::TYFRM_DataSequenceType(QWidget* Parent) : TY3PropertyFra
     connect(generate, &QToolButton::clicked, this, [this] {
         if (!FInSetup && Type()) FGUID->setText(QUuid::createUuid().toString(QUuid::WithBraces).toUpper());
     });
+    SetDesignSize(this, 420, 0);
 }
 
 TYClass_DataSequenceType* TYFRM_DataSequenceType::Type() const
@@ -249,6 +251,7 @@ TYFRM_DataSequenceNameObj::TYFRM_DataSequenceNameObj(QWidget* Parent) : TY3Prope
         const qint32 id = Text.trimmed().toInt(&ok);
         if (ok || Text.trimmed().isEmpty()) NameObj()->SetFDBB_ID(ok ? id : 0);
     });
+    SetDesignSize(this, 420, 0);
 }
 
 TYClass_DataSequenceNameObj* TYFRM_DataSequenceNameObj::NameObj() const

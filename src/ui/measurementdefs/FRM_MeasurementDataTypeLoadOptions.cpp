@@ -51,6 +51,7 @@ TYFRM_MeasurementDataTypeLoadOptions::TYFRM_MeasurementDataTypeLoadOptions(QWidg
         connect(edit, &QLineEdit::textChanged, this, &TYFRM_MeasurementDataTypeLoadOptions::StoreRecordCount);
     connect(FRecordCount, &QAbstractSpinBox::editingFinished, this,
             &TYFRM_MeasurementDataTypeLoadOptions::StoreRecordCount);
+    SetDesignSize(this, 420, 0);
 }
 
 TYClass_MeasurementDataTypeLoadOptions* TYFRM_MeasurementDataTypeLoadOptions::Options() const

@@ -86,6 +86,7 @@ TYFRM_MeasurementInvType::TYFRM_MeasurementInvType(QWidget* Parent) : TY3Propert
         InvType()->SetOptions(quint32(qMax(0, Index)));
         RefreshClassImage();
     });
+    SetDesignSize(this, 480, 360);
 }
 
 TYClass_MeasurementInvType* TYFRM_MeasurementInvType::InvType() const

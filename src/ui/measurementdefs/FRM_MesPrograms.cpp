@@ -68,6 +68,7 @@ TYFRM_MesPrograms::TYFRM_MesPrograms(QWidget* Parent) : TY3PropertyFrame(Parent)
     layout->addWidget(FCollection, 1);
     connect(FImport, &QPushButton::clicked, this, &TYFRM_MesPrograms::ImportClick);
     connect(FExport, &QPushButton::clicked, this, &TYFRM_MesPrograms::ExportClick);
+    SetDesignSize(this, 480, 360);
 }
 
 TYClass_MesPrograms* TYFRM_MesPrograms::Programs() const
@@ -167,6 +168,7 @@ TYFRM_MesProgram::TYFRM_MesProgram(QWidget* Parent) : TY3PropertyFrame(Parent)
     connect(FFields, &QListWidget::itemDoubleClicked, this, [this] {
         if (Program() && Program()->FRAME_CanEdit()) EditClick();
     });
+    SetDesignSize(this, 480, 360);
 }
 
 TYClass_MesProgram* TYFRM_MesProgram::Program() const

@@ -85,6 +85,7 @@ TYFRM_MesvalMethod::TYFRM_MesvalMethod(QWidget* Parent) : TY3PropertyFrame(Paren
         method()->SetComment(FComment->toPlainText());
         PropertyChange(202);
     });
+    SetDesignSize(this, 420, 0);
 }
 
 void TYFRM_MesvalMethod::FillEdits()
@@ -134,6 +135,7 @@ TYFRM_MesvalNamed::TYFRM_MesvalNamed(QWidget* Parent, const char* NameEdit, quin
         GetPropertyClassObject()->SetPVString(2, FComment->toPlainText());
         PropertyChange(202);
     });
+    SetDesignSize(this, 420, 200);
 }
 
 void TYFRM_MesvalNamed::FillEdits()
@@ -170,6 +172,7 @@ TYFRM_MesImportParam::TYFRM_MesImportParam(QWidget* Parent) : TY3PropertyFrame(P
     grid->addWidget(file, 1, 0, 1, 2);
     grid->addWidget(sheet, 2, 0, 1, 2);
     grid->setRowStretch(3, 1);
+    SetDesignSize(this, 420, 0);
 }
 
 void TYFRM_MesImportParam::FillEdits()

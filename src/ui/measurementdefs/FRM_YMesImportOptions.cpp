@@ -59,6 +59,7 @@ TYFRM_YMesImportOptionsrecords::TYFRM_YMesImportOptionsrecords(QWidget* Parent) 
     });
     for (QRadioButton* b : {FFull, FPart, FIgnore})
         connect(b, &QRadioButton::clicked, this, &TYFRM_YMesImportOptionsrecords::StoreUpdateType);
+    SetDesignSize(this, 380, 0);
 }
 
 TYClass_YMesImportOptionsRecords* TYFRM_YMesImportOptionsrecords::Options() const
@@ -146,6 +147,7 @@ TYFRM_YMesImportOptionsValidation::TYFRM_YMesImportOptionsValidation(QWidget* Pa
         Options()->SetAutoName(Text);
         Changed();
     });
+    SetDesignSize(this, 380, 0);
 }
 
 TYClass_YMesImportOptionsValidation* TYFRM_YMesImportOptionsValidation::Options() const

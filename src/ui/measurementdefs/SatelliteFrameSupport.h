@@ -74,6 +74,14 @@ inline QToolButton* SpeedButton(QWidget* Parent, const char* Name, quint32 Hint,
     return b;
 }
 
+// The frame's design size, which the property dialog keeps: at least what
+// its layout asks for.
+inline void SetDesignSize(QWidget* Frame, int MinWidth, int MinHeight)
+{
+    const QSize hint = Frame->sizeHint();
+    Frame->resize(qMax(MinWidth, hint.width()), qMax(MinHeight, hint.height()));
+}
+
 // The comparison colour of the frames: colour value 255 of the stored
 // forms is blue-green-red, so red.
 inline QColor CompareColor()
