@@ -53,7 +53,8 @@ protected:
         TypesNode = TY_Quarvo::CreateRoot<TYOMSY_DataTypes>();
         TYClass_MeasurementDataType* tw1 = QuarvoMeasurementDescription()->DATATYPE_ROOT_FindDataType("TW1");
         ASSERT_NE(tw1, nullptr);
-        for (auto [name, fields] : {std::pair{"P1", QStringList{"PH", "COND", "TURB"}}, {"P2", QStringList{"PH"}}}) {
+        for (auto [name, fields] :
+             {std::pair{"P1", QStringList{"PH", "COND", "TURB"}}, {"P2", QStringList{"PH"}}}) {
             auto* p = tw1->MesPrograms()->AddClassToCollection<TYClass_MesProgram>();
             p->SetName(QString::fromLatin1(name));
             p->AddList(fields);
@@ -98,9 +99,8 @@ TEST_F(MeasurementDefScreenshotsSatellites, ProgrammesInTheDataTypeDialog)
     bool reached = false;
     WidgetTest::WhenModal([&](QWidget* Dialog) {
         ASSERT_NE(Dialog->findChild<TQuarvoClassEditPanel*>(), nullptr);
-        auto* formula = SelectNode<TYFRM_CalcFormula>(Dialog, [](TY_Object* O) {
-            return QuarvoCast<TYClass_CalcFormula>(O) != nullptr;
-        });
+        auto* formula = SelectNode<TYFRM_CalcFormula>(
+            Dialog, [](TY_Object* O) { return QuarvoCast<TYClass_CalcFormula>(O) != nullptr; });
         ASSERT_NE(formula, nullptr) << "the formula frame";
         SatelliteShot(Dialog, "measurement-formula-frame");
         auto named = [](const char* Name) {
