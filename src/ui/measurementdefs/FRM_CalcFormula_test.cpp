@@ -4,7 +4,9 @@
 // frame with inert "..." buttons outside system-edit mode.
 #include "ui/measurementdefs/FRM_CalcFormula.h"
 
+#include "core/TY_QuarvoCompare.h"
 #include "data/tables/structures/TYClass_CalcFormulas.h"
+#include "ui/measurementdefs/SatelliteFrameSupport.h"
 #include "ui/measurementdefs/SatelliteTestSupport.h"
 
 #include <QAction>
@@ -147,6 +149,30 @@ TEST_F(FormulaFrameTest, MacroButtonsOnlyInSystemEditMode)
     auto structureFormula = TY_Quarvo::CreateRoot<TYClass_CalcFormula>();
     auto frame = Bind<TYFRM_CalcFormula>(structureFormula.get());
     EXPECT_FALSE(frame->Panel()->isEnabled());
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(FormulaFrameTest, ComparedFormulaShowsItsDifferencesInRed)
+{
+    auto other = TY_Quarvo::CreateRoot<TYClass_CalcFormula>();
+    other->AssignClass(Formula);
+    other->SetActive(!Formula->Active());
+    other->SetDTLType(cfdtl_Zero);
+    Formula->Compare_QuarvoCompareNeeded()->CompareClass = other.get();
+    auto frame = Bind<TYFRM_CalcFormula>(Formula);
+    EXPECT_TRUE(SatelliteFrames::IsCompareRed(Child<QWidget>(*frame, "CBx_Active")));
+    EXPECT_FALSE(SatelliteFrames::IsCompareRed(Child<QWidget>(*frame, "CBx_Overwrite")));
+    for (const char* name : {"rbt_max", "rbt_min", "rbt_zero", "rbt_value"})
+        EXPECT_TRUE(SatelliteFrames::IsCompareRed(Child<QWidget>(*frame, name))) << name;
+    other->SetActive(Formula->Active());
+    other->SetDTLType(Formula->DTLType());
+    frame->SetupEdits();
+    EXPECT_FALSE(SatelliteFrames::IsCompareRed(Child<QWidget>(*frame, "CBx_Active")));
+    EXPECT_FALSE(SatelliteFrames::IsCompareRed(Child<QWidget>(*frame, "rbt_max")));
+    Formula->Compare_QuarvoCompareClear();
 }
 
 }  // namespace
