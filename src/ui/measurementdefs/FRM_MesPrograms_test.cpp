@@ -165,6 +165,11 @@ TEST_F(ProgramFrameTest, ProgrammesExportedAndImportedBackGiveTheSameFile)
     frame->ImportClick();
     EXPECT_EQ(DT->MesPrograms()->Count(), 2);
     EXPECT_EQ(Messages.Shown.size(), 1);
+    // Import and export belong to system-edit mode.
+    SetSystemEdit(false);
+    frame->SetupEdits();
+    EXPECT_FALSE(Child<QWidget>(*frame, "btn_Import")->isEnabled());
+    EXPECT_FALSE(Child<QWidget>(*frame, "btn_Export")->isEnabled());
 }
 
 }  // namespace
