@@ -5,11 +5,14 @@
 
 #include "core/TY_ValueLists.h"
 #include "model/measurements/model/TYClass_MesPrograms.h"
+#include "ui/framework/controls/testsupport/WidgetTestSupport.h"
 #include "ui/measurementdefs/SatelliteTestSupport.h"
 
 #include <QCheckBox>
+#include <QDialogButtonBox>
 #include <QFile>
 #include <QListWidget>
+#include <QPushButton>
 #include <QToolButton>
 
 namespace {
@@ -170,6 +173,38 @@ TEST_F(ProgramFrameTest, ProgrammesExportedAndImportedBackGiveTheSameFile)
     frame->SetupEdits();
     EXPECT_FALSE(Child<QWidget>(*frame, "btn_Import")->isEnabled());
     EXPECT_FALSE(Child<QWidget>(*frame, "btn_Export")->isEnabled());
+}
+
+}  // namespace
+
+namespace {
+
+// The program's own parameter choice: the programme's parameters ticked, the
+// ticked ones handed back in the data type's order; Cancel hands back nothing.
+TEST_F(ProgramFrameTest, ParameterDialogTicksAndHandsBack)
+{
+    for (bool confirm : {true, false}) {
+        QStringList chosen{"PH", "NOTE"};
+        WidgetTest::WhenModal([confirm](QWidget* Dialog) {
+            auto* list = Dialog->findChild<QListWidget*>(QStringLiteral("LVParameters"));
+            ASSERT_NE(list, nullptr);
+            QStringList ticked;
+            for (int i = 0; i < list->count(); ++i)
+                if (list->item(i)->checkState() == Qt::Checked)
+                    ticked << list->item(i)->data(Qt::UserRole).toString();
+            EXPECT_EQ(ticked, (QStringList{"PH", "NOTE"}));
+            for (int i = 0; i < list->count(); ++i)
+                if (list->item(i)->data(Qt::UserRole).toString() == QLatin1String("CU"))
+                    list->item(i)->setCheckState(Qt::Checked);
+            auto* buttons = Dialog->findChild<QDialogButtonBox*>();
+            ASSERT_NE(buttons, nullptr);
+            buttons->button(confirm ? QDialogButtonBox::Ok : QDialogButtonBox::Cancel)->click();
+        });
+        const bool ok =
+            SelectProgramParametersDlg(QStringLiteral("P1"), QStringLiteral("Choose"), chosen, *DT);
+        EXPECT_EQ(ok, confirm);
+        EXPECT_EQ(chosen, (confirm ? QStringList{"PH", "NOTE", "CU"} : QStringList{"PH", "NOTE"}));
+    }
 }
 
 }  // namespace
