@@ -17,6 +17,7 @@
 #include "foundation/Quarvo_FoundationClasses.h"
 #include "foundation/config/TYClass_LocalizeStrings.h"
 #include "foundation/config/TYClass_QuarvoConfig.h"
+#include "model/measurements/import/Quarvo_MeasurementsImportClasses.h"
 #include "model/measurements/model/Quarvo_MeasurementsClasses.h"
 #include "model/measurements/model/TYClass_MeasurementDataType.h"
 #include "model/measurements/model/TYClass_MeasurementDataTypes.h"
@@ -40,6 +41,7 @@ protected:
         AddQuarvoTablesClassRegistration();
         AddQuarvoObjectTypesClassRegistration();
         AddQuarvoMeasurementsModelClassRegistration();
+        AddQuarvoMeasurementsImportClassRegistration();
         RegisterQuarvoCoreClasses();
         CreateQuarvoConfig(Dir.path() + QLatin1Char('/'));
         SetSystemEdit(true);

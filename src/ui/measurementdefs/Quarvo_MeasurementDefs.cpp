@@ -6,6 +6,7 @@
 #include "ui/measurementdefs/FRM_MeasurementFieldDef.h"
 #include "ui/measurementdefs/FRM_MeasurementParameterGroups.h"
 #include "ui/measurementdefs/FRM_ParameterViews.h"
+#include "ui/measurementdefs/Quarvo_MeasurementSatellites.h"
 
 #include <array>
 
@@ -24,4 +25,5 @@ std::span<const TQuarvoFrameClass* const> MeasurementDefFrameClasses()
 void RegisterQuarvoMeasurementDefFrames()
 {
     AddQuarvoFrameList(MeasurementDefFrameClasses());
+    AddQuarvoFrameList(MeasurementSatelliteFrameClasses());
 }

@@ -21,6 +21,8 @@
 #include <memory>
 #include <vector>
 
+class QObject;
+
 class TYClass_DBData_Measurements;
 class TYClass_DBData_Object;
 class TYClass_Database;
@@ -117,7 +119,11 @@ class TYClass_YMesImportOptionsValidation : public TY_Quarvo {
     QUARVO_ITEMS(TYClass_YMesImportOptionsValidation)
     // AutoDate: the moment of creation.
     void InitProperties() override;
+    // Whether the change protocol may be chosen; not stored.
     bool CalcRecordChangesEnabled = false;
+    // Called with the frame as sender after every change a frame wrote into
+    // the options (the import window rebuilds its preview); not stored.
+    std::function<void(QObject* Sender)> OnOptionsValidationChanged;
 };
 
 #define TYClass_YMesImportOptionsRecords_ITEMS(X)                                                            \

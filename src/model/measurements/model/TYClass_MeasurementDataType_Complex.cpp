@@ -20,6 +20,8 @@
 
 #include <QSet>
 
+#include <utility>
+
 // ---- Data type ----------------------------------------------------------------------------
 
 void TYClass_MeasurementDataType::COMPLEX_GetCopy(TYClass_MeasurementDataTypes* AList)
@@ -200,6 +202,28 @@ void TYClass_MeasurementDescription::INVTYPES_ChangesToTableStructures(const QSt
     if (!definitions || AOld.isEmpty()) return;
     if (TYClass_TableStructure* s = definitions->FindInvTypeStructure(AOld))
         s->GetDescription()->SetTab_InvestigationType(ANew);
+}
+
+void TYClass_MeasurementDescription::INVTYPES_RecordRename(const QString& AOld, const QString& ANew)
+{
+    if (AOld.isEmpty()) return;
+    for (qsizetype i = 0; i < FPendingInvTypeRenames.size(); ++i) {
+        QPair<QString, QString>& r = FPendingInvTypeRenames[i];
+        // The same rename validated again, or a renamed name renamed on.
+        if (r.first == AOld || r.second == AOld) {
+            r.second = ANew;
+            if (r.first == r.second) FPendingInvTypeRenames.removeAt(i);
+            return;
+        }
+    }
+    if (AOld != ANew) FPendingInvTypeRenames.append({AOld, ANew});
+}
+
+void TYClass_MeasurementDescription::INVTYPES_ApplyPendingRenames()
+{
+    const QList<QPair<QString, QString>> renames = std::exchange(FPendingInvTypeRenames, {});
+    for (const QPair<QString, QString>& r : renames)
+        INVTYPES_ChangesToTableStructures(r.first, r.second);
 }
 
 void TYClass_MeasurementDescription::CALCFORMULAS_COMPLEX_GetRequiredFileNamesInstall(

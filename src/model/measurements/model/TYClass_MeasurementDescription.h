@@ -293,6 +293,15 @@ class TYClass_MeasurementDescription : public TY_Quarvo, public IQuarvoStream {
     void INVTYPES_RemoveUselessDataTypes();
     // The data structure registered for AOld (global definitions) takes ANew.
     void INVTYPES_ChangesToTableStructures(const QString& AOld, const QString& ANew);
+    // A descriptor rename of an investigation type, recorded while it is
+    // edited and carried into the table structures only by the editor's OK
+    // step: a cancelled edit leaves them alone, and a rename validated twice
+    // or renamed on (A to B to C) is one rename (A to C); back to the old
+    // name is none.
+    void INVTYPES_RecordRename(const QString& AOld, const QString& ANew);
+    const QList<QPair<QString, QString>>& INVTYPES_PendingRenames() const { return FPendingInvTypeRenames; }
+    // Applies the recorded renames to the table structures once and forgets them.
+    void INVTYPES_ApplyPendingRenames();
     // CALCFORMULAS_COMPLEX_GetListInstall of every root data type.
     void CALCFORMULAS_COMPLEX_GetRequiredFileNamesInstall(QStringList& AList) const;
     // The investigation types (of three characters) of the definitions'
@@ -362,6 +371,7 @@ class TYClass_MeasurementDescription : public TY_Quarvo, public IQuarvoStream {
 private:
     void LoadCurrentOrLegacy(TQuarvoStream& S);
     bool FLoadedLegacy = false;
+    QList<QPair<QString, QString>> FPendingInvTypeRenames;
 };
 
 template <class F>

@@ -199,6 +199,9 @@ void TFunc_EditMeasurementDatatype::ExecuteModalOK(bool& TreeFocus)
     // Without SystemEdit the dialog only shows: nothing it did is kept.
     if (!confirmed || !editable) return;
     const QString desc = dt->Descriptor();
+    // Investigation types renamed in the dialog reach the table structures
+    // now, once; a cancelled dialog leaves them as they were.
+    copy->INVTYPES_ApplyPendingRenames();
     copy->DESCRIPTION_SaveToFolder(SyslibFolder());
     system->AssignClass(copy.get());
     if (auto* node = dynamic_cast<TYOMSY_DataType*>(YOMClass())) {

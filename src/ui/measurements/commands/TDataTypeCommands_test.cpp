@@ -353,3 +353,28 @@ TEST_F(DataTypeCommands, EditingADataTypeSavesOnlyWithSystemEdit)
     EXPECT_EQ(saved->DATATYPE_ROOT_FindDataType(QStringLiteral("TW1"))->DisplayNameCLDefault(),
               QStringLiteral("Renamed"));
 }
+
+// An investigation-type rename recorded in the dialog reaches the table
+// structures with OK only, once.
+TEST_F(DataTypeCommands, InvestigationTypeRenamesWaitForOK)
+{
+    SetSystemEdit(true);
+    TYClass_ObjectTypeDefinitions* defs = QuarvoObjectTypeDefinitions();
+    ASSERT_NE(defs, nullptr);
+    ASSERT_NE(defs->FindInvTypeStructure(QuarvoDemoBoreholeInvType), nullptr);
+    for (bool confirm : {false, true}) {
+        auto form = Form<TFunc_EditMeasurementDatatype>(TypeNode(QStringLiteral("TW1")));
+        ASSERT_TRUE(form->PrepareNode());
+        form->EditDataType = [&](TY_Quarvo* Type, const QString&, bool) {
+            TYClass_MeasurementDescription* copy =
+                static_cast<TYClass_MeasurementDataType*>(Type)->Description();
+            copy->INVTYPES_RecordRename(QuarvoDemoBoreholeInvType, QStringLiteral("BXX"));
+            EXPECT_NE(defs->FindInvTypeStructure(QuarvoDemoBoreholeInvType), nullptr) << "not while editing";
+            return confirm;
+        };
+        bool focus = true;
+        form->ExecuteModalOK(focus);
+        EXPECT_EQ(defs->FindInvTypeStructure(QStringLiteral("BXX")) != nullptr, confirm);
+        EXPECT_EQ(defs->FindInvTypeStructure(QuarvoDemoBoreholeInvType) == nullptr, confirm);
+    }
+}

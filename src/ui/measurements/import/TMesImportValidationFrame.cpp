@@ -3,6 +3,7 @@
 #include "core/TY_Resources.h"
 #include "foundation/helpers/Quarvo_Dates.h"
 #include "model/measurements/import/TYClass_YMesImport.h"
+#include "ui/framework/frames/QuarvoFrameClasses.h"
 
 #include <QCheckBox>
 #include <QGridLayout>
@@ -67,12 +68,30 @@ TMesImportValidationFrame::TMesImportValidationFrame(QWidget* AParent) : QWidget
 void TMesImportValidationFrame::SetOptions(TYClass_YMesImportOptionsValidation* AOptions)
 {
     FOptions = AOptions;
+    if (FOptions)
+        FOptions->OnOptionsValidationChanged = [this](QObject*) {
+            if (OnOptionsValidationChanged) OnOptionsValidationChanged();
+        };
+    if (!FRegistered && FOptions)
+        if (const TQuarvoFrameClass* frame =
+                QuarvoFrameClasses().FindClassType(&TYClass_YMesImportOptionsValidation::QClass)) {
+            for (QWidget* w : findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+                w->hide();
+            FRegistered = TY3PropertyFrame::CreatePropertySubFrame(
+                *frame, this, QStringLiteral("FRM_OptionsValidation"), 0, 0);
+            static_cast<QGridLayout*>(layout())->addWidget(FRegistered, 5, 0, 1, 2);
+        }
+    if (FRegistered) FRegistered->SetPropertyClassObject(FOptions, nullptr);
     SetupEdits();
 }
 
 void TMesImportValidationFrame::SetupEdits()
 {
     if (!FOptions) return;
+    if (FRegistered) {
+        FRegistered->SetupEdits();
+        return;
+    }
     FInSetup = true;
     CBOptionsCutText->setChecked(FOptions->CutText());
     CBOptionsIgnorePlausi->setChecked(FOptions->IgnorePlausibilityErrors());
@@ -88,6 +107,13 @@ void TMesImportValidationFrame::SetupEdits()
 void TMesImportValidationFrame::SetState(bool AProtocolShown, bool AWithDateTime,
                                          bool AWithRecordChangeProtocol, bool AWithName)
 {
+    // The registered frame's own SetState, found by name: it lives in a library above this one.
+    if (FRegistered) {
+        QMetaObject::invokeMethod(FRegistered, "SetState", Qt::DirectConnection, Q_ARG(bool, AProtocolShown),
+                                  Q_ARG(bool, AWithDateTime), Q_ARG(bool, AWithRecordChangeProtocol),
+                                  Q_ARG(bool, AWithName));
+        return;
+    }
     const bool open = !AProtocolShown;
     CBOptionsCutText->setEnabled(open);
     CBOptionsIgnorePlausi->setEnabled(open);

@@ -2,7 +2,9 @@
 // (shorten texts, ignore plausibility, a date and a sample name for records
 // without, the record change protocol), each change written into the
 // options object at once and announced, so that the wizard rebuilds its
-// preview.
+// preview. When the frame registry has a frame for the options (the
+// measurement definitions register one), that frame is shown instead of
+// these controls and its changes are announced the same way.
 #pragma once
 
 #include <QDateTimeEdit>
@@ -12,6 +14,7 @@
 
 class QCheckBox;
 class QLineEdit;
+class TY3PropertyFrame;
 class TYClass_YMesImportOptionsValidation;
 
 class TMesImportValidationFrame : public QWidget {
@@ -30,6 +33,8 @@ public:
 
     // After every change the user made.
     std::function<void()> OnOptionsValidationChanged;
+    // The registered frame shown instead of the own controls; null without one.
+    QWidget* RegisteredFrame() const { return FRegistered; }
 
     QCheckBox* CBOptionsCutText = nullptr;
     QCheckBox* CBOptionsIgnorePlausi = nullptr;
@@ -44,4 +49,5 @@ private:
 
     TYClass_YMesImportOptionsValidation* FOptions = nullptr;
     bool FInSetup = false;
+    TY3PropertyFrame* FRegistered = nullptr;  // a child
 };
