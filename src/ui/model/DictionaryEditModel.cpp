@@ -118,14 +118,10 @@ void TDictionaryEditModel::Rebuild()
 QString TDictionaryEditModel::FieldName(int Column) const
 {
     switch (Column) {
-    case ColCode:
-        return QStringLiteral("CODE_INP");
-    case ColCodeDB:
-        return QStringLiteral("CODE_DB");
-    case ColOptions:
-        return QStringLiteral("CODE_OPT");
-    default:
-        break;
+    case ColCode: return QStringLiteral("CODE_INP");
+    case ColCodeDB: return QStringLiteral("CODE_DB");
+    case ColOptions: return QStringLiteral("CODE_OPT");
+    default: break;
     }
     const int i = Column - ColDefaultLanguage;
     if (i < 0 || i >= FLanguages.size()) return QString();
@@ -169,14 +165,10 @@ QString TDictionaryEditModel::CellText(int RowIndex, int Column) const
     const TDictionaryEditRow& row = FRows[size_t(RowIndex)];
     if (const TYClass_DictionaryCode* code = row.Code()) {
         switch (Column) {
-        case ColCode:
-            return code->Code();
-        case ColCodeDB:
-            return code->CodeDB();
-        case ColOptions:
-            return QString::number(code->ObjectCodeOpt());
-        case ColDefaultLanguage:
-            return code->DefaultLong();
+        case ColCode: return code->Code();
+        case ColCodeDB: return code->CodeDB();
+        case ColOptions: return QString::number(code->ObjectCodeOpt());
+        case ColDefaultLanguage: return code->DefaultLong();
         default: {
             const TYClass_DictionaryCodeDef* def = code->CodeDefs()->FindCodeDef(ColumnLanguage(Column));
             return def ? def->Long() : QString();
@@ -186,13 +178,10 @@ QString TDictionaryEditModel::CellText(int RowIndex, int Column) const
     if (const TYClass_DictionaryParam* param = row.Param()) {
         const bool trNumb = param->IsTRNUMBVar();
         switch (Column) {
-        case ColCode:
-            return param->ParamName();
+        case ColCode: return param->ParamName();
         case ColCodeDB:
-        case ColOptions:
-            return QString();
-        case ColDefaultLanguage:
-            return DictionaryParamShown(param->DefaultContent(), trNumb);
+        case ColOptions: return QString();
+        case ColDefaultLanguage: return DictionaryParamShown(param->DefaultContent(), trNumb);
         default: {
             const TYClass_DictionaryParamDef* def = param->ParamDefs()->FindCodeDef(ColumnLanguage(Column));
             return def ? DictionaryParamShown(def->Content(), trNumb) : QString();
@@ -201,14 +190,10 @@ QString TDictionaryEditModel::CellText(int RowIndex, int Column) const
     }
     if (const TYClass_DictionaryTypeParam* type = row.TypeParam()) {
         switch (Column) {
-        case ColCode:
-            return kTypePrefix + QString::number(type->TypeID());
-        case ColOptions:
-            return QString::number(type->TypeOption());
-        case ColDefaultLanguage:
-            return type->TypeName();
-        default:
-            return QString();
+        case ColCode: return kTypePrefix + QString::number(type->TypeID());
+        case ColOptions: return QString::number(type->TypeOption());
+        case ColDefaultLanguage: return type->TypeName();
+        default: return QString();
         }
     }
     return QString();
@@ -230,18 +215,15 @@ QVariant TDictionaryEditModel::headerData(int Section, Qt::Orientation Orientati
 {
     if (Orientation != Qt::Horizontal || Role != Qt::DisplayRole) return QVariant();
     switch (Section) {
-    case ColCode:
-        return GetResString(1778);
-    case ColCodeDB:
-        return GetResString(1779);
-    case ColOptions:
-        return GetResString(1367);
-    default:
-        break;
+    case ColCode: return GetResString(1778);
+    case ColCodeDB: return GetResString(1779);
+    case ColOptions: return GetResString(1367);
+    default: break;
     }
     const quint16 id = ColumnLanguage(Section);
     const QString name = QuarvoTranslationTypeCatalogue().GetTypeName(id);
-    return name.isEmpty() ? FieldName(Section) : name;
+    if (!name.isEmpty()) return name;
+    return id == 0 ? GetResString(4187) : FieldName(Section);
 }
 
 Qt::ItemFlags TDictionaryEditModel::flags(const QModelIndex& Index) const
@@ -255,9 +237,8 @@ Qt::ItemFlags TDictionaryEditModel::flags(const QModelIndex& Index) const
     bool editable = false;
     switch (row.Kind) {
     case drk_Code:
-        editable = (column == ColCode || column == ColCodeDB || column == ColDefaultLanguage)
-                       ? codeChange
-                       : true;
+        editable =
+            (column == ColCode || column == ColCodeDB || column == ColDefaultLanguage) ? codeChange : true;
         break;
     case drk_None:
         // The first cell decides what a new row becomes.
@@ -307,7 +288,8 @@ bool TDictionaryEditModel::CanRemoveCode(const TYClass_DictionaryCode* Code, QSt
     return true;
 }
 
-bool TDictionaryEditModel::ValidateCell(int RowIndex, int Column, const QString& Value, QString& Message) const
+bool TDictionaryEditModel::ValidateCell(int RowIndex, int Column, const QString& Value,
+                                        QString& Message) const
 {
     Message.clear();
     const QString text = DictCellTrimmed(Value);
@@ -430,7 +412,8 @@ void TDictionaryEditModel::ChangeKind(int RowIndex, const QString& Text)
         const QString old = row.Code() ? row.Code()->Code() : QString();
         if (!row.Code()) {
             RemoveObject(row);
-            TYClass_DictionaryCode* code = FDictionary->CODE_Add(Text, GetResString(1799) + bracketed, QString());
+            TYClass_DictionaryCode* code =
+                FDictionary->CODE_Add(Text, GetResString(1799) + bracketed, QString());
             row = {drk_Code, code};
             CountCode(Text, 1);
         } else {
@@ -474,15 +457,9 @@ bool TDictionaryEditModel::WriteCell(int RowIndex, int Column, const QString& Va
     TDictionaryEditRow& row = FRows[size_t(RowIndex)];
     if (TYClass_DictionaryCode* code = row.Code()) {
         switch (Column) {
-        case ColCodeDB:
-            code->SetCodeDB(text);
-            break;
-        case ColOptions:
-            code->SetObjectCodeOpt(text.toUInt());
-            break;
-        case ColDefaultLanguage:
-            code->SetDefaultLong(text);
-            break;
+        case ColCodeDB: code->SetCodeDB(text); break;
+        case ColOptions: code->SetObjectCodeOpt(text.toUInt()); break;
+        case ColDefaultLanguage: code->SetDefaultLong(text); break;
         default: {
             const quint16 language = ColumnLanguage(Column);
             // An empty cell clears the text only: the language's norm, sign

@@ -107,14 +107,14 @@ TEST_F(DictionaryEditModel, CellChecksRefuseWithTheDictionaryMessages)
         qint32 Message;
     };
     const Case cases[] = {
-        {0, 0, "S", 1771},         // another code has it
-        {0, 0, "", 1770},          // empty code
-        {0, 0, "A B", 1801},       // blank inside
-        {0, 3, "Sand", 1772},      // another code's long text
-        {0, 3, "  ", 1769},        // empty after trimming
-        {3, 0, "$typ4", 1771},     // type number of another type parameter
-        {3, 0, "$TYPx", 7038},     // no number after $TYP
-        {4, 0, "$plus", 1771},     // parameter names compare without case
+        {0, 0, "S", 1771},      // another code has it
+        {0, 0, "", 1770},       // empty code
+        {0, 0, "A B", 1801},    // blank inside
+        {0, 3, "Sand", 1772},   // another code's long text
+        {0, 3, "  ", 1769},     // empty after trimming
+        {3, 0, "$typ4", 1771},  // type number of another type parameter
+        {3, 0, "$TYPx", 7038},  // no number after $TYP
+        {4, 0, "$plus", 1771},  // parameter names compare without case
     };
     for (const Case& c : cases) {
         QString message;
@@ -260,7 +260,8 @@ TEST(DictionaryEditText, TypeNumbersAndParameterContents)
         EXPECT_EQ(ok, c.Ok) << c.Text;
     }
     EXPECT_EQ(DictionaryParamStored(QStringLiteral("a '' ")), QStringLiteral("a "));
-    EXPECT_EQ(DictionaryParamStored(DictionaryParamShown(QStringLiteral(" x "), false)), QStringLiteral(" x "));
+    EXPECT_EQ(DictionaryParamStored(DictionaryParamShown(QStringLiteral(" x "), false)),
+              QStringLiteral(" x "));
 }
 
 TEST_F(DictionaryEditModel, TenThousandPastedRowsStayInTheModel)

@@ -59,7 +59,7 @@ auto DicDlgGuarded(Handler H)
 }
 
 QHBoxLayout* DicDlgOkCancel(QDialog* Dialog, QPushButton*& Ok, QPushButton*& Cancel, quint32 OkID = 1651,
-                      quint32 CancelID = 1652)
+                            quint32 CancelID = 1652)
 {
     auto* row = new QHBoxLayout;
     row->addStretch(1);
@@ -140,14 +140,14 @@ TDlgSelDicSettings::TDlgSelDicSettings(QWidget* Parent) : TQuarvoEnterDlgForm(Pa
     });
 }
 
-void TDlgSelDicSettings::Prepare(TYClass_DictionaryRegistrationItem& Item, quint32 Options, bool OptionsEditable,
-                                 bool Used)
+void TDlgSelDicSettings::Prepare(TYClass_DictionaryRegistrationItem& Item, quint32 Options,
+                                 bool OptionsEditable, bool Used)
 {
     DicRegItem = &Item;
     FDicOpt = Options;
     FInSetup = true;
-    const QCheckBox* const boxes[] = {Cbx_NumbAsQuantity, Cbx_KeyCombine, Cbx_DecodeOnInput, Cbx_FirstSeparator,
-                                      Cbx_KlartextNotAllowed};
+    const QCheckBox* const boxes[] = {Cbx_NumbAsQuantity, Cbx_KeyCombine, Cbx_DecodeOnInput,
+                                      Cbx_FirstSeparator, Cbx_KlartextNotAllowed};
     for (size_t i = 0; i < kSettingBits.size(); ++i) {
         auto* box = const_cast<QCheckBox*>(boxes[i]);
         box->setChecked((Options >> kSettingBits[i]) & 1u);
@@ -182,7 +182,8 @@ bool TDlgSelDicSettings::TryAccept()
             const TYClass_DictionaryRegistrationItems* items = r->GetRegistrationItems();
             for (int i = 0; items && i < items->Count(); ++i) {
                 const TYClass_DictionaryRegistrationItem* other = items->ItemAt(i);
-                if (other && other->Descriptor().compare(DicRegItem->Descriptor(), Qt::CaseInsensitive) != 0 &&
+                if (other &&
+                    other->Descriptor().compare(DicRegItem->Descriptor(), Qt::CaseInsensitive) != 0 &&
                     other->DisplayNameCLDefault().compare(name, Qt::CaseInsensitive) == 0)
                     taken = true;
             }
@@ -251,7 +252,8 @@ TDlgSelDicLang::TDlgSelDicLang(QWidget* Parent) : TQuarvoDlgForm(Parent)
     connect(SB_Delete, &QToolButton::clicked, this, DicDlgGuarded([this] { SB_DeleteClick(); }));
     connect(spd_Copy, &QToolButton::clicked, this, DicDlgGuarded([this] { spd_CopyClick(); }));
     connect(spd_SetDefault, &QToolButton::clicked, this, DicDlgGuarded([this] { spd_SetDefaultClick(); }));
-    connect(spd_CopyCodeDefLong, &QToolButton::clicked, this, DicDlgGuarded([this] { spd_CopyCodeDefLongClick(); }));
+    connect(spd_CopyCodeDefLong, &QToolButton::clicked, this,
+            DicDlgGuarded([this] { spd_CopyCodeDefLongClick(); }));
     connect(Lbx_DicLanguages, &QListWidget::currentRowChanged, this, [this] { UpdateButtons(); });
 }
 
@@ -399,20 +401,11 @@ void TDlgSelDicLang::Apply(TYClass_Dictionary& Dictionary, const QList<TDicLangu
 {
     for (const TDicLanguageAction& a : Actions) {
         switch (a.Kind) {
-        case TDicLanguageAction::Add:
-            break;  // the editor shows the new column; texts make it stay
-        case TDicLanguageAction::Remove:
-            Dictionary.RemoveLanguage(a.To);
-            break;
-        case TDicLanguageAction::Duplicate:
-            Dictionary.CopyLanguage(a.From, a.To);
-            break;
-        case TDicLanguageAction::SetDefault:
-            Dictionary.ChangeDefaultLanguage(a.To);
-            break;
-        case TDicLanguageAction::CopyTexts:
-            Dictionary.CopyResLanguage(a.From, a.To);
-            break;
+        case TDicLanguageAction::Add: break;  // the editor shows the new column; texts make it stay
+        case TDicLanguageAction::Remove: Dictionary.RemoveLanguage(a.To); break;
+        case TDicLanguageAction::Duplicate: Dictionary.CopyLanguage(a.From, a.To); break;
+        case TDicLanguageAction::SetDefault: Dictionary.ChangeDefaultLanguage(a.To); break;
+        case TDicLanguageAction::CopyTexts: Dictionary.CopyResLanguage(a.From, a.To); break;
         }
     }
     if (TYClass_DictionaryCodes* codes = Dictionary.Codes()) codes->PrepareLanguageList();
@@ -590,8 +583,8 @@ void TShowDicTree::BuildTree()
 {
     QuarvoTree = TY_Quarvo::CreateRoot<TYClass_QuarvoTree>();
     if (Dictionary) Dictionary->TREE_GenTree(*QuarvoTree, nullptr, CurrentResourceLanguage());
-    DictionaryView->BuildFromQuarvoTree(QuarvoTree.get(), TreeBuildOption(ytbo_NameDescriptor) |
-                                                              TreeBuildOption(ytbo_DescTab));
+    DictionaryView->BuildFromQuarvoTree(QuarvoTree.get(),
+                                        TreeBuildOption(ytbo_NameDescriptor) | TreeBuildOption(ytbo_DescTab));
     // Class nodes bold in navy, the others bold.
     QFont bold = DictionaryView->font();
     bold.setBold(true);
@@ -703,7 +696,8 @@ TDlgWbSigParam::TDlgWbSigParam(QWidget* Parent) : TQuarvoEnterDlgForm(Parent)
     MonBox->setObjectName(QStringLiteral("MonBox"));
     MonBox->setFixedSize(180, 180);
     MonBox->DrawPreview = [this](TQuarvoDC& DC, const QRect& Rect) {
-        if (TSGN_SgnReg* signs = QuarvoSgnReg()) signs->ShowCodeEditSign(DC, Rect, WorkDP, WorkDP.SignTab, 200);
+        if (TSGN_SgnReg* signs = QuarvoSgnReg())
+            signs->ShowCodeEditSign(DC, Rect, WorkDP, WorkDP.SignTab, 200);
     };
     mon->addWidget(MonBox);
     right->addWidget(gbMon);
@@ -723,7 +717,8 @@ TDlgWbSigParam::TDlgWbSigParam(QWidget* Parent) : TQuarvoEnterDlgForm(Parent)
     });
     connect(BtCancel, &QPushButton::clicked, this, &QDialog::reject);
     connect(BtHelp, &QPushButton::clicked, this, [] { ShowHelpTopic(3061); });
-    connect(SignBox, &TSignBox::OnSgnChange, this, DicDlgGuarded([this] { SignBoxChange(SignBox->SgnIndex()); }));
+    connect(SignBox, &TSignBox::OnSgnChange, this,
+            DicDlgGuarded([this] { SignBoxChange(SignBox->SgnIndex()); }));
     connect(RBSign1, &QRadioButton::clicked, this, [this] { RBSignClick(1); });
     connect(RBSign2, &QRadioButton::clicked, this, [this] { RBSignClick(2); });
     connect(RBFCSign, &QRadioButton::clicked, this, [this] { ColourModeClick(0); });
@@ -755,7 +750,8 @@ void TDlgWbSigParam::Prepare(const TCodeEditSign& Sign, const QString& Caption, 
     if (ShowTabs) {
         CBSignTabs->clear();
         if (signs) CBSignTabs->addItems(signs->SGN_List());
-        if (CBSignTabs->findText(WorkDP.SignTab, Qt::MatchFixedString) < 0) CBSignTabs->addItem(WorkDP.SignTab);
+        if (CBSignTabs->findText(WorkDP.SignTab, Qt::MatchFixedString) < 0)
+            CBSignTabs->addItem(WorkDP.SignTab);
         CBSignTabs->setCurrentIndex(CBSignTabs->findText(WorkDP.SignTab, Qt::MatchFixedString));
         CBSignTabs->setEnabled(AllowSelect);
     }

@@ -69,6 +69,14 @@ void EditorFillCombo(QComboBox* Box, std::initializer_list<quint32> IDs)
         Box->addItem(GetResString(id));
 }
 
+// The sign table of a language; a language without one draws with the
+// default table, as the logs do.
+QString EditorSignTable(qint32 Language)
+{
+    QString table = QuarvoTranslationTypeCatalogue().GetSignTable(Language);
+    return table.isEmpty() ? QString::fromLatin1(kDefaultSignTable) : table;
+}
+
 // The delegate remembers the editor it opened, so that a tool-bar action
 // can post the cell being typed before it runs.
 class TGridDelegate : public QStyledItemDelegate {
@@ -364,8 +372,8 @@ void TMeth_EditDictionary::CreateHintsAndTags()
     // are emptied first.
     EditorFillCombo(CBBTrNType, {4187, 1754, 1755, 1753, 1877, 1878, 4637});
     EditorFillCombo(CBGroup, {4187, 1820, 1821, 1822, 1823, 1824, 1825});
-    EditorFillCombo(CBSpezGraphic,
-              {1810, 1826, 1812, 1827, 1828, 1829, 1830, 1831, 1835, 1836, 1837, 1838, 1839, 1840, 1841, 1842});
+    EditorFillCombo(CBSpezGraphic, {1810, 1826, 1812, 1827, 1828, 1829, 1830, 1831, 1835, 1836, 1837, 1838,
+                                    1839, 1840, 1841, 1842});
     EditorFillCombo(DDGram, {4187, 4188, 4189, 4190, 4191});
 }
 
@@ -584,7 +592,8 @@ void TMeth_EditDictionary::ConnectOptionControls()
         if (auto* box = qobject_cast<QCheckBox*>(w))
             connect(box, &QCheckBox::toggled, this, EditorGuarded([this, box] { EditChange(box); }));
         else if (auto* combo = qobject_cast<QComboBox*>(w))
-            connect(combo, &QComboBox::currentIndexChanged, this, EditorGuarded([this, combo] { EditChange(combo); }));
+            connect(combo, &QComboBox::currentIndexChanged, this,
+                    EditorGuarded([this, combo] { EditChange(combo); }));
         else if (auto* spin = qobject_cast<QSpinBox*>(w))
             connect(spin, &QSpinBox::valueChanged, this, EditorGuarded([this, spin] { EditChange(spin); }));
         else if (auto* edit = qobject_cast<QLineEdit*>(w))
@@ -605,7 +614,8 @@ void TMeth_EditDictionary::FillOptionPanel()
     } clear{this};
     for (QCheckBox* box : findChildren<QCheckBox*>())
         if (box->parent() == PNCodeOpt) box->setChecked(false);
-    for (QSpinBox* spin : {EdInt, REGrafikTyp, REGrfSymb, RELineType, REDrawOrder, RETextAlign, REProzentWert})
+    for (QSpinBox* spin :
+         {EdInt, REGrafikTyp, REGrfSymb, RELineType, REDrawOrder, RETextAlign, REProzentWert})
         spin->setValue(0);
     EdNormText->clear();
     EdFormel->clear();
@@ -658,8 +668,8 @@ void TMeth_EditDictionary::FillOptionPanel()
         enableAll(true);
         const bool codeChange = AllowCodeChange();
         for (QWidget* w : {static_cast<QWidget*>(CBBTrNType), static_cast<QWidget*>(CBSyntaxOptionColon),
-                           static_cast<QWidget*>(CBSyntaxOptionParenthesis), static_cast<QWidget*>(EdNormText),
-                           static_cast<QWidget*>(EDCat)})
+                           static_cast<QWidget*>(CBSyntaxOptionParenthesis),
+                           static_cast<QWidget*>(EdNormText), static_cast<QWidget*>(EDCat)})
             w->setEnabled(codeChange);
         const bool layers = FDicRegItem && FDicRegItem->DRI_DictionaryType() == 1;
         CBSyntaxOptionMeasurementPoint->setEnabled(layers);
@@ -671,7 +681,8 @@ void TMeth_EditDictionary::FillOptionPanel()
         BTCodeTypes->setVisible(hasTypes);
     } else if (row && row->Param()) {
         if (language >= 0)
-            if (const TYClass_DictionaryParamDef* def = row->Param()->ParamDefs()->FindCodeDef(quint16(language)))
+            if (const TYClass_DictionaryParamDef* def =
+                    row->Param()->ParamDefs()->FindCodeDef(quint16(language)))
                 EdNormText->setText(def->Norm());
         enableAll(false);
         EdNormText->setEnabled(true);
@@ -905,7 +916,8 @@ void TMeth_EditDictionary::SB_SettingsClick()
     if (!PostPendingEdit(true) || !FCurrentDic || !FDicRegItem) return;
     quint32 options = FCurrentDic->Description()->Options();
     const bool editable = InEditMode() && AllowCodeChange() && !FDicRegItem->Dic_UGLDict();
-    if (!ShowDicSettingsDlg(*FDicRegItem, options, editable, SB_Settings->mapToGlobal(QPoint(0, SB_Settings->height()))))
+    if (!ShowDicSettingsDlg(*FDicRegItem, options, editable,
+                            SB_Settings->mapToGlobal(QPoint(0, SB_Settings->height()))))
         return;
     FDicChanged = true;
     FDicRegChanged = true;
@@ -922,7 +934,8 @@ void TMeth_EditDictionary::SB_LanguagesClick()
 {
     if (!PostPendingEdit(true) || !FCurrentDic) return;
     TDlgSelDicLang dialog(this);
-    dialog.SetupEdits(*FCurrentDic, SB_Languages->mapToGlobal(QPoint(0, SB_Languages->height())), InEditMode());
+    dialog.SetupEdits(*FCurrentDic, SB_Languages->mapToGlobal(QPoint(0, SB_Languages->height())),
+                      InEditMode());
     if (dialog.exec() == QDialog::Accepted && !dialog.FActions.isEmpty()) {
         TDlgSelDicLang::Apply(*FCurrentDic, dialog.FActions);
         QList<quint16> extra = FModel ? FModel->ExtraLanguages : QList<quint16>{};
@@ -957,8 +970,8 @@ void TMeth_EditDictionary::SB_ChangeDefaultLanguageClick()
     for (quint16 id : ids)
         names << types.GetTypeName(id);
     int index = -1;
-    if (!ChooseNameDlg(10013, names, index, SB_ChangeDefaultLanguage->mapToGlobal(QPoint(0, 0))) || index < 0 ||
-        index >= ids.size())
+    if (!ChooseNameDlg(10013, names, index, SB_ChangeDefaultLanguage->mapToGlobal(QPoint(0, 0))) ||
+        index < 0 || index >= ids.size())
         return;
     FCurrentDic->ChangeDefaultLanguage(ids.at(index));
     FDicRegItem->SetClassLanguage(ids.at(index));
@@ -1010,7 +1023,7 @@ TCodeEditSign TMeth_EditDictionary::FocusedSign() const
 {
     TCodeEditSign sign;
     const qint32 language = CurrentLanguage();
-    if (language >= 0) sign.SignTab = QuarvoTranslationTypeCatalogue().GetSignTable(language);
+    if (language >= 0) sign.SignTab = EditorSignTable(language);
     sign.PenCol = 0;
     sign.BackCol = kWinWhite;
     const TYClass_DictionaryCode* code = FocusedCode();
@@ -1034,7 +1047,7 @@ void TMeth_EditDictionary::BTSigDlgClick()
         TDictionarySignPreview* Box;
         ~TRepaint() { Box->update(); }
     } repaint{MonBox};
-    const QString table = QuarvoTranslationTypeCatalogue().GetSignTable(language);
+    const QString table = EditorSignTable(language);
     if (TSGN_SgnReg* signs = QuarvoSgnReg()) signs->LoadSignLib(table, false);
     TYClass_DictionaryCode* code = FocusedCode();
     if (!code) return;
@@ -1055,8 +1068,8 @@ void TMeth_EditDictionary::BTSigDlgClick()
         }
     } else {
         confirmed = ShowDictionarySignDlg(sign, mapToGlobal(rect().center()),
-                                          GetResString(1561) + QStringLiteral(" [") + table + u']', true, false,
-                                          false);
+                                          GetResString(1561) + QStringLiteral(" [") + table + u']', true,
+                                          false, false);
     }
     if (!confirmed) return;
     FDicChanged = true;
@@ -1080,7 +1093,8 @@ void TMeth_EditDictionary::DrawMonBox(TQuarvoDC& DC, const QRect& Rect) const
     if (FDicRegItem->DRI_DictionaryType() == 1 && def && def->Graphic()->GraphicType() == 7) {
         TWinColor oldBack = 0;
         TWinColor oldText = 0;
-        const TQuarvoBrush brush = CreateStyleBrush(DC, sign.SignNr1, sign.BackCol, sign.PenCol, oldBack, oldText);
+        const TQuarvoBrush brush =
+            CreateStyleBrush(DC, sign.SignNr1, sign.BackCol, sign.PenCol, oldBack, oldText);
         const QRect r = Rect.adjusted(8, 8, -8, -8);
         DC.FillRect(TIntRect{r.left(), r.top(), r.right() + 1, r.bottom() + 1}, brush);
         ReleaseStyleBrush(DC, oldBack, oldText);
@@ -1096,9 +1110,9 @@ bool TMeth_EditDictionary::CanChangeNode(bool ShowMessage)
     if (!ShowMessage) return false;
     if (!InEditMode() || !FDicRegItem) return true;
     BringMeToFront();
-    const int answer =
-        AskMessageDlg(GetResStringFmt(1760, {FDicRegItem->DisplayNameCLDefault()}), GetResString(1732),
-                      MsgDlgButton(mbYes) | MsgDlgButton(mbNo) | MsgDlgButton(mbCancel), mbYes, mtConfirmation);
+    const int answer = AskMessageDlg(
+        GetResStringFmt(1760, {FDicRegItem->DisplayNameCLDefault()}), GetResString(1732),
+        MsgDlgButton(mbYes) | MsgDlgButton(mbNo) | MsgDlgButton(mbCancel), mbYes, mtConfirmation);
     if (answer == mrYes) {
         SaveStep();
         PrepareDic();
