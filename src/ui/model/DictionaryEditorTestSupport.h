@@ -22,8 +22,8 @@
 #include "ui/model/Meth_EditDictionary.h"
 
 #include <QFileInfo>
-#include <QTimeZone>
 #include <QTableView>
+#include <QTimeZone>
 
 namespace DictionaryEditorTest {
 

@@ -166,7 +166,7 @@ void TDlgSelDicSettings::Prepare(TYClass_DictionaryRegistrationItem& Item, quint
 
 bool TDlgSelDicSettings::TryAccept()
 {
-    if (!DicRegItem || !BtOK->isVisible()) return false;
+    if (!DicRegItem || BtOK->isHidden()) return false;
     if (EDName->isEnabled()) {
         const QString name = EDName->text().trimmed();
         if (name.isEmpty()) {

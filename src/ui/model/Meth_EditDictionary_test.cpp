@@ -111,10 +111,11 @@ TEST_F(DictionaryEditorWindow, ACodeTypedAndSavedRewritesOnlyTheDictionary)
     const TFileState soil = State(SoilFile());
     Dialogs.Shown.clear();
     editor->SB_Save->click();
-    EXPECT_EQ(Dialogs.Shown, QStringList{QStringLiteral("%1|%2|%3")
-                                              .arg(GetResString(2428))
-                                              .arg(int(mtInformation))
-                                              .arg(GetResStringFmt(1872, {QStringLiteral("Demo soils (SEP3)")}))});
+    EXPECT_EQ(Dialogs.Shown,
+              QStringList{QStringLiteral("%1|%2|%3")
+                              .arg(GetResString(2428))
+                              .arg(int(mtInformation))
+                              .arg(GetResStringFmt(1872, {QStringLiteral("Demo soils (SEP3)")}))});
     EXPECT_FALSE(editor->FDicChanged);
     EXPECT_TRUE(State(RegFile()) == reg) << "DICREG.SYS keeps its bytes and time";
     EXPECT_FALSE(State(SoilFile()) == soil);
@@ -255,7 +256,8 @@ TEST_F(DictionaryEditorWindow, SignDialogWritesTheCodesSign)
     });
     const quint16 old = gravel->DefaultCodeDef()->Sign()->Sign1();
     editor->BTSigDlg->click();
-    EXPECT_TRUE(caption.startsWith(GetResString(1561) + QStringLiteral(" [QUARDEF]"))) << caption.toStdString();
+    EXPECT_TRUE(caption.startsWith(GetResString(1561) + QStringLiteral(" [QUARDEF]")))
+        << caption.toStdString();
     EXPECT_NE(gravel->DefaultCodeDef()->Sign()->Sign1(), old);
     EXPECT_TRUE(gravel->DefaultCodeDef()->Sign()->Transparent());
     EXPECT_TRUE(editor->FDicChanged);
@@ -289,7 +291,8 @@ TEST_F(DictionaryEditorWindow, AddedLanguagesBecomeColumnsOnlyAfterOK)
     EXPECT_FALSE(editor->FDicChanged);
     run(true);
     ASSERT_EQ(editor->GridModel()->columnCount(), columns + 1);
-    EXPECT_EQ(editor->GridModel()->headerData(columns, Qt::Horizontal).toString(), QStringLiteral("English norm 5"));
+    EXPECT_EQ(editor->GridModel()->headerData(columns, Qt::Horizontal).toString(),
+              QStringLiteral("English norm 5"));
     EXPECT_TRUE(editor->FDicChanged);
 }
 
