@@ -16,6 +16,8 @@
 #include "model/dictionaries/TYClass_DictionaryTree.h"
 #include "model/dictionaries/TYClass_TranslationTypes.h"
 #include "model/measurements/model/TYClass_MeasurementDescription.h"
+#include "model/objecttypes/Quarvo_ObjectTypesGlobals.h"
+#include "model/objecttypes/TYClass_ObjectTypeDefinitions.h"
 #include "ui/framework/controls/QuarvoApplication.h"
 #include "ui/framework/controls/QuarvoImages.h"
 #include "ui/framework/controls/Quarvo_WindowFunctions.h"
@@ -32,6 +34,7 @@
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -552,6 +555,10 @@ TShowDicTree::TShowDicTree(QWidget* Parent) : TQuarvoDlgForm(Parent)
     DictionaryView->SimpleView();
     DictionaryView->AddColumn(1778, 50);
     DictionaryView->AddColumn(1798, 50);
+    // Auto width: both columns share the list's width.
+    DictionaryView->header()->setStretchLastSection(false);
+    DictionaryView->header()->setSectionResizeMode(0, QHeaderView::Stretch);
+    DictionaryView->header()->setSectionResizeMode(1, QHeaderView::Stretch);
     panel->addWidget(DictionaryView);
     layout->addWidget(TVPanel, 1);
     auto* row = new QHBoxLayout;
@@ -953,6 +960,10 @@ TDlgShowDictionaryUsage::TDlgShowDictionaryUsage(QWidget* Parent) : TQuarvoDlgFo
     UsageTree->SimpleView();
     UsageTree->AddColumn(8724, -1);
     UsageTree->AddColumn(3669, 30);
+    // Auto width: the names take what the descriptors leave.
+    UsageTree->header()->setStretchLastSection(false);
+    UsageTree->header()->setSectionResizeMode(0, QHeaderView::Stretch);
+    UsageTree->header()->setSectionResizeMode(1, QHeaderView::ResizeToContents);
     panel->addWidget(UsageTree);
     layout->addWidget(PNTree, 1);
     auto* row = new QHBoxLayout;
@@ -966,13 +977,19 @@ TDlgShowDictionaryUsage::TDlgShowDictionaryUsage(QWidget* Parent) : TQuarvoDlgFo
 
 TDlgShowDictionaryUsage::~TDlgShowDictionaryUsage() = default;
 
-void TDlgShowDictionaryUsage::Prepare(const TYClass_DictionaryRegistrationItem& Item)
+void TDlgShowDictionaryUsage::Prepare(const TYClass_DictionaryRegistrationItem& Item,
+                                      const TYClass_MeasurementDescription* Description,
+                                      const TYClass_ObjectTypeDefinitions* Definitions)
 {
     DicRegItem = &Item;
     LBName->setText(GetResString(5832) + QStringLiteral(": ") + Item.DisplayNameCLDefault());
     Tree = TY_Quarvo::CreateRoot<TYClass_QuarvoTree>();
-    if (const TYClass_MeasurementDescription* description = QuarvoMeasurementDescription())
-        description->DICT_DictionaryUsageTree(&Item, *Tree, false);
+    if (!Description) Description = QuarvoMeasurementDescription();
+    if (Description)
+        Description->DICT_DictionaryUsageTree(&Item, *Tree, false, Definitions);
+    else if (const TYClass_ObjectTypeDefinitions* defs =
+                 Definitions ? Definitions : QuarvoObjectTypeDefinitions())
+        defs->DICT_DictionaryUsageTree(Item.Descriptor(), *Tree);
     UsageTree->BuildFromQuarvoTree(Tree.get(), TreeBuildOption(ytbo_NameDescriptor));
     UsageTree->expandAll();
 }

@@ -28,6 +28,8 @@ class TYClass_Dictionary;
 class TYClass_DictionaryCodeTypes;
 class TYClass_DictionaryRegistrationItem;
 class TYClass_IDList;
+class TYClass_MeasurementDescription;
+class TYClass_ObjectTypeDefinitions;
 class TYClass_QuarvoTree;
 
 // ---- Settings -------------------------------------------------------------------------------------
@@ -242,7 +244,12 @@ class TDlgShowDictionaryUsage : public TQuarvoDlgForm {
 public:
     explicit TDlgShowDictionaryUsage(QWidget* Parent = nullptr);
     ~TDlgShowDictionaryUsage() override;
-    void Prepare(const TYClass_DictionaryRegistrationItem& Item);
+    // The usage by the measurement description (the program's unless given)
+    // and the object types (the program's unless given); without a
+    // description only the object types.
+    void Prepare(const TYClass_DictionaryRegistrationItem& Item,
+                 const TYClass_MeasurementDescription* Description = nullptr,
+                 const TYClass_ObjectTypeDefinitions* Definitions = nullptr);
 
     const TYClass_DictionaryRegistrationItem* DicRegItem = nullptr;
     QPushButton* ButtonClose = nullptr;

@@ -6,6 +6,7 @@
 #include "graphics/basic/TSGN_SgnReg.h"
 #include "model/dictionaries/TYClass_DictionaryParams.h"
 #include "model/dictionaries/TYClass_DictionaryTree.h"
+#include "model/objecttypes/TYClass_ObjectTypeDefinitions.h"
 #include "ui/framework/treelist/TQuarvoCxTreeList.h"
 #include "ui/graphics/basic/TSignBox.h"
 #include "ui/model/DictionaryEditorTestSupport.h"
@@ -98,7 +99,8 @@ TEST_F(DictionaryEditorDialogs, LanguageChangesWaitForOK)
         return A.compare(B, Qt::CaseInsensitive) < 0;
     }));
     dialog.SB_AddClick();
-    EXPECT_FALSE(offered.contains(QStringLiteral("English norm 5"))) << "an added language is not offered again";
+    EXPECT_FALSE(offered.contains(QStringLiteral("English norm 5")))
+        << "an added language is not offered again";
     EXPECT_EQ(dialog.FAddedIds, QList<quint16>{5});
 
     // Duplicate and default act on the dictionary only when applied.
@@ -265,6 +267,17 @@ TEST_F(DictionaryEditorDialogs, UsageDialogNamesTheDictionary)
     EXPECT_EQ(dialog.LBName->text(), GetResString(5832) + QStringLiteral(": Demo soils (SEP3)"));
     EXPECT_EQ(dialog.windowTitle(), GetResString(4129));
     EXPECT_EQ(dialog.ButtonClose->text(), GetResString(3195));
+
+    // The demo's borehole type keeps its soils in the layer table.
+    auto defs = TY_Quarvo::CreateRoot<TYClass_ObjectTypeDefinitions>();
+    AddQuarvoDemoObjectType(*defs);
+    TDlgShowDictionaryUsage used;
+    used.Prepare(Item(), nullptr, defs.get());
+    ASSERT_EQ(used.UsageTree->topLevelItemCount(), 1);
+    QTreeWidgetItem* type = used.UsageTree->topLevelItem(0);
+    EXPECT_EQ(type->text(1), QuarvoDemoObjectType);
+    EXPECT_GE(type->childCount(), 1);
+    EXPECT_TRUE(type->isExpanded());
 }
 
 }  // namespace

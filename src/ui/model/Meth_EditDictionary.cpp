@@ -275,6 +275,11 @@ TMeth_EditDictionary::TMeth_EditDictionary(QWidget* Parent) : TQuarvoMethodForm(
     labelled(EDCat, "EDCat", 2, 4);
     DDGram = new QComboBox(PNCodeOpt);
     labelled(DDGram, "DDGram", 3, 4);
+    // The long item texts would widen the window to their length.
+    for (QComboBox* box : {CBBTrNType, CBGroup, CBSpezGraphic, DDGram}) {
+        box->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+        box->setMinimumContentsLength(18);
+    }
     CBUseGram = new QCheckBox(PNCodeOpt);
     CBUseGram->setObjectName(QStringLiteral("CBUseGram"));
     opt->addWidget(CBUseGram, 4, 4, 1, 2);

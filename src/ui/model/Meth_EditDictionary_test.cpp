@@ -1,10 +1,12 @@
 #include "ui/model/Meth_EditDictionary.h"
 
+#include "model/dictionaries/TDictionaryQueryHelper.h"
 #include "model/dictionaries/TYClass_DictionaryParams.h"
 #include "model/dictionaries/TYClass_DictionaryTree.h"
 #include "ui/framework/controls/testsupport/WidgetTestSupport.h"
 #include "ui/graphics/basic/TSignBox.h"
 #include "ui/main/TQuarvoMethodHandler.h"
+#include "ui/model/DLG_ALLG_SearchDicCode.h"
 #include "ui/model/DictionaryEditorTestSupport.h"
 #include "ui/model/Dlg_DictionaryEditor.h"
 #include "ui/model/Quarvo_ModelEditors.h"
@@ -294,6 +296,57 @@ TEST_F(DictionaryEditorWindow, AddedLanguagesBecomeColumnsOnlyAfterOK)
     EXPECT_EQ(editor->GridModel()->headerData(columns, Qt::Horizontal).toString(),
               QStringLiteral("English norm 5"));
     EXPECT_TRUE(editor->FDicChanged);
+}
+
+TEST_F(DictionaryEditorWindow, ANewCodeIsFoundByTheCodeSearchAndDrawnWithItsSign)
+{
+    auto editor = Open();
+    editor->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(editor.get()));
+    TypeNewCode(*editor, QStringLiteral("Kies"));
+    // Its sign: the gravel pattern (3) of the default table on the code's
+    // own background.
+    editor->FocusRow(editor->GridModel()->rowCount() - 1, TDictionaryEditModel::ColDefaultLanguage);
+    ASSERT_NE(editor->FocusedCode(), nullptr);
+    WidgetTest::WhenModal([](QWidget* Modal) {
+        auto* dialog = qobject_cast<TDlgWbSigParam*>(Modal);
+        if (!dialog) {
+            Modal->close();
+            return;
+        }
+        dialog->SignBoxChange(QuarvoSgnReg()->GetSignIndexByNumber(QStringLiteral("QUARDEF"), 3));
+        dialog->ColourModeClick(1);
+        dialog->ChooseColour = [](quint32& Colour) {
+            Colour = 0x2060A0;
+            return true;
+        };
+        dialog->SBtnMoreClick();
+        dialog->BtOK->click();
+    });
+    editor->BTSigDlg->click();
+    editor->SB_Save->click();
+    ASSERT_FALSE(editor->FDicChanged);
+
+    // The code search over the dictionary as the file now holds it.
+    auto loaded = TY_Quarvo::CreateRoot<TYClass_Dictionary>();
+    loaded->LoadQuarvoClassFromFile(SoilFile(), true);
+    loaded->REFRESH_CodesRuntimes();
+    TDictionaryQueryHelper helper;
+    TDlgSearchCode search;
+    search.TheDic = loaded.get();
+    search.QueryHelper = &helper;
+    search.Setup();
+    search.findChild<QLineEdit*>(QStringLiteral("LBEdit"))->setText(QStringLiteral("kies"));
+    EXPECT_EQ(search.VisibleTexts(), QStringList{QStringLiteral("New code [Kies]")});
+
+    // The sign a borehole log takes for a layer of that code.
+    TDrawSign sign;
+    bool topOnly = false;
+    ASSERT_NE(
+        Reg->SIGN_CalculateSingleSign(QStringLiteral("Kies"), QuarvoDemoSoilDictionary, 0, sign, topOnly),
+        nullptr);
+    EXPECT_EQ(sign.MainSign[0].Index, 3);
+    EXPECT_EQ(sign.BackColor, 0x2060A0u);
 }
 
 }  // namespace
