@@ -25,8 +25,11 @@ TEST_F(DictionaryEditorScreenshots, EditorWithTwoLanguagesAndTheSign)
 {
     // English texts beside the default ones.
     TYClass_Dictionary* dic = Reg->LoadStreamDictionary(QuarvoDemoSoilDictionary);
-    const char* const english[][2] = {{"S", "sand (en)"}, {"G", "gravel (en)"}, {"fS", "fine sand (en)"},
-                                      {"U", "silt (en)"}, {"T", "clay (en)"}};
+    const char* const english[][2] = {{"S", "sand (en)"},
+                                      {"G", "gravel (en)"},
+                                      {"fS", "fine sand (en)"},
+                                      {"U", "silt (en)"},
+                                      {"T", "clay (en)"}};
     for (const auto& line : english)
         dic->Codes()
             ->SEARCH_SearchCode(QString::fromLatin1(line[0]), false)

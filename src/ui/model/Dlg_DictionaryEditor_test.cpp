@@ -124,6 +124,40 @@ TEST_F(DictionaryEditorDialogs, LanguageChangesWaitForOK)
     EXPECT_EQ(sand->CodeDefs()->FindCodeDef(9), nullptr);
 }
 
+TEST_F(DictionaryEditorDialogs, DuplicateAndDefaultAreAppliedOnlyAfterOK)
+{
+    auto dic = TY_Quarvo::CreateRoot<TYClass_Dictionary>();
+    dic->Description()->SetClassLanguage(1);
+    auto* code = dic->Codes()->AddClassToCollection<TYClass_DictionaryCode>();
+    code->SetCode(QStringLiteral("S"));
+    code->SetDefaultLong(QStringLiteral("Sand"));
+    code->CodeDefs()->LanguageCodeDefNeeded(5)->SetLong(QStringLiteral("sand"));
+    dic->REFRESH_CodesRuntimes();
+    const QuarvoPtr<TY_Quarvo> before = dic->CreateCopy();
+    TDlgSelDicLang dialog;
+    dialog.SetupEdits(*dic, QPoint(), true);
+    ASSERT_EQ(dialog.ListedIDs(), (QList<quint16>{1, 5}));
+    dialog.Lbx_DicLanguages->setCurrentRow(0);
+    EXPECT_FALSE(dialog.SB_Delete->isEnabled()) << "the default language stays";
+    EXPECT_FALSE(dialog.spd_SetDefault->isEnabled());
+    dialog.Lbx_DicLanguages->setCurrentRow(1);
+    dialog.ChooseName = [](quint32, const QStringList& Names, int& Index, QPoint) {
+        Index = int(Names.indexOf(QStringLiteral("French norm")));
+        return Index >= 0;
+    };
+    dialog.spd_CopyClick();
+    EXPECT_EQ(dialog.ListedIDs(), (QList<quint16>{1, 5, 6}));
+    dialog.Lbx_DicLanguages->setCurrentRow(1);
+    EXPECT_TRUE(dialog.spd_SetDefault->isEnabled());
+    dialog.spd_SetDefaultClick();
+    EXPECT_TRUE(dic->Compare_ClassIdenticalWith(before.get())) << "the dialog changed the dictionary";
+
+    TDlgSelDicLang::Apply(*dic, dialog.FActions);
+    EXPECT_EQ(dic->DefaultLanguage(), 5);
+    ASSERT_NE(code->CodeDefs()->FindCodeDef(6), nullptr);
+    EXPECT_EQ(code->CodeDefs()->FindCodeDef(6)->Long(), QStringLiteral("sand"));
+}
+
 TEST_F(DictionaryEditorDialogs, CodeTypesRefuseATypeTwice)
 {
     TYClass_Dictionary& dic = Soils();

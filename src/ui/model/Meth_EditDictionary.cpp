@@ -3,6 +3,7 @@
 #include "core/EQuarvoError.h"
 #include "core/TY_QuarvoDialogs.h"
 #include "core/TY_Resources.h"
+#include "core/TY_ValidInfo.h"
 #include "foundation/config/TYClass_LocalizeStrings.h"
 #include "foundation/config/TYClass_QuarvoConfig.h"
 #include "graphics/basic/TQuarvoPainterDC.h"
@@ -842,6 +843,26 @@ bool TMeth_EditDictionary::PostPendingEdit(bool ShowMessage)
     return ok;
 }
 
+bool TMeth_EditDictionary::CodesValidForSave(bool ShowMessage)
+{
+    if (!FCurrentDic || !FModel) return true;
+    const TYClass_DictionaryCodes* codes = FCurrentDic->Codes();
+    for (int i = 0; i < codes->Count(); ++i) {
+        const TYClass_DictionaryCode* code = codes->CodeAt(i);
+        // Only an empty text is looked at here: the check answers it at
+        // once, where a comparison with every other code would not.
+        if (!code || !code->DefaultLong().isEmpty()) continue;
+        TTY_ValidInfo info;
+        if (FCurrentDic->VALID_IsValidDefaultLong(*code, info)) continue;
+        FocusRow(FModel->RowOf(code), TDictionaryEditModel::ColDefaultLanguage);
+        if (ShowMessage)
+            ShowMessageDlg(code->Code() + QStringLiteral(": ") + info.ErrorMessage, GetResString(1797),
+                           mtError);
+        return false;
+    }
+    return true;
+}
+
 void TMeth_EditDictionary::SaveStep()
 {
     if (!InEditMode() || !FDicRegItem || !FCurrentDic) return;
@@ -867,6 +888,7 @@ void TMeth_EditDictionary::DoFileSave()
 {
     if (!PostPendingEdit(true)) return;
     if (!FDicRegItem) return;
+    if (InEditMode() && !CodesValidForSave(true)) return;
     struct TAfter {
         TMeth_EditDictionary* W;
         ~TAfter()
@@ -1119,6 +1141,7 @@ bool TMeth_EditDictionary::CanChangeNode(bool ShowMessage)
         GetResStringFmt(1760, {FDicRegItem->DisplayNameCLDefault()}), GetResString(1732),
         MsgDlgButton(mbYes) | MsgDlgButton(mbNo) | MsgDlgButton(mbCancel), mbYes, mtConfirmation);
     if (answer == mrYes) {
+        if (!CodesValidForSave(true)) return false;
         SaveStep();
         PrepareDic();
         return true;

@@ -83,6 +83,9 @@ public:
     void BTSigDlgClick();
     void BTCodeTypesClick();
 
+    // Every code has a long text (the dictionary's check, 1769); the first
+    // without one is focused, and told of when asked.
+    bool CodesValidForSave(bool ShowMessage);
     // Finishes the cell being edited; false when its text was refused.
     bool PostPendingEdit(bool ShowMessage);
     // The focused row's model objects (none when another kind is focused).

@@ -187,6 +187,27 @@ TEST_F(DictionaryEditorWindow, LeavingWithChangesAsks)
     EXPECT_TRUE(loaded->SEARCH_CODEExists(QStringLiteral("Lehm")));
 }
 
+TEST_F(DictionaryEditorWindow, ACodeWithoutLongTextIsNotSaved)
+{
+    auto editor = Open();
+    TYClass_DictionaryCode* silt =
+        editor->FCurrentDic->Codes()->SEARCH_SearchCode(QStringLiteral("U"), false);
+    silt->SetDefaultLong(QString());
+    editor->FDicChanged = true;
+    const TFileState soil = State(SoilFile());
+    Dialogs.Shown.clear();
+    editor->DoFileSave();
+    ASSERT_EQ(Dialogs.Shown.size(), 1);
+    EXPECT_TRUE(Dialogs.Shown.first().endsWith(QStringLiteral("U: ") + GetResString(1769)))
+        << Dialogs.Shown.first().toStdString();
+    EXPECT_TRUE(State(SoilFile()) == soil);
+    EXPECT_EQ(editor->FocusedCode(), silt) << "the code without text is shown";
+    // Leaving with Yes stays on the dictionary as well.
+    Dialogs.Answer = mrYes;
+    EXPECT_FALSE(editor->CanChangeNode(true));
+    EXPECT_TRUE(State(SoilFile()) == soil);
+}
+
 TEST_F(DictionaryEditorWindow, ViewModeChangesNothing)
 {
     QuarvoConfig()->ConfigSystem()->SetSystemEdit(false);
