@@ -52,7 +52,10 @@ QString SyntheticLong(int I, quint16 Language)
 {
     static const char* const words[] = {"sand", "gravel", "silt", "clay", "sandy kies", "topsoil",
                                         "tone", "peat",   "marl", "loam", "till",       "basalt"};
-    return QStringLiteral("%1 %2 L%3").arg(QLatin1StringView(words[I % std::size(words)])).arg(I).arg(Language);
+    return QStringLiteral("%1 %2 L%3")
+        .arg(QLatin1StringView(words[I % std::size(words)]))
+        .arg(I)
+        .arg(Language);
 }
 
 QString SyntheticCode(int I)

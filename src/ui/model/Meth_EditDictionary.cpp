@@ -23,6 +23,7 @@
 #include "ui/main/TQuarvoMethodHandler.h"
 #include "ui/main/TYOMSY_System.h"
 #include "ui/model/DictionaryEditModel.h"
+#include "ui/model/Dlg_Allg_EditLocalizeStrings.h"
 #include "ui/model/Dlg_DictionaryEditor.h"
 
 #include <QCheckBox>
@@ -35,7 +36,9 @@
 #include <QLineEdit>
 #include <QPainter>
 #include <QPushButton>
+#include <QSortFilterProxyModel>
 #include <QSpinBox>
+#include <QStyle>
 #include <QStyledItemDelegate>
 #include <QTableView>
 #include <QToolButton>
@@ -79,7 +82,8 @@ QString EditorSignTable(qint32 Language)
 }
 
 // The delegate remembers the editor it opened, so that a tool-bar action
-// can post the cell being typed before it runs.
+// can post the cell being typed before it runs; a code's long-text cells
+// get the button of their localized texts.
 class TGridDelegate : public QStyledItemDelegate {
 public:
     using QStyledItemDelegate::QStyledItemDelegate;
@@ -88,8 +92,26 @@ public:
     {
         QWidget* editor = QStyledItemDelegate::createEditor(Parent, Option, Index);
         Editor = editor;
+        auto* line = qobject_cast<QLineEdit*>(editor);
+        if (line && Owner && Index.column() >= TDictionaryEditModel::ColDefaultLanguage) {
+            const auto* proxy = qobject_cast<const QSortFilterProxyModel*>(Index.model());
+            const int row = proxy ? proxy->mapToSource(Index).row() : Index.row();
+            if (Owner->GridModel() && Owner->GridModel()->Row(row).Code()) {
+                QAction* button =
+                    line->addAction(line->style()->standardIcon(QStyle::SP_FileDialogDetailedView),
+                                    QLineEdit::TrailingPosition);
+                button->setObjectName(QStringLiteral("UserButton"));
+                TMeth_EditDictionary* owner = Owner;
+                const int column = Index.column();
+                QObject::connect(button, &QAction::triggered, line, [owner, line, row, column] {
+                    QString text;
+                    if (owner->UserButtonContent(row, column, text)) line->setText(text);
+                });
+            }
+        }
         return editor;
     }
+    TMeth_EditDictionary* Owner = nullptr;
     void destroyEditor(QWidget* Editor_, const QModelIndex& Index) const override
     {
         if (Editor == Editor_) Editor = nullptr;
@@ -462,7 +484,9 @@ void TMeth_EditDictionary::BuildGrid()
     FFilter->SetSearchText(EDFilter->text());
     FEditGrid = new TDictionaryGridView(this, PNGrid);
     FEditGrid->setObjectName(QStringLiteral("FEditGrid"));
-    FEditGrid->setItemDelegate(new TGridDelegate(FEditGrid));
+    auto* delegate = new TGridDelegate(FEditGrid);
+    delegate->Owner = this;
+    FEditGrid->setItemDelegate(delegate);
     FEditGrid->setModel(FFilter);
     FEditGrid->setSelectionBehavior(QAbstractItemView::SelectItems);
     FEditGrid->setSelectionMode(QAbstractItemView::SingleSelection);
@@ -841,6 +865,27 @@ bool TMeth_EditDictionary::PostPendingEdit(bool ShowMessage)
     const bool ok = delegate->Post(*FModel);
     FModel->OnRefused = std::move(refused);
     return ok;
+}
+
+bool TMeth_EditDictionary::UserButtonContent(int SourceRow, int Column, QString& Text)
+{
+    if (!FModel || SourceRow < 0 || SourceRow >= FModel->rowCount()) return false;
+    TYClass_DictionaryCode* code = FModel->Row(SourceRow).Code();
+    const int position = Column - TDictionaryEditModel::ColDefaultLanguage;
+    TYClass_DictionaryCodeDefs* defs = code ? code->CodeDefs() : nullptr;
+    if (!defs || position < 0 || position >= defs->Count()) return false;
+    TYClass_DictionaryCodeDef* def = defs->Def(position);
+    TYClass_LocalizeStrings* strings = def ? def->Long_LocalizeStrings() : nullptr;
+    if (!strings) return false;
+    QuarvoPtr<TYClass_LocalizeStrings> copy = TY_Quarvo::CreateRoot<TYClass_LocalizeStrings>();
+    copy->AssignClass(strings);
+    const bool ok = EditLongTexts ? EditLongTexts(code->Code(), *copy)
+                                  : EditLocalizeStringsDlg(code->Code(), *copy, mapToGlobal(rect().center()));
+    if (!ok) return false;
+    strings->AssignClass(copy.get());
+    Text = strings->GetString(
+        QuarvoTranslationTypeCatalogue().GetTranslationTypeResourceLanguage(def->ClassLanguage()));
+    return true;
 }
 
 bool TMeth_EditDictionary::CodesValidForSave(bool ShowMessage)

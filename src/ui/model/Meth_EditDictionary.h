@@ -86,6 +86,12 @@ public:
     // Every code has a long text (the dictionary's check, 1769); the first
     // without one is focused, and told of when asked.
     bool CodesValidForSave(bool ShowMessage);
+    // The button of a long-text cell: the localized long texts of the
+    // focused code's definition at position (column - 3) edited in the
+    // localized-strings dialog; on OK Text is their text in the resource
+    // language of the definition's translation type (true). A definition
+    // without localized texts has nothing to edit.
+    bool UserButtonContent(int SourceRow, int Column, QString& Text);
     // Finishes the cell being edited; false when its text was refused.
     bool PostPendingEdit(bool ShowMessage);
     // The focused row's model objects (none when another kind is focused).
@@ -154,6 +160,9 @@ public:
     QPushButton* BTCodeTypes = nullptr;
     TDictionarySignPreview* MonBox = nullptr;
 
+    // The localized-strings dialog of UserButtonContent
+    // (EditLocalizeStringsDlg unless set); true on OK.
+    std::function<bool(const QString& Caption, class TYClass_LocalizeStrings& Strings)> EditLongTexts;
     // The registration the editor works with (the program's when unset).
     TYClass_DictionaryRegistration* Registration() const;
     TYClass_DictionaryRegistration* FRegistration = nullptr;

@@ -208,6 +208,33 @@ TEST_F(DictionaryEditorWindow, ACodeWithoutLongTextIsNotSaved)
     EXPECT_TRUE(State(SoilFile()) == soil);
 }
 
+TEST_F(DictionaryEditorWindow, LongTextCellsCarryTheButtonOfTheirLocalizedTexts)
+{
+    auto editor = Open();
+    editor->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(editor.get()));
+    int asked = 0;
+    editor->EditLongTexts = [&asked](const QString&, TYClass_LocalizeStrings&) {
+        ++asked;
+        return true;
+    };
+    const int sand = editor->GridModel()->RowOf(
+        editor->FCurrentDic->Codes()->SEARCH_SearchCode(QStringLiteral("S"), false));
+    editor->FocusRow(sand, TDictionaryEditModel::ColDefaultLanguage);
+    editor->FEditGrid->edit(editor->FEditGrid->currentIndex());
+    auto* edit = editor->FEditGrid->viewport()->findChild<QLineEdit*>();
+    ASSERT_NE(edit, nullptr);
+    QAction* button = edit->findChild<QAction*>(QStringLiteral("UserButton"));
+    ASSERT_NE(button, nullptr);
+    // The demo's definitions hold no localized texts: nothing to edit.
+    button->trigger();
+    EXPECT_EQ(asked, 0);
+    EXPECT_EQ(edit->text(), QStringLiteral("Sand"));
+    QString text;
+    EXPECT_FALSE(editor->UserButtonContent(sand, TDictionaryEditModel::ColDefaultLanguage + 1, text))
+        << "no definition at that position";
+}
+
 TEST_F(DictionaryEditorWindow, ViewModeChangesNothing)
 {
     QuarvoConfig()->ConfigSystem()->SetSystemEdit(false);
