@@ -947,6 +947,8 @@ void TMeth_EditDictionary::DoFileSave()
             W->SetControlText();
         }
     } after{this};
+    // A viewer saves nothing, so it tells of no save either.
+    if (!InEditMode()) return;
     SaveStep();
     ShowMessageDlg(GetResStringFmt(1872, {FDicRegItem->DisplayNameCLDefault()}), GetResString(2428),
                    mtInformation);

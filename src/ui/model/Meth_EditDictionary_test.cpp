@@ -248,8 +248,32 @@ TEST_F(DictionaryEditorWindow, ViewModeChangesNothing)
     EXPECT_FALSE(editor->CBGraphicOptionRemoveSign->isEnabled());
     EXPECT_FALSE(editor->BTSigDlg->isEnabled());
     const TFileState soil = State(SoilFile());
+    Dialogs.Shown.clear();
     editor->DoFileSave();
     EXPECT_TRUE(State(SoilFile()) == soil);
+    EXPECT_TRUE(Dialogs.Shown.isEmpty()) << "no word of a save that did not happen";
+}
+
+TEST_F(DictionaryEditorWindow, AFailedSaveKeepsTheChangesAndTheGrid)
+{
+    auto editor = Open();
+    TDictionaryEditModel* model = editor->GridModel();
+    ASSERT_TRUE(model->insertRows(model->rowCount(), 1));
+    ASSERT_TRUE(model->setData(model->index(model->rowCount() - 1, 0), QStringLiteral("Kies")));
+    Reg->SetSystemFolder(Tree.Path(QStringLiteral("MISSING/FOLDER/")));
+    Dialogs.Shown.clear();
+    try {
+        editor->DoFileSave();
+        ADD_FAILURE() << "the save reported no failure";
+    } catch (const EPlatformError& e) {
+        EXPECT_TRUE(e.Message().contains(GetResStringFmt(1868, {QStringLiteral("Demo soils (SEP3)")})))
+            << e.Message().toStdString();
+    }
+    EXPECT_TRUE(Dialogs.Shown.isEmpty()) << "no word of success";
+    EXPECT_TRUE(editor->FDicChanged);
+    ASSERT_NE(editor->GridModel(), nullptr) << "the grid is built again";
+    EXPECT_EQ(editor->GridModel()->rowCount(), CodeCount(*editor));
+    EXPECT_NE(editor->FEditGrid, nullptr);
 }
 
 TEST_F(DictionaryEditorWindow, TheOptionPanelShowsAndWritesTheFocusedCode)
