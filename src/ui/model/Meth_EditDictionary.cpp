@@ -1012,6 +1012,11 @@ void TMeth_EditDictionary::SB_LanguagesClick()
                       InEditMode());
     if (dialog.exec() == QDialog::Accepted && !dialog.FActions.isEmpty()) {
         TDlgSelDicLang::Apply(*FCurrentDic, dialog.FActions);
+        // A new default language is the registration's language as well.
+        if (FDicRegItem && FDicRegItem->ClassLanguage() != FCurrentDic->DefaultLanguage()) {
+            FDicRegItem->SetClassLanguage(FCurrentDic->DefaultLanguage());
+            FDicRegChanged = true;
+        }
         QList<quint16> extra = FModel ? FModel->ExtraLanguages : QList<quint16>{};
         for (quint16 id : dialog.FDeletedIDs)
             extra.removeAll(id);
@@ -1199,6 +1204,12 @@ bool TMeth_EditDictionary::CanChangeNode(bool ShowMessage)
         TYClass_DictionaryRegistration* registration = Registration();
         const QString descriptor = FDicRegItem->Descriptor();
         FCurrentDic = nullptr;
+        // The node's item goes back to the registered one as well: a new
+        // name or separators given in the settings were not saved either.
+        if (FDicRegChanged)
+            if (const TYClass_DictionaryRegistrationItem* registered =
+                    registration->GetRegistrationItemByDescriptor(descriptor))
+                FDicRegItem->AssignClass(registered);
         registration->UnLoadDictionary(descriptor);
         FCurrentDic = registration->LoadStreamDictionary(descriptor);
         BuildGrid();

@@ -175,6 +175,26 @@ TEST_F(DictionaryEditorWindow, LeavingWithChangesAsks)
     EXPECT_FALSE(reloaded->SEARCH_CODEExists(QStringLiteral("Kies")));
     EXPECT_EQ(editor->GridModel()->rowCount(), reloaded->Codes()->Count());
 
+    // A name given in the settings goes back with No as well.
+    QString failure;
+    WidgetTest::WhenModal([&failure](QWidget* Modal) {
+        auto* dialog = qobject_cast<TDlgSelDicSettings*>(Modal);
+        if (!dialog) {
+            failure = QStringLiteral("no settings dialog");
+            Modal->close();
+            return;
+        }
+        dialog->EDName->setText(QStringLiteral("Renamed"));
+        dialog->BtOK->click();
+    });
+    editor->SB_Settings->click();
+    ASSERT_TRUE(failure.isEmpty()) << failure.toStdString();
+    ASSERT_TRUE(editor->FDicRegChanged);
+    EXPECT_EQ(Node->RegistrationItem->DisplayNameCLDefault(), QStringLiteral("Renamed"));
+    EXPECT_TRUE(editor->CanChangeNode(true));
+    EXPECT_EQ(Node->RegistrationItem->DisplayNameCLDefault(), QStringLiteral("Demo soils (SEP3)"));
+    EXPECT_FALSE(editor->FDicRegChanged);
+
     // Yes saves.
     model = editor->GridModel();
     ASSERT_TRUE(model->insertRows(model->rowCount(), 1));
