@@ -112,6 +112,27 @@ public:
         return editor;
     }
     TMeth_EditDictionary* Owner = nullptr;
+
+protected:
+    // A refused text keeps the cell in edit, so that it can be corrected
+    // rather than typed again.
+    bool eventFilter(QObject* Object, QEvent* Event) override
+    {
+        if (Event->type() == QEvent::KeyPress && Owner && Owner->GridModel()) {
+            const int key = static_cast<QKeyEvent*>(Event)->key();
+            auto* editor = qobject_cast<QWidget*>(Object);
+            if (editor && (key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Tab ||
+                           key == Qt::Key_Backtab)) {
+                TDictionaryEditModel* model = Owner->GridModel();
+                model->LastErrorID = 0;
+                emit commitData(editor);
+                if (model->LastErrorID != 0) return true;
+            }
+        }
+        return QStyledItemDelegate::eventFilter(Object, Event);
+    }
+
+public:
     void destroyEditor(QWidget* Editor_, const QModelIndex& Index) const override
     {
         if (Editor == Editor_) Editor = nullptr;

@@ -151,6 +151,35 @@ TEST_F(DictionaryEditorWindow, ACodeTypedAndSavedRewritesOnlyTheDictionary)
     EXPECT_EQ(registration->GetDictionaryName(QuarvoDemoSoilDictionary), QStringLiteral("Soils of the demo"));
 }
 
+TEST_F(DictionaryEditorWindow, ARefusedCellStaysInEditAndStopsTheToolBar)
+{
+    auto editor = Open();
+    editor->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(editor.get()));
+    const int before = CodeCount(*editor);
+    editor->SB_InsertCode->click();
+    auto* edit = editor->FEditGrid->viewport()->findChild<QLineEdit*>();
+    ASSERT_NE(edit, nullptr);
+    QTest::keyClicks(edit, QStringLiteral("S"));
+    Dialogs.Shown.clear();
+    QTest::keyClick(edit, Qt::Key_Return);
+    QCoreApplication::processEvents();
+    ASSERT_EQ(Dialogs.Shown.size(), 1);
+    EXPECT_TRUE(Dialogs.Shown.first().endsWith(GetResString(1771)));
+    EXPECT_EQ(editor->FEditGrid->viewport()->findChild<QLineEdit*>(), edit) << "the cell stays in edit";
+    EXPECT_EQ(edit->text(), QStringLiteral("S"));
+    // Saving posts the cell first: refused again, nothing saved.
+    const TFileState soil = State(SoilFile());
+    editor->SB_Save->click();
+    EXPECT_TRUE(State(SoilFile()) == soil);
+    EXPECT_FALSE(editor->CanChangeNode(true)) << "leaving waits for a valid cell";
+    // Corrected, it goes in.
+    edit->setText(QStringLiteral("S2"));
+    QTest::keyClick(edit, Qt::Key_Return);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(CodeCount(*editor), before + 1);
+}
+
 TEST_F(DictionaryEditorWindow, LeavingWithChangesAsks)
 {
     auto editor = Open();
