@@ -183,7 +183,6 @@ private:
 
     TDictionaryEditModel* FModel = nullptr;
     TDictionaryEditFilter* FFilter = nullptr;
-    QLabel* FLabels = nullptr;
 };
 
 void RegisterEditDictionaryMethod();
