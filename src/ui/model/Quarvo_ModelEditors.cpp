@@ -13,6 +13,7 @@
 #include "ui/model/FRM_ObjectTypeVars.h"
 #include "ui/model/FRM_Table.h"
 #include "ui/model/FRM_TableDescription.h"
+#include "ui/model/Meth_EditDictionary.h"
 #include "ui/model/TMethSystemEditUGLConfig.h"
 #include "ui/model/UGLFrameClasses.h"
 
@@ -41,6 +42,7 @@ void registerModelEditorServices()
     dialogs.ShowSep3SyntaxDlg = ShowSep3SyntaxDlg;
     SetQuarvoDictionaryDialogs(dialogs);
     RegisterUGLConfigMethod();
+    RegisterEditDictionaryMethod();
     // The outdated object types of a database being opened arrive as a list
     // of version entries before the opening decides.
     QuarvoUIHandler().ShowObjectTypeVersionDialog = ShowObjectTypeVersionDlg;
