@@ -53,13 +53,7 @@ TSortKey TADCSortIDTreeEntries::KeyOf(const TSObject* Item) const
 
 bool TADCSortIDTreeEntries::InsertItem(TSObject* Item)
 {
-    // After every entry of the same SortID: none is refused, and so none
-    // freed while the tree still owns it.
-    const qint64 key = IntegerKey(KeyOf(Item));
-    qsizetype i = Count();
-    while (i > 0 && IntegerKey(KeyOf(FItems[size_t(i - 1)])) > key)
-        --i;
-    PlaceAt(i, Item);
+    PlaceAfterEqualIntegerKeys(Item);
     return true;
 }
 

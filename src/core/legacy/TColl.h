@@ -131,6 +131,17 @@ public:
 
 protected:
     bool InsertItem(TSObject* Item) override;
+    // Places the item after every item of an integer key not above its own:
+    // a borrowing list of tree entries keeps siblings of equal rank in the
+    // tree's order, and refuses none (so frees none).
+    void PlaceAfterEqualIntegerKeys(TSObject* Item)
+    {
+        const qint64 key = IntegerKey(KeyOf(Item));
+        qsizetype i = Count();
+        while (i > 0 && IntegerKey(KeyOf(FItems[size_t(i - 1)])) > key)
+            --i;
+        PlaceAt(i, Item);
+    }
 
     bool FDuplicates = false;
     bool FOutOfOrder = false;

@@ -312,13 +312,7 @@ TSortKey TWBO_SortIDTreeEntries::KeyOf(const TSObject* Item) const
 
 bool TWBO_SortIDTreeEntries::InsertItem(TSObject* Item)
 {
-    // After every entry of the same SortID, so that siblings of equal rank
-    // keep the order of the tree; none is ever refused (and so none freed).
-    const qint64 key = IntegerKey(KeyOf(Item));
-    qsizetype i = Count();
-    while (i > 0 && IntegerKey(KeyOf(FItems[size_t(i - 1)])) > key)
-        --i;
-    PlaceAt(i, Item);
+    PlaceAfterEqualIntegerKeys(Item);
     return true;
 }
 

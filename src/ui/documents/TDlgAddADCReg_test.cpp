@@ -4,7 +4,7 @@
 
 #include "documents/model/Quarvo_DocumentsClasses.h"
 #include "documents/model/TQuarvoDocumentStore.h"
-#include "model/dbobjecttypes/DBObjectTypesTestSupport.h"
+#include "ui/documents/DescriptionTypeTestSupport.h"
 #include "ui/documents/DocumentManagerTestSupport.h"
 #include "ui/framework/controls/testsupport/WidgetTestSupport.h"
 
@@ -13,31 +13,7 @@
 
 namespace {
 
-class RegisterTestBase : public DBObjectTypesTesting::DBObjectTypesTestBase {
-protected:
-    void RegisterClasses() override
-    {
-        DBObjectTypesTesting::DBObjectTypesTestBase::RegisterClasses();
-        RegisterQuarvoDocumentsClasses();
-    }
-    void InstallService() override
-    {
-        DBObjectTypesTesting::DBObjectTypesTestBase::InstallService();
-        // A document-description type beside the program's "T1".
-        auto* type = system->ObjectTypes()->AddClassToCollection<TYClass_ObjectType>();
-        type->SetDescriptor(QStringLiteral("FOTO"));
-        type->DisplayName_LocalizeStrings()->SetupNew(QStringLiteral("Photo description"));
-        type->SetIsDocumentDescription(true);
-    }
-    void DropTables() override
-    {
-        DBObjectTypesTesting::DBObjectTypesTestBase::DropTables();
-        QStringList tables;
-        for (const char* t : {"ADC_ADCDATA", "ADC_ADCLINK", "ADC_ADCSTRUC", "ADC_ADCALIAS", "ADC_FOTO"})
-            tables << Link().YDO_GetSchemaPrefixTabName(QString::fromLatin1(t));
-        DatabaseTest::DropExistingTables(Link(), tables);
-    }
-};
+using RegisterTestBase = DocumentManagerTest::PhotoDescriptionTypeBase;
 class DocumentManagerSystemsRegister : public DatabaseTest::OnSystemUnderTest<RegisterTestBase> {};
 class DocumentManagerScreenshotsRegister : public DatabaseTest::OnNewSQLiteFile<RegisterTestBase> {};
 

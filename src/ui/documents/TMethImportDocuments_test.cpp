@@ -5,7 +5,7 @@
 
 #include "documents/model/Quarvo_DocumentsClasses.h"
 #include "foundation/config/QuarvoRegistry.h"
-#include "model/dbobjecttypes/DBObjectTypesTestSupport.h"
+#include "ui/documents/DescriptionTypeTestSupport.h"
 #include "ui/documents/DocumentManagerTestSupport.h"
 #include "ui/framework/controls/testsupport/WidgetTestSupport.h"
 
@@ -168,30 +168,7 @@ TEST_F(ImportWindow, TheOptionsAreTheBitsOfTheChosenControls)
     }
 }
 
-class ImportWindowTypes : public DBObjectTypesTesting::DBObjectTypesTestBase {
-protected:
-    void RegisterClasses() override
-    {
-        DBObjectTypesTesting::DBObjectTypesTestBase::RegisterClasses();
-        RegisterQuarvoDocumentsClasses();
-    }
-    void InstallService() override
-    {
-        DBObjectTypesTesting::DBObjectTypesTestBase::InstallService();
-        auto* type = system->ObjectTypes()->AddClassToCollection<TYClass_ObjectType>();
-        type->SetDescriptor(QStringLiteral("FOTO"));
-        type->DisplayName_LocalizeStrings()->SetupNew(QStringLiteral("Photo description"));
-        type->SetIsDocumentDescription(true);
-    }
-    void DropTables() override
-    {
-        DBObjectTypesTesting::DBObjectTypesTestBase::DropTables();
-        QStringList tables;
-        for (const char* t : {"ADC_ADCDATA", "ADC_ADCLINK", "ADC_ADCSTRUC", "ADC_ADCALIAS", "ADC_FOTO"})
-            tables << Link().YDO_GetSchemaPrefixTabName(QString::fromLatin1(t));
-        DatabaseTest::DropExistingTables(Link(), tables);
-    }
-};
+using ImportWindowTypes = DocumentManagerTest::PhotoDescriptionTypeBase;
 class DocumentImportTypes : public DatabaseTest::OnNewSQLiteFile<ImportWindowTypes> {};
 
 TEST_F(DocumentImportTypes, TheRegisterPanelShowsUntilADescriptionTypeIsThereThenItIsChosen)
