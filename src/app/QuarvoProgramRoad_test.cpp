@@ -35,6 +35,7 @@
 #include "data/tables/records/TY_Record.h"
 #include "data/tables/table/TY_Table.h"
 #include "foundation/download/DownloadTestSupport.h"
+#include "foundation/resources/Quarvo_ResStrings.h"
 #include "gis/canvas/TGisHelper.h"
 #include "gis/kernel/TGisLayer.h"
 #include "gis/maps/TYClass_RUZA_LayerQuery.h"
@@ -73,6 +74,7 @@
 #include "ui/framework/controls/YE_ComCtrlViewHandlers.h"
 #include "ui/framework/controls/testsupport/WidgetTestSupport.h"
 #include "ui/framework/edits/TQuarvoSpinEdit.h"
+#include "ui/framework/frames/Dlg_Compare.h"
 #include "ui/framework/frames/Y3FrameHandler.h"
 #include "ui/framework/grid/TQuarvoCxDataSource.h"
 #include "ui/framework/grid/TQuarvoCxGrid.h"
@@ -1281,6 +1283,17 @@ TEST(DISABLED_ProgramRoadChild, ImportDocuments)
     };
     program.StartMethod(program.Item(all), CWT_DocumentImport);
     ASSERT_FALSE(protocol.isEmpty()) << program.Said();
+    // The protocol as its dialog shows it.
+    if (RoadServerConnection().isEmpty()) {
+        TDlgShowProtokoll shown;
+        shown.Prepare(protocol, GetResString(6634), GetResStringColon(6634));
+        shown.resize(640, 320);
+        shown.show();
+        TRoadProgram::Serve([] { return false; }, 50);
+        QDir().mkpath(QStringLiteral(QUARVO_BUILD_SCREENSHOTS));
+        EXPECT_TRUE(shown.grab().save(QDir(QStringLiteral(QUARVO_BUILD_SCREENSHOTS))
+                                          .filePath(QStringLiteral("import-documents-result.png"))));
+    }
     EXPECT_EQ(protocol.value(0), GetResString(8337) + QStringLiteral(": 2"));
     EXPECT_TRUE(protocol.filter(GetResStringFmt(2956, {QStringLiteral("Demo 3")})).size() == 1)
         << protocol.join('\n').toStdString();
