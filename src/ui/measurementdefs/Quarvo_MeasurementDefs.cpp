@@ -1,7 +1,10 @@
 #include "ui/measurementdefs/Quarvo_MeasurementDefs.h"
 
 #include "ui/framework/frames/QuarvoFrameClasses.h"
+#include "ui/main/TQuarvoUIHandler.h"
 #include "ui/measurementdefs/DLG_AddParameterGroup.h"
+#include "ui/measurementdefs/DLG_DataModelChange.h"
+#include "ui/measurementdefs/DLG_DataSequenceError.h"
 #include "ui/measurementdefs/FRM_MeasurementDataType.h"
 #include "ui/measurementdefs/FRM_MeasurementFieldDef.h"
 #include "ui/measurementdefs/FRM_MeasurementParameterGroups.h"
@@ -24,4 +27,10 @@ std::span<const TQuarvoFrameClass* const> MeasurementDefFrameClasses()
 void RegisterQuarvoMeasurementDefFrames()
 {
     AddQuarvoFrameList(MeasurementDefFrameClasses());
+    // The database layer asks through the handler while it adds a data type
+    // and while it opens a database with doubled data sequences.
+    static TQuarvoDataSequenceErrorDialog sequenceErrors;
+    TQuarvoUIHandler& handler = QuarvoUIHandler();
+    handler.AskDatatypeModelChangeDialog = AskDatatypeModelChangeDlg;
+    handler.DataSequenceErrorDialog = &sequenceErrors;
 }
