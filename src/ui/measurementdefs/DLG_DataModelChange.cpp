@@ -13,7 +13,7 @@
 
 namespace {
 
-constexpr qint32 KHelpTopic = 8627;
+constexpr qint32 KHelpDataModel = 8627;
 
 }  // namespace
 
@@ -53,7 +53,7 @@ TFrmDatMakAsk::TFrmDatMakAsk(QWidget* Parent) : TQuarvoDlgForm(Parent)
     layout->addLayout(buttons);
     connect(BtnOk, &QPushButton::clicked, this, &QDialog::accept);
     connect(BtnCancel, &QPushButton::clicked, this, &QDialog::reject);
-    connect(ButtonHelp, &QPushButton::clicked, this, [] { ShowHelpTopic(KHelpTopic); });
+    connect(ButtonHelp, &QPushButton::clicked, this, [] { ShowHelpTopic(KHelpDataModel); });
     setMinimumWidth(420);
 }
 

@@ -30,7 +30,8 @@ TEST_F(DataModelChangeDialog, TextsFollowTheAction)
         TFrmDatMakAsk dialog;
         dialog.Prepare(c.Action, DT);
         EXPECT_TRUE(dialog.LabText->text().startsWith(GetResString(c.Text))) << c.Action;
-        EXPECT_EQ(dialog.LabAsk->text(), GetResString(c.Ask).replace(QStringLiteral("%s"), QStringLiteral("Water")))
+        EXPECT_EQ(dialog.LabAsk->text(),
+                  GetResString(c.Ask).replace(QStringLiteral("%s"), QStringLiteral("Water")))
             << c.Action;
         EXPECT_EQ(dialog.LabDatTyp->text(), QStringLiteral("Water"));
         EXPECT_EQ(dialog.windowTitle(), GetResString(6421));

@@ -7,6 +7,7 @@
 #include "foundation/resources/Quarvo_ResStrings.h"
 #include "model/measurements/model/TYClass_MeasurementDataType.h"
 #include "model/measurements/model/TYClass_MeasurementParameterGroup.h"
+#include "ui/framework/controls/QuarvoImages.h"
 
 namespace {
 
@@ -34,6 +35,24 @@ int GroupImage(int Group)
 
 }  // namespace
 
+QIcon QuarvoMeasurementDB::Image(int Index)
+{
+    return QuarvoImages(qil_PropertiesMasked).Icon(Index);
+}
+
+QString QuarvoMeasurementDB::Quoted(const QString& Text)
+{
+    return QLatin1Char('\'') + Text + QLatin1Char('\'');
+}
+
+int QuarvoMeasurementDB::TreeParamCount(TYClass_MeasurementDataType& DataType)
+{
+    int count = 0;
+    for (TYClass_MeasurementDataType* dt : DataType.COMPLEX_GetPointer())
+        count += dt->INFO_FieldCount();
+    return count;
+}
+
 bool PassesDBParamFilter(TDBParamFilter Mode, bool Used, qint64 Count, bool HasSystem, bool Differs)
 {
     switch (Mode) {
@@ -53,7 +72,8 @@ QList<TDBParamGroupRows> BuildDBParamRows(const TYClass_MeasurementDataType& Dat
 {
     QList<TDBParamGroupRows> result;
     const TYClass_MeasurementParameterGroups* dbGroups = DataType.MeasurementParameterGroups();
-    const TYClass_MeasurementParameterGroups* sysGroups = System ? System->MeasurementParameterGroups() : nullptr;
+    const TYClass_MeasurementParameterGroups* sysGroups =
+        System ? System->MeasurementParameterGroups() : nullptr;
     const TParamCompareContext context;
     auto used = [&](TYClass_FieldDef* DB) {
         TDBParamRow row;

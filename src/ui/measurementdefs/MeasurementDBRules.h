@@ -13,10 +13,24 @@
 #include <QStringList>
 #include <QTimer>
 
+#include <QIcon>
+
 #include <functional>
 
 class TYClass_FieldDef;
 class TYClass_MeasurementDataType;
+
+// ---- Small helpers of the database frames ---------------------------------------------------
+namespace QuarvoMeasurementDB {
+// The data-type manager's settings key and the one-shot jump from the data
+// type list to a parameter.
+inline const QString KManagerKey = QStringLiteral("ChildWindows\\DATATYPEMANAGER");
+inline const QString KJumpToParam = QStringLiteral("JumpToParam");
+QIcon Image(int Index);
+QString Quoted(const QString& Text);
+// The parameters of the data type and of its sub data types.
+int TreeParamCount(TYClass_MeasurementDataType& DataType);
+}  // namespace QuarvoMeasurementDB
 
 // ---- Value counts --------------------------------------------------------------------------
 // A parameter's value count: -1 not counted, -2 counting failed, else the

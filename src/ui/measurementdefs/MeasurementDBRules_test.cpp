@@ -178,7 +178,8 @@ protected:
     static QuarvoPtr<TYClass_FieldDef> CopyOf(const TYClass_FieldDef& Field)
     {
         QuarvoPtr<TY_Quarvo> copy = Field.CreateCopy();
-        return QuarvoPtr<TYClass_FieldDef>(static_cast<TYClass_FieldDef*>(copy.release()), copy.get_deleter());
+        return QuarvoPtr<TYClass_FieldDef>(static_cast<TYClass_FieldDef*>(copy.release()),
+                                           copy.get_deleter());
     }
 };
 
