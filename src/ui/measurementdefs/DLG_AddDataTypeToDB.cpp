@@ -42,8 +42,6 @@ constexpr int KHelpAddDataType = 8623;
 constexpr int KRoleAddField = Qt::UserRole + 1;
 constexpr int KRoleAddDescriptor = Qt::UserRole + 2;
 
-
-
 QString Filled(int ResID, const QString& Value)
 {
     return GetResString(ResID).replace(QStringLiteral("%s"), Value);
@@ -90,7 +88,8 @@ TDlgAddDataTypeToDB::TDlgAddDataTypeToDB(QWidget* Parent) : TQuarvoDlgForm(Paren
     DataTypeList = new QTreeWidget(page1);
     DataTypeList->setObjectName(QStringLiteral("DataTypeList"));
     DataTypeList->setRootIsDecorated(false);
-    DataTypeList->setHeaderLabels({GetResString(6420), GetResString(7097), GetResString(5209), GetResString(6408)});
+    DataTypeList->setHeaderLabels(
+        {GetResString(6420), GetResString(7097), GetResString(5209), GetResString(6408)});
     DataTypeList->header()->setSectionResizeMode(0, QHeaderView::Stretch);
     DataTypeList->setSortingEnabled(true);
     DataTypeList->sortByColumn(0, Qt::AscendingOrder);
@@ -123,7 +122,8 @@ TDlgAddDataTypeToDB::TDlgAddDataTypeToDB(QWidget* Parent) : TQuarvoDlgForm(Paren
     l2->addWidget(hint);
     ParamTree = new QTreeWidget(page2);
     ParamTree->setObjectName(QStringLiteral("PNFields"));
-    ParamTree->setHeaderLabels({GetResString(6462), GetResString(3470), GetResString(6317), GetResString(2854)});
+    ParamTree->setHeaderLabels(
+        {GetResString(6462), GetResString(3470), GetResString(6317), GetResString(2854)});
     ParamTree->header()->setSectionResizeMode(0, QHeaderView::Stretch);
     l2->addWidget(ParamTree, 1);
     auto* row = new QHBoxLayout;
@@ -170,9 +170,10 @@ TDlgAddDataTypeToDB::TDlgAddDataTypeToDB(QWidget* Parent) : TQuarvoDlgForm(Paren
     connect(DataTypeList, &QTreeWidget::itemSelectionChanged, this, [this] {
         if (FSetup || Page() != 0) return;
         const QList<QTreeWidgetItem*> selected = DataTypeList->selectedItems();
-        FChosen = selected.size() == 1 && FSystem ? FSystem->DATATYPE_ROOT_FindDataType(
-                                                        selected.first()->data(0, KRoleAddDescriptor).toString())
-                                                  : nullptr;
+        FChosen = selected.size() == 1 && FSystem
+                      ? FSystem->DATATYPE_ROOT_FindDataType(
+                            selected.first()->data(0, KRoleAddDescriptor).toString())
+                      : nullptr;
         ButtonNext->setEnabled(FChosen != nullptr);
     });
     connect(DataTypeList, &QTreeWidget::itemDoubleClicked, this, [this] {
@@ -279,7 +280,9 @@ bool TDlgAddDataTypeToDB::Continue()
     FMarks.clear();
     for (TYClass_MeasurementDataType* dt : FChosen->COMPLEX_GetPointer())
         dt->MeasurementParameterGroups()->ForEachParam(
-            [&](TYClass_MeasurementParameterGroup&, TYClass_FieldDef& f) { FMarks.insert(&f, addable ? -1 : 1); });
+            [&](TYClass_MeasurementParameterGroup&, TYClass_FieldDef& f) {
+                FMarks.insert(&f, addable ? -1 : 1);
+            });
     FSetup = true;
     CBProg->clear();
     CBProg->addItem(GetResString(6568));
@@ -365,8 +368,8 @@ void TDlgAddDataTypeToDB::BuildParamTree()
     FSetup = true;
     ParamTree->clear();
     if (FChosen) {
-        const QStringList program = CBProg->currentIndex() > 0 ? ProgramFields(*FChosen, CBProg->currentText())
-                                                                : QStringList();
+        const QStringList program =
+            CBProg->currentIndex() > 0 ? ProgramFields(*FChosen, CBProg->currentText()) : QStringList();
         const QString search = EDSearch->text().trimmed();
         AddDataTypeNode(nullptr, *FChosen, program, search);
         const TYClass_MeasurementParameterGroups* groups = FChosen->MeasurementParameterGroups();
@@ -443,7 +446,8 @@ bool TDlgAddDataTypeToDB::TryCreate()
             if (copies[i]->INFO_FieldCount() == 0) empty << Quoted(copies[i]->DisplayNameCLDefault());
         }
         if (!empty.isEmpty()) {
-            ShowMessageDlg(Filled(5219, empty.join(QStringLiteral(", "))) + QLatin1Char('\n') + GetResString(5220),
+            ShowMessageDlg(Filled(5219, empty.join(QStringLiteral(", "))) + QLatin1Char('\n') +
+                               GetResString(5220),
                            caption, mtError);
             return false;
         }
@@ -458,7 +462,8 @@ bool TDlgAddDataTypeToDB::TryCreate()
         if (!reserved.isEmpty()) {
             const QString text = reserved + QLatin1Char('\n') + GetResString(5223) + QStringLiteral("\n\n") +
                                  GetResString(5224) + QStringLiteral("\n\n") + GetResString(5225);
-            if (AskMessageDlg(text, caption, MsgDlgButton(mbYes) | MsgDlgButton(mbNo), mbNo, mtWarning) != mrYes)
+            if (AskMessageDlg(text, caption, MsgDlgButton(mbYes) | MsgDlgButton(mbNo), mbNo, mtWarning) !=
+                mrYes)
                 return false;
         }
     }

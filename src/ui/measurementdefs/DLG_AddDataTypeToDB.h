@@ -59,8 +59,8 @@ public:
 private:
     void BuildDataTypeList();
     void BuildParamTree();
-    void AddDataTypeNode(QTreeWidgetItem* Parent, TYClass_MeasurementDataType& DataType, const QStringList& Program,
-                         const QString& Search);
+    void AddDataTypeNode(QTreeWidgetItem* Parent, TYClass_MeasurementDataType& DataType,
+                         const QStringList& Program, const QString& Search);
     void ParamChanged(QTreeWidgetItem* Node, int Column);
     void UpdateCount();
     bool CanAddParameters() const;

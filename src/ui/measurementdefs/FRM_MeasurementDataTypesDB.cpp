@@ -39,9 +39,6 @@ namespace {
 constexpr int KRoleListObject = Qt::UserRole + 1;
 constexpr int KRoleListField = Qt::UserRole + 2;
 
-
-
-
 bool Matches(const TYClass_FieldDef& Field, const QString& Search)
 {
     return Field.Field_Long().contains(Search, Qt::CaseInsensitive) ||
@@ -62,11 +59,12 @@ bool ChooseParametersToDelete(const QList<TYClass_MeasurementDataType*>& Candida
     tree->setHeaderLabels({GetResString(6462), GetResString(3470)});
     for (TYClass_MeasurementDataType* dt : Candidates) {
         auto* node = new QTreeWidgetItem(tree, QStringList{dt->DisplayNameCLDefault()});
-        dt->MeasurementParameterGroups()->ForEachParam([&](TYClass_MeasurementParameterGroup&, TYClass_FieldDef& f) {
-            auto* row = new QTreeWidgetItem(node, QStringList{f.Field_Long(), f.Field_Name()});
-            row->setFlags(row->flags() | Qt::ItemIsUserCheckable);
-            row->setCheckState(0, Qt::Checked);
-        });
+        dt->MeasurementParameterGroups()->ForEachParam(
+            [&](TYClass_MeasurementParameterGroup&, TYClass_FieldDef& f) {
+                auto* row = new QTreeWidgetItem(node, QStringList{f.Field_Long(), f.Field_Name()});
+                row->setFlags(row->flags() | Qt::ItemIsUserCheckable);
+                row->setCheckState(0, Qt::Checked);
+            });
     }
     tree->expandAll();
     layout->addWidget(tree, 1);
@@ -80,7 +78,8 @@ bool ChooseParametersToDelete(const QList<TYClass_MeasurementDataType*>& Candida
         QTreeWidgetItem* node = tree->topLevelItem(i);
         for (int r = 0; r < node->childCount(); ++r)
             if (node->child(r)->checkState(0) != Qt::Checked)
-                Candidates[i]->MeasurementParameterGroups()->MESPARAM_DeleteParamByFieldName(node->child(r)->text(1));
+                Candidates[i]->MeasurementParameterGroups()->MESPARAM_DeleteParamByFieldName(
+                    node->child(r)->text(1));
         Candidates[i]->MESPARAM_Changed();
     }
     return true;
@@ -243,7 +242,8 @@ void TYFRM_MeasurementDatatypesDB::BuildList()
         row->setData(0, KRoleListObject, QVariant::fromValue(static_cast<void*>(dt)));
         if (paramSearch.isEmpty()) continue;
         // The system's groups first, then the groups only the database has.
-        const TYClass_MeasurementDataType* sys = system ? system->DATATYPE_COMPLEX_FindDataType(dt->Descriptor()) : nullptr;
+        const TYClass_MeasurementDataType* sys =
+            system ? system->DATATYPE_COMPLEX_FindDataType(dt->Descriptor()) : nullptr;
         for (const TDBParamGroupRows& group : BuildDBParamRows(*dt, sys)) {
             auto* gn = new QTreeWidgetItem(row, QStringList{group.Name});
             gn->setIcon(0, Image(381));
@@ -269,13 +269,15 @@ TYClass_MeasurementDataType* TYFRM_MeasurementDatatypesDB::SelectedDataType() co
 {
     const QList<QTreeWidgetItem*> selected = List->selectedItems();
     if (selected.size() != 1 || selected.first()->parent()) return nullptr;
-    return static_cast<TYClass_MeasurementDataType*>(selected.first()->data(0, KRoleListObject).value<void*>());
+    return static_cast<TYClass_MeasurementDataType*>(
+        selected.first()->data(0, KRoleListObject).value<void*>());
 }
 
 QTreeWidgetItem* TYFRM_MeasurementDatatypesDB::RowOf(const TYClass_MeasurementDataType* DataType) const
 {
     for (int i = 0; i < List->topLevelItemCount(); ++i)
-        if (List->topLevelItem(i)->data(0, KRoleListObject).value<void*>() == DataType) return List->topLevelItem(i);
+        if (List->topLevelItem(i)->data(0, KRoleListObject).value<void*>() == DataType)
+            return List->topLevelItem(i);
     return nullptr;
 }
 
@@ -421,7 +423,8 @@ void TYFRM_MeasurementDatatypesDB::DeleteParametersWithoutValues()
     QList<TYClass_MeasurementDataType*> copies;
     for (const TCandidate& c : candidates)
         copies << QuarvoCast<TYClass_MeasurementDataType>(c.Copy.get());
-    const bool chosen = SelectParametersDialog ? SelectParametersDialog(copies) : ChooseParametersToDelete(copies);
+    const bool chosen =
+        SelectParametersDialog ? SelectParametersDialog(copies) : ChooseParametersToDelete(copies);
     if (!chosen) return;
     for (qsizetype i = 0; i < copies.size(); ++i) {
         TYClass_MeasurementDataType* from = candidates[size_t(i)].From;
@@ -433,10 +436,11 @@ void TYFRM_MeasurementDatatypesDB::DeleteParametersWithoutValues()
         if (last) {
             // Its records stay only with a parameter: the type goes only
             // when the user confirms the deletion warning of a single delete.
-            QString text = GetResString(5227).replace(QStringLiteral("%s"), Quoted(from->DisplayNameCLDefault())) +
-                           QStringLiteral("\n\n") + GetResStringFmt(5228, {from->RecordCount}) + QLatin1Char(' ') +
-                           GetResString(5229) + QStringLiteral("\n\n") + GetResString(2102) +
-                           QStringLiteral("\n\n") + GetResString(5172);
+            QString text =
+                GetResString(5227).replace(QStringLiteral("%s"), Quoted(from->DisplayNameCLDefault())) +
+                QStringLiteral("\n\n") + GetResStringFmt(5228, {from->RecordCount}) + QLatin1Char(' ') +
+                GetResString(5229) + QStringLiteral("\n\n") + GetResString(2102) + QStringLiteral("\n\n") +
+                GetResString(5172);
             if (AskMessageDlg(text, GetResString(5178), MsgDlgButton(mbYes) | MsgDlgButton(mbNo), mbNo,
                               mtWarning) == mrYes)
                 MEASUREMENTS_DeleteDataType(*FDatabase, from);

@@ -42,7 +42,6 @@ constexpr int KRoleParamField = Qt::UserRole + 1;
 constexpr int KRoleParamState = Qt::UserRole + 2;
 constexpr int KRoleParamGroup = Qt::UserRole + 3;
 
-
 QString Lines()
 {
     return QStringLiteral("\n\n");
@@ -51,8 +50,8 @@ QString Lines()
 // The removal warning over values: 5203, 5204, 2102, 5172.
 QString ValuesLostText()
 {
-    return GetResString(5203) + QLatin1Char(' ') + GetResString(5204) + Lines() + GetResString(2102) + Lines() +
-           GetResString(5172);
+    return GetResString(5203) + QLatin1Char(' ') + GetResString(5204) + Lines() + GetResString(2102) +
+           Lines() + GetResString(5172);
 }
 
 struct TWaitCursor {
@@ -74,8 +73,8 @@ TDlgFieldDefs::TDlgFieldDefs(QWidget* Parent) : TQuarvoDlgForm(Parent)
     List = new QTreeWidget(this);
     List->setObjectName(QStringLiteral("FieldList"));
     List->setRootIsDecorated(false);
-    List->setHeaderLabels({GetResString(6462), GetResString(5189), GetResString(3470), GetResString(6317),
-                           GetResString(2854)});
+    List->setHeaderLabels(
+        {GetResString(6462), GetResString(5189), GetResString(3470), GetResString(6317), GetResString(2854)});
     List->header()->setSectionResizeMode(0, QHeaderView::Stretch);
     layout->addWidget(List, 1);
     Legend = new QWidget(this);
@@ -111,12 +110,13 @@ TDlgFieldDefs::TDlgFieldDefs(QWidget* Parent) : TQuarvoDlgForm(Parent)
     resize(600, 400);
 }
 
-void TDlgFieldDefs::Prepare(const TYClass_MeasurementDataType* DataType, const QList<const TYClass_FieldDef*>& Fields,
-                            int Mode)
+void TDlgFieldDefs::Prepare(const TYClass_MeasurementDataType* DataType,
+                            const QList<const TYClass_FieldDef*>& Fields, int Mode)
 {
     FMode = Mode;
     FWithValues = 0;
-    setWindowTitle(GetResStringColon(6420) + QLatin1Char(' ') + (DataType ? DataType->DisplayNameCLDefault() : QString()));
+    setWindowTitle(GetResStringColon(6420) + QLatin1Char(' ') +
+                   (DataType ? DataType->DisplayNameCLDefault() : QString()));
     Heading->setText(GetResStringColon(Mode == 0 ? 5179 : 5180));
     List->clear();
     List->setColumnHidden(1, Mode == 0);
@@ -150,7 +150,8 @@ bool TDlgFieldDefs::TryProceed()
 
 // ---- TYFRM_MeasurementParameterGroupsDB -----------------------------------------------------
 
-TYFRM_MeasurementParameterGroupsDB::TYFRM_MeasurementParameterGroupsDB(QWidget* Parent) : TY3PropertyFrame(Parent)
+TYFRM_MeasurementParameterGroupsDB::TYFRM_MeasurementParameterGroupsDB(QWidget* Parent)
+    : TY3PropertyFrame(Parent)
 {
     auto* layout = new QVBoxLayout(this);
     auto* grid = new QGridLayout;
@@ -206,7 +207,8 @@ TYFRM_MeasurementParameterGroupsDB::TYFRM_MeasurementParameterGroupsDB(QWidget* 
     layout->addWidget(CBQuery);
     auto* legend = new QGridLayout;
     int n = 0;
-    for (auto [image, text] : {std::pair{430, 5198}, std::pair{25, 5199}, std::pair{423, 5234}, std::pair{420, 5235}}) {
+    for (auto [image, text] :
+         {std::pair{430, 5198}, std::pair{25, 5199}, std::pair{423, 5234}, std::pair{420, 5235}}) {
         auto* li = new QLabel(this);
         li->setPixmap(QuarvoImages(qil_PropertiesMasked).Pixmap(image));
         legend->addWidget(li, n / 2, (n % 2) * 2);
@@ -229,7 +231,8 @@ TYFRM_MeasurementParameterGroupsDB::TYFRM_MeasurementParameterGroupsDB(QWidget* 
     connect(SB_Count, &QPushButton::clicked, this, [this] { CountValues(); });
 }
 
-void TYFRM_MeasurementParameterGroupsDB::SetPropertyClassObject(TY_Quarvo* AProperty, QObject* AParentFrameHandler)
+void TYFRM_MeasurementParameterGroupsDB::SetPropertyClassObject(TY_Quarvo* AProperty,
+                                                                QObject* AParentFrameHandler)
 {
     TY3PropertyFrame::SetPropertyClassObject(AProperty, AParentFrameHandler);
     FDataType = nullptr;
@@ -294,7 +297,8 @@ void TYFRM_MeasurementParameterGroupsDB::BuildTree()
                     program << p->FieldList()->GetString(i);
         auto* root = new QTreeWidgetItem(Tree, QStringList{FDataType->DisplayNameCLDefault()});
         root->setIcon(0, Image(111));
-        root->setFlags(root->flags() | Qt::ItemIsUserCheckable | (search.isEmpty() ? Qt::ItemIsAutoTristate : Qt::NoItemFlags));
+        root->setFlags(root->flags() | Qt::ItemIsUserCheckable |
+                       (search.isEmpty() ? Qt::ItemIsAutoTristate : Qt::NoItemFlags));
         const TParamCompareContext context;
         int groups = 0;
         for (const TDBParamGroupRows& group : BuildDBParamRows(*FDataType, sys)) {
@@ -338,7 +342,8 @@ void TYFRM_MeasurementParameterGroupsDB::BuildTree()
             root->setExpanded(true);
         // The remembered states follow what auto-tristate made of the parents.
         for (QTreeWidgetItemIterator it(Tree); *it; ++it)
-            if (!(*it)->data(0, KRoleParamField).isValid()) (*it)->setData(0, KRoleParamState, (*it)->checkState(0) == Qt::Checked);
+            if (!(*it)->data(0, KRoleParamField).isValid())
+                (*it)->setData(0, KRoleParamState, (*it)->checkState(0) == Qt::Checked);
     }
     FInSetup = wasSetup;
 }
@@ -405,8 +410,8 @@ bool TYFRM_MeasurementParameterGroupsDB::CountValues(const QStringList& Only)
             f->SetValueCount(qint32(counts.at(i)));
             if (QTreeWidgetItem* row = ParameterNode(batch.at(i))) ShowCount(row, *f);
             if (counts.at(i) == KValueCountFailed)
-                ShowMessageDlg(GetResString(5294).replace(QStringLiteral("%s"), f->Field_Long()), GetResString(5192),
-                               mtInformation);
+                ShowMessageDlg(GetResString(5294).replace(QStringLiteral("%s"), f->Field_Long()),
+                               GetResString(5192), mtInformation);
         }
     }
     return true;
@@ -427,11 +432,11 @@ void TYFRM_MeasurementParameterGroupsDB::FilterChosen(int Index)
 
 bool TYFRM_MeasurementParameterGroupsDB::Confirm(const QList<const TYClass_FieldDef*>& Fields, int Mode)
 {
-    if (CBQuery->isChecked() && CBQuery->isVisible() && Fields.size() == 1) {
+    if (CBQuery->isChecked() && !CBQuery->isHidden() && Fields.size() == 1) {
         // Single changes without asking, but values are never dropped silently.
         if (Mode == 0 || !ValueCountMayHaveValues(Fields.first()->ValueCount())) return true;
-        return AskMessageDlg(ValuesLostText(), GetResString(6942), MsgDlgButton(mbYes) | MsgDlgButton(mbNo), mbNo,
-                             mtWarning) == mrYes;
+        return AskMessageDlg(ValuesLostText(), GetResString(6942), MsgDlgButton(mbYes) | MsgDlgButton(mbNo),
+                             mbNo, mtWarning) == mrYes;
     }
     if (ConfirmDialog) return ConfirmDialog(*FDataType, Fields, Mode);
     TDlgFieldDefs dialog(QApplication::activeWindow());
@@ -477,9 +482,12 @@ void TYFRM_MeasurementParameterGroupsDB::Run(const QStringList& Additions, const
         if (!Additions.isEmpty()) {
             QList<const TYClass_FieldDef*> fields;
             for (const QString& name : Additions)
-                if (const TYClass_FieldDef* f = sys ? sys->MESPARAM_DATTYPE_FindFieldDef(name) : nullptr) fields << f;
+                if (const TYClass_FieldDef* f = sys ? sys->MESPARAM_DATTYPE_FindFieldDef(name) : nullptr)
+                    fields << f;
             std::stable_sort(fields.begin(), fields.end(),
-                             [](const TYClass_FieldDef* A, const TYClass_FieldDef* B) { return A->Field_Cnt() < B->Field_Cnt(); });
+                             [](const TYClass_FieldDef* A, const TYClass_FieldDef* B) {
+                                 return A->Field_Cnt() < B->Field_Cnt();
+                             });
             if (sys && !fields.isEmpty() && Confirm(fields, 0)) {
                 QStringList names;
                 for (const TYClass_FieldDef* f : fields)

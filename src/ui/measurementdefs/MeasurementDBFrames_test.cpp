@@ -1,0 +1,244 @@
+// The database frames against a real database (SQLite here, the servers
+// through the test set-up): adding a data type through the wizard, the
+// check-box batch of the parameters frame, and the data-type list's counts
+// and deletion. Read back from the catalogue and the system tables.
+#include "core/EQuarvoError.h"
+#include "core/TY_QuarvoDialogs.h"
+#include "core/testsupport/RecordingViewHandlers.h"
+#include "data/database/TYDODatabase.h"
+#include "model/measurements/database/MeasurementsDatabaseTestSupport.h"
+#include "ui/measurementdefs/DLG_AddDataTypeToDB.h"
+#include "ui/measurementdefs/FRM_MeasurementDataTypesDB.h"
+#include "ui/measurementdefs/FRM_MeasurementParameterGroupsDB.h"
+
+#include <QPushButton>
+#include <QTreeWidget>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using MeasurementsDatabaseTesting::AddGroup;
+
+class MeasurementDBFrames : public MeasurementsDatabaseTesting::MeasurementsDatabaseSystems {
+protected:
+    void SetUp() override
+    {
+        MeasurementsDatabaseSystems::SetUp();
+        // W01 of the system has five parameters: PH, COND, NOTE, WTEMP, DEPTHX.
+        AddGroup(*SystemType("W01"), QStringLiteral("G3"), {{"WTEMP", "N", 10, 1}, {"DEPTHX", "N", 10, 2}});
+    }
+    void TearDown() override
+    {
+        TYDODatabase::FailMatchingStatementForTests(QString());
+        MeasurementsDatabaseSystems::TearDown();
+    }
+    QStringList ParameterColumns(const char* Table)
+    {
+        QStringList names;
+        auto columns = Columns(QString::fromLatin1(Table));
+        for (const char* p : {"PH", "COND", "NOTE", "WTEMP", "DEPTHX"})
+            if (columns->FieldDefs()->HasField(QString::fromLatin1(p))) names << QString::fromLatin1(p);
+        return names;
+    }
+    // Adds W01 through the wizard with the named parameters chosen.
+    bool AddThroughDialog(const QStringList& Chosen, TDlgAddDataTypeToDB& Dialog)
+    {
+        Dialog.Prepare(db.get(), system.get());
+        if (!Dialog.ChooseDataType(QStringLiteral("W01")) || !Dialog.Continue()) return false;
+        for (const QString& name : Chosen)
+            if (QTreeWidgetItem* row = Dialog.ParameterNode(name)) row->setCheckState(0, Qt::Checked);
+        return Dialog.TryCreate();
+    }
+    RecordingDialogs Messages;
+};
+
+TEST_F(MeasurementDBFrames, TheWizardCreatesExactlyTheChosenParameters)
+{
+    TDlgAddDataTypeToDB dialog;
+    dialog.Prepare(db.get(), system.get());
+    // Every system root the database lacks is offered.
+    EXPECT_EQ(dialog.DataTypeList->topLevelItemCount(), 3);
+    ASSERT_TRUE(dialog.ChooseDataType(QStringLiteral("W01")));
+    ASSERT_TRUE(dialog.Continue());
+    EXPECT_EQ(dialog.ChosenCount(), 0);
+    for (const char* p : {"PH", "NOTE", "DEPTHX"})
+        dialog.ParameterNode(QString::fromLatin1(p))->setCheckState(0, Qt::Checked);
+    EXPECT_EQ(dialog.ChosenCount(), 3);
+    ASSERT_TRUE(dialog.TryCreate());
+    EXPECT_EQ(dialog.Result(), QStringLiteral("W01"));
+    EXPECT_EQ(ParameterColumns("MES_W01TAB01"), (QStringList{"PH", "NOTE", "DEPTHX"}));
+    EXPECT_EQ(SystemRows(QStringLiteral("DATTYPES")), 1);
+    EXPECT_EQ(SystemRows(QStringLiteral("MESSTRS")), 3);
+    EXPECT_EQ(SystemRows(QStringLiteral("STFGRP")), 3);
+    ASSERT_NE(DatabaseType("W01"), nullptr);
+    EXPECT_EQ(DatabaseType("W01")->INFO_FieldCount(), 3);
+
+    // Offered no more once the database has it.
+    TDlgAddDataTypeToDB again;
+    again.Prepare(db.get(), system.get());
+    EXPECT_FALSE(again.ChooseDataType(QStringLiteral("W01")));
+}
+
+TEST_F(MeasurementDBFrames, ASubDataTypeWithoutParametersCreatesNothing)
+{
+    TDlgAddDataTypeToDB dialog;
+    dialog.Prepare(db.get(), system.get());
+    ASSERT_TRUE(dialog.ChooseDataType(QStringLiteral("C01")));
+    ASSERT_TRUE(dialog.Continue());
+    dialog.ParameterNode(QStringLiteral("DEPTH"))->setCheckState(0, Qt::Checked);
+    EXPECT_FALSE(dialog.TryCreate());
+    ASSERT_FALSE(Messages.Shown.isEmpty());
+    EXPECT_TRUE(Messages.Shown.last().contains(QStringLiteral("'")));
+    EXPECT_TRUE(Messages.Shown.last().contains(GetResString(5220)));
+    EXPECT_FALSE(Exists(QStringLiteral("MES_C01TAB01")));
+    EXPECT_EQ(SystemRows(QStringLiteral("DATTYPES")), 0);
+    EXPECT_EQ(DatabaseType("C01"), nullptr);
+}
+
+TEST_F(MeasurementDBFrames, AFailedFieldStructureInsertLeavesNoTableAndNoRows)
+{
+    TYDODatabase::FailMatchingStatementForTests(QStringLiteral("^\\s*INSERT INTO \\S*MESSTRS"));
+    TDlgAddDataTypeToDB dialog;
+    EXPECT_THROW(AddThroughDialog({QStringLiteral("PH"), QStringLiteral("COND"), QStringLiteral("NOTE")}, dialog),
+                 EQuarvoError);
+    EXPECT_TRUE(dialog.Result().isEmpty());
+    for (const char* table : {"MES_W01TAB01", "MES_W01TAB02", "MES_W01VAL01"})
+        EXPECT_FALSE(Exists(QString::fromLatin1(table))) << table;
+    for (const char* rows : {"DATTYPES", "MESSTRS", "STFGRP", "DATRELAT"})
+        EXPECT_EQ(SystemRows(QString::fromLatin1(rows)), 0) << rows;
+    EXPECT_EQ(DatabaseType("W01"), nullptr);
+}
+
+TEST_F(MeasurementDBFrames, TheCheckBoxBatchRemovesAndAddsEachInItsDirection)
+{
+    TDlgAddDataTypeToDB dialog;
+    ASSERT_TRUE(AddThroughDialog({QStringLiteral("PH"), QStringLiteral("COND"), QStringLiteral("NOTE")}, dialog));
+    TYFRM_MeasurementParameterGroupsDB frame;
+    frame.SystemOverride = system.get();
+    QList<int> confirmations;
+    frame.ConfirmDialog = [&](const TYClass_MeasurementDataType&, const QList<const TYClass_FieldDef*>& Fields,
+                              int Mode) {
+        confirmations << Mode * 100 + int(Fields.size());
+        return true;
+    };
+    frame.SetPropertyClassObject(DatabaseType("W01")->MeasurementParameterGroups(), nullptr);
+    frame.SetupEdits();
+    ASSERT_NE(frame.ParameterNode(QStringLiteral("WTEMP")), nullptr);
+    EXPECT_EQ(frame.ParameterNode(QStringLiteral("WTEMP"))->checkState(0), Qt::Unchecked);
+    // Uncheck COND, then check TEMP within one window: COND dropped, TEMP
+    // added, one confirmation each; PH toggled twice stays.
+    frame.ParameterNode(QStringLiteral("COND"))->setCheckState(0, Qt::Unchecked);
+    frame.ParameterNode(QStringLiteral("WTEMP"))->setCheckState(0, Qt::Checked);
+    frame.ParameterNode(QStringLiteral("PH"))->setCheckState(0, Qt::Unchecked);
+    frame.ParameterNode(QStringLiteral("PH"))->setCheckState(0, Qt::Checked);
+    EXPECT_TRUE(frame.Batch().Timer().isActive());
+    frame.flush();
+    EXPECT_EQ(confirmations, (QList<int>{101, 1}));
+    EXPECT_EQ(ParameterColumns("MES_W01TAB01"), (QStringList{"PH", "NOTE", "WTEMP"}));
+    EXPECT_EQ(SystemRows(QStringLiteral("MESSTRS")), 3);
+    EXPECT_EQ(frame.ParameterNode(QStringLiteral("COND"))->checkState(0), Qt::Unchecked);
+    EXPECT_EQ(frame.ParameterNode(QStringLiteral("WTEMP"))->checkState(0), Qt::Checked);
+
+    // Checking a group adds its unused parameters in one run.
+    confirmations.clear();
+    frame.GroupNode(QStringLiteral("G3"))->setCheckState(0, Qt::Checked);
+    frame.flush();
+    EXPECT_EQ(confirmations, QList<int>{1});
+    EXPECT_EQ(ParameterColumns("MES_W01TAB01"), (QStringList{"PH", "NOTE", "WTEMP", "DEPTHX"}));
+
+    // A declined removal puts back exactly the boxes that changed.
+    frame.ConfirmDialog = [](const TYClass_MeasurementDataType&, const QList<const TYClass_FieldDef*>&, int) {
+        return false;
+    };
+    frame.ParameterNode(QStringLiteral("PH"))->setCheckState(0, Qt::Unchecked);
+    frame.flush();
+    EXPECT_EQ(frame.ParameterNode(QStringLiteral("PH"))->checkState(0), Qt::Checked);
+    EXPECT_EQ(ParameterColumns("MES_W01TAB01"), (QStringList{"PH", "NOTE", "WTEMP", "DEPTHX"}));
+}
+
+TEST_F(MeasurementDBFrames, ASingleRemovalWithValuesStillWarnsAndAFailedCountCountsAsValues)
+{
+    TDlgAddDataTypeToDB dialog;
+    ASSERT_TRUE(AddThroughDialog({QStringLiteral("PH"), QStringLiteral("COND")}, dialog));
+    Link().ExecuteSQL(
+        QStringLiteral("INSERT INTO %1 (SMPID, INVID, PH) VALUES (1, 'P1', 7.1)").arg(Table(QStringLiteral("MES_W01TAB01"))));
+    TYFRM_MeasurementParameterGroupsDB frame;
+    frame.SystemOverride = system.get();
+    frame.SetPropertyClassObject(DatabaseType("W01")->MeasurementParameterGroups(), nullptr);
+    frame.ConfirmDialog = [](const TYClass_MeasurementDataType&, const QList<const TYClass_FieldDef*>&, int) {
+        ADD_FAILURE() << "a single change asks no list";
+        return false;
+    };
+    frame.SetupEdits();
+    frame.CBQuery->setChecked(true);
+    Messages.Shown.clear();
+    Messages.Answer = mrNo;
+    frame.ParameterNode(QStringLiteral("PH"))->setCheckState(0, Qt::Unchecked);
+    frame.flush();
+    ASSERT_EQ(Messages.Shown.size(), 1);
+    EXPECT_TRUE(Messages.Shown.first().contains(GetResString(5203)));
+    EXPECT_EQ(ParameterColumns("MES_W01TAB01"), (QStringList{"PH", "COND"}));
+    // Without values: removed without asking.
+    Messages.Shown.clear();
+    frame.ParameterNode(QStringLiteral("COND"))->setCheckState(0, Qt::Unchecked);
+    frame.flush();
+    EXPECT_TRUE(Messages.Shown.isEmpty());
+    EXPECT_EQ(ParameterColumns("MES_W01TAB01"), QStringList{"PH"});
+
+    // The removal dialog marks a failed count as a row with values.
+    TYClass_FieldDef* ph = DatabaseType("W01")->MESPARAM_DATTYPE_FindFieldDef(QStringLiteral("PH"));
+    ph->SetValueCount(qint32(KValueCountFailed));
+    TDlgFieldDefs confirm;
+    confirm.Prepare(DatabaseType("W01"), {ph}, 1);
+    EXPECT_EQ(confirm.RowsWithValues(), 1);
+    Messages.Shown.clear();
+    EXPECT_FALSE(confirm.TryProceed());
+    ASSERT_EQ(Messages.Shown.size(), 1);
+    EXPECT_TRUE(Messages.Shown.first().contains(GetResString(2102)));
+}
+
+TEST_F(MeasurementDBFrames, TheListCountsOnceAndDeletesAfterTheRightQuestion)
+{
+    TDlgAddDataTypeToDB dialog;
+    ASSERT_TRUE(AddThroughDialog({QStringLiteral("PH")}, dialog));
+    ASSERT_TRUE(Add("L01"));
+    Link().ExecuteSQL(QStringLiteral("INSERT INTO %1 (SMPID, INVID, INV_TYPE, DAT_TYPE) VALUES (1, 'P1', 'GWM', 'L01')")
+                          .arg(db->SQL_GetTableName(QStringLiteral("MESREG"))));
+    TYFRM_MeasurementDatatypesDB frame;
+    frame.SystemOverride = system.get();
+    frame.SetPropertyClassObject(Description().DataTypes(), nullptr);
+    frame.SetupEdits();
+    ASSERT_EQ(frame.List->topLevelItemCount(), 2);
+    frame.CountRecords();
+    EXPECT_EQ(DatabaseType("L01")->RecordCount, 1);
+    EXPECT_EQ(DatabaseType("W01")->RecordCount, 0);
+    // All counts known: no statement at all.
+    const QString log = DatabaseTest::LoggedSQL([&] { frame.SB_Count->click(); });
+    EXPECT_FALSE(log.contains(QStringLiteral("COUNT("), Qt::CaseInsensitive));
+    // In the system configuration: no hand-over.
+    ASSERT_TRUE(frame.SelectDataType(QStringLiteral("W01")));
+    EXPECT_FALSE(frame.SB_DataTypeToSys->isEnabled());
+    EXPECT_TRUE(frame.SB_Delete->isEnabled());
+
+    // Without records: one confirmation; declined, nothing goes.
+    Messages.Shown.clear();
+    Messages.Answer = mrNo;
+    frame.DeleteDataType();
+    ASSERT_EQ(Messages.Shown.size(), 1);
+    EXPECT_TRUE(Messages.Shown.first().contains(QStringLiteral("|%1|").arg(int(mtConfirmation))));
+    EXPECT_TRUE(Exists(QStringLiteral("MES_W01TAB01")));
+    // With records: a warning naming their number.
+    ASSERT_TRUE(frame.SelectDataType(QStringLiteral("L01")));
+    Messages.Shown.clear();
+    Messages.Answer = mrYes;
+    frame.DeleteDataType();
+    ASSERT_EQ(Messages.Shown.size(), 1);
+    EXPECT_TRUE(Messages.Shown.first().contains(QStringLiteral("|%1|").arg(int(mtWarning))));
+    EXPECT_TRUE(Messages.Shown.first().contains(GetResStringFmt(5228, {1})));
+    EXPECT_FALSE(Exists(QStringLiteral("MES_L01VAL01")));
+    EXPECT_EQ(DatabaseType("L01"), nullptr);
+    EXPECT_EQ(frame.List->topLevelItemCount(), 1);
+}
+
+}  // namespace
