@@ -8,10 +8,13 @@
 #include "data/database/TYDODatabase.h"
 #include "model/measurements/database/MeasurementsDatabaseTestSupport.h"
 #include "ui/measurementdefs/DLG_AddDataTypeToDB.h"
+#include "ui/measurementdefs/FRM_MeasurementDataTypeDB.h"
 #include "ui/measurementdefs/FRM_MeasurementDataTypesDB.h"
 #include "ui/measurementdefs/FRM_MeasurementParameterGroupsDB.h"
 
+#include <QCheckBox>
 #include <QPushButton>
+#include <QTemporaryDir>
 #include <QTreeWidget>
 
 #include <gtest/gtest.h>
@@ -19,6 +22,9 @@
 namespace {
 
 using MeasurementsDatabaseTesting::AddGroup;
+
+const auto* const RegisteredMeasurementDBFramesEnvironment =
+    testing::AddGlobalTestEnvironment(new DatabaseTest::ServerEnvironment);
 
 class MeasurementDBFrames : public MeasurementsDatabaseTesting::MeasurementsDatabaseSystems {
 protected:
@@ -100,8 +106,9 @@ TEST_F(MeasurementDBFrames, AFailedFieldStructureInsertLeavesNoTableAndNoRows)
 {
     TYDODatabase::FailMatchingStatementForTests(QStringLiteral("^\\s*INSERT INTO \\S*MESSTRS"));
     TDlgAddDataTypeToDB dialog;
-    EXPECT_THROW(AddThroughDialog({QStringLiteral("PH"), QStringLiteral("COND"), QStringLiteral("NOTE")}, dialog),
-                 EQuarvoError);
+    EXPECT_THROW(
+        AddThroughDialog({QStringLiteral("PH"), QStringLiteral("COND"), QStringLiteral("NOTE")}, dialog),
+        EQuarvoError);
     EXPECT_TRUE(dialog.Result().isEmpty());
     for (const char* table : {"MES_W01TAB01", "MES_W01TAB02", "MES_W01VAL01"})
         EXPECT_FALSE(Exists(QString::fromLatin1(table))) << table;
@@ -113,12 +120,13 @@ TEST_F(MeasurementDBFrames, AFailedFieldStructureInsertLeavesNoTableAndNoRows)
 TEST_F(MeasurementDBFrames, TheCheckBoxBatchRemovesAndAddsEachInItsDirection)
 {
     TDlgAddDataTypeToDB dialog;
-    ASSERT_TRUE(AddThroughDialog({QStringLiteral("PH"), QStringLiteral("COND"), QStringLiteral("NOTE")}, dialog));
+    ASSERT_TRUE(
+        AddThroughDialog({QStringLiteral("PH"), QStringLiteral("COND"), QStringLiteral("NOTE")}, dialog));
     TYFRM_MeasurementParameterGroupsDB frame;
     frame.SystemOverride = system.get();
     QList<int> confirmations;
-    frame.ConfirmDialog = [&](const TYClass_MeasurementDataType&, const QList<const TYClass_FieldDef*>& Fields,
-                              int Mode) {
+    frame.ConfirmDialog = [&](const TYClass_MeasurementDataType&,
+                              const QList<const TYClass_FieldDef*>& Fields, int Mode) {
         confirmations << Mode * 100 + int(Fields.size());
         return true;
     };
@@ -161,8 +169,8 @@ TEST_F(MeasurementDBFrames, ASingleRemovalWithValuesStillWarnsAndAFailedCountCou
 {
     TDlgAddDataTypeToDB dialog;
     ASSERT_TRUE(AddThroughDialog({QStringLiteral("PH"), QStringLiteral("COND")}, dialog));
-    Link().ExecuteSQL(
-        QStringLiteral("INSERT INTO %1 (SMPID, INVID, PH) VALUES (1, 'P1', 7.1)").arg(Table(QStringLiteral("MES_W01TAB01"))));
+    Link().ExecuteSQL(QStringLiteral("INSERT INTO %1 (SMPID, INVID, PH) VALUES (1, 'P1', 7.1)")
+                          .arg(Table(QStringLiteral("MES_W01TAB01"))));
     TYFRM_MeasurementParameterGroupsDB frame;
     frame.SystemOverride = system.get();
     frame.SetPropertyClassObject(DatabaseType("W01")->MeasurementParameterGroups(), nullptr);
@@ -203,8 +211,9 @@ TEST_F(MeasurementDBFrames, TheListCountsOnceAndDeletesAfterTheRightQuestion)
     TDlgAddDataTypeToDB dialog;
     ASSERT_TRUE(AddThroughDialog({QStringLiteral("PH")}, dialog));
     ASSERT_TRUE(Add("L01"));
-    Link().ExecuteSQL(QStringLiteral("INSERT INTO %1 (SMPID, INVID, INV_TYPE, DAT_TYPE) VALUES (1, 'P1', 'GWM', 'L01')")
-                          .arg(db->SQL_GetTableName(QStringLiteral("MESREG"))));
+    Link().ExecuteSQL(
+        QStringLiteral("INSERT INTO %1 (SMPID, INVID, INV_TYPE, DAT_TYPE) VALUES (1, 'P1', 'GWM', 'L01')")
+            .arg(db->SQL_GetTableName(QStringLiteral("MESREG"))));
     TYFRM_MeasurementDatatypesDB frame;
     frame.SystemOverride = system.get();
     frame.SetPropertyClassObject(Description().DataTypes(), nullptr);
@@ -239,6 +248,72 @@ TEST_F(MeasurementDBFrames, TheListCountsOnceAndDeletesAfterTheRightQuestion)
     EXPECT_FALSE(Exists(QStringLiteral("MES_L01VAL01")));
     EXPECT_EQ(DatabaseType("L01"), nullptr);
     EXPECT_EQ(frame.List->topLevelItemCount(), 1);
+}
+
+TEST_F(MeasurementDBFrames, TheDataTypeFrameWritesOptionsAndKeepsAssignmentsWithSamples)
+{
+    ASSERT_TRUE(Add("C01"));
+    TYFRM_MeasurementDatatypeDB frame;
+    frame.SetPropertyClassObject(DatabaseType("C01"), nullptr);
+    frame.SetupEdits();
+    EXPECT_FALSE(frame.PNInvTypes->isHidden());
+    EXPECT_EQ(frame.LBDModell->text(), GetResString(6410));
+    // An option goes to the data-type row at once, and comes back on reading.
+    frame.CBName->click();
+    frame.CBDate->click();
+    EXPECT_FALSE(frame.CBTime->isEnabled());
+    Reopen();
+    db->MEASUREMENTS_LoadSystemData();
+    EXPECT_TRUE(DatabaseType("C01")->Option_WithoutName());
+    EXPECT_TRUE(DatabaseType("C01")->Option_WithoutDateTime());
+
+    // A measuring-point type that holds samples of the data type stays.
+    Link().ExecuteSQL(
+        QStringLiteral("INSERT INTO %1 (SMPID, INVID, INV_TYPE, DAT_TYPE) VALUES (1, 'P1', 'GWM', 'C01')")
+            .arg(db->SQL_GetTableName(QStringLiteral("MESREG"))));
+    TYFRM_MeasurementDatatypeDB again;
+    again.SetPropertyClassObject(DatabaseType("C01"), nullptr);
+    again.SetupEdits();
+    QTreeWidgetItem* gwm = again.InvTypeNode(QStringLiteral("GWM"));
+    ASSERT_NE(gwm, nullptr);
+    ASSERT_EQ(gwm->checkState(0), Qt::Checked);
+    Messages.Shown.clear();
+    gwm->setCheckState(0, Qt::Unchecked);
+    ASSERT_EQ(Messages.Shown.size(), 1);
+    EXPECT_TRUE(Messages.Shown.first().startsWith(GetResString(6509)));
+    EXPECT_EQ(again.InvTypeNode(QStringLiteral("GWM"))->checkState(0), Qt::Checked);
+    EXPECT_TRUE(Description().InvTypes()->InvTypeHasDataType(QStringLiteral("GWM"), QStringLiteral("C01")));
+
+    // A sub data type shows no measuring-point types.
+    TYFRM_MeasurementDatatypeDB sub;
+    sub.SetPropertyClassObject(DatabaseType("C02"), nullptr);
+    sub.SetupEdits();
+    EXPECT_TRUE(sub.PNInvTypes->isHidden());
+}
+
+TEST_F(MeasurementDBFrames, TheConversionButtonFollowsCanChangeSystemDT)
+{
+    ASSERT_TRUE(Add("W01"));
+    TYClass_MeasurementDataType* dt = DatabaseType("W01");
+    dt->SetOption(mdtob_System, true);
+    struct TCase {
+        bool Changeable;
+        bool Shown;
+    };
+    for (const TCase c : {TCase{false, false}, TCase{true, true}}) {
+        // The flag is the program's description's, read from its folder.
+        SystemType("W01")->SetCanChangeSystemDTStored(c.Changeable);
+        QTemporaryDir folder;
+        system->DESCRIPTION_SaveToFolder(folder.path() + QLatin1Char('/'));
+        ASSERT_NE(CreateQuarvoMeasurementDescription(folder.path() + QLatin1Char('/')), nullptr);
+        struct TFree {
+            ~TFree() { FreeQuarvoMeasurementDescription(); }
+        } free;
+        TYFRM_MeasurementDatatypeDB frame;
+        frame.SetPropertyClassObject(dt, nullptr);
+        frame.SetupEdits();
+        EXPECT_EQ(!frame.BTModell->isHidden(), c.Shown) << c.Changeable;
+    }
 }
 
 }  // namespace

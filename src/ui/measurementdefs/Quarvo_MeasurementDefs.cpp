@@ -6,6 +6,7 @@
 #include "ui/measurementdefs/DLG_DataModelChange.h"
 #include "ui/measurementdefs/DLG_DataSequenceError.h"
 #include "ui/measurementdefs/FRM_MeasurementDataType.h"
+#include "ui/measurementdefs/FRM_MeasurementDataTypeDB.h"
 #include "ui/measurementdefs/FRM_MeasurementDataTypesDB.h"
 #include "ui/measurementdefs/FRM_MeasurementFieldDef.h"
 #include "ui/measurementdefs/FRM_MeasurementParameterGroups.h"
@@ -16,12 +17,13 @@
 
 std::span<const TQuarvoFrameClass* const> MeasurementDefFrameClasses()
 {
-    static const std::array<const TQuarvoFrameClass*, 7> frames{
+    static const std::array<const TQuarvoFrameClass*, 8> frames{
         &TYFRM_MeasurementDataType::QFrameClass,
         &TYFRM_MeasurementParameterGroup::QFrameClass,
         &TYFRM_MeasurementParameterGroupsSYS::QFrameClass,
         &TYFRM_MeasurementFieldDef::QFrameClass,
         &TYFRM_FieldDef_FieldUnit::QFrameClass,
+        &TYFRM_MeasurementDatatypeDB::QFrameClass,
         &TYFRM_MeasurementDatatypesDB::QFrameClass,
         &TYFRM_MeasurementParameterGroupsDB::QFrameClass,
     };
