@@ -182,7 +182,8 @@ void TYFRM_MeasurementDatatypeDB::BuildInvTypes()
         for (int i = 0; i < types->Count(); ++i) {
             auto* type = QuarvoCast<TYClass_MeasurementInvType>(types->AtQuarvo(i));
             if (!type) continue;
-            auto* row = new QTreeWidgetItem(InvTypes, QStringList{type->Descriptor(), type->DisplayNameCLDefault()});
+            auto* row =
+                new QTreeWidgetItem(InvTypes, QStringList{type->Descriptor(), type->DisplayNameCLDefault()});
             const bool allowed = type->DataTypes()->HasString(dt->Descriptor(), false);
             row->setFlags(row->flags() | Qt::ItemIsUserCheckable);
             row->setCheckState(0, allowed ? Qt::Checked : Qt::Unchecked);
@@ -197,7 +198,8 @@ void TYFRM_MeasurementDatatypeDB::BuildInvTypes()
 QTreeWidgetItem* TYFRM_MeasurementDatatypeDB::InvTypeNode(const QString& Descriptor) const
 {
     for (int i = 0; i < InvTypes->topLevelItemCount(); ++i)
-        if (InvTypes->topLevelItem(i)->data(0, KRoleInvType).toString() == Descriptor) return InvTypes->topLevelItem(i);
+        if (InvTypes->topLevelItem(i)->data(0, KRoleInvType).toString() == Descriptor)
+            return InvTypes->topLevelItem(i);
     return nullptr;
 }
 
@@ -222,8 +224,10 @@ void TYFRM_MeasurementDatatypeDB::InvTypeChanged(QTreeWidgetItem* Node, int Colu
     }
     if (!now && FDatabase->MEASUREMENTS_CountRecords(dt->Descriptor(), desc) > 0) {
         ShowMessageDlg(GetResString(5231)
-                           .replace(QStringLiteral("%s"), QStringLiteral("'") + dt->DisplayNameCLDefault() + QLatin1Char('\''))
-                           .replace(QStringLiteral("%s"), QStringLiteral("'") + type->DisplayNameCLDefault() + QLatin1Char('\'')),
+                           .replace(QStringLiteral("%s"),
+                                    QStringLiteral("'") + dt->DisplayNameCLDefault() + QLatin1Char('\''))
+                           .replace(QStringLiteral("%s"),
+                                    QStringLiteral("'") + type->DisplayNameCLDefault() + QLatin1Char('\'')),
                        GetResString(6509), mtInformation);
         restore();
         return;

@@ -15,6 +15,7 @@
 #include "model/measurements/model/TYClass_MesPrograms.h"
 #include "ui/framework/controls/QuarvoImages.h"
 #include "ui/framework/controls/Quarvo_WindowFunctions.h"
+#include "ui/measurementdefs/DLG_FieldDefMesParamDB.h"
 #include "ui/measurementdefs/FRM_MeasurementDataTypesDB.h"
 
 #include <QApplication>
@@ -199,6 +200,8 @@ TYFRM_MeasurementParameterGroupsDB::TYFRM_MeasurementParameterGroupsDB(QWidget* 
     QPushButton* expand = button("SB_Expand", 5193, "+");
     QPushButton* collapse = button("SB_Collapse", 5194, "-");
     SB_Count = button("SB_Count", 5192, "#");
+    SB_EditParam = button("SB_EditParam", 5233, "...");
+    SB_EditParam->setEnabled(false);
     side->addStretch();
     middle->addLayout(side);
     layout->addLayout(middle, 1);
@@ -229,6 +232,12 @@ TYFRM_MeasurementParameterGroupsDB::TYFRM_MeasurementParameterGroupsDB(QWidget* 
     connect(expand, &QPushButton::clicked, Tree, &QTreeWidget::expandAll);
     connect(collapse, &QPushButton::clicked, Tree, &QTreeWidget::collapseAll);
     connect(SB_Count, &QPushButton::clicked, this, [this] { CountValues(); });
+    connect(SB_EditParam, &QPushButton::clicked, this, &TYFRM_MeasurementParameterGroupsDB::EditParameter);
+    connect(Tree, &QTreeWidget::itemSelectionChanged, this,
+            &TYFRM_MeasurementParameterGroupsDB::UpdateButtons);
+    connect(Tree, &QTreeWidget::itemDoubleClicked, this, [this] {
+        if (SB_EditParam->isEnabled()) EditParameter();
+    });
 }
 
 void TYFRM_MeasurementParameterGroupsDB::SetPropertyClassObject(TY_Quarvo* AProperty,
@@ -510,4 +519,32 @@ void TYFRM_MeasurementParameterGroupsDB::Run(const QStringList& Additions, const
     FDataType->MeasurementParameterGroups()->TreeViewUI_RefreshChildNodes(false);
     if (!Removals.isEmpty() && FDataType->INFO_FieldCount() == 0)
         ShowMessageDlg(GetResString(5207), GetResString(6942), mtInformation);
+}
+
+void TYFRM_MeasurementParameterGroupsDB::UpdateButtons()
+{
+    if (FInSetup) return;
+    const QList<QTreeWidgetItem*> selected = Tree->selectedItems();
+    const bool one = selected.size() == 1 &&
+                     !selected.first()->data(0, KRoleParamField).toString().isEmpty() &&
+                     selected.first()->checkState(0) == Qt::Checked;
+    SB_EditParam->setEnabled(one && FDataType && !FDataType->Option_System());
+}
+
+void TYFRM_MeasurementParameterGroupsDB::EditParameter()
+{
+    const QList<QTreeWidgetItem*> selected = Tree->selectedItems();
+    if (selected.size() != 1 || !FDataType) return;
+    const QString name = selected.first()->data(0, KRoleParamField).toString();
+    TYClass_FieldDef* field = FDataType->MESPARAM_DATTYPE_FindFieldDef(name);
+    if (!field || !CountValues({name})) return;
+    TYClass_MeasurementDataType* sys = SystemDataType();
+    TYClass_FieldDef* sysField = sys ? sys->MESPARAM_DATTYPE_FindFieldDef(name) : nullptr;
+    if (EditParameterDialog)
+        EditParameterDialog(FDataType, field, sysField, FDatabase);
+    else
+        FieldDefMesParamDBDlg(FDataType, field, sysField, FDatabase);
+    // The dialog may have added the parameter or its data type to the system
+    // configuration, and changed the database's definition.
+    BuildTree();
 }

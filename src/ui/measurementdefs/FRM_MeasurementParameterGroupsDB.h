@@ -71,6 +71,10 @@ public:
     // The confirmation, replaced by tests: true to go on.
     std::function<bool(const TYClass_MeasurementDataType&, const QList<const TYClass_FieldDef*>&, int Mode)>
         ConfirmDialog;
+    // The property comparison of the selected parameter (counted first).
+    void EditParameter();
+    std::function<void(TYClass_MeasurementDataType*, TYClass_FieldDef*, TYClass_FieldDef*, TYClass_Database*)>
+        EditParameterDialog;
     TYClass_MeasurementDescription* SystemOverride = nullptr;
 
     QLineEdit* EDSearch = nullptr;
@@ -78,6 +82,7 @@ public:
     QComboBox* CBFilter = nullptr;
     QTreeWidget* Tree = nullptr;
     QPushButton* SB_Count = nullptr;
+    QPushButton* SB_EditParam = nullptr;
     QCheckBox* CBQuery = nullptr;
     QLabel* LBSys = nullptr;
 
@@ -92,6 +97,7 @@ private:
     void RestoreBoxes(const QStringList& Names, bool Checked);
     void FilterChosen(int Index);
     void ShowCount(QTreeWidgetItem* Row, const TYClass_FieldDef& Field);
+    void UpdateButtons();
 
     TYClass_MeasurementDataType* FDataType = nullptr;
     TYClass_Database* FDatabase = nullptr;

@@ -8,6 +8,7 @@
 #include "data/database/TYDODatabase.h"
 #include "model/measurements/database/MeasurementsDatabaseTestSupport.h"
 #include "ui/measurementdefs/DLG_AddDataTypeToDB.h"
+#include "ui/measurementdefs/DLG_FieldDefMesParamDB.h"
 #include "ui/measurementdefs/FRM_MeasurementDataTypeDB.h"
 #include "ui/measurementdefs/FRM_MeasurementDataTypesDB.h"
 #include "ui/measurementdefs/FRM_MeasurementParameterGroupsDB.h"
@@ -314,6 +315,77 @@ TEST_F(MeasurementDBFrames, TheConversionButtonFollowsCanChangeSystemDT)
         frame.SetupEdits();
         EXPECT_EQ(!frame.BTModell->isHidden(), c.Shown) << c.Changeable;
     }
+}
+
+// Assigning system properties to the database: the column follows a
+// lengthening, values refuse a shortening and a change of a text into a
+// number; a definition-only property writes only the field-structure row.
+TEST_F(MeasurementDBFrames, TheComparisonAssignsColumnAndStructureChanges)
+{
+    ASSERT_TRUE(Add("W01"));
+    TYClass_MeasurementDataType* dt = DatabaseType("W01");
+    Link().ExecuteSQL(QStringLiteral("INSERT INTO %1 (SMPID, INVID, NOTE) VALUES (1, 'P1', 'abc')")
+                          .arg(Table(QStringLiteral("MES_W01TAB01"))));
+    TYClass_FieldDef* note = dt->MESPARAM_DATTYPE_FindFieldDef(QStringLiteral("NOTE"));
+    TYClass_FieldDef* sysNote = SystemType("W01")->MESPARAM_DATTYPE_FindFieldDef(QStringLiteral("NOTE"));
+    note->SetValueCount(1);
+    auto declared = [&] {
+        auto columns = Columns(QStringLiteral("MES_W01TAB01"));
+        return int(columns->FieldDefs()->FindFieldDef(QStringLiteral("NOTE"))->Field_Len());
+    };
+    auto storedLength = [&] {
+        return SystemRows(QStringLiteral("MESSTRS"), QStringLiteral("FIELD_NAME = :F AND FIELD_LEN = :L"),
+                          {{QStringLiteral("F"), QStringLiteral("NOTE")}, {QStringLiteral("L"), 80}});
+    };
+    TDlgFieldDefMesParamDB dialog;
+    // Lengthening over values: the column and the row follow.
+    sysNote->SetField_Len(80);
+    dialog.Prepare(dt, note, sysNote, db.get());
+    ASSERT_TRUE(dialog.SelectKey(2));
+    EXPECT_TRUE(dialog.SB_SysToDB->isEnabled());
+    ASSERT_TRUE(dialog.AssignToDatabase());
+    EXPECT_EQ(note->Field_Len(), 80);
+    EXPECT_EQ(declared(), 80);
+    EXPECT_EQ(storedLength(), 1);
+    // Equal now: nothing to assign.
+    ASSERT_TRUE(dialog.SelectKey(2));
+    EXPECT_FALSE(dialog.SB_SysToDB->isEnabled());
+
+    // Shortening over values, and a failed count: refused with 5255.
+    for (qint32 count : {1, -2}) {
+        note->SetValueCount(count);
+        sysNote->SetField_Len(20);
+        dialog.Prepare(dt, note, sysNote, db.get());
+        ASSERT_TRUE(dialog.SelectKey(2));
+        Messages.Shown.clear();
+        EXPECT_FALSE(dialog.AssignToDatabase()) << count;
+        ASSERT_EQ(Messages.Shown.size(), 1);
+        EXPECT_TRUE(Messages.Shown.first().contains(GetResString(5255)));
+        EXPECT_EQ(declared(), 80);
+    }
+    // Text into a number over values: 5252 and 5254.
+    sysNote->SetField_Type(QStringLiteral("N"));
+    sysNote->SetField_Len(10);
+    dialog.Prepare(dt, note, sysNote, db.get());
+    ASSERT_TRUE(dialog.SelectKey(1));
+    Messages.Shown.clear();
+    EXPECT_FALSE(dialog.AssignToDatabase());
+    ASSERT_EQ(Messages.Shown.size(), 1);
+    EXPECT_TRUE(Messages.Shown.first().contains(GetResString(5254)));
+    EXPECT_EQ(note->Field_Type(), QStringLiteral("C"));
+
+    // A default value is a structure change: the row only.
+    sysNote->SetField_Type(QStringLiteral("C"));
+    sysNote->SetField_Len(80);
+    sysNote->SetField_Def(QStringLiteral("none"));
+    dialog.Prepare(dt, note, sysNote, db.get());
+    ASSERT_TRUE(dialog.SelectKey(9));
+    ASSERT_TRUE(dialog.AssignToDatabase());
+    EXPECT_EQ(SystemRows(QStringLiteral("MESSTRS"), QStringLiteral("FIELD_NAME = :F AND FIELD_DEF = :D"),
+                         {{QStringLiteral("F"), QStringLiteral("NOTE")},
+                          {QStringLiteral("D"), QStringLiteral("none")}}),
+              1);
+    EXPECT_EQ(declared(), 80);
 }
 
 }  // namespace
