@@ -6,10 +6,10 @@
 #include "data/database/TYDOBASDatabase.h"
 #include "data/tables/TYClass_FieldDef.h"
 #include "data/tables/TYClass_FieldDefs.h"
+#include "data/tables/structures/TYClass_TableStructure.h"
 #include "foundation/config/QuarvoRegistry.h"
 #include "foundation/config/TYClass_QuarvoConfig.h"
 #include "foundation/resources/Quarvo_ResStrings.h"
-#include "data/tables/structures/TYClass_TableStructure.h"
 #include "model/measurements/database/Quarvo_DatabaseMeasurements.h"
 #include "model/measurements/database/TQuarvoMeasurementDatabaseServices.h"
 #include "model/measurements/model/TYClass_MeasurementDataType.h"
@@ -47,8 +47,8 @@ bool EditWithInputDialog(const TParamCompareSpec& Spec, TYClass_FieldDef& Field)
     const QString caption = GetResString(Spec.Caption);
     bool ok = false;
     if (Spec.Bit >= 0) {
-        const int answer = AskMessageDlg(caption, caption, MsgDlgButton(mbYes) | MsgDlgButton(mbNo), mbYes,
-                                         mtConfirmation);
+        const int answer =
+            AskMessageDlg(caption, caption, MsgDlgButton(mbYes) | MsgDlgButton(mbNo), mbYes, mtConfirmation);
         if (answer != mrYes && answer != mrNo) return false;
         const quint32 mask = 1u << Spec.Bit;
         Field.SetField_Opt(answer == mrYes ? Field.Field_Opt() | mask : Field.Field_Opt() & ~mask);
@@ -159,15 +159,16 @@ void TDlgFieldDefMesParamDB::Prepare(TYClass_MeasurementDataType* DataType, TYCl
     FDatabase = Database;
     FActivated = false;
     if (Field)
-        setWindowTitle(GetResStringColon(5233) + QStringLiteral("  ") + Field->Field_Long() + QStringLiteral(" [") +
-                       Field->Field_Name() + QLatin1Char(']'));
+        setWindowTitle(GetResStringColon(5233) + QStringLiteral("  ") + Field->Field_Long() +
+                       QStringLiteral(" [") + Field->Field_Name() + QLatin1Char(']'));
     BuildRows();
 }
 
 void TDlgFieldDefMesParamDB::showEvent(QShowEvent* Event)
 {
     TQuarvoDlgForm::showEvent(Event);
-    if (!FActivated) QMetaObject::invokeMethod(this, &TDlgFieldDefMesParamDB::FirstActivation, Qt::QueuedConnection);
+    if (!FActivated)
+        QMetaObject::invokeMethod(this, &TDlgFieldDefMesParamDB::FirstActivation, Qt::QueuedConnection);
 }
 
 void TDlgFieldDefMesParamDB::BuildRows()
@@ -235,14 +236,16 @@ void TDlgFieldDefMesParamDB::FirstActivation()
     if (!system) return;
     const TQuarvoMsgDlgButtons yesNo = MsgDlgButton(mbYes) | MsgDlgButton(mbNo);
     try {
-        if (TYClass_MeasurementDataType* sys = system->DATATYPE_COMPLEX_FindDataType(FDataType->Descriptor())) {
-            if (AskMessageDlg(notDefined + lines + GetResString(5262), caption, yesNo, mbYes, mtConfirmation) != mrYes)
+        if (TYClass_MeasurementDataType* sys =
+                system->DATATYPE_COMPLEX_FindDataType(FDataType->Descriptor())) {
+            if (AskMessageDlg(notDefined + lines + GetResString(5262), caption, yesNo, mbYes,
+                              mtConfirmation) != mrYes)
                 return;
             QuarvoPtr<TY_Quarvo> backup = sys->MeasurementParameterGroups()->CreateRootClassCopy();
             try {
                 system->DATATYPE_COMPLEX_ExtendDataType(FDataType, sys, {FField->Field_Name()}, nullptr);
-                system->DESCRIPTION_SaveToFolder(SystemFolder.isEmpty() ? QuarvoConfig()->ConfigSystem()->SyslibFolder()
-                                                                        : SystemFolder);
+                system->DESCRIPTION_SaveToFolder(
+                    SystemFolder.isEmpty() ? QuarvoConfig()->ConfigSystem()->SyslibFolder() : SystemFolder);
             } catch (...) {
                 sys->MeasurementParameterGroups()->AssignClass(backup.get());
                 sys->MESPARAM_Changed();
@@ -250,8 +253,9 @@ void TDlgFieldDefMesParamDB::FirstActivation()
             }
             FSystemField = sys->MESPARAM_DATTYPE_FindFieldDef(FField->Field_Name());
         } else {
-            const QString text = GetResString(5269).replace(QStringLiteral("%s"), FDataType->DisplayNameCLDefault()) +
-                                 QLatin1Char(' ') + GetResString(5261) + lines + GetResString(5268);
+            const QString text =
+                GetResString(5269).replace(QStringLiteral("%s"), FDataType->DisplayNameCLDefault()) +
+                QLatin1Char(' ') + GetResString(5261) + lines + GetResString(5268);
             if (AskMessageDlg(text, caption, yesNo, mbYes, mtConfirmation) != mrYes) return;
             const TY_Quarvo* root = FDataType->INFO_GetRootDataType();
             auto* description = dynamic_cast<TYClass_MeasurementDescription*>(FDataType->ParentQuarvo);
@@ -272,21 +276,24 @@ void TDlgFieldDefMesParamDB::FirstActivation()
 bool TDlgFieldDefMesParamDB::AssignToDatabase()
 {
     const int key = SelectedKey();
-    if (!FSystemField || !FField || !FDataType || key == 0 || !DatabaseSchemaChangeAllowed(FDatabase)) return false;
+    if (!FSystemField || !FField || !FDataType || key == 0 || !DatabaseSchemaChangeAllowed(FDatabase))
+        return false;
     QuarvoPtr<TY_Quarvo> held = FField->CreateCopy();
     auto* copy = QuarvoCast<TYClass_FieldDef>(held.get());
     const TParamAssignPlan plan = PlanParamAssign(key, *FField, *FSystemField, *copy);
     if (plan.Refused()) {
         QStringList texts;
         for (int res : plan.Refusal)
-            texts << GetResString(res).replace(QStringLiteral("%s"), QLatin1Char('\'') + FField->Field_Long() + QLatin1Char('\''));
+            texts << GetResString(res).replace(QStringLiteral("%s"),
+                                               QLatin1Char('\'') + FField->Field_Long() + QLatin1Char('\''));
         ShowMessageDlg(texts.join(QLatin1Char('\n')), GetResString(5233), mtInformation);
         return false;
     }
     if (key == 7) copy->SetField_Long(FSystemField->Field_Long());
     if (plan.Kind == pca_Column && FDataType->Option_SDM()) {
         TYDOBASDatabase& link = *FDatabase->YDODatabase();
-        link.AlterTableModifyField(QuarvoDBMeasurements::ValueTableName(*FDatabase, FDataType->INFO_TableTab01()), copy);
+        link.AlterTableModifyField(
+            QuarvoDBMeasurements::ValueTableName(*FDatabase, FDataType->INFO_TableTab01()), copy);
         // The table's structure is checked again at its next use.
         FDataType->StructuresChecked = false;
     }
@@ -309,8 +316,10 @@ bool TDlgFieldDefMesParamDB::EditSystem()
     const QString key2 = QStringLiteral("ChildWindows\\DATATYPEMANAGER");
     if (RegReadInteger(key2, QString(), KConfirmSysConfig, 0) == 1) {
         const QString text = GetResString(5272).replace(QStringLiteral("%s"), FSystemField->Field_Long()) +
-                             QLatin1Char(' ') + GetResString(5273) + QStringLiteral("\n\n") + GetResString(5839);
-        if (AskMessageDlg(text, caption, MsgDlgButton(mbYes) | MsgDlgButton(mbNo), mbYes, mtConfirmation) != mrYes)
+                             QLatin1Char(' ') + GetResString(5273) + QStringLiteral("\n\n") +
+                             GetResString(5839);
+        if (AskMessageDlg(text, caption, MsgDlgButton(mbYes) | MsgDlgButton(mbNo), mbYes, mtConfirmation) !=
+            mrYes)
             return false;
         RegWriteInteger(key2, QString(), KConfirmSysConfig, 0);
     }
@@ -318,8 +327,8 @@ bool TDlgFieldDefMesParamDB::EditSystem()
     if (!EditValue || !EditValue(*spec, *FSystemField)) return false;
     try {
         if (TYClass_MeasurementDescription* system = System())
-            system->DESCRIPTION_SaveToFolder(SystemFolder.isEmpty() ? QuarvoConfig()->ConfigSystem()->SyslibFolder()
-                                                                    : SystemFolder);
+            system->DESCRIPTION_SaveToFolder(
+                SystemFolder.isEmpty() ? QuarvoConfig()->ConfigSystem()->SyslibFolder() : SystemFolder);
     } catch (...) {
         FSystemField->AssignClass(backup.get());
         BuildRows();
@@ -329,8 +338,8 @@ bool TDlgFieldDefMesParamDB::EditSystem()
     return true;
 }
 
-void FieldDefMesParamDBDlg(TYClass_MeasurementDataType* DataType, TYClass_FieldDef* Field, TYClass_FieldDef* System,
-                           TYClass_Database* Database)
+void FieldDefMesParamDBDlg(TYClass_MeasurementDataType* DataType, TYClass_FieldDef* Field,
+                           TYClass_FieldDef* System, TYClass_Database* Database)
 {
     TDlgFieldDefMesParamDB dialog(QApplication::activeWindow());
     dialog.Prepare(DataType, Field, System, Database);

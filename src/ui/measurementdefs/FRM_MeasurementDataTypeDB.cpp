@@ -89,6 +89,7 @@ TYFRM_MeasurementDatatypeDB::TYFRM_MeasurementDatatypeDB(QWidget* Parent) : TY3P
     for (QCheckBox* box : {CBName, CBDate, CBTime})
         connect(box, &QCheckBox::clicked, this, &TYFRM_MeasurementDatatypeDB::OptionClicked);
     connect(InvTypes, &QTreeWidget::itemChanged, this, &TYFRM_MeasurementDatatypeDB::InvTypeChanged);
+    resize(720, 480);
 }
 
 void TYFRM_MeasurementDatatypeDB::SetPropertyClassObject(TY_Quarvo* AProperty, QObject* AParentFrameHandler)

@@ -180,6 +180,7 @@ TYFRM_MeasurementDatatypesDB::TYFRM_MeasurementDatatypesDB(QWidget* Parent) : TY
     connect(SB_DataTypeToSys, &QPushButton::clicked, this, &TYFRM_MeasurementDatatypesDB::DataTypeToSystem);
     connect(btn_DeleteParameters, &QPushButton::clicked, this,
             &TYFRM_MeasurementDatatypesDB::DeleteParametersWithoutValues);
+    resize(720, 480);
 }
 
 void TYFRM_MeasurementDatatypesDB::SetPropertyClassObject(TY_Quarvo* AProperty, QObject* AParentFrameHandler)

@@ -187,7 +187,6 @@ TYFRM_MeasurementParameterGroupsDB::TYFRM_MeasurementParameterGroupsDB(QWidget* 
     Tree->setObjectName(QStringLiteral("PNFields"));
     Tree->setHeaderLabels({GetResString(6462), GetResString(2461), GetResString(5189), GetResString(3470),
                            GetResString(6317), GetResString(2854)});
-    Tree->header()->setSectionResizeMode(0, QHeaderView::Stretch);
     middle->addWidget(Tree, 1);
     auto* side = new QVBoxLayout;
     auto button = [&](const char* Name, int Hint, const char* Text) {
@@ -238,6 +237,7 @@ TYFRM_MeasurementParameterGroupsDB::TYFRM_MeasurementParameterGroupsDB(QWidget* 
     connect(Tree, &QTreeWidget::itemDoubleClicked, this, [this] {
         if (SB_EditParam->isEnabled()) EditParameter();
     });
+    resize(720, 480);
 }
 
 void TYFRM_MeasurementParameterGroupsDB::SetPropertyClassObject(TY_Quarvo* AProperty,
@@ -349,6 +349,7 @@ void TYFRM_MeasurementParameterGroupsDB::BuildTree()
             Tree->expandAll();
         else
             root->setExpanded(true);
+        Tree->resizeColumnToContents(0);
         // The remembered states follow what auto-tristate made of the parents.
         for (QTreeWidgetItemIterator it(Tree); *it; ++it)
             if (!(*it)->data(0, KRoleParamField).isValid())
