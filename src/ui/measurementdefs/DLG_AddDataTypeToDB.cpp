@@ -475,6 +475,7 @@ bool TDlgAddDataTypeToDB::TryCreate()
     invTypes.removeDuplicates();
     const QString name = copy->DisplayNameCLDefault();
     const QString descriptor = copy->Descriptor();
+    CheckDataTypeDescriptors(*copy);
     if (!MEASUREMENTS_ROOT_AddDataType(*FDatabase, copy, adto_AllowModelChange, {}, invTypes)) return false;
     ShowMessageDlg(Filled(5218, Quoted(name)), caption, mtInformation);
     FResult = descriptor;

@@ -291,6 +291,7 @@ bool TDlgFieldDefMesParamDB::AssignToDatabase()
     }
     if (key == 7) copy->SetField_Long(FSystemField->Field_Long());
     if (plan.Kind == pca_Column && FDataType->Option_SDM()) {
+        CheckDataTypeDescriptors(*FDataType);
         TYDOBASDatabase& link = *FDatabase->YDODatabase();
         link.AlterTableModifyField(
             QuarvoDBMeasurements::ValueTableName(*FDatabase, FDataType->INFO_TableTab01()), copy);

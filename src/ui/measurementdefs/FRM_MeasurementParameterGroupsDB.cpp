@@ -470,6 +470,7 @@ void TYFRM_MeasurementParameterGroupsDB::Run(const QStringList& Additions, const
     }
     bool changed = false;
     try {
+        CheckDataTypeDescriptors(*FDataType);
         // Removals and additions are confirmed and carried out each on its
         // own: a batch in both directions runs each in its direction.
         if (!Removals.isEmpty()) {

@@ -87,6 +87,22 @@ TEST_F(MeasurementDBFrames, TheWizardCreatesExactlyTheChosenParameters)
     EXPECT_FALSE(again.ChooseDataType(QStringLiteral("W01")));
 }
 
+TEST_F(MeasurementDBFrames, ASystemDataTypeThatMayNotChangeComesWhole)
+{
+    SystemType("W01")->SetOption(mdtob_System, true);
+    SystemType("W01")->SetCanChangeSystemDTStored(false);
+    TDlgAddDataTypeToDB dialog;
+    dialog.Prepare(db.get(), system.get());
+    ASSERT_TRUE(dialog.ChooseDataType(QStringLiteral("W01")));
+    ASSERT_TRUE(dialog.Continue());
+    EXPECT_EQ(dialog.ChosenCount(), 5);
+    EXPECT_TRUE(dialog.ParameterNode(QStringLiteral("PH"))->isDisabled());
+    ASSERT_FALSE(Messages.Shown.isEmpty());
+    EXPECT_TRUE(Messages.Shown.last().contains(GetResString(6021).left(12)));
+    ASSERT_TRUE(dialog.TryCreate());
+    EXPECT_EQ(ParameterColumns("MES_W01TAB01"), (QStringList{"PH", "COND", "NOTE", "WTEMP", "DEPTHX"}));
+}
+
 TEST_F(MeasurementDBFrames, ASubDataTypeWithoutParametersCreatesNothing)
 {
     TDlgAddDataTypeToDB dialog;

@@ -1,5 +1,6 @@
 #include "ui/measurementdefs/MeasurementDBRules.h"
 
+#include "core/EQuarvoError.h"
 #include "core/TY_Resources.h"
 #include "data/tables/TYClass_FieldDef.h"
 #include "data/tables/TYClass_FieldDefs.h"
@@ -8,6 +9,8 @@
 #include "model/measurements/model/TYClass_MeasurementDataType.h"
 #include "model/measurements/model/TYClass_MeasurementParameterGroup.h"
 #include "ui/framework/controls/QuarvoImages.h"
+
+#include <QRegularExpression>
 
 namespace {
 
@@ -51,6 +54,19 @@ int QuarvoMeasurementDB::TreeParamCount(TYClass_MeasurementDataType& DataType)
     for (TYClass_MeasurementDataType* dt : DataType.COMPLEX_GetPointer())
         count += dt->INFO_FieldCount();
     return count;
+}
+
+bool IsDataTypeDescriptor(const QString& Descriptor)
+{
+    static const QRegularExpression rule(QStringLiteral("^[A-Z0-9]{3}$"));
+    return rule.match(Descriptor).hasMatch();
+}
+
+void CheckDataTypeDescriptors(TYClass_MeasurementDataType& DataType)
+{
+    for (TYClass_MeasurementDataType* dt : DataType.COMPLEX_GetPointer())
+        if (!IsDataTypeDescriptor(dt->Descriptor()))
+            throw EQuarvoError::CreateResFmt(1919, {dt->Descriptor(), QStringLiteral("DATTYPES")});
 }
 
 bool PassesDBParamFilter(TDBParamFilter Mode, bool Used, qint64 Count, bool HasSystem, bool Differs)

@@ -32,6 +32,12 @@ QString Quoted(const QString& Text);
 int TreeParamCount(TYClass_MeasurementDataType& DataType);
 }  // namespace QuarvoMeasurementDB
 
+// A data type's short name becomes part of table names: exactly three of
+// "A"-"Z", "0"-"9". The check raises 1919 (the descriptor, "DATTYPES") for
+// the data type and each of its sub data types before any DDL runs.
+bool IsDataTypeDescriptor(const QString& Descriptor);
+void CheckDataTypeDescriptors(TYClass_MeasurementDataType& DataType);
+
 // ---- Value counts --------------------------------------------------------------------------
 // A parameter's value count: -1 not counted, -2 counting failed, else the
 // number of values. Only a count known to be 0 means "no values": an

@@ -3,6 +3,7 @@
 // of check-box changes and the property comparison with its assignments.
 #include "ui/measurementdefs/MeasurementDBRules.h"
 
+#include "core/EQuarvoError.h"
 #include "core/TY_Resources.h"
 #include "ui/measurementdefs/MeasurementDefsTestSupport.h"
 
@@ -109,6 +110,22 @@ TEST(MeasurementDBFilter, ModesOverUseCountSystemAndDifference)
     for (const Case& c : cases)
         EXPECT_EQ(PassesDBParamFilter(c.Mode, c.Used, c.Count, c.HasSystem, c.Differs), c.Passes)
             << c.Mode << " used " << c.Used << " count " << c.Count;
+}
+
+TEST(MeasurementDBDescriptors, ExactlyThreeCapitalsOrDigits)
+{
+    for (const char* ok : {"W01", "ABC", "123"})
+        EXPECT_TRUE(IsDataTypeDescriptor(QString::fromLatin1(ok))) << ok;
+    for (const char* bad : {"", "W0", "W012", "w01", "W'1", "A;B", "W 1", "W-1"})
+        EXPECT_FALSE(IsDataTypeDescriptor(QString::fromLatin1(bad))) << bad;
+    EXPECT_FALSE(IsDataTypeDescriptor(QStringLiteral("\u00c4B1")));
+}
+
+TEST_F(MeasurementDBRules, ADescriptorOfTheTreeThatIsNoShortNameRaises)
+{
+    EXPECT_NO_THROW(CheckDataTypeDescriptors(*DT));
+    Sub->SetDescriptor(QStringLiteral("W'1"));
+    EXPECT_THROW(CheckDataTypeDescriptors(*DT), EQuarvoError);
 }
 
 TEST(MeasurementDBBatch, KeepsTheNetWishPerParameter)

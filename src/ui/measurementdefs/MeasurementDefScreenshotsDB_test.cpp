@@ -69,7 +69,8 @@ protected:
     {
         TYClass_Database& db = *DemoNode->GetDatabase();
         auto s = TY_Quarvo::CreateRoot<TYClass_TableStructure>();
-        db.YDODatabase()->CreateTabStructureFromTable(db.YDODatabase()->YDO_GetSchemaPrefixTabName(Table), s.get());
+        db.YDODatabase()->CreateTabStructureFromTable(db.YDODatabase()->YDO_GetSchemaPrefixTabName(Table),
+                                                      s.get());
         QStringList names;
         for (const char* p : KW01Params)
             if (s->FieldDefs()->HasField(QString::fromLatin1(p))) names << QString::fromLatin1(p);
@@ -114,8 +115,8 @@ TEST_F(MeasurementDefScreenshotsDB, AddADataTypeDropAParameterAndEditIt)
         EXPECT_EQ(Columns(QStringLiteral("MES_W01TAB01")), (QStringList{"WPH", "WCOND", "WO2"}));
 
         // The parameters of W01 in the dialog's tree.
-        TYClass_MeasurementDataType* w01 =
-            MeasurementDescriptionOf(*DemoNode->GetDatabase())->DATATYPE_ROOT_FindDataType(QStringLiteral("W01"));
+        TYClass_MeasurementDataType* w01 = MeasurementDescriptionOf(*DemoNode->GetDatabase())
+                                               ->DATATYPE_ROOT_FindDataType(QStringLiteral("W01"));
         ASSERT_NE(w01, nullptr);
         TQuarvoTreeView* tree = panel->PropertyTV();
         QTreeWidgetItem* typeNode = NodeOf(tree, w01);
