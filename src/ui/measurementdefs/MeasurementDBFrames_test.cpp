@@ -14,6 +14,7 @@
 #include "ui/measurementdefs/FRM_MeasurementParameterGroupsDB.h"
 
 #include <QCheckBox>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTreeWidget>
@@ -402,6 +403,38 @@ TEST_F(MeasurementDBFrames, TheComparisonAssignsColumnAndStructureChanges)
                           {QStringLiteral("D"), QStringLiteral("none")}}),
               1);
     EXPECT_EQ(declared(), 80);
+}
+
+// The parameter search of the list shows the system's groups first and the
+// database's own after them; the jump hands the parameter to the parameters
+// frame once.
+TEST_F(MeasurementDBFrames, TheParameterSearchAndTheJump)
+{
+    ASSERT_TRUE(Add("W01"));
+    AddGroup(*DatabaseType("W01"), QStringLiteral("GX"), {{"PHOWN", "N", 10, 0}});
+    TYFRM_MeasurementDatatypesDB list;
+    list.SystemOverride = system.get();
+    list.SetPropertyClassObject(Description().DataTypes(), nullptr);
+    list.SetupEdits();
+    list.EDSearchParam->setText(QStringLiteral("ph"));
+    ASSERT_EQ(list.List->topLevelItemCount(), 1);
+    QTreeWidgetItem* row = list.List->topLevelItem(0);
+    ASSERT_EQ(row->childCount(), 2);
+    EXPECT_EQ(row->child(0)->child(0)->text(1), QStringLiteral("PH"));
+    EXPECT_EQ(row->child(1)->child(0)->text(1), QStringLiteral("PHOWN"));
+    emit list.List->itemDoubleClicked(row->child(1)->child(0), 0);
+
+    TYFRM_MeasurementParameterGroupsDB frame;
+    frame.SystemOverride = system.get();
+    frame.SetPropertyClassObject(DatabaseType("W01")->MeasurementParameterGroups(), nullptr);
+    frame.SetupEdits();
+    EXPECT_EQ(frame.EDSearch->text(), QStringLiteral("PHOWN"));
+    ASSERT_NE(frame.ParameterNode(QStringLiteral("PHOWN")), nullptr);
+    EXPECT_EQ(frame.ParameterNode(QStringLiteral("PH")), nullptr);
+    TYFRM_MeasurementParameterGroupsDB later;
+    later.SetPropertyClassObject(DatabaseType("W01")->MeasurementParameterGroups(), nullptr);
+    later.SetupEdits();
+    EXPECT_TRUE(later.EDSearch->text().isEmpty());
 }
 
 }  // namespace
