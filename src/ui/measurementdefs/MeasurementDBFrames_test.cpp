@@ -437,4 +437,49 @@ TEST_F(MeasurementDBFrames, TheParameterSearchAndTheJump)
     EXPECT_TRUE(later.EDSearch->text().isEmpty());
 }
 
+// The clean-up offers the parameters without values of the data types with
+// records and drops the confirmed ones; a data type that would lose its
+// last parameters goes only after the single delete's warning.
+TEST_F(MeasurementDBFrames, TheCleanUpDropsEmptyParametersAndAsksBeforeATypeGoes)
+{
+    TDlgAddDataTypeToDB dialog;
+    ASSERT_TRUE(
+        AddThroughDialog({QStringLiteral("PH"), QStringLiteral("COND"), QStringLiteral("NOTE")}, dialog));
+    ASSERT_TRUE(Add("C01"));
+    const QString reg = db->SQL_GetTableName(QStringLiteral("MESREG"));
+    Link().ExecuteSQL(
+        QStringLiteral("INSERT INTO %1 (SMPID, INVID, INV_TYPE, DAT_TYPE) VALUES (1, 'P1', 'GWM', 'W01')")
+            .arg(reg));
+    Link().ExecuteSQL(
+        QStringLiteral("INSERT INTO %1 (SMPID, INVID, INV_TYPE, DAT_TYPE) VALUES (2, 'P1', 'GWM', 'C01')")
+            .arg(reg));
+    Link().ExecuteSQL(QStringLiteral("INSERT INTO %1 (SMPID, INVID, PH) VALUES (1, 'P1', 7.1)")
+                          .arg(Table(QStringLiteral("MES_W01TAB01"))));
+    Link().ExecuteSQL(QStringLiteral("INSERT INTO %1 (SMPID, INVID) VALUES (2, 'P1')")
+                          .arg(Table(QStringLiteral("MES_C01TAB01"))));
+    TYFRM_MeasurementDatatypesDB list;
+    list.SystemOverride = system.get();
+    QStringList offered;
+    list.SelectParametersDialog = [&](const QList<TYClass_MeasurementDataType*>& Candidates) {
+        for (TYClass_MeasurementDataType* dt : Candidates)
+            dt->MeasurementParameterGroups()->ForEachParam(
+                [&](TYClass_MeasurementParameterGroup&, TYClass_FieldDef& f) {
+                    offered << dt->Descriptor() + QLatin1Char(':') + f.Field_Name();
+                });
+        return true;
+    };
+    list.SetPropertyClassObject(Description().DataTypes(), nullptr);
+    list.SetupEdits();
+    Messages.Shown.clear();
+    Messages.Answer = mrNo;
+    list.DeleteParametersWithoutValues();
+    EXPECT_EQ(offered, (QStringList{"W01:COND", "W01:NOTE", "C01:DEPTH"}));
+    EXPECT_EQ(ParameterColumns("MES_W01TAB01"), QStringList{"PH"});
+    // C01 would lose its only parameter: the warning came, was declined, C01 stays.
+    ASSERT_EQ(Messages.Shown.size(), 1);
+    EXPECT_TRUE(Messages.Shown.first().contains(GetResString(2102)));
+    ASSERT_NE(DatabaseType("C01"), nullptr);
+    EXPECT_TRUE(Exists(QStringLiteral("MES_C01TAB01")));
+}
+
 }  // namespace
