@@ -239,6 +239,8 @@ public:
       (TY_Quarvo * DataType, TY_Quarvo * OldField, TY_Quarvo * NewField), (DataType, OldField, NewField))    \
     X(qint64, MEASUREMENTS_CountFieldValues, (TY_Quarvo * DataType, const QString& FieldName),               \
       (DataType, FieldName))                                                                                 \
+    X(QList<qint64>, MEASUREMENTS_CountFieldsValues, (TY_Quarvo * DataType, const QStringList& FieldNames),  \
+      (DataType, FieldNames))                                                                                \
     X(bool, MEASUREMENTS_DataBaseNeedMESREGExtension, (TY_Quarvo * DataType), (DataType))                    \
     X(qint64, MEASUREMENTS_CountRecords, (TY_Quarvo * DataType), (DataType))                                 \
     X(void, MEASUREMENTS_DATTYPES, (qint32 Command, TY_Quarvo * DataType), (Command, DataType))              \

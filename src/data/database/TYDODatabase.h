@@ -57,6 +57,11 @@ public:
     // its configuration file (only the DDL words when DDLOnly).
     void YDO_GetIniParams(const QString& Name, bool DDLOnly);
 
+    // For tests only: the N-th statement (counted from 1, on any connection)
+    // whose text matches Pattern (a regular expression, ignoring case) fails
+    // as a database error before it runs, once. An empty pattern ends it.
+    static void FailMatchingStatementForTests(const QString& Pattern, int N = 1);
+
     // The system of the settings' connection string (also before opening).
     TYDO_ProviderType GetProviderType() const override;
     TYDO_ProviderType ProviderType() const { return GetProviderType(); }
@@ -243,7 +248,8 @@ protected:
     // Logs the statement as refused and raises internal error 18.
     [[noreturn]] void RefuseReadOnly(const QString& SQL, const QString& Why) const;
     // Raises 5109 for a NUL or lone surrogate in the statement or in a bound
-    // text, logging the statement as refused (Tag + " REFUSED").
+    // text, logging the statement as refused (Tag + " REFUSED"); then the
+    // failure the tests set (FailMatchingStatementForTests).
     void CheckStatementTexts(const QString& Tag, const QString& SQL, const QVariantMap* Params) const;
     // Runs one statement, logging it; raises EYdoDatabaseError.
     void ExecLogged(QSqlDatabase& Db, const QString& Tag, const QString& SQL);

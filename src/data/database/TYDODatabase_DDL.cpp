@@ -122,21 +122,6 @@ TFieldShape ShapeOfEntry(const TYDO_DF_FldEntry& Entry)
     return shape;
 }
 
-// SQLite's storage class of a declared type (its affinity rules).
-QString SQLiteAffinity(const QString& DeclaredType)
-{
-    const QString t = DeclaredType.toUpper();
-    if (t.contains(QLatin1String("INT"))) return QStringLiteral("INTEGER");
-    if (t.contains(QLatin1String("CHAR")) || t.contains(QLatin1String("CLOB")) ||
-        t.contains(QLatin1String("TEXT")))
-        return QStringLiteral("TEXT");
-    if (t.isEmpty() || t.contains(QLatin1String("BLOB"))) return QStringLiteral("BLOB");
-    if (t.contains(QLatin1String("REAL")) || t.contains(QLatin1String("FLOA")) ||
-        t.contains(QLatin1String("DOUB")))
-        return QStringLiteral("REAL");
-    return QStringLiteral("NUMERIC");
-}
-
 // A default of a column as SQLite keeps it, put back only when it is a
 // plain literal.
 bool IsPlainLiteral(const QString& Text)
@@ -569,10 +554,11 @@ void TYDOBASDatabase::ModifyColumn(const QString& TableName, const TYDO_DF_FldEn
     const QString type = Texts.ColumnType(Field);
     for (const TYDO_CatalogueColumn& column : ReadColumns(TableName)) {
         if (!SameName(column.Name, Field.FldName)) continue;
-        const QString from = SQLiteAffinity(column.TypeText), to = SQLiteAffinity(type);
-        // Within a storage class SQLite keeps any length and precision, and
-        // an integer column holds reals as well.
-        if (from == to || (from == QLatin1String("INTEGER") && to == QLatin1String("REAL"))) return;
+        // SQLite stores any length within a storage class, but the declared
+        // type is what the catalogue (and every later check of the column)
+        // reads: a column change rebuilds the table whenever the declared
+        // type differs, so that the column says what the definition says.
+        if (column.TypeText.trimmed().compare(type, Qt::CaseInsensitive) == 0) return;
         RebuildSQLiteTable(TableName, column.Name, type);
         return;
     }

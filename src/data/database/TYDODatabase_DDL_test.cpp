@@ -339,7 +339,9 @@ TEST_F(SQLiteDDL, NumberColumnBecomesTextKeepingRowsViewsAndIndexes)
     EXPECT_EQ(Scalar(QStringLiteral("PRAGMA legacy_alter_table")), QStringLiteral("0"));
 }
 
-TEST_F(SQLiteDDL, WideningLeavesTheColumnAsItIs)
+// A change within a storage class still rebuilds the table: the column's
+// declared type is what the definition says, as on the other systems.
+TEST_F(SQLiteDDL, WideningDeclaresTheNewType)
 {
     Db->ExecuteSQL(QStringLiteral(
         "CREATE TABLE QUARVO_T (NAME VARCHAR(80), CNT SMALLINT, TAKEN TEXT, NOTE VARCHAR(10), VAL INTEGER)"));
@@ -350,11 +352,11 @@ TEST_F(SQLiteDDL, WideningLeavesTheColumnAsItIs)
         int Decimals;
         const char* Declared;
     } cases[] = {
-        {"NAME", "C", 254, 0, "VARCHAR(80)"},  // longer text
-        {"CNT", "N", 10, 0, "SMALLINT"},       // more digits
-        {"TAKEN", "S", 20, 10, "TEXT"},        // date to time stamp
-        {"NOTE", "M", 0, 0, "VARCHAR(10)"},    // text to memo
-        {"VAL", "N", 20, 4, "INTEGER"},        // integer to real
+        {"NAME", "C", 254, 0, "VARCHAR(254)"},  // longer text
+        {"CNT", "N", 10, 0, "INTEGER"},         // more digits
+        {"TAKEN", "S", 20, 10, "TEXT"},         // date to time stamp: the same declared type
+        {"NOTE", "M", 0, 0, "TEXT"},            // text to memo
+        {"VAL", "N", 20, 4, "FLOAT"},           // integer to real
     };
     for (const auto& c : cases) {
         Db->AlterTableModifyField(QStringLiteral("QUARVO_T"),

@@ -306,14 +306,13 @@ TEST_F(DatabaseSystemsDDL, ModifyWidensATextColumn)
     EXPECT_EQ(Scalar(QStringLiteral("SELECT LONGNAME FROM QUARVO_LOC_LOCREG WHERE INVID = 'B'")), longName);
     EXPECT_EQ(Scalar(QStringLiteral("SELECT LONGNAME FROM QUARVO_LOC_LOCREG WHERE INVID = 'A'")),
               QStringLiteral("short"));
-    // The definition now matches; SQLite, which enforces no length, kept
-    // the declared one.
+    // The definition now matches, and every system declares the new length
+    // (SQLite by rebuilding the table).
     EXPECT_FALSE(Db->CheckTableInDB(kLocReg, tddl_Check, wide.get()));
     EXPECT_EQ(wide->FindFieldDef(QStringLiteral("LONGNAME"))->Field_Len(), 254);
     auto structure = TY_Quarvo::CreateRoot<TYClass_TableStructure>();
     Db->CreateTabStructureFromTable(kLocReg, structure.get());
-    EXPECT_EQ(structure->FieldDefs()->FindFieldDef(QStringLiteral("LONGNAME"))->Field_Len(),
-              Is("sqlite") || Is("odbc") ? 80 : 254);
+    EXPECT_EQ(structure->FieldDefs()->FindFieldDef(QStringLiteral("LONGNAME"))->Field_Len(), 254);
 }
 
 TEST_F(DatabaseSystemsDDL, NumberColumnBecomesTextKeepingItsRows)

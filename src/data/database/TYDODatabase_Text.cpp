@@ -10,6 +10,8 @@
 #include "foundation/helpers/Quarvo_Numbers.h"
 #include "foundation/helpers/Quarvo_SystemUtils.h"
 
+#include <QMutex>
+#include <QMutexLocker>
 #include <QRegularExpression>
 #include <QSqlDriver>
 
@@ -269,9 +271,52 @@ bool YDO_BindWideLiterals(const QSqlDriver* Driver, QString& SQL, QVariantMap& P
     return true;
 }
 
+namespace {
+
+// The failure a test asked for: armed only then, so a statement costs one
+// atomic read otherwise.
+struct TStatementFailure {
+    QAtomicInteger<int> Armed{0};
+    QMutex Lock;
+    QRegularExpression Pattern;
+    int Remaining = 0;
+};
+
+TStatementFailure& StatementFailure()
+{
+    static TStatementFailure failure;
+    return failure;
+}
+
+bool TakeStatementFailure(const QString& SQL)
+{
+    TStatementFailure& f = StatementFailure();
+    if (!f.Armed.loadAcquire()) return false;
+    QMutexLocker lock(&f.Lock);
+    if (f.Remaining <= 0 || !f.Pattern.match(SQL).hasMatch()) return false;
+    if (--f.Remaining > 0) return false;
+    f.Armed.storeRelease(0);
+    return true;
+}
+
+}  // namespace
+
+void TYDODatabase::FailMatchingStatementForTests(const QString& Pattern, int N)
+{
+    TStatementFailure& f = StatementFailure();
+    QMutexLocker lock(&f.Lock);
+    f.Pattern = QRegularExpression(Pattern, QRegularExpression::CaseInsensitiveOption);
+    f.Remaining = Pattern.isEmpty() ? 0 : N;
+    f.Armed.storeRelease(f.Remaining > 0 ? 1 : 0);
+}
+
 void TYDODatabase::CheckStatementTexts(const QString& Tag, const QString& SQL,
                                        const QVariantMap* Params) const
 {
+    if (TakeStatementFailure(SQL)) {
+        LogCommand(Tag + QStringLiteral(" FAILED"), SQL, 0, -1);
+        throw EYdoDatabaseError(QStringLiteral("Statement failed by the test hook"), QString(), SQL);
+    }
     try {
         YDO_CheckText(QStringLiteral("the statement"), SQL);
         if (Params)

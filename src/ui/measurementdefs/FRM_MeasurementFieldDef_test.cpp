@@ -66,10 +66,10 @@ TEST_F(FieldDefFrameTest, BindingSetupAndHelpPictureWriteNothing)
     }
     // A system data type that may not be changed shows the frame disabled.
     DT->SetOption(mdtob_System, true);
-    DT->SetCanChangeSystemDTStored(true);
+    DT->SetCanChangeSystemDTStored(false);
     auto frame = Bind(Param("NO3"));
     EXPECT_FALSE(Child<QWidget>(*frame, "FramePanel")->isEnabled());
-    DT->SetCanChangeSystemDTStored(false);
+    DT->SetCanChangeSystemDTStored(true);
     auto editable = Bind(Param("NO3"));
     EXPECT_TRUE(Child<QWidget>(*editable, "FramePanel")->isEnabled());
 }

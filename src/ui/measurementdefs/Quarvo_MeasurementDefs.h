@@ -9,4 +9,6 @@
 // The frames this library registers (the display-unit sub-frame is not
 // among them: the field frames make it themselves).
 std::span<const TQuarvoFrameClass* const> MeasurementDefFrameClasses();
+// Also installs the data-model question and the data-sequence report as
+// the user interface handler's dialogs.
 void RegisterQuarvoMeasurementDefFrames();

@@ -46,7 +46,7 @@ TEST_F(MeasurementDefFrames, RegisteredFramesAreTheTableOnes)
             found = found || QString::fromLatin1(row.FrameName) == names.last();
         EXPECT_TRUE(found) << f->Name;
     }
-    EXPECT_EQ(names.size(), 5);
+    EXPECT_EQ(names.size(), 8);
     // The display-unit sub-frame is never registered.
     EXPECT_FALSE(names.contains(QStringLiteral("TYFRM_ParameterViews")));
 }

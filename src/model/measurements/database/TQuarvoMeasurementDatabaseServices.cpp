@@ -290,6 +290,14 @@ qint64 MEASUREMENTS_CountFieldValues(TYClass_Database& Database, TYClass_Measure
         .MEASUREMENTS_CountFieldValues(Database, DataType, FieldName);
 }
 
+QList<qint64> MEASUREMENTS_CountFieldsValues(TYClass_Database& Database,
+                                             TYClass_MeasurementDataType* DataType,
+                                             const QStringList& FieldNames)
+{
+    return MeasurementServices("MEASUREMENTS_CountFieldsValues")
+        .MEASUREMENTS_CountFieldsValues(Database, DataType, FieldNames);
+}
+
 qint64 MEASUREMENTS_CountRecords(TYClass_Database& Database, TYClass_MeasurementDataType* DataType)
 {
     return MeasurementServices("MEASUREMENTS_CountRecords").MEASUREMENTS_CountRecords(Database, DataType);

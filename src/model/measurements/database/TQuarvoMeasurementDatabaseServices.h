@@ -82,6 +82,15 @@ void MEASUREMENTS_MESSTRS_FIELDUPDATE(TYClass_Database& Database, TYClass_Measur
                                       TYClass_FieldDef* OldField, TYClass_FieldDef* NewField);
 qint64 MEASUREMENTS_CountFieldValues(TYClass_Database& Database, TYClass_MeasurementDataType* DataType,
                                      const QString& FieldName);
+// The value counts of the named parameters in their order: a sample table
+// (single model) is counted KCountBatchColumns columns per statement, and a
+// batch that fails is counted again column by column; a count that fails is
+// KFieldCountFailed, a name the data type lacks counts 0.
+constexpr qint64 KFieldCountFailed = -2;
+constexpr qsizetype KCountBatchColumns = 25;
+QList<qint64> MEASUREMENTS_CountFieldsValues(TYClass_Database& Database,
+                                             TYClass_MeasurementDataType* DataType,
+                                             const QStringList& FieldNames);
 qint64 MEASUREMENTS_CountRecords(TYClass_Database& Database, TYClass_MeasurementDataType* DataType);
 void MEASUREMENTS_STFGRP(TYClass_Database& Database, qint32 Command, TYClass_MeasurementDataType* DataType);
 void MEASUREMENTS_INVTYPESTABS(TYClass_Database& Database, qint32 Command,

@@ -13,7 +13,9 @@
 #include "data/tables/TYClass_FieldDef.h"
 #include "data/tables/TYClass_TableDescription.h"
 #include "data/tables/TYDO_DF_ExecuteCommand.h"
+#include "data/tables/records/TY_Record.h"
 #include "data/tables/structures/TYClass_TableStructure.h"
+#include "data/tables/table/TY_Table.h"
 #include "foundation/users/TYDO_DF_DataRecord.h"
 #include "model/dbobjecttypes/Quarvo_DatabaseObjectTypes.h"
 #include "model/dbobjecttypes/TQuarvoObjectTypeDatabaseServices.h"
@@ -111,6 +113,66 @@ qint64 TQuarvoMeasurementDatabaseServices::MEASUREMENTS_CountFieldValues(TYClass
                          QStringLiteral("PARAM_DESC = :PKEY"), key);
     return CountRows(link, ValueTableName(Database, dt.INFO_TableTabTxt()), QStringLiteral("MESTEXT"),
                      QStringLiteral("PARAM_DESC = :PKEY"), key);
+}
+
+QList<qint64> TQuarvoMeasurementDatabaseServices::MEASUREMENTS_CountFieldsValues(
+    TYClass_Database& Database, TY_Quarvo* DataType, const QStringList& FieldNames)
+{
+    TYClass_MeasurementDataType& dt = RequireDataType(DataType, "MEASUREMENTS_CountFieldsValues");
+    QList<qint64> counts(FieldNames.size(), 0);
+    // One count that fails is that parameter's -2; the others go on.
+    auto countOne = [&](qsizetype Index) {
+        try {
+            counts[Index] = MEASUREMENTS_CountFieldValues(Database, &dt, FieldNames.at(Index));
+        } catch (const std::exception&) {
+            counts[Index] = KFieldCountFailed;
+        }
+    };
+    if (!dt.Option_SDM()) {
+        // The list model's value tables are indexed by parameter: a bound
+        // count per parameter is as quick as one grouped statement.
+        for (qsizetype i = 0; i < FieldNames.size(); ++i)
+            countOne(i);
+        return counts;
+    }
+    TYDOBASDatabase& link = *Database.YDODatabase();
+    const QString table = ValueTableName(Database, dt.INFO_TableTab01());
+    if (!link.TableInDBExists(table)) return counts;
+    // The parameters of the sample table, counted a batch of columns per
+    // statement: one scan of the table per batch instead of one per column.
+    QList<qsizetype> columns;
+    for (qsizetype i = 0; i < FieldNames.size(); ++i) {
+        const TYClass_FieldDef* field = dt.MESPARAM_DATTYPE_FindFieldDef(FieldNames.at(i));
+        if (field && TYClass_FieldDef::IsValidDatabaseFieldName(field->Field_Name())) columns.append(i);
+    }
+    for (qsizetype start = 0; start < columns.size(); start += KCountBatchColumns) {
+        const qsizetype end = std::min<qsizetype>(start + KCountBatchColumns, columns.size());
+        QStringList parts;
+        for (qsizetype c = start; c < end; ++c)
+            parts << QStringLiteral("COUNT(%1)")
+                         .arg(dt.MESPARAM_DATTYPE_FindFieldDef(FieldNames.at(columns.at(c)))->Field_Name());
+        bool done = false;
+        try {
+            QuarvoPtr<TYClass_Table> row = TY_Quarvo::CreateRoot<TYClass_Table>();
+            link.ReadUnstructuredTableData(QStringLiteral("SELECT ") + parts.join(QStringLiteral(", ")) +
+                                               QStringLiteral(" FROM ") + table,
+                                           *row, 0);
+            if (row->GetRecordCount() == 1) {
+                const TYClass_Record* record = row->GetRecord(0);
+                for (qsizetype c = start; c < end; ++c)
+                    counts[columns.at(c)] = record->GetValue(int(c - start)).toLongLong();
+                done = true;
+            }
+        } catch (const std::exception&) {
+            done = false;
+        }
+        // A batch that failed is counted column by column, so that only the
+        // parameter that cannot be counted is marked.
+        if (!done)
+            for (qsizetype c = start; c < end; ++c)
+                countOne(columns.at(c));
+    }
+    return counts;
 }
 
 bool TQuarvoMeasurementDatabaseServices::MEASUREMENTS_DataTypeExist(TYClass_Database& Database,

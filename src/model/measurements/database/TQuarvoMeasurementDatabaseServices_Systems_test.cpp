@@ -8,6 +8,8 @@
 #include "data/database/TYDOUnitOfWork.h"
 #include "foundation/helpers/Quarvo_UIBridge.h"
 
+#include <QRegularExpression>
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -167,6 +169,74 @@ TEST_F(MeasurementsDatabaseSystems, ASampleTableTheSystemCannotCreateBecomesALis
     db->MEASUREMENTS_LoadSystemData();
     ASSERT_NE(DatabaseType("X01"), nullptr);
     EXPECT_EQ(DatabaseType("X01")->MESPARAM_DATATYPE_Count(), width->Columns);
+}
+
+}  // namespace
+
+namespace {
+
+int CountStatements(const QString& Log)
+{
+    // Counts of columns only: a catalogue's own COUNT(*) is not one of them.
+    static const QRegularExpression count(QStringLiteral("SELECT COUNT\\((?!\\*)"),
+                                          QRegularExpression::CaseInsensitiveOption);
+    return int(Log.count(count));
+}
+
+// The counts of a sample table come a batch of 25 columns per statement; a
+// batch that fails is counted column by column, and only the column that
+// cannot be counted is -2; the list model counts per parameter.
+TEST_F(MeasurementsDatabaseSystems, ParameterValuesAreCountedInBatchesOfColumns)
+{
+    TYClass_MeasurementParameterGroup* many = AddGroup(*SystemType("W01"), QStringLiteral("G9"), {});
+    for (int i = 0; i < 30; ++i)
+        many->ParamDefs()->AddField(QStringLiteral("P%1").arg(i, 2, 10, QLatin1Char('0')),
+                                    QStringLiteral("N"), 10, 0, QStringLiteral("P"));
+    SystemType("W01")->MESPARAM_Changed();
+    ASSERT_TRUE(Add("W01"));
+    ASSERT_TRUE(Add("L01"));
+    const QString tab = Table(QStringLiteral("MES_W01TAB01"));
+    Link().ExecuteSQL(
+        QStringLiteral("INSERT INTO %1 (SMPID, INVID, PH, NOTE, P29) VALUES (1, 'P1', 7.1, 'a', 3)")
+            .arg(tab));
+    Link().ExecuteSQL(
+        QStringLiteral("INSERT INTO %1 (SMPID, INVID, PH, COND) VALUES (2, 'P1', 7.2, 5)").arg(tab));
+    Link().ExecuteSQL(QStringLiteral("INSERT INTO %1 (SMPID, INVID, NOTE) VALUES (3, 'P1', 'b')").arg(tab));
+    QStringList names{QStringLiteral("PH"), QStringLiteral("COND"), QStringLiteral("NOTE")};
+    for (int i = 0; i < 30; ++i)
+        names << QStringLiteral("P%1").arg(i, 2, 10, QLatin1Char('0'));
+    names << QStringLiteral("NOSUCH");
+    QList<qint64> expected(names.size(), 0);
+    expected[0] = 2;
+    expected[1] = 1;
+    expected[2] = 2;
+    expected[32] = 1;
+
+    QList<qint64> counts;
+    QString log = DatabaseTest::LoggedSQL(
+        [&] { counts = MEASUREMENTS_CountFieldsValues(*db, DatabaseType("W01"), names); });
+    EXPECT_EQ(counts, expected);
+    EXPECT_EQ(CountStatements(log), 2);  // 33 columns: 25 + 8
+
+    // The first batch fails once: its 25 columns are counted one by one.
+    TYDODatabase::FailMatchingStatementForTests(QStringLiteral("^SELECT COUNT\\(PH\\), "));
+    log = DatabaseTest::LoggedSQL(
+        [&] { counts = MEASUREMENTS_CountFieldsValues(*db, DatabaseType("W01"), names); });
+    TYDODatabase::FailMatchingStatementForTests(QString());
+    EXPECT_EQ(counts, expected);
+    EXPECT_EQ(CountStatements(log), 1 + 25 + 1);
+
+    // A parameter the description has but the table lacks fails alone.
+    AddGroup(*DatabaseType("W01"), QStringLiteral("GX"), {{"GHOST", "N", 10, 0}});
+    DatabaseType("W01")->MESPARAM_Changed();
+    counts = MEASUREMENTS_CountFieldsValues(*db, DatabaseType("W01"),
+                                            {QStringLiteral("PH"), QStringLiteral("GHOST")});
+    EXPECT_EQ(counts, (QList<qint64>{2, KFieldCountFailed}));
+
+    // The list model: a bound count per parameter.
+    counts = MEASUREMENTS_CountFieldsValues(*db, DatabaseType("L01"),
+                                            {QStringLiteral("NO3"), QStringLiteral("REMARK")});
+    EXPECT_EQ(counts, (QList<qint64>{0, 0}));
 }
 
 }  // namespace

@@ -110,7 +110,7 @@ TEST_F(MeasurementClassInfo, RulesAndFormulasAskTheirDataTypeThroughTheOneInterf
     SetSystemEdit(true);
     const struct {
         bool system, changeable, canEdit;
-    } cases[] = {{false, false, true}, {true, false, true}, {true, true, false}};
+    } cases[] = {{false, false, true}, {true, false, false}, {true, true, true}};
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << c.system << c.changeable);
         TYClass_MeasurementDataType* dt = AddType(*System->DataTypes(), QStringLiteral("W01"));

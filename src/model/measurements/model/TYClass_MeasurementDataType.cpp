@@ -329,10 +329,10 @@ bool TYClass_MeasurementDataType::INFO_CanAddParameters() const
 
 bool TYClass_MeasurementDataType::INFO_FrameCanEdit() const
 {
-    // The opposite use of CanChangeSystemDT to INFO_CanAddParameters is the
-    // stored behaviour; it is kept as it is.
+    // CanChangeSystemDT has one meaning everywhere: a system data type with
+    // it set may be changed, here as in INFO_CanAddParameters.
     const TYClass_QuarvoConfig* config = QuarvoConfig();
-    return config && config->ConfigSystem()->SystemEdit() && (!Option_System() || !CanChangeSystemDT());
+    return config && config->ConfigSystem()->SystemEdit() && (!Option_System() || CanChangeSystemDT());
 }
 
 int TYClass_MeasurementDataType::EDIT_GetFixedCol() const

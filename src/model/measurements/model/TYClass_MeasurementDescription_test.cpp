@@ -417,18 +417,18 @@ TEST_F(MeasurementModel, DataTypeRightsSetOrClearHiddenAndReadOnly)
     }
 }
 
-TEST_F(MeasurementModel, ChangeableSystemTypesAllowParametersButNotTheFrame)
+TEST_F(MeasurementModel, ChangeableSystemTypesAllowParametersAndTheFrame)
 {
-    // The two questions use the flag in opposite ways, as the stored
-    // behaviour has it.
+    // The flag has one meaning: a system data type with it set may be
+    // changed, in its frame as by adding parameters.
     QTemporaryDir dir;
     ASSERT_NE(CreateQuarvoConfig(dir.path() + QLatin1Char('/')), nullptr);
     QuarvoConfig()->ConfigSystem()->SetSystemEdit(true);
     const struct {
         bool system, changeable, addParameters, frameCanEdit;
     } cases[] = {{false, false, true, true},
-                 {true, false, false, true},
-                 {true, true, true, false},
+                 {true, false, false, false},
+                 {true, true, true, true},
                  {false, true, true, true}};
     for (const auto& c : cases) {
         auto* dt = AddDataType(D->DataTypes(), QStringLiteral("S01"));

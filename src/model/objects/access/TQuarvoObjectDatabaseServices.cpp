@@ -19,7 +19,11 @@
 #include "model/objects/TY_ObjectRegistry.h"
 #include "model/objecttypes/TYClass_ObjectTypeDefinitions.h"
 
+#include <QFile>
+#include <QFileInfo>
 #include <QSet>
+
+#include <algorithm>
 #include <vector>
 
 namespace {
@@ -71,6 +75,50 @@ QStringList DuplicateLines(const std::vector<TDuplicateSequence>& ADuplicates)
     return lines;
 }
 
+// The report's list: project, object and data sequence of each finding, one
+// triple after the other, in the order found (by project and object).
+QStringList DuplicateTriples(std::vector<TDuplicateSequence> ADuplicates)
+{
+    // The report groups consecutive findings of one project and object, and
+    // the findings come table by table: sorted first.
+    std::stable_sort(ADuplicates.begin(), ADuplicates.end(),
+                     [](const TDuplicateSequence& A, const TDuplicateSequence& B) {
+                         if (const int c = A.ProjectID.compare(B.ProjectID, Qt::CaseInsensitive); c != 0)
+                             return c < 0;
+                         if (A.LocationID != B.LocationID) return A.LocationID < B.LocationID;
+                         return A.SNDID < B.SNDID;
+                     });
+    QStringList triples;
+    for (const TDuplicateSequence& d : ADuplicates)
+        triples << d.ProjectID << QString::number(d.LocationID) << QString::number(d.SNDID);
+    return triples;
+}
+
+// The repair deletes rows: a database kept in a file (SQLite, an embedded
+// Firebird file) is copied beside itself first, to the first free name
+// "<file>.bak", "<file>.1.bak", ...; a copy that fails stops the repair.
+// SQLite writes its copy itself (VACUUM INTO), so a journal not yet merged
+// into the file is in it too.
+QString BackupDatabaseFile(TYDOBASDatabase& Link)
+{
+    const TYDO_ProviderType provider = Link.GetProviderType();
+    if (provider != ProviderType_SQLite && provider != ProviderType_Firebird) return {};
+    const QString file = Link.DesktopDBFileName();
+    if (file.isEmpty() || !QFileInfo::exists(file)) return {};
+    QString target = file + QStringLiteral(".bak");
+    for (int n = 1; QFileInfo::exists(target); ++n)
+        target = file + QLatin1Char('.') + QString::number(n) + QStringLiteral(".bak");
+    bool copied = false;
+    if (provider == ProviderType_SQLite) {
+        Link.ExecuteSQL(QStringLiteral("VACUUM INTO :TARGET"), {{QStringLiteral("TARGET"), target}});
+        copied = QFileInfo::exists(target);
+    } else {
+        copied = QFile::copy(file, target);
+    }
+    if (!copied) throw EQuarvoError::CreateResFmt(1044, {target});
+    return target;
+}
+
 }  // namespace
 
 QuarvoPtr<TY_Quarvo> TQuarvoObjectDatabaseServices::CreateObjectRegistry(TYClass_Database&)
@@ -82,11 +130,11 @@ bool TQuarvoObjectDatabaseServices::CheckDataSequences(TYClass_Database& Databas
 {
     const std::vector<TDuplicateSequence> duplicates = FindDuplicateSequences(Database);
     if (duplicates.empty()) return true;
-    const QStringList lines = DuplicateLines(duplicates);
     if (const auto& show = QuarvoUIBridge().UIOnShowDBDataSequenceError) {
-        show(&Database, lines);
+        show(&Database, DuplicateTriples(duplicates));
         return false;
     }
+    const QStringList lines = DuplicateLines(duplicates);
     EQuarvoError error = EQuarvoError::CreateRes(10546, EC_DataStructureError);
     for (const QString& line : lines)
         error.AddError(line);
@@ -115,6 +163,7 @@ void TQuarvoObjectDatabaseServices::OBJECT_RepairDataSequences(TYClass_Database&
     const std::vector<TDuplicateSequence> duplicates = FindDuplicateSequences(Database);
     if (duplicates.empty()) return;
     TYDOBASDatabase& link = *Database.YDODatabase();
+    BackupDatabaseFile(link);
     TYDOUnitOfWork work(link);
     for (const TDuplicateSequence& d : duplicates) {
         QVariantMap key{{QStringLiteral("PRJ"), d.ProjectID}, {QStringLiteral("LOC"), d.LocationID}};

@@ -39,7 +39,10 @@
 #include "model/objecttypes/TYClass_ObjectType.h"
 #include "model/objecttypes/TYClass_ObjectTypeDefinitions.h"
 #include "model/objecttypes/TYClass_ObjectTypeVars.h"
+#include <QFile>
 #include <QFileInfo>
+#include <QSqlDatabase>
+#include <QSqlQuery>
 
 namespace {
 
@@ -417,11 +420,40 @@ TEST_F(ObjectsAccessSystems, DoubledSequencesReachTheCallbackAndTheRepairKeepsVa
     bridge.UIOnShowDBDataSequenceError = nullptr;
     EXPECT_THROW(services.CheckDataSequences(*db), EQuarvoError);
     bridge.UIOnShowDBDataSequenceError = previous;
-    ASSERT_EQ(shown.size(), 1);
-    EXPECT_TRUE(shown.at(0).contains(QStringLiteral("SNDID 1")));
+    // The report's triple: project, object and data sequence.
+    EXPECT_EQ(shown, (QStringList{QStringLiteral("ABC123"), QStringLiteral("42"), QStringLiteral("1")}));
 
+    // A database in a file is copied before the repair changes it; the copy
+    // still holds the doubled rows.
+    const QString file = Link().DesktopDBFileName();
+    const bool inFile = !file.isEmpty() && QFileInfo::exists(file) &&
+                        (Link().GetProviderType() == ProviderType_SQLite ||
+                         Link().GetProviderType() == ProviderType_Firebird);
+    if (inFile) QFile::remove(file + QStringLiteral(".bak"));
+    const int rowsBefore =
+        Link().YDO_FDC_ExecuteScalar(QStringLiteral("SELECT COUNT(*) FROM QUARVO_LOC_BHREG")).toInt();
     db->OBJECT_RepairDataSequences();
     EXPECT_TRUE(services.CheckDataSequences(*db));
+    if (inFile) {
+        EXPECT_TRUE(QFileInfo::exists(file + QStringLiteral(".bak")));
+        if (Link().GetProviderType() == ProviderType_SQLite) {
+            QSqlDatabase copy =
+                QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("repaircopy"));
+            copy.setDatabaseName(file + QStringLiteral(".bak"));
+            ASSERT_TRUE(copy.open());
+            QSqlQuery count(QStringLiteral("SELECT COUNT(*) FROM QUARVO_LOC_BHREG"), copy);
+            ASSERT_TRUE(count.next());
+            EXPECT_EQ(count.value(0).toInt(), rowsBefore);
+            EXPECT_LT(
+                Link().YDO_FDC_ExecuteScalar(QStringLiteral("SELECT COUNT(*) FROM QUARVO_LOC_BHREG")).toInt(),
+                rowsBefore);
+            count = QSqlQuery();
+            copy.close();
+            copy = QSqlDatabase();
+            QSqlDatabase::removeDatabase(QStringLiteral("repaircopy"));
+        }
+        QFile::remove(file + QStringLiteral(".bak"));
+    }
     auto rows = TY_Quarvo::CreateRoot<TYClass_Table>();
     Link().ReadTableContent(
         QStringLiteral("SELECT RECID, SNDID FROM QUARVO_LOC_BHREG WHERE PRJ_ID = :P ORDER BY RECID"),

@@ -359,11 +359,18 @@ TEST_F(MeasurementEditorSystemsMoveMP, TheDataTypeManagerOpensTheDatabasesDataTy
         auto* types = static_cast<TYClass_MeasurementDataTypes*>(Types);
         for (int i = 0; i < types->Count(); ++i)
             shown << types->DataType(i)->StoredDisplayName();
+        // An edit in memory that the database never saw (as a frame's
+        // failed write would leave it): the close reads the description again.
+        types->DataType(0)->SetDescriptor(QStringLiteral("ZZ9"));
         return true;
     };
     bool focus = false;
     form->ExecuteModalOK(focus);
     EXPECT_TRUE(focus);
+    const auto* reread = MeasurementDescriptionOf(*DemoNode->GetDatabase());
+    ASSERT_NE(reread, nullptr);
+    EXPECT_EQ(reread->DATATYPE_COMPLEX_FindDataType(QStringLiteral("ZZ9")), nullptr);
+    EXPECT_EQ(reread->DataTypes()->Count(), shown.size());
     EXPECT_EQ(caption, GetResString(6208));
     EXPECT_GE(shown.size(), 3);
     QStringList sorted = shown;

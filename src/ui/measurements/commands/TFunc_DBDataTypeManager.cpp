@@ -51,12 +51,17 @@ void TFunc_DBDataTypeManager::ExecuteModalOK(bool& TreeFocus)
     description->DataTypes()->SortUpByValue(2, true);
     RegWriteInteger(DataTypeManagerRegistryKey, QString(), DataTypeManagerConfirmSysConfig, 1);
     const QString caption = GetResString(6208);
-    if (EditDataTypes) {
+    // The frames write every change to the database at once, so no close of
+    // the dialog may put the description back as it was before (Escape or the
+    // title bar's close would): it runs without a backup, and afterwards the
+    // description is read again from what the database now holds.
+    if (EditDataTypes)
         EditDataTypes(description->DataTypes(), caption);
-        return;
-    }
-    ShowPropertiesDlg(description->DataTypes(), caption, nullptr, mapToGlobal(QPoint(0, 0)), ewpt_TopLeft,
-                      trpop_RemoveTopPanel | trpop_NoCancelButton, 1100, 800, 300, nullptr);
+    else
+        ShowPropertiesDlg(description->DataTypes(), caption, nullptr, mapToGlobal(QPoint(0, 0)), ewpt_TopLeft,
+                          trpop_RemoveTopPanel | trpop_NoCancelButton | trpop_EditWithoutBackup, 1100, 800,
+                          300, nullptr);
+    FDatabase->MEASUREMENTS_LoadSystemData();
 }
 
 void RegisterQuarvoDataTypeManagerCommand()
