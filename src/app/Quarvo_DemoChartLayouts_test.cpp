@@ -15,6 +15,10 @@
 #include "data/database/IQuarvoYOMDataNode.h"
 #include "data/database/TYClass_Databases.h"
 #include "data/database/TYClass_ProjectParams.h"
+#include "documents/model/TQuarvoDocumentServices.h"
+#include "documents/model/TQuarvoDocumentStore.h"
+#include "documents/model/TYClass_DocumentItem.h"
+#include "documents/model/TYClass_DocumentsOfObject.h"
 #include "graphics/basic/TQuarvoPainterDC.h"
 #include "graphics/basic/TQuarvoRecordingDC.h"
 #include "graphics/basic/testsupport/QuarvoPictureTest.h"
@@ -29,14 +33,17 @@
 #include "graphics/charts/model/TYClass_YDTimeLineRegression.h"
 #include "graphics/charts/model/TYClass_YDTimeLineSerie.h"
 #include "graphics/charts/model/TYClass_YDTimeLineSpecial.h"
+#include "graphics/charts/numeric/TYClass_CurveVisualResult.h"
 #include "graphics/document/TYClass_Graphic.h"
 #include "graphics/document/frames/TYClass_ObjectFrames.h"
 #include "graphics/document/layoutlists/TYClass_LayoutList.h"
 #include "graphics/quickview/TYClass_QVCClasses.h"
 #include "model/objects/TY_QuarvoObjectsCache.h"
 #include "model/objects/access/TY_DBData_Object.h"
+#include "ui/measurements/import/QuarvoCheckGraphics.h"
 
 #include <QBuffer>
+#include <QSet>
 
 #include <gtest/gtest.h>
 
@@ -252,6 +259,98 @@ TEST_F(DemoChartLayouts, ThePiperPointsLieWhereTheReferencePositionsAre)
                     std::min(nearest, std::max(std::abs(c.x() - device.x()), std::abs(c.y() - device.y())));
             EXPECT_LE(nearest, 1.0) << at.x() << ", " << at.y();
         }
+}
+
+// "Check measurements" over the water levels: the layout, bound to Demo 2's
+// measuring point and given an event on the regression's bands, stored as a
+// graphic document of the point; the check's graphics side lists it, loads
+// it, offers its regression with the level as master and the rain as factor,
+// and its calculation raises the event for each level it checks. The demo's
+// levels follow the season and stay inside the 95 % band: the event is the
+// one of acceptable values.
+TEST_F(DemoChartLayouts, TheCheckOfMeasurementsRunsTheStoredRegressionOfTheMeasuringPoint)
+{
+    BindLayout(QuarvoWaterLevelsLayoutFile);
+    TYClass_DrawGDChart* chart = Chart(QuarvoWaterLevelChartName);
+    ASSERT_NE(chart, nullptr);
+    TYClass_YDTimeLineSerie* fit = chart->YDChartParams()->TimeLineDrawSeries()->Series()->SerieAt(2);
+    ASSERT_NE(fit, nullptr);
+    ASSERT_EQ(fit->SerieType(), gdtlsRegression);
+    TYClass_CurveVisualResults* bands = fit->Regression()->CurveVisualResults();
+    ASSERT_GT(bands->Count(), 0);
+    for (int i = 0; i < bands->Count(); ++i) {
+        auto* event =
+            bands->ResultAt(i)->MesValueEvents()->AddClassToCollection<TYClass_RegressionMesValueEvent>();
+        event->SetEventTrigger(mvet_OnGoodValue);
+        event->SetEventDestDataType(QuarvoDemoWaterLevelType);
+        auto* action = event->EventFieldActions()->AddClassToCollection<TYClass_EventFieldAction>();
+        action->SetEventDestField(QStringLiteral("REMARK"));
+        action->SetEventValue(QStringLiteral("outlier"));
+    }
+    TQuarvoStream stream;
+    Doc->SaveQuarvoClassToStream(stream);
+
+    const bool installed = QuarvoDatabaseServices<IQuarvoDocumentServices>() != nullptr;
+    TQuarvoDocumentServices services;
+    if (!installed) RegisterQuarvoDatabaseServices<IQuarvoDocumentServices>(&services);
+    struct TUninstall {
+        bool Installed;
+        ~TUninstall()
+        {
+            if (!Installed) RegisterQuarvoDatabaseServices<IQuarvoDocumentServices>(nullptr);
+        }
+    } uninstall{installed};
+    const QString project = Node->Project->PrjID();
+    TQuarvoDocumentStore store(*Db);
+    store.CheckOrCreateTables();
+    auto set = TY_Quarvo::CreateRoot<TYClass_DocumentsOfObject>();
+    set->LinkType = AdcTet_InvId;
+    set->PRJID = project;
+    set->INVID = Point;
+    store.ReadDocumentsOfObject(*set, nullptr, nullptr);
+    std::vector<TADCNewDocument> documents(1);
+    documents[0].Item = TY_Quarvo::CreateRoot<TYClass_DocumentItem>();
+    documents[0].Item->SetADC_NAME(QStringLiteral("Level check"));
+    documents[0].Item->SetADC_TYPE(QStringLiteral("YGF"));
+    documents[0].Item->SetADC_DATETIME(46000.5);
+    documents[0].Item->SetData(stream.Bytes());
+    ASSERT_EQ(store.AddDocuments(*set, documents).size(), 1);
+
+    TQuarvoCheckGraphics graphics;
+    EXPECT_EQ(graphics.GraphicNames(*Db, project, Point), QStringList{QStringLiteral("Level check")});
+    EXPECT_THROW(graphics.LoadGraphic(*Db, project, Point, QStringLiteral("Nothing"), Node.get()),
+                 EQuarvoError);
+    std::unique_ptr<IQuarvoCheckGraphic> graphic =
+        graphics.LoadGraphic(*Db, project, Point, QStringLiteral("Level check"), Node.get());
+    ASSERT_NE(graphic, nullptr);
+    ASSERT_EQ(graphic->SeriesNames(), QStringList{fit->UserCaption()});
+    EXPECT_EQ(graphic->SeriesKind(0), TCheckSeriesKind::Regression);
+    TCheckSourceInfo master;
+    QList<TCheckSourceInfo> factors;
+    ASSERT_TRUE(graphic->SelectSeries(0, master, factors));
+    EXPECT_TRUE(master.Found) << master.Problem.toStdString();
+    EXPECT_EQ(master.INVID, Point);
+    EXPECT_EQ(CheckParameterDataType(master.ParameterText), QuarvoDemoWaterLevelType)
+        << master.ParameterText.toStdString();
+    EXPECT_EQ(factors.size(), 1) << "the rain";
+
+    int checked = 0;
+    QSet<qint64> samples;
+    TCheckEventSinks sinks;
+    sinks.OnCheck = [&](const TCheckEvent& E) {
+        ++checked;
+        samples.insert(E.RecordID);
+        EXPECT_EQ(E.CheckState, 2) << "an acceptable value";
+        EXPECT_EQ(E.DataTypeDesc, QuarvoDemoWaterLevelType);
+        EXPECT_EQ(E.Settings, (QList<std::pair<QString, QString>>{
+                                  {QStringLiteral("REMARK"), QStringLiteral("outlier")}}));
+    };
+    graphic->Calculate(sinks);
+    EXPECT_GT(checked, 700) << "the daily levels of two years, but those the regression lacks rain for";
+    EXPECT_LE(checked, 731);
+    EXPECT_EQ(samples.size(), checked) << "each event names its own sample";
+    EXPECT_FALSE(samples.contains(0));
+    EXPECT_FALSE(samples.contains(-1));
 }
 
 // The level curve has every daily level, the rain its own series on the

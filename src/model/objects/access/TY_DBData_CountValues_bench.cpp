@@ -113,7 +113,8 @@ void BM_CountParameterValues_Bare(benchmark::State& state)
     QStringList parts;
     for (const QString& name : b.Names)
         parts << QStringLiteral("COUNT(%1)").arg(name);
-    const QString sql = QStringLiteral("SELECT ") + parts.join(QStringLiteral(", ")) + QStringLiteral(" FROM ") + b.Table;
+    const QString sql =
+        QStringLiteral("SELECT ") + parts.join(QStringLiteral(", ")) + QStringLiteral(" FROM ") + b.Table;
     qint64 sum = 0;
     for (auto _ : state) {
         QSqlQuery query(link);

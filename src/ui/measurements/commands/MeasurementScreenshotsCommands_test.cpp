@@ -34,7 +34,7 @@ public:
         return {QStringLiteral("Limits")};
     }
     std::unique_ptr<IQuarvoCheckGraphic> LoadGraphic(TYClass_Database&, const QString&, const QString&,
-                                                     const QString&) override
+                                                     const QString&, TY_Quarvo*) override
     {
         // The graphic is this object; the window owns a forwarding one.
         struct TForward : IQuarvoCheckGraphic {

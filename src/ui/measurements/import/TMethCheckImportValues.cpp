@@ -1,5 +1,7 @@
 #include "ui/measurements/import/TMethCheckImportValues.h"
 
+#include "ui/measurements/import/QuarvoCheckGraphics.h"
+
 #include "core/EQuarvoError.h"
 #include "core/TY_QuarvoDialogs.h"
 #include "core/TY_Resources.h"
@@ -344,7 +346,7 @@ void TMethCheckImportValues::SelectGraphic(int Row, bool Unattended)
     FLastGraphicRow = Row;
     if (Row >= 0 && QuarvoCheckGraphics() && FDatabase) {
         FGraphic = QuarvoCheckGraphics()->LoadGraphic(*FDatabase, FProjectID, FINVID,
-                                                      ListBox_Graphics->item(Row)->text());
+                                                      ListBox_Graphics->item(Row)->text(), YOMClass());
         if (FGraphic) {
             const QSignalBlocker blocker(ListBox_SeriesNames);
             ListBox_SeriesNames->addItems(FGraphic->SeriesNames());
@@ -611,6 +613,7 @@ void TMethCheckImportValues::WriteTodoList()
 
 void RegisterQuarvoCheckImportValuesCommand()
 {
+    InstallQuarvoCheckGraphics();
     RegisterQuarvoMethodForm(CWT_CheckImportValues,
                              [](QWidget* Parent) -> std::unique_ptr<TQuarvoMethodForm> {
                                  return std::make_unique<TMethCheckImportValues>(Parent);

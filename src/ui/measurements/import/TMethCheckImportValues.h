@@ -92,11 +92,12 @@ public:
     // The names of the node's graphic documents ("YGF").
     virtual QStringList GraphicNames(TYClass_Database& Database, const QString& ProjectID,
                                      const QString& INVID) = 0;
-    // The graphic of that name, prepared without its first calculation;
-    // errors raise.
+    // The graphic of that name, prepared without its first calculation, its
+    // object frames showing the node (the object-manager node the method
+    // works on); errors raise.
     virtual std::unique_ptr<IQuarvoCheckGraphic> LoadGraphic(TYClass_Database& Database,
                                                              const QString& ProjectID, const QString& INVID,
-                                                             const QString& Name) = 0;
+                                                             const QString& Name, TY_Quarvo* Node) = 0;
 };
 // Installs the graphics side (not owned; null removes it).
 void SetQuarvoCheckGraphics(IQuarvoCheckGraphics* Graphics);

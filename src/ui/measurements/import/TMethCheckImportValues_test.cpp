@@ -35,7 +35,7 @@ public:
         return {QStringLiteral("Levels"), QStringLiteral("Empty")};
     }
     std::unique_ptr<IQuarvoCheckGraphic> LoadGraphic(TYClass_Database&, const QString&, const QString&,
-                                                     const QString& Name) override;
+                                                     const QString& Name, TY_Quarvo*) override;
 };
 
 class TFakeGraphic : public IQuarvoCheckGraphic {
@@ -74,8 +74,8 @@ private:
     bool FWithSeries;
 };
 
-std::unique_ptr<IQuarvoCheckGraphic> TFakeGraphics::LoadGraphic(TYClass_Database&, const QString&,
-                                                                const QString&, const QString& Name)
+std::unique_ptr<IQuarvoCheckGraphic>
+TFakeGraphics::LoadGraphic(TYClass_Database&, const QString&, const QString&, const QString& Name, TY_Quarvo*)
 {
     return std::make_unique<TFakeGraphic>(*this, Name == QStringLiteral("Levels"));
 }
