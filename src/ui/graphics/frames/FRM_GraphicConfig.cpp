@@ -10,10 +10,20 @@
 #include "graphics/document/TYClass_Layers.h"
 #include "ui/framework/controls/Quarvo_Controls.h"
 #include "ui/framework/edits/TQuarvoEdit.h"
+#include "ui/framework/edits/TQuarvoSpinEdit.h"
 #include "ui/framework/frames/Y3SimpleFrames.h"
 #include "ui/graphics/frames/FRM_GrfFrameParts.h"
 
+#include <QComboBox>
 #include <QLineEdit>
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+// The "Months" item of the time-unit lists (the unit's ordinal).
+constexpr int kGrfMonthsItem = 3;
+}  // namespace
 
 namespace {
 
@@ -92,6 +102,10 @@ void TYFRM_GrfBoundFrame::ConnectBindings()
             connect(box, &QCheckBox::toggled, this, [this, &b] { BindingChanged(b); });
         else if (auto* edit = qobject_cast<QLineEdit*>(control))
             connect(edit, &QLineEdit::textChanged, this, [this, &b] { BindingChanged(b); });
+        else if (auto* spin = qobject_cast<TQuarvoSpinEdit*>(control))
+            GrfOnSpinChange(spin, this, [this, &b] { BindingChanged(b); });
+        else if (auto* list = qobject_cast<QComboBox*>(control))
+            connect(list, &QComboBox::currentIndexChanged, this, [this, &b] { BindingChanged(b); });
     }
 }
 
@@ -112,6 +126,17 @@ void TYFRM_GrfBoundFrame::FillEdits()
         case TGrfBindKind::Text:
             if (auto* edit = qobject_cast<QLineEdit*>(control))
                 edit->setText(FPropQuarvo->GetPVString(b.Ident));
+            break;
+        case TGrfBindKind::ByteSpin:
+            if (auto* spin = qobject_cast<TQuarvoSpinEdit*>(control))
+                spin->SetValue(FPropQuarvo->GetPVByte(b.Ident));
+            break;
+        case TGrfBindKind::TimeUnit:
+            if (auto* list = qobject_cast<QComboBox*>(control)) {
+                // An index the list lacks would leave no selection, not "Months".
+                const int stored = FPropQuarvo->GetPVByte(b.Ident);
+                list->setCurrentIndex(stored < list->count() ? stored : kGrfMonthsItem);
+            }
             break;
         }
     }
@@ -136,6 +161,19 @@ void TYFRM_GrfBoundFrame::BindingChanged(const TGrfBinding& Binding)
         FPropQuarvo->SetPropertyValue(Binding.Ident,
                                       GrfBindTrimmed(static_cast<QLineEdit*>(control)->text(), Binding.Trim));
         break;
+    case TGrfBindKind::ByteSpin: {
+        auto* spin = static_cast<TQuarvoSpinEdit*>(control);
+        double v = std::nearbyint(spin->CheckedValue());
+        if (!std::isfinite(v)) v = spin->MinValue();
+        v = std::clamp(v, std::max(0.0, spin->MinValue()), std::min(255.0, spin->MaxValue()));
+        FPropQuarvo->SetPVByte(Binding.Ident, quint8(v));
+        break;
+    }
+    case TGrfBindKind::TimeUnit: {
+        const int i = static_cast<QComboBox*>(control)->currentIndex();
+        FPropQuarvo->SetPVByte(Binding.Ident, quint8(i >= 0 && i <= 4 ? i : kGrfMonthsItem));
+        break;
+    }
     }
     AfterBindingChange(Binding);
     if (Binding.Code != 0) PropertyChange(Binding.Code);

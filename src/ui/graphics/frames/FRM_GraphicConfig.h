@@ -25,6 +25,8 @@ enum class TGrfBindKind : quint8 {
     Boolean,    // a check box on a Boolean property
     OptionBit,  // a check box on bit Bit of an integer property
     Text,       // a line edit on a string property
+    ByteSpin,   // a spin edit on a byte: halves to even, clamped to the spin's limits
+    TimeUnit,   // a drop-down of the five time units: item = ordinal, else months
 };
 
 // One control and the property it edits. Code is the change code posted

@@ -1,0 +1,158 @@
+// Every frame of this library, bound to a default and to a filled object:
+// setting up twice posts no code and leaves the object (and the chart around
+// it) as it was; help mode without an object neither crashes nor writes.
+#include "graphics/charts/model/TYClass_YDChart.h"
+#include "graphics/charts/model/TYClass_YDChartHistogram.h"
+#include "graphics/charts/model/TYClass_YDChartParameter.h"
+#include "graphics/charts/model/TYClass_YDChartPointLabel.h"
+#include "graphics/charts/model/TYClass_YDChartStiff.h"
+#include "graphics/charts/model/TYClass_YDTimeAxisRange.h"
+#include "graphics/charts/model/TYClass_YDTimeLineChart.h"
+#include "graphics/charts/model/TYClass_YDTimeLineSerie.h"
+#include "ui/charts/Quarvo_UICharts.h"
+#include "ui/charts/testsupport/ChartFramesBench_test.h"
+
+#include <functional>
+#include <map>
+#include <string>
+
+using namespace ChartFramesTest;
+
+namespace {
+
+// The object a frame edits inside the root that holds it; Filled sets
+// values away from the defaults.
+using TEditedObject = std::function<TY_Quarvo*(TY_Quarvo& Root)>;
+struct FrameFixture {
+    std::function<QuarvoPtr<TY_Quarvo>()> Root;
+    TEditedObject Edited;
+    std::function<void(TY_Quarvo& Edited)> Fill;
+};
+
+void FillRange(TY_Quarvo& Object)
+{
+    auto& r = static_cast<TYClass_YDTimeAxisRange&>(Object);
+    r.SetStartType(tiaxt_relativ);
+    r.SetStartRelative(7);
+    r.SetStartRelativeType(tiaxrt_weeks);  // shown as months, kept
+    r.SetStartRelativeRound(true);
+    r.SetEndType(tiaxt_now);
+    r.SetEndAbsolute(At(2025, 3, 3));
+    r.SetEndRelativeType(tiaxrt_days);
+    r.SetStiffRecordType(srt_Last);
+}
+
+QuarvoPtr<TY_Quarvo> ChartParams()
+{
+    auto params = TY_Quarvo::CreateRoot<TYClass_YDChartParams>();
+    auto* series = QuarvoCast<TYClass_YDTimeLineSeries>(params->TimeLineDrawSeries()->GetSeries());
+    series->MinTimeStamp = At(2024, 1, 1);
+    series->MaxTimeStamp = At(2024, 5, 1);
+    return params;
+}
+
+QuarvoPtr<TY_Quarvo> TimeLine()
+{
+    return TY_Quarvo::CreateRoot<TYClass_YDTimeLineChart>();
+}
+
+TYClass_YDTimeLineAxis* TimeAxisOf(TY_Quarvo& Root)
+{
+    return static_cast<TYClass_YDTimeLineChart&>(Root).TimeAxis();
+}
+
+const std::map<std::string, FrameFixture>& Fixtures()
+{
+    static const std::map<std::string, FrameFixture> fixtures = {
+        {"TYFRM_YDTimeAxisRange",
+         {ChartParams,
+          [](TY_Quarvo& Root) -> TY_Quarvo* {
+              return static_cast<TYClass_YDChartParams&>(Root)
+                  .YDChart()
+                  ->TimeLineChart()
+                  ->TimeAxis()
+                  ->AxisRange();
+          },
+          FillRange}},
+        {"TYFRM_YDStiffTimeRange",
+         {[] { return QuarvoPtr<TY_Quarvo>(TY_Quarvo::CreateRoot<TYClass_YDChart>()); },
+          [](TY_Quarvo& Root) -> TY_Quarvo* {
+              return static_cast<TYClass_YDChart&>(Root).StiffChart()->YDTimeAxisRange();
+          },
+          FillRange}},
+        {"TYFRM_YDTimeRangeAxisSum",
+         {[] { return QuarvoPtr<TY_Quarvo>(TY_Quarvo::CreateRoot<TYClass_YDChart>()); },
+          [](TY_Quarvo& Root) -> TY_Quarvo* {
+              return static_cast<TYClass_YDChart&>(Root).Histogram()->GetYDTimeAxisRange();
+          },
+          FillRange}},
+        {"TYFRM_YDTimeLineAxis",
+         {TimeLine, [](TY_Quarvo& Root) -> TY_Quarvo* { return TimeAxisOf(Root); },
+          [](TY_Quarvo& E) {
+              E.SetPropertyValue(1, QStringLiteral("Date"));
+              E.SetPropertyValue(5, true);
+          }}},
+        {"TYFRM_YDTimeLineYAxis",
+         {TimeLine,
+          [](TY_Quarvo& Root) -> TY_Quarvo* {
+              return static_cast<TYClass_YDTimeLineChart&>(Root).RightYAxis();
+          },
+          [](TY_Quarvo& E) {
+              E.SetPropertyValue(1, false);
+              E.SetPropertyValue(2, true);
+              E.SetPropertyValue(3, QStringLiteral("m"));
+          }}},
+        {"TYFRM_YDTimeAxisScale",
+         {TimeLine, [](TY_Quarvo& Root) -> TY_Quarvo* { return TimeAxisOf(Root)->AxisScale(); },
+          [](TY_Quarvo& E) {
+              E.SetPVByte(1, 7);
+              E.SetPVByte(2, 0);
+              E.SetPropertyValue(3, true);
+              E.SetPropertyValue(4, true);
+          }}},
+        {"TYFRM_YDTimeAxisText",
+         {TimeLine, [](TY_Quarvo& Root) -> TY_Quarvo* { return TimeAxisOf(Root)->AxisText(); },
+          [](TY_Quarvo& E) {
+              E.SetPVByte(2, tatm_relative);
+              E.SetPropertyValue(3, QStringLiteral("MM.YYYY"));
+              E.SetPVByte(5, tiaxrt_weeks);
+              E.SetPVByte(6, 2);
+          }}},
+    };
+    return fixtures;
+}
+
+class ChartFramesSetup : public FrameBench {};
+
+TEST_F(ChartFramesSetup, EveryFrameSetsUpWithoutWriting)
+{
+    ASSERT_FALSE(ChartFrameClasses().empty());
+    for (const TQuarvoFrameClass* frameClass : ChartFrameClasses()) {
+        SCOPED_TRACE(frameClass->Name);
+        auto it = Fixtures().find(frameClass->Name);
+        ASSERT_NE(it, Fixtures().end()) << "no fixture for the frame";
+        for (bool filled : {false, true}) {
+            SCOPED_TRACE(filled ? "filled" : "default");
+            QuarvoPtr<TY_Quarvo> root = it->second.Root();
+            TY_Quarvo* edited = it->second.Edited(*root);
+            ASSERT_NE(edited, nullptr);
+            if (filled) it->second.Fill(*edited);
+            QuarvoPtr<TY_Quarvo> before = root->CreateCopy();
+            std::unique_ptr<TY3PropertyFrame> frame = frameClass->Create(nullptr);
+            frame->SetPropertyClassObject(edited, &Host);
+            frame->SetupEdits();
+            frame->show();
+            frame->SetupEdits();
+            QCoreApplication::processEvents();
+            EXPECT_EQ(Codes(), CodeList{});
+            EXPECT_TRUE(root->Compare_ClassIdenticalWith(before.get()));
+        }
+        // Help mode shows demonstration values without an object.
+        std::unique_ptr<TY3PropertyFrame> help = frameClass->Create(nullptr);
+        help->SetHelpCtrlClassMode(1);
+        help->SetupEdits();
+        EXPECT_EQ(Codes(), CodeList{});
+    }
+}
+
+}  // namespace
