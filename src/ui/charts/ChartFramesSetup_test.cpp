@@ -9,6 +9,7 @@
 #include "graphics/charts/model/TYClass_YDTimeAxisRange.h"
 #include "graphics/charts/model/TYClass_YDTimeLineChart.h"
 #include "graphics/charts/model/TYClass_YDTimeLineSerie.h"
+#include "graphics/logs/TYClass_ValueAxisParams.h"
 #include "ui/charts/Quarvo_UICharts.h"
 #include "ui/charts/testsupport/ChartFramesBench_test.h"
 
@@ -117,6 +118,23 @@ const std::map<std::string, FrameFixture>& Fixtures()
               E.SetPropertyValue(3, QStringLiteral("MM.YYYY"));
               E.SetPVByte(5, tiaxrt_weeks);
               E.SetPVByte(6, 2);
+          }}},
+        {"TYFRM_YDChartAxisScale",
+         {TimeLine,
+          [](TY_Quarvo& Root) -> TY_Quarvo* {
+              return static_cast<TYClass_YDTimeLineChart&>(Root).LeftYAxis()->AxisParams();
+          },
+          [](TY_Quarvo& E) {
+              auto& p = static_cast<TYClass_ValueAxisParams&>(E);
+              p.SetUserRange(true);
+              p.SetUserVon(-5);
+              p.SetUserBis(500);
+              p.SetStep(0);  // below the limits: shown, not written back
+              p.SetUseAnzahlHaupt(true);
+              p.SetAnzahlHaupt(7);
+              p.SetLogScale(true);
+              p.SetRoundAuto(false);
+              p.SetRoundPercent(30);  // beyond the spin: kept
           }}},
     };
     return fixtures;

@@ -1,5 +1,6 @@
 #include "ui/charts/Quarvo_UICharts.h"
 
+#include "ui/charts/frames/chart/FRM_YDChartAxisScale.h"
 #include "ui/charts/frames/common/ChartFrameKit.h"
 #include "ui/charts/frames/timeline/FRM_YDTimeAxisRange.h"
 #include "ui/charts/frames/timeline/FRM_YDTimeLineAxis.h"
@@ -18,6 +19,8 @@ std::span<const TQuarvoFrameClass* const> ChartFrameClasses()
         &TYFRM_YDTimeLineYAxis::QFrameClass,
         &TYFRM_YDTimeAxisScale::QFrameClass,
         &TYFRM_YDTimeAxisText::QFrameClass,
+        // The value-axis scale of charts and time lines.
+        &TYFRM_YDChartAxisScale::QFrameClass,
     };
     return frames;
 }
