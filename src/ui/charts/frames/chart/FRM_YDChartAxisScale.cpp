@@ -172,7 +172,8 @@ void TYFRM_YDChartAxisScale::FillEdits()
 void TYFRM_YDChartAxisScale::SetStepLimits()
 {
     double min = 0, max = 0;
-    ChartAxisStepLimits(CBLog->isChecked(), RBUser->isChecked(), NumberOf(REUserXV), NumberOf(REUserXB), min, max);
+    ChartAxisStepLimits(CBLog->isChecked(), RBUser->isChecked(), NumberOf(REUserXV), NumberOf(REUserXB), min,
+                        max);
     REEdit->SetMinValue(min);
     REEdit->SetMaxValue(max);
 }
@@ -180,8 +181,8 @@ void TYFRM_YDChartAxisScale::SetStepLimits()
 void TYFRM_YDChartAxisScale::Enable()
 {
     const bool user = RBUser->isChecked();
-    for (QWidget* w : {static_cast<QWidget*>(LBv), static_cast<QWidget*>(REUserXV), static_cast<QWidget*>(LBb),
-                       static_cast<QWidget*>(REUserXB)})
+    for (QWidget* w : {static_cast<QWidget*>(LBv), static_cast<QWidget*>(REUserXV),
+                       static_cast<QWidget*>(LBb), static_cast<QWidget*>(REUserXB)})
         w->setEnabled(user);
     CBRound->setEnabled(!user);
     const bool margin = !user && CBRound->isChecked();

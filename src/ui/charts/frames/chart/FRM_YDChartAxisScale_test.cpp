@@ -77,7 +77,8 @@ TEST(ChartAxisStepLimitsTable, LogIntervals)
     struct Row {
         double From, To, StoredFrom, StoredTo;
     };
-    for (const Row& r : {Row{-3, -2, 0.1, 1}, Row{0, 500, 10, 500}, Row{2, 50, 2, 50}, Row{-1, 0.5, 0.01, 0.5}}) {
+    for (const Row& r :
+         {Row{-3, -2, 0.1, 1}, Row{0, 500, 10, 500}, Row{2, 50, 2, 50}, Row{-1, 0.5, 0.01, 0.5}}) {
         double from = r.From, to = r.To;
         ChartLogInterval(from, to);
         EXPECT_DOUBLE_EQ(from, r.StoredFrom) << r.From << ".." << r.To;
