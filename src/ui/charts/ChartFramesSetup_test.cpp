@@ -2,13 +2,18 @@
 // setting up twice posts no code and leaves the object (and the chart around
 // it) as it was; help mode without an object neither crashes nor writes.
 #include "graphics/charts/model/TYClass_YDChart.h"
+#include "graphics/charts/model/TYClass_YDChartDesign.h"
 #include "graphics/charts/model/TYClass_YDChartHistogram.h"
 #include "graphics/charts/model/TYClass_YDChartParameter.h"
 #include "graphics/charts/model/TYClass_YDChartPointLabel.h"
 #include "graphics/charts/model/TYClass_YDChartStiff.h"
+#include "graphics/charts/model/TYClass_YDChartTemplate.h"
+#include "graphics/charts/model/TYClass_YDChartXY.h"
+#include "graphics/charts/model/TYClass_YDSingleCharts.h"
 #include "graphics/charts/model/TYClass_YDTimeAxisRange.h"
 #include "graphics/charts/model/TYClass_YDTimeLineChart.h"
 #include "graphics/charts/model/TYClass_YDTimeLineSerie.h"
+#include "graphics/document/elements/TYClass_UserPolyLine.h"
 #include "graphics/logs/TYClass_ValueAxisParams.h"
 #include "ui/charts/Quarvo_UICharts.h"
 #include "ui/charts/testsupport/ChartFramesBench_test.h"
@@ -50,6 +55,11 @@ QuarvoPtr<TY_Quarvo> ChartParams()
     series->MinTimeStamp = At(2024, 1, 1);
     series->MaxTimeStamp = At(2024, 5, 1);
     return params;
+}
+
+TYClass_YDChart* ChartOf(TY_Quarvo& Root)
+{
+    return static_cast<TYClass_YDChartParams&>(Root).YDChart();
 }
 
 QuarvoPtr<TY_Quarvo> TimeLine()
@@ -136,6 +146,36 @@ const std::map<std::string, FrameFixture>& Fixtures()
               p.SetRoundAuto(false);
               p.SetRoundPercent(30);  // beyond the spin: kept
           }}},
+        {"TYFRM_YDChart",
+         {ChartParams, [](TY_Quarvo& Root) -> TY_Quarvo* { return ChartOf(Root); },
+          [](TY_Quarvo& E) { E.SetPVByte(1, gdtRose); }}},
+        {"TYFRM_YDChartTemplate",
+         {ChartParams,
+          [](TY_Quarvo& Root) -> TY_Quarvo* {
+              return static_cast<TYClass_YDChartParams&>(Root).ChartTemplate();
+          },
+          [](TY_Quarvo& E) { E.SetPropertyValue(6, true); }}},
+        {"TYFRM_YDChartTemplateSingleCharts",
+         {ChartParams,
+          [](TY_Quarvo& Root) -> TY_Quarvo* {
+              return ChartOf(Root)->SingleCharts()->GetChartTemplateSingleCharts();
+          },
+          [](TY_Quarvo& E) { E.SetPropertyValue(2, true); }}},
+        {"TYFRM_YDChartXY",
+         {ChartParams, [](TY_Quarvo& Root) -> TY_Quarvo* { return ChartOf(Root)->XYChart(); },
+          [](TY_Quarvo& E) { E.SetPropertyValue(3, true); }}},
+        {"TYFRM_YDChartDesign",
+         {ChartParams,
+          [](TY_Quarvo& Root) -> TY_Quarvo* {
+              return static_cast<TYClass_YDChartParams&>(Root).ChartDesign();
+          },
+          [](TY_Quarvo& E) {
+              E.SetPropertyValue(1, false);
+              E.SetPropertyValue(5, false);
+          }}},
+        {"TYFRM_YDSingleCharts",
+         {ChartParams, [](TY_Quarvo& Root) -> TY_Quarvo* { return ChartOf(Root)->SingleCharts(); },
+          [](TY_Quarvo& E) { E.SetPVByte(3, ydpie); }}},
     };
     return fixtures;
 }

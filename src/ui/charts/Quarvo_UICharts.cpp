@@ -1,5 +1,6 @@
 #include "ui/charts/Quarvo_UICharts.h"
 
+#include "ui/charts/frames/chart/FRM_YDChart.h"
 #include "ui/charts/frames/chart/FRM_YDChartAxisScale.h"
 #include "ui/charts/frames/common/ChartFrameKit.h"
 #include "ui/charts/frames/timeline/FRM_YDTimeAxisRange.h"
@@ -10,6 +11,13 @@
 std::span<const TQuarvoFrameClass* const> ChartFrameClasses()
 {
     static const TQuarvoFrameClass* const frames[] = {
+        // The chart type and the chart-level settings.
+        &TYFRM_YDChart::QFrameClass,
+        &TYFRM_YDChartTemplate::QFrameClass,
+        &TYFRM_YDChartTemplateSingleCharts::QFrameClass,
+        &TYFRM_YDChartXY::QFrameClass,
+        &TYFRM_YDChartDesign::QFrameClass,
+        &TYFRM_YDSingleCharts::QFrameClass,
         // The time ranges of time lines, Stiff charts, box plots and histograms.
         &TYFRM_YDTimeAxisRange::QFrameClass,
         &TYFRM_YDStiffTimeRange::QFrameClass,
