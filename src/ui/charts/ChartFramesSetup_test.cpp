@@ -16,7 +16,13 @@
 #include "graphics/document/elements/TYClass_UserPolyLine.h"
 #include "graphics/logs/TYClass_ValueAxisParams.h"
 #include "ui/charts/Quarvo_UICharts.h"
+#include "ui/charts/frames/chart/FRM_YDChart.h"
+#include "ui/charts/frames/chart/FRM_YDChartAxisScale.h"
+#include "ui/charts/frames/timeline/FRM_YDTimeAxisRange.h"
+#include "ui/charts/frames/timeline/FRM_YDTimeLineAxis.h"
 #include "ui/charts/testsupport/ChartFramesBench_test.h"
+#include "ui/framework/frames/QuarvoFrameClasses.h"
+#include "ui/graphics/frames/FRM_QVCSettings.h"
 
 #include <functional>
 #include <map>
@@ -211,6 +217,44 @@ TEST_F(ChartFramesSetup, EveryFrameSetsUpWithoutWriting)
         help->SetupEdits();
         EXPECT_EQ(Codes(), CodeList{});
     }
+}
+
+}  // namespace
+
+namespace {
+
+// The program's registration: each chart object finds its frame through its
+// key (the range by its owner, the axis scale by its selector), and the time
+// dialog serves the graphic frames' date fields.
+TEST_F(ChartFramesSetup, RegistrationLinksEveryFrame)
+{
+    RegisterQuarvoChartFrames();
+    EXPECT_TRUE(bool(EditTimeAxisDate()));
+    TQuarvoFrameClasses registry;
+    registry.LinkAvailable(QuarvoKnownFrameClasses(), FindFrameKeyClass, false);
+    auto params = TY_Quarvo::CreateRoot<TYClass_YDChartParams>();
+    TYClass_YDChart* chart = params->YDChart();
+    TYClass_YDTimeLineChart* timeLine = chart->TimeLineChart();
+    const std::pair<TY_Quarvo*, const TQuarvoFrameClass*> rows[] = {
+        {chart, &TYFRM_YDChart::QFrameClass},
+        {timeLine->TimeAxis()->AxisRange(), &TYFRM_YDTimeAxisRange::QFrameClass},
+        {chart->StiffChart()->YDTimeAxisRange(), &TYFRM_YDStiffTimeRange::QFrameClass},
+        {chart->Boxplot()->GetYDTimeAxisRange(), &TYFRM_YDTimeRangeAxisSum::QFrameClass},
+        {timeLine->TimeAxis(), &TYFRM_YDTimeLineAxis::QFrameClass},
+        {timeLine->LeftYAxis(), &TYFRM_YDTimeLineYAxis::QFrameClass},
+        {timeLine->TimeAxis()->AxisScale(), &TYFRM_YDTimeAxisScale::QFrameClass},
+        {timeLine->TimeAxis()->AxisText(), &TYFRM_YDTimeAxisText::QFrameClass},
+        {timeLine->LeftYAxis()->AxisParams(), &TYFRM_YDChartAxisScale::QFrameClass},
+        {chart->XYChart(), &TYFRM_YDChartXY::QFrameClass},
+        {params->ChartDesign(), &TYFRM_YDChartDesign::QFrameClass},
+        {chart->SingleCharts(), &TYFRM_YDSingleCharts::QFrameClass},
+    };
+    for (const auto& [object, frame] : rows)
+        EXPECT_EQ(registry.FindClass(object, nullptr), frame) << frame->Name;
+    for (const QString& key : MissedFrameKeys(registry))
+        for (const TQuarvoFrameClass* own : ChartFrameClasses())
+            EXPECT_NE(FindQuarvoFrameTableRow(key)->FrameName, std::string(own->Name)) << key.toStdString();
+    SetEditTimeAxisDate({});
 }
 
 }  // namespace
