@@ -219,6 +219,12 @@ void TYFRM_YDTimeAxisRange::Refresh()
     });
 }
 
+void TYFRM_YDTimeAxisRange::RefreshPropertyFrameData(int Param)
+{
+    TY3PropertyFrame::RefreshPropertyFrameData(Param);
+    if (Param != 0) Refresh();
+}
+
 void TYFRM_YDTimeAxisRange::Changed()
 {
     Refresh();

@@ -22,6 +22,8 @@ class TYFRM_YDTimeAxisRange : public TY3PropertyFrame {
 public:
     explicit TYFRM_YDTimeAxisRange(QWidget* Parent = nullptr);
     void SetHelpCtrlClassMode(quint8 HelpCtrlClassMode) override;
+    // After the editor has drawn the chart again, its data span may differ.
+    void RefreshPropertyFrameData(int Param) override;
 
     // The point-in-time dialog (the program's by default; tests script it).
     TChartTimeDialog EditTime;
