@@ -182,6 +182,24 @@ const std::map<std::string, FrameFixture>& Fixtures()
         {"TYFRM_YDSingleCharts",
          {ChartParams, [](TY_Quarvo& Root) -> TY_Quarvo* { return ChartOf(Root)->SingleCharts(); },
           [](TY_Quarvo& E) { E.SetPVByte(3, ydpie); }}},
+        {"TYFRM_ExtValueAxisRange",
+         {TimeLine,
+          [](TY_Quarvo& Root) -> TY_Quarvo* {
+              return static_cast<TYClass_YDTimeLineChart&>(Root)
+                  .LeftYAxis()
+                  ->AxisParams()
+                  ->GetExtValueAxisRange();
+          },
+          [](TY_Quarvo& E) {
+              auto& r = static_cast<TYClass_ExtValueAxisRange&>(E);
+              r.SetUseMinRange(true);
+              r.SetMinRange(2.5);
+              r.SetRangeData(true);
+              r.SetRangeDataSerie(3);
+              r.SetUpperRangeDataType(trdt_Difference);
+              r.SetLowerRangeDataType(trdt_MacroMax);
+              r.SetLowerRangeMacro(QStringLiteral("%MIN%-1"));
+          }}},
     };
     return fixtures;
 }

@@ -29,6 +29,7 @@ std::span<const TQuarvoFrameClass* const> ChartFrameClasses()
         &TYFRM_YDTimeAxisText::QFrameClass,
         // The value-axis scale of charts and time lines.
         &TYFRM_YDChartAxisScale::QFrameClass,
+        &TYFRM_ExtValueAxisRange::QFrameClass,
     };
     return frames;
 }

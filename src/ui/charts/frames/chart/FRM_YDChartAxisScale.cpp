@@ -7,6 +7,7 @@
 #include "graphics/charts/model/TYClass_YDChartParameter.h"
 #include "graphics/logs/TYClass_ValueAxisParams.h"
 #include "ui/framework/controls/Quarvo_Controls.h"
+#include "ui/framework/edits/TQuarvoEdit.h"
 #include "ui/framework/edits/TQuarvoSpinEdit.h"
 #include "ui/framework/frames/Y3SimpleFrames.h"
 #include "ui/graphics/frames/FRM_DLG_Range.h"
@@ -21,6 +22,7 @@
 #include <utility>
 
 QUARVO_FRAME_IMPL(TYFRM_YDChartAxisScale)
+QUARVO_FRAME_IMPL(TYFRM_ExtValueAxisRange)
 
 namespace {
 
@@ -277,4 +279,171 @@ void TYFRM_YDChartAxisScale::SetHelpCtrlClassMode(quint8 HelpCtrlClassMode)
         EdKomma->SetValue(2);
         Enable();
     });
+}
+
+// ---- Extended range -------------------------------------------------------------------------------
+
+namespace {
+
+// Shows the limit type; a difference checks neither button (auto-exclusive
+// buttons uncheck only with the exclusion off).
+void ShowLimitType(TQuarvoRadioButton* Abs, TQuarvoRadioButton* Max, int Type)
+{
+    for (TQuarvoRadioButton* b : {Abs, Max})
+        b->setAutoExclusive(false);
+    Abs->setChecked(Type == trdt_MacroAbsolut);
+    Max->setChecked(Type == trdt_MacroMax);
+    for (TQuarvoRadioButton* b : {Abs, Max})
+        b->setAutoExclusive(true);
+}
+
+}  // namespace
+
+TYFRM_ExtValueAxisRange::TYFRM_ExtValueAxisRange(QWidget* Parent) : TY3PropertyFrame(Parent)
+{
+    TQuarvoPanel* panel = CreateFramePanel(this, 300, 236);
+    CBUseMinRange = GrfCheck(panel, "CBUseMinRange", 8, 4, 170, GetResStringColon(1434));
+    REMinRange = GrfSpin(panel, "REMinRange", {180, 3, 112, 22}, 4, 1e-7, 10000000, 1, 0);
+    CBRangeData = GrfCheck(panel, "CBRangeData", 8, 30, 284, GetResString(1458));
+    LBSerie = GrfLabel(panel, "LBSerie", {26, 57, 120, 16}, GetResStringColon(1500));
+    EDSerie = GrfSpin(panel, "EDSerie", {150, 54, 60, 22}, 0, 1, 100, 1, 3);
+    auto limit = [&](const char* Panel, const char* Label, const char* Abs, const char* Max, const char* Edit,
+                     int Top, quint32 Caption, quint32 MaxCaption, TQuarvoPanel*& P, TQuarvoLabel*& L,
+                     TQuarvoRadioButton*& A, TQuarvoRadioButton*& M, TQuarvoButtonEdit*& E) {
+        P = new TQuarvoPanel(panel);
+        P->setObjectName(QString::fromLatin1(Panel));
+        P->setGeometry(0, Top, 300, 76);
+        L = GrfLabel(P, Label, {8, 2, 284, 16}, GetResStringColon(Caption));
+        A = GrfRadio(P, Abs, 26, 20, 266, GetResString(1510));
+        M = GrfRadio(P, Max, 26, 42, 140, GetResString(MaxCaption));
+        E = GrfButtonEdit(P, Edit, 170, 42, 122);
+        E->setReadOnly(true);
+        E->installEventFilter(this);
+    };
+    limit("PNUpper", "LBUpper", "RBUpperAbs", "RBUpperMax", "EDUpperMacro", 80, 1464, 1514, PNUpper, LBUpper,
+          RBUpperAbs, RBUpperMax, EDUpperMacro);
+    limit("PNLower", "LBLower", "RBLowerAbs", "RBLowerMax", "EDLowerMacro", 158, 1465, 1553, PNLower, LBLower,
+          RBLowerAbs, RBLowerMax, EDLowerMacro);
+
+    connect(CBUseMinRange, &QAbstractButton::toggled, this, [this] { UseMinRangeClick(); });
+    connect(CBRangeData, &QAbstractButton::toggled, this, [this] { RangeDataClick(); });
+    GrfOnSpinChange(REMinRange, this, [this] { MinRangeChange(); });
+    GrfOnSpinChange(EDSerie, this, [this] { SerieChange(); });
+    for (TQuarvoRadioButton* b : {RBUpperAbs, RBUpperMax})
+        connect(b, &QAbstractButton::toggled, this, [this](bool On) {
+            if (On) LimitTypeClick(true);
+        });
+    for (TQuarvoRadioButton* b : {RBLowerAbs, RBLowerMax})
+        connect(b, &QAbstractButton::toggled, this, [this](bool On) {
+            if (On) LimitTypeClick(false);
+        });
+    connect(EDUpperMacro, &TQuarvoButtonEdit::ButtonClick, this, [this] { EditLimitMacro(true); });
+    connect(EDLowerMacro, &TQuarvoButtonEdit::ButtonClick, this, [this] { EditLimitMacro(false); });
+    EditMacro = GrfMacroEditorAt([this] { return GetCenterPos(); });
+}
+
+void TYFRM_ExtValueAxisRange::FillEdits()
+{
+    auto* r = QuarvoCast<TYClass_ExtValueAxisRange>(FPropQuarvo);
+    if (!r) return;
+    CBUseMinRange->setChecked(r->UseMinRange());
+    REMinRange->SetValue(r->MinRange());
+    CBRangeData->setChecked(r->RangeData());
+    EDSerie->SetValue(r->RangeDataSerie());
+    ShowLimitType(RBUpperAbs, RBUpperMax, r->GetUpperRangeDataType());
+    ShowLimitType(RBLowerAbs, RBLowerMax, r->GetLowerRangeDataType());
+    EDUpperMacro->setText(r->UpperRangeMacro());
+    EDLowerMacro->setText(r->LowerRangeMacro());
+    Enable();
+}
+
+void TYFRM_ExtValueAxisRange::Enable()
+{
+    REMinRange->setEnabled(CBUseMinRange->isChecked());
+    const bool data = CBRangeData->isChecked();
+    for (QWidget* w : {static_cast<QWidget*>(EDSerie), static_cast<QWidget*>(RBUpperAbs),
+                       static_cast<QWidget*>(RBUpperMax), static_cast<QWidget*>(RBLowerAbs),
+                       static_cast<QWidget*>(RBLowerMax)})
+        w->setEnabled(data);
+    EDUpperMacro->setEnabled(data && (RBUpperAbs->isChecked() || RBUpperMax->isChecked()));
+    EDLowerMacro->setEnabled(data && (RBLowerAbs->isChecked() || RBLowerMax->isChecked()));
+}
+
+void TYFRM_ExtValueAxisRange::UseMinRangeClick()
+{
+    auto* r = QuarvoCast<TYClass_ExtValueAxisRange>(FPropQuarvo);
+    if (FInSetup || !r) return;
+    r->SetUseMinRange(CBUseMinRange->isChecked());
+    Enable();
+    PropertyChange(GrfChange::RecalculatePictures);
+}
+
+void TYFRM_ExtValueAxisRange::MinRangeChange()
+{
+    auto* r = QuarvoCast<TYClass_ExtValueAxisRange>(FPropQuarvo);
+    if (FInSetup || !r) return;
+    r->SetMinRange(REMinRange->CheckedValue());
+    PropertyChange(GrfChange::RecalculatePictures);
+}
+
+void TYFRM_ExtValueAxisRange::RangeDataClick()
+{
+    auto* r = QuarvoCast<TYClass_ExtValueAxisRange>(FPropQuarvo);
+    if (FInSetup || !r) return;
+    r->SetRangeData(CBRangeData->isChecked());
+    Enable();
+    PropertyChange(GrfChange::RecalculatePictures);
+}
+
+void TYFRM_ExtValueAxisRange::SerieChange()
+{
+    auto* r = QuarvoCast<TYClass_ExtValueAxisRange>(FPropQuarvo);
+    if (FInSetup || !r) return;
+    r->SetRangeDataSerie(qint16(std::clamp<qint64>(std::llround(EDSerie->CheckedValue()), 1, 100)));
+    PropertyChange(GrfChange::RecalculatePictures);
+}
+
+void TYFRM_ExtValueAxisRange::LimitTypeClick(bool Upper)
+{
+    auto* r = QuarvoCast<TYClass_ExtValueAxisRange>(FPropQuarvo);
+    if (FInSetup || !r) return;
+    TQuarvoRadioButton* abs = Upper ? RBUpperAbs : RBLowerAbs;
+    TQuarvoRadioButton* max = Upper ? RBUpperMax : RBLowerMax;
+    const TRangeDataType type = abs->isChecked()   ? trdt_MacroAbsolut
+                                : max->isChecked() ? trdt_MacroMax
+                                                   : trdt_Difference;
+    if (Upper)
+        r->SetUpperRangeDataType(type);
+    else
+        r->SetLowerRangeDataType(type);
+    Enable();
+    PropertyChange(GrfChange::RecalculatePictures);
+}
+
+bool TYFRM_ExtValueAxisRange::eventFilter(QObject* Watched, QEvent* Event)
+{
+    if ((Watched == EDUpperMacro || Watched == EDLowerMacro) && Event->type() == QEvent::FocusIn)
+        EditLimitMacro(Watched == EDUpperMacro);
+    return TY3PropertyFrame::eventFilter(Watched, Event);
+}
+
+void TYFRM_ExtValueAxisRange::EditLimitMacro(bool Upper)
+{
+    auto* r = QuarvoCast<TYClass_ExtValueAxisRange>(FPropQuarvo);
+    if (FInSetup || !r || !EditMacro || FInMacroDialog) return;
+    const quint8 ident = Upper ? 7 : 8;
+    QString macro = Upper ? r->UpperRangeMacro() : r->LowerRangeMacro();
+    FInMacroDialog = true;
+    const bool ok = EditMacro(r, ident, GetResString(Upper ? 1464 : 1465), QString(), macro);
+    FInMacroDialog = false;
+    if (ok) {
+        TQuarvoButtonEdit* field = Upper ? EDUpperMacro : EDLowerMacro;
+        InSetupGuard([&] { field->setText(macro); });
+        if (Upper)
+            r->SetUpperRangeMacro(macro);
+        else
+            r->SetLowerRangeMacro(macro);
+        PropertyChange(GrfChange::RecalculatePictures);
+    }
+    SetFocusToTreeView();
 }

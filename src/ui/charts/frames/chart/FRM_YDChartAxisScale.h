@@ -5,6 +5,7 @@
 #pragma once
 
 #include "ui/graphics/frames/FRM_GraphicConfig.h"
+#include "ui/graphics/frames/FRM_GrfFrameParts.h"
 
 #include <QPoint>
 
@@ -15,6 +16,7 @@ class TQuarvoCheckBox;
 class TQuarvoLabel;
 class TQuarvoRadioButton;
 class TQuarvoSpinEdit;
+class TQuarvoButtonEdit;
 
 std::span<const TGrfBinding> ChartAxisScaleBindings();
 
@@ -63,4 +65,40 @@ protected:
 
 private:
     bool FInRangeDialog = false;
+};
+
+// The extended automatic interval of a value axis: a minimum span, and the
+// upper and lower limits computed from the data of one series (an absolute
+// macro value or the exceedance of the series' maximum or minimum).
+class TYFRM_ExtValueAxisRange : public TY3PropertyFrame {
+    Q_OBJECT
+    QUARVO_FRAME(TYFRM_ExtValueAxisRange)
+public:
+    explicit TYFRM_ExtValueAxisRange(QWidget* Parent = nullptr);
+
+    // The macro editor (the program's, centred on the frame; tests script it).
+    TGrfEditMacro EditMacro;
+
+    void UseMinRangeClick();
+    void MinRangeChange();
+    void RangeDataClick();
+    void SerieChange();
+    void LimitTypeClick(bool Upper);
+    // Entering a macro field or clicking its button.
+    void EditLimitMacro(bool Upper);
+    void Enable();
+
+    TQuarvoCheckBox *CBUseMinRange, *CBRangeData;
+    TQuarvoSpinEdit *REMinRange, *EDSerie;
+    TQuarvoLabel *LBSerie, *LBUpper, *LBLower;
+    TQuarvoPanel *PNUpper, *PNLower;
+    TQuarvoRadioButton *RBUpperAbs, *RBUpperMax, *RBLowerAbs, *RBLowerMax;
+    TQuarvoButtonEdit *EDUpperMacro, *EDLowerMacro;
+
+protected:
+    void FillEdits() override;
+    bool eventFilter(QObject* Watched, QEvent* Event) override;
+
+private:
+    bool FInMacroDialog = false;
 };

@@ -1,5 +1,6 @@
 #include "ui/charts/frames/chart/FRM_YDChartAxisScale.h"
 
+#include "foundation/resources/Quarvo_ResStrings.h"
 #include "graphics/charts/model/TYClass_YDChart.h"
 #include "graphics/charts/model/TYClass_YDChartCircle.h"
 #include "graphics/charts/model/TYClass_YDChartHistogram.h"
@@ -8,6 +9,7 @@
 #include "graphics/logs/TYClass_ValueAxisParams.h"
 #include "ui/charts/testsupport/ChartFramesBench_test.h"
 #include "ui/framework/controls/Quarvo_Controls.h"
+#include "ui/framework/edits/TQuarvoEdit.h"
 #include "ui/framework/edits/TQuarvoSpinEdit.h"
 
 #include <QLineEdit>
@@ -166,6 +168,61 @@ TEST_F(ChartAxisScaleFrame, OwnersDecideMirrorAndLog)
     EXPECT_FALSE(b->CBLog->isEnabled());
     auto t = Frame(Params);
     EXPECT_TRUE(t->CBSpiegel->isEnabled());
+}
+
+}  // namespace
+
+namespace {
+
+// The extended range: the macro fields need "Calculate interval" and a
+// limit type; a difference checks neither button; a macro is written only
+// after OK of the editor, and the focus goes back to the tree either way.
+TEST_F(ChartAxisScaleFrame, ExtendedRange)
+{
+    TYClass_ExtValueAxisRange* ext = Params->GetExtValueAxisRange();
+    ext->SetUpperRangeDataType(trdt_Difference);
+    ext->SetUpperRangeMacro(QStringLiteral("10"));
+    auto f = Bind<TYFRM_ExtValueAxisRange>(ext);
+    std::vector<QString> answers = {QStringLiteral("%MAX%+5")};
+    int calls = 0;
+    f->EditMacro = [&](TY_Quarvo*, quint8 PropID, const QString& Caption, const QString&, QString& Macro) {
+        ++calls;
+        EXPECT_EQ(PropID, 7);
+        EXPECT_EQ(Caption, GetResString(1464));
+        if (answers.empty()) return false;
+        Macro = answers.front();
+        answers.erase(answers.begin());
+        return true;
+    };
+    Codes();
+    TreeCalls();
+    EXPECT_FALSE(f->RBUpperAbs->isChecked());
+    EXPECT_FALSE(f->RBUpperMax->isChecked());
+    EXPECT_FALSE(f->EDUpperMacro->isEnabled());
+    EXPECT_FALSE(f->REMinRange->isEnabled());
+
+    Click(f->CBRangeData);
+    EXPECT_TRUE(ext->RangeData());
+    EXPECT_TRUE(f->RBUpperMax->isEnabled());
+    EXPECT_FALSE(f->EDUpperMacro->isEnabled());
+    Click(f->RBUpperMax);
+    EXPECT_EQ(ext->GetUpperRangeDataType(), trdt_MacroMax);
+    EXPECT_TRUE(f->EDUpperMacro->isEnabled());
+    EXPECT_EQ(Codes(), (CodeList{203, 203}));
+
+    emit f->EDUpperMacro->ButtonClick();
+    EXPECT_EQ(ext->UpperRangeMacro(), "%MAX%+5");
+    EXPECT_EQ(f->EDUpperMacro->text(), "%MAX%+5");
+    emit f->EDUpperMacro->ButtonClick();
+    EXPECT_EQ(ext->UpperRangeMacro(), "%MAX%+5");
+    EXPECT_EQ(calls, 2);
+    EXPECT_EQ(Codes(), CodeList{203});
+    EXPECT_EQ(TreeCalls(), (QStringList{"focus", "focus"}));
+
+    Click(f->CBUseMinRange);
+    EXPECT_TRUE(f->REMinRange->isEnabled());
+    f->REMinRange->findChild<QLineEdit*>()->setText(QStringLiteral("0"));
+    EXPECT_GT(ext->MinRange(), 0);
 }
 
 }  // namespace
