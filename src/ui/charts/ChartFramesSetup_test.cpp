@@ -14,6 +14,7 @@
 #include "graphics/charts/model/TYClass_YDTimeLineChart.h"
 #include "graphics/charts/model/TYClass_YDTimeLineSerie.h"
 #include "graphics/document/elements/TYClass_UserPolyLine.h"
+#include "graphics/grainsize/TYClass_GrainConfiguration.h"
 #include "graphics/logs/TYClass_ValueAxisParams.h"
 #include "ui/charts/Quarvo_UICharts.h"
 #include "ui/charts/frames/chart/FRM_YDChart.h"
@@ -200,6 +201,14 @@ const std::map<std::string, FrameFixture>& Fixtures()
               r.SetLowerRangeDataType(trdt_MacroMax);
               r.SetLowerRangeMacro(QStringLiteral("%MIN%-1"));
           }}},
+        {"TYFRM_YDChartGrain",
+         {ChartParams, [](TY_Quarvo& Root) -> TY_Quarvo* { return ChartOf(Root)->GrainChart(); },
+          [](TY_Quarvo& E) {
+              E.SetPVByte(4, 1);
+              E.SetPropertyValue(6, false);
+              static_cast<TYClass_YDChartGrain&>(E).CurveArea()->SetPropertyValue(1,
+                                                                                  QStringLiteral("Gravel"));
+          }}},
     };
     return fixtures;
 }
@@ -266,6 +275,9 @@ TEST_F(ChartFramesSetup, RegistrationLinksEveryFrame)
         {chart->XYChart(), &TYFRM_YDChartXY::QFrameClass},
         {params->ChartDesign(), &TYFRM_YDChartDesign::QFrameClass},
         {chart->SingleCharts(), &TYFRM_YDSingleCharts::QFrameClass},
+        {chart->GrainChart(), &TYFRM_YDChartGrain::QFrameClass},
+        {params->ChartTemplate(), &TYFRM_YDChartTemplate::QFrameClass},
+        {timeLine->LeftYAxis()->AxisParams()->GetExtValueAxisRange(), &TYFRM_ExtValueAxisRange::QFrameClass},
     };
     for (const auto& [object, frame] : rows)
         EXPECT_EQ(registry.FindClass(object, nullptr), frame) << frame->Name;

@@ -18,6 +18,7 @@ std::span<const TQuarvoFrameClass* const> ChartFrameClasses()
         &TYFRM_YDChartXY::QFrameClass,
         &TYFRM_YDChartDesign::QFrameClass,
         &TYFRM_YDSingleCharts::QFrameClass,
+        &TYFRM_YDChartGrain::QFrameClass,
         // The time ranges of time lines, Stiff charts, box plots and histograms.
         &TYFRM_YDTimeAxisRange::QFrameClass,
         &TYFRM_YDStiffTimeRange::QFrameClass,

@@ -17,6 +17,7 @@
 #include "graphics/document/Quarvo_GraphicsDocumentClasses.h"
 #include "graphics/document/element/Quarvo_GraphicsElementClasses.h"
 #include "graphics/document/elements/Quarvo_GraphicsStandardElementClasses.h"
+#include "graphics/grainsize/TYClass_GrainConfiguration.h"
 #include "graphics/logs/Quarvo_GraphicsLogsClasses.h"
 #include "model/dictionaries/Quarvo_DictionariesClasses.h"
 #include "model/measurements/model/Quarvo_MeasurementsClasses.h"
@@ -110,6 +111,8 @@ protected:
     ~FrameBench() override
     {
         QCoreApplication::sendPostedEvents();
+        // The grain frame reads the global configuration.
+        FreeQuarvoGrainConfiguration();
         SetQuarvoNowFunction(FPreviousClock);
     }
 

@@ -4,12 +4,15 @@
 #include "foundation/resources/Quarvo_ResStrings.h"
 #include "graphics/charts/model/TYClass_YDChart.h"
 #include "graphics/charts/model/TYClass_YDChartSeries.h"
+#include "graphics/charts/model/TYClass_YDChartXY.h"
 #include "graphics/charts/model/TYClass_YDSingleCharts.h"
+#include "graphics/grainsize/TYClass_GrainConfiguration.h"
 #include "ui/framework/controls/Quarvo_Controls.h"
 #include "ui/framework/controls/Quarvo_WindowFunctions.h"
 #include "ui/framework/frames/Y3SimpleFrames.h"
 #include "ui/graphics/frames/FRM_GrfFrameParts.h"
 
+#include <QComboBox>
 #include <QEvent>
 #include <QMouseEvent>
 #include <QPainter>
@@ -24,6 +27,7 @@ QUARVO_FRAME_IMPL(TYFRM_YDChartTemplateSingleCharts)
 QUARVO_FRAME_IMPL(TYFRM_YDChartXY)
 QUARVO_FRAME_IMPL(TYFRM_YDChartDesign)
 QUARVO_FRAME_IMPL(TYFRM_YDSingleCharts)
+QUARVO_FRAME_IMPL(TYFRM_YDChartGrain)
 
 namespace {
 
@@ -497,4 +501,58 @@ void TYFRM_YDSingleCharts::SetHelpCtrlClassMode(quint8 HelpCtrlClassMode)
 {
     TY3PropertyFrame::SetHelpCtrlClassMode(HelpCtrlClassMode);
     InSetupGuard([&] { RdB_Pie->setChecked(true); });
+}
+
+// ---- Grain-size chart -----------------------------------------------------------------------------
+
+TYFRM_YDChartGrain::TYFRM_YDChartGrain(QWidget* Parent) : TY3PropertyFrame(Parent)
+{
+    TQuarvoPanel* panel = CreateFramePanel(this, 300, 168);
+    lbl_Hint = GrfLabel(panel, "lbl_Hint", {8, 4, 284, 64}, GetResString(5485));
+    lbl_Hint->setWordWrap(true);
+    cbx_DrawCurveArea = GrfCheck(panel, "cbx_DrawCurveArea", 8, 72, 284, GetResStringColon(5484));
+    ddl_CurveArea = new QComboBox(panel);
+    ddl_CurveArea->setObjectName(QStringLiteral("ddl_CurveArea"));
+    ddl_CurveArea->setGeometry(26, 94, 266, 22);
+    rbt_Summe = GrfRadio(panel, "rbt_Summe", 8, 122, 284, GetResString(5676));
+    rbt_Verteilung = GrfRadio(panel, "rbt_Verteilung", 8, 144, 284, GetResString(5677));
+    // The configured curve-area sets, in their order.
+    if (TYClass_GrainConfiguration* configuration = QuarvoGrainConfiguration())
+        if (TY_Quarvo* sets = configuration->CurvesAreas())
+            for (int i = 0; i < sets->Count(); ++i)
+                if (TY_Quarvo* set = sets->CollectionItemClass(i))
+                    ddl_CurveArea->addItem(set->GetPVString(1));
+    FConfiguredCount = ddl_CurveArea->count();
+    for (TQuarvoRadioButton* b : {rbt_Summe, rbt_Verteilung})
+        connect(b, &QAbstractButton::toggled, this, [this](bool On) {
+            if (On) CurveTypeClick();
+        });
+}
+
+void TYFRM_YDChartGrain::FillEdits()
+{
+    // Only shown: the curve area is chosen elsewhere.
+    cbx_DrawCurveArea->setEnabled(false);
+    ddl_CurveArea->setEnabled(false);
+    auto* grain = QuarvoCast<TYClass_YDChartGrain>(FPropQuarvo);
+    if (!grain) return;
+    cbx_DrawCurveArea->setChecked(grain->DrawCurveArea() == 1);
+    (grain->DrawSum() ? rbt_Summe : rbt_Verteilung)->setChecked(true);
+    while (ddl_CurveArea->count() > FConfiguredCount)
+        ddl_CurveArea->removeItem(ddl_CurveArea->count() - 1);
+    const QString name = grain->CurveArea() ? grain->CurveArea()->GetPVString(1) : QString();
+    int index = name.isEmpty() ? -1 : ddl_CurveArea->findText(name, Qt::MatchExactly);
+    if (index < 0 && !name.isEmpty()) {
+        ddl_CurveArea->addItem(name);
+        index = ddl_CurveArea->count() - 1;
+    }
+    ddl_CurveArea->setCurrentIndex(index);
+}
+
+void TYFRM_YDChartGrain::CurveTypeClick()
+{
+    auto* grain = QuarvoCast<TYClass_YDChartGrain>(FPropQuarvo);
+    if (FInSetup || !grain) return;
+    grain->SetDrawSum(rbt_Summe->isChecked());
+    PropertyChange(GrfChange::RecalculatePictures);
 }

@@ -10,6 +10,8 @@
 
 #include <array>
 
+class QComboBox;
+class QLabel;
 class TQuarvoCheckBox;
 class TQuarvoLabel;
 class TQuarvoRadioButton;
@@ -110,6 +112,27 @@ class TYFRM_YDChartDesign : public TYFRM_GrfBoundFrame {
 public:
     explicit TYFRM_YDChartDesign(QWidget* Parent = nullptr);
     TQuarvoCheckBox *CBDrawPolys, *CBDrawText, *CBDrawSymbols;
+};
+
+// The grain-size chart: sum or distribution curve, and the curve area it
+// draws shown (not chosen) among the configured sets.
+class TYFRM_YDChartGrain : public TY3PropertyFrame {
+    Q_OBJECT
+    QUARVO_FRAME(TYFRM_YDChartGrain)
+public:
+    explicit TYFRM_YDChartGrain(QWidget* Parent = nullptr);
+    void CurveTypeClick();
+
+    TQuarvoLabel* lbl_Hint;
+    TQuarvoCheckBox* cbx_DrawCurveArea;
+    QComboBox* ddl_CurveArea;
+    TQuarvoRadioButton *rbt_Summe, *rbt_Verteilung;
+
+protected:
+    void FillEdits() override;
+
+private:
+    int FConfiguredCount = 0;
 };
 
 class TYFRM_YDSingleCharts : public TY3PropertyFrame {

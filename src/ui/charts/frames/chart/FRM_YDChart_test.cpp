@@ -6,8 +6,10 @@
 #include "graphics/charts/model/TYClass_YDChartXY.h"
 #include "graphics/charts/model/TYClass_YDSingleCharts.h"
 #include "graphics/document/elements/TYClass_UserPolyLine.h"
+#include "graphics/grainsize/TYClass_GrainConfiguration.h"
 #include "ui/charts/testsupport/ChartFramesBench_test.h"
 #include "ui/framework/controls/Quarvo_Controls.h"
+#include <QComboBox>
 
 #include <QImage>
 
@@ -147,6 +149,43 @@ TEST_F(ChartTypeFrame, ChartLevelFrames)
     Click(s->RdB_Pie);
     EXPECT_EQ(single->GetChartType(), ydpie);
     EXPECT_EQ(Codes(), CodeList{201});
+}
+
+}  // namespace
+
+namespace {
+
+// The configured curve-area sets in order; a name the configuration lacks
+// is an extra last item, an empty one selects nothing; both shown disabled.
+TEST_F(ChartTypeFrame, GrainChartShowsTheCurveArea)
+{
+    TY_Quarvo* sets = QuarvoGrainConfiguration()->CurvesAreas();
+    for (const char* name : {"Gravel", "Sand"})
+        sets->AddClassToCollection<TYClass_GrainConfCurveAreas>()->SetPropertyValue(
+            1, QString::fromLatin1(name));
+    TYClass_YDChartGrain* grain = Chart->GrainChart();
+    struct Row {
+        const char* Name;
+        int Count, Selected;
+    };
+    for (const Row& r : {Row{"Sand", 2, 1}, Row{"Clay", 3, 2}, Row{"", 2, -1}}) {
+        SCOPED_TRACE(r.Name);
+        grain->CurveArea()->SetPropertyValue(1, QString::fromLatin1(r.Name));
+        auto f = Bind<TYFRM_YDChartGrain>(grain);
+        EXPECT_EQ(f->ddl_CurveArea->count(), r.Count);
+        EXPECT_EQ(f->ddl_CurveArea->currentIndex(), r.Selected);
+        EXPECT_FALSE(f->ddl_CurveArea->isEnabled());
+        EXPECT_FALSE(f->cbx_DrawCurveArea->isEnabled());
+        // A second set-up does not add the extra name twice.
+        f->SetupEdits();
+        EXPECT_EQ(f->ddl_CurveArea->count(), r.Count);
+    }
+    grain->SetDrawSum(true);
+    auto f = Bind<TYFRM_YDChartGrain>(grain);
+    Codes();
+    Click(f->rbt_Verteilung);
+    EXPECT_FALSE(grain->DrawSum());
+    EXPECT_EQ(Codes(), CodeList{203});
 }
 
 }  // namespace
