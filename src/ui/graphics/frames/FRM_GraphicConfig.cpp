@@ -16,9 +16,11 @@
 
 #include <QComboBox>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 
 namespace {
 // The "Months" item of the time-unit lists (the unit's ordinal).
@@ -80,6 +82,26 @@ QString GrfBindTrimmed(const QString& Text, TGrfBindTrim Trim)
     return Text;
 }
 
+double GrfBindScaledShown(qint64 Stored, int Scale, int Decimals)
+{
+    const double places = std::pow(10.0, Decimals);
+    return std::trunc(double(Stored) / Scale * places) / places;
+}
+
+qint64 GrfBindScaledStored(double Shown, int Scale)
+{
+    const double v = std::nearbyint(Shown * Scale);
+    return std::isfinite(v) ? qint64(std::clamp(v, -9.0e15, 9.0e15)) : 0;
+}
+
+QString GrfBindCrText(const QString& Shown)
+{
+    QString text = TrimRight(Shown);
+    text.replace(QLatin1String("\r\n"), QLatin1String("\r"));
+    text.replace(QLatin1Char('\n'), QLatin1Char('\r'));
+    return text;
+}
+
 // ---- TYFRM_GrfBoundFrame
 
 TYFRM_GrfBoundFrame::TYFRM_GrfBoundFrame(std::span<const TGrfBinding> Bindings, QWidget* Parent)
@@ -106,6 +128,8 @@ void TYFRM_GrfBoundFrame::ConnectBindings()
             GrfOnSpinChange(spin, this, [this, &b] { BindingChanged(b); });
         else if (auto* list = qobject_cast<QComboBox*>(control))
             connect(list, &QComboBox::currentIndexChanged, this, [this, &b] { BindingChanged(b); });
+        else if (auto* memo = qobject_cast<QPlainTextEdit*>(control))
+            connect(memo, &QPlainTextEdit::textChanged, this, [this, &b] { BindingChanged(b); });
     }
 }
 
@@ -130,6 +154,39 @@ void TYFRM_GrfBoundFrame::FillEdits()
         case TGrfBindKind::ByteSpin:
             if (auto* spin = qobject_cast<TQuarvoSpinEdit*>(control))
                 spin->SetValue(FPropQuarvo->GetPVByte(b.Ident));
+            break;
+        case TGrfBindKind::InvertedBoolean:
+            if (auto* box = qobject_cast<QCheckBox*>(control))
+                box->setChecked(!FPropQuarvo->GetPVBoolean(b.Ident));
+            break;
+        case TGrfBindKind::ByteCheck:
+            if (auto* box = qobject_cast<QCheckBox*>(control))
+                box->setChecked(FPropQuarvo->GetPVByte(b.Ident) == 1);
+            break;
+        case TGrfBindKind::TenthsSpin:
+        case TGrfBindKind::HundredthsSpin:
+            if (auto* spin = qobject_cast<TQuarvoSpinEdit*>(control))
+                spin->SetValue(GrfBindScaledShown(FPropQuarvo->GetPVInt32(b.Ident),
+                                                  b.Kind == TGrfBindKind::TenthsSpin ? 10 : 100,
+                                                  spin->FloatDecimals()));
+            break;
+        case TGrfBindKind::BracketKey:
+            if (auto* list = qobject_cast<QComboBox*>(control)) {
+                const QString key = FPropQuarvo->GetPVString(b.Ident);
+                int found = -1;
+                for (int i = 0; i < list->count() && found < 0; ++i)
+                    if (ExtractEnclosed(list->itemText(i), QLatin1Char('['), QLatin1Char(']')) == key)
+                        found = i;
+                if (found < 0 && !key.isEmpty()) {
+                    list->addItem(QLatin1Char('[') + key + QLatin1Char(']'));
+                    found = list->count() - 1;
+                }
+                list->setCurrentIndex(found);
+            }
+            break;
+        case TGrfBindKind::CrMemo:
+            if (auto* memo = qobject_cast<QPlainTextEdit*>(control))
+                memo->setPlainText(FPropQuarvo->GetPVString(b.Ident));
             break;
         case TGrfBindKind::TimeUnit:
             if (auto* list = qobject_cast<QComboBox*>(control)) {
@@ -169,6 +226,31 @@ void TYFRM_GrfBoundFrame::BindingChanged(const TGrfBinding& Binding)
         FPropQuarvo->SetPVByte(Binding.Ident, quint8(v));
         break;
     }
+    case TGrfBindKind::InvertedBoolean:
+        FPropQuarvo->SetPropertyValue(Binding.Ident, !static_cast<QCheckBox*>(control)->isChecked());
+        break;
+    case TGrfBindKind::ByteCheck:
+        FPropQuarvo->SetPVByte(Binding.Ident, static_cast<QCheckBox*>(control)->isChecked() ? 1 : 0);
+        break;
+    case TGrfBindKind::TenthsSpin:
+    case TGrfBindKind::HundredthsSpin: {
+        auto* spin = static_cast<TQuarvoSpinEdit*>(control);
+        const int scale = Binding.Kind == TGrfBindKind::TenthsSpin ? 10 : 100;
+        FPropQuarvo->SetPVInt32(Binding.Ident,
+                                qint32(std::clamp<qint64>(GrfBindScaledStored(spin->CheckedValue(), scale),
+                                                          INT32_MIN, INT32_MAX)));
+        break;
+    }
+    case TGrfBindKind::BracketKey:
+        FPropQuarvo->SetPropertyValue(Binding.Ident,
+                                      ExtractEnclosed(static_cast<QComboBox*>(control)->currentText(),
+                                                      QLatin1Char('['), QLatin1Char(']'))
+                                          .trimmed());
+        break;
+    case TGrfBindKind::CrMemo:
+        FPropQuarvo->SetPropertyValue(Binding.Ident,
+                                      GrfBindCrText(static_cast<QPlainTextEdit*>(control)->toPlainText()));
+        break;
     case TGrfBindKind::TimeUnit: {
         const int i = static_cast<QComboBox*>(control)->currentIndex();
         FPropQuarvo->SetPVByte(Binding.Ident, quint8(i >= 0 && i <= 4 ? i : kGrfMonthsItem));

@@ -181,7 +181,7 @@ QPixmap ChartTypePicture(int Picture)
         break;
     case 24:  // Stiff: a polygon around a middle axis
         p.setPen(QPen(Qt::black, 1));
-        p.drawLine(27.5, 6, 27.5, 49);
+        p.drawLine(QPointF(27.5, 6), QPointF(27.5, 49));
         p.setPen(QPen(green, 1.5));
         p.setBrush(QColor(0x30, 0x90, 0x40, 90));
         p.drawPolygon(

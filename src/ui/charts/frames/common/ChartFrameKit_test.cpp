@@ -1,0 +1,136 @@
+// The binding kinds the chart frames share, driven on a small frame of
+// their own over chart classes: what set-up shows, what a user's change
+// stores, and the code it posts.
+#include "ui/charts/frames/common/ChartFrameKit.h"
+
+#include "graphics/charts/model/TYClass_YDTimeAxisRange.h"
+#include "graphics/logs/TYClass_ValueAxisParams.h"
+#include "ui/charts/testsupport/ChartFramesBench_test.h"
+#include "ui/framework/controls/Quarvo_Controls.h"
+#include "ui/framework/edits/TQuarvoSpinEdit.h"
+#include "ui/framework/frames/Y3SimpleFrames.h"
+#include "ui/graphics/frames/FRM_GraphicConfig.h"
+#include "ui/graphics/frames/FRM_GrfFrameParts.h"
+
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+
+using namespace ChartFramesTest;
+
+namespace {
+
+constexpr TGrfBinding kAxisKinds[] = {
+    {"Inverted", 7, TGrfBindKind::InvertedBoolean, 0, TGrfBindTrim::None, 201},
+    {"ByteCheck", 13, TGrfBindKind::ByteCheck, 0, TGrfBindTrim::None, 202},
+    {"Tenths", 18, TGrfBindKind::TenthsSpin, 0, TGrfBindTrim::None, 203},
+};
+constexpr TGrfBinding kTextKinds[] = {
+    {"Memo", 3, TGrfBindKind::CrMemo, 0, TGrfBindTrim::None, 202},
+};
+constexpr TGrfBinding kKeyKinds[] = {
+    {"Keys", 3, TGrfBindKind::BracketKey, 0, TGrfBindTrim::None, 203},
+};
+
+class KitFrame : public TYFRM_GrfBoundFrame {
+public:
+    explicit KitFrame(std::span<const TGrfBinding> Rows) : TYFRM_GrfBoundFrame(Rows, nullptr)
+    {
+        TQuarvoPanel* panel = CreateFramePanel(this, 300, 200);
+        GrfCheck(panel, "Inverted", 8, 4, 200, QStringLiteral("inverted"));
+        GrfCheck(panel, "ByteCheck", 8, 28, 200, QStringLiteral("byte"));
+        GrfSpin(panel, "Tenths", {8, 52, 90, 22}, 1, -3276.8, 3276.7, 0.1, 0);
+        auto* memo = new QPlainTextEdit(panel);
+        memo->setObjectName(QStringLiteral("Memo"));
+        auto* keys = new QComboBox(panel);
+        keys->setObjectName(QStringLiteral("Keys"));
+        keys->addItems({QStringLiteral("(Automatic) []"), QStringLiteral("Water level [WAS:GW]"),
+                        QStringLiteral("Nested [A[1]]")});
+        ConnectBindings();
+    }
+};
+
+class ChartFrameKit : public FrameBench {
+protected:
+    std::unique_ptr<KitFrame> Frame(std::span<const TGrfBinding> Rows, TY_Quarvo* Object)
+    {
+        auto f = std::make_unique<KitFrame>(Rows);
+        f->SetPropertyClassObject(Object, &Host);
+        f->SetupEdits();
+        Codes();
+        return f;
+    }
+};
+
+TEST_F(ChartFrameKit, CheckAndSpinKinds)
+{
+    auto axis = TY_Quarvo::CreateRoot<TYClass_ValueAxisParams>();
+    axis->SetLogScale(false);
+    axis->SetRoundPercent(5);  // not 1: unchecked
+    axis->SetYDrawOffset(455);
+    auto f = Frame(kAxisKinds, axis.get());
+    auto* inverted = Control<QAbstractButton>(f.get(), "Inverted");
+    auto* byteCheck = Control<QAbstractButton>(f.get(), "ByteCheck");
+    auto* tenths = Control<TQuarvoSpinEdit>(f.get(), "Tenths");
+    EXPECT_TRUE(inverted->isChecked());
+    EXPECT_FALSE(byteCheck->isChecked());
+    EXPECT_DOUBLE_EQ(tenths->Value(), 45.5);
+    EXPECT_EQ(Codes(), CodeList{});
+
+    Click(inverted);
+    EXPECT_TRUE(axis->LogScale());
+    Click(byteCheck);
+    EXPECT_EQ(axis->RoundPercent(), 1);
+    Click(byteCheck);
+    EXPECT_EQ(axis->RoundPercent(), 0);
+    tenths->findChild<QLineEdit*>()->setText(QStringLiteral("12.3"));
+    EXPECT_EQ(axis->YDrawOffset(), 123);
+    EXPECT_EQ(Codes(), (CodeList{201, 202, 202, 203}));
+}
+
+TEST_F(ChartFrameKit, MemoAndBracketKeyKinds)
+{
+    auto labels = TY_Quarvo::CreateRoot<TYClass_YDTimeAxisText>();
+    labels->SetDateTimeFormat(QStringLiteral("DD.MM\rYYYY"));
+    auto f = Frame(kTextKinds, labels.get());
+    auto* memo = Control<QPlainTextEdit>(f.get(), "Memo");
+    EXPECT_EQ(memo->blockCount(), 2);
+    memo->setPlainText(QStringLiteral("MM\nYYYY  \n"));
+    EXPECT_EQ(labels->DateTimeFormat(), QStringLiteral("MM\rYYYY"));
+    EXPECT_EQ(Codes(), CodeList{202});
+
+    struct Row {
+        const char* Stored;
+        int Selected, Count;
+    };
+    for (const Row& r : {Row{"WAS:GW", 1, 3}, Row{"", 0, 3}, Row{"A[1]", 2, 3}, Row{"OTHER", 3, 4}}) {
+        SCOPED_TRACE(r.Stored);
+        labels->SetDateTimeFormat(QString::fromLatin1(r.Stored));
+        auto k = Frame(kKeyKinds, labels.get());
+        auto* keys = Control<QComboBox>(k.get(), "Keys");
+        EXPECT_EQ(keys->currentIndex(), r.Selected);
+        EXPECT_EQ(keys->count(), r.Count);
+        EXPECT_EQ(labels->DateTimeFormat(), QString::fromLatin1(r.Stored));
+    }
+    auto k = Frame(kKeyKinds, labels.get());
+    Control<QComboBox>(k.get(), "Keys")->setCurrentIndex(1);
+    EXPECT_EQ(labels->DateTimeFormat(), QStringLiteral("WAS:GW"));
+    EXPECT_EQ(Codes(), CodeList{203});
+}
+
+TEST(ChartFrameKitValues, HalvesToEvenAndTimeUnits)
+{
+    for (auto [in, out] : {std::pair{2.5, 2LL}, {3.5, 4LL}, {-2.5, -2LL}, {0.49, 0LL}})
+        EXPECT_EQ(ChartRoundHalfEven(in), out) << in;
+    EXPECT_EQ(ChartRoundHalfEven(std::nan("")), 0);
+    QComboBox box;
+    FillChartTimeUnitList(&box);
+    for (auto [stored, shown] : {std::pair{0, 0}, {4, 4}, {9, 3}, {-1, 3}, {255, 3}}) {
+        SelectChartTimeUnit(&box, stored);
+        EXPECT_EQ(box.currentIndex(), shown) << stored;
+    }
+    box.setCurrentIndex(-1);
+    EXPECT_EQ(ChartTimeUnitOfList(&box), tiaxrt_months);
+}
+
+}  // namespace
