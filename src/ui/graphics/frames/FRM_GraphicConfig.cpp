@@ -203,6 +203,7 @@ void TYFRM_GrfBoundFrame::BindingChanged(const TGrfBinding& Binding)
 {
     if (FInSetup || !FPropQuarvo) return;
     QWidget* control = BoundControl(Binding);
+    const TY_Variant before = FPropQuarvo->GetPropertyValueVariant(Binding.Ident);
     switch (Binding.Kind) {
     case TGrfBindKind::Boolean:
         FPropQuarvo->SetPropertyValue(Binding.Ident, static_cast<QCheckBox*>(control)->isChecked());
@@ -258,7 +259,12 @@ void TYFRM_GrfBoundFrame::BindingChanged(const TGrfBinding& Binding)
     }
     }
     AfterBindingChange(Binding);
-    if (Binding.Code != 0) PropertyChange(Binding.Code);
+    if (Binding.Code != 0)
+        PropertyChange(Binding.Code);
+    else if (!(FPropQuarvo->GetPropertyValueVariant(Binding.Ident) == before))
+        // A row without a code of its own still marks the document changed:
+        // without a code the change would be lost on closing.
+        PropertyChange(GrfChange::Modified);
 }
 
 // ---- TYFRM_GraphicExtConfig

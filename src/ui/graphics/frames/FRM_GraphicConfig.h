@@ -36,7 +36,7 @@ enum class TGrfBindKind : quint8 {
 };
 
 // One control and the property it edits. Code is the change code posted
-// after a write (0: none).
+// after a write (0: 293, "mark only", when the value changed).
 struct TGrfBinding {
     const char* Control;
     quint8 Ident;

@@ -32,6 +32,11 @@ constexpr TGrfBinding kKeyKinds[] = {
     {"Keys", 3, TGrfBindKind::BracketKey, 0, TGrfBindTrim::None, 203},
 };
 
+// A row that names no code of its own.
+constexpr TGrfBinding kNoCodeKinds[] = {
+    {"ByteCheck", 13, TGrfBindKind::ByteCheck, 0, TGrfBindTrim::None, 0},
+};
+
 class KitFrame : public TYFRM_GrfBoundFrame {
 public:
     explicit KitFrame(std::span<const TGrfBinding> Rows) : TYFRM_GrfBoundFrame(Rows, nullptr)
@@ -86,6 +91,29 @@ TEST_F(ChartFrameKit, CheckAndSpinKinds)
     tenths->findChild<QLineEdit*>()->setText(QStringLiteral("12.3"));
     EXPECT_EQ(axis->YDrawOffset(), 123);
     EXPECT_EQ(Codes(), (CodeList{201, 202, 202, 203}));
+}
+
+// A write without a code of its own marks the document with 293, only
+// when the value changed.
+TEST_F(ChartFrameKit, AWriteWithoutItsOwnCodeMarksTheDocument)
+{
+    auto axis = TY_Quarvo::CreateRoot<TYClass_ValueAxisParams>();
+    axis->SetRoundPercent(7);
+    auto f = Frame(kNoCodeKinds, axis.get());
+    auto* box = Control<QAbstractButton>(f.get(), "ByteCheck");
+    Click(box);
+    EXPECT_EQ(axis->RoundPercent(), 1);
+    EXPECT_EQ(Codes(), CodeList{293});
+    Click(box);
+    EXPECT_EQ(axis->RoundPercent(), 0);
+    EXPECT_EQ(Codes(), CodeList{293});
+    // A stored 7 shows unchecked; unchecking again (set-up of 0 first) writes
+    // the same 0 and marks nothing.
+    f->SetupEdits();
+    axis->SetRoundPercent(0);
+    QMetaObject::invokeMethod(box, "toggled", Q_ARG(bool, false));
+    EXPECT_EQ(axis->RoundPercent(), 0);
+    EXPECT_EQ(Codes(), CodeList{});
 }
 
 TEST_F(ChartFrameKit, MemoAndBracketKeyKinds)
