@@ -17,6 +17,7 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QRadioButton>
 
 #include <algorithm>
 #include <cmath>
@@ -122,6 +123,11 @@ void TYFRM_GrfBoundFrame::ConnectBindings()
         Q_ASSERT(control);
         if (auto* box = qobject_cast<QCheckBox*>(control))
             connect(box, &QCheckBox::toggled, this, [this, &b] { BindingChanged(b); });
+        else if (auto* radio = qobject_cast<QRadioButton*>(control))
+            // Only the button turned on writes; the one turned off is silent.
+            connect(radio, &QRadioButton::toggled, this, [this, &b](bool On) {
+                if (On) BindingChanged(b);
+            });
         else if (auto* edit = qobject_cast<QLineEdit*>(control))
             connect(edit, &QLineEdit::textChanged, this, [this, &b] { BindingChanged(b); });
         else if (auto* spin = qobject_cast<TQuarvoSpinEdit*>(control))
@@ -188,6 +194,16 @@ void TYFRM_GrfBoundFrame::FillEdits()
             if (auto* memo = qobject_cast<QPlainTextEdit*>(control))
                 memo->setPlainText(FPropQuarvo->GetPVString(b.Ident));
             break;
+        case TGrfBindKind::RadioValue:
+            if (auto* radio = qobject_cast<QRadioButton*>(control)) {
+                // Auto-exclusive buttons uncheck only with the exclusion off,
+                // so that a value no button has shows none checked.
+                const bool exclusive = radio->autoExclusive();
+                radio->setAutoExclusive(false);
+                radio->setChecked(FPropQuarvo->GetPVByte(b.Ident) == b.Bit);
+                radio->setAutoExclusive(exclusive);
+            }
+            break;
         case TGrfBindKind::TimeUnit:
             if (auto* list = qobject_cast<QComboBox*>(control)) {
                 // An index the list lacks would leave no selection, not "Months".
@@ -252,6 +268,7 @@ void TYFRM_GrfBoundFrame::BindingChanged(const TGrfBinding& Binding)
         FPropQuarvo->SetPropertyValue(Binding.Ident,
                                       GrfBindCrText(static_cast<QPlainTextEdit*>(control)->toPlainText()));
         break;
+    case TGrfBindKind::RadioValue: FPropQuarvo->SetPVByte(Binding.Ident, Binding.Bit); break;
     case TGrfBindKind::TimeUnit: {
         const int i = static_cast<QComboBox*>(control)->currentIndex();
         FPropQuarvo->SetPVByte(Binding.Ident, quint8(i >= 0 && i <= 4 ? i : kGrfMonthsItem));

@@ -33,6 +33,7 @@ enum class TGrfBindKind : quint8 {
     HundredthsSpin,   // the same on hundredths
     BracketKey,       // a drop-down of "text [key]" items on the key; an unknown key is an extra item
     CrMemo,           // a memo on a text with single carriage returns between its lines
+    RadioValue,       // a radio button for the value Bit of a byte; no button of the value: none checked
 };
 
 // One control and the property it edits. Code is the change code posted

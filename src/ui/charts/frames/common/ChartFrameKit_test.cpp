@@ -37,6 +37,12 @@ constexpr TGrfBinding kNoCodeKinds[] = {
     {"ByteCheck", 13, TGrfBindKind::ByteCheck, 0, TGrfBindTrim::None, 0},
 };
 
+// The Stiff record type (ident 11 of a time range) by radio buttons.
+constexpr TGrfBinding kRadioKinds[] = {
+    {"First", 11, TGrfBindKind::RadioValue, srt_First, TGrfBindTrim::None, 203},
+    {"Last", 11, TGrfBindKind::RadioValue, srt_Last, TGrfBindTrim::None, 203},
+};
+
 class KitFrame : public TYFRM_GrfBoundFrame {
 public:
     explicit KitFrame(std::span<const TGrfBinding> Rows) : TYFRM_GrfBoundFrame(Rows, nullptr)
@@ -49,6 +55,8 @@ public:
         memo->setObjectName(QStringLiteral("Memo"));
         auto* keys = new QComboBox(panel);
         keys->setObjectName(QStringLiteral("Keys"));
+        GrfRadio(panel, "First", 8, 150, 100, QStringLiteral("first"));
+        GrfRadio(panel, "Last", 120, 150, 100, QStringLiteral("last"));
         keys->addItems({QStringLiteral("(Automatic) []"), QStringLiteral("Water level [WAS:GW]"),
                         QStringLiteral("Nested [A[1]]")});
         ConnectBindings();
@@ -114,6 +122,29 @@ TEST_F(ChartFrameKit, AWriteWithoutItsOwnCodeMarksTheDocument)
     QMetaObject::invokeMethod(box, "toggled", Q_ARG(bool, false));
     EXPECT_EQ(axis->RoundPercent(), 0);
     EXPECT_EQ(Codes(), CodeList{});
+}
+
+TEST_F(ChartFrameKit, RadioValuesWithNoneChecked)
+{
+    auto range = TY_Quarvo::CreateRoot<TYClass_YDTimeAxisRange>();
+    struct Row {
+        int Stored;
+        bool First, Last;
+    };
+    for (const Row& r : {Row{srt_First, true, false}, Row{srt_Last, false, true}, Row{7, false, false}}) {
+        range->SetPVByte(11, quint8(r.Stored));
+        auto f = Frame(kRadioKinds, range.get());
+        EXPECT_EQ(Control<QAbstractButton>(f.get(), "First")->isChecked(), r.First) << r.Stored;
+        EXPECT_EQ(Control<QAbstractButton>(f.get(), "Last")->isChecked(), r.Last) << r.Stored;
+        EXPECT_EQ(range->GetPVByte(11), r.Stored);
+    }
+    auto f = Frame(kRadioKinds, range.get());
+    Click(Control<QAbstractButton>(f.get(), "Last"));
+    EXPECT_EQ(range->StiffRecordType(), srt_Last);
+    Click(Control<QAbstractButton>(f.get(), "First"));
+    EXPECT_EQ(range->StiffRecordType(), srt_First);
+    // One code per choice, none for the button turned off.
+    EXPECT_EQ(Codes(), (CodeList{203, 203}));
 }
 
 TEST_F(ChartFrameKit, MemoAndBracketKeyKinds)
