@@ -89,6 +89,7 @@
 #include "model/queries/object/TQuarvoQueryDatabaseServices.h"
 #include "model/queries/object/TYClass_YQSystemQueries.h"
 #include "model/xmlexport/Quarvo_XmlExportClasses.h"
+#include "ui/charts/Quarvo_UICharts.h"
 #include "ui/conversion/TFunc_EditObjConvertConfig.h"
 #include "ui/documents/TADCMan.h"
 #include "ui/editors/DLG_MaskEdit.h"
@@ -552,6 +553,9 @@ void RegisterQuarvoProgramClasses()
     RegisterQuarvoGraphicFrames();
     // The section's frames and tool windows join them.
     RegisterQuarvoLogFrames();
+    // The chart and time-line frames join them; their time dialog serves
+    // the quick settings' date fields.
+    RegisterQuarvoChartFrames();
     // The object frame's binding frame lists its project's locations from
     // the object manager.
     InstallQuarvoObjectManagerLookup();

@@ -1,6 +1,8 @@
 #include "ui/framework/inputdialogs/TGRF_YDTimeAxisTime.h"
 
 #include "core/TY_QuarvoDialogs.h"
+#include "foundation/helpers/Quarvo_Clock.h"
+#include "foundation/helpers/Quarvo_Dates.h"
 #include "foundation/resources/Quarvo_ResStrings.h"
 #include "ui/framework/controls/QuarvoImages.h"
 #include "ui/framework/controls/Quarvo_WindowFunctions.h"
@@ -13,6 +15,7 @@
 #include <QVBoxLayout>
 #include <algorithm>
 #include <cmath>
+#include <functional>
 
 TGRF_YDTimeAxisTime::TGRF_YDTimeAxisTime(QWidget* Parent) : TQuarvoDlgForm(Parent)
 {
@@ -51,17 +54,49 @@ TGRF_YDTimeAxisTime::TGRF_YDTimeAxisTime(QWidget* Parent) : TQuarvoDlgForm(Paren
         if (TryAccept()) accept();
     });
 
+    // The date-time entry point's extra buttons: an empty text, the program
+    // clock's date and time, today at midnight.
+    auto extra = [this](const char* Name, const QString& Text, std::function<void()> Click) {
+        auto* b = new QPushButton(Text, BorderPanel);
+        b->setObjectName(QString::fromLatin1(Name));
+        b->setAutoDefault(false);
+        b->setFixedHeight(24);
+        b->hide();
+        connect(b, &QPushButton::clicked, this, std::move(Click));
+        return b;
+    };
+    BtClear = extra("BtClear", QStringLiteral("X"), [this] { DateEdit->clear(); });
+    BtNow = extra("BtNow", GetResString(3433), [this] {
+        const QDateTime now = QuarvoNow();
+        double date = 0, time = 0;
+        if (TryEncodeDate(now.date().year(), now.date().month(), now.date().day(), date) &&
+            TryEncodeTime(now.time().hour(), now.time().minute(), now.time().second(), 0, time))
+            DateEdit->SetQuarvoDate(ComposeDateTime(date, time));
+    });
+    BtToday = extra("BtToday", QStringLiteral("Today"), [this] {
+        double today = 0;
+        const QDate d = QuarvoToday();
+        if (TryEncodeDate(d.year(), d.month(), d.day(), today)) DateEdit->SetQuarvoDate(today);
+    });
+
     auto* row = new QHBoxLayout(BorderPanel);
     row->setContentsMargins(6, 6, 6, 6);
     row->setSpacing(4);
     row->addWidget(LBTime);
     row->addWidget(DateEdit, 1);
+    row->addWidget(BtClear);
+    row->addWidget(BtNow);
+    row->addWidget(BtToday);
     row->addWidget(BtCancel);
     row->addWidget(BtOK);
 }
 
 void TGRF_YDTimeAxisTime::Prepare(quint32 CaptionResID, double Date, double MinDate, double MaxDate)
 {
+    FDateTimeMode = false;
+    DateEdit->SetAsDateTime(false);
+    for (QPushButton* b : {BtClear, BtNow, BtToday})
+        b->hide();
     LBTime->setText(GetResStringColon(CaptionResID));
     FOldDate = std::floor(Date);
     FDate = FOldDate;
@@ -72,12 +107,33 @@ void TGRF_YDTimeAxisTime::Prepare(quint32 CaptionResID, double Date, double MinD
     DateEdit->CheckRemoveErrorIcon();
 }
 
+void TGRF_YDTimeAxisTime::PrepareDateTime(double DateTime)
+{
+    LBTime->setText(GetResStringColon(3395));
+    FDateTimeMode = true;
+    FOldDate = DateTime;
+    FDate = DateTime;
+    FMinDate = 0;
+    FMaxDate = -1;
+    FAccepted = false;
+    DateEdit->SetAsDateTime(true);
+    DateEdit->SetQuarvoDate(DateTime);
+    DateEdit->CheckRemoveErrorIcon();
+    for (QPushButton* b : {BtClear, BtNow, BtToday})
+        b->show();
+}
+
 bool TGRF_YDTimeAxisTime::TryAccept()
 {
     // An empty text reads as no date, which this dialog cannot return.
     if (!DateEdit->Validate() || DateEdit->text().trimmed().isEmpty()) {
         DateEdit->setFocus();
         return false;
+    }
+    if (FDateTimeMode) {
+        FDate = DateEdit->QuarvoDate();
+        FAccepted = true;
+        return true;
     }
     double date = std::floor(DateEdit->QuarvoDate());
     if (FMaxDate >= FMinDate) date = std::clamp(date, FMinDate, FMaxDate);
@@ -89,9 +145,19 @@ bool TGRF_YDTimeAxisTime::TryAccept()
 
 bool TGRF_YDTimeAxisTime::Result(double& Date) const
 {
-    if (!FAccepted || FDate == FOldDate) return false;
+    if (!FAccepted || (!FDateTimeMode && FDate == FOldDate)) return false;
     Date = FDate;
     return true;
+}
+
+bool ShowTimeAxisTimeDialog(double& DateTime, QPoint Point)
+{
+    TGRF_YDTimeAxisTime dialog(GetModalOrMainForm());
+    dialog.PrepareDateTime(DateTime);
+    dialog.adjustSize();
+    dialog.MoveToPosition(Point, ewpt_TopLeft);
+    if (dialog.exec() != QDialog::Accepted) return false;
+    return dialog.Result(DateTime);
 }
 
 bool ShowTimeAxisTimeDialogRange(quint32 CaptionResID, double& Date, QPoint Point, double MinDate,

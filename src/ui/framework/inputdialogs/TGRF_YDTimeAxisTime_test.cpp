@@ -94,3 +94,32 @@ TEST(TimeAxisTimeDialogRange, OkAndEnterCloseOnlyOnAValidDateEscCancels)
 }
 
 }  // namespace
+
+// The date-time entry point: the time of day is kept, the extra buttons are
+// shown, OK returns the value even unchanged, and a reused dialog switches
+// back to dates only for the range entry point.
+TEST(TimeAxisTimeDialog, DateAndTimeWithTheExtraButtons)
+{
+    const double prepared = Day(2024, 2, 12) + 0.25;  // 06:00
+    TGRF_YDTimeAxisTime dialog;
+    dialog.PrepareDateTime(prepared);
+    EXPECT_EQ(dialog.LBTime->text(), QStringLiteral("Point in time:"));
+    EXPECT_TRUE(dialog.DateEdit->AsDateTime());
+    for (QPushButton* b : {dialog.BtClear, dialog.BtNow, dialog.BtToday})
+        EXPECT_FALSE(b->isHidden()) << b->objectName().toStdString();
+    EXPECT_TRUE(dialog.TryAccept());
+    double value = -1;
+    EXPECT_TRUE(dialog.Result(value));
+    EXPECT_DOUBLE_EQ(value, prepared);
+
+    dialog.PrepareDateTime(prepared);
+    dialog.BtClear->click();
+    EXPECT_FALSE(dialog.TryAccept());
+    value = -1;
+    EXPECT_FALSE(dialog.Result(value));
+    EXPECT_EQ(value, -1.0);
+
+    dialog.Prepare(3393, prepared, 0, -1);
+    EXPECT_FALSE(dialog.DateEdit->AsDateTime());
+    EXPECT_TRUE(dialog.BtNow->isHidden());
+}

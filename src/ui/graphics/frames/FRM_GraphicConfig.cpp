@@ -10,10 +10,23 @@
 #include "graphics/document/TYClass_Layers.h"
 #include "ui/framework/controls/Quarvo_Controls.h"
 #include "ui/framework/edits/TQuarvoEdit.h"
+#include "ui/framework/edits/TQuarvoSpinEdit.h"
 #include "ui/framework/frames/Y3SimpleFrames.h"
 #include "ui/graphics/frames/FRM_GrfFrameParts.h"
 
+#include <QComboBox>
 #include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QRadioButton>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+
+namespace {
+// The "Months" item of the time-unit lists (the unit's ordinal).
+constexpr int kGrfMonthsItem = 3;
+}  // namespace
 
 namespace {
 
@@ -70,6 +83,26 @@ QString GrfBindTrimmed(const QString& Text, TGrfBindTrim Trim)
     return Text;
 }
 
+double GrfBindScaledShown(qint64 Stored, int Scale, int Decimals)
+{
+    const double places = std::pow(10.0, Decimals);
+    return std::trunc(double(Stored) / Scale * places) / places;
+}
+
+qint64 GrfBindScaledStored(double Shown, int Scale)
+{
+    const double v = std::nearbyint(Shown * Scale);
+    return std::isfinite(v) ? qint64(std::clamp(v, -9.0e15, 9.0e15)) : 0;
+}
+
+QString GrfBindCrText(const QString& Shown)
+{
+    QString text = TrimRight(Shown);
+    text.replace(QLatin1String("\r\n"), QLatin1String("\r"));
+    text.replace(QLatin1Char('\n'), QLatin1Char('\r'));
+    return text;
+}
+
 // ---- TYFRM_GrfBoundFrame
 
 TYFRM_GrfBoundFrame::TYFRM_GrfBoundFrame(std::span<const TGrfBinding> Bindings, QWidget* Parent)
@@ -90,8 +123,19 @@ void TYFRM_GrfBoundFrame::ConnectBindings()
         Q_ASSERT(control);
         if (auto* box = qobject_cast<QCheckBox*>(control))
             connect(box, &QCheckBox::toggled, this, [this, &b] { BindingChanged(b); });
+        else if (auto* radio = qobject_cast<QRadioButton*>(control))
+            // Only the button turned on writes; the one turned off is silent.
+            connect(radio, &QRadioButton::toggled, this, [this, &b](bool On) {
+                if (On) BindingChanged(b);
+            });
         else if (auto* edit = qobject_cast<QLineEdit*>(control))
             connect(edit, &QLineEdit::textChanged, this, [this, &b] { BindingChanged(b); });
+        else if (auto* spin = qobject_cast<TQuarvoSpinEdit*>(control))
+            GrfOnSpinChange(spin, this, [this, &b] { BindingChanged(b); });
+        else if (auto* list = qobject_cast<QComboBox*>(control))
+            connect(list, &QComboBox::currentIndexChanged, this, [this, &b] { BindingChanged(b); });
+        else if (auto* memo = qobject_cast<QPlainTextEdit*>(control))
+            connect(memo, &QPlainTextEdit::textChanged, this, [this, &b] { BindingChanged(b); });
     }
 }
 
@@ -113,6 +157,60 @@ void TYFRM_GrfBoundFrame::FillEdits()
             if (auto* edit = qobject_cast<QLineEdit*>(control))
                 edit->setText(FPropQuarvo->GetPVString(b.Ident));
             break;
+        case TGrfBindKind::ByteSpin:
+            if (auto* spin = qobject_cast<TQuarvoSpinEdit*>(control))
+                spin->SetValue(FPropQuarvo->GetPVByte(b.Ident));
+            break;
+        case TGrfBindKind::InvertedBoolean:
+            if (auto* box = qobject_cast<QCheckBox*>(control))
+                box->setChecked(!FPropQuarvo->GetPVBoolean(b.Ident));
+            break;
+        case TGrfBindKind::ByteCheck:
+            if (auto* box = qobject_cast<QCheckBox*>(control))
+                box->setChecked(FPropQuarvo->GetPVByte(b.Ident) == 1);
+            break;
+        case TGrfBindKind::TenthsSpin:
+        case TGrfBindKind::HundredthsSpin:
+            if (auto* spin = qobject_cast<TQuarvoSpinEdit*>(control))
+                spin->SetValue(GrfBindScaledShown(FPropQuarvo->GetPVInt32(b.Ident),
+                                                  b.Kind == TGrfBindKind::TenthsSpin ? 10 : 100,
+                                                  spin->FloatDecimals()));
+            break;
+        case TGrfBindKind::BracketKey:
+            if (auto* list = qobject_cast<QComboBox*>(control)) {
+                const QString key = FPropQuarvo->GetPVString(b.Ident);
+                int found = -1;
+                for (int i = 0; i < list->count() && found < 0; ++i)
+                    if (ExtractEnclosed(list->itemText(i), QLatin1Char('['), QLatin1Char(']')) == key)
+                        found = i;
+                if (found < 0 && !key.isEmpty()) {
+                    list->addItem(QLatin1Char('[') + key + QLatin1Char(']'));
+                    found = list->count() - 1;
+                }
+                list->setCurrentIndex(found);
+            }
+            break;
+        case TGrfBindKind::CrMemo:
+            if (auto* memo = qobject_cast<QPlainTextEdit*>(control))
+                memo->setPlainText(FPropQuarvo->GetPVString(b.Ident));
+            break;
+        case TGrfBindKind::RadioValue:
+            if (auto* radio = qobject_cast<QRadioButton*>(control)) {
+                // Auto-exclusive buttons uncheck only with the exclusion off,
+                // so that a value no button has shows none checked.
+                const bool exclusive = radio->autoExclusive();
+                radio->setAutoExclusive(false);
+                radio->setChecked(FPropQuarvo->GetPVByte(b.Ident) == b.Bit);
+                radio->setAutoExclusive(exclusive);
+            }
+            break;
+        case TGrfBindKind::TimeUnit:
+            if (auto* list = qobject_cast<QComboBox*>(control)) {
+                // An index the list lacks would leave no selection, not "Months".
+                const int stored = FPropQuarvo->GetPVByte(b.Ident);
+                list->setCurrentIndex(stored < list->count() ? stored : kGrfMonthsItem);
+            }
+            break;
         }
     }
 }
@@ -121,6 +219,7 @@ void TYFRM_GrfBoundFrame::BindingChanged(const TGrfBinding& Binding)
 {
     if (FInSetup || !FPropQuarvo) return;
     QWidget* control = BoundControl(Binding);
+    const TY_Variant before = FPropQuarvo->GetPropertyValueVariant(Binding.Ident);
     switch (Binding.Kind) {
     case TGrfBindKind::Boolean:
         FPropQuarvo->SetPropertyValue(Binding.Ident, static_cast<QCheckBox*>(control)->isChecked());
@@ -136,9 +235,53 @@ void TYFRM_GrfBoundFrame::BindingChanged(const TGrfBinding& Binding)
         FPropQuarvo->SetPropertyValue(Binding.Ident,
                                       GrfBindTrimmed(static_cast<QLineEdit*>(control)->text(), Binding.Trim));
         break;
+    case TGrfBindKind::ByteSpin: {
+        auto* spin = static_cast<TQuarvoSpinEdit*>(control);
+        double v = std::nearbyint(spin->CheckedValue());
+        if (!std::isfinite(v)) v = spin->MinValue();
+        v = std::clamp(v, std::max(0.0, spin->MinValue()), std::min(255.0, spin->MaxValue()));
+        FPropQuarvo->SetPVByte(Binding.Ident, quint8(v));
+        break;
+    }
+    case TGrfBindKind::InvertedBoolean:
+        FPropQuarvo->SetPropertyValue(Binding.Ident, !static_cast<QCheckBox*>(control)->isChecked());
+        break;
+    case TGrfBindKind::ByteCheck:
+        FPropQuarvo->SetPVByte(Binding.Ident, static_cast<QCheckBox*>(control)->isChecked() ? 1 : 0);
+        break;
+    case TGrfBindKind::TenthsSpin:
+    case TGrfBindKind::HundredthsSpin: {
+        auto* spin = static_cast<TQuarvoSpinEdit*>(control);
+        const int scale = Binding.Kind == TGrfBindKind::TenthsSpin ? 10 : 100;
+        FPropQuarvo->SetPVInt32(Binding.Ident,
+                                qint32(std::clamp<qint64>(GrfBindScaledStored(spin->CheckedValue(), scale),
+                                                          INT32_MIN, INT32_MAX)));
+        break;
+    }
+    case TGrfBindKind::BracketKey:
+        FPropQuarvo->SetPropertyValue(Binding.Ident,
+                                      ExtractEnclosed(static_cast<QComboBox*>(control)->currentText(),
+                                                      QLatin1Char('['), QLatin1Char(']'))
+                                          .trimmed());
+        break;
+    case TGrfBindKind::CrMemo:
+        FPropQuarvo->SetPropertyValue(Binding.Ident,
+                                      GrfBindCrText(static_cast<QPlainTextEdit*>(control)->toPlainText()));
+        break;
+    case TGrfBindKind::RadioValue: FPropQuarvo->SetPVByte(Binding.Ident, Binding.Bit); break;
+    case TGrfBindKind::TimeUnit: {
+        const int i = static_cast<QComboBox*>(control)->currentIndex();
+        FPropQuarvo->SetPVByte(Binding.Ident, quint8(i >= 0 && i <= 4 ? i : kGrfMonthsItem));
+        break;
+    }
     }
     AfterBindingChange(Binding);
-    if (Binding.Code != 0) PropertyChange(Binding.Code);
+    if (Binding.Code != 0)
+        PropertyChange(Binding.Code);
+    else if (!(FPropQuarvo->GetPropertyValueVariant(Binding.Ident) == before))
+        // A row without a code of its own still marks the document changed:
+        // without a code the change would be lost on closing.
+        PropertyChange(GrfChange::Modified);
 }
 
 // ---- TYFRM_GraphicExtConfig

@@ -22,13 +22,22 @@ class TYClass_Layer;
 enum class TGrfBindTrim : quint8 { None, Both, Right };
 
 enum class TGrfBindKind : quint8 {
-    Boolean,    // a check box on a Boolean property
-    OptionBit,  // a check box on bit Bit of an integer property
-    Text,       // a line edit on a string property
+    Boolean,          // a check box on a Boolean property
+    OptionBit,        // a check box on bit Bit of an integer property
+    Text,             // a line edit on a string property
+    ByteSpin,         // a spin edit on a byte: halves to even, clamped to the spin's limits
+    TimeUnit,         // a drop-down of the five time units: item = ordinal, else months
+    InvertedBoolean,  // a check box showing the opposite of a Boolean property
+    ByteCheck,        // a check box on a byte: checked only for 1, writes 1 or 0
+    TenthsSpin,       // a spin edit on tenths: stored = shown x 10, halves to even
+    HundredthsSpin,   // the same on hundredths
+    BracketKey,       // a drop-down of "text [key]" items on the key; an unknown key is an extra item
+    CrMemo,           // a memo on a text with single carriage returns between its lines
+    RadioValue,       // a radio button for the value Bit of a byte; no button of the value: none checked
 };
 
 // One control and the property it edits. Code is the change code posted
-// after a write (0: none).
+// after a write (0: 293, "mark only", when the value changed).
 struct TGrfBinding {
     const char* Control;
     quint8 Ident;
@@ -45,6 +54,14 @@ std::span<const TGrfBinding> GrfReportHeaderBindings();
 
 // The text of a bound control as stored.
 QString GrfBindTrimmed(const QString& Text, TGrfBindTrim Trim);
+// A stored whole number of tenths or hundredths (Scale 10 or 100) as a spin
+// with Decimals shows it: cut, not rounded (455 tenths as whole units: 45).
+double GrfBindScaledShown(qint64 Stored, int Scale, int Decimals);
+// A shown value as stored: halves to the even neighbour (0.25 as tenths: 2).
+qint64 GrfBindScaledStored(double Shown, int Scale);
+// A memo's lines as stored: trailing blanks and breaks cut, one carriage
+// return between the lines.
+QString GrfBindCrText(const QString& Shown);
 
 // A frame whose controls are rows of a binding table: set-up fills every
 // row's control from its property, a change writes the property, runs

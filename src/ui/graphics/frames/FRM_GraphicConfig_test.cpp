@@ -14,10 +14,12 @@
 #include "ui/framework/controls/Quarvo_Controls.h"
 #include "ui/framework/edits/TQuarvoEdit.h"
 #include "ui/framework/frames/QuarvoFrameClasses.h"
+
 #include "ui/framework/frames/testsupport/FrameTestModel.h"
 #include "ui/graphics/GraphicEditorTestFixture_test.h"
 #include "ui/graphics/frames/GrfFrameTestSupport_test.h"
 #include "ui/graphics/frames/Quarvo_GraphicFrames.h"
+#include <cmath>
 
 #include <QCheckBox>
 #include <QLineEdit>
@@ -120,6 +122,31 @@ TEST(GraphicConfigBindings, TrimRules)
     };
     for (const Case& c : cases)
         EXPECT_EQ(GrfBindTrimmed(QString::fromLatin1(c.In), c.Trim), QString::fromLatin1(c.Out)) << c.In;
+}
+
+// Tenths and hundredths: stored halves go to the even neighbour, shown
+// values are cut to the spin's decimals; a memo's lines are stored with
+// single carriage returns.
+TEST(GraphicConfigBindings, ScaledValuesAndMemoLines)
+{
+    struct Stored {
+        double Shown;
+        int Scale;
+        qint64 Value;
+    };
+    for (const Stored& s : {Stored{0.25, 10, 2}, Stored{0.35, 10, 4}, Stored{-0.25, 10, -2},
+                            Stored{1.005, 100, 100}, Stored{12.5, 100, 1250}})
+        EXPECT_EQ(GrfBindScaledStored(s.Shown, s.Scale), s.Value) << s.Shown;
+    EXPECT_EQ(GrfBindScaledStored(std::nan(""), 10), 0);
+    struct Shown {
+        qint64 Stored;
+        int Scale, Decimals;
+        double Value;
+    };
+    for (const Shown& s :
+         {Shown{455, 10, 0, 45}, Shown{455, 10, 1, 45.5}, Shown{-455, 10, 0, -45}, Shown{1234, 100, 1, 12.3}})
+        EXPECT_DOUBLE_EQ(GrfBindScaledShown(s.Stored, s.Scale, s.Decimals), s.Value) << s.Stored;
+    EXPECT_EQ(GrfBindCrText(QStringLiteral("a\nb \r\nc  \n\n")), QStringLiteral("a\rb \rc"));
 }
 
 TEST_F(GraphicConfigFrameTest, ExtConfigSwitchesWalkTheirBindings)

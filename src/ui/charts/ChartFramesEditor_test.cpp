@@ -1,0 +1,183 @@
+// The chart frames where a user meets them: a chart on a page of the
+// graphic editor, its nodes selected in the property tree.
+#include "core/testsupport/RecordingViewHandlers.h"
+#include "foundation/helpers/Quarvo_Clock.h"
+#include "graphics/charts/Quarvo_ChartsClasses.h"
+#include "graphics/charts/element/TYClass_DrawGDChart.h"
+#include "graphics/charts/model/TYClass_YDChart.h"
+#include "graphics/charts/model/TYClass_YDChartPointLabel.h"
+#include "graphics/charts/model/TYClass_YDTimeAxisRange.h"
+#include "graphics/charts/model/TYClass_YDTimeLineChart.h"
+#include "graphics/charts/model/TYClass_YDTimeLineSerie.h"
+#include "graphics/document/editing/TQuarvoGraphicEditing.h"
+#include "ui/charts/Quarvo_UICharts.h"
+#include "ui/charts/frames/chart/FRM_YDChart.h"
+#include "ui/charts/frames/timeline/FRM_YDTimeAxisRange.h"
+#include "ui/framework/controls/Quarvo_Controls.h"
+#include "ui/framework/controls/testsupport/WidgetTestSupport.h"
+#include "ui/framework/edits/TQuarvoSpinEdit.h"
+#include "ui/framework/frames/QuarvoFrameClasses.h"
+#include "ui/framework/frames/Y3FrameHandler.h"
+#include "ui/graphics/GraphicEditorTestFixture_test.h"
+#include "ui/graphics/TGRF_MAIN.h"
+#include "ui/graphics/TYGPaintForm.h"
+#include "ui/graphics/frames/FRM_QVCSettings.h"
+
+#include <QLineEdit>
+#include <QTemporaryDir>
+#include <QTest>
+
+namespace {
+
+QDateTime EditorNow()
+{
+    return QDateTime(QDate(2024, 5, 17), QTime(14, 30));
+}
+
+class ChartFramesEditor : public GraphicEditorTest::GraphicEditorFixture {
+protected:
+    ChartFramesEditor()
+    {
+        FPreviousClock = SetQuarvoNowFunction(&EditorNow);
+        RegisterQuarvoChartsClasses();
+        RegisterQuarvoChartFrames();
+        RegisterPropertyFrames();
+    }
+    ~ChartFramesEditor() override
+    {
+        GraphicEditorTest::CloseEditorWindow(Window);
+        SetEditTimeAxisDate({});
+        SetQuarvoNowFunction(FPreviousClock);
+    }
+    // A chart of Type on a page, open in the editor and selected.
+    void Open(TCTO_DiagrammTyp Type)
+    {
+        QuarvoPtr<TYClass_Graphic> doc = NewDocument();
+        auto* element = doc->GraphicObjects()->AddClassToCollection<TYClass_DrawGDChart>();
+        element->GetBasic()->SetLayer(1);
+        element->SetElementPosition(300, 300, 1500, 1200);
+        element->YDChartParams()->YDChart()->SetChartType(Type);
+        const QString file = Dir.filePath(QStringLiteral("chart.YGF"));
+        doc->SaveToFile(file);
+        Window = std::make_unique<TGRF_MAIN>();
+        GraphicEditorTest::OpenEditorWindow(*Window, QSize(1100, 800));
+        Window->LoadFile(file, true, true, false);
+        QCoreApplication::sendPostedEvents();
+        if (TYClass_DrawGDChart* e = Element()) {
+            GraphicEditing(*Window->ActiveSurface()->YGraphic()).SetSelectionToThis(e);
+            Window->Props_Show();
+            Window->CheckPropsElement();
+            QCoreApplication::sendPostedEvents();
+        }
+    }
+    TYClass_DrawGDChart* Element() const
+    {
+        const TY_Quarvo* objects = Window->ActiveSurface()->YGraphic()->GraphicObjects();
+        for (int i = 0; i < objects->Count(); ++i)
+            if (auto* e = objects->CollectionItemClass<TYClass_DrawGDChart>(i)) return e;
+        return nullptr;
+    }
+    TYClass_YDChart* Chart() const { return Element()->YDChartParams()->YDChart(); }
+    void Select(TY_Quarvo* Node)
+    {
+        ASSERT_TRUE(Window->GraphicFrameHandler()->SelectObjectNode(Node));
+        QCoreApplication::sendPostedEvents();
+    }
+    template <class F>
+    F* ShownFrame() const
+    {
+        for (TY3PropertyFrame* f : Window->GraphicFrameHandler()->Frames())
+            if (auto* frame = qobject_cast<F*>(f)) return frame;
+        return nullptr;
+    }
+
+    QTemporaryDir Dir;
+    std::unique_ptr<TGRF_MAIN> Window;
+    RecordingDialogs Dialogs;
+    TQuarvoNowFunction FPreviousClock = nullptr;
+};
+
+// A relative start of 6 months typed into the time line's range: the chart
+// takes the span FinalStartEnd gives, as the frame shows it.
+TEST_F(ChartFramesEditor, RelativeStartOfTheTimeAxisReachesTheChart)
+{
+    Open(gdtTimeLine);
+    ASSERT_NE(Element(), nullptr);
+    TYClass_YDTimeAxisRange* range = Chart()->TimeLineChart()->TimeAxis()->AxisRange();
+    Select(range);
+    auto* frame = ShownFrame<TYFRM_YDTimeAxisRange>();
+    ASSERT_NE(frame, nullptr);
+    QTest::mouseClick(frame->RBStartRel, Qt::LeftButton, {}, QPoint(6, frame->RBStartRel->height() / 2));
+    EXPECT_EQ(range->StartType(), tiaxt_relativ);
+    frame->EDStartRel->findChild<QLineEdit*>()->setText(QStringLiteral("6"));
+    EXPECT_EQ(range->StartRelative(), 6);
+    frame->DRStartRel->setCurrentIndex(tiaxrt_months);
+    QCoreApplication::sendPostedEvents();
+    Window->ActiveSurface()->grab();
+    QCoreApplication::sendPostedEvents();
+    // The chart's last computation gives the start six months before its end.
+    auto* series =
+        QuarvoCast<TYClass_YDTimeLineSeries>(Element()->YDChartParams()->TimeLineDrawSeries()->GetSeries());
+    ASSERT_NE(series, nullptr);
+    double start = 0, end = 0;
+    auto copy = TY_Quarvo::CreateRoot<TYClass_YDTimeAxisRange>();
+    copy->SetStartType(tiaxt_relativ);
+    copy->SetStartRelative(6);
+    copy->SetStartRelativeType(tiaxrt_months);
+    ASSERT_TRUE(copy->FinalStartEnd(start, end, series->MaxTimeStamp, series->MinTimeStamp));
+    EXPECT_DOUBLE_EQ(range->FinalStart, start);
+    EXPECT_EQ(ChartTimeToDateTime(range->FinalEnd).addMonths(-6), ChartTimeToDateTime(range->FinalStart));
+    frame = ShownFrame<TYFRM_YDTimeAxisRange>();
+    ASSERT_NE(frame, nullptr);
+    EXPECT_EQ(frame->LBStartDate->text(), ChartDateTimeText(start));
+    if (!WidgetTest::ScreenshotFolder().isEmpty())
+        WidgetTest::SaveScreenshot(Window.get(), QStringLiteral("chart-frames-time-range"));
+}
+
+// Piper to XY refreshes the series; XY to a time line rebuilds the chart
+// parameters' subtree, which replaces the frame that asked for it.
+TEST_F(ChartFramesEditor, SwitchingTheChartTypeRebuildsTheTree)
+{
+    Open(gdtPiper);
+    ASSERT_NE(Element(), nullptr);
+    Select(Chart());
+    auto* frame = ShownFrame<TYFRM_YDChart>();
+    ASSERT_NE(frame, nullptr);
+    frame->ChooseType(gdtXY);
+    QCoreApplication::sendPostedEvents();
+    EXPECT_EQ(Chart()->StoredChartType(), gdtXY);
+    frame = ShownFrame<TYFRM_YDChart>();
+    ASSERT_NE(frame, nullptr);
+    frame->ChooseType(gdtTimeLine);
+    QCoreApplication::sendPostedEvents();
+    EXPECT_EQ(Chart()->StoredChartType(), gdtTimeLine);
+    frame = ShownFrame<TYFRM_YDChart>();
+    ASSERT_NE(frame, nullptr);
+    EXPECT_EQ(frame->GetPropertyClassObject(), Chart());
+    EXPECT_EQ(frame->ListView1->item(0)->data(kChartTypeStateRole).toInt(), 1);
+    if (!WidgetTest::ScreenshotFolder().isEmpty())
+        WidgetTest::SaveScreenshot(Window.get(), QStringLiteral("chart-frames-chart-type"));
+}
+
+class ChartFramesScreenshots : public ChartFramesEditor {};
+
+TEST_F(ChartFramesScreenshots, TimeRangeAndChartType)
+{
+    Open(gdtTimeLine);
+    ASSERT_NE(Element(), nullptr);
+    Select(Chart()->TimeLineChart()->TimeAxis()->AxisRange());
+    auto* range = ShownFrame<TYFRM_YDTimeAxisRange>();
+    ASSERT_NE(range, nullptr);
+    QTest::mouseClick(range->RBStartRel, Qt::LeftButton, {}, QPoint(6, range->RBStartRel->height() / 2));
+    range->EDStartRel->findChild<QLineEdit*>()->setText(QStringLiteral("6"));
+    QCoreApplication::sendPostedEvents();
+    // The editor draws the chart and then refreshes the frames.
+    Window->ActiveSurface()->grab();
+    QCoreApplication::sendPostedEvents();
+    WidgetTest::SaveScreenshot(Window.get(), QStringLiteral("chart-frames-time-range"));
+    Select(Chart());
+    ASSERT_NE(ShownFrame<TYFRM_YDChart>(), nullptr);
+    WidgetTest::SaveScreenshot(Window.get(), QStringLiteral("chart-frames-chart-type"));
+}
+
+}  // namespace
