@@ -7,6 +7,7 @@
 #include "ui/model/DLG_BaseEdit_Sep3Quarvo.h"
 #include "ui/model/DLG_YLQ_WildcardCode.h"
 #include "ui/model/Dlg_ShowObjectTypeVersion.h"
+#include "ui/model/FRM_DatabaseSettings.h"
 #include "ui/model/FRM_FieldDefs_LocStrs.h"
 #include "ui/model/FRM_LocalizeStrings.h"
 #include "ui/model/FRM_ObjectType.h"
@@ -19,6 +20,7 @@
 void registerModelEditorFrames()
 {
     AddQuarvoFrameList(ModelEditorFrameClasses());
+    AddQuarvoFrameList(DatabaseSettingsFrameClasses());
     AddQuarvoFrameList(GroundDescriptionFrameClasses());
     AddQuarvoFrameList(ObjectTypeEditorFrameClasses());
     AddQuarvoFrameList(ObjectTypeVarFrameClasses());
