@@ -13,6 +13,7 @@
 #include "ui/framework/edits/TQuarvoEdit.h"
 #include "ui/framework/edits/TQuarvoEditNotify.h"
 #include "ui/framework/frames/Y3SimpleFrames.h"
+#include "ui/model/FRM_DatabaseAction_QueryGroupRestrictionView.h"
 #include "ui/model/FRM_HTTP_ProxyConfig.h"
 #include "ui/model/FRM_UserRestrictions.h"
 
@@ -208,7 +209,8 @@ TYFRM_DatabaseSettings::TYFRM_DatabaseSettings(QWidget* Parent) : TY3PropertyFra
     if (GlobalImageListsCreated()) SBtn_ClearGroup->setIcon(QuarvoImages(qil_Properties).Icon(93));
 
     connect(BtnEdit_ConnectionString, &QLineEdit::textChanged, this, [this] { StoreConnectionString(); });
-    connect(Btn_ConnectionString, &QPushButton::clicked, this, [this] { BtnEdit_ConnectionStringButtonClick(); });
+    connect(Btn_ConnectionString, &QPushButton::clicked, this,
+            [this] { BtnEdit_ConnectionStringButtonClick(); });
     connect(Edit_Schema, &QLineEdit::textChanged, this, [this](const QString& Text) {
         if (FInSetup || FHelpMode || !Settings()) return;
         const bool valid = IsValidSchemaName(Text.trimmed());
@@ -279,7 +281,8 @@ void TYFRM_DatabaseSettings::FillEdits()
     s->GetDatabaseGroups(groups);
     Cbx_DatabaseGroup->clear();
     Cbx_DatabaseGroup->addItems(groups);
-    Cbx_DatabaseGroup->setCurrentIndex(s->YOMGroup().isEmpty() ? -1 : Cbx_DatabaseGroup->findText(s->YOMGroup()));
+    Cbx_DatabaseGroup->setCurrentIndex(s->YOMGroup().isEmpty() ? -1
+                                                               : Cbx_DatabaseGroup->findText(s->YOMGroup()));
     UpdateStates();
 }
 
@@ -338,8 +341,9 @@ TYFRM_DatabaseSettingsDDL::TYFRM_DatabaseSettingsDDL(QWidget* Parent) : TY3Prope
     TQuarvoPanel* panel = CreateFramePanel(this, 420, 380);
     CheckUserDefined = MakeCheck(panel, "CheckUserDefined", 8, 6, 404, GetResString(4721));
     static const char* const names[11] = {
-        "Edit_SmallInt", "Edit_Integer",   "Edit_Float",     "Edit_Varchar",     "Edit_Blob",       "Edit_Date",
-        "Edit_TimeStamp", "Edit_Memo",     "Edit_AddColumn", "Edit_AlterColumn", "Edit_DropColumn",
+        "Edit_SmallInt",  "Edit_Integer",     "Edit_Float",      "Edit_Varchar",
+        "Edit_Blob",      "Edit_Date",        "Edit_TimeStamp",  "Edit_Memo",
+        "Edit_AddColumn", "Edit_AlterColumn", "Edit_DropColumn",
     };
     const auto words = YDO_DDLWords();
     int top = 32;
@@ -411,7 +415,8 @@ TYFRM_DatabaseSettingsDocuments::TYFRM_DatabaseSettingsDocuments(QWidget* Parent
 {
     TQuarvoPanel* panel = CreateFramePanel(this, 420, 300);
     Check_AllowDocuments = MakeCheck(panel, "Check_AllowDocuments", 8, 6, 404, GetResString(11060));
-    Check_RegisteredDocTypesOnly = MakeCheck(panel, "Check_RegisteredDocTypesOnly", 8, 30, 404, GetResString(11062));
+    Check_RegisteredDocTypesOnly =
+        MakeCheck(panel, "Check_RegisteredDocTypesOnly", 8, 30, 404, GetResString(11062));
     auto* insert = new QGroupBox(GetResStringColon(11063), panel);
     insert->setObjectName(QStringLiteral("Group_AllowInsert"));
     insert->setGeometry(8, 56, 404, 96);
@@ -558,9 +563,13 @@ void TYFRM_DatabaseSettingsDocType::StoreExtension()
 std::span<const TQuarvoFrameClass* const> DatabaseSettingsFrameClasses()
 {
     static const TQuarvoFrameClass* const frames[] = {
-        &TYFRM_DatabaseSettings::QFrameClass,        &TYFRM_DatabaseSettingsDDL::QFrameClass,
-        &TYFRM_DatabaseSettingsDocType::QFrameClass, &TYFRM_DatabaseSettingsDocuments::QFrameClass,
-        &TYFRM_HTTP_ProxyConfig::QFrameClass,        &TYFRM_UserRestrictions::QFrameClass,
+        &TYFRM_DatabaseAction_QueryGroupRestrictionView::QFrameClass,
+        &TYFRM_DatabaseSettings::QFrameClass,
+        &TYFRM_DatabaseSettingsDDL::QFrameClass,
+        &TYFRM_DatabaseSettingsDocType::QFrameClass,
+        &TYFRM_DatabaseSettingsDocuments::QFrameClass,
+        &TYFRM_HTTP_ProxyConfig::QFrameClass,
+        &TYFRM_UserRestrictions::QFrameClass,
     };
     return frames;
 }

@@ -42,7 +42,10 @@ struct SettingsFrameHost : QObject, IQuarvoFrameHost {
     void SetFocusToTreeView() override {}
     void SetGoToThisNode(TY_Quarvo*) override {}
     void DoTVSelectNode() override {}
-    void RebuildParentNodesAndReselect(TY_Quarvo*, quint16 ID) override { Calls << QStringLiteral("rebuild %1").arg(ID); }
+    void RebuildParentNodesAndReselect(TY_Quarvo*, quint16 ID) override
+    {
+        Calls << QStringLiteral("rebuild %1").arg(ID);
+    }
     void DoTVDblClick() override {}
     void AdjustScrollBoxHeight(int) override {}
     void RefreshCaptions() override { Calls << QStringLiteral("captions"); }
@@ -56,7 +59,9 @@ struct SettingsFrameHost : QObject, IQuarvoFrameHost {
 
 class DDLTestConnection : public IQuarvoDatabaseProvider {
 public:
-    DDLTestConnection(TYDO_ProviderType Provider, TYDO_DataBaseType Kind) : FProvider(Provider), FKind(Kind) {}
+    DDLTestConnection(TYDO_ProviderType Provider, TYDO_DataBaseType Kind) : FProvider(Provider), FKind(Kind)
+    {
+    }
     TYDO_ProviderType GetProviderType() const override { return FProvider; }
     TYDO_DataBaseType QuarvoDBType() const override { return FKind; }
 
@@ -70,8 +75,8 @@ class SettingsDialogs : public IQuarvoDialogs {
 public:
     SettingsDialogs() : FOld(QuarvoDialogs()) { SetQuarvoDialogs(this); }
     ~SettingsDialogs() override { SetQuarvoDialogs(FOld); }
-    int ShowMessageDlgPos(const QString& Text, const QString& Caption, TQuarvoMsgDlgType, TQuarvoMsgDlgButtons,
-                          int, qint32, int, int, TEW_PosType) override
+    int ShowMessageDlgPos(const QString& Text, const QString& Caption, TQuarvoMsgDlgType,
+                          TQuarvoMsgDlgButtons, int, qint32, int, int, TEW_PosType) override
     {
         Shown << Caption + QStringLiteral(": ") + Text;
         return mrOk;
@@ -122,8 +127,13 @@ TEST(DatabaseSettingsRules, ConnectionSchemaDDLWordsAndExtensions)
     for (const auto& c : connections)
         EXPECT_EQ(ConnectionStringProblem(QString::fromLatin1(c.Text)).isEmpty(), c.Ok) << c.Text;
 
-    for (const auto& [schema, ok] : {std::pair{"", true}, {"quarvo", true}, {"_s1", true}, {"1abc", false},
-                                     {"a.b", false}, {"x\"; DROP TABLE t; --", false}, {"a b", false}})
+    for (const auto& [schema, ok] : {std::pair{"", true},
+                                     {"quarvo", true},
+                                     {"_s1", true},
+                                     {"1abc", false},
+                                     {"a.b", false},
+                                     {"x\"; DROP TABLE t; --", false},
+                                     {"a b", false}})
         EXPECT_EQ(IsValidSchemaName(QString::fromLatin1(schema)), ok) << schema;
 
     struct {
@@ -154,8 +164,12 @@ TEST(DatabaseSettingsRules, ConnectionSchemaDDLWordsAndExtensions)
                 EXPECT_TRUE(IsValidDDLWord(QString::fromLatin1(w.Key), word)) << w.Key << " " << p;
             }
 
-    for (const auto& [ext, ok] : {std::pair{"pdf", true}, {"JPG", true}, {"*.pdf", false}, {".pdf", false},
-                                  {"p*", false}, {"", false}})
+    for (const auto& [ext, ok] : {std::pair{"pdf", true},
+                                  {"JPG", true},
+                                  {"*.pdf", false},
+                                  {".pdf", false},
+                                  {"p*", false},
+                                  {"", false}})
         EXPECT_EQ(IsValidDocExtension(QString::fromLatin1(ext)), ok) << ext;
 }
 
@@ -253,7 +267,8 @@ TEST_F(DatabaseSettingsFrames, HelpPictureWritesNothing)
     TYFRM_DatabaseSettings frame;
     Bind(frame, Settings.get());
     frame.SetHelpCtrlClassMode(1);
-    EXPECT_TRUE(frame.BtnEdit_ConnectionString->text().startsWith(QStringLiteral("DriverID=MSACC;Database=")));
+    EXPECT_TRUE(
+        frame.BtnEdit_ConnectionString->text().startsWith(QStringLiteral("DriverID=MSACC;Database=")));
     frame.Check_AutoOpen->setChecked(true);
     EXPECT_EQ(Settings->ConnectionString(), QStringLiteral("DriverID=PG;Database=d"));
     EXPECT_FALSE(Settings->AutoOpen());

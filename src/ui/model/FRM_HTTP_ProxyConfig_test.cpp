@@ -28,7 +28,10 @@ struct ProxyFrameHost : QObject, IQuarvoFrameHost {
     void SetFocusToTreeView() override {}
     void SetGoToThisNode(TY_Quarvo*) override {}
     void DoTVSelectNode() override {}
-    void RebuildParentNodesAndReselect(TY_Quarvo*, quint16 ID) override { Calls << QStringLiteral("rebuild %1").arg(ID); }
+    void RebuildParentNodesAndReselect(TY_Quarvo*, quint16 ID) override
+    {
+        Calls << QStringLiteral("rebuild %1").arg(ID);
+    }
     void DoTVDblClick() override {}
     void AdjustScrollBoxHeight(int) override {}
     void RefreshCaptions() override { Calls << QStringLiteral("captions"); }

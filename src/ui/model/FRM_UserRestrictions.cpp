@@ -74,10 +74,14 @@ TYFRM_UserRestrictions::TYFRM_UserRestrictions(QWidget* Parent) : TY3PropertyFra
         b->QuarvoSetup(330, Top, std::move(Click), Glyph, Hint, 0, 0);
         return b;
     };
-    SB_AddGroup = button("SB_AddGroup", 92, [this] { SB_AddGroupClick(); }, 0, 1084);
-    SB_DeleteGroup = button("SB_DeleteGroup", 120, [this] { SB_DeleteGroupClick(); }, 1, 1086);
-    SB_AddUser = button("SB_AddUser", 216, [this] { SB_AddUserClick(); }, 0, 1084);
-    SB_DeleteUser = button("SB_DeleteUser", 244, [this] { SB_DeleteUserClick(); }, 1, 1086);
+    SB_AddGroup = button(
+        "SB_AddGroup", 92, [this] { SB_AddGroupClick(); }, 0, 1084);
+    SB_DeleteGroup = button(
+        "SB_DeleteGroup", 120, [this] { SB_DeleteGroupClick(); }, 1, 1086);
+    SB_AddUser = button(
+        "SB_AddUser", 216, [this] { SB_AddUserClick(); }, 0, 1084);
+    SB_DeleteUser = button(
+        "SB_DeleteUser", 244, [this] { SB_DeleteUserClick(); }, 1, 1086);
 
     ChooseItem = [](const TY_Quarvo* Collection, TY_Quarvo*& Item) {
         return SelectCollectionItemDlg(1163, Collection, Item);
@@ -135,8 +139,8 @@ void TYFRM_UserRestrictions::FillLists()
 void TYFRM_UserRestrictions::UpdateStates()
 {
     const bool on = RB_UserGroups->isChecked();
-    for (QWidget* w : std::initializer_list<QWidget*>{GroupView, UserView, SB_AddGroup, SB_DeleteGroup, SB_AddUser,
-                                                       SB_DeleteUser})
+    for (QWidget* w : std::initializer_list<QWidget*>{GroupView, UserView, SB_AddGroup, SB_DeleteGroup,
+                                                      SB_AddUser, SB_DeleteUser})
         w->setEnabled(on);
 }
 
