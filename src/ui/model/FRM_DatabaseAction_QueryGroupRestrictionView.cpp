@@ -38,7 +38,8 @@ bool IsListedQueryKind(const QString& Kind)
     return false;
 }
 
-TYFRM_DatabaseAction_QueryGroupRestrictionView::TYFRM_DatabaseAction_QueryGroupRestrictionView(QWidget* Parent)
+TYFRM_DatabaseAction_QueryGroupRestrictionView::TYFRM_DatabaseAction_QueryGroupRestrictionView(
+    QWidget* Parent)
     : TY3PropertyFrame(Parent)
 {
     FAlignClient = true;
@@ -76,8 +77,8 @@ TYFRM_DatabaseAction_QueryGroupRestrictionView::TYFRM_DatabaseAction_QueryGroupR
     resize(560, 320);
 
     EditRestrictions = [this](TYClass_UserRestrictions& Restrictions, QPoint At) {
-        return ShowPropertiesDlg(&Restrictions, GetResStringColon(11053), nullptr, At, ewpt_Center, {}, 520, 420,
-                                 0, nullptr);
+        return ShowPropertiesDlg(&Restrictions, GetResStringColon(11053), nullptr, At, ewpt_Center, {}, 520,
+                                 420, 0, nullptr);
     };
     MayChangeQueries = [](const QString&) { return QuarvoSystemEditMode(); };
     connect(TBtn_Delete, &QToolButton::clicked, this, [this] { TBtn_DeleteClick(); });
@@ -86,7 +87,8 @@ TYFRM_DatabaseAction_QueryGroupRestrictionView::TYFRM_DatabaseAction_QueryGroupR
     connect(List, &QTreeWidget::itemSelectionChanged, this, [this] { UpdateButtons(); });
 }
 
-TYClass_DatabaseAction_QueryGroupRestrictionView* TYFRM_DatabaseAction_QueryGroupRestrictionView::Action() const
+TYClass_DatabaseAction_QueryGroupRestrictionView*
+TYFRM_DatabaseAction_QueryGroupRestrictionView::Action() const
 {
     return QuarvoCast<TYClass_DatabaseAction_QueryGroupRestrictionView>(FPropQuarvo);
 }
@@ -119,8 +121,8 @@ void TYFRM_DatabaseAction_QueryGroupRestrictionView::FillList()
     }
 }
 
-const TQueryGroupRestrictionRow* TYFRM_DatabaseAction_QueryGroupRestrictionView::RowOf(
-    const QTreeWidgetItem* Item) const
+const TQueryGroupRestrictionRow*
+TYFRM_DatabaseAction_QueryGroupRestrictionView::RowOf(const QTreeWidgetItem* Item) const
 {
     const TYClass_DatabaseAction_QueryGroupRestrictionView* action = Action();
     if (!Item || !action || FHelpMode) return nullptr;

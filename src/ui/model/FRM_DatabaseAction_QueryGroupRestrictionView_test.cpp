@@ -54,8 +54,8 @@ class AnsweringDialogs : public IQuarvoDialogs {
 public:
     AnsweringDialogs() : FOld(QuarvoDialogs()) { SetQuarvoDialogs(this); }
     ~AnsweringDialogs() override { SetQuarvoDialogs(FOld); }
-    int ShowMessageDlgPos(const QString& Text, const QString& Caption, TQuarvoMsgDlgType, TQuarvoMsgDlgButtons,
-                          int, qint32, int, int, TEW_PosType) override
+    int ShowMessageDlgPos(const QString& Text, const QString& Caption, TQuarvoMsgDlgType,
+                          TQuarvoMsgDlgButtons, int, qint32, int, int, TEW_PosType) override
     {
         Asked << Caption + QStringLiteral(": ") + Text;
         return Answer;
@@ -109,16 +109,21 @@ protected:
         query->SaveQuarvoClassToStream(stream);
         return stream.Bytes();
     }
-    void AddQuery(const QString& Pool, int ID, const QString& Kind, const QString& Name, const QByteArray& Data)
+    void AddQuery(const QString& Pool, int ID, const QString& Kind, const QString& Name,
+                  const QByteArray& Data)
     {
         const QVariantMap key{{QStringLiteral("P"), Pool}, {QStringLiteral("I"), ID}};
         Link().ExecuteSQL(
-            QStringLiteral("INSERT INTO %1 (PRJ_ID, OBJ_ID, OBJ_DESC, OBJ_NAME) VALUES (:P, :I, :K, :N)").arg(Defs()),
-            {{QStringLiteral("P"), Pool}, {QStringLiteral("I"), ID}, {QStringLiteral("K"), Kind}, {QStringLiteral("N"), Name}});
+            QStringLiteral("INSERT INTO %1 (PRJ_ID, OBJ_ID, OBJ_DESC, OBJ_NAME) VALUES (:P, :I, :K, :N)")
+                .arg(Defs()),
+            {{QStringLiteral("P"), Pool},
+             {QStringLiteral("I"), ID},
+             {QStringLiteral("K"), Kind},
+             {QStringLiteral("N"), Name}});
         TQuarvoStream stream;
         stream.SetBytes(Data);
-        Link().YDO_PutBlobData(Defs(), QStringLiteral("OBJ_DATA"), QStringLiteral("PRJ_ID = :P AND OBJ_ID = :I"), key,
-                               stream);
+        Link().YDO_PutBlobData(Defs(), QStringLiteral("OBJ_DATA"),
+                               QStringLiteral("PRJ_ID = :P AND OBJ_ID = :I"), key, stream);
     }
     qint64 Count(const QString& Condition)
     {
