@@ -45,8 +45,8 @@ class YesDialogs : public IQuarvoDialogs {
 public:
     YesDialogs() : FOld(QuarvoDialogs()) { SetQuarvoDialogs(this); }
     ~YesDialogs() override { SetQuarvoDialogs(FOld); }
-    int ShowMessageDlgPos(const QString&, const QString&, TQuarvoMsgDlgType, TQuarvoMsgDlgButtons, int, qint32, int,
-                          int, TEW_PosType) override
+    int ShowMessageDlgPos(const QString&, const QString&, TQuarvoMsgDlgType, TQuarvoMsgDlgButtons, int,
+                          qint32, int, int, TEW_PosType) override
     {
         return mrYes;
     }
@@ -94,21 +94,23 @@ TEST_F(QueryPermissionsSystems, RestrictionAndDeleteReachOnlyTheRowsOfTheConfigu
     TYDOBASDatabase& link = *Schema->YDODatabase();
     const QString defs = Schema->SQL_GetTableName(QStringLiteral("PRJDEFS"));
     ASSERT_TRUE(defs.startsWith(QLatin1String("QUARVO_PERM."), Qt::CaseInsensitive)) << defs.toStdString();
-    link.ExecuteSQL(QStringLiteral("INSERT INTO %1 (PRJ_ID, PRJ_NAME, PRJ_TYPE) VALUES ('AB0001', 'Dam', 'P')")
-                        .arg(Schema->SQL_GetTableName(QStringLiteral("PRJMGR"))));
+    link.ExecuteSQL(
+        QStringLiteral("INSERT INTO %1 (PRJ_ID, PRJ_NAME, PRJ_TYPE) VALUES ('AB0001', 'Dam', 'P')")
+            .arg(Schema->SQL_GetTableName(QStringLiteral("PRJMGR"))));
     for (const auto& [id, name] : {std::pair{1, "Boreholes"}, {2, "Wells"}}) {
         auto query = TY_Quarvo::CreateRoot<TYTest_SchemaQuery>();
         TQuarvoStream stream;
         query->SaveQuarvoClassToStream(stream);
         const QVariantMap key{{QStringLiteral("P"), QStringLiteral("AB0001")}, {QStringLiteral("I"), id}};
         link.ExecuteSQL(
-            QStringLiteral("INSERT INTO %1 (PRJ_ID, OBJ_ID, OBJ_DESC, OBJ_NAME) VALUES (:P, :I, 'LOCQUERY', :N)")
+            QStringLiteral(
+                "INSERT INTO %1 (PRJ_ID, OBJ_ID, OBJ_DESC, OBJ_NAME) VALUES (:P, :I, 'LOCQUERY', :N)")
                 .arg(defs),
             {{QStringLiteral("P"), QStringLiteral("AB0001")},
              {QStringLiteral("I"), id},
              {QStringLiteral("N"), QLatin1String(name)}});
-        link.YDO_PutBlobData(defs, QStringLiteral("OBJ_DATA"), QStringLiteral("PRJ_ID = :P AND OBJ_ID = :I"), key,
-                             stream);
+        link.YDO_PutBlobData(defs, QStringLiteral("OBJ_DATA"), QStringLiteral("PRJ_ID = :P AND OBJ_ID = :I"),
+                             key, stream);
     }
     TYClass_UsersAndGroups* users = CreateUsersAndGroups();
     auto* drillers = users->GetUserGroups()->AddGroup();
