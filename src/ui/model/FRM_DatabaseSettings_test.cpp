@@ -5,17 +5,23 @@
 #include "core/testsupport/CoreTestSupport.h"
 #include "data/database/IQuarvoDatabaseProvider.h"
 #include "data/database/Quarvo_DatabaseClasses.h"
+#include "data/database/TYClass_DatabaseActions.h"
 #include "data/database/TYClass_DatabaseSettings.h"
 #include "data/database/TYClass_DatabaseSettingsDDL.h"
 #include "data/database/TYClass_DatabaseSettingsDocuments.h"
 #include "foundation/Quarvo_FoundationClasses.h"
 #include "foundation/config/TYClass_QuarvoConfig.h"
+#include "foundation/download/TYClass_HTTP_ProxyConfig.h"
+#include "foundation/units/TYClass_UnitSystem.h"
 #include "foundation/users/TYClass_UserRestrictions.h"
 #include "foundation/users/TYClass_UsersAndGroups.h"
 #include "ui/framework/controls/TQuarvoListView.h"
 #include "ui/framework/edits/TQuarvoEdit.h"
 #include "ui/framework/edits/TQuarvoEditNotify.h"
 #include "ui/framework/frames/QuarvoFrameClasses.h"
+#include "ui/model/FRM_DatabaseAction_QueryGroupRestrictionView.h"
+#include "ui/model/FRM_HTTP_ProxyConfig.h"
+#include "ui/model/FRM_UnitSystems.h"
 #include "ui/model/FRM_UserRestrictions.h"
 #include "ui/model/Quarvo_ModelEditors.h"
 
@@ -480,6 +486,11 @@ TEST_F(DatabaseSettingsFrames, RegisteredForTheirSettingsClasses)
         {&TYClass_DatabaseSettingsDocuments::QClass, &TYFRM_DatabaseSettingsDocuments::QFrameClass},
         {&TYClass_DatabaseSettingsDocType::QClass, &TYFRM_DatabaseSettingsDocType::QFrameClass},
         {&TYClass_UserRestrictions::QClass, &TYFRM_UserRestrictions::QFrameClass},
+        {&TYClass_HTTP_ProxyConfig::QClass, &TYFRM_HTTP_ProxyConfig::QFrameClass},
+        {&TYClass_UnitSystems::QClass, &TYFRM_Unitsystems::QFrameClass},
+        {&TYClass_UnitSystem::QClass, &TYfrm_UnitSystem::QFrameClass},
+        {&TYClass_DatabaseAction_QueryGroupRestrictionView::QClass,
+         &TYFRM_DatabaseAction_QueryGroupRestrictionView::QFrameClass},
     };
     for (const auto& [key, frame] : pairs)
         EXPECT_EQ(registry.FindClassType(key), frame) << frame->Name;
