@@ -56,8 +56,8 @@ TYFRM_Unitsystems::TYFRM_Unitsystems(QWidget* Parent) : TY3PropertyFrame(Parent)
     label->setGeometry(34, 8, 400, 16);
     label->setText(GetResString(8780));
     layout->addWidget(top);
-    CollectionFrame =
-        CreatePropertySubFrame(TYFRM_Collection::QFrameClass, this, this, QStringLiteral("CollectionFrame"), 0, 0);
+    CollectionFrame = CreatePropertySubFrame(TYFRM_Collection::QFrameClass, this, this,
+                                             QStringLiteral("CollectionFrame"), 0, 0);
     layout->addWidget(CollectionFrame, 1);
     resize(420, 320);
     connect(spd_DownloadUnits, &QToolButton::clicked, this, [] {
@@ -188,7 +188,8 @@ void TYfrm_UnitSystem::ShowCreatorCheck()
     TYClass_UnitSystem* s = System();
     const bool predefined = s && s->IsPredefinedUnitSystem();
     TQuarvoEditNotify* notify = tbx_CreatedBy->Notify();
-    notify->OnRefreshValidationImage = [predefined](QWidget*, const QString& Text, QString& Message, int& Image) {
+    notify->OnRefreshValidationImage = [predefined](QWidget*, const QString& Text, QString& Message,
+                                                    int& Image) {
         CheckUnitSystemCreator(Text, predefined, Message, Image);
     };
     notify->DoChange(tbx_CreatedBy->text());

@@ -21,7 +21,7 @@ TEST(UnitSystemCreatorCheck, QuarvoIsRefusedOnlyForAUserSystem)
         bool Predefined;
         int Image;
     } const cases[] = {
-        {"Quarvo", false, 93}, {" qUARVO  ", false, 93}, {"Quarvo", true, 364},  {"", false, 93},
+        {"Quarvo", false, 93}, {" qUARVO  ", false, 93}, {"Quarvo", true, 364},      {"", false, 93},
         {"   ", true, 93},     {"Geo Lab", false, 364},  {"Quarvo Lab", false, 364},
     };
     for (const auto& c : cases) {
