@@ -17,6 +17,7 @@
 #include "ui/model/FRM_HTTP_ProxyConfig.h"
 #include "ui/model/FRM_UnitSystems.h"
 #include "ui/model/FRM_UserRestrictions.h"
+#include "ui/model/FRM_VirtualProjects.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -573,6 +574,8 @@ std::span<const TQuarvoFrameClass* const> DatabaseSettingsFrameClasses()
         &TYFRM_Unitsystems::QFrameClass,
         &TYFRM_UserRestrictions::QFrameClass,
         &TYfrm_UnitSystem::QFrameClass,
+        &TYFRM_VirtualProjectManagement::QFrameClass,
+        &TYFRM_VirtualProjectSetting::QFrameClass,
     };
     return frames;
 }

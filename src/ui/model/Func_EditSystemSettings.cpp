@@ -45,7 +45,8 @@ void TFunc_EditUnitSystems::ExecuteModalOK(bool& TreeFocus)
     QuarvoPtr<TY_Quarvo> copy = holder->GetUnitSystems()->CreateCopy();
     if (!ShowDialog(EditObject, copy.get(), GetResString(8385), pos())) return;
     holder->GetUnitSystems()->AssignClass(copy.get());
-    holder->SaveUserUnitSystems(config->ConfigSystem()->SyslibFolder() + QStringLiteral("ZAVAZEVEDEDIRIDEVA.SYS"));
+    holder->SaveUserUnitSystems(config->ConfigSystem()->SyslibFolder() +
+                                QStringLiteral("ZAVAZEVEDEDIRIDEVA.SYS"));
 }
 
 void RegisterSystemSettingsMethods()
