@@ -12,6 +12,7 @@
 #include "ui/framework/controls/testsupport/WidgetTestSupport.h"
 #include "ui/model/FRM_DatabaseSettings.h"
 #include "ui/model/FRM_HTTP_ProxyConfig.h"
+#include "ui/model/FRM_HTTP_Server.h"
 
 #include <QCheckBox>
 #include <QLineEdit>
@@ -92,6 +93,21 @@ TEST_F(DatabaseSettingsScreenshots, ProxySettings)
     frame.resize(370, 160);
     WidgetTest::SaveScreenshot(&frame, QStringLiteral("proxy-settings"));
     EXPECT_TRUE(proxy->Compare_ClassIdenticalWith(before.get()));
+}
+
+// The help picture of the server settings: port 8080 and the published
+// sample key, which no settings object receives.
+TEST_F(DatabaseSettingsScreenshots, WebServerSettings)
+{
+    auto config = TY_Quarvo::CreateRoot<TYClass_HTTP_ServerConfig>();
+    const QuarvoPtr<TY_Quarvo> before = config->CreateCopy();
+    TYFRM_HTTP_ServerConfig frame;
+    frame.SetPropertyClassObject(config.get(), nullptr);
+    frame.SetupEdits();
+    frame.SetHelpCtrlClassMode(1);
+    frame.resize(430, 380);
+    WidgetTest::SaveScreenshot(&frame, QStringLiteral("web-server-settings"));
+    EXPECT_TRUE(config->Compare_ClassIdenticalWith(before.get()));
 }
 
 }  // namespace

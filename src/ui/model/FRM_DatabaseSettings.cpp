@@ -15,6 +15,7 @@
 #include "ui/framework/frames/Y3SimpleFrames.h"
 #include "ui/model/FRM_DatabaseAction_QueryGroupRestrictionView.h"
 #include "ui/model/FRM_HTTP_ProxyConfig.h"
+#include "ui/model/FRM_HTTP_Server.h"
 #include "ui/model/FRM_UnitSystems.h"
 #include "ui/model/FRM_UserRestrictions.h"
 #include "ui/model/FRM_VirtualProjects.h"
@@ -571,6 +572,9 @@ std::span<const TQuarvoFrameClass* const> DatabaseSettingsFrameClasses()
         &TYFRM_DatabaseSettingsDocType::QFrameClass,
         &TYFRM_DatabaseSettingsDocuments::QFrameClass,
         &TYFRM_HTTP_ProxyConfig::QFrameClass,
+        &TYFRM_HTTP_JScriptSettings::QFrameClass,
+        &TYFRM_HTTP_ServerConfig::QFrameClass,
+        &TYFRM_HTTP_WebApp::QFrameClass,
         &TYFRM_Unitsystems::QFrameClass,
         &TYFRM_UserRestrictions::QFrameClass,
         &TYfrm_UnitSystem::QFrameClass,

@@ -119,7 +119,8 @@ void TYFRM_VirtualProjectManagement::Btn_AutofillClick()
 void TYFRM_VirtualProjectManagement::RefreshChildNodes()
 {
     if (IQuarvoFrameHost* host = FrameHost())
-        host->RebuildParentNodesAndReselect(FPropQuarvo, TYClass_VirtualProjectManagement::QClass.RegisteredID);
+        host->RebuildParentNodesAndReselect(FPropQuarvo,
+                                            TYClass_VirtualProjectManagement::QClass.RegisteredID);
 }
 
 // ---- TYFRM_VirtualProjectSetting ------------------------------------------------------
