@@ -9,6 +9,9 @@
 #include "ui/framework/frames/Y3SimpleFrames.h"
 
 #include <QCheckBox>
+#include <QGroupBox>
+#include <QPlainTextEdit>
+#include <QRadioButton>
 #include <QSpinBox>
 #include <QToolButton>
 #include <QUrl>
@@ -19,7 +22,11 @@ QUARVO_CLASS_IMPL(TYClass_HTTP_WebApp)
 QUARVO_ITEMS_IMPL(TYClass_HTTP_WebApp)
 QUARVO_CLASS_IMPL(TYClass_HTTP_JScriptSettings)
 QUARVO_ITEMS_IMPL(TYClass_HTTP_JScriptSettings)
+QUARVO_CLASS_IMPL(TYClass_HTTP_UserSnippet)
+QUARVO_ITEMS_IMPL(TYClass_HTTP_UserSnippet)
+QUARVO_FRAME_IMPL(TYFRM_HTTP_QVCs)
 QUARVO_FRAME_IMPL(TYFRM_HTTP_ServerConfig)
+QUARVO_FRAME_IMPL(TYFRM_HTTP_Snippet)
 QUARVO_FRAME_IMPL(TYFRM_HTTP_WebApp)
 QUARVO_FRAME_IMPL(TYFRM_HTTP_JScriptSettings)
 
@@ -60,6 +67,12 @@ void TYClass_HTTP_WebApp::InitProperties()
 }
 
 void TYClass_HTTP_JScriptSettings::InitProperties()
+{
+    inherited::InitProperties();
+    InitItems(QItems);
+}
+
+void TYClass_HTTP_UserSnippet::InitProperties()
 {
     inherited::InitProperties();
     InitItems(QItems);
@@ -322,6 +335,111 @@ void TYFRM_HTTP_JScriptSettings::SetHelpCtrlClassMode(quint8 HelpCtrlClassMode)
     FHelpMode = true;
     InSetupGuard([this] {
         BtnEdit_JScriptFolder->setText(QStringLiteral("D:\\Quarvo\\wwwroot\\jquery.mobile-1.4.5\\"));
-        BtnEdit_HTMLMasterTemplate->setText(QStringLiteral("D:\\Quarvo\\wwwroot\\templates\\masterpage.html"));
+        BtnEdit_HTMLMasterTemplate->setText(
+            QStringLiteral("D:\\Quarvo\\wwwroot\\templates\\masterpage.html"));
     });
+}
+
+// ---- TYFRM_HTTP_Snippet ------------------------------------------------------------------------
+
+TYFRM_HTTP_Snippet::TYFRM_HTTP_Snippet(QWidget* Parent) : TY3PropertyFrame(Parent)
+{
+    FAlignClient = true;
+    TQuarvoPanel* panel = CreateFramePanel(this, 420, 260);
+    Label(panel, "LB_Name", 6, GetResStringColon(2051));
+    Edit_Name = Edit(panel, "Edit_Name", 24);
+    auto* group = new QGroupBox(GetResStringColon(10115), panel);
+    group->setObjectName(QStringLiteral("Group1"));
+    group->setGeometry(8, 52, 380, 64);
+    RB_WholeHTML = new QRadioButton(GetResString(10116), group);
+    RB_WholeHTML->setObjectName(QStringLiteral("RB_WholeHTML"));
+    RB_WholeHTML->setGeometry(10, 18, 360, 20);
+    RB_QuickSettings = new QRadioButton(GetResString(10118), group);
+    RB_QuickSettings->setObjectName(QStringLiteral("RB_QuickSettings"));
+    RB_QuickSettings->setGeometry(10, 40, 360, 20);
+    Label(panel, "LB_Content", 122, GetResStringColon(4716));
+    Memo_Content = new QPlainTextEdit(panel);
+    Memo_Content->setObjectName(QStringLiteral("Memo_Content"));
+    Memo_Content->setGeometry(8, 140, 380, 110);
+    connect(Edit_Name, &QLineEdit::textChanged, this, [this](const QString& Text) {
+        if (FInSetup || FHelpMode || !Snippet()) return;
+        Snippet()->SetName(Text);
+        RefreshClassName();
+        PropertyChange(kSettingChange);
+    });
+    connect(Memo_Content, &QPlainTextEdit::textChanged, this, [this] {
+        if (FInSetup || FHelpMode || !Snippet()) return;
+        Snippet()->SetContent(Memo_Content->toPlainText());
+        PropertyChange(kSettingChange);
+    });
+    for (QRadioButton* rb : {RB_WholeHTML, RB_QuickSettings})
+        connect(rb, &QRadioButton::toggled, this, [this](bool On) {
+            if (FInSetup || FHelpMode || !On || !Snippet()) return;
+            Snippet()->SetEffectiveSection(RB_QuickSettings->isChecked() ? 1 : 0);
+            PropertyChange(kSettingChange);
+        });
+}
+
+TYClass_HTTP_UserSnippet* TYFRM_HTTP_Snippet::Snippet() const
+{
+    return QuarvoCast<TYClass_HTTP_UserSnippet>(FPropQuarvo);
+}
+
+void TYFRM_HTTP_Snippet::FillEdits()
+{
+    const TYClass_HTTP_UserSnippet* s = Snippet();
+    if (!s) return;
+    Edit_Name->setText(s->Name());
+    Memo_Content->setPlainText(s->Content());
+    RB_WholeHTML->setChecked(s->EffectiveSection() == 0);
+    RB_QuickSettings->setChecked(s->EffectiveSection() == 1);
+}
+
+void TYFRM_HTTP_Snippet::SetHelpCtrlClassMode(quint8 HelpCtrlClassMode)
+{
+    TY3PropertyFrame::SetHelpCtrlClassMode(HelpCtrlClassMode);
+    FHelpMode = true;
+    InSetupGuard([this] {
+        Edit_Name->clear();
+        Memo_Content->clear();
+    });
+}
+
+// ---- TYFRM_HTTP_QVCs ---------------------------------------------------------------------------
+
+TYFRM_HTTP_QVCs::TYFRM_HTTP_QVCs(QWidget* Parent) : TY3PropertyFrame(Parent)
+{
+    TQuarvoPanel* panel = CreateFramePanel(this, 420, 250);
+    Label(panel, "LB_BeforeQVC", 6, GetResStringColon(10122));
+    Memo_BeforeQVC = new QPlainTextEdit(panel);
+    Memo_BeforeQVC->setObjectName(QStringLiteral("Memo_BeforeQVC"));
+    Memo_BeforeQVC->setGeometry(8, 24, 380, 96);
+    Label(panel, "LB_AfterQVC", 126, GetResStringColon(10123));
+    Memo_AfterQVC = new QPlainTextEdit(panel);
+    Memo_AfterQVC->setObjectName(QStringLiteral("Memo_AfterQVC"));
+    Memo_AfterQVC->setGeometry(8, 144, 380, 96);
+    // Any object with the two texts at 7 and 8 will do.
+    auto memo = [this](QPlainTextEdit* M, quint8 Ident) {
+        connect(M, &QPlainTextEdit::textChanged, this, [this, M, Ident] {
+            if (FInSetup || FHelpMode || !FPropQuarvo) return;
+            FPropQuarvo->SetPVString(Ident, M->toPlainText());
+            PropertyChange(kSettingChange);
+        });
+    };
+    memo(Memo_BeforeQVC, 7);
+    memo(Memo_AfterQVC, 8);
+}
+
+void TYFRM_HTTP_QVCs::FillEdits()
+{
+    auto* config = QuarvoCast<TYClass_HTTP_ServerConfig>(FPropQuarvo);
+    if (!config) return;
+    Memo_BeforeQVC->setPlainText(config->BeforeQVC());
+    Memo_AfterQVC->setPlainText(config->AfterQVC());
+}
+
+void TYFRM_HTTP_QVCs::SetHelpCtrlClassMode(quint8 HelpCtrlClassMode)
+{
+    TY3PropertyFrame::SetHelpCtrlClassMode(HelpCtrlClassMode);
+    FHelpMode = true;
 }

@@ -7,6 +7,8 @@
 #include "ui/framework/frames/Y3BFrame.h"
 
 class QCheckBox;
+class QPlainTextEdit;
+class QRadioButton;
 class QSpinBox;
 class TQuarvoEdit;
 class QToolButton;
@@ -52,6 +54,19 @@ class TYClass_HTTP_JScriptSettings : public TY_Quarvo {
     QUARVO_CLASS(TYClass_HTTP_JScriptSettings, TY_Quarvo)
     QUARVO_ITEMS(TYClass_HTTP_JScriptSettings)
     void InitProperties() override;
+};
+
+// EffectiveSection (3): 0 the whole HTML, 1 the quick settings.
+#define TYClass_HTTP_UserSnippet_ITEMS(X)                                                                    \
+    X(VALUE, 1, TY_PropertyString, String, Name, SetName, "")                                                \
+    X(VALUE, 2, TY_PropertyString, String, Content, SetContent, "")                                          \
+    X(VALUE, 3, TY_PropertyByte, Byte, EffectiveSection, SetEffectiveSection, "")
+
+class TYClass_HTTP_UserSnippet : public TY_Quarvo {
+    QUARVO_CLASS(TYClass_HTTP_UserSnippet, TY_Quarvo)
+    QUARVO_ITEMS(TYClass_HTTP_UserSnippet)
+    void InitProperties() override;
+    QString GetUserClassName() const override { return Name(); }
 };
 
 // The key the help picture shows: never accepted as a real key.
@@ -122,5 +137,44 @@ protected:
 
 private:
     TYClass_HTTP_JScriptSettings* Settings() const;
+    bool FHelpMode = false;
+};
+
+class TYFRM_HTTP_Snippet : public TY3PropertyFrame {
+    Q_OBJECT
+    QUARVO_FRAME(TYFRM_HTTP_Snippet)
+public:
+    explicit TYFRM_HTTP_Snippet(QWidget* Parent = nullptr);
+    void SetHelpCtrlClassMode(quint8 HelpCtrlClassMode) override;
+
+    TQuarvoEdit* Edit_Name;
+    QPlainTextEdit* Memo_Content;
+    QRadioButton* RB_WholeHTML;
+    QRadioButton* RB_QuickSettings;
+
+protected:
+    void FillEdits() override;
+
+private:
+    TYClass_HTTP_UserSnippet* Snippet() const;
+    bool FHelpMode = false;
+};
+
+// The sections before and after the quick settings (idents 7 and 8 of the
+// server configuration).
+class TYFRM_HTTP_QVCs : public TY3PropertyFrame {
+    Q_OBJECT
+    QUARVO_FRAME(TYFRM_HTTP_QVCs)
+public:
+    explicit TYFRM_HTTP_QVCs(QWidget* Parent = nullptr);
+    void SetHelpCtrlClassMode(quint8 HelpCtrlClassMode) override;
+
+    QPlainTextEdit* Memo_BeforeQVC;
+    QPlainTextEdit* Memo_AfterQVC;
+
+protected:
+    void FillEdits() override;
+
+private:
     bool FHelpMode = false;
 };

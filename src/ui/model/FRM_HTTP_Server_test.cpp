@@ -8,6 +8,8 @@
 #include <gtest/gtest.h>
 
 #include <QCheckBox>
+#include <QPlainTextEdit>
+#include <QRadioButton>
 #include <QSpinBox>
 #include <QToolButton>
 
@@ -20,11 +22,8 @@ TEST(WebAppNameCheck, OnlyANameThatNeedsNoEncodingIsValid)
         int Image;
         const char* Encoded;
     } const cases[] = {
-        {"MyCompanyApp", 364, ""},
-        {"my-app_2", 364, ""},
-        {"My App", 420, "My%20App"},
-        {"K\xc3\xb6ln", 420, "K%C3%B6ln"},
-        {"", 420, ""},
+        {"MyCompanyApp", 364, ""},         {"my-app_2", 364, ""}, {"My App", 420, "My%20App"},
+        {"K\xc3\xb6ln", 420, "K%C3%B6ln"}, {"", 420, ""},
     };
     for (const auto& c : cases) {
         QString message;
@@ -116,6 +115,30 @@ TEST_F(WebServerFrames, WebAppNameAndScriptFolder)
     EXPECT_EQ(frame.BtnEdit_JScriptFolder->text(), QStringLiteral("D:\\js\\"));
     frame.BtnEdit_JScriptFolder->setText(QStringLiteral("D:\\lib\\"));
     EXPECT_EQ(scripts->JScriptFolder(), QStringLiteral("D:\\lib\\"));
+}
+
+TEST_F(WebServerFrames, SnippetAndQuickViewSections)
+{
+    auto snippet = TY_Quarvo::CreateRoot<TYClass_HTTP_UserSnippet>();
+    snippet->SetEffectiveSection(1);
+    TYFRM_HTTP_Snippet frame;
+    frame.SetPropertyClassObject(snippet.get(), nullptr);
+    frame.SetupEdits();
+    EXPECT_TRUE(frame.RB_QuickSettings->isChecked());
+    EXPECT_FALSE(frame.RB_WholeHTML->isChecked());
+    frame.RB_WholeHTML->click();
+    EXPECT_EQ(snippet->EffectiveSection(), 0);
+    frame.Memo_Content->setPlainText(QStringLiteral("  <b>x</b> "));
+    EXPECT_EQ(snippet->Content(), QStringLiteral("  <b>x</b> ")) << "untrimmed";
+
+    auto config = TY_Quarvo::CreateRoot<TYClass_HTTP_ServerConfig>();
+    TYFRM_HTTP_QVCs qvcs;
+    qvcs.SetPropertyClassObject(config.get(), nullptr);
+    qvcs.SetupEdits();
+    qvcs.Memo_BeforeQVC->setPlainText(QStringLiteral("<p>before</p>"));
+    qvcs.Memo_AfterQVC->setPlainText(QStringLiteral("<p>after</p>"));
+    EXPECT_EQ(config->BeforeQVC(), QStringLiteral("<p>before</p>"));
+    EXPECT_EQ(config->AfterQVC(), QStringLiteral("<p>after</p>"));
 }
 
 }  // namespace
