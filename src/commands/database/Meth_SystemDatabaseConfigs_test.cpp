@@ -18,10 +18,13 @@
 #include "ui/framework/controls/testsupport/WidgetTestSupport.h"
 #include "ui/framework/edits/TQuarvoEdit.h"
 #include "ui/framework/frames/QuarvoClassEditPanel.h"
+#include "ui/framework/frames/QuarvoFrameClasses.h"
 #include "ui/framework/statusbar/TQuarvoStatusBar.h"
 #include "ui/main/MainTestSupport.h"
 #include "ui/main/Quarvo_MainCodes.h"
 #include "ui/main/TYOMSY_System.h"
+#include "ui/model/FRM_DatabaseSettings.h"
+#include "ui/model/Quarvo_ModelEditors.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -373,6 +376,32 @@ TEST_F(SystemDatabaseConfigs, AChangeIsSavedOnOkAndCancelRestoresTheSettings)
     EXPECT_TRUE(read->AutoOpen());
     EXPECT_FALSE(read->ConnectionString().isEmpty()) << "the rest as it was";
     EXPECT_EQ(ConfigCaptions(), QStringList{QStringLiteral("Geo")}) << "the nodes rebuilt";
+    EXPECT_TRUE(Errors.isEmpty()) << Errors.join(QLatin1Char('\n')).toStdString();
+}
+
+// As the program runs: the frames registered, the settings frame shown for
+// the configuration, a tree option clicked there and OK.
+TEST_F(SystemDatabaseConfigs, TheSettingsFrameEditsTheConfigurationAndOkWritesIt)
+{
+    SetSystemEdit(true);
+    registerModelEditorFrames();
+    RegisterPropertyFrames();
+    struct Unregister {
+        ~Unregister() { QuarvoFrameClasses().Clear(); }
+    } unregister;
+    TYOMSY_DatabaseConfig* geo = ConfigNode(QStringLiteral("Geo"));
+    ASSERT_TRUE(geo);
+    const bool before = ReadCon(QStringLiteral("Geo"))->HideEmptyMesPointTypes();
+    WidgetTest::WhenModal([](QWidget* Modal) {
+        auto* dialog = qobject_cast<TDlg_TGProp*>(Modal);
+        ASSERT_NE(dialog, nullptr);
+        auto* frame = dialog->findChild<TYFRM_DatabaseSettings*>();
+        ASSERT_NE(frame, nullptr) << "the settings frame, not a bare tree";
+        frame->Check_HideEmptyMesPointTypes->click();
+        dialog->ButtonOK()->click();
+    });
+    Start(CWT_SystemDatabaseConfig, geo);
+    EXPECT_EQ(ReadCon(QStringLiteral("Geo"))->HideEmptyMesPointTypes(), !before);
     EXPECT_TRUE(Errors.isEmpty()) << Errors.join(QLatin1Char('\n')).toStdString();
 }
 

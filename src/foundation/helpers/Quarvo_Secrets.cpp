@@ -197,6 +197,16 @@ QString ProtectSecret(const QString& Secret)
     return QString(kProtectedPrefix) + QString::fromLatin1(box.toBase64());
 }
 
+QString CreateRandomKeyText(int Bytes)
+{
+    EnsureSodium();
+    QByteArray key(qMax(Bytes, 1), Qt::Uninitialized);
+    randombytes_buf(key.data(), size_t(key.size()));
+    const QString text = QString::fromLatin1(key.toHex());
+    sodium_memzero(key.data(), size_t(key.size()));
+    return text;
+}
+
 QString UnprotectSecret(const QString& Protected)
 {
     if (!Protected.startsWith(kProtectedPrefix)) return QString();

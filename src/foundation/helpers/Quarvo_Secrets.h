@@ -31,6 +31,9 @@ QString ProtectSecret(const QString& Secret);
 // The secret back; empty for an empty text, another form, a text that was
 // changed, or a text protected under another key. Never raises.
 QString UnprotectSecret(const QString& Protected);
+// A new random key for a service to sign with: Bytes bytes of the system's
+// cryptographic random source, as lower-case hex.
+QString CreateRandomKeyText(int Bytes = 32);
 // The user's key file: "secret.key" in the folder of the user's settings
 // store (TQuarvoSettingsStore::DefaultFolder(), below $XDG_CONFIG_HOME, else
 // ~/.config).

@@ -7,12 +7,14 @@
 #include "ui/model/DLG_BaseEdit_Sep3Quarvo.h"
 #include "ui/model/DLG_YLQ_WildcardCode.h"
 #include "ui/model/Dlg_ShowObjectTypeVersion.h"
+#include "ui/model/FRM_DatabaseSettings.h"
 #include "ui/model/FRM_FieldDefs_LocStrs.h"
 #include "ui/model/FRM_LocalizeStrings.h"
 #include "ui/model/FRM_ObjectType.h"
 #include "ui/model/FRM_ObjectTypeVars.h"
 #include "ui/model/FRM_Table.h"
 #include "ui/model/FRM_TableDescription.h"
+#include "ui/model/Func_EditSystemSettings.h"
 #include "ui/model/Meth_EditDictionary.h"
 #include "ui/model/TMethSystemEditUGLConfig.h"
 #include "ui/model/UGLFrameClasses.h"
@@ -20,6 +22,7 @@
 void registerModelEditorFrames()
 {
     AddQuarvoFrameList(ModelEditorFrameClasses());
+    AddQuarvoFrameList(DatabaseSettingsFrameClasses());
     AddQuarvoFrameList(GroundDescriptionFrameClasses());
     AddQuarvoFrameList(ObjectTypeEditorFrameClasses());
     AddQuarvoFrameList(ObjectTypeVarFrameClasses());
@@ -43,6 +46,7 @@ void registerModelEditorServices()
     SetQuarvoDictionaryDialogs(dialogs);
     RegisterUGLConfigMethod();
     RegisterEditDictionaryMethod();
+    RegisterSystemSettingsMethods();
     // The outdated object types of a database being opened arrive as a list
     // of version entries before the opening decides.
     QuarvoUIHandler().ShowObjectTypeVersionDialog = ShowObjectTypeVersionDlg;
