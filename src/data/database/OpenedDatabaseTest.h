@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/TQuarvoStream.h"
+
 // A test on a database opened from a new, empty SQLite file in a temporary
 // folder, with the built-in system structures installed.
 
@@ -59,6 +61,33 @@ protected:
                  {QStringLiteral("VAL"), Values[i]}});
         db->QuarvoClose();
         ASSERT_TRUE(db->QuarvoOpen());
+    }
+
+    // The project definitions (stored queries and groups of the pools): a
+    // row with its stored data, and the rows a condition counts.
+    QString ProjectDefinitionsTable() const { return db->SQL_GetTableName(QStringLiteral("PRJDEFS")); }
+    void AddProjectDefinition(const QString& Pool, int ID, const QString& Kind, const QString& Name,
+                              const QByteArray& Data)
+    {
+        const QVariantMap key{{QStringLiteral("P"), Pool}, {QStringLiteral("I"), ID}};
+        Link().ExecuteSQL(
+            QStringLiteral("INSERT INTO %1 (PRJ_ID, OBJ_ID, OBJ_DESC, OBJ_NAME) VALUES (:P, :I, :K, :N)")
+                .arg(ProjectDefinitionsTable()),
+            {{QStringLiteral("P"), Pool},
+             {QStringLiteral("I"), ID},
+             {QStringLiteral("K"), Kind},
+             {QStringLiteral("N"), Name}});
+        TQuarvoStream stream;
+        stream.SetBytes(Data);
+        Link().YDO_PutBlobData(ProjectDefinitionsTable(), QStringLiteral("OBJ_DATA"),
+                               QStringLiteral("PRJ_ID = :P AND OBJ_ID = :I"), key, stream);
+    }
+    qint64 CountProjectDefinitions(const QString& Condition)
+    {
+        return Link()
+            .YDO_FDC_ExecuteScalar(
+                QStringLiteral("SELECT COUNT(*) FROM %1 WHERE %2").arg(ProjectDefinitionsTable(), Condition))
+            .toLongLong();
     }
 
     QTemporaryDir dir;

@@ -70,7 +70,6 @@ protected:
         FreeUsersAndGroups();
         OpenedDatabaseTest::TearDown();
     }
-    QString Defs() const { return db->SQL_GetTableName(QStringLiteral("PRJDEFS")); }
     void AddProject(const QString& ID, const QString& Name)
     {
         Link().ExecuteSQL(
@@ -88,28 +87,6 @@ protected:
         TQuarvoStream stream;
         query->SaveQuarvoClassToStream(stream);
         return stream.Bytes();
-    }
-    void AddQuery(const QString& Pool, int ID, const QString& Kind, const QString& Name,
-                  const QByteArray& Data)
-    {
-        const QVariantMap key{{QStringLiteral("P"), Pool}, {QStringLiteral("I"), ID}};
-        Link().ExecuteSQL(
-            QStringLiteral("INSERT INTO %1 (PRJ_ID, OBJ_ID, OBJ_DESC, OBJ_NAME) VALUES (:P, :I, :K, :N)")
-                .arg(Defs()),
-            {{QStringLiteral("P"), Pool},
-             {QStringLiteral("I"), ID},
-             {QStringLiteral("K"), Kind},
-             {QStringLiteral("N"), Name}});
-        TQuarvoStream stream;
-        stream.SetBytes(Data);
-        Link().YDO_PutBlobData(Defs(), QStringLiteral("OBJ_DATA"),
-                               QStringLiteral("PRJ_ID = :P AND OBJ_ID = :I"), key, stream);
-    }
-    qint64 Count(const QString& Condition)
-    {
-        return Link()
-            .YDO_FDC_ExecuteScalar(QStringLiteral("SELECT COUNT(*) FROM %1 WHERE %2").arg(Defs(), Condition))
-            .toLongLong();
     }
     const std::vector<TQueryGroupRestrictionRow>& List()
     {
@@ -143,12 +120,14 @@ TEST_F(DatabaseActions, TheListOffersThePermissionsActionBoundToItsDatabase)
 
 TEST_F(DatabaseActions, StoredQueriesAndGroupsAreListedWithTheirProjectsButNoLayerQueryRuns)
 {
-    AddQuery(QStringLiteral("AB0001"), 1, QStringLiteral("LOCQUERY"), QStringLiteral("Boreholes"),
-             QueryStream(QStringLiteral("q1")));
-    AddQuery(QStringLiteral("DBDEF"), 2, QStringLiteral("locgroup"), QStringLiteral("Selected"),
-             QueryStream(QStringLiteral("g2")));
-    AddQuery(QStringLiteral("AB0001"), 3, QStringLiteral("YLQEXEC"), QStringLiteral("17"), QByteArray());
-    AddQuery(QStringLiteral("AB0001"), 4, QStringLiteral("GLQEXEC"), QStringLiteral("18"), QByteArray());
+    AddProjectDefinition(QStringLiteral("AB0001"), 1, QStringLiteral("LOCQUERY"), QStringLiteral("Boreholes"),
+                         QueryStream(QStringLiteral("q1")));
+    AddProjectDefinition(QStringLiteral("DBDEF"), 2, QStringLiteral("locgroup"), QStringLiteral("Selected"),
+                         QueryStream(QStringLiteral("g2")));
+    AddProjectDefinition(QStringLiteral("AB0001"), 3, QStringLiteral("YLQEXEC"), QStringLiteral("17"),
+                         QByteArray());
+    AddProjectDefinition(QStringLiteral("AB0001"), 4, QStringLiteral("GLQEXEC"), QStringLiteral("18"),
+                         QByteArray());
 
     const std::vector<TQueryGroupRestrictionRow>& rows = List();
     ASSERT_EQ(rows.size(), 2u);
@@ -170,9 +149,10 @@ TEST_F(DatabaseActions, StoredQueriesAndGroupsAreListedWithTheirProjectsButNoLay
 
 TEST_F(DatabaseActions, AStreamThatCannotBeReadLeavesItsRowWithoutAQuery)
 {
-    AddQuery(QStringLiteral("AB0001"), 1, QStringLiteral("MESQUERY"), QStringLiteral("Damaged"),
-             QByteArray("\x01\x00\xff\xff", 4));
-    AddQuery(QStringLiteral("AB0001"), 2, QStringLiteral("MESGROUP"), QStringLiteral("Empty"), QByteArray());
+    AddProjectDefinition(QStringLiteral("AB0001"), 1, QStringLiteral("MESQUERY"), QStringLiteral("Damaged"),
+                         QByteArray("\x01\x00\xff\xff", 4));
+    AddProjectDefinition(QStringLiteral("AB0001"), 2, QStringLiteral("MESGROUP"), QStringLiteral("Empty"),
+                         QByteArray());
     const std::vector<TQueryGroupRestrictionRow>& rows = List();
     ASSERT_EQ(rows.size(), 2u);
     EXPECT_EQ(rows[0].Query, nullptr);
@@ -187,10 +167,10 @@ TEST_F(DatabaseActions, ChangedPermissionsAreWrittenBackToTheirRow)
     auto* drillers = users->GetUserGroups()->AddClassToCollection<TYClass_UserGroup>();
     drillers->SetGUID(QStringLiteral("{G1}"));
     drillers->SetGroupName(QStringLiteral("Drillers"));
-    AddQuery(QStringLiteral("AB0001"), 1, QStringLiteral("LOCQUERY"), QStringLiteral("Boreholes"),
-             QueryStream(QStringLiteral("q1")));
-    AddQuery(QStringLiteral("AB0001"), 2, QStringLiteral("LOCQUERY"), QStringLiteral("Wells"),
-             QueryStream(QStringLiteral("q2"), {QStringLiteral("{G1}")}));
+    AddProjectDefinition(QStringLiteral("AB0001"), 1, QStringLiteral("LOCQUERY"), QStringLiteral("Boreholes"),
+                         QueryStream(QStringLiteral("q1")));
+    AddProjectDefinition(QStringLiteral("AB0001"), 2, QStringLiteral("LOCQUERY"), QStringLiteral("Wells"),
+                         QueryStream(QStringLiteral("q2"), {QStringLiteral("{G1}")}));
     ASSERT_EQ(List().size(), 2u);
     EXPECT_EQ(view->Rows()[1].Groups, QStringLiteral("Drillers"));
 
@@ -216,24 +196,24 @@ TEST_F(DatabaseActions, ChangedPermissionsAreWrittenBackToTheirRow)
 TEST_F(DatabaseActions, DeletingAQueryHitsOnlyItsPoolWhenAnOlderTableRepeatsTheID)
 {
     // An older table without the unique index on OBJ_ID.
-    Link().ExecuteSQL(QStringLiteral("DROP TABLE ") + Defs());
+    Link().ExecuteSQL(QStringLiteral("DROP TABLE ") + ProjectDefinitionsTable());
     Link().ExecuteSQL(
         QStringLiteral("CREATE TABLE %1 (PRJ_ID VARCHAR(6), OBJ_ID INTEGER, OBJ_DESC VARCHAR(8), "
                        "OBJ_NAME VARCHAR(100), OBJ_OPT INTEGER, OBJ_OWNER VARCHAR(30), OBJ_DATA BLOB)")
-            .arg(Defs()));
+            .arg(ProjectDefinitionsTable()));
     AddProject(QStringLiteral("AB0002"), QStringLiteral("Quarry"));
-    AddQuery(QStringLiteral("AB0001"), 5, QStringLiteral("LOCQUERY"), QStringLiteral("Dam query"),
-             QueryStream(QStringLiteral("a")));
-    AddQuery(QStringLiteral("AB0002"), 5, QStringLiteral("LOCQUERY"), QStringLiteral("Quarry query"),
-             QueryStream(QStringLiteral("b")));
+    AddProjectDefinition(QStringLiteral("AB0001"), 5, QStringLiteral("LOCQUERY"), QStringLiteral("Dam query"),
+                         QueryStream(QStringLiteral("a")));
+    AddProjectDefinition(QStringLiteral("AB0002"), 5, QStringLiteral("LOCQUERY"),
+                         QStringLiteral("Quarry query"), QueryStream(QStringLiteral("b")));
     ASSERT_EQ(List().size(), 2u);
 
     auto* quarry = static_cast<TYTest_StoredQuery*>(view->Rows()[1].Query.get());
     quarry->SetQueryText(QStringLiteral("b2"));
     view->UpdateQuery(QStringLiteral("AB0002"), 5, *quarry);
     view->DeleteQuery(QStringLiteral("AB0001"), 5);
-    EXPECT_EQ(Count(QStringLiteral("PRJ_ID = 'AB0001'")), 0);
-    EXPECT_EQ(Count(QStringLiteral("PRJ_ID = 'AB0002' AND OBJ_ID = 5")), 1);
+    EXPECT_EQ(CountProjectDefinitions(QStringLiteral("PRJ_ID = 'AB0001'")), 0);
+    EXPECT_EQ(CountProjectDefinitions(QStringLiteral("PRJ_ID = 'AB0002' AND OBJ_ID = 5")), 1);
     ASSERT_EQ(view->Rows().size(), 1u) << "the deleted row leaves the list";
     EXPECT_EQ(view->Rows()[0].ProjectName, QStringLiteral("Quarry"));
 
@@ -242,7 +222,7 @@ TEST_F(DatabaseActions, DeletingAQueryHitsOnlyItsPoolWhenAnOlderTableRepeatsTheI
     EXPECT_EQ(static_cast<TYTest_StoredQuery*>(again[0].Query.get())->QueryText(), QStringLiteral("b2"));
 
     // A failing delete raises and keeps the list.
-    Link().ExecuteSQL(QStringLiteral("DROP TABLE ") + Defs());
+    Link().ExecuteSQL(QStringLiteral("DROP TABLE ") + ProjectDefinitionsTable());
     EXPECT_THROW(view->DeleteQuery(QStringLiteral("AB0002"), 5), EYdoDatabaseError);
     EXPECT_EQ(view->Rows().size(), 1u);
 }

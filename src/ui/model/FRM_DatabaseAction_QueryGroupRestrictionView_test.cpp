@@ -100,7 +100,6 @@ protected:
         FreeUsersAndGroups();
         OpenedDatabaseTest::TearDown();
     }
-    QString Defs() const { return db->SQL_GetTableName(QStringLiteral("PRJDEFS")); }
     static QByteArray QueryStream(const QString& Text)
     {
         QuarvoPtr<TYTest_PermissionQuery> query = TY_Quarvo::CreateRoot<TYTest_PermissionQuery>();
@@ -108,28 +107,6 @@ protected:
         TQuarvoStream stream;
         query->SaveQuarvoClassToStream(stream);
         return stream.Bytes();
-    }
-    void AddQuery(const QString& Pool, int ID, const QString& Kind, const QString& Name,
-                  const QByteArray& Data)
-    {
-        const QVariantMap key{{QStringLiteral("P"), Pool}, {QStringLiteral("I"), ID}};
-        Link().ExecuteSQL(
-            QStringLiteral("INSERT INTO %1 (PRJ_ID, OBJ_ID, OBJ_DESC, OBJ_NAME) VALUES (:P, :I, :K, :N)")
-                .arg(Defs()),
-            {{QStringLiteral("P"), Pool},
-             {QStringLiteral("I"), ID},
-             {QStringLiteral("K"), Kind},
-             {QStringLiteral("N"), Name}});
-        TQuarvoStream stream;
-        stream.SetBytes(Data);
-        Link().YDO_PutBlobData(Defs(), QStringLiteral("OBJ_DATA"),
-                               QStringLiteral("PRJ_ID = :P AND OBJ_ID = :I"), key, stream);
-    }
-    qint64 Count(const QString& Condition)
-    {
-        return Link()
-            .YDO_FDC_ExecuteScalar(QStringLiteral("SELECT COUNT(*) FROM %1 WHERE %2").arg(Defs(), Condition))
-            .toLongLong();
     }
     void Show()
     {
@@ -158,14 +135,16 @@ protected:
 
 TEST_F(QueryPermissionsFrame, ListsOnlyStoredQueriesAndGroupsAndABrokenOneCanStillBeDeleted)
 {
-    AddQuery(QStringLiteral("AB0001"), 1, QStringLiteral("LOCQUERY"), QStringLiteral("Boreholes"),
-             QueryStream(QStringLiteral("q1")));
-    AddQuery(QStringLiteral("DBDEF"), 2, QStringLiteral("mesgroup"), QStringLiteral("Wells"),
-             QueryStream(QStringLiteral("g2")));
-    AddQuery(QStringLiteral("AB0001"), 3, QStringLiteral("YLQEXEC"), QStringLiteral("run 17"), QByteArray());
-    AddQuery(QStringLiteral("AB0001"), 4, QStringLiteral("LAYOUTDEF"), QStringLiteral("other"), QByteArray());
-    AddQuery(QStringLiteral("AB0001"), 5, QStringLiteral("LOCGROUP"), QStringLiteral("Damaged"),
-             QByteArray("\x01\x00\xff\xff", 4));
+    AddProjectDefinition(QStringLiteral("AB0001"), 1, QStringLiteral("LOCQUERY"), QStringLiteral("Boreholes"),
+                         QueryStream(QStringLiteral("q1")));
+    AddProjectDefinition(QStringLiteral("DBDEF"), 2, QStringLiteral("mesgroup"), QStringLiteral("Wells"),
+                         QueryStream(QStringLiteral("g2")));
+    AddProjectDefinition(QStringLiteral("AB0001"), 3, QStringLiteral("YLQEXEC"), QStringLiteral("run 17"),
+                         QByteArray());
+    AddProjectDefinition(QStringLiteral("AB0001"), 4, QStringLiteral("LAYOUTDEF"), QStringLiteral("other"),
+                         QByteArray());
+    AddProjectDefinition(QStringLiteral("AB0001"), 5, QStringLiteral("LOCGROUP"), QStringLiteral("Damaged"),
+                         QByteArray("\x01\x00\xff\xff", 4));
     Show();
     EXPECT_EQ(Names(), (QStringList{QStringLiteral("Boreholes|visible for everybody"),
                                     QStringLiteral("Damaged|visible for everybody"),
@@ -181,26 +160,26 @@ TEST_F(QueryPermissionsFrame, ListsOnlyStoredQueriesAndGroupsAndABrokenOneCanSti
     Frame.TBtn_DeleteClick();
     ASSERT_EQ(Boxes.Asked.size(), 1);
     EXPECT_EQ(Boxes.Asked[0], QStringLiteral("Confirmation: Are you sure you want to delete Damaged?"));
-    EXPECT_EQ(Count(QStringLiteral("OBJ_ID = 5")), 0);
-    EXPECT_EQ(Count(QStringLiteral("1 = 1")), 4);
+    EXPECT_EQ(CountProjectDefinitions(QStringLiteral("OBJ_ID = 5")), 0);
+    EXPECT_EQ(CountProjectDefinitions(QStringLiteral("1 = 1")), 4);
     EXPECT_EQ(Names().size(), 2);
     EXPECT_EQ(Changed, QStringList{QStringLiteral("AB0001")});
 }
 
 TEST_F(QueryPermissionsFrame, DeleteNeedsAYesAndTheRightAndRemovesExactlyItsRow)
 {
-    AddQuery(QStringLiteral("AB0001"), 1, QStringLiteral("LOCQUERY"), QStringLiteral("Boreholes"),
-             QueryStream(QStringLiteral("q1")));
-    AddQuery(QStringLiteral("DBDEF"), 6, QStringLiteral("LOCQUERY"), QStringLiteral("Seven"),
-             QueryStream(QStringLiteral("q7")));
-    AddQuery(QStringLiteral("AB0001"), 7, QStringLiteral("LOCQUERY"), QStringLiteral("Seven too"),
-             QueryStream(QStringLiteral("q7b")));
+    AddProjectDefinition(QStringLiteral("AB0001"), 1, QStringLiteral("LOCQUERY"), QStringLiteral("Boreholes"),
+                         QueryStream(QStringLiteral("q1")));
+    AddProjectDefinition(QStringLiteral("DBDEF"), 6, QStringLiteral("LOCQUERY"), QStringLiteral("Seven"),
+                         QueryStream(QStringLiteral("q7")));
+    AddProjectDefinition(QStringLiteral("AB0001"), 7, QStringLiteral("LOCQUERY"), QStringLiteral("Seven too"),
+                         QueryStream(QStringLiteral("q7b")));
     Show();
     Select(1);
     ASSERT_EQ(Frame.List->currentItem()->text(1), QStringLiteral("Seven too"));
     Boxes.Answer = mrNo;
     Frame.TBtn_DeleteClick();
-    EXPECT_EQ(Count(QStringLiteral("1 = 1")), 3);
+    EXPECT_EQ(CountProjectDefinitions(QStringLiteral("1 = 1")), 3);
 
     Allowed = false;
     Select(0);
@@ -208,20 +187,20 @@ TEST_F(QueryPermissionsFrame, DeleteNeedsAYesAndTheRightAndRemovesExactlyItsRow)
     EXPECT_FALSE(Frame.TBtn_Delete->isEnabled());
     Boxes.Answer = mrYes;
     Frame.TBtn_DeleteClick();
-    EXPECT_EQ(Count(QStringLiteral("1 = 1")), 3) << "without the right nothing is deleted";
+    EXPECT_EQ(CountProjectDefinitions(QStringLiteral("1 = 1")), 3) << "without the right nothing is deleted";
 
     Allowed = true;
     Frame.TBtn_DeleteClick();
-    EXPECT_EQ(Count(QStringLiteral("OBJ_ID = 7 AND PRJ_ID = 'AB0001'")), 0);
-    EXPECT_EQ(Count(QStringLiteral("OBJ_ID = 6 AND PRJ_ID = 'DBDEF'")), 1);
+    EXPECT_EQ(CountProjectDefinitions(QStringLiteral("OBJ_ID = 7 AND PRJ_ID = 'AB0001'")), 0);
+    EXPECT_EQ(CountProjectDefinitions(QStringLiteral("OBJ_ID = 6 AND PRJ_ID = 'DBDEF'")), 1);
     EXPECT_EQ(Names().size(), 2);
-    EXPECT_EQ(Count(QStringLiteral("OBJ_ID = 1")), 1);
+    EXPECT_EQ(CountProjectDefinitions(QStringLiteral("OBJ_ID = 1")), 1);
 }
 
 TEST_F(QueryPermissionsFrame, AnEditedRestrictionIsStoredInTheBlobAndHidesTheQueryFromOthers)
 {
-    AddQuery(QStringLiteral("AB0001"), 1, QStringLiteral("LOCQUERY"), QStringLiteral("Boreholes"),
-             QueryStream(QStringLiteral("q1")));
+    AddProjectDefinition(QStringLiteral("AB0001"), 1, QStringLiteral("LOCQUERY"), QStringLiteral("Boreholes"),
+                         QueryStream(QStringLiteral("q1")));
     Show();
     Select(0);
     int edits = 0;
@@ -254,8 +233,8 @@ TEST_F(QueryPermissionsFrame, AnEditedRestrictionIsStoredInTheBlobAndHidesTheQue
 
 TEST_F(QueryPermissionsFrame, HelpPictureShowsOneSampleRowAndOffersNothing)
 {
-    AddQuery(QStringLiteral("AB0001"), 1, QStringLiteral("LOCQUERY"), QStringLiteral("Boreholes"),
-             QueryStream(QStringLiteral("q1")));
+    AddProjectDefinition(QStringLiteral("AB0001"), 1, QStringLiteral("LOCQUERY"), QStringLiteral("Boreholes"),
+                         QueryStream(QStringLiteral("q1")));
     Show();
     Frame.SetHelpCtrlClassMode(1);
     ASSERT_EQ(Frame.List->topLevelItemCount(), 1);
@@ -264,7 +243,7 @@ TEST_F(QueryPermissionsFrame, HelpPictureShowsOneSampleRowAndOffersNothing)
     EXPECT_FALSE(Frame.TBtn_Delete->isEnabled());
     Frame.TBtn_DeleteClick();
     EXPECT_TRUE(Boxes.Asked.isEmpty());
-    EXPECT_EQ(Count(QStringLiteral("1 = 1")), 1);
+    EXPECT_EQ(CountProjectDefinitions(QStringLiteral("1 = 1")), 1);
 }
 
 }  // namespace
