@@ -42,21 +42,7 @@ protected:
     {
         ChartsTestNow() = QDateTime(QDate(2024, 5, 17), QTime(14, 30));
         FPreviousClock = SetQuarvoNowFunction([] { return ChartsTestNow(); });
-        AddQuarvoValueListClassRegistration();
-        AddQuarvoFoundationClassRegistration();
-        AddQuarvoTablesClassRegistration();
-        AddQuarvoObjectTypesClassRegistration();
-        AddQuarvoDictionariesClassRegistration();
-        AddQuarvoMeasurementsModelClassRegistration();
-        AddQuarvoObjectsClassRegistration();
-        AddQuarvoObjectsAccessClassRegistration();
-        AddQuarvoQueriesClassRegistration();
-        AddQuarvoGraphicsBasicClassRegistration();
-        AddQuarvoGraphicsElementClassRegistration();
-        AddQuarvoGraphicsStandardElementClassRegistration();
-        AddQuarvoGraphicsDocumentClassRegistration();
-        AddQuarvoGraphicsLogsClassRegistration();
-        AddQuarvoChartsClassRegistration();
+        AddQuarvoChartsClassRegistrationWithTheirBase();
         RegisterQuarvoCoreClasses();
         RegisterQuarvoClasses();
     }

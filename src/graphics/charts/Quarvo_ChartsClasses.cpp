@@ -2,6 +2,10 @@
 
 #include "core/TY_ClassIDTable.h"
 #include "core/TY_ClassRegistry.h"
+#include "core/TY_SmallRecords.h"
+#include "data/tables/Quarvo_TablesClasses.h"
+#include "foundation/Quarvo_FoundationClasses.h"
+#include "graphics/basic/Quarvo_GraphicsBasicClasses.h"
 #include "graphics/charts/element/TYClass_DrawGDChart.h"
 #include "graphics/charts/model/TYClass_DiagParams.h"
 #include "graphics/charts/model/TYClass_TimeLineSourceLink.h"
@@ -25,8 +29,18 @@
 #include "graphics/charts/model/TYClass_YDTimeLineSerie.h"
 #include "graphics/charts/model/TYClass_YDTimeLineSpecial.h"
 #include "graphics/charts/numeric/Quarvo_ChartsNumericClasses.h"
+#include "graphics/document/Quarvo_GraphicsDocumentClasses.h"
+#include "graphics/document/element/Quarvo_GraphicsElementClasses.h"
+#include "graphics/document/elements/Quarvo_GraphicsStandardElementClasses.h"
 #include "graphics/document/elements/TYClass_UserPolyLine.h"
 #include "graphics/grainsize/Quarvo_GrainsizeClasses.h"
+#include "graphics/logs/Quarvo_GraphicsLogsClasses.h"
+#include "model/dictionaries/Quarvo_DictionariesClasses.h"
+#include "model/measurements/model/Quarvo_MeasurementsClasses.h"
+#include "model/objects/Quarvo_ObjectsClasses.h"
+#include "model/objects/access/Quarvo_ObjectsAccessClasses.h"
+#include "model/objecttypes/Quarvo_ObjectTypesClasses.h"
+#include "model/queries/Quarvo_QueriesClasses.h"
 
 void RegisterQuarvoChartsClasses()
 {
@@ -132,4 +146,23 @@ void RegisterQuarvoChartsClasses()
 void AddQuarvoChartsClassRegistration()
 {
     AddQuarvoClassRegistration(qcg_Classes, &RegisterQuarvoChartsClasses);
+}
+
+void AddQuarvoChartsClassRegistrationWithTheirBase()
+{
+    AddQuarvoValueListClassRegistration();
+    AddQuarvoFoundationClassRegistration();
+    AddQuarvoTablesClassRegistration();
+    AddQuarvoObjectTypesClassRegistration();
+    AddQuarvoDictionariesClassRegistration();
+    AddQuarvoMeasurementsModelClassRegistration();
+    AddQuarvoObjectsClassRegistration();
+    AddQuarvoObjectsAccessClassRegistration();
+    AddQuarvoQueriesClassRegistration();
+    AddQuarvoGraphicsBasicClassRegistration();
+    AddQuarvoGraphicsElementClassRegistration();
+    AddQuarvoGraphicsStandardElementClassRegistration();
+    AddQuarvoGraphicsDocumentClassRegistration();
+    AddQuarvoGraphicsLogsClassRegistration();
+    AddQuarvoChartsClassRegistration();
 }

@@ -8,3 +8,8 @@
 void RegisterQuarvoChartsClasses();
 // Adds RegisterQuarvoChartsClasses to the graphics group (once).
 void AddQuarvoChartsClassRegistration();
+// The same, with the registrations of every library a chart's stored classes
+// are made of (value lists to the logs), for a program that starts without
+// the application's start-up: tests, benchmarks and fuzz targets, which then
+// call RegisterQuarvoCoreClasses and RegisterQuarvoClasses.
+void AddQuarvoChartsClassRegistrationWithTheirBase();

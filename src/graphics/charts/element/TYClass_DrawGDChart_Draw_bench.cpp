@@ -238,21 +238,7 @@ BENCHMARK(BM_DrawTimeLine_Bare)->Arg(1000)->Arg(20000)->Arg(100000)->Unit(benchm
 int main(int argc, char** argv)
 {
     QGuiApplication app(argc, argv);
-    AddQuarvoValueListClassRegistration();
-    AddQuarvoFoundationClassRegistration();
-    AddQuarvoTablesClassRegistration();
-    AddQuarvoObjectTypesClassRegistration();
-    AddQuarvoDictionariesClassRegistration();
-    AddQuarvoMeasurementsModelClassRegistration();
-    AddQuarvoObjectsClassRegistration();
-    AddQuarvoObjectsAccessClassRegistration();
-    AddQuarvoQueriesClassRegistration();
-    AddQuarvoGraphicsBasicClassRegistration();
-    AddQuarvoGraphicsElementClassRegistration();
-    AddQuarvoGraphicsStandardElementClassRegistration();
-    AddQuarvoGraphicsDocumentClassRegistration();
-    AddQuarvoGraphicsLogsClassRegistration();
-    AddQuarvoChartsClassRegistration();
+    AddQuarvoChartsClassRegistrationWithTheirBase();
     RegisterQuarvoCoreClasses();
     RegisterQuarvoClasses();
     return RunQuarvoBenchmarks(argc, argv);

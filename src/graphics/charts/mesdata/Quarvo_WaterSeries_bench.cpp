@@ -164,21 +164,7 @@ BENCHMARK(BM_ChartDataPass_Bare)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(bench
 int main(int argc, char** argv)
 {
     QCoreApplication app(argc, argv);
-    AddQuarvoValueListClassRegistration();
-    AddQuarvoFoundationClassRegistration();
-    AddQuarvoTablesClassRegistration();
-    AddQuarvoObjectTypesClassRegistration();
-    AddQuarvoDictionariesClassRegistration();
-    AddQuarvoMeasurementsModelClassRegistration();
-    AddQuarvoObjectsClassRegistration();
-    AddQuarvoObjectsAccessClassRegistration();
-    AddQuarvoQueriesClassRegistration();
-    AddQuarvoGraphicsBasicClassRegistration();
-    AddQuarvoGraphicsElementClassRegistration();
-    AddQuarvoGraphicsStandardElementClassRegistration();
-    AddQuarvoGraphicsDocumentClassRegistration();
-    AddQuarvoGraphicsLogsClassRegistration();
-    AddQuarvoChartsClassRegistration();
+    AddQuarvoChartsClassRegistrationWithTheirBase();
     RegisterQuarvoCoreClasses();
     RegisterQuarvoClasses();
     return RunQuarvoBenchmarks(argc, argv);

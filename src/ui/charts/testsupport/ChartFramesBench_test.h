@@ -90,21 +90,7 @@ protected:
     {
         BenchNow() = QDateTime(QDate(2024, 5, 17), QTime(14, 30));
         FPreviousClock = SetQuarvoNowFunction([] { return BenchNow(); });
-        AddQuarvoValueListClassRegistration();
-        AddQuarvoFoundationClassRegistration();
-        AddQuarvoTablesClassRegistration();
-        AddQuarvoObjectTypesClassRegistration();
-        AddQuarvoDictionariesClassRegistration();
-        AddQuarvoMeasurementsModelClassRegistration();
-        AddQuarvoObjectsClassRegistration();
-        AddQuarvoObjectsAccessClassRegistration();
-        AddQuarvoQueriesClassRegistration();
-        AddQuarvoGraphicsBasicClassRegistration();
-        AddQuarvoGraphicsElementClassRegistration();
-        AddQuarvoGraphicsStandardElementClassRegistration();
-        AddQuarvoGraphicsDocumentClassRegistration();
-        AddQuarvoGraphicsLogsClassRegistration();
-        AddQuarvoChartsClassRegistration();
+        AddQuarvoChartsClassRegistrationWithTheirBase();
         RegisterQuarvoCoreClasses();
         RegisterQuarvoClasses();
     }
