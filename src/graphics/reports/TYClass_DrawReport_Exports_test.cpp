@@ -22,7 +22,7 @@ using namespace SpreadsheetTest;
 
 namespace {
 
-struct TColumnSpec {
+struct TColumnDef {
     const char* Title;
     quint8 Format;  // CellTextFormat: 2 number, 4 date
     quint8 HorAlign;
@@ -45,16 +45,16 @@ protected:
         SetExcelFileOpener(nullptr);
     }
 
-    static QuarvoPtr<TYClass_DrawReport> MakeElement(std::initializer_list<TColumnSpec> Columns)
+    static QuarvoPtr<TYClass_DrawReport> MakeElement(std::initializer_list<TColumnDef> Columns)
     {
         QuarvoPtr<TYClass_DrawReport> element = TY_Quarvo::CreateRoot<TYClass_DrawReport>();
         TYClass_ReportCols& cols = *element->Report()->ReportCols();
         cols.FreeAll();
-        for (const TColumnSpec& spec : Columns) {
+        for (const TColumnDef& column : Columns) {
             TYClass_ReportCol* col = cols.AddClassToCollection<TYClass_ReportCol>();
-            col->ColParams()->SetColumnTitle(QString::fromUtf8(spec.Title));
-            col->ColParams()->SetCellTextFormat(spec.Format);
-            col->ColParams()->SetHorAlign(spec.HorAlign);
+            col->ColParams()->SetColumnTitle(QString::fromUtf8(column.Title));
+            col->ColParams()->SetCellTextFormat(column.Format);
+            col->ColParams()->SetHorAlign(column.HorAlign);
             col->TextParams()->SetText(QString());
         }
         return element;

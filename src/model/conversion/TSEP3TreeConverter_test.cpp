@@ -18,14 +18,14 @@ const QString Trans(SEP3Marker::Transition);
 const QString Attr(SEP3Marker::AttributeGroup);
 
 // A tree written as nested nodes: text, then children.
-struct TNodeSpec {
+struct TTreeShape {
     QString Text;
-    std::vector<TNodeSpec> Children;
-    TNodeSpec(const char* T, std::initializer_list<TNodeSpec> C = {})
+    std::vector<TTreeShape> Children;
+    TTreeShape(const char* T, std::initializer_list<TTreeShape> C = {})
         : Text(QString::fromUtf8(T)), Children(C)
     {
     }
-    TNodeSpec(const QString& T, std::initializer_list<TNodeSpec> C = {}) : Text(T), Children(C) {}
+    TTreeShape(const QString& T, std::initializer_list<TTreeShape> C = {}) : Text(T), Children(C) {}
 };
 
 class SEP3TreeConverterTest : public ConversionTest::ConversionFixture {
@@ -36,10 +36,10 @@ protected:
         ConversionFixture::SetUp();
         Tree = TY_Quarvo::CreateRoot<TQuarvoTreeSEP3>();
     }
-    void Build(const TNodeSpec& Spec, TYClass_QuarvoTreeNode* Parent = nullptr)
+    void Build(const TTreeShape& Shape, TYClass_QuarvoTreeNode* Parent = nullptr)
     {
-        auto* n = Tree->GetItems()->AddChild(Parent, Spec.Text);
-        for (const TNodeSpec& c : Spec.Children)
+        auto* n = Tree->GetItems()->AddChild(Parent, Shape.Text);
+        for (const TTreeShape& c : Shape.Children)
             Build(c, n);
     }
     TYClass_QuarvoTreeNode* Find(const char* Text) const
@@ -229,7 +229,7 @@ TEST_F(SEP3TreeConverterTest, SmallRulesOfTheRepair)
 TEST_F(SEP3TreeConverterTest, TreesWrittenAsText)
 {
     struct TCase {
-        TNodeSpec Tree;
+        TTreeShape Tree;
         const char* Text;
     };
     const TCase cases[] = {
@@ -350,7 +350,7 @@ TEST_F(SEP3TreeConverterTest, RepairsByErrorNumber)
 {
     struct TCase {
         const char* Field;
-        TNodeSpec Start;
+        TTreeShape Start;
         const char* Node;
         int Error;
         const char* Text;  // the tree written after one repair and a passing check

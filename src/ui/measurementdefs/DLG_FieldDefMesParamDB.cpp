@@ -41,7 +41,7 @@ bool SystemEditMode()
 }
 
 // The program's small editors of a system property.
-bool EditWithInputDialog(const TParamCompareSpec& Spec, TYClass_FieldDef& Field)
+bool EditWithInputDialog(const TParamCompareEntry& Spec, TYClass_FieldDef& Field)
 {
     QWidget* parent = QApplication::activeWindow();
     const QString caption = GetResString(Spec.Caption);
@@ -307,8 +307,8 @@ bool TDlgFieldDefMesParamDB::AssignToDatabase()
 bool TDlgFieldDefMesParamDB::EditSystem()
 {
     const int key = SelectedKey();
-    const TParamCompareSpec* spec = FindParamCompareSpec(key);
-    if (!FSystemField || !spec) return false;
+    const TParamCompareEntry* entry = FindParamCompareEntry(key);
+    if (!FSystemField || !entry) return false;
     const QString caption = GetResString(5249);
     if (!SystemEditMode()) {
         ShowMessageDlg(GetResString(5250) + QLatin1Char('\n') + GetResString(2909), caption, mtInformation);
@@ -325,7 +325,7 @@ bool TDlgFieldDefMesParamDB::EditSystem()
         RegWriteInteger(key2, QString(), KConfirmSysConfig, 0);
     }
     QuarvoPtr<TY_Quarvo> backup = FSystemField->CreateCopy();
-    if (!EditValue || !EditValue(*spec, *FSystemField)) return false;
+    if (!EditValue || !EditValue(*entry, *FSystemField)) return false;
     try {
         if (TYClass_MeasurementDescription* system = System())
             system->DESCRIPTION_SaveToFolder(

@@ -43,7 +43,7 @@ public:
 
     // The small editor of a system property, replaced by tests: true when
     // Field was changed.
-    std::function<bool(const TParamCompareSpec& Spec, TYClass_FieldDef& Field)> EditValue;
+    std::function<bool(const TParamCompareEntry& Spec, TYClass_FieldDef& Field)> EditValue;
     // Where the system configuration is saved (empty: the configuration's
     // system library folder).
     QString SystemFolder;

@@ -188,9 +188,9 @@ void TDBParamChangeBatch::flush()
 
 // ---- The property comparison -----------------------------------------------------------------
 
-const QList<TParamCompareSpec>& ParamCompareSpecs()
+const QList<TParamCompareEntry>& ParamCompareEntries()
 {
-    static const QList<TParamCompareSpec> specs{
+    static const QList<TParamCompareEntry> specs{
         {1, 2324, 2854, -1, pcs_Always},
         {2, 2324, 7087, -1, pcs_HasLength},
         {4, 2324, 5236, fob_MesParamNegativeAllowed, pcs_Negative},
@@ -221,14 +221,14 @@ const QList<TParamCompareSpec>& ParamCompareSpecs()
     return specs;
 }
 
-const TParamCompareSpec* FindParamCompareSpec(int Key)
+const TParamCompareEntry* FindParamCompareEntry(int Key)
 {
-    for (const TParamCompareSpec& spec : ParamCompareSpecs())
-        if (spec.Key == Key) return &spec;
+    for (const TParamCompareEntry& entry : ParamCompareEntries())
+        if (entry.Key == Key) return &entry;
     return nullptr;
 }
 
-bool ParamCompareRowShown(const TParamCompareSpec& Spec, const TYClass_FieldDef& Field,
+bool ParamCompareRowShown(const TParamCompareEntry& Spec, const TYClass_FieldDef& Field,
                           const TParamCompareContext& Context)
 {
     switch (Spec.Shown) {
@@ -248,7 +248,7 @@ bool ParamCompareRowShown(const TParamCompareSpec& Spec, const TYClass_FieldDef&
     return true;
 }
 
-QString ParamCompareText(const TParamCompareSpec& Spec, const TYClass_FieldDef* Field,
+QString ParamCompareText(const TParamCompareEntry& Spec, const TYClass_FieldDef* Field,
                          const TParamCompareContext& Context)
 {
     if (!Field) return QStringLiteral("-");
@@ -276,14 +276,14 @@ QList<TParamCompareRow> BuildParamCompareRows(const TYClass_FieldDef& Field, con
 {
     QList<TParamCompareRow> rows;
     int group = 0;
-    for (const TParamCompareSpec& spec : ParamCompareSpecs()) {
-        if (!ParamCompareRowShown(spec, Field, Context)) continue;
-        if (spec.Group != group) {
-            group = spec.Group;
+    for (const TParamCompareEntry& entry : ParamCompareEntries()) {
+        if (!ParamCompareRowShown(entry, Field, Context)) continue;
+        if (entry.Group != group) {
+            group = entry.Group;
             rows.append({0, GetResString(group), QString(), QString(), GroupImage(group)});
         }
-        TParamCompareRow row{spec.Key, GetResString(spec.Caption), ParamCompareText(spec, &Field, Context),
-                             ParamCompareText(spec, System, Context), KImageNoSystem};
+        TParamCompareRow row{entry.Key, GetResString(entry.Caption), ParamCompareText(entry, &Field, Context),
+                             ParamCompareText(entry, System, Context), KImageNoSystem};
         if (System) row.Image = row.Database == row.System ? KImageEqual : KImageDiffers;
         rows.append(row);
     }
@@ -294,9 +294,9 @@ bool ParamDiffersFromSystem(const TYClass_FieldDef& Field, const TYClass_FieldDe
                             const TParamCompareContext& Context)
 {
     if (!System) return true;
-    for (const TParamCompareSpec& spec : ParamCompareSpecs())
-        if (ParamCompareRowShown(spec, Field, Context) &&
-            ParamCompareText(spec, &Field, Context) != ParamCompareText(spec, System, Context))
+    for (const TParamCompareEntry& entry : ParamCompareEntries())
+        if (ParamCompareRowShown(entry, Field, Context) &&
+            ParamCompareText(entry, &Field, Context) != ParamCompareText(entry, System, Context))
             return true;
     return false;
 }
@@ -349,9 +349,9 @@ TParamAssignPlan PlanParamAssign(int Key, const TYClass_FieldDef& Field, const T
     case 24: New.SetField_Dtl(System.Field_Dtl()); return plan;
     default: break;
     }
-    const TParamCompareSpec* spec = FindParamCompareSpec(Key);
-    if (spec && spec->Bit >= 0) {
-        const quint32 mask = quint32(1) << spec->Bit;
+    const TParamCompareEntry* entry = FindParamCompareEntry(Key);
+    if (entry && entry->Bit >= 0) {
+        const quint32 mask = quint32(1) << entry->Bit;
         New.SetField_Opt((New.Field_Opt() & ~mask) | (System.Field_Opt() & mask));
     }
     return plan;

@@ -148,7 +148,7 @@ enum TParamCompareShown : int {
     pcs_LaboratoryMethods,
 };
 
-struct TParamCompareSpec {
+struct TParamCompareEntry {
     int Key;
     int Group;    // the caption of its group row
     int Caption;  // the row's caption
@@ -157,8 +157,8 @@ struct TParamCompareSpec {
 };
 
 // The rows in display order (group rows are made from Group).
-const QList<TParamCompareSpec>& ParamCompareSpecs();
-const TParamCompareSpec* FindParamCompareSpec(int Key);
+const QList<TParamCompareEntry>& ParamCompareEntries();
+const TParamCompareEntry* FindParamCompareEntry(int Key);
 
 struct TParamCompareContext {
     bool HasCommentColumn = false;  // the field-structure table has FIELD_DTL
@@ -168,10 +168,10 @@ struct TParamCompareContext {
     std::function<QString(const QString& ID)> MethodName;
 };
 
-bool ParamCompareRowShown(const TParamCompareSpec& Spec, const TYClass_FieldDef& Field,
+bool ParamCompareRowShown(const TParamCompareEntry& Spec, const TYClass_FieldDef& Field,
                           const TParamCompareContext& Context);
 // The property's text; "-" without the field.
-QString ParamCompareText(const TParamCompareSpec& Spec, const TYClass_FieldDef* Field,
+QString ParamCompareText(const TParamCompareEntry& Spec, const TYClass_FieldDef* Field,
                          const TParamCompareContext& Context);
 
 struct TParamCompareRow {

@@ -320,16 +320,16 @@ TEST_F(MeasurementDBCompare, OptionKeysCopyOnlyTheirBit)
     // Keys 19 (inorganic) and 28 (initiating record) copy their bits like
     // their neighbours; no other bit moves.
     for (int key : {4, 10, 11, 13, 14, 15, 18, 19, 25, 26, 27, 28, 29}) {
-        const TParamCompareSpec* spec = FindParamCompareSpec(key);
-        ASSERT_NE(spec, nullptr);
-        ASSERT_GE(spec->Bit, 0);
+        const TParamCompareEntry* entry = FindParamCompareEntry(key);
+        ASSERT_NE(entry, nullptr);
+        ASSERT_GE(entry->Bit, 0);
         auto field = CopyOf(*Field("NO3"));
         field->SetField_Opt(0x00000300u);
         auto system = CopyOf(*field);
         system->SetField_Opt(0xFFFFFFFFu);
         auto target = CopyOf(*field);
         EXPECT_FALSE(PlanParamAssign(key, *field, *system, *target).Refused());
-        EXPECT_EQ(target->Field_Opt(), 0x00000300u | (1u << spec->Bit)) << key;
+        EXPECT_EQ(target->Field_Opt(), 0x00000300u | (1u << entry->Bit)) << key;
     }
 }
 
