@@ -2,6 +2,15 @@
 
 #include "core/TY_ClassIDTable.h"
 #include "core/TY_ClassRegistry.h"
+#include "core/TY_SmallRecords.h"
+#include "data/tables/Quarvo_TablesClasses.h"
+#include "foundation/Quarvo_FoundationClasses.h"
+#include "graphics/basic/Quarvo_GraphicsBasicClasses.h"
+#include "graphics/charts/Quarvo_ChartsClasses.h"
+#include "graphics/document/Quarvo_GraphicsDocumentClasses.h"
+#include "graphics/document/element/Quarvo_GraphicsElementClasses.h"
+#include "graphics/document/elements/Quarvo_GraphicsStandardElementClasses.h"
+#include "graphics/logs/Quarvo_GraphicsLogsClasses.h"
 #include "graphics/reports/TYClass_DrawReport.h"
 #include "graphics/reports/TYClass_GraphicDrawReport.h"
 #include "graphics/reports/TYClass_ListComparison.h"
@@ -15,6 +24,10 @@
 #include "graphics/reports/TYClass_ReportPlugins.h"
 #include "graphics/reports/TYClass_ReportStat.h"
 #include "graphics/reports/TYClass_YReport.h"
+#include "model/dictionaries/Quarvo_DictionariesClasses.h"
+#include "model/objects/Quarvo_ObjectsClasses.h"
+#include "model/objecttypes/Quarvo_ObjectTypesClasses.h"
+#include "model/queries/Quarvo_QueriesClasses.h"
 
 void RegisterQuarvoReportsClasses()
 {
@@ -93,4 +106,33 @@ void RegisterQuarvoReportsClasses()
 void AddQuarvoReportsClassRegistration()
 {
     AddQuarvoClassRegistration(qcg_Classes, &RegisterQuarvoReportsClasses);
+}
+
+namespace {
+
+// The graphic libraries a report definition holds classes of, with the
+// reports' own; one routine, so that a second call adds nothing.
+void RegisterReportDefinitionClasses()
+{
+    RegisterQuarvoGraphicsElementClasses();
+    RegisterQuarvoGraphicsStandardElementClasses();
+    RegisterQuarvoGraphicsDocumentClasses();
+    RegisterQuarvoGraphicsLogsClasses();
+    RegisterQuarvoChartsClasses();
+    RegisterQuarvoReportsClasses();
+}
+
+}  // namespace
+
+void AddQuarvoReportsClassRegistrationWithTheirBase()
+{
+    AddQuarvoValueListClassRegistration();
+    AddQuarvoFoundationClassRegistration();
+    AddQuarvoTablesClassRegistration();
+    AddQuarvoObjectTypesClassRegistration();
+    AddQuarvoDictionariesClassRegistration();
+    AddQuarvoObjectsClassRegistration();
+    AddQuarvoQueriesClassRegistration();
+    AddQuarvoGraphicsBasicClassRegistration();
+    AddQuarvoClassRegistration(qcg_Core, &RegisterReportDefinitionClasses);
 }

@@ -8,3 +8,8 @@
 void RegisterQuarvoReportsClasses();
 // Adds RegisterQuarvoReportsClasses to the graphics group (once).
 void AddQuarvoReportsClassRegistration();
+// The same, with the registrations of every library a report definition is
+// made of, all in the core group, for a program that starts without the
+// application's start-up: tests, benchmarks and fuzz targets, which then
+// call RegisterQuarvoCoreClasses.
+void AddQuarvoReportsClassRegistrationWithTheirBase();

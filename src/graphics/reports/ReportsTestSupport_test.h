@@ -30,29 +30,11 @@
 // The classes of the tests (IDs no program class uses).
 void RegisterReportTestClasses();
 
-inline void RegisterClassesForTheReportDefinition()
-{
-    RegisterQuarvoGraphicsElementClasses();
-    RegisterQuarvoGraphicsStandardElementClasses();
-    RegisterQuarvoGraphicsDocumentClasses();
-    RegisterQuarvoGraphicsLogsClasses();
-    RegisterQuarvoChartsClasses();
-    RegisterQuarvoReportsClasses();
-}
-
 class ReportsTest : public ::testing::Test {
 protected:
     ReportsTest()
     {
-        AddQuarvoValueListClassRegistration();
-        AddQuarvoFoundationClassRegistration();
-        AddQuarvoTablesClassRegistration();
-        AddQuarvoObjectTypesClassRegistration();
-        AddQuarvoDictionariesClassRegistration();
-        AddQuarvoObjectsClassRegistration();
-        AddQuarvoQueriesClassRegistration();
-        AddQuarvoGraphicsBasicClassRegistration();
-        AddQuarvoClassRegistration(qcg_Core, &RegisterClassesForTheReportDefinition);
+        AddQuarvoReportsClassRegistrationWithTheirBase();
         RegisterQuarvoCoreClasses();
         // Directly, not as a registration: the class checks of other tests never meet them.
         RegisterReportTestClasses();

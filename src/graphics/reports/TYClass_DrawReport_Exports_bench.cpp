@@ -204,22 +204,7 @@ BENCHMARK(BM_ExportReportXlsx_Bare)->Apply(Arguments);
 int main(int argc, char** argv)
 {
     QCoreApplication app(argc, argv);
-    AddQuarvoValueListClassRegistration();
-    AddQuarvoFoundationClassRegistration();
-    AddQuarvoTablesClassRegistration();
-    AddQuarvoObjectTypesClassRegistration();
-    AddQuarvoDictionariesClassRegistration();
-    AddQuarvoObjectsClassRegistration();
-    AddQuarvoQueriesClassRegistration();
-    AddQuarvoGraphicsBasicClassRegistration();
-    AddQuarvoClassRegistration(qcg_Core, [] {
-        RegisterQuarvoGraphicsElementClasses();
-        RegisterQuarvoGraphicsStandardElementClasses();
-        RegisterQuarvoGraphicsDocumentClasses();
-        RegisterQuarvoGraphicsLogsClasses();
-        RegisterQuarvoChartsClasses();
-        RegisterQuarvoReportsClasses();
-    });
+    AddQuarvoReportsClassRegistrationWithTheirBase();
     RegisterQuarvoCoreClasses();
     RegisterQuarvoClasses();
     return RunQuarvoBenchmarks(argc, argv);

@@ -199,22 +199,7 @@ int main(int argc, char** argv)
 {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication app(argc, argv);
-    AddQuarvoValueListClassRegistration();
-    AddQuarvoFoundationClassRegistration();
-    AddQuarvoTablesClassRegistration();
-    AddQuarvoObjectTypesClassRegistration();
-    AddQuarvoDictionariesClassRegistration();
-    AddQuarvoObjectsClassRegistration();
-    AddQuarvoQueriesClassRegistration();
-    AddQuarvoGraphicsBasicClassRegistration();
-    AddQuarvoClassRegistration(qcg_Core, [] {
-        RegisterQuarvoGraphicsElementClasses();
-        RegisterQuarvoGraphicsStandardElementClasses();
-        RegisterQuarvoGraphicsDocumentClasses();
-        RegisterQuarvoGraphicsLogsClasses();
-        RegisterQuarvoChartsClasses();
-        RegisterQuarvoReportsClasses();
-    });
+    AddQuarvoReportsClassRegistrationWithTheirBase();
     RegisterQuarvoCoreClasses();
     RegisterQuarvoClasses();
     InitializePenStylePalette();
