@@ -3,6 +3,7 @@
 #include "core/TY_ObjectStream.h"
 #include "core/TY_Resources.h"
 #include "core/legacy/ADC_DocumentTree.h"
+#include "core/legacy/CTO_Charts.h"
 #include "core/legacy/IVO_Measurements.h"
 #include "core/legacy/LTO_LocTypes.h"
 #include "core/legacy/LTO_Masks.h"
@@ -71,4 +72,5 @@ void RegisterLegacyStreamClasses()
     RegisterLegacySignLibraryClasses();
     RegisterLegacyGraphicClasses();
     RegisterLegacyDocumentTreeClasses();
+    RegisterLegacyChartClasses();
 }

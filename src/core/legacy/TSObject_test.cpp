@@ -84,13 +84,13 @@ TEST_F(LegacyStreamTest, EveryRegisteredClassAgreesWithItsTableRow)
 TEST_F(LegacyStreamTest, RegistryFindsRefusesAndRunsAgain)
 {
     EXPECT_EQ(FindStreamClass(2005), &TSVO_SEPFltr::SClass);
-    EXPECT_EQ(FindStreamClass(3555), nullptr);  // a family not built yet
+    EXPECT_EQ(FindStreamClass(3999), nullptr);  // an ID no class has
     try {
-        GetStreamClass(3555);
+        GetStreamClass(3999);
         ADD_FAILURE();
     } catch (const EQuarvoError& e) {
         EXPECT_EQ(e.GDError(), 3208);
-        EXPECT_EQ(e.Message(), LegacyLine(3208, {QStringLiteral("3555")}));
+        EXPECT_EQ(e.Message(), LegacyLine(3208, {QStringLiteral("3999")}));
     }
     try {
         RegisterStreamClass(TSVO_SEPEntry::SClass, 2005);

@@ -17,6 +17,7 @@ public:
     TLegacyBytes& u16(quint16 v) { return append(&v, 2); }
     TLegacyBytes& i32(qint32 v) { return append(&v, 4); }
     TLegacyBytes& u32(quint32 v) { return append(&v, 4); }
+    TLegacyBytes& f64(double v) { return append(&v, 8); }
     // A 2-byte stream ID.
     TLegacyBytes& id(quint16 v) { return u16(v); }
     TLegacyBytes& raw(const QByteArray& b)
