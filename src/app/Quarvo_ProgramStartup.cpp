@@ -43,6 +43,7 @@
 #include "graphics/basic/TSGN_SymReg.h"
 #include "graphics/basic/TYClass_ACADColors.h"
 #include "graphics/charts/Quarvo_ChartsClasses.h"
+#include "graphics/charts/legacy/Quarvo_LegacyChartConverter.h"
 #include "graphics/document/Quarvo_GraphicsDocumentClasses.h"
 #include "graphics/document/element/Quarvo_GraphicsElementClasses.h"
 #include "graphics/document/elements/Quarvo_GraphicsStandardElementClasses.h"
@@ -496,8 +497,10 @@ void RegisterQuarvoProgramClasses()
     // prepared, and every object frame group its object-graphics service.
     InstallQuarvoObjectGraphics();
     // Documents, layout lists and user palettes of the older program
-    // generation are converted when they are opened.
+    // generation are converted when they are opened, their business charts
+    // into time-line charts.
     InstallQuarvoLegacyGraphicConverters();
+    RegisterLegacyChartConverter();
     // The windows of the methods built so far.
     RegisterQuarvoObjectManagerFunctions();
     RegisterQuarvoDatabaseCommands();

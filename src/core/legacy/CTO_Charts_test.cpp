@@ -257,4 +257,18 @@ TEST_F(LegacyCharts, DamagedChartsFailWithTheLoadersLines)
     EXPECT_FALSE(ReadError(LegacyChartBytes(foreign)).isEmpty());
 }
 
+TEST_F(LegacyCharts, FixtureFilesAreWhatTheBuilderMakes)
+{
+    TLegacyChartBytes plain = WholeChart();
+    plain.TimeLine = false;
+    const std::pair<const char*, QByteArray> cases[] = {
+        {"legacy_chart_timeline.hex", LegacyChartBytes(WholeChart())},
+        {"legacy_chart_plain.hex", LegacyChartBytes(plain)},
+    };
+    for (const auto& [name, bytes] : cases)
+        EXPECT_EQ(ReadLegacyHexFixture(QStringLiteral(QUARVO_TESTDATA "/") + QLatin1StringView(name)).toHex(),
+                  bytes.toHex())
+            << name << " should hold " << bytes.toHex().constData();
+}
+
 }  // namespace

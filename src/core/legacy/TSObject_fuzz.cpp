@@ -5,6 +5,7 @@
 // sanitizer report, a leak) is a finding, and so is a setting that does not
 // come back.
 #include "core/legacy/ADC_DocumentTree.h"
+#include "core/legacy/CTO_Charts.h"
 #include "core/legacy/LTO_LocTypes.h"
 #include "core/legacy/LTO_Masks.h"
 #include "core/legacy/SGN_Libraries.h"
@@ -71,6 +72,16 @@ void WalkLegacyTree(const TSObject& obj)
         };
         (void)tree.WalkFromRoot<int>(0, visit);
         if (tree.TreeEntries) (void)tree.TreeEntries->GetNextID();
+    } else if (obj.InheritsFrom(TCTO_YDChart::SClass)) {
+        // What the chart conversion reads of every series.
+        const auto& chart = static_cast<const TCTO_YDChart&>(obj);
+        for (qsizetype i = 0; i < chart.SeriesCount(); ++i)
+            if (const TCTO_YDBaseSeries* s = chart.Series(i)) {
+                (void)s->FField.indexOf(u'|');
+                if (const auto* line = dynamic_cast<const TCTO_YDLineSeries*>(s); line && line->Pointer)
+                    (void)line->Pointer->Style();
+            }
+        if (chart.LeftAxis && chart.LeftAxis->LabelsFont) (void)chart.LeftAxis->LabelsFont->Bold();
     } else if (obj.InheritsFrom(TLTO_MaskReg::SClass)) {
         const auto& reg = static_cast<const TLTO_MaskReg&>(obj);
         for (qsizetype i = 0; i < reg.MaskListCount(); ++i)

@@ -519,6 +519,11 @@ QString LegacyElementLeftOutNote(const QString& Kind)
         .arg(Kind);
 }
 
+void PlaceLegacyElement(const TYLO_ESized& Legacy, TYClass_GraphicElementar& Element)
+{
+    SetPositionAndSize(Legacy, *Element.GetBasic());
+}
+
 void RegisterLegacyElementConverter(quint8 Ident, TLegacyElementConverter Converter)
 {
     std::lock_guard lock(LegacyHooks().Lock);

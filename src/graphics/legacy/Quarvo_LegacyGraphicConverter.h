@@ -19,6 +19,7 @@ class TYL_LayoutList;
 class TPALO_UserPals;
 class TPJO_BasicPrjParam;
 class TYLO_EBasis;
+class TYLO_ESized;
 class TYLO_Schnitt;
 class TYLO_Plan;
 class TYLO_SScenen;
@@ -141,6 +142,9 @@ void ConvertLegacySitePlanScenes(const TYLO_PScenen& Legacy, TYClass_SitePlanSce
 using TLegacyElementConverter =
     std::function<TYClass_GraphicElementar*(const TYLO_EBasis& Legacy, TY_Quarvo& ElementList)>;
 void RegisterLegacyElementConverter(quint8 Ident, TLegacyElementConverter Converter);
+// Places a registered kind's new element as the old one: its position (with
+// the offset of its group), size, layer and style.
+void PlaceLegacyElement(const TYLO_ESized& Legacy, TYClass_GraphicElementar& Element);
 // The master cross section and site plan of an old graphic, filled by the
 // library of their classes.
 using TLegacySectionConverter = std::function<void(const TYLO_Schnitt& Legacy, TYClass_Graphic& Target)>;
