@@ -5,7 +5,9 @@
 #include "documents/model/TQuarvoDocumentStore.h"
 
 #include "core/EQuarvoError.h"
+#include "core/legacy/TSLegacyFile.h"
 #include "core/testsupport/CoreTestSupport.h"
+#include "core/testsupport/LegacyDocumentTreeBytes.h"
 #include "data/database/EYdoErrors.h"
 #include "data/database/TYClass_Database.h"
 #include "data/database/TYClass_DatabaseSettings.h"
@@ -355,6 +357,50 @@ TEST_F(DocumentStoreSystems, AStoredTreeThatCannotBeReadIsRebuiltFromTheDocument
     TQuarvoDocumentStore(*Db).ReadDocumentsOfObject(*read, nullptr, nullptr);
     EXPECT_NE(read->FindDocumentNode(id), nullptr);
     EXPECT_TRUE(log.Has(QStringLiteral("cannot be read and is rebuilt")));
+}
+
+TEST_F(DocumentStoreSystems, AnOldStoredTreeOpensWithItsFoldersAndIsNotRewritten)
+{
+    // An owner's tree in the first archive format: two folders holding the
+    // three documents out of their sort order, and an entry whose parent is
+    // gone.
+    RegisterLegacyStreamClasses();
+    auto set = NewSet();
+    QList<QByteArray> ids;
+    for (const char* name : {"a", "b", "c"})
+        ids << QByteArray::number(
+            Add(*set, Document(QString::fromLatin1(name), QStringLiteral("PDF"), "1")).first());
+    const QByteArray old = LegacyDocumentTreeBytes({{1, 0, 0, 1, "Root"},
+                                                    {2, 1, 2, 1, "Photos"},
+                                                    {3, 1, 1, 1, "Reports"},
+                                                    {4, 2, 2, 2, ids[0]},
+                                                    {5, 2, 1, 2, ids[1]},
+                                                    {6, 3, 1, 2, ids[2]},
+                                                    {7, 99, 1, 2, "9999"}});
+    const QString table = Link().YDO_GetSchemaPrefixTabName("ADC_ADCSTRUC");
+    Link().ExecuteSQL(QStringLiteral("UPDATE %1 SET STRUCDEF = :S").arg(table), {{QStringLiteral("S"), old}});
+
+    TCapturedQuarvoLog log;
+    auto read = NewSet();
+    TQuarvoDocumentStore(*Db).ReadDocumentsOfObject(*read, nullptr, nullptr);
+    const TYClass_DocumentStructureNode* root = read->DocumentStructure()->RootNode();
+    QStringList outline;
+    for (int i = 0; i < root->ChildCount(); ++i) {
+        const TYClass_DocumentStructureNode* folder = root->Child(i);
+        outline << folder->NodeName();
+        for (int k = 0; k < folder->ChildCount(); ++k)
+            outline << folder->NodeName() + u'/' + folder->Child(k)->NodeName();
+    }
+    EXPECT_EQ(outline, (QStringList{"Reports", "Reports/" + ids[2], "Photos", "Photos/" + ids[1],
+                                    "Photos/" + ids[0]}));
+    EXPECT_TRUE(log.Has(QStringLiteral("1 entries not reached")));
+
+    // Reading wrote nothing back: the stored tree is the old one until the
+    // user changes it.
+    TQuarvoStream stored;
+    Link().YDO_GetBlobData(QStringLiteral("SELECT STRUCDEF FROM %1").arg(table), stored);
+    EXPECT_EQ(stored.Bytes().toHex(), old.toHex());
+    ClearStreamClassRegistry();
 }
 
 TEST_F(DocumentStoreSystems, TheServicesPrepareByKindAndTurnFailuresIntoTheInfoText)
