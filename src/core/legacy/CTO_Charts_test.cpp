@@ -15,61 +15,6 @@
 
 namespace {
 
-// The whole-chart fixture the conversion tests use too: a line series with a
-// circle pointer, a bar series, a sum over the first, a mean line of the
-// first, a right axis and dates in the old day count.
-TLegacyChartBytes WholeChart()
-{
-    TLegacyChartBytes c;
-    c.BottomAxis.Caption = "Date";
-    c.BottomAxis.DateTimeFormat = "dd.mm.yyyy";
-    c.BottomAxis.LabelsAngle = 90;
-    c.LeftAxis.Caption = "Level";
-    c.LeftAxis.Minimum = -2;
-    c.LeftAxis.Maximum = 10;
-    c.LeftAxis.LabelsFont = {"Courier", -16, 0x0000FF, 1, 2, 0, 1};
-    c.RightAxis.Visible = 0;
-    c.RightAxis.Logarithmic = 1;
-    c.RightAxis.Caption = "Rain";
-    TLegacyChartSeriesBytes line;
-    line.Name = "Water level";
-    line.Field = "WST|x";
-    line.IdIndex = 1;
-    line.Faktor = 2.5;
-    line.Invert = 1;
-    line.InvId = "INDEX=3";
-    line.Pen = {0x00FF00, 2, 3, 1};
-    line.PointerStyle = 1;
-    line.PointerHorizSize = 4;
-    line.PointerVertSize = 5;
-    line.BrushColor = 0x123456;
-    TLegacyChartSeriesBytes bar;
-    bar.Kind = 3553;
-    bar.Name = "Rain";
-    bar.DataType = "N01";
-    bar.Field = "NIED";
-    bar.IdIndex = 2;
-    bar.VertAxis = 1;
-    bar.Aggregation = 2;
-    bar.InvId = "INDEX=0";
-    bar.BrushColor = 0xFF0000;
-    bar.BrushStyle = 6;
-    TLegacyChartSeriesBytes sum = line;
-    sum.Name = "Sum";
-    sum.Typ = 2;
-    sum.Faktor = 1;
-    sum.Invert = 0;
-    sum.InvId = "INDEX=x";
-    TLegacyChartSeriesBytes mean = line;
-    mean.Name = "Mean";
-    mean.Typ = 4;
-    mean.Pen = {0x0000FF, 1, 2, 1};
-    c.Series = {line, bar, sum, mean};
-    c.FirstDate = 693594 + 45000;
-    c.LastDate = 693594 + 45400;
-    return c;
-}
-
 class LegacyCharts : public TLegacyFileTest {
 protected:
     LegacyCharts() : TLegacyFileTest({u"Quarvo30-Chart", u"Quarvo30-Z-Layout"}) {}
@@ -96,7 +41,7 @@ protected:
 
 TEST_F(LegacyCharts, AWholeTimeLineChartIsReadFieldByField)
 {
-    const auto chart = Read(LegacyChartBytes(WholeChart()));
+    const auto chart = Read(LegacyChartBytes(LegacyChartFixture()));
     ASSERT_TRUE(chart->InheritsFrom(TCTO_YDZeitreihe::SClass));
     const auto& t = static_cast<const TCTO_YDZeitreihe&>(*chart);
     EXPECT_EQ(t.FirstDate, 45000);
@@ -154,8 +99,8 @@ TEST_F(LegacyCharts, AWholeTimeLineChartIsReadFieldByField)
     const Row rows[] = {
         {&TCTO_YDLineSeries::SClass, "Water level", "G01", "WST|x", 1, 0, 0, 0, 2.5, true, "INDEX=3"},
         {&TCTO_YDBarSeries::SClass, "Rain", "N01", "NIED", 2, 2, 0, 1, 1, false, "INDEX=0"},
-        {&TCTO_YDLineSeries::SClass, "Sum", "G01", "WST|x", 1, 0, 2, 0, 1, false, "INDEX=x"},
-        {&TCTO_YDLineSeries::SClass, "Mean", "G01", "WST|x", 1, 0, 4, 0, 2.5, true, "INDEX=3"},
+        {&TCTO_YDLineSeries::SClass, "Mean", "G01", "WST|x", 3, 0, 2, 0, 1, false, "INDEX=x"},
+        {&TCTO_YDLineSeries::SClass, "Water level", "G01", "WST|x", 1, 0, 4, 0, 2.5, true, "INDEX=3"},
     };
     ASSERT_EQ(t.SeriesCount(), 4);
     for (int i = 0; i < 4; ++i) {
@@ -231,20 +176,20 @@ TEST_F(LegacyCharts, StyleBytesEnumerationsAndTheOldDayCount)
 
 TEST_F(LegacyCharts, DamagedChartsFailWithTheLoadersLines)
 {
-    const QByteArray whole = LegacyChartBytes(WholeChart());
+    const QByteArray whole = LegacyChartBytes(LegacyChartFixture());
     // Cut anywhere inside: a read error, never a crash or a leak.
     for (qsizetype cut : {qsizetype(2), qsizetype(40), whole.size() / 2, whole.size() - 1}) {
         const QString error = ReadError(whole.left(cut));
         EXPECT_FALSE(error.isEmpty()) << cut;
     }
     // A series of a class nobody registered inside the list.
-    TLegacyChartBytes unknown = WholeChart();
+    TLegacyChartBytes unknown = LegacyChartFixture();
     unknown.Series[1].Kind = 3599;
     EXPECT_TRUE(ReadError(LegacyChartBytes(unknown))
                     .contains(EQuarvoError::CreateResFmt(3208, {QStringLiteral("3599")}).Message()))
         << ReadError(LegacyChartBytes(unknown)).toStdString();
     // A pen where the axis's labels font is expected.
-    QByteArray bytes = LegacyChartBytes(WholeChart());
+    QByteArray bytes = LegacyChartBytes(LegacyChartFixture());
     TLegacyBytes font;
     font.id(3502).text("Arial");
     const qsizetype at = bytes.indexOf(font.bytes());
@@ -252,17 +197,17 @@ TEST_F(LegacyCharts, DamagedChartsFailWithTheLoadersLines)
     bytes[at] = char(0xAD);  // 3501, the pen
     EXPECT_TRUE(ReadError(bytes).contains(GetResString(1631))) << ReadError(bytes).toStdString();
     // A series list holding something other than series.
-    TLegacyChartBytes foreign = WholeChart();
+    TLegacyChartBytes foreign = LegacyChartFixture();
     foreign.Series[0].Kind = 3500;
     EXPECT_FALSE(ReadError(LegacyChartBytes(foreign)).isEmpty());
 }
 
 TEST_F(LegacyCharts, FixtureFilesAreWhatTheBuilderMakes)
 {
-    TLegacyChartBytes plain = WholeChart();
+    TLegacyChartBytes plain = LegacyChartFixture();
     plain.TimeLine = false;
     const std::pair<const char*, QByteArray> cases[] = {
-        {"legacy_chart_timeline.hex", LegacyChartBytes(WholeChart())},
+        {"legacy_chart_timeline.hex", LegacyChartBytes(LegacyChartFixture())},
         {"legacy_chart_plain.hex", LegacyChartBytes(plain)},
     };
     for (const auto& [name, bytes] : cases)

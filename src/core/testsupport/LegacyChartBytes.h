@@ -208,3 +208,60 @@ inline QByteArray LegacyChartBytes(const TLegacyChartBytes& C)
     AppendLegacyChartBytes(b, C);
     return b.bytes();
 }
+
+// The old time line of the reader's and the conversion's tests: a line series (circle pointer,
+// factor 2.5, inverted) of G01, a bar series of N01 on the right axis
+// summed per month, a mean over the first (Typ 2), a mean line (Typ 4) of
+// IdIndex 1, a labelled left axis from -2 to 10, a logarithmic right axis.
+inline TLegacyChartBytes LegacyChartFixture()
+{
+    TLegacyChartBytes c;
+    c.BottomAxis.Caption = "Date";
+    c.BottomAxis.DateTimeFormat = "dd.mm.yyyy";
+    c.BottomAxis.LabelsAngle = 90;
+    c.LeftAxis.Caption = "Level";
+    c.LeftAxis.Minimum = -2;
+    c.LeftAxis.Maximum = 10;
+    c.LeftAxis.LabelsFont = {"Courier", -16, 0x0000FF, 1, 2, 0, 1};
+    c.LeftAxis.TitleFont = {"Times", -24, 0x00FF00, 0, 1, 0, 0};
+    c.RightAxis.Visible = 0;
+    c.RightAxis.Logarithmic = 1;
+    c.RightAxis.Caption = "Rain";
+    TLegacyChartSeriesBytes line;
+    line.Name = "Water level";
+    line.Field = "WST|x";
+    line.IdIndex = 1;
+    line.Faktor = 2.5;
+    line.Invert = 1;
+    line.InvId = "INDEX=3";
+    line.Pen = {0x00FF00, 2, 3, 1};
+    line.PointerStyle = 1;
+    line.PointerHorizSize = 4;
+    line.PointerVertSize = 5;
+    line.BrushColor = 0x123456;
+    TLegacyChartSeriesBytes bar;
+    bar.Kind = 3553;
+    bar.Name = "Rain";
+    bar.DataType = "N01";
+    bar.Field = "NIED";
+    bar.IdIndex = 2;
+    bar.VertAxis = 1;
+    bar.Aggregation = 2;
+    bar.InvId = "INDEX=0";
+    bar.BrushColor = 0xFF0000;
+    bar.BrushStyle = 6;
+    TLegacyChartSeriesBytes mean = line;
+    mean.Name = "Mean";
+    mean.Typ = 2;
+    mean.IdIndex = 3;
+    mean.Faktor = 1;
+    mean.Invert = 0;
+    mean.InvId = "INDEX=x";
+    TLegacyChartSeriesBytes meanLine = line;
+    meanLine.Typ = 4;
+    meanLine.Pen = {0x0000FF, 1, 2, 1};
+    c.Series = {line, bar, mean, meanLine};
+    c.FirstDate = 693594 + 45000;
+    c.LastDate = 693594 + 45400;
+    return c;
+}
