@@ -3,6 +3,7 @@
 #include "core/TY_ClassIDTable.h"
 #include "gis/TYClass_RUZA_Geometry.h"
 #include "gis/maps/TYClass_GeoEditor_DisplaySet.h"
+#include "gis/maps/TYClass_PublicationMethodExportSHP.h"
 #include "gis/maps/TYClass_RUZA_Behavior.h"
 #include "gis/maps/TYClass_RUZA_LayerADC.h"
 #include "gis/maps/TYClass_RUZA_LayerConfig.h"
@@ -46,6 +47,7 @@ void RegisterQuarvoRUZAClasses()
     EnsureQuarvoTableClass<TYClass_RUZA_TMSConfig>();                // 1140
     EnsureQuarvoTableClass<TYClass_YQGISQuery>();                    // 1333
     EnsureQuarvoTableClass<TYClass_RUZA_LayerElementarVector>();     // 1210
+    EnsureQuarvoTableClass<TYClass_PublicationMethodExportSHP>();    // 1243
     EnsureQuarvoTableClass<TYClass_RUZA_WebMapSettings>();           // 1350
     EnsureQuarvoTableClass<TYClass_RUZA_MapStartView>();             // 1365
     EnsureQuarvoTableClass<TYClass_RUZA_LayerExportOptions>();       // 1375

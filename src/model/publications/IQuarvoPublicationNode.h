@@ -4,10 +4,12 @@
 // publication window's library); tests implement it in memory.
 #pragma once
 
+#include <QList>
 #include <QString>
 #include <QtGlobal>
 
 class TYClass_Database;
+class TYClass_YQQuery;
 
 // The node classes a publication can be bound to.
 enum : quint16 {
@@ -55,6 +57,13 @@ public:
     // Runs the query of a query node (expands it, not recursively) so that
     // its result objects are its children.
     virtual void ExecutedObjectQueryNeeded() {}
+    // The query of an object-query or measuring-point-query node (read when
+    // needed, with its template object ID), which a map layer of its
+    // results takes; none by default.
+    virtual TYClass_YQQuery* PublicationQuery() { return nullptr; }
+    // The IDs of the graphic documents of a documents node or of a document
+    // folder node (its folder's, recursively); none by default.
+    virtual QList<qint32> PublicationGraphicDocumentIDs() const { return {}; }
     // Whether the node hides the method of that rights ID.
     virtual bool IsHiddenQueryMethod(qint32 MethodVUID) const
     {

@@ -1,6 +1,7 @@
 #include "ui/maps/FRM_RUZA_WebServerConfig.h"
 
 #include "ui/maps/FRM_GeoEditor_DisplaySet.h"
+#include "ui/maps/FRM_PublicationMethodExportSHP.h"
 
 #include "core/TY_Resources.h"
 #include "foundation/helpers/Quarvo_UIBridge.h"
@@ -135,9 +136,9 @@ void TYFRM_RUZA_WebServerSettings::SaveAsDefaultsClick()
 
 std::span<const TQuarvoFrameClass* const> MapFrameClasses()
 {
-    static const TQuarvoFrameClass* const frames[] = {&TYFRM_RUZA_WebServerConfig::QFrameClass,
-                                                      &TYFRM_RUZA_WebServerSettings::QFrameClass,
-                                                      &TYFRM_GeoEditor_DisplaySet::QFrameClass};
+    static const TQuarvoFrameClass* const frames[] = {
+        &TYFRM_RUZA_WebServerConfig::QFrameClass, &TYFRM_RUZA_WebServerSettings::QFrameClass,
+        &TYFRM_GeoEditor_DisplaySet::QFrameClass, &TYFRM_PublicationMethodExportSHP::QFrameClass};
     return frames;
 }
 

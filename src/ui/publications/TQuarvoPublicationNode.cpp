@@ -83,3 +83,21 @@ bool TQuarvoPublicationNode::IsHiddenQueryMethod(qint32 MethodVUID) const
 {
     return FNode && FNode->IsHiddenQueryMethod(MethodVUID);
 }
+
+TYClass_YQQuery* TQuarvoPublicationNode::PublicationQuery()
+{
+    return FNode ? FNode->ObjectQueryNeeded() : nullptr;
+}
+
+QList<qint32> TQuarvoPublicationNode::PublicationGraphicDocumentIDs() const
+{
+    QStringList ids;
+    if (FNode) FNode->GetADCIds(&ids, true);
+    QList<qint32> out;
+    for (const QString& id : ids) {
+        bool ok = false;
+        const qint32 value = id.toInt(&ok);
+        if (ok) out.append(value);
+    }
+    return out;
+}

@@ -26,6 +26,8 @@ public:
     bool PublicationCan(TQuarvoPublicationQuestion Question) override;
     void ExecutedObjectQueryNeeded() override;
     bool IsHiddenQueryMethod(qint32 MethodVUID) const override;
+    TYClass_YQQuery* PublicationQuery() override;
+    QList<qint32> PublicationGraphicDocumentIDs() const override;
 
 private:
     TYOM_Elementar* FNode;  // not owned
