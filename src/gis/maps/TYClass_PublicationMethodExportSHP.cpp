@@ -73,6 +73,10 @@ void TYClass_PublicationMethodExportSHP::CreateLayer(IGisMapViewer* GISView)
 {
     ResultLayer = nullptr;
     FQuarvoMap = TY_Quarvo::CreateRoot<TYClass_RUZA_Map>();
+    // Points: a new map's system, into which the records' own systems are
+    // transformed and which the file takes. Lines keep the system of their
+    // sections (the layer takes the first one's and refuses others).
+    if (FProduceMode == prod_Points) FQuarvoMap->MapsManager_PrepareDefaultsNonVisual(false);
     FQuarvoMap->RenderMap(GISView, nullptr, UseCompleteLoading);
     if (FProduceMode == prod_Undefined || !YOMClass) return;
     TYClass_Database* db = Database ? Database : YOMClass->PublicationDatabase();

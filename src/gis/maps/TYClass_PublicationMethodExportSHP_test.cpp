@@ -58,11 +58,11 @@ struct TShpOgrInfo {
     QString Text;
     int Count = -1;
 };
-TShpOgrInfo ShpOgrInfo(const QString& File)
+TShpOgrInfo ShpOgrInfo(const QString& File, bool Summary = true)
 {
     QProcess process;
-    process.start(QStringLiteral("ogrinfo"),
-                  {QStringLiteral("-ro"), QStringLiteral("-al"), QStringLiteral("-so"), File});
+    process.start(QStringLiteral("ogrinfo"), {QStringLiteral("-ro"), QStringLiteral("-al"),
+                                              Summary ? QStringLiteral("-so") : QStringLiteral("-q"), File});
     if (!process.waitForFinished(20000)) return {};
     TShpOgrInfo info;
     info.Text = QString::fromUtf8(process.readAllStandardOutput());
@@ -152,6 +152,9 @@ class ShpExport : public DatabaseTest::OnNewSQLiteFile<ShpExportBase> {};
 TEST_F(ShpExport, AQueryNodesPointsAreWrittenAsAShapefileWithoutTablePrefixes)
 {
     CreatePoints();
+    Link().ExecuteSQL(
+        QStringLiteral("UPDATE %1 SET NAME = :N WHERE LOCID = 3").arg(Table(QStringLiteral("LOC_PTS"))),
+        {{QStringLiteral("N"), QStringLiteral("Brunnen Müller")}});
     auto query = TY_Quarvo::CreateRoot<TYClass_YQQuery>();
     FillPointsQuery(*query, false);
     query->TemplateObjID = QStringLiteral("AAA001");
@@ -183,6 +186,12 @@ TEST_F(ShpExport, AQueryNodesPointsAreWrittenAsAShapefileWithoutTablePrefixes)
     EXPECT_TRUE(info.Text.contains(QRegularExpression(QStringLiteral("\\bNAME: String"))))
         << info.Text.toStdString();
     EXPECT_FALSE(info.Text.contains(QStringLiteral("LOC_PTS."))) << info.Text.toStdString();
+    // The new map's system (the records' own ones transformed into it) in
+    // the ".prj"; the umlaut read back as written.
+    EXPECT_TRUE(info.Text.contains(QStringLiteral("Pseudo-Mercator"))) << info.Text.toStdString();
+    const TShpOgrInfo features = ShpOgrInfo(file, false);
+    EXPECT_TRUE(features.Text.contains(QStringLiteral("NAME (String) = Brunnen Müller")))
+        << features.Text.toStdString();
     QFile cpg(Out.filePath(QStringLiteral("points.cpg")));
     ASSERT_TRUE(cpg.open(QIODevice::ReadOnly));
     EXPECT_TRUE(cpg.readAll().contains("UTF-8"));
@@ -236,6 +245,7 @@ TEST_F(ShpExport, ArchivedCrossSectionsBecomeLinesAndAFolderWithoutGraphicsIsRef
     const TShpOgrInfo lines = ShpOgrInfo(file);
     EXPECT_EQ(lines.Count, 1) << lines.Text.toStdString();
     EXPECT_TRUE(lines.Text.contains(QStringLiteral("Line String"))) << lines.Text.toStdString();
+    EXPECT_TRUE(lines.Text.contains(QStringLiteral("UTM zone 32N"))) << "the sections' system";
 
     // Only the PDF: 8559 when the layer is built, and the run writes nothing.
     node.Documents = {ids[1]};
