@@ -1,11 +1,12 @@
-// Test helpers of the AGS export: layouts of a configuration in memory (the
-// PROJ, UNIT, TYPE, ABBR and LOCA layouts an administrator would place),
-// query nodes, and ground descriptions built in the test.
+// The AGS export's test fixture: the scene of AgsExportSceneTestSupport.h
+// over a ground-description set-up, a configuration folder and a target
+// folder, the method configured and its messages kept.
 #pragma once
 
 #include "core/testsupport/CoreTestSupport.h"
 #include "foundation/config/TYClass_QuarvoConfig.h"
 #include "model/dictionaries/grounddescriptions/GroundDescriptionTestSupport.h"
+#include "model/exports/AgsExportSceneTestSupport.h"
 #include "model/exports/AgsRuleChecker_test.h"
 #include "model/exports/IQuarvoAgsLayoutLines.h"
 #include "model/exports/Quarvo_ExportsClasses.h"
@@ -22,96 +23,6 @@
 #include <vector>
 
 namespace AgsExportTest {
-
-inline constexpr char kAgsTestProject[] = "P100";
-// A query node with its result objects, or one object.
-using TNode = TExportTestNode<pubq_CanAGSExport, kAgsTestProject>;
-
-inline QString Q(const char* S)
-{
-    return QString::fromUtf8(S);
-}
-inline QString L(std::initializer_list<const char*> V)
-{
-    QStringList out;
-    for (const char* v : V)
-        out.append(QLatin1Char('"') + Q(v).replace(QLatin1Char('"'), QStringLiteral("\"\"")) +
-                   QLatin1Char('"'));
-    return out.join(QLatin1Char(','));
-}
-
-// The configuration's layouts in memory: each a group with the lines it
-// gives for a set of objects.
-class TFakeLayouts : public IQuarvoAgsLayoutLines {
-public:
-    struct TEntry {
-        TQuarvoAgsLayout Layout;
-        std::function<QStringList(const QList<IQuarvoPublicationNode*>&)> Lines;
-    };
-    bool HasReport = true;
-    std::vector<TEntry> Entries;
-    // The objects each layout was filled with, by index.
-    std::map<int, QList<IQuarvoPublicationNode*>> Filled;
-
-    bool HasExportReport() const override { return HasReport; }
-    QList<TQuarvoAgsLayout> Layouts() const override
-    {
-        QList<TQuarvoAgsLayout> out;
-        for (const TEntry& e : Entries)
-            out.append(e.Layout);
-        return out;
-    }
-    void AppendLines(int Index, const QList<IQuarvoPublicationNode*>& Objects, QStringList& Lines) override
-    {
-        Filled[Index] = Objects;
-        Lines << Entries.at(size_t(Index)).Lines(Objects);
-    }
-    void Add(const char* Group, std::function<QStringList(const QList<IQuarvoPublicationNode*>&)> F,
-             const char* Locations = "")
-    {
-        Entries.push_back({{Q(Group) + QStringLiteral(" layout"), Q(Group), Q(Locations)}, std::move(F)});
-    }
-    static QStringList Fixed(std::initializer_list<QString> Lines) { return QStringList(Lines); }
-
-    // PROJ, UNIT, TYPE, GEOL, ABBR (the six standard headings), LOCA.
-    static std::unique_ptr<TFakeLayouts> Standard()
-    {
-        auto f = std::make_unique<TFakeLayouts>();
-        f->Add("PROJ", [](const QList<IQuarvoPublicationNode*>&) {
-            return Fixed({L({"GROUP", "PROJ"}), L({"HEADING", "PROJ_ID", "PROJ_NAME"}), L({"UNIT", "", ""}),
-                          L({"TYPE", "ID", "X"}), L({"DATA", "P100", "Ring road"})});
-        });
-        f->Add("UNIT", [](const QList<IQuarvoPublicationNode*>&) {
-            return Fixed({L({"GROUP", "UNIT"}), L({"HEADING", "UNIT_UNIT", "UNIT_DESC"}), L({"UNIT", "", ""}),
-                          L({"TYPE", "X", "X"}), L({"DATA", "m", "metre"}),
-                          L({"DATA", "yyyy-mm-dd", "date"})});
-        });
-        f->Add("TYPE", [](const QList<IQuarvoPublicationNode*>&) {
-            return Fixed({L({"GROUP", "TYPE"}), L({"HEADING", "TYPE_TYPE", "TYPE_DESC"}), L({"UNIT", "", ""}),
-                          L({"TYPE", "X", "X"}), L({"DATA", "ID", "Identifier"}), L({"DATA", "X", "Text"}),
-                          L({"DATA", "PA", "Listed in ABBR"}), L({"DATA", "2DP", "Two decimals"}),
-                          L({"DATA", "DT", "Date"})});
-        });
-        f->Add("GEOL", nullptr);
-        f->Add("ABBR", [](const QList<IQuarvoPublicationNode*>&) {
-            return Fixed(
-                {L({"GROUP", "ABBR"}),
-                 L({"HEADING", "ABBR_HDNG", "ABBR_CODE", "ABBR_DESC", "ABBR_LIST", "ABBR_REM", "FILE_FSET"}),
-                 L({"UNIT", "", "", "", "", "", ""}), L({"TYPE", "X", "X", "X", "X", "X", "X"}),
-                 L({"DATA", "LOCA_TYPE", "CP", "Cable percussion", "", "", ""})});
-        });
-        f->Add("LOCA", [](const QList<IQuarvoPublicationNode*>& Objects) {
-            QStringList out = {L({"GROUP", "LOCA"}), L({"HEADING", "LOCA_ID", "LOCA_TYPE", "LOCA_NATE"}),
-                               L({"UNIT", "", "", "m"}), L({"TYPE", "ID", "PA", "2DP"})};
-            for (IQuarvoPublicationNode* o : Objects)
-                out << QStringLiteral("\"DATA\",\"%1\",\"CP\",\"%2.00\"")
-                           .arg(o->PublicationCaption())
-                           .arg(523100 + o->LOC_ID());
-            return out;
-        });
-        return f;
-    }
-};
 
 class AgsExportFixture : public GroundDescriptionTest::TUGLFixture {
 protected:
@@ -131,30 +42,11 @@ protected:
         FreeQuarvoConfig();
     }
 
-    // A borehole "BHn": layers down to the bottoms, each with a description,
-    // a ground unit and (when given) a legend number "10n" of name "Sand".
     TYClass_UGL_Borehole& AddBorehole(const QString& AName, qint32 ALoc,
                                       std::initializer_list<double> Bottoms, bool Legends = true)
     {
         Query.AddObject(AName, ALoc);
-        QuarvoPtr<TYClass_UGL_Borehole> b = TY_Quarvo::CreateRoot<TYClass_UGL_Borehole>();
-        int n = 0;
-        for (double bottom : Bottoms) {
-            auto* layer = b->LayerData()->UGL_Layers()->AddClassToCollection<TYClass_UGL_Layer>();
-            layer->SetBottom(bottom);
-            layer->SetDescription(QStringLiteral("Layer %1 of %2").arg(++n).arg(AName));
-            layer->SetGroundUnit(QStringLiteral("Q"));
-            if (Legends) {
-                layer->UGL_Description()->YLQ_RESULT = QStringLiteral("10%1.0").arg(n);
-                layer->UGL_Description()->YLQ_NAME = QStringLiteral("Sand");
-                // A description starts with its main ground type.
-                TYClass_UGL_GroundType* type = layer->UGL_Description()->MainGroundType();
-                auto* p = type->UGL_Properties()->AddClassToCollection<TYClass_UGL_Property>();
-                p->SetPropertyGUID(26);
-                p->SetPropValue(QStringLiteral("sand"));
-            }
-        }
-        Boreholes[ALoc] = std::move(b);
+        Boreholes[ALoc] = MakeAgsTestBorehole(AName, std::vector<double>(Bottoms), Legends);
         return *Boreholes[ALoc];
     }
 
@@ -168,32 +60,13 @@ protected:
     // the fake layouts and the boreholes of the test.
     void Configure(TYClass_PublicationMethodExportAGS& M, IQuarvoPublicationNode& ANode)
     {
-        TYClass_PublicationMethodExportAGS* const saved = Current;
-        Current = &M;
-        Current->Clock = [] { return QDateTime(QDate(2024, 5, 17), QTime(9, 5)); };
-        Current->CreateTRANTable();
-        Current->SetAGSVersion(Current->UsedConfigFile);
-        Current->YOMClass = &ANode;
-        Current->InitMethod();
-        Current->UsedConfigFile = Dir.filePath(QStringLiteral("AGSExport.AED"));
-        Current->ExportFileName = OutDir + QStringLiteral("export.ags");
-        Current->LayoutLines = [this](const QString&) {
-            auto copy = std::make_unique<TFakeLayouts>(*Layouts);
-            return std::unique_ptr<IQuarvoAgsLayoutLines>(std::move(copy));
-        };
-        Current->GeologyWriter = [this](IQuarvoPublicationNode& O, TQuarvoAgsGeologyLists& Lists, QString&) {
-            auto it = Boreholes.find(O.LOC_ID());
-            if (it != Boreholes.end())
-                TYClass_PublicationMethodExportAGS::WriteBoreholeGeology(O.PublicationCaption(), *it->second,
-                                                                         Lists);
-        };
-        Current->OnMessage = [this](const QString& Text, const QString&, bool Warning) {
+        ConfigureAgsTestMethod(M, ANode, Dir.filePath(QStringLiteral("AGSExport.AED")),
+                               OutDir + QStringLiteral("export.ags"), Layouts, Boreholes);
+        M.OnMessage = [this](const QString& Text, const QString&, bool Warning) {
             Messages.append((Warning ? QStringLiteral("W: ") : QStringLiteral("I: ")) + Text);
         };
-        TRAN(2, "Site office");
-        TRAN(3, "Final");
-        TRAN(6, "Consultant");
-        if (saved) Current = saved;
+        // TRAN edits the first method configured.
+        if (!Current) Current = &M;
     }
     void TRAN(int Field, const char* Value) { Current->TRANRecord()->SetValue(Field, Q(Value)); }
 
