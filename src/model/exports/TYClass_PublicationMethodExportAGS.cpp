@@ -4,6 +4,7 @@
 #include "core/TSVO_TransOpt.h"
 #include "core/TY_RegistryValues.h"
 #include "core/TY_Resources.h"
+#include "data/database/TYClass_Database.h"
 #include "data/tables/TYClass_FieldDef.h"
 #include "data/tables/TYClass_FieldDefs.h"
 #include "data/tables/TYClass_TableDescription.h"
@@ -13,9 +14,12 @@
 #include "foundation/config/TYClass_QuarvoConfig.h"
 #include "foundation/helpers/Quarvo_IOUtils.h"
 #include "model/dictionaries/TYClass_DictionaryRegistration.h"
+#include "model/dictionaries/grounddescriptions/TUGLConfigs.h"
+#include "model/dictionaries/grounddescriptions/TYClass_UGL_Conf.h"
 #include "model/dictionaries/grounddescriptions/TYClass_UGL_ObjectGroundDescription.h"
 #include "model/objects/TY_QuarvoObject.h"
 #include "model/objects/TY_QuarvoObjectsCache.h"
+#include "model/objecttypes/TYClass_ObjectTypeDefinitions.h"
 #include "model/queries/layer/TSVQ_LayerQueries.h"
 #include "model/queries/layer/TYClass_SVQ_LayerQuery.h"
 
@@ -700,4 +704,21 @@ int TYClass_PublicationMethodExportAGS::ExportToAGS(const QString& ProjectID, QS
         if (CancelRequested()) break;
     }
     return written;
+}
+
+QString AgsGroundDescriptionDescriptor(TYClass_Database* Database)
+{
+    const auto* definitions =
+        Database ? QuarvoCast<TYClass_ObjectTypeDefinitions>(Database->ObjectTypeDefinitions()) : nullptr;
+    return definitions ? definitions->GroundDescription_GetObjectStructureDescriptor() : QString();
+}
+
+QList<TQuarvoAgsDescriptionType> AgsDescriptionTypes(const QString& Descriptor, const TUGLConfigs* Configs)
+{
+    QList<TQuarvoAgsDescriptionType> types;
+    const TYClass_UGL_Conf* conf = Configs && !Descriptor.isEmpty() ? Configs->FindUGL(Descriptor) : nullptr;
+    if (!conf) return types;
+    for (const TYClass_UGL_Conf_DescriptionType* t : conf->DescriptionTypes())
+        types.append({t->DescriptionTypeFullName(), t->DescriptionTypeDataSourceMacro()});
+    return types;
 }

@@ -27,6 +27,22 @@ struct TQuarvoAgsGeologyLists {
     void AddAbbreviation(const QString& Line);
 };
 
+class TUGLConfigs;
+class TYClass_Database;
+
+// A description type the method's frame offers after "First borehole log":
+// its full name and the data-source macro put behind the descriptor.
+struct TQuarvoAgsDescriptionType {
+    QString Name;
+    QString Macro;
+};
+// The database's ground-description structure descriptor (its object
+// types' definitions), empty without one.
+QString AgsGroundDescriptionDescriptor(TYClass_Database* Database);
+// The description types of the loaded configuration of that descriptor, in
+// the order of its standards; none when it is not loaded.
+QList<TQuarvoAgsDescriptionType> AgsDescriptionTypes(const QString& Descriptor, const TUGLConfigs* Configs);
+
 class TYClass_PublicationMethodExportAGS : public TYClass_PublicationMethod {
     QUARVO_CLASS(TYClass_PublicationMethodExportAGS, TYClass_PublicationMethod)
 public:

@@ -338,4 +338,26 @@ TEST_F(AgsExport, AMissingLegendQueryIsTheRunsWarning)
     EXPECT_TRUE(error.contains(QStringLiteral("AGSLEGEND.YLQ"))) << error.toStdString();
 }
 
+// The frame's description types come from the loaded configuration of the
+// database's ground-description structure, by standard, with their macros.
+class AgsDescriptionTypes : public GroundDescriptionTest::TUGLObjectFixture {};
+
+TEST_F(AgsDescriptionTypes, TheLoadedConfigurationGivesTheTypesInTheOrderOfItsStandards)
+{
+    AddDescriptionType(*Standard, "Field log", "$FIELD$");
+    AddDescriptionType(*Standard, "Lab log", "$LAB$");
+    TYClass_UGL_Conf_Standard* other = AddStandard(*Conf, 4, "EN");
+    AddDescriptionType(*other, "Site", "$SITE$");
+    Load();
+    const QList<TQuarvoAgsDescriptionType> types = ::AgsDescriptionTypes(QStringLiteral("GEOLAY"), &Configs);
+    QStringList shown;
+    for (const TQuarvoAgsDescriptionType& t : types)
+        shown << t.Name + u'=' + t.Macro;
+    EXPECT_EQ(shown, (QStringList{"DIN Field log=$FIELD$", "DIN Lab log=$LAB$", "EN Site=$SITE$"}));
+    EXPECT_TRUE(::AgsDescriptionTypes(QStringLiteral("OTHER"), &Configs).isEmpty()) << "not loaded";
+    EXPECT_TRUE(::AgsDescriptionTypes(QString(), &Configs).isEmpty());
+    EXPECT_TRUE(::AgsDescriptionTypes(QStringLiteral("GEOLAY"), nullptr).isEmpty());
+    EXPECT_TRUE(AgsGroundDescriptionDescriptor(nullptr).isEmpty());
+}
+
 }  // namespace

@@ -9,6 +9,7 @@
 #include "data/tables/table/TY_Table.h"
 #include "foundation/helpers/Quarvo_ActionWindow.h"
 #include "foundation/resources/Quarvo_ResStrings.h"
+#include "model/dictionaries/grounddescriptions/TUGLConfigs.h"
 #include "ui/framework/edits/TQuarvoEdit.h"
 #include "ui/framework/filedialogs/QuarvoFileDialogs.h"
 #include "ui/framework/grid/TQuarvoCxGrid.h"
@@ -176,6 +177,14 @@ void TYFRM_PublicationMethodExportAGS::FillEdits()
     Edit_AGSConfigFile->setText(m->UsedConfigFile);
     CBSingleFiles->setChecked(m->UseSingleFiles);
     CBSingleFiles->setEnabled(m->ExportMode == em_Query);
+    // The database's ground-description configuration gives the types,
+    // unless the caller named them.
+    if (GroundDescriptionDescriptor.isEmpty() && DescriptionTypes.isEmpty() && m->Database) {
+        GroundDescriptionDescriptor = AgsGroundDescriptionDescriptor(m->Database);
+        for (const TQuarvoAgsDescriptionType& t :
+             AgsDescriptionTypes(GroundDescriptionDescriptor, QuarvoUGLConfigs()))
+            DescriptionTypes.append({t.Name, t.Macro});
+    }
     ddl_DescriptionTypes->clear();
     ddl_DescriptionTypes->addItem(GetResString(2665));
     for (const TDescriptionType& t : std::as_const(DescriptionTypes))
