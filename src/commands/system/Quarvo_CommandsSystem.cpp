@@ -1,0 +1,27 @@
+#include "commands/system/Quarvo_CommandsSystem.h"
+
+#include "commands/system/Func_SystemLaunchers.h"
+#include "commands/system/Meth_System_Password.h"
+#include "ui/main/TQuarvoMethodHandler.h"
+
+namespace {
+
+template <class Form>
+void RegisterForm(TMethodIdent Ident)
+{
+    RegisterQuarvoMethodForm(Ident, [](QWidget* Parent) -> std::unique_ptr<TQuarvoMethodForm> {
+        return std::make_unique<Form>(Parent);
+    });
+}
+
+}  // namespace
+
+void RegisterQuarvoSystemCommands()
+{
+    RegisterForm<TSysPass>(CWT_SysPass);
+    for (const TSystemLauncherRow& row : SystemLauncherRows())
+        RegisterQuarvoMethodForm(row.Ident,
+                                 [ident = row.Ident](QWidget* Parent) -> std::unique_ptr<TQuarvoMethodForm> {
+                                     return CreateSystemLauncher(ident, Parent);
+                                 });
+}
