@@ -362,6 +362,15 @@ void SetSystemLauncherDialog(TSystemLauncherDialog Dialog)
     LauncherDialog() = std::move(Dialog);
 }
 
+bool ShowSystemPropertiesDlg(TY_Quarvo* Object, const QString& Caption, QPoint At, TEW_PosType PosType,
+                             TPropertyEditOptions Options, int Width, int Height, int PanelWidth)
+{
+    if (LauncherDialog())
+        return LauncherDialog()(Object, Caption, At, PosType, Options, Width, Height, PanelWidth);
+    return ShowPropertiesDlg(Object, Caption, nullptr, At, PosType, Options, Width, Height, PanelWidth,
+                             nullptr);
+}
+
 bool RefuseWhileMethodsOpen(quint32 CaptionID)
 {
     const TQuarvoMethods* keeper = QuarvoMethods();

@@ -73,6 +73,10 @@ using TSystemLauncherDialog =
     std::function<bool(TY_Quarvo* Object, const QString& Caption, QPoint At, TEW_PosType PosType,
                        TPropertyEditOptions Options, int Width, int Height, int PanelWidth)>;
 void SetSystemLauncherDialog(TSystemLauncherDialog Dialog);
+// The property dialog of the system commands: the test's when one is put,
+// else ShowPropertiesDlg without an item to select or a message handler.
+bool ShowSystemPropertiesDlg(TY_Quarvo* Object, const QString& Caption, QPoint At, TEW_PosType PosType,
+                             TPropertyEditOptions Options, int Width, int Height, int PanelWidth);
 
 class TFunc_SystemLauncher : public TQuarvoMethodForm {
     Q_OBJECT

@@ -212,9 +212,9 @@ TEST_F(SystemPassword, TheSystemNodeOffersTheLaunchersOnlyOnceUnlocked)
         EXPECT_TRUE(open.contains(ident)) << ident;
 }
 
-using SystemScreenshots = SystemPassword;
+using SystemScreenshotsPassword = SystemPassword;
 
-TEST_F(SystemScreenshots, PasswordDefinition)
+TEST_F(SystemScreenshotsPassword, PasswordDefinition)
 {
     if (WidgetTest::ScreenshotFolder().isEmpty()) GTEST_SKIP() << "screenshots are taken under Xvfb";
     Start("[System]\r\nSysObjChange=0\r\n");

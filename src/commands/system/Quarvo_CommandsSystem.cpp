@@ -1,6 +1,8 @@
 #include "commands/system/Quarvo_CommandsSystem.h"
 
 #include "commands/system/Func_SystemLaunchers.h"
+#include "commands/system/Meth_GrainConfigurationImport.h"
+#include "commands/system/Meth_QuarvoMethodRestrictionConfig.h"
 #include "commands/system/Meth_System_Password.h"
 #include "ui/main/TQuarvoMethodHandler.h"
 
@@ -19,6 +21,8 @@ void RegisterForm(TMethodIdent Ident)
 void RegisterQuarvoSystemCommands()
 {
     RegisterForm<TSysPass>(CWT_SysPass);
+    RegisterForm<TGrainConfigurationImport>(CWT_GrainConfigurationImport);
+    RegisterForm<TMeth_QuarvoMethodRestrictionConfig>(CWT_MethodRestrictionConfig);
     for (const TSystemLauncherRow& row : SystemLauncherRows())
         RegisterQuarvoMethodForm(row.Ident,
                                  [ident = row.Ident](QWidget* Parent) -> std::unique_ptr<TQuarvoMethodForm> {
