@@ -3,6 +3,7 @@
 #include "commands/system/Func_SystemLaunchers.h"
 #include "commands/system/Meth_GrainConfigurationImport.h"
 #include "commands/system/Meth_QuarvoMethodRestrictionConfig.h"
+#include "commands/system/Meth_SystemEditUGLConfig.h"
 #include "commands/system/Meth_System_Password.h"
 #include "ui/main/TQuarvoMethodHandler.h"
 
@@ -21,6 +22,7 @@ void RegisterForm(TMethodIdent Ident)
 void RegisterQuarvoSystemCommands()
 {
     RegisterForm<TSysPass>(CWT_SysPass);
+    RegisterForm<TMethSystemEditUGLConfig>(CWT_EditUGLConfig);
     RegisterForm<TGrainConfigurationImport>(CWT_GrainConfigurationImport);
     RegisterForm<TMeth_QuarvoMethodRestrictionConfig>(CWT_MethodRestrictionConfig);
     for (const TSystemLauncherRow& row : SystemLauncherRows())

@@ -15,7 +15,6 @@
 #include "ui/model/FRM_Table.h"
 #include "ui/model/FRM_TableDescription.h"
 #include "ui/model/Meth_EditDictionary.h"
-#include "ui/model/TMethSystemEditUGLConfig.h"
 #include "ui/model/UGLFrameClasses.h"
 
 void registerModelEditorFrames()
@@ -43,7 +42,6 @@ void registerModelEditorServices()
     dialogs.ShowSep3CodeTreeDlg = ShowSep3CodeTreeDlg;
     dialogs.ShowSep3SyntaxDlg = ShowSep3SyntaxDlg;
     SetQuarvoDictionaryDialogs(dialogs);
-    RegisterUGLConfigMethod();
     RegisterEditDictionaryMethod();
     // The outdated object types of a database being opened arrive as a list
     // of version entries before the opening decides.
