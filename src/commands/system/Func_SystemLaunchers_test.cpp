@@ -9,6 +9,7 @@
 #include "core/testsupport/CoreTestSupport.h"
 #include "core/testsupport/RecordingViewHandlers.h"
 #include "foundation/Quarvo_FoundationClasses.h"
+#include "foundation/config/ConfigTestSupport.h"
 #include "foundation/config/TQuarvoSettingsStore.h"
 #include "foundation/config/TYClass_QuarvoConfig.h"
 #include "foundation/download/TYClass_HTTP_ProxyConfig.h"
@@ -17,6 +18,8 @@
 #include "foundation/users/TYClass_SystemPaperSizes.h"
 #include "foundation/users/TYClass_UsersAndGroups.h"
 #include "foundation/users/UsersTestSupport.h"
+#include "geotech/model/Quarvo_GeotechClasses.h"
+#include "geotech/model/TYClass_Morvel_Config.h"
 #include "graphics/grainsize/Quarvo_GrainsizeClasses.h"
 #include "graphics/grainsize/TYClass_GrainConfiguration.h"
 #include "model/conversion/Quarvo_ConversionClasses.h"
@@ -26,9 +29,11 @@
 #include "model/objecttypes/Quarvo_ObjectTypesClasses.h"
 #include "model/objecttypes/TYClass_DataSequenceTypes.h"
 #include "ui/framework/controls/testsupport/WidgetTestSupport.h"
+#include "ui/framework/frames/QuarvoFrameClasses.h"
 #include "ui/main/Quarvo_MainClasses.h"
 #include "ui/main/TYOMSY_System.h"
 #include "ui/model/FRM_HTTP_ProxyConfig.h"
+#include "ui/model/Quarvo_ModelEditors.h"
 
 #include <gtest/gtest.h>
 
@@ -70,6 +75,7 @@ protected:
         RegisterQuarvoDictionariesClasses();
         RegisterQuarvoGrainsizeClasses();
         RegisterQuarvoConversionClasses();
+        RegisterQuarvoGeotechClasses();
         RegisterQuarvoMainClasses();
         System()->SetSyslibFolder(Installation.Q(QStringLiteral("SYSLIB/")));
         ASSERT_TRUE(QDir().mkpath(QFileInfo(TYClass_SystemConfig::ConfigFileName()).path()));
@@ -77,6 +83,7 @@ protected:
     void TearDown() override
     {
         SetSystemLauncherDialog({});
+        FreeQuarvoMorvelConfig();
         SetQuarvoGlobalDictionaryRegistration(nullptr);
         FreeSystemPaperSizes();
         FreeUsersAndGroups();
@@ -124,6 +131,14 @@ protected:
         return Registration.get();
     }
     QString Syslib(const QString& Name) const { return System()->SyslibFolder() + Name; }
+    // The next run of the program on that ini.
+    void Restart(const QByteArray& Ini)
+    {
+        Installation.Write(QStringLiteral("QUARVO.INI"), Ini);
+        ConfigTest::ScopedArguments arguments(QStringList{Installation.Q(QStringLiteral("BIN/quarvo"))});
+        ASSERT_NE(CreateQuarvoConfig(QString()), nullptr);
+        System()->SetSyslibFolder(Installation.Q(QStringLiteral("SYSLIB/")));
+    }
 
     UsersTest::ScopedInstallation Installation;
     ScopedClassRegistry Registry;
@@ -583,4 +598,64 @@ TEST_F(SystemLaunchers, UnitSystemsAreEditedAsACopyAndKeepThePredefinedOnes)
     ASSERT_EQ(systems->Count(), count + 1);
     EXPECT_EQ(systems->System(count)->CurrentName(), QStringLiteral("Site units"));
     EXPECT_TRUE(systems->System(0)->IsPredefinedUnitSystem()) << "the predefined ones are kept";
+}
+
+// The analysis configuration is edited only with both switches: then OK
+// writes "MorvelConfig.set" and Cancel nothing; otherwise it is a view.
+TEST_F(SystemLaunchers, TheAnalysisConfigurationIsEditedOnlyWithItsOwnSwitch)
+{
+    auto* system = MakeNode<TYOMSY_System>();
+    CreateQuarvoMorvelConfig();
+    ASSERT_NE(QuarvoMorvelConfig(), nullptr);
+    const QString file = System()->MorvelConfFile();
+    const auto change = [](TY_Quarvo* O) {
+        QuarvoCast<TYClass_Morvel_Config>(O)->SetConfigFileVersion(QStringLiteral("site 7"));
+        return true;
+    };
+    Answer(change);
+    TFunc_EditMorvelConfiguration launcher;
+    ASSERT_TRUE(Run(launcher, system));
+    EXPECT_EQ(Shown.Caption, QStringLiteral("View Morvel configuration"));
+    EXPECT_TRUE(Shown.Options.testFlag(tprop_ShowDisabled));
+    EXPECT_FALSE(QFileInfo::exists(file));
+
+    Restart("[System]\r\nEditMorvelConfig=1\r\n");
+    ASSERT_TRUE(System()->EditMorvelConfig());
+    ASSERT_TRUE(Run(launcher, system));
+    EXPECT_EQ(Shown.Caption, QStringLiteral("Edit Morvel configuration"));
+    EXPECT_EQ(Shown.Options, TPropertyEditOptions(trpop_EffectDesign | trpop_ConfirmAbort));
+    EXPECT_EQ(Shown.Object, QuarvoMorvelConfig()) << "the global configuration itself";
+    ASSERT_TRUE(QFileInfo::exists(file));
+    const QByteArray written = Bytes(file);
+    const QDateTime time = QFileInfo(file).lastModified();
+    Answer([](TY_Quarvo*) { return false; });
+    ASSERT_TRUE(Run(launcher, system));
+    EXPECT_EQ(Bytes(file), written);
+    EXPECT_EQ(QFileInfo(file).lastModified(), time);
+}
+
+using SystemScreenshotsLaunchers = SystemLaunchers;
+
+// The unit systems of a locked system in the real dialog: no OK, "Close".
+TEST_F(SystemScreenshotsLaunchers, UnitSystemsReadOnly)
+{
+    if (WidgetTest::ScreenshotFolder().isEmpty()) GTEST_SKIP() << "screenshots are taken under Xvfb";
+    registerModelEditorFrames();
+    RegisterPropertyFrames();
+    ASSERT_NE(CreateQuarvoUnitSystems(System()->SyslibFolder()), nullptr);
+    auto* added = QuarvoUnitSystems()->GetUnitSystems()->AddClassToCollection<TYClass_UnitSystem>();
+    added->SetCreatedBy(QStringLiteral("Geo Lab"));
+    added->Name()->SetUIString(QStringLiteral("Site units"));
+    System()->SetSystemEdit(false);
+    auto* system = MakeNode<TYOMSY_System>();
+    TFunc_EditUnitSystems launcher;
+    WidgetTest::WhenModal([](QWidget* Modal) {
+        auto* dialog = qobject_cast<TDlg_TGProp*>(Modal);
+        ASSERT_NE(dialog, nullptr);
+        EXPECT_FALSE(dialog->ButtonOK()->isVisibleTo(dialog));
+        WidgetTest::SaveScreenshot(dialog, QStringLiteral("unit-systems-readonly"));
+        dialog->reject();
+    });
+    ASSERT_TRUE(Run(launcher, system));
+    EXPECT_FALSE(launcher.Written());
 }
