@@ -40,9 +40,11 @@
 #include <QCheckBox>
 #include <QDateTime>
 #include <QDir>
+#include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
 #include <QLineEdit>
+#include <QMap>
 #include <QPushButton>
 
 namespace {
@@ -291,73 +293,140 @@ TEST_F(SystemLaunchers, AnalysisAndUsersRefuseWhileAnotherMethodIsOpen)
                                     "open Quarvo-Systems methods.")}));
 }
 
-// OK writes the row's file, Cancel and a read-only view write nothing; the
-// users, paper sizes and unit systems, each in both modes.
-TEST_F(SystemLaunchers, OkWritesTheRowsFileAndCancelOrReadOnlyWriteNothing)
+// Every row: OK writes exactly the row's file (no other file of the
+// installation changes), Cancel writes nothing and leaves the file's time;
+// a read-only view (the rows that follow SystemEdit, locked) writes nothing.
+TEST_F(SystemLaunchers, OkWritesExactlyTheRowsFileAndCancelOrReadOnlyWriteNothing)
 {
+    Restart("[System]\r\nEditMorvelConfig=1\r\n");
     ASSERT_NE(CreateQuarvoUnitSystems(System()->SyslibFolder()), nullptr);
     ASSERT_NE(CreateUsersAndGroups(), nullptr);
     ASSERT_NE(CreateSystemPaperSizes(), nullptr);
+    CreateQuarvoMorvelConfig();
+    QuarvoGrainConfiguration()->LoadedFromFile = true;
+    TY_Quarvo::CreateRoot<TYClass_ObjectConvertConfig>()->SaveStandard(
+        TYClass_ObjectConvertConfig::StandardFileName());
+    TYClass_DictionaryRegistration* reg = MakeRegistration();
     auto* system = MakeNode<TYOMSY_System>();
+    auto* types = MakeNode<TYOMSY_ObjectTypes>();
+    auto* type = MakeNode<TYOMSY_ObjectType>();
+    type->ObjectTypeDesc = QStringLiteral("BOREHOLE");
+    auto* grainNode = MakeNode<TYOMSY_GrainConfiguration>();
     auto* papers = MakeNode<TYOMSY_PaperSizes>();
+    auto* dictionaries = MakeNode<TYOMSY_Dictionaries>();
+    auto* dictionary = MakeNode<TYOMSY_Dictionary>();
+    dictionary->RegistrationItem = TY_Quarvo::CreateRoot<TYClass_DictionaryRegistrationItem>();
+    dictionary->RegistrationItem->AssignClass(reg->GetRegistrationItemByDescriptor(QStringLiteral("SOIL")));
+    dictionary->RegistrationItem->AddDRIL(System()->SyslibFolder());
+    int n = 0;
+    const auto text = [&n] { return QStringLiteral("change %1").arg(++n); };
+    const auto link = [&](TY_Quarvo* Local) {
+        QuarvoCast<TYClass_DictionaryRegistrationItemLocal>(Local)->DRIL_LinkInfo()->SetLinkInfoBaseURL(
+            QStringLiteral("https://example.invalid/") + text());
+    };
     const struct {
         TMethodIdent Ident;
         TYOM_Elementar* Node;
         QString File;
+        bool FollowsSystemEdit;
         std::function<void(TY_Quarvo*)> Change;
     } rows[] = {
-        {CWT_UnitSystemsConfig, system, Syslib(QStringLiteral("ZAVAZEVEDEDIRIDEVA.SYS")),
-         [](TY_Quarvo* O) {
+        {CWT_UnitSystemsConfig, system, Syslib(QStringLiteral("ZAVAZEVEDEDIRIDEVA.SYS")), true,
+         [&](TY_Quarvo* O) {
              auto* added = QuarvoCast<TYClass_UnitSystems>(O)->AddClassToCollection<TYClass_UnitSystem>();
              added->SetCreatedBy(QStringLiteral("Geo Lab"));
-             added->Name()->SetUIString(QStringLiteral("Site units"));
+             added->Name()->SetUIString(text());
          }},
-        {CWT_QuarvoUsersConfig, system, System()->UsersAndGroupsConfFile(),
-         [](TY_Quarvo* O) {
+        {CWT_DataSequenceTypes, type, Syslib(QStringLiteral("BOREHOLE_SNDTYPES.SYS")), false,
+         [&](TY_Quarvo* O) {
+             dynamic_cast<TYClass_DataSequenceTypesHolder*>(O)
+                 ->DataSequenceTypesCPT()
+                 ->AddClassToCollection<TYClass_DataSequenceType>()
+                 ->SetName(text());
+         }},
+        {CWT_MorvelConfig, system, System()->MorvelConfFile(), true,
+         [&](TY_Quarvo* O) { QuarvoCast<TYClass_Morvel_Config>(O)->SetConfigFileVersion(text()); }},
+        {CWT_QuarvoUsersConfig, system, System()->UsersAndGroupsConfFile(), true,
+         [&](TY_Quarvo* O) {
              QuarvoCast<TYClass_UsersAndGroups>(O)
                  ->GetUserGroups()
                  ->AddClassToCollection<TYClass_UserGroup>()
-                 ->SetGroupName(QStringLiteral("Drillers"));
+                 ->SetGroupName(text());
          }},
-        {CWT_PaperSizes, papers, TYClass_SystemPaperSizes::PaperSizesFileName(),
-         [](TY_Quarvo* O) {
-             QuarvoCast<TYClass_PaperSizes>(O)->AddClassToCollection<TYClass_PaperSize>()->SetName(
-                 QStringLiteral("Site sheet"));
+        {CWT_GrainConfiguration, grainNode, System()->GrainConfFile(), false,
+         [&](TY_Quarvo* O) {
+             QuarvoCast<TYClass_GrainConfiguration>(O)
+                 ->FilterSets()
+                 ->AddClassToCollection<TYClass_GrainConfFilterSet>()
+                 ->SetFilterSetName(text());
          }},
+        {CWT_Sep3ConvertConfig, types, TYClass_ObjectConvertConfig::StandardFileName(), false,
+         [&](TY_Quarvo* O) {
+             QuarvoCast<TYClass_ObjectConvertConfig>(O)
+                 ->ObjectConversions()
+                 ->AddClassToCollection<TYClass_ObjectConversion>()
+                 ->SetName(text());
+         }},
+        {CWT_SystemConfig, system, TYClass_SystemConfig::ConfigFileName(), false, [](TY_Quarvo*) {}},
+        {CWT_PaperSizes, papers, TYClass_SystemPaperSizes::PaperSizesFileName(), true,
+         [&](TY_Quarvo* O) {
+             QuarvoCast<TYClass_PaperSizes>(O)->AddClassToCollection<TYClass_PaperSize>()->SetName(text());
+         }},
+        {CWT_DRIL_Edit, dictionaries, Syslib(QStringLiteral("COL.dril")), false,
+         [&](TY_Quarvo* O) { link(O->AtQuarvo(0)); }},
+        {CWT_DRIL_EditSingle, dictionary, Syslib(QStringLiteral("SOIL.dril")), false, link},
+    };
+    // Every file of the installation with its bytes.
+    const auto snapshot = [this] {
+        QMap<QString, QByteArray> files;
+        QDirIterator it(Installation.Q(QString()), QDir::Files, QDirIterator::Subdirectories);
+        while (it.hasNext()) {
+            const QString name = it.next();
+            files.insert(name, Bytes(name));
+        }
+        return files;
+    };
+    const auto changed = [](const QMap<QString, QByteArray>& Before, const QMap<QString, QByteArray>& After) {
+        QStringList names;
+        for (auto it = After.begin(); it != After.end(); ++it)
+            if (!Before.contains(it.key()) || Before.value(it.key()) != it.value()) names << it.key();
+        for (auto it = Before.begin(); it != Before.end(); ++it)
+            if (!After.contains(it.key())) names << it.key();
+        return names;
     };
     for (const auto& r : rows) {
         SCOPED_TRACE(r.Ident);
         ASSERT_FALSE(r.File.isEmpty());
+        const std::unique_ptr<TFunc_SystemLauncher> launcher = CreateSystemLauncher(r.Ident);
         for (const bool locked : {true, false}) {
+            if (locked && !r.FollowsSystemEdit) continue;
             System()->SetSystemEdit(!locked);
-            // The global object as it is before the runs.
-            TFunc_SystemLauncher launcher(r.Ident);
             Answer([&](TY_Quarvo* O) {
                 r.Change(O);
                 return true;
             });
-            const QByteArray before = Bytes(r.File);
-            ASSERT_TRUE(Run(launcher, r.Node));
-            EXPECT_EQ(Shown.Count > 0, true);
+            const auto before = snapshot();
+            Shown = TShownDialog();
+            ASSERT_TRUE(Run(*launcher, r.Node));
+            EXPECT_EQ(Shown.Count, 1);
             if (locked) {
                 EXPECT_TRUE(Shown.Options.testFlag(tprop_ShowDisabled));
-                EXPECT_FALSE(launcher.Written());
-                EXPECT_EQ(Bytes(r.File), before) << "a read-only view is never written";
+                EXPECT_FALSE(launcher->Written());
+                EXPECT_EQ(changed(before, snapshot()), QStringList()) << "a read-only view is never written";
                 continue;
             }
-            EXPECT_TRUE(launcher.Written());
-            const QByteArray after = Bytes(r.File);
-            EXPECT_FALSE(after.isEmpty());
-            EXPECT_NE(after, before);
+            EXPECT_TRUE(launcher->Written());
+            EXPECT_EQ(changed(before, snapshot()), QStringList{r.File});
             // Cancel: nothing written, the file keeps its time and bytes.
+            const auto written = snapshot();
             const QDateTime time = QFileInfo(r.File).lastModified();
             Answer([&](TY_Quarvo* O) {
                 r.Change(O);
                 return false;
             });
-            ASSERT_TRUE(Run(launcher, r.Node));
-            EXPECT_FALSE(launcher.Written());
-            EXPECT_EQ(Bytes(r.File), after);
+            ASSERT_TRUE(Run(*launcher, r.Node));
+            EXPECT_FALSE(launcher->Written());
+            EXPECT_EQ(changed(written, snapshot()), QStringList());
             EXPECT_EQ(QFileInfo(r.File).lastModified(), time);
         }
     }
@@ -658,4 +727,31 @@ TEST_F(SystemScreenshotsLaunchers, UnitSystemsReadOnly)
     });
     ASSERT_TRUE(Run(launcher, system));
     EXPECT_FALSE(launcher.Written());
+}
+
+// A write that fails is passed on as an error, never reported as done: the
+// paper sizes' file cannot be made (a folder has its name), so the global
+// sizes are not replaced by the edited copy.
+TEST_F(SystemLaunchers, AFailedWriteIsPassedOnAndTheCopyIsNotTaken)
+{
+    TYClass_SystemPaperSizes* sizes = CreateSystemPaperSizes();
+    ASSERT_NE(sizes, nullptr);
+    const int count = sizes->GetPaperSizes()->Count();
+    const QString file = TYClass_SystemPaperSizes::PaperSizesFileName();
+    ASSERT_TRUE(QDir().mkpath(file));
+    auto* papers = MakeNode<TYOMSY_PaperSizes>();
+    Answer([](TY_Quarvo* O) {
+        QuarvoCast<TYClass_PaperSizes>(O)->AddClassToCollection<TYClass_PaperSize>()->SetName(
+            QStringLiteral("Site sheet"));
+        return true;
+    });
+    TFunc_EditPaperSizes launcher;
+    launcher.SetYOMClass(papers);
+    ASSERT_TRUE(launcher.PrepareNode());
+    bool focus = true;
+    EXPECT_THROW(launcher.ExecuteModalOK(focus), EQuarvoError);
+    EXPECT_FALSE(focus) << "the paper sizes leave the focus alone";
+    EXPECT_FALSE(launcher.Written());
+    EXPECT_EQ(sizes->GetPaperSizes()->Count(), count);
+    EXPECT_TRUE(QFileInfo(file).isDir());
 }
