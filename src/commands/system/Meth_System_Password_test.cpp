@@ -4,6 +4,9 @@
 // after.
 #include "commands/system/Meth_System_Password.h"
 
+#include "commands/system/Func_SystemLaunchers.h"
+#include "commands/system/Quarvo_CommandsSystem.h"
+
 #include "core/TY_SmallRecords.h"
 #include "core/testsupport/CoreTestSupport.h"
 #include "core/testsupport/RecordingViewHandlers.h"
@@ -14,6 +17,7 @@
 #include "foundation/users/UsersTestSupport.h"
 #include "ui/framework/controls/testsupport/WidgetTestSupport.h"
 #include "ui/main/Quarvo_MainClasses.h"
+#include "ui/main/TQuarvoMethodHandler.h"
 #include "ui/main/TYOMSY_System.h"
 
 #include <gtest/gtest.h>
@@ -210,6 +214,36 @@ TEST_F(SystemPassword, TheSystemNodeOffersTheLaunchersOnlyOnceUnlocked)
     for (TMethodIdent ident : {CWT_SysPass, CWT_SystemConfig, CWT_UnitSystemsConfig, CWT_QuarvoUsersConfig,
                                CWT_MethodRestrictionConfig})
         EXPECT_TRUE(open.contains(ident)) << ident;
+}
+
+// The commands the system tree offers have their windows once the program
+// registered them, and the handler starts one from the node: the
+// preferences open their dialog.
+TEST_F(SystemPassword, TheRegisteredCommandsOpenFromTheSystemNode)
+{
+    Start("[System]\r\n");
+    RegisterQuarvoSystemCommands();
+    for (TMethodIdent ident :
+         {CWT_SysPass, CWT_SystemConfig, CWT_UnitSystemsConfig, CWT_DataSequenceTypes, CWT_MorvelConfig,
+          CWT_QuarvoUsersConfig, CWT_GrainConfiguration, CWT_GrainConfigurationImport, CWT_Sep3ConvertConfig,
+          CWT_PaperSizes, CWT_DRIL_Edit, CWT_DRIL_EditSingle, CWT_MethodRestrictionConfig, CWT_EditUGLConfig})
+        EXPECT_TRUE(HasQuarvoMethodForm(ident)) << ident;
+    TQuarvoMethodHandler handler;
+    handler.RegisterMethodClasses();
+    int shown = 0;
+    QString caption;
+    handler.ModalRunner = [&](TQuarvoMethodForm&) { return 0; };
+    SetSystemLauncherDialog(
+        [&](TY_Quarvo* Object, const QString&, QPoint, TEW_PosType, TPropertyEditOptions, int, int, int) {
+            ++shown;
+            caption = Object->GetUserClassName();
+            return false;
+        });
+    handler.ShowQuarvoMethod(CWT_SystemConfig, -1, QPoint(-1, -1), ewpt_Ignore, Node.get());
+    SetSystemLauncherDialog({});
+    EXPECT_EQ(shown, 1);
+    EXPECT_FALSE(caption.isEmpty());
+    EXPECT_TRUE(Dialogs.Shown.isEmpty()) << Dialogs.Shown.join(u'\n').toStdString();
 }
 
 using SystemScreenshotsPassword = SystemPassword;
