@@ -10,6 +10,7 @@
 #include "commands/database/Quarvo_CommandsDatabase.h"
 #include "commands/plugins/Quarvo_CommandsPlugins.h"
 #include "commands/projects/Quarvo_CommandsProjects.h"
+#include "commands/system/Quarvo_CommandsSystem.h"
 #include "core/EQuarvoError.h"
 #include "core/QuarvoLog.h"
 #include "core/TY_ClassIDTable.h"
@@ -507,6 +508,7 @@ void RegisterQuarvoProgramClasses()
     // The plug-in host: the reader of "plugins.cfg" and the plug-in commands.
     RegisterQuarvoPluginCommands();
     RegisterQuarvoProjectCommands();
+    RegisterQuarvoSystemCommands();
     RegisterQuarvoObjectEditor();
     // The object-query builder, the query commands and the parameter and
     // sequence dialogs the query runs ask for.

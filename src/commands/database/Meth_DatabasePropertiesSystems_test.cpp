@@ -5,7 +5,14 @@
 // inside the layer's read-only unit; one the database refuses is told once
 // and the node shows no projects.
 #include "commands/database/DatabaseCommandsTestSupport.h"
+#include "commands/database/Meth_DatabaseActions.h"
 #include "commands/database/Meth_DatabaseProperties.h"
+#include "data/database/Quarvo_DatabaseClasses.h"
+#include "foundation/users/TYClass_UsersAndGroups.h"
+#include "ui/framework/frames/QuarvoFrameClasses.h"
+#include "ui/framework/treelist/TQuarvoCxTreeList.h"
+#include "ui/model/FRM_DatabaseAction_QueryGroupRestrictionView.h"
+#include "ui/model/Quarvo_ModelEditors.h"
 
 #include "data/database/DatabaseTestSupport.h"
 #include "data/database/TYClass_DatabaseSettings.h"
@@ -139,4 +146,50 @@ TEST_F(CommandsDatabaseSystemsProjectList, TheConditionLimitsTheProjectsAndARefu
     EXPECT_EQ(ProjectIDs(*server), (QStringList{QStringLiteral("????P1"), QStringLiteral("????P2")}));
     EXPECT_EQ(Reported.size(), 2);
     EXPECT_TRUE(Errors.isEmpty()) << Errors.join(QLatin1Char('\n')).toStdString();
+}
+
+// The maintenance actions of the server's database, started from its node:
+// the one action's frame lists the stored queries and groups of that
+// database and no other definition.
+using CommandsDatabaseSystemsActions = CommandsDatabaseSystemsProjectList;
+
+TEST_F(CommandsDatabaseSystemsActions, TheActionsWindowListsTheStoredQueriesOfTheDatabase)
+{
+    RegisterQuarvoDatabaseClasses();
+    registerModelEditorFrames();
+    RegisterPropertyFrames();
+    CreateUsersAndGroups();
+    TYOMDB_Database* server = Node(QStringLiteral("Server"));
+    ASSERT_TRUE(server);
+    server->TreeViewUI_ExpandNode(false);
+    ASSERT_TRUE(server->ConnectionIsOpen());
+    TYDOBASDatabase& link = *server->FDatabase->YDODatabase();
+    const QString table = server->FDatabase->SQL_GetTableName(QStringLiteral("PRJDEFS"));
+    const struct {
+        int ID;
+        const char* Kind;
+        const char* Name;
+    } rows[] = {
+        {1, "LOCQUERY", "Server boreholes"}, {2, "MESGROUP", "Server wells"}, {3, "YLQEXEC", "a query run"}};
+    for (const auto& r : rows)
+        link.ExecuteSQL(
+            QStringLiteral("INSERT INTO %1 (PRJ_ID, OBJ_ID, OBJ_DESC, OBJ_NAME) VALUES (:P, :I, :K, :N)")
+                .arg(table),
+            {{QStringLiteral("P"), QStringLiteral("DBDEF")},
+             {QStringLiteral("I"), r.ID},
+             {QStringLiteral("K"), QString::fromLatin1(r.Kind)},
+             {QStringLiteral("N"), QString::fromLatin1(r.Name)}});
+    QStringList listed;
+    Start(CWT_DatabaseActions, server, [&](TQuarvoMethodForm& Form) {
+        auto& f = dynamic_cast<TMethDatabaseActions&>(Form);
+        for (auto* view : f.PNClass->findChildren<TYFRM_DatabaseAction_QueryGroupRestrictionView*>())
+            for (int i = 0; i < view->List->topLevelItemCount(); ++i)
+                listed << view->List->topLevelItem(i)->text(1);
+        return 0;
+    });
+    EXPECT_EQ(Shown, 1);
+    listed.sort();
+    EXPECT_EQ(listed, (QStringList{QStringLiteral("Server boreholes"), QStringLiteral("Server wells")}));
+    EXPECT_TRUE(Errors.isEmpty()) << Errors.join(u'\n').toStdString();
+    FreeUsersAndGroups();
 }

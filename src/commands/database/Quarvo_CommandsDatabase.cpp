@@ -4,6 +4,7 @@
 #include "commands/database/Func_CallQuarvoProjectConvert.h"
 #include "commands/database/Func_EditSystemDBConfig.h"
 #include "commands/database/Meth_AddSystemDatabaseConfig.h"
+#include "commands/database/Meth_DatabaseActions.h"
 #include "commands/database/Meth_DatabaseConfig.h"
 #include "commands/database/Meth_DatabaseConnectionRules.h"
 #include "commands/database/Meth_DatabaseCreateConnection.h"
@@ -48,6 +49,7 @@ void RegisterQuarvoDatabaseCommands()
     RegisterForm<TMethDatabaseDeleteConnection>(CWT_DBConnectionDelete);
     RegisterForm<TMethDatabaseProperties>(CWT_DBPropertys);
     RegisterForm<TMethDatabaseConfig>(CWT_DatabaseConfig);
+    RegisterForm<TMethDatabaseActions>(CWT_DatabaseActions);
     RegisterForm<TFunc_EditSystemDBConfig>(CWT_SystemDatabaseConfig);
     RegisterForm<TMeth_AddSystemDatabaseConfig>(CWT_AddSystemDatabaseConfig);
     RegisterForm<TMeth_ImportSystemDatabaseConfigs>(CWT_ImortSystemDatabaseConfigs);

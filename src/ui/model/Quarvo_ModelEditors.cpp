@@ -14,9 +14,7 @@
 #include "ui/model/FRM_ObjectTypeVars.h"
 #include "ui/model/FRM_Table.h"
 #include "ui/model/FRM_TableDescription.h"
-#include "ui/model/Func_EditSystemSettings.h"
 #include "ui/model/Meth_EditDictionary.h"
-#include "ui/model/TMethSystemEditUGLConfig.h"
 #include "ui/model/UGLFrameClasses.h"
 
 void registerModelEditorFrames()
@@ -44,9 +42,7 @@ void registerModelEditorServices()
     dialogs.ShowSep3CodeTreeDlg = ShowSep3CodeTreeDlg;
     dialogs.ShowSep3SyntaxDlg = ShowSep3SyntaxDlg;
     SetQuarvoDictionaryDialogs(dialogs);
-    RegisterUGLConfigMethod();
     RegisterEditDictionaryMethod();
-    RegisterSystemSettingsMethods();
     // The outdated object types of a database being opened arrive as a list
     // of version entries before the opening decides.
     QuarvoUIHandler().ShowObjectTypeVersionDialog = ShowObjectTypeVersionDlg;
