@@ -15,6 +15,7 @@
 #include "ui/model/FRM_Table.h"
 #include "ui/model/FRM_TableDescription.h"
 #include "ui/model/Func_EditSystemSettings.h"
+#include "ui/model/InputDefinitionFrameClasses.h"
 #include "ui/model/Meth_EditDictionary.h"
 #include "ui/model/TMethSystemEditUGLConfig.h"
 #include "ui/model/UGLFrameClasses.h"
@@ -29,6 +30,7 @@ void registerModelEditorFrames()
     AddQuarvoFrameList(FieldDefsFrameClasses());
     AddQuarvoFrameList(TableStructureFrameClasses());
     AddQuarvoFrameList(TableViewFrameClasses());
+    AddQuarvoFrameList(InputDefinitionFrameClasses());
 }
 
 void registerModelEditorServices()
