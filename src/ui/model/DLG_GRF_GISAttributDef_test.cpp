@@ -58,7 +58,8 @@ TEST_F(AttributeStructure, TheSameTypeAgainCancelsAndAnotherOneAsksBeforeTheAttr
     EXPECT_FALSE(other.TryAccept());
     EXPECT_EQ(other.Descriptor(), QStringLiteral("ATTB"));
     ASSERT_EQ(Boxes.Texts.size(), 1);
-    EXPECT_TRUE(Boxes.Texts.first().startsWith(QStringLiteral("Upon changing the current attribute structure")));
+    EXPECT_TRUE(
+        Boxes.Texts.first().startsWith(QStringLiteral("Upon changing the current attribute structure")));
     Boxes.Answer = mrYes;
     EXPECT_TRUE(other.TryAccept());
     EXPECT_EQ(other.result(), QDialog::Accepted);
@@ -71,8 +72,9 @@ TEST_F(AttributeStructure, AStructureNoLongerInstalledIsNamedAndAnotherCanBeChos
     dialog.Prepare(QStringLiteral("GONE"));
     EXPECT_EQ(dialog.Att->text(), QStringLiteral("GONE"));
     ASSERT_EQ(Boxes.Texts.size(), 1);
-    EXPECT_EQ(Boxes.Texts.first(), QStringLiteral("The object type 'GONE' for attribution is not installed. Please "
-                                                  "(re)install the object type."));
+    EXPECT_EQ(Boxes.Texts.first(),
+              QStringLiteral("The object type 'GONE' for attribution is not installed. Please "
+                             "(re)install the object type."));
     Choose(dialog, QStringLiteral("ATTB"));
     EXPECT_TRUE(dialog.TryAccept());
     EXPECT_EQ(dialog.Descriptor(), QStringLiteral("ATTB"));

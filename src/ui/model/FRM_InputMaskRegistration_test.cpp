@@ -9,7 +9,9 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDir>
 #include <QLineEdit>
+#include <QTemporaryDir>
 
 namespace {
 
@@ -29,7 +31,8 @@ protected:
     ~MaskAssignment() override { FreeInputMaskRegistration(); }
     TYClass_InputMaskRegistrationItem* Add(const char* Desc, const char* Name, TQuarvoMaskType Type)
     {
-        auto* item = Registration->GetRegistrationItems()->AddClassToCollection<TYClass_InputMaskRegistrationItem>();
+        auto* item =
+            Registration->GetRegistrationItems()->AddClassToCollection<TYClass_InputMaskRegistrationItem>();
         item->SetDescriptor(QString::fromLatin1(Desc));
         item->DisplayName_LocalizeStrings()->SetupNew(QString::fromLatin1(Name));
         item->SetMaskType(Type);
@@ -115,9 +118,35 @@ TEST_F(MaskAssignment, ObjectTypesTakeGeneralOrDocumentMasksByTheirKindAndChecke
     EXPECT_EQ(Host.Selected.first(), Registration->GetRegistrationItemByDescriptor(QStringLiteral("LAY")));
 }
 
+// Under object-type definitions being edited the frame changes their own
+// registration, which their save writes with the definitions.
+TEST_F(MaskAssignment, AnAssignmentInEditedDefinitionsIsWrittenByTheirSave)
+{
+    TYClass_InputMaskRegistration* own = Holder->GetInputMaskRegistration();
+    auto* item = own->GetRegistrationItems()->AddClassToCollection<TYClass_InputMaskRegistrationItem>();
+    item->SetDescriptor(QStringLiteral("T1LAY"));
+    item->SetMaskType(ymaskt_LayerData);
+    TYClass_TableStructure* layer =
+        Holder->ObjectTypeDefinitions()->FindDefinitionsCoreStructure(QStringLiteral("T1LAYER"));
+    ASSERT_NE(layer, nullptr);
+    const QByteArray program = QuarvoStreamBytes(*Registration);
+    TYFRM_InputMasksRef frame;
+    Bind(frame, layer->InputMasksRef());
+    ASSERT_EQ(frame.Masks->topLevelItemCount(), 1);
+    frame.Masks->topLevelItem(0)->setCheckState(0, Qt::Checked);
+    EXPECT_EQ(QuarvoStreamBytes(*Registration), program);
+    QTemporaryDir folder;
+    Holder->SaveStructures(folder.path());
+    QuarvoPtr<TYClass_InputMaskRegistration> saved = TY_Quarvo::CreateRoot<TYClass_InputMaskRegistration>();
+    saved->LoadQuarvoClassFromFile(QDir(folder.path()).filePath(QStringLiteral("MSKREG.SYS")), true);
+    EXPECT_TRUE(saved->InputMaskListHasItem(QStringLiteral("T1LAYER"), QStringLiteral("T1LAY")));
+    ASSERT_NE(saved->GetRegistrationItemByDescriptor(QStringLiteral("T1LAY")), nullptr);
+}
+
 TEST_F(MaskAssignment, RegistrationItemFrameEditsTheItemAndOffersPrimaryOnlyForGeneralData)
 {
-    TYClass_InputMaskRegistrationItem* item = Registration->GetRegistrationItemByDescriptor(QStringLiteral("LAY"));
+    TYClass_InputMaskRegistrationItem* item =
+        Registration->GetRegistrationItemByDescriptor(QStringLiteral("LAY"));
     TYFRM_InputMaskRegistrationItem frame;
     frame.SetPropertyClassObject(item, &Host);
     frame.SetupEdits();

@@ -580,6 +580,8 @@ TYFRM_MaskItem_EditValidRange::TYFRM_MaskItem_EditValidRange(QWidget* Parent) : 
     // The validator keeps 32-bit numbers: the edits stay within them.
     EDMin = MaskSpin(this, "EDMin", -2147483648.0, 2147483647.0);
     EDMax = MaskSpin(this, "EDMax", -2147483648.0, 2147483647.0);
+    for (TQuarvoSpinEdit* edit : {EDMin, EDMax})
+        edit->setMinimumWidth(110);
     form->addRow(MaskCaption(this, 5934), EDMin);
     form->addRow(MaskCaption(this, 4082), EDMax);
     resize(300, 80);

@@ -240,6 +240,8 @@ TYFRM_Plausibility::TYFRM_Plausibility(QWidget* Parent) : TYFRM_PlausibilityBase
     grid->addWidget(Btn_Build2, 7, 1);
     grid->addWidget(Memo_Message, 8, 0, 1, 2);
     grid->setColumnStretch(0, 1);
+    // Room for the name's validation image right of the edit.
+    grid->setContentsMargins(9, 9, 28, 9);
     resize(460, 470);
     connect(cbx_Enabled, &QCheckBox::toggled, this, [this](bool On) {
         if (!FInSetup && Rule()) Rule()->SetPlausiEnabled(On);

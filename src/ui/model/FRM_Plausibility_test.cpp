@@ -68,8 +68,8 @@ TEST_F(PlausibilityFrames, TheNameShowsWhetherItNamesAFieldAndEveryControlWrites
         const char* Name;
         int Image;
     };
-    for (const Case& c : {Case{"  ", 93}, Case{"Low water", 420}, Case{"Low [ ]", 420}, Case{"Low [WATER", 420},
-                          Case{"Low [WATER]", 364}}) {
+    for (const Case& c : {Case{"  ", 93}, Case{"Low water", 420}, Case{"Low [ ]", 420},
+                          Case{"Low [WATER", 420}, Case{"Low [WATER]", 364}}) {
         frame.Edit_Name->setText(QString::fromUtf8(c.Name));
         EXPECT_EQ(frame.Edit_Name->Notify()->ImageIndex(), c.Image) << c.Name;
     }
