@@ -62,7 +62,8 @@ TEST_F(InputDefinitionScreenshots, MasksOfALayerTable)
                                            {"BHSUB", "Sublayers", ymaskt_SubLayerData},
                                            {"BHGEN", "Borehole data", ymaskt_GeneralData},
                                            {"BHLAY2", "Short layer form", ymaskt_LayerData}}) {
-        auto* item = registration->GetRegistrationItems()->AddClassToCollection<TYClass_InputMaskRegistrationItem>();
+        auto* item =
+            registration->GetRegistrationItems()->AddClassToCollection<TYClass_InputMaskRegistrationItem>();
         item->SetDescriptor(QString::fromLatin1(desc));
         item->DisplayName_LocalizeStrings()->SetupNew(QString::fromLatin1(name));
         item->SetMaskType(type);
