@@ -9,7 +9,12 @@
 #include "graphics/reports/TYClass_Report.h"
 #include "ui/framework/edits/TQuarvoEdit.h"
 #include "ui/framework/edits/TQuarvoEditNotify.h"
+#include "ui/framework/frames/QuarvoFrameClasses.h"
+#include "data/tables/structures/TYClass_InputMasksRef.h"
+#include "model/objecttypes/TYClass_Mask.h"
+#include "model/objecttypes/TYClass_MaskItems.h"
 #include "ui/model/FRM_FieldDependency.h"
+#include "ui/model/InputDefinitionFrameClasses.h"
 #include "ui/model/InputDefinitionsTestSupport.h"
 
 #include <QCheckBox>
@@ -221,6 +226,43 @@ TEST_F(PlausibilityFrames, FieldDependencyNamesLoseOnlyTheirTrailingBlanks)
     fieldFrame.EDName->setText(QStringLiteral("WATER"));
     fieldFrame.SetupEdits();
     EXPECT_EQ(fieldFrame.EDName->text(), QStringLiteral("WATER"));
+}
+
+// The nodes of a table structure and of a mask reach their frames through
+// the registry: a rule under a report its own.
+TEST_F(PlausibilityFrames, EveryNodeFindsItsFrame)
+{
+    TQuarvoFrameClasses registry;
+    const auto frames = InputDefinitionFrameClasses();
+    registry.LinkAvailable(std::vector<const TQuarvoFrameClass*>(frames.begin(), frames.end()), FindFrameKeyClass,
+                           false);
+    auto* def = Head->GetFieldDependencyDefs()->AddClassToCollection<TYClass_FieldDependencyDef>();
+    auto* field = def->FieldDependencies()->AddClassToCollection<TYClass_FieldDependency>();
+    QuarvoPtr<TYClass_Mask> mask = TY_Quarvo::CreateRoot<TYClass_Mask>();
+    auto* page = mask->GetMaskPages()->AddClassToCollection<TYClass_MaskPage>();
+    auto* edit = page->GetMaskItems()->AddClassToCollection<TYClass_MaskItem_Edit>();
+    QuarvoPtr<TYClass_Report> report = TY_Quarvo::CreateRoot<TYClass_Report>();
+    auto* reportRule = report->PlausiCalculator()->Plausibilities()->AddClassToCollection<TYClass_Plausibility>();
+    const std::pair<TY_Quarvo*, const char*> nodes[] = {
+        {Head->InputMasksRef(), "TYFRM_InputMasksRef"},
+        {Head->GetPlausibilities(), "TYFRM_Plausibilities"},
+        {Rule, "TYFRM_Plausibility"},
+        {reportRule, "TYFRM_PlausibilityReport"},
+        {report->PlausiCalculator(), "TYFRM_PlausiCalculator"},
+        {def, "TYFRM_FieldDependencyDef"},
+        {field, "TYFRM_FieldDependency"},
+        {mask.get(), "TYFRM_Mask"},
+        {page, "TYFRM_MaskPage"},
+        {edit, "TYFRM_MaskItem_Edit"},
+        {edit->GetPosition(), "TYFRM_MaskItem_Position"},
+        {edit->EditValidRange(), "TYFRM_MaskItem_EditValidRange"},
+        {edit->EditValidDictionary(), "TYFRM_MaskItem_EditValidDictionary"},
+    };
+    for (const auto& [node, name] : nodes) {
+        const TQuarvoFrameClass* frame = registry.FindClass(node, nullptr);
+        ASSERT_NE(frame, nullptr) << name;
+        EXPECT_STREQ(frame->Name, name);
+    }
 }
 
 }  // namespace
