@@ -14,6 +14,7 @@
 #include "model/objecttypes/TYClass_MaskLegacy.h"
 
 #include <QHash>
+#include <QRect>
 
 #include <cmath>
 
@@ -277,4 +278,33 @@ bool TYClass_Mask::DisplayEnlarged()
 void TYClass_Mask::SetDisplayEnlarged(bool Value)
 {
     gMaskDisplayEnlarged = Value;
+}
+
+// ---- Preview -----------------------------------------------------------------------------------
+
+namespace {
+
+TYClass_Mask::TPreviewPainter& MaskPreviewPainter()
+{
+    static TYClass_Mask::TPreviewPainter painter;
+    return painter;
+}
+
+}  // namespace
+
+void TYClass_Mask::SetPreviewPainter(TPreviewPainter Painter)
+{
+    MaskPreviewPainter() = std::move(Painter);
+}
+
+bool TYClass_Mask::HasClassEditPreview() const
+{
+    return bool(MaskPreviewPainter());
+}
+
+void TYClass_Mask::DrawClassEditPreview(QPainter* DrawDC, const QRect& DestinationRectangle,
+                                        TTY_ClassPreviewOptions ClassPreviewOptions)
+{
+    Q_UNUSED(ClassPreviewOptions);
+    if (MaskPreviewPainter() && DrawDC) MaskPreviewPainter()(*this, DrawDC, DestinationRectangle);
 }

@@ -8,6 +8,8 @@
 #include "core/TY_ObjectStream.h"
 #include "core/TY_Quarvo.h"
 
+#include <functional>
+
 class TYClass_FieldDef;
 class TYClass_LocalizeStrings;
 class TYClass_MaskItem_Edit;
@@ -123,6 +125,16 @@ class TYClass_Mask : public TY_Quarvo, public IQuarvoStream {
     // The fields of the structure that no edit item of the mask shows become
     // read-only in their run-time validation options; the shown ones are not.
     void PrepareGeneralDataGrid(TYClass_TableStructure* AStructure) const;
+
+    // The preview below the tree of a class edit panel: the mask as its user
+    // sees it, drawn by the painter the editors install at start-up; none
+    // without one. User-interface thread only.
+    using TPreviewPainter =
+        std::function<void(const TYClass_Mask& Mask, QPainter* Painter, const QRect& Rect)>;
+    static void SetPreviewPainter(TPreviewPainter Painter);
+    bool HasClassEditPreview() const override;
+    void DrawClassEditPreview(QPainter* DrawDC, const QRect& DestinationRectangle,
+                              TTY_ClassPreviewOptions ClassPreviewOptions) override;
 
     // Whether masks are shown enlarged: one value for the whole program,
     // read at start-up from "EditDimension" and changed by the mask dialog.

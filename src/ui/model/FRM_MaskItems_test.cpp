@@ -6,11 +6,15 @@
 #include "model/objecttypes/TYClass_MaskItems.h"
 #include "ui/framework/edits/TQuarvoSpinEdit.h"
 #include "ui/framework/treelist/TQuarvoCxTreeList.h"
+#include "ui/model/FRM_MaskItem_Label.h"
 #include "ui/model/InputDefinitionsTestSupport.h"
+#include "ui/model/MaskPreview.h"
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QImage>
 #include <QLabel>
+#include <QPainter>
 #include <QPlainTextEdit>
 #include <QRadioButton>
 
@@ -262,6 +266,53 @@ TEST_F(MaskFrames, DictionaryValidatorNamesTheDictionaryOnceAndSetsTheComboType)
     Edit->SetFieldName(QStringLiteral("NAME"));
     frame.SetupEdits();
     EXPECT_EQ(frame.LBDictionary->text(), QStringLiteral("Dictionary: None"));
+}
+
+// The class edit panel's preview of a mask is the mask editor's picture of
+// it, and follows what the frames change; the edited mask keeps no link to
+// the preview's controls.
+TEST_F(MaskFrames, ThePreviewDrawsTheMaskAsTheEditorShowsItAndFollowsTheFrames)
+{
+    Mask->SetWidth(320);
+    Mask->SetHeight(120);
+    auto* label = Page->GetMaskItems()->AddClassToCollection<TYClass_MaskItem_Label>();
+    label->LabelLocalizeStrings()->SetupNew(QStringLiteral("Name"));
+    label->Position()->SetBounds(10, 10, 20, 80);
+    Edit->SetFieldName(QStringLiteral("NAME"));
+    Edit->Position()->SetBounds(100, 10, 22, 180);
+    const QByteArray before = QuarvoStreamBytes(*Mask);
+    const QImage first = RenderMaskPreview(*Mask);
+    EXPECT_EQ(first.size(), QSize(320, 120));
+    EXPECT_EQ(QuarvoStreamBytes(*Mask), before);
+    EXPECT_EQ(Edit->EditComponent, nullptr);
+    // Something besides the background is drawn where the items are.
+    const QRgb background = first.pixel(first.width() - 1, first.height() - 1);
+    int drawn = 0;
+    for (int y = 8; y < 34; ++y)
+        for (int x = 8; x < 282; ++x)
+            if (first.pixel(x, y) != background) ++drawn;
+    EXPECT_GT(drawn, 50);
+
+    TYFRM_MaskItem_Label labelFrame;
+    Bind(labelFrame, label);
+    label->LabelLocalizeStrings()->SetupNew(QStringLiteral("Borehole name"));
+    EXPECT_NE(RenderMaskPreview(*Mask), first);
+    TYFRM_Mask maskFrame;
+    Bind(maskFrame, Mask.get());
+    Type(maskFrame.EDWidth, QStringLiteral("400"));
+    EXPECT_EQ(RenderMaskPreview(*Mask).width(), 400);
+
+    EXPECT_FALSE(Mask->HasClassEditPreview());
+    TYClass_Mask::SetPreviewPainter(DrawMaskPreview);
+    EXPECT_TRUE(Mask->HasClassEditPreview());
+    QImage panel(200, 100, QImage::Format_ARGB32_Premultiplied);
+    panel.fill(Qt::white);
+    {
+        QPainter painter(&panel);
+        Mask->DrawClassEditPreview(&painter, panel.rect(), {});
+    }
+    EXPECT_NE(panel.pixel(10, 10), qRgb(255, 255, 255));
+    TYClass_Mask::SetPreviewPainter({});
 }
 
 }  // namespace

@@ -2,17 +2,17 @@
 
 #include "core/TY_QuarvoCompare.h"
 #include "data/tables/structures/TYClass_FieldDependencyDefs.h"
+#include "data/tables/structures/TYClass_InputMasksRef.h"
 #include "data/tables/structures/TYClass_Plausibilities.h"
 #include "foundation/config/TYClass_QuarvoConfig.h"
 #include "graphics/reports/Quarvo_ReportsClasses.h"
 #include "graphics/reports/TYClass_PlausiCalculator.h"
 #include "graphics/reports/TYClass_Report.h"
+#include "model/objecttypes/TYClass_Mask.h"
+#include "model/objecttypes/TYClass_MaskItems.h"
 #include "ui/framework/edits/TQuarvoEdit.h"
 #include "ui/framework/edits/TQuarvoEditNotify.h"
 #include "ui/framework/frames/QuarvoFrameClasses.h"
-#include "data/tables/structures/TYClass_InputMasksRef.h"
-#include "model/objecttypes/TYClass_Mask.h"
-#include "model/objecttypes/TYClass_MaskItems.h"
 #include "ui/model/FRM_FieldDependency.h"
 #include "ui/model/InputDefinitionFrameClasses.h"
 #include "ui/model/InputDefinitionsTestSupport.h"
@@ -234,15 +234,16 @@ TEST_F(PlausibilityFrames, EveryNodeFindsItsFrame)
 {
     TQuarvoFrameClasses registry;
     const auto frames = InputDefinitionFrameClasses();
-    registry.LinkAvailable(std::vector<const TQuarvoFrameClass*>(frames.begin(), frames.end()), FindFrameKeyClass,
-                           false);
+    registry.LinkAvailable(std::vector<const TQuarvoFrameClass*>(frames.begin(), frames.end()),
+                           FindFrameKeyClass, false);
     auto* def = Head->GetFieldDependencyDefs()->AddClassToCollection<TYClass_FieldDependencyDef>();
     auto* field = def->FieldDependencies()->AddClassToCollection<TYClass_FieldDependency>();
     QuarvoPtr<TYClass_Mask> mask = TY_Quarvo::CreateRoot<TYClass_Mask>();
     auto* page = mask->GetMaskPages()->AddClassToCollection<TYClass_MaskPage>();
     auto* edit = page->GetMaskItems()->AddClassToCollection<TYClass_MaskItem_Edit>();
     QuarvoPtr<TYClass_Report> report = TY_Quarvo::CreateRoot<TYClass_Report>();
-    auto* reportRule = report->PlausiCalculator()->Plausibilities()->AddClassToCollection<TYClass_Plausibility>();
+    auto* reportRule =
+        report->PlausiCalculator()->Plausibilities()->AddClassToCollection<TYClass_Plausibility>();
     const std::pair<TY_Quarvo*, const char*> nodes[] = {
         {Head->InputMasksRef(), "TYFRM_InputMasksRef"},
         {Head->GetPlausibilities(), "TYFRM_Plausibilities"},

@@ -14,7 +14,9 @@
 #include "ui/model/FRM_MaskItems.h"
 #include "ui/model/FRM_Plausibility.h"
 #include "ui/model/InputDefinitionsTestSupport.h"
+#include "ui/model/MaskPreview.h"
 
+#include <QDir>
 #include <QHBoxLayout>
 
 namespace {
@@ -53,6 +55,30 @@ TEST_F(InputDefinitionScreenshots, EditItemWithItsRangeValidator)
     window.resize(760, 560);
     WidgetTest::SaveScreenshot(&window, QStringLiteral("mask-item-edit"));
     EXPECT_EQ(QuarvoStreamBytes(*mask), before);
+}
+
+// The class edit panel's preview of a small general-data mask.
+TEST_F(InputDefinitionScreenshots, MaskPreview)
+{
+    QuarvoPtr<TYClass_Mask> mask = TY_Quarvo::CreateRoot<TYClass_Mask>();
+    mask->SetWidth(360);
+    mask->SetHeight(140);
+    auto* page = mask->GetMaskPages()->AddClassToCollection<TYClass_MaskPage>();
+    page->GetCaptionLocalizeStrings()->SetupNew(QStringLiteral("General"));
+    int top = 10;
+    for (const char* field : {"NAME", "COUNT", "DRILLED", "SOIL"}) {
+        auto* label = page->GetMaskItems()->AddClassToCollection<TYClass_MaskItem_Label>();
+        label->LabelLocalizeStrings()->SetupNew(QString::fromLatin1(field));
+        label->Position()->SetBounds(10, qint16(top + 3), 18, 90);
+        auto* edit = page->GetMaskItems()->AddClassToCollection<TYClass_MaskItem_Edit>();
+        edit->SetFieldName(QString::fromLatin1(field));
+        edit->Position()->SetBounds(110, qint16(top), 22, 200);
+        top += 30;
+    }
+    const QImage preview = RenderMaskPreview(*mask);
+    QDir().mkpath(WidgetTest::ScreenshotFolder());
+    ASSERT_TRUE(
+        preview.save(QDir(WidgetTest::ScreenshotFolder()).filePath(QStringLiteral("mask-preview.png"))));
 }
 
 TEST_F(InputDefinitionScreenshots, MasksOfALayerTable)

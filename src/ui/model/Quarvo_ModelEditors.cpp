@@ -1,5 +1,6 @@
 #include "ui/model/Quarvo_ModelEditors.h"
 
+#include "model/objecttypes/TYClass_Mask.h"
 #include "ui/editors/QuarvoDictionaryDialogs.h"
 #include "ui/framework/frames/QuarvoFrameClasses.h"
 #include "ui/main/TQuarvoUIHandler.h"
@@ -16,6 +17,7 @@
 #include "ui/model/FRM_TableDescription.h"
 #include "ui/model/Func_EditSystemSettings.h"
 #include "ui/model/InputDefinitionFrameClasses.h"
+#include "ui/model/MaskPreview.h"
 #include "ui/model/Meth_EditDictionary.h"
 #include "ui/model/TMethSystemEditUGLConfig.h"
 #include "ui/model/UGLFrameClasses.h"
@@ -52,4 +54,6 @@ void registerModelEditorServices()
     // The outdated object types of a database being opened arrive as a list
     // of version entries before the opening decides.
     QuarvoUIHandler().ShowObjectTypeVersionDialog = ShowObjectTypeVersionDlg;
+    // A mask edited in the class edit panel previews through the mask editor.
+    TYClass_Mask::SetPreviewPainter(DrawMaskPreview);
 }

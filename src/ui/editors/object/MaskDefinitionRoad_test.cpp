@@ -97,7 +97,8 @@ TEST_F(MaskDefinitionRoad, ARangeSetInTheFrameIsEnforcedAndARuleFromItsFrameWarn
     QTest::keyClick(Control(e, "AVAL"), Qt::Key_Return);
     EXPECT_TRUE(e.CanChangeNode(true));
     ASSERT_EQ(Script.Shown.size(), 1);
-    EXPECT_TRUE(Script.Shown[0].startsWith(QStringLiteral("Input control|"))) << Script.Shown[0].toStdString();
+    EXPECT_TRUE(Script.Shown[0].startsWith(QStringLiteral("Input control|")))
+        << Script.Shown[0].toStdString();
     EXPECT_TRUE(Script.Shown[0].endsWith(QStringLiteral("AVAL is small"))) << Script.Shown[0].toStdString();
 }
 
