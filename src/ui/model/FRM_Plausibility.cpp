@@ -2,6 +2,11 @@
 
 #include "core/TY_QuarvoCompare.h"
 #include "core/TY_Resources.h"
+#include "data/tables/TYClass_FieldDef.h"
+#include "data/tables/TYClass_FieldDefs.h"
+#include "data/tables/formula/Quarvo_FormulaEngine.h"
+#include "data/tables/records/QuarvoSelections.h"
+#include "data/tables/records/TY_Record.h"
 #include "data/tables/structures/TYClass_Plausibilities.h"
 #include "data/tables/structures/TYClass_TableStructure.h"
 #include "foundation/resources/Quarvo_ResStrings.h"
@@ -20,6 +25,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QRegularExpression>
 #include <QVBoxLayout>
 
 QUARVO_FRAME_IMPL(TYFRM_Plausibilities)
@@ -71,6 +77,61 @@ int PlausibilityNameImage(const QString& Name, bool UnderTableStructure, QString
         }
     }
     return kPlausiImageValid;
+}
+
+namespace {
+
+// The parser's message for the condition on a record of sample values, empty
+// when it builds and calculates.
+QString ConditionErrorOn(const QString& Formula, const TYClass_FieldDefs* Fields,
+                         const TYClass_Record& Record)
+{
+    try {
+        int_OpParams elements;
+        QString prepared;
+        PrepareRecordSelection(Fields, quarft_Text, Formula, prepared, elements);
+        bool hadEmpty = false;
+        EvaluatePreparedSelection(prepared, elements, &Record, QString(), nullptr, false, false, hadEmpty,
+                                  QLatin1Char('%'), QLatin1Char('_'));
+    } catch (const EFormulaError& e) {
+        return e.Message().trimmed();
+    }
+    return QString();
+}
+
+}  // namespace
+
+QString PlausibilityConditionError(const QString& Formula, const TYClass_FieldDefs* Fields)
+{
+    if (Formula.trimmed().isEmpty()) return QString();
+    QuarvoPtr<TYClass_Record> record = TY_Quarvo::CreateRoot<TYClass_Record>();
+    for (int i = 0; Fields && i < Fields->Count(); ++i) {
+        const TQuarvoFieldType type = Fields->Field(i)->FieldTypeType();
+        if (type == quarft_Int || type == quarft_Double)
+            record->SetValue(i, QStringLiteral("1"));
+        else if (type == quarft_Text || type == quarft_Memo)
+            record->SetValue(i, QStringLiteral("x"));
+    }
+    // A macro that is no field of the record (another data type's, a
+    // variable) gets its value when the rule runs: it may be a number or a
+    // text, so the condition is wrong only when it fails with either.
+    static const QRegularExpression macro(QStringLiteral("\\$([^$\\s]+)\\$"));
+    QString asNumber, asText;
+    qsizetype at = 0;
+    for (const QRegularExpressionMatch& m : macro.globalMatch(Formula)) {
+        const bool known = Fields && Fields->FindFieldIndex(m.captured(1)) >= 0;
+        const QStringView before = QStringView(Formula).mid(at, m.capturedStart() - at);
+        asNumber += before;
+        asText += before;
+        asNumber += known ? m.captured(0) : QStringLiteral("1");
+        asText += known ? m.captured(0) : QStringLiteral("'x'");
+        at = m.capturedEnd();
+    }
+    asNumber += QStringView(Formula).mid(at);
+    asText += QStringView(Formula).mid(at);
+    const QString error = ConditionErrorOn(asNumber, Fields, *record);
+    if (error.isEmpty() || asNumber == asText) return error;
+    return ConditionErrorOn(asText, Fields, *record).isEmpty() ? QString() : error;
 }
 
 // ---- The rule list -------------------------------------------------------------------------
@@ -125,6 +186,10 @@ TYFRM_PlausibilityBase::TYFRM_PlausibilityBase(QWidget* Parent) : TY3PropertyFra
     modes->addWidget(RdB_Unplausible);
     LBCond = PlausiNamed(new QLabel(Panel), "LBCond");
     Memo_Formula = PlausiNamed(new QPlainTextEdit(Panel), "Memo_Formula");
+    LBCondError = PlausiNamed(new QLabel(Panel), "LBCondError");
+    LBCondError->setWordWrap(true);
+    LBCondError->setStyleSheet(kPlausiRedCaption);
+    LBCondError->hide();
     Btn_Build1 = PlausiNamed(new QPushButton(GetResString(3138), Panel), "Btn_Build1");
     LBMsg = PlausiNamed(new QLabel(GetResStringColon(5768), Panel), "LBMsg");
     Memo_Message = PlausiNamed(new QPlainTextEdit(Panel), "Memo_Message");
@@ -150,6 +215,7 @@ TYFRM_PlausibilityBase::TYFRM_PlausibilityBase(QWidget* Parent) : TY3PropertyFra
         Report(OtherChange());
     });
     connect(Memo_Formula, &QPlainTextEdit::textChanged, this, [this] {
+        CheckCondition();
         if (FInSetup || !Rule()) return;
         Rule()->SetFormula(Memo_Formula->toPlainText());
         Report(OtherChange());
@@ -187,6 +253,18 @@ void TYFRM_PlausibilityBase::Build(quint8 PropID, QPlainTextEdit* Memo)
     else
         rule->SetMessageMacro(macro);
     Report(OtherChange());
+}
+
+void TYFRM_PlausibilityBase::CheckCondition()
+{
+    const TY_Quarvo* rule = Rule();
+    const auto* structure =
+        rule ? QuarvoCast<TYClass_TableStructure>(rule->GetParentClass(TYClass_TableStructure::QClass))
+             : nullptr;
+    const QString error = PlausibilityConditionError(Memo_Formula->toPlainText(),
+                                                     structure ? structure->GetFieldDefs() : nullptr);
+    LBCondError->setText(error);
+    LBCondError->setVisible(!error.isEmpty());
 }
 
 void TYFRM_PlausibilityBase::FillCommon()
@@ -236,9 +314,10 @@ TYFRM_Plausibility::TYFRM_Plausibility(QWidget* Parent) : TYFRM_PlausibilityBase
     grid->addWidget(LBCond, 5, 0);
     grid->addWidget(Btn_Build1, 5, 1);
     grid->addWidget(Memo_Formula, 6, 0, 1, 2);
-    grid->addWidget(LBMsg, 7, 0);
-    grid->addWidget(Btn_Build2, 7, 1);
-    grid->addWidget(Memo_Message, 8, 0, 1, 2);
+    grid->addWidget(LBCondError, 7, 0, 1, 2);
+    grid->addWidget(LBMsg, 8, 0);
+    grid->addWidget(Btn_Build2, 8, 1);
+    grid->addWidget(Memo_Message, 9, 0, 1, 2);
     grid->setColumnStretch(0, 1);
     // Room for the name's validation image right of the edit.
     grid->setContentsMargins(9, 9, 28, 9);
@@ -335,9 +414,10 @@ TYFRM_PlausibilityReport::TYFRM_PlausibilityReport(QWidget* Parent) : TYFRM_Plau
     grid->addWidget(LBCond, 3, 0);
     grid->addWidget(Btn_Build1, 3, 1);
     grid->addWidget(Memo_Formula, 4, 0, 1, 2);
-    grid->addWidget(LBMsg, 5, 0);
-    grid->addWidget(Btn_Build2, 5, 1);
-    grid->addWidget(Memo_Message, 6, 0, 1, 2);
+    grid->addWidget(LBCondError, 5, 0, 1, 2);
+    grid->addWidget(LBMsg, 6, 0);
+    grid->addWidget(Btn_Build2, 6, 1);
+    grid->addWidget(Memo_Message, 7, 0, 1, 2);
     grid->setColumnStretch(0, 1);
     resize(440, 360);
 }

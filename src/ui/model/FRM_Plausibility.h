@@ -18,11 +18,16 @@ class QPushButton;
 class QRadioButton;
 class QWidget;
 class TQuarvoEdit;
+class TYClass_FieldDefs;
 class TYClass_Plausibility;
 
 // The validation image of a rule's name: 93 empty, 420 without a field in
 // square brackets where one is needed, else 364; the hint goes to Message.
 int PlausibilityNameImage(const QString& Name, bool UnderTableStructure, QString& Message);
+// The parser's message for a condition that does not build or calculate on a
+// record of the fields (numbers 1, texts "x"); empty when it does. Macros of
+// other data types count as unknown fields.
+QString PlausibilityConditionError(const QString& Formula, const TYClass_FieldDefs* Fields);
 
 class TYFRM_Plausibilities : public TY3PropertyFrame {
     Q_OBJECT
@@ -59,6 +64,8 @@ public:
     QRadioButton* RdB_Unplausible = nullptr;
     QLabel* LBCond = nullptr;
     QPlainTextEdit* Memo_Formula = nullptr;
+    // The parser's message while the condition does not parse.
+    QLabel* LBCondError = nullptr;
     QPushButton* Btn_Build1 = nullptr;
     QLabel* LBMsg = nullptr;
     QPlainTextEdit* Memo_Message = nullptr;
@@ -75,6 +82,7 @@ protected:
     void FillCommon();
     void ShowHelpSample();
     void Report(quint16 Code);
+    void CheckCondition();
 
 private:
     void Build(quint8 PropID, QPlainTextEdit* Memo);

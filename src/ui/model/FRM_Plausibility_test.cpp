@@ -40,7 +40,7 @@ protected:
         QuarvoConfig()->ConfigSystem()->SetSystemEdit(true);
         Rule = Head->GetPlausibilities()->AddClassToCollection<TYClass_Plausibility>();
         Rule->SetName(QStringLiteral("Water [WATER]"));
-        Rule->SetFormula(QStringLiteral("WATER>0"));
+        Rule->SetFormula(QStringLiteral("$WATER$ > 0"));
         Rule->SetPlausiType(pt_Message);
     }
     ~PlausibilityFrames() override
@@ -97,6 +97,28 @@ TEST_F(PlausibilityFrames, TheNameShowsWhetherItNamesAFieldAndEveryControlWrites
     EXPECT_EQ(message, QStringLiteral("The name cannot be empty!"));
 }
 
+// A condition that does not parse shows the parser's message below it; the
+// text stays as typed.
+TEST_F(PlausibilityFrames, AConditionThatDoesNotParseShowsTheParsersMessage)
+{
+    TYFRM_Plausibility frame;
+    Bind(frame, Rule);
+    EXPECT_TRUE(frame.LBCondError->isHidden());
+    for (const char* bad : {"$WATER$ > (", "$WATER$ >> 2 and", "'abc"}) {
+        frame.Memo_Formula->setPlainText(QString::fromLatin1(bad));
+        EXPECT_FALSE(frame.LBCondError->isHidden()) << bad;
+        EXPECT_FALSE(frame.LBCondError->text().isEmpty()) << bad;
+        EXPECT_EQ(frame.LBCondError->text(),
+                  PlausibilityConditionError(QString::fromLatin1(bad), Head->GetFieldDefs()));
+        EXPECT_EQ(Rule->Formula(), QString::fromLatin1(bad));
+    }
+    for (const char* good :
+         {"$WATER$ > 0 and $NAME$ <> 'x'", "$WST:WASSPNN$<20", "$WST:NAME$ = 'abc'", "$COUNT$ / 2 >= 1"}) {
+        frame.Memo_Formula->setPlainText(QString::fromLatin1(good));
+        EXPECT_TRUE(frame.LBCondError->isHidden()) << good << ' ' << frame.LBCondError->text().toStdString();
+    }
+}
+
 TEST_F(PlausibilityFrames, ADataTypeRuleCannotShowAMessageAndWithoutSystemEditingNothingCanChange)
 {
     auto* dataType = Description->DataTypes()->DataType(0);
@@ -133,7 +155,7 @@ TEST_F(PlausibilityFrames, TheMacroEditorWritesOnOkOnlyAndDifferencesToTheCompar
     ok = true;
     frame.Btn_Build1->click();
     EXPECT_EQ(props, (QList<quint8>{2, 3, 2}));
-    EXPECT_EQ(Rule->Formula(), QStringLiteral("WATER>0 AND WATER<99"));
+    EXPECT_EQ(Rule->Formula(), QStringLiteral("$WATER$ > 0 AND WATER<99"));
     EXPECT_EQ(frame.Memo_Formula->toPlainText(), Rule->Formula());
 
     QuarvoPtr<TYClass_Plausibility> other = TY_Quarvo::CreateRoot<TYClass_Plausibility>();

@@ -47,7 +47,8 @@ QuarvoPtr<TYClass_TableStructure> PreviewStructure(const TYClass_Mask& Mask)
         for (int i = 0; items && i < items->Count(); ++i) {
             const auto* edit = QuarvoCast<TYClass_MaskItem_Edit>(items->At(i));
             if (!edit || edit->FieldName().isEmpty() || fields->FindFieldDef(edit->FieldName())) continue;
-            const TYClass_FieldDef* source = owner ? owner->GetFieldDefs()->FindFieldDef(edit->FieldName()) : nullptr;
+            const TYClass_FieldDef* source =
+                owner ? owner->GetFieldDefs()->FindFieldDef(edit->FieldName()) : nullptr;
             if (!source) source = FindMaskFieldDef(edit->FieldName());
             if (source) {
                 fields->AddClassToCollection<TYClass_FieldDef>()->AssignClass(source);
@@ -92,7 +93,8 @@ void DrawMaskPreview(const TYClass_Mask& Mask, QPainter* Painter, const QRect& R
 {
     if (!Painter || Rect.isEmpty()) return;
     const QImage image = RenderMaskPreview(Mask);
-    const double scale = std::min({1.0, double(Rect.width()) / image.width(), double(Rect.height()) / image.height()});
+    const double scale =
+        std::min({1.0, double(Rect.width()) / image.width(), double(Rect.height()) / image.height()});
     Painter->save();
     Painter->setRenderHint(QPainter::SmoothPixmapTransform);
     Painter->drawImage(QRectF(Rect.topLeft(), QSizeF(image.size()) * scale), image);
