@@ -4,11 +4,13 @@
 #include "foundation/config/TYClass_LocalizeStrings.h"
 #include "model/objecttypes/TYClass_Mask.h"
 #include "model/objecttypes/TYClass_MaskItems.h"
+#include "ui/editors/QuarvoDictionaryDialogs.h"
 #include "ui/framework/edits/TQuarvoSpinEdit.h"
 #include "ui/framework/treelist/TQuarvoCxTreeList.h"
 #include "ui/model/FRM_MaskItem_Label.h"
 #include "ui/model/InputDefinitionsTestSupport.h"
 #include "ui/model/MaskPreview.h"
+#include "ui/model/Quarvo_ModelEditors.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -302,8 +304,12 @@ TEST_F(MaskFrames, ThePreviewDrawsTheMaskAsTheEditorShowsItAndFollowsTheFrames)
     Type(maskFrame.EDWidth, QStringLiteral("400"));
     EXPECT_EQ(RenderMaskPreview(*Mask).width(), 400);
 
+    // The start-up of the model editors installs the painter.
+    TYClass_Mask::SetPreviewPainter({});
     EXPECT_FALSE(Mask->HasClassEditPreview());
-    TYClass_Mask::SetPreviewPainter(DrawMaskPreview);
+    const TQuarvoDictionaryDialogs dialogs = QuarvoDictionaryDialogs();
+    registerModelEditorServices();
+    SetQuarvoDictionaryDialogs(dialogs);
     EXPECT_TRUE(Mask->HasClassEditPreview());
     QImage panel(200, 100, QImage::Format_ARGB32_Premultiplied);
     panel.fill(Qt::white);
