@@ -556,7 +556,8 @@ void TYFRM_MaskItem_Edit::UpdateEnabling()
         return;
     }
     LBValid->setText(GetResStringColon(1635) + QStringLiteral(" (") + field->Field_TypeC() + u',' +
-                     QString::number(field->Field_Len()) + u',' + QString::number(field->Field_Dec()) + u')');
+                     QString::number(field->Field_Len()) + u',' +
+                     QString::number(field->GetDatabaseUnitDisplayDecimals()) + u')');
     const TMaskEditEnabling e =
         MaskEditEnabling(field->FieldTypeType(), field->IsDicField(), item->Multiline());
     CBMultiline->setEnabled(e.Multiline);

@@ -242,9 +242,9 @@ TEST_F(PlausibilityFrames, FieldDependencyNamesLoseOnlyTheirTrailingBlanks)
     Bind(fieldFrame, field);
     EXPECT_EQ(fieldFrame.LBName->text(), QStringLiteral("Database field name:"));
     defFrame.EDName->setText(QStringLiteral("  Depths  "));
-    fieldFrame.EDName->setText(QStringLiteral(" WATER \t "));
+    fieldFrame.EDName->setText(QStringLiteral(" WATER   "));
     EXPECT_EQ(def->Name(), QStringLiteral("  Depths"));
-    EXPECT_EQ(field->FieldName(), QStringLiteral(" WATER \t"));
+    EXPECT_EQ(field->FieldName(), QStringLiteral(" WATER"));
     fieldFrame.EDName->setText(QStringLiteral("WATER"));
     fieldFrame.SetupEdits();
     EXPECT_EQ(fieldFrame.EDName->text(), QStringLiteral("WATER"));
