@@ -29,6 +29,11 @@ class TYClass_MaskPage : public TY_Quarvo {
     QUARVO_ITEMS(TYClass_MaskPage)
     void InitProperties() override;
     quint16 GetClassChangeMsg() const override { return 201; }
+    // The heading in the user-interface language, else the class's name.
+    QString GetUserClassName() const override;
+    // The items are the page's nodes, in drawing order.
+    void TreeViewUI_CreateChildNodes() override;
+    bool GetTreeViewUI_NodeHasChildren() const override;
 
     TYClass_LocalizeStrings* GetCaptionLocalizeStrings() const;
     TYClass_MaskItems* GetMaskItems() const;
@@ -96,6 +101,11 @@ class TYClass_Mask : public TY_Quarvo, public IQuarvoStream {
     void InitProperties() override;
     void AssignRuntime(const TY_Quarvo* Source) override;
     quint16 GetClassChangeMsg() const override { return 201; }
+    // The caption in the user-interface language, else the descriptor.
+    QString GetUserClassName() const override;
+    // The pages are the mask's nodes.
+    void TreeViewUI_CreateChildNodes() override;
+    bool GetTreeViewUI_NodeHasChildren() const override;
     // "Quarvo20-MASK" 6.0 under the older format's root ID 2022.
     void GetStmIdf(qint16& OldStreamClassID, TSTMIdf& Idf) const override;
     // Reads the version first: up to 4.x the older format, read by the legacy

@@ -16,6 +16,7 @@
 #include "ui/model/FRM_LocalizeStrings.h"
 #include "ui/model/ModelCheckLists.h"
 
+#include <QBoxLayout>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFormLayout>
@@ -96,6 +97,21 @@ TQuarvoFieldType MaskFieldTypeOf(const TYClass_FieldDef* Field)
 }
 
 }  // namespace
+
+TY3PropertyFrame* AddMaskPositionFrame(TY3PropertyFrame* Frame, QBoxLayout* Layout)
+{
+    TY3PropertyFrame* sub = TY3PropertyFrame::CreatePropertySubFrame(
+        TYFRM_MaskItem_Position::QFrameClass, Frame, Frame, QStringLiteral("SubFramePosition"), 0, 0);
+    sub->setMinimumHeight(70);
+    Layout->addWidget(sub);
+    return sub;
+}
+
+void BindMaskPositionFrame(TY3PropertyFrame* Sub, TY_Quarvo* Item, QObject* Handler)
+{
+    const auto* item = QuarvoCast<TYClass_MaskItem_Basic>(Item);
+    Sub->SetPropertyClassObject(item ? item->GetPosition() : nullptr, Handler);
+}
 
 // ---- Rules ---------------------------------------------------------------------------------
 
@@ -380,8 +396,9 @@ TYFRM_MaskItem_Edit::TYFRM_MaskItem_Edit(QWidget* Parent) : TY3PropertyFrame(Par
         });
     }
     layout->addWidget(box);
+    SubFramePosition = AddMaskPositionFrame(this, layout);
     layout->addStretch();
-    resize(440, 520);
+    resize(440, 600);
 
     connect(tbx_FieldDef, &QTreeWidget::currentItemChanged, this, [this] {
         if (!FInSetup) FieldChosen();
@@ -430,10 +447,12 @@ TYClass_FieldDef* TYFRM_MaskItem_Edit::SelectedField() const
 void TYFRM_MaskItem_Edit::SetPropertyClassObject(TY_Quarvo* AProperty, QObject* AParentFrameHandler)
 {
     TY3PropertyFrame::SetPropertyClassObject(AProperty, AParentFrameHandler);
+    BindMaskPositionFrame(SubFramePosition, AProperty, AParentFrameHandler);
 }
 
 void TYFRM_MaskItem_Edit::FillEdits()
 {
+    SubFramePosition->SetupEdits();
     const QSignalBlocker block(tbx_FieldDef);
     tbx_FieldDef->clear();
     TYClass_MaskItem_Edit* item = Item();
@@ -771,8 +790,9 @@ TYFRM_MaskItem_Radio::TYFRM_MaskItem_Radio(QWidget* Parent) : TY3PropertyFrame(P
     form->addRow(MaskCaption(this, 8985), EDID);
     form->addRow(CBChecked);
     layout->addLayout(form);
+    SubFramePosition = AddMaskPositionFrame(this, layout);
     layout->addStretch();
-    resize(420, 260);
+    resize(420, 330);
     OnMaskSpinChange(this, EDID, [this](qint64 V) {
         QuarvoCast<TYClass_MaskItem_Radio>(GetPropertyClassObject())->SetRadioID(quint8(V));
         PropertyChange(kMaskLookChange);
@@ -790,11 +810,13 @@ void TYFRM_MaskItem_Radio::SetPropertyClassObject(TY_Quarvo* AProperty, QObject*
     TY3PropertyFrame::SetPropertyClassObject(AProperty, AParentFrameHandler);
     const auto* radio = QuarvoCast<TYClass_MaskItem_Radio>(AProperty);
     SubFrameLoc->SetPropertyClassObject(radio ? radio->LabelLocalizeStrings() : nullptr, AParentFrameHandler);
+    BindMaskPositionFrame(SubFramePosition, AProperty, AParentFrameHandler);
 }
 
 void TYFRM_MaskItem_Radio::FillEdits()
 {
     SubFrameLoc->SetupEdits();
+    SubFramePosition->SetupEdits();
     if (const auto* radio = QuarvoCast<TYClass_MaskItem_Radio>(GetPropertyClassObject())) {
         EDID->SetValue(radio->RadioID());
         CBChecked->setChecked(radio->Checked());
@@ -811,8 +833,9 @@ TYFRM_MaskItem_Button::TYFRM_MaskItem_Button(QWidget* Parent) : TY3PropertyFrame
     EDID = MaskSpin(this, "EDID", 0, 10);
     form->addRow(MaskCaption(this, 8985), EDID);
     layout->addLayout(form);
+    SubFramePosition = AddMaskPositionFrame(this, layout);
     layout->addStretch();
-    resize(420, 240);
+    resize(420, 310);
     OnMaskSpinChange(this, EDID, [this](qint64 V) {
         QuarvoCast<TYClass_MaskItem_Button>(GetPropertyClassObject())->SetButtonID(quint8(V));
         PropertyChange(kMaskLookChange);
@@ -825,11 +848,13 @@ void TYFRM_MaskItem_Button::SetPropertyClassObject(TY_Quarvo* AProperty, QObject
     const auto* button = QuarvoCast<TYClass_MaskItem_Button>(AProperty);
     SubFrameLoc->SetPropertyClassObject(button ? button->LabelLocalizeStrings() : nullptr,
                                         AParentFrameHandler);
+    BindMaskPositionFrame(SubFramePosition, AProperty, AParentFrameHandler);
 }
 
 void TYFRM_MaskItem_Button::FillEdits()
 {
     SubFrameLoc->SetupEdits();
+    SubFramePosition->SetupEdits();
     if (const auto* button = QuarvoCast<TYClass_MaskItem_Button>(GetPropertyClassObject()))
         EDID->SetValue(button->ButtonID());
 }

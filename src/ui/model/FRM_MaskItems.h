@@ -141,6 +141,8 @@ public:
     QCheckBox* CBJoinFields = nullptr;
     QComboBox* CBCharCase = nullptr;
     QLabel* LBValid = nullptr;
+    // The item's position, edited below the item's own controls.
+    TY3PropertyFrame* SubFramePosition = nullptr;
 
 protected:
     void FillEdits() override;
@@ -245,6 +247,7 @@ public:
     TY3PropertyFrame* SubFrameLoc = nullptr;
     TQuarvoSpinEdit* EDID = nullptr;
     QCheckBox* CBChecked = nullptr;
+    TY3PropertyFrame* SubFramePosition = nullptr;
 
 protected:
     void FillEdits() override;
@@ -259,6 +262,7 @@ public:
 
     TY3PropertyFrame* SubFrameLoc = nullptr;
     TQuarvoSpinEdit* EDID = nullptr;
+    TY3PropertyFrame* SubFramePosition = nullptr;
 
 protected:
     void FillEdits() override;

@@ -1,6 +1,7 @@
 #include "ui/model/FRM_MaskItems.h"
 
 #include "core/TY_ValueLists.h"
+#include "core/testsupport/RecordingViewHandlers.h"
 #include "foundation/config/TYClass_LocalizeStrings.h"
 #include "model/objecttypes/TYClass_Mask.h"
 #include "model/objecttypes/TYClass_MaskItems.h"
@@ -268,6 +269,49 @@ TEST_F(MaskFrames, DictionaryValidatorNamesTheDictionaryOnceAndSetsTheComboType)
     Edit->SetFieldName(QStringLiteral("NAME"));
     frame.SetupEdits();
     EXPECT_EQ(frame.LBDictionary->text(), QStringLiteral("Dictionary: None"));
+}
+
+// A mask's tree shows its pages, their items and below an edit item the one
+// validator of its validation type; the item frames carry the position.
+TEST_F(MaskFrames, TheTreeShowsTheValidatorOfTheChosenTypeAndItemFramesTheirPosition)
+{
+    RecordingTreeHandler tree;  // outlives the objects it shows
+    QuarvoPtr<TYClass_Mask> mask = TY_Quarvo::CreateRoot<TYClass_Mask>();
+    mask->SetDescriptor(QStringLiteral("BHGEN"));
+    auto* page = mask->GetMaskPages()->AddClassToCollection<TYClass_MaskPage>();
+    page->GetCaptionLocalizeStrings()->SetupNew(QStringLiteral("General"));
+    auto* label = page->GetMaskItems()->AddClassToCollection<TYClass_MaskItem_Label>();
+    label->LabelLocalizeStrings()->SetupNew(QStringLiteral("Count"));
+    auto* edit = page->GetMaskItems()->AddClassToCollection<TYClass_MaskItem_Edit>();
+    edit->SetFieldName(QStringLiteral("COUNT"));
+    mask->TreeViewUI_AddRootClassTree(&tree);
+    mask->TreeViewUI_ExpandNode(true);
+    EXPECT_EQ(tree.ChildCaptions(mask->TreeViewUI_TreeNode()), QStringList{"General"});
+    EXPECT_EQ(tree.ChildCaptions(page->TreeViewUI_TreeNode()), (QStringList{"Count", "COUNT"}));
+    EXPECT_TRUE(tree.ChildCaptions(edit->TreeViewUI_TreeNode()).isEmpty());
+
+    TYFRM_MaskItem_Edit frame;
+    Bind(frame, edit);
+    frame.Radio(mvr_Range)->click();
+    ASSERT_TRUE(edit->EditValidRange()->TreeViewUI_HasConnection());
+    EXPECT_EQ(tree.ChildCaptions(edit->TreeViewUI_TreeNode()).size(), 1);
+    frame.Radio(mvr_Lookup)->click();
+    EXPECT_FALSE(edit->EditValidRange()->TreeViewUI_HasConnection());
+    EXPECT_TRUE(edit->EditValidLookup()->TreeViewUI_HasConnection());
+    EXPECT_TRUE(edit->TreeViewUI_HasConnection());
+
+    // The position below the item's own controls.
+    EXPECT_EQ(frame.SubFramePosition->GetPropertyClassObject(), edit->GetPosition());
+    Type(frame.SubFramePosition->findChild<QWidget*>(QStringLiteral("EDLeft")), QStringLiteral("42"));
+    EXPECT_EQ(edit->GetPosition()->Left(), 42);
+    TYFRM_MaskItem_Label labelFrame;
+    Bind(labelFrame, label);
+    EXPECT_EQ(labelFrame.SubFramePosition()->GetPropertyClassObject(), label->GetPosition());
+    EXPECT_FALSE(labelFrame.SubFramePosition()->isHidden());
+    QuarvoPtr<TYClass_MaskItem_Label> loose = TY_Quarvo::CreateRoot<TYClass_MaskItem_Label>();
+    Bind(labelFrame, loose.get());
+    EXPECT_TRUE(labelFrame.SubFramePosition()->isHidden());
+    mask.reset();
 }
 
 // The class edit panel's preview of a mask is the mask editor's picture of
