@@ -438,6 +438,9 @@ TYClass_MaskItem_Edit* TYFRM_MaskItem_Edit::Item() const
     return QuarvoCast<TYClass_MaskItem_Edit>(GetPropertyClassObject());
 }
 
+// The chosen field stays the frame's: the item's run-time link to a field
+// definition belongs to the editors, and in a mask the registration keeps
+// loaded it would outlive the program's definitions it pointed into.
 TYClass_FieldDef* TYFRM_MaskItem_Edit::SelectedField() const
 {
     QTreeWidgetItem* node = tbx_FieldDef->currentItem();
@@ -475,7 +478,6 @@ void TYFRM_MaskItem_Edit::FillEdits()
     // A field the structures no longer have is marked; the item keeps its name.
     FMissingField = !item->FieldName().isEmpty() && !current;
     ShowMissingField();
-    if (current) item->EditFieldDef = SelectedField();
     CBRequired->setChecked(item->Required());
     CBDisabled->setChecked(!item->Enabled());
     CBMultiline->setChecked(item->Multiline());
@@ -520,7 +522,6 @@ void TYFRM_MaskItem_Edit::FieldChosen()
     TYClass_FieldDef* field = SelectedField();
     if (!item || !field) return;
     item->SetFieldName(field->Field_Name());
-    item->EditFieldDef = field;
     FMissingField = false;
     ShowMissingField();
     InSetupGuard([&] { ApplyFieldDefaults(*field); });
@@ -561,8 +562,8 @@ void TYFRM_MaskItem_Edit::SetRadios()
 {
     const TYClass_MaskItem_Edit* item = Item();
     if (!item) return;
-    const TMaskValidationRadio radio = MaskValidationRadio(
-        item->ValidationType(), MaskFieldTypeOf(item->EditFieldDef ? item->EditFieldDef : SelectedField()));
+    const TMaskValidationRadio radio =
+        MaskValidationRadio(item->ValidationType(), MaskFieldTypeOf(SelectedField()));
     InSetupGuard([&] { FRadios[radio]->setChecked(true); });
 }
 
@@ -767,10 +768,7 @@ void TYFRM_MaskItem_EditValidDictionary::FillEdits()
     const auto* v = QuarvoCast<TYClass_MaskItem_EditValidDictionary>(GetPropertyClassObject());
     if (!v) return;
     SelectValueItem(CBDicInpType, v->DictionaryInputType());
-    const TYClass_FieldDef* field =
-        FEditItem
-            ? (FEditItem->EditFieldDef ? FEditItem->EditFieldDef : FindMaskFieldDef(FEditItem->FieldName()))
-            : nullptr;
+    const TYClass_FieldDef* field = FEditItem ? FindMaskFieldDef(FEditItem->FieldName()) : nullptr;
     const QString dictionary = field && field->IsDicField() ? field->Field_Dic() : GetResString(4262);
     // Written whole at every set-up, so the descriptor never repeats.
     LBDictionary->setText(GetResStringColon(5832) + u' ' + dictionary);
