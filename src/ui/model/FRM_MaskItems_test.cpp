@@ -7,8 +7,13 @@
 #include "model/objecttypes/TYClass_MaskItems.h"
 #include "ui/editors/QuarvoDictionaryDialogs.h"
 #include "ui/framework/edits/TQuarvoSpinEdit.h"
+#include "ui/framework/frames/QuarvoClassEditPanel.h"
+#include "ui/framework/frames/QuarvoFrameClasses.h"
+#include "ui/framework/frames/Y3FrameHandler.h"
 #include "ui/framework/treelist/TQuarvoCxTreeList.h"
+#include "ui/model/FRM_LocalizeStrings.h"
 #include "ui/model/FRM_MaskItem_Label.h"
+#include "ui/model/InputDefinitionFrameClasses.h"
 #include "ui/model/InputDefinitionsTestSupport.h"
 #include "ui/model/MaskPreview.h"
 #include "ui/model/Quarvo_ModelEditors.h"
@@ -362,6 +367,50 @@ TEST_F(MaskFrames, ThePreviewDrawsTheMaskAsTheEditorShowsItAndFollowsTheFrames)
         Mask->DrawClassEditPreview(&painter, panel.rect(), {});
     }
     EXPECT_NE(panel.pixel(10, 10), qRgb(255, 255, 255));
+    TYClass_Mask::SetPreviewPainter({});
+}
+
+// A mask edited in the class edit panel: its tree leads to the item frames,
+// and the preview beside the tree shows the mask.
+TEST_F(MaskFrames, TheClassEditPanelLeadsThroughTheMaskAndPreviewsIt)
+{
+    TQuarvoFrameClasses registry;
+    std::vector<const TQuarvoFrameClass*> frames;
+    for (auto list : {InputDefinitionFrameClasses(), ModelEditorFrameClasses()})
+        frames.insert(frames.end(), list.begin(), list.end());
+    registry.LinkAvailable(frames, FindFrameKeyClass, false);
+    TYClass_Mask::SetPreviewPainter(DrawMaskPreview);
+    Mask->SetWidth(300);
+    Mask->SetHeight(100);
+    Edit->SetFieldName(QStringLiteral("COUNT"));
+    Edit->Position()->SetBounds(10, 10, 22, 120);
+    {
+        TQuarvoClassEditPanel panel;
+        panel.resize(900, 600);
+        panel.show();
+        panel.FrameHandler()->SetFrameClasses(&registry);
+        panel.InitLink(nullptr, true);
+        panel.InitClassConnection(Mask.get());
+        EXPECT_TRUE(panel.PreviewVisible());
+        const QImage preview = panel.PreviewBox()->grab().toImage();
+        int drawn = 0;
+        for (int y = 0; y < std::min(preview.height(), 60); ++y)
+            for (int x = 0; x < std::min(preview.width(), 150); ++x)
+                if (preview.pixelColor(x, y) != QColor(Qt::white)) ++drawn;
+        EXPECT_GT(drawn, 100);
+
+        panel.CheckExpandNode(Edit);
+        ASSERT_EQ(panel.FrameHandler()->FrameSelectedClass(), Edit);
+        auto* frame = panel.findChild<TYFRM_MaskItem_Edit*>();
+        ASSERT_NE(frame, nullptr);
+        frame->Radio(mvr_Range)->click();
+        QCoreApplication::processEvents();
+        ASSERT_TRUE(Edit->EditValidRange()->TreeViewUI_HasConnection());
+        panel.CheckExpandNode(Edit->EditValidRange());
+        EXPECT_EQ(panel.FrameHandler()->FrameSelectedClass(), Edit->EditValidRange());
+        EXPECT_NE(panel.findChild<TYFRM_MaskItem_EditValidRange*>(), nullptr);
+        panel.ClearClassConnection();
+    }
     TYClass_Mask::SetPreviewPainter({});
 }
 
