@@ -102,6 +102,7 @@
 #include "ui/framework/frames/QuarvoFrameClasses.h"
 #include "ui/framework/grid/TYClass_QuarvoCxUserView.h"
 #include "ui/graphics/Quarvo_GraphicEditor.h"
+#include "ui/graphics/TGRF_MAIN.h"
 #include "ui/graphics/basic/Meth_EditSignAndSymb.h"
 #include "ui/graphics/frames/FRM_GraphicElementAttributes.h"
 #include "ui/graphics/frames/FRM_QVCLinked.h"
@@ -118,6 +119,7 @@
 #include "ui/measurements/Quarvo_MeasurementEditor.h"
 #include "ui/measurements/editor/TMES_Editor.h"
 #include "ui/measurements/import/TMeth_Import_MeasurementData.h"
+#include "ui/model/DLG_GRF_GISAttributDef.h"
 #include "ui/model/Quarvo_ModelEditors.h"
 #include "ui/publications/Quarvo_PublicationsUI.h"
 #include "ui/queries/Quarvo_QueryEditors.h"
@@ -538,6 +540,10 @@ void RegisterQuarvoProgramClasses()
     // reach through their hooks; the model editors' frames.
     registerModelEditorServices();
     registerModelEditorFrames();
+    // The graphic editor's attribute command chooses the attribute structure
+    // in the model editors' dialog and applies it to the graphic itself.
+    TGRF_MAIN::SetAttributeDefinitionDialog(
+        [](QString& Descriptor) { return ChooseGraphicAttributeStructure(Descriptor); });
     // The frames of the web map servers, the map view method and the map
     // window's start-page actions.
     RegisterQuarvoMapFrames();

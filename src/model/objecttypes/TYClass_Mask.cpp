@@ -14,6 +14,7 @@
 #include "model/objecttypes/TYClass_MaskLegacy.h"
 
 #include <QHash>
+#include <QRect>
 
 #include <cmath>
 
@@ -277,4 +278,76 @@ bool TYClass_Mask::DisplayEnlarged()
 void TYClass_Mask::SetDisplayEnlarged(bool Value)
 {
     gMaskDisplayEnlarged = Value;
+}
+
+// ---- Preview -----------------------------------------------------------------------------------
+
+namespace {
+
+TYClass_Mask::TPreviewPainter& MaskPreviewPainter()
+{
+    static TYClass_Mask::TPreviewPainter painter;
+    return painter;
+}
+
+}  // namespace
+
+void TYClass_Mask::SetPreviewPainter(TPreviewPainter Painter)
+{
+    MaskPreviewPainter() = std::move(Painter);
+}
+
+bool TYClass_Mask::HasClassEditPreview() const
+{
+    return bool(MaskPreviewPainter());
+}
+
+void TYClass_Mask::DrawClassEditPreview(QPainter* DrawDC, const QRect& DestinationRectangle,
+                                        TTY_ClassPreviewOptions ClassPreviewOptions)
+{
+    Q_UNUSED(ClassPreviewOptions);
+    if (MaskPreviewPainter() && DrawDC) MaskPreviewPainter()(*this, DrawDC, DestinationRectangle);
+}
+
+// ---- Tree nodes --------------------------------------------------------------------------------
+
+QString TYClass_MaskPage::GetUserClassName() const
+{
+    const TYClass_LocalizeStrings* caption = GetCaptionLocalizeStrings();
+    const QString text = caption ? caption->GetUIString() : QString();
+    return text.isEmpty() ? inherited::GetUserClassName() : text;
+}
+
+void TYClass_MaskPage::TreeViewUI_CreateChildNodes()
+{
+    if (!TreeViewUI_HasConnection()) return;
+    const TYClass_MaskItems* items = GetMaskItems();
+    for (int i = 0; items && i < items->Count(); ++i)
+        TreeViewUI_AddChildClass(items->Item(i));
+}
+
+bool TYClass_MaskPage::GetTreeViewUI_NodeHasChildren() const
+{
+    return GetMaskItems() && GetMaskItems()->Count() > 0;
+}
+
+QString TYClass_Mask::GetUserClassName() const
+{
+    const TYClass_LocalizeStrings* caption = GetCaptionLocalizeStrings();
+    const QString text = caption ? caption->GetUIString() : QString();
+    if (!text.isEmpty()) return text;
+    return Descriptor().isEmpty() ? inherited::GetUserClassName() : Descriptor();
+}
+
+void TYClass_Mask::TreeViewUI_CreateChildNodes()
+{
+    if (!TreeViewUI_HasConnection()) return;
+    const TYClass_MaskPages* pages = GetMaskPages();
+    for (int i = 0; pages && i < pages->Count(); ++i)
+        TreeViewUI_AddChildClass(pages->Page(i));
+}
+
+bool TYClass_Mask::GetTreeViewUI_NodeHasChildren() const
+{
+    return GetMaskPages() && GetMaskPages()->Count() > 0;
 }

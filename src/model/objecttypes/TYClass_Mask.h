@@ -8,6 +8,8 @@
 #include "core/TY_ObjectStream.h"
 #include "core/TY_Quarvo.h"
 
+#include <functional>
+
 class TYClass_FieldDef;
 class TYClass_LocalizeStrings;
 class TYClass_MaskItem_Edit;
@@ -27,6 +29,11 @@ class TYClass_MaskPage : public TY_Quarvo {
     QUARVO_ITEMS(TYClass_MaskPage)
     void InitProperties() override;
     quint16 GetClassChangeMsg() const override { return 201; }
+    // The heading in the user-interface language, else the class's name.
+    QString GetUserClassName() const override;
+    // The items are the page's nodes, in drawing order.
+    void TreeViewUI_CreateChildNodes() override;
+    bool GetTreeViewUI_NodeHasChildren() const override;
 
     TYClass_LocalizeStrings* GetCaptionLocalizeStrings() const;
     TYClass_MaskItems* GetMaskItems() const;
@@ -94,6 +101,11 @@ class TYClass_Mask : public TY_Quarvo, public IQuarvoStream {
     void InitProperties() override;
     void AssignRuntime(const TY_Quarvo* Source) override;
     quint16 GetClassChangeMsg() const override { return 201; }
+    // The caption in the user-interface language, else the descriptor.
+    QString GetUserClassName() const override;
+    // The pages are the mask's nodes.
+    void TreeViewUI_CreateChildNodes() override;
+    bool GetTreeViewUI_NodeHasChildren() const override;
     // "Quarvo20-MASK" 6.0 under the older format's root ID 2022.
     void GetStmIdf(qint16& OldStreamClassID, TSTMIdf& Idf) const override;
     // Reads the version first: up to 4.x the older format, read by the legacy
@@ -123,6 +135,16 @@ class TYClass_Mask : public TY_Quarvo, public IQuarvoStream {
     // The fields of the structure that no edit item of the mask shows become
     // read-only in their run-time validation options; the shown ones are not.
     void PrepareGeneralDataGrid(TYClass_TableStructure* AStructure) const;
+
+    // The preview below the tree of a class edit panel: the mask as its user
+    // sees it, drawn by the painter the editors install at start-up; none
+    // without one. User-interface thread only.
+    using TPreviewPainter =
+        std::function<void(const TYClass_Mask& Mask, QPainter* Painter, const QRect& Rect)>;
+    static void SetPreviewPainter(TPreviewPainter Painter);
+    bool HasClassEditPreview() const override;
+    void DrawClassEditPreview(QPainter* DrawDC, const QRect& DestinationRectangle,
+                              TTY_ClassPreviewOptions ClassPreviewOptions) override;
 
     // Whether masks are shown enlarged: one value for the whole program,
     // read at start-up from "EditDimension" and changed by the mask dialog.

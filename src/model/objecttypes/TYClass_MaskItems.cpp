@@ -202,3 +202,56 @@ void TYClass_MaskItems::InitProperties()
     for (int i = Count() - 1; i >= 0; --i)
         if (!QuarvoCast<TYClass_MaskItem_Basic>(At(i))) AtFree(i);
 }
+
+// ---- Tree nodes --------------------------------------------------------------------------------
+
+namespace {
+
+QString MaskItemText(const TYClass_LocalizeStrings* Strings)
+{
+    return Strings ? Strings->GetUIString() : QString();
+}
+
+}  // namespace
+
+QString TYClass_MaskItem_Edit::GetUserClassName() const
+{
+    return FieldName().isEmpty() ? inherited::GetUserClassName() : FieldName();
+}
+
+TY_Quarvo* TYClass_MaskItem_Edit::ShownValidator() const
+{
+    switch (ValidationType()) {
+    case VRangeV: return EditValidRange();
+    case VRealV: return EditValidFloat();
+    case VPxPV: return EditValidFormat();
+    case VStrLV: return EditValidLookup();
+    case VDictV:
+    case VDictComboV: return EditValidDictionary();
+    default: return nullptr;
+    }
+}
+
+void TYClass_MaskItem_Edit::TreeViewUI_CreateChildNodes()
+{
+    if (TY_Quarvo* validator = ShownValidator(); validator && TreeViewUI_HasConnection())
+        TreeViewUI_AddChildClass(validator);
+}
+
+QString TYClass_MaskItem_Label::GetUserClassName() const
+{
+    const QString text = MaskItemText(LabelLocalizeStrings());
+    return text.isEmpty() ? inherited::GetUserClassName() : text;
+}
+
+QString TYClass_MaskItem_Radio::GetUserClassName() const
+{
+    const QString text = MaskItemText(LabelLocalizeStrings());
+    return text.isEmpty() ? inherited::GetUserClassName() : text;
+}
+
+QString TYClass_MaskItem_Button::GetUserClassName() const
+{
+    const QString text = MaskItemText(LabelLocalizeStrings());
+    return text.isEmpty() ? inherited::GetUserClassName() : text;
+}

@@ -151,6 +151,14 @@ class TYClass_MaskItem_Edit : public TYClass_MaskItem_Basic {
     QUARVO_ITEMS(TYClass_MaskItem_Edit)
     void InitProperties() override;
     void AssignRuntime(const TY_Quarvo* Source) override;
+    // The bound field's name, else the class's name.
+    QString GetUserClassName() const override;
+    // The one validator node: that of the validation type (none without a
+    // validator); the caller rebuilds the nodes after a change of the type.
+    void TreeViewUI_CreateChildNodes() override;
+    bool GetTreeViewUI_NodeHasChildren() const override { return ShownValidator() != nullptr; }
+    // The validator of the validation type, or none.
+    TY_Quarvo* ShownValidator() const;
 
     // ---- Run time ----
     // The definition of the bound field in the edit table; not owned.
@@ -178,6 +186,8 @@ class TYClass_MaskItem_Label : public TYClass_MaskItem_Basic {
     QUARVO_CLASS(TYClass_MaskItem_Label, TYClass_MaskItem_Basic)
     QUARVO_ITEMS(TYClass_MaskItem_Label)
     void InitProperties() override;
+    // The text in the user-interface language, else the class's name.
+    QString GetUserClassName() const override;
     void AssignRuntime(const TY_Quarvo* Source) override;
 
     // ---- Run time ----
@@ -197,6 +207,8 @@ class TYClass_MaskItem_Radio : public TYClass_MaskItem_Basic {
     QUARVO_CLASS(TYClass_MaskItem_Radio, TYClass_MaskItem_Basic)
     QUARVO_ITEMS(TYClass_MaskItem_Radio)
     void InitProperties() override;
+    // The text in the user-interface language, else the class's name.
+    QString GetUserClassName() const override;
 
     QObject* RadioComponent = nullptr;  // not owned, run time
 };
@@ -209,6 +221,8 @@ class TYClass_MaskItem_Button : public TYClass_MaskItem_Basic {
     QUARVO_CLASS(TYClass_MaskItem_Button, TYClass_MaskItem_Basic)
     QUARVO_ITEMS(TYClass_MaskItem_Button)
     void InitProperties() override;
+    // The text in the user-interface language, else the class's name.
+    QString GetUserClassName() const override;
 
     QObject* ButtonComponent = nullptr;  // not owned, run time
 };

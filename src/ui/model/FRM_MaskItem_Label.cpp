@@ -4,8 +4,10 @@
 #include "foundation/config/TYClass_LocalizeStrings.h"
 #include "foundation/graphics/TYClass_Font.h"
 #include "foundation/resources/Quarvo_ResStrings.h"
+#include "model/objecttypes/TYClass_Mask.h"
 #include "model/objecttypes/TYClass_MaskItems.h"
 #include "ui/model/FRM_LocalizeStrings.h"
+#include "ui/model/FRM_MaskItems.h"
 
 #include <QComboBox>
 #include <QFormLayout>
@@ -60,8 +62,12 @@ TYFRM_MaskItem_Label::TYFRM_MaskItem_Label(QWidget* Parent) : TY3PropertyFrame(P
     form->addRow(GetResStringColon(1024), FColorBox);
     form->addRow(GetResStringColon(3470), FTbxFieldDef);
     layout->addLayout(form);
+    FSubFramePosition = CreatePropertySubFrame(TYFRM_MaskItem_Position::QFrameClass, this, this,
+                                               QStringLiteral("SubFramePosition"), 0, 0);
+    FSubFramePosition->setMinimumHeight(70);
+    layout->addWidget(FSubFramePosition);
     layout->addStretch();
-    resize(420, 300);
+    resize(420, 370);
 
     connect(FCBAlign, &QComboBox::currentIndexChanged, this, [this](int Index) {
         TYClass_MaskItem_Label* label = Label();
@@ -99,11 +105,16 @@ void TYFRM_MaskItem_Label::SetPropertyClassObject(TY_Quarvo* AProperty, QObject*
     TYClass_MaskItem_Label* label = Label();
     FSubFrameLoc->SetPropertyClassObject(label ? label->LabelLocalizeStrings() : nullptr,
                                          AParentFrameHandler);
+    // A label of a generated mask (a mask header's) has no position to edit.
+    const bool onPage = label && label->GetParentClass(TYClass_MaskPage::QClass);
+    FSubFramePosition->SetPropertyClassObject(onPage ? label->GetPosition() : nullptr, AParentFrameHandler);
+    FSubFramePosition->setVisible(onPage);
 }
 
 void TYFRM_MaskItem_Label::FillEdits()
 {
     FSubFrameLoc->SetupEdits();
+    FSubFramePosition->SetupEdits();
     const TYClass_MaskItem_Label* label = Label();
     FColorBox->clear();
     // The standard colours of the palette, and the label's own when it is none of them.

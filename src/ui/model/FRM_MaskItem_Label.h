@@ -21,6 +21,8 @@ public:
     QComboBox* CBBorder() const { return FCBBorder; }
     QComboBox* ColorBox() const { return FColorBox; }
     QLineEdit* FieldDef() const { return FTbxFieldDef; }
+    // The label's position; shown for a label of a mask page only.
+    TY3PropertyFrame* SubFramePosition() const { return FSubFramePosition; }
 
 protected:
     void FillEdits() override;
@@ -33,4 +35,5 @@ private:
     QComboBox* FCBBorder = nullptr;
     QComboBox* FColorBox = nullptr;
     QLineEdit* FTbxFieldDef = nullptr;
+    TY3PropertyFrame* FSubFramePosition = nullptr;
 };

@@ -1,5 +1,6 @@
 #include "ui/model/Quarvo_ModelEditors.h"
 
+#include "model/objecttypes/TYClass_Mask.h"
 #include "ui/editors/QuarvoDictionaryDialogs.h"
 #include "ui/framework/frames/QuarvoFrameClasses.h"
 #include "ui/main/TQuarvoUIHandler.h"
@@ -14,6 +15,8 @@
 #include "ui/model/FRM_ObjectTypeVars.h"
 #include "ui/model/FRM_Table.h"
 #include "ui/model/FRM_TableDescription.h"
+#include "ui/model/InputDefinitionFrameClasses.h"
+#include "ui/model/MaskPreview.h"
 #include "ui/model/Meth_EditDictionary.h"
 #include "ui/model/UGLFrameClasses.h"
 
@@ -27,6 +30,7 @@ void registerModelEditorFrames()
     AddQuarvoFrameList(FieldDefsFrameClasses());
     AddQuarvoFrameList(TableStructureFrameClasses());
     AddQuarvoFrameList(TableViewFrameClasses());
+    AddQuarvoFrameList(InputDefinitionFrameClasses());
 }
 
 void registerModelEditorServices()
@@ -46,4 +50,6 @@ void registerModelEditorServices()
     // The outdated object types of a database being opened arrive as a list
     // of version entries before the opening decides.
     QuarvoUIHandler().ShowObjectTypeVersionDialog = ShowObjectTypeVersionDlg;
+    // A mask edited in the class edit panel previews through the mask editor.
+    TYClass_Mask::SetPreviewPainter(DrawMaskPreview);
 }

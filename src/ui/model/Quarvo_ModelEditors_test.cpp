@@ -3,6 +3,7 @@
 #include "ui/editors/QuarvoDictionaryDialogs.h"
 #include "ui/framework/frames/QuarvoFrameClasses.h"
 #include "ui/model/FRM_LocalizeStrings.h"
+#include "ui/model/InputDefinitionFrameClasses.h"
 #include "ui/model/UGLFrameClasses.h"
 
 #include <gtest/gtest.h>
@@ -62,6 +63,25 @@ TEST(ModelEditorsStartup, GroundDescriptionFramesServeTheirClasses)
     const TQuarvoFrameTableRow* sub = FindQuarvoFrameTableRow(QStringLiteral("TYClass_UGL_SubLayer"));
     ASSERT_NE(sub, nullptr);
     EXPECT_STREQ(sub->FrameName, "TYFRM_UGL_Layer");
+}
+
+// The frames of masks, mask assignment, plausibility rules and field
+// dependencies serve the classes the table names for them; a report's rule
+// has its own key.
+TEST(ModelEditorsStartup, InputDefinitionFramesServeTheirKeys)
+{
+    registerModelEditorFrames();
+    const std::vector<const TQuarvoFrameClass*> known = QuarvoKnownFrameClasses();
+    for (const TQuarvoFrameClass* frame : InputDefinitionFrameClasses()) {
+        EXPECT_NE(std::find(known.begin(), known.end(), frame), known.end()) << frame->Name;
+        QString key =
+            QString::fromLatin1(frame->Name).replace(QLatin1String("TYFRM_"), QLatin1String("TYClass_"));
+        if (key == QLatin1String("TYClass_PlausibilityReport"))
+            key = QStringLiteral("TYFrame_PlausibilityReport");
+        const TQuarvoFrameTableRow* row = FindQuarvoFrameTableRow(key);
+        ASSERT_NE(row, nullptr) << frame->Name;
+        EXPECT_STREQ(row->FrameName, frame->Name);
+    }
 }
 
 }  // namespace
