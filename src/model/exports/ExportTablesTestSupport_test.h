@@ -65,7 +65,8 @@ with open(sys.argv[1], newline="", encoding="cp1252") as f:
     print(json.dumps(["|".join(r) for r in csv.reader(f, delimiter=sys.argv[2])]))
 )");
     QStringList rows;
-    for (const QJsonValue& v : QJsonDocument::fromJson(RunPython(script, {FileName, QString(Delimiter)})).array())
+    for (const QJsonValue& v :
+         QJsonDocument::fromJson(RunPython(script, {FileName, QString(Delimiter)})).array())
         rows << v.toString();
     return rows;
 }

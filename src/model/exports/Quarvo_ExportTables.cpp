@@ -80,7 +80,8 @@ QString ExportEnhancedFileName(const QString& FileName, TExportFileNameEnhanceme
 {
     // The configured names may come from either platform: both separators
     // end a folder, and only a dot after the last one starts an extension.
-    const qsizetype separator = std::max(FileName.lastIndexOf(QLatin1Char('/')), FileName.lastIndexOf(QLatin1Char('\\')));
+    const qsizetype separator =
+        std::max(FileName.lastIndexOf(QLatin1Char('/')), FileName.lastIndexOf(QLatin1Char('\\')));
     const qsizetype dot = FileName.lastIndexOf(QLatin1Char('.'));
     QString name = dot > separator + 1 ? FileName.left(dot) : FileName;
     if (Enhancement == mefne_Date)
@@ -97,8 +98,10 @@ QString QuarvoExportSheetName(const QString& Name, const QStringList& Taken)
     for (QChar c : Name)
         if (!forbidden.contains(c)) name += c;
     auto trimApostrophes = [](QString& s) {
-        while (s.startsWith(QLatin1Char('\''))) s.remove(0, 1);
-        while (s.endsWith(QLatin1Char('\''))) s.chop(1);
+        while (s.startsWith(QLatin1Char('\'')))
+            s.remove(0, 1);
+        while (s.endsWith(QLatin1Char('\'')))
+            s.chop(1);
     };
     auto cut = [&](QString s, qsizetype length) {
         if (s.size() > length) {

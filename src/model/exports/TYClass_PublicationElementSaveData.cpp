@@ -112,7 +112,8 @@ bool TYClass_PublicationElementSaveData::ClassIsValid(TY_Quarvo* AClass, TTY_Val
     ValidInfo.IsValid = false;
     ValidInfo.ErrorNumber = 10099;
     ValidInfo.ErrorNumber2 = 6114;
-    ValidInfo.ErrorMessage = GetResString(10099) + QStringLiteral(": ") + GetResString(6114) + QLatin1Char('!');
+    ValidInfo.ErrorMessage =
+        GetResString(10099) + QStringLiteral(": ") + GetResString(6114) + QLatin1Char('!');
     return false;
 }
 

@@ -15,13 +15,15 @@ class TYClass_LocalizeStrings;
 
 #define TYClass_PublicationElementSaveData_ITEMS(X)                                                          \
     X(ENUM, 6, TY_PropertyByte, TExportFileFormat, ExportFormat, SetExportFormat, "ExportFormat")            \
-    X(ENUM, 7, TY_PropertyByte, TExportHeaderType, ExportHeaderType, SetExportHeaderType, "ExportHeaderType") \
+    X(ENUM, 7, TY_PropertyByte, TExportHeaderType, ExportHeaderType, SetExportHeaderType,                    \
+      "ExportHeaderType")                                                                                    \
     X(CHILD, 8, TYClass_LocalizeStrings, ExportFileNameLocalizeStrings, "ExportFileNameLocalizeStrings")     \
     X(ENUM, 9, TY_PropertyByte, TExportFileNameEnhancement, ExportFileNameEnhancement,                       \
       SetExportFileNameEnhancement, "ExportFileNameEnhancement")                                             \
     X(CHILD, 10, TYClass_LocalizeStrings, ExportWorksheetNameLocalizeStrings,                                \
       "ExportWorksheetNameLocalizeStrings")                                                                  \
-    X(VALUE, 11, TY_PropertyInt32, Int32, ExportWorksheetIndex, SetExportWorksheetIndex, "ExportWorksheetIndex") \
+    X(VALUE, 11, TY_PropertyInt32, Int32, ExportWorksheetIndex, SetExportWorksheetIndex,                     \
+      "ExportWorksheetIndex")                                                                                \
     X(VALUE, 12, TY_PropertyByte, Boolean, ExcelAppend, SetExcelAppend, "ExcelAppend")
 
 class TYClass_PublicationElementSaveData : public TYClass_PublicationElement {

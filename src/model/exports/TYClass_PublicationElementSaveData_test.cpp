@@ -44,14 +44,12 @@ protected:
         RegisterQuarvoCoreClasses();
         RegisterQuarvoClasses();
     }
-    void SetUp() override
-    {
-        Run = TY_Quarvo::CreateRoot<TYClass_PublicationMethodUserConfig>();
-    }
+    void SetUp() override { Run = TY_Quarvo::CreateRoot<TYClass_PublicationMethodUserConfig>(); }
     TYClass_PublicationElementSaveData* AddStep(TExportFileFormat Format, const QString& File)
     {
-        auto* step =
-            Run->PublicationConfig()->GetElements()->AddClassToCollection<TYClass_PublicationElementSaveData>();
+        auto* step = Run->PublicationConfig()
+                         ->GetElements()
+                         ->AddClassToCollection<TYClass_PublicationElementSaveData>();
         step->SetActive(true);
         step->SetExportFormat(Format);
         step->SetExportHeaderType(meh_Shortname);
@@ -160,8 +158,9 @@ TEST_F(SaveData, ASecondStepAppendsASheetToTheFirstStepsWorkbook)
 
     const TReadBook book = ReadBook(file);
     EXPECT_EQ(book.Sheets, (QStringList{QStringLiteral("Wells"), QStringLiteral("BH2x")}));
-    EXPECT_EQ(book.Rows.value(QStringLiteral("Wells")),
-              (QStringList{QStringLiteral("NAME|DEPTH"), QStringLiteral("BH 1|2.5"), QStringLiteral("BH 2|10")}));
+    EXPECT_EQ(
+        book.Rows.value(QStringLiteral("Wells")),
+        (QStringList{QStringLiteral("NAME|DEPTH"), QStringLiteral("BH 1|2.5"), QStringLiteral("BH 2|10")}));
     EXPECT_EQ(book.Rows.value(QStringLiteral("BH2x")), QStringList{QStringLiteral("P 7|1.25")});
     EXPECT_FALSE(QFile::exists(file + QStringLiteral(".part")));
 }
@@ -169,8 +168,9 @@ TEST_F(SaveData, ASecondStepAppendsASheetToTheFirstStepsWorkbook)
 TEST_F(SaveData, AppendingToAUserWorkbookKeepsItsOtherSheets)
 {
     const QString file = Path("user.xlsx");
-    MakeBook(file, QJsonObject{{QStringLiteral("Notes"), QJsonArray{QStringLiteral("keep|me")}},
-                               {QStringLiteral("Old"), QJsonArray{QStringLiteral("a|b"), QStringLiteral("c|d")}}});
+    MakeBook(file,
+             QJsonObject{{QStringLiteral("Notes"), QJsonArray{QStringLiteral("keep|me")}},
+                         {QStringLiteral("Old"), QJsonArray{QStringLiteral("a|b"), QStringLiteral("c|d")}}});
     TYClass_PublicationElementSaveData* step = AddStep(meff_Excel, file);
     step->SetExcelAppend(true);
     step->SetExportWorksheetIndex(2);
@@ -217,7 +217,8 @@ TEST_F(SaveData, CsvIsReadByPythonsCsvModule)
 
 TEST_F(SaveData, AccessAndUnwritableTargetsWriteNothing)
 {
-    TYClass_PublicationElementSaveData* access = AddStep(meff_Access, Path("x.mdb") + QStringLiteral("|WELLS"));
+    TYClass_PublicationElementSaveData* access =
+        AddStep(meff_Access, Path("x.mdb") + QStringLiteral("|WELLS"));
     EXPECT_EQ(access->AccessDatabaseName(), Path("x.mdb"));
     EXPECT_EQ(access->AccessTableName(), QStringLiteral("WELLS"));
     Collect({{"BH 1", 1}});
@@ -226,7 +227,8 @@ TEST_F(SaveData, AccessAndUnwritableTargetsWriteNothing)
         ADD_FAILURE() << "Access is written";
     } catch (const EYdoInternalError& e) {
         EXPECT_EQ(e.Code(), YDO_IE_AccessReadOnly);
-        EXPECT_TRUE(e.Message().contains(QStringLiteral("MS Access databases are read-only on this platform")));
+        EXPECT_TRUE(
+            e.Message().contains(QStringLiteral("MS Access databases are read-only on this platform")));
     }
     EXPECT_FALSE(QFile::exists(Path("x.mdb")));
     EXPECT_NE(Run->SelectedData(), nullptr);

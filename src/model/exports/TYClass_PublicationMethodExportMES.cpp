@@ -39,7 +39,7 @@ const QString kRegistryExcelSection = QStringLiteral("Excel");
 
 // The location register's fields of every row, in this order; "INVID"
 // becomes "LOCREG_INVID" beside the data type's own INVID.
-const char* const kLocRegFields[] = {"PRJ_ID",  "LOCID",  "INVID",   "SHORTNAME", "LONGNAME",
+const char* const kLocRegFields[] = {"PRJ_ID", "LOCID",  "INVID",   "SHORTNAME", "LONGNAME",
                                      "XCOORD", "YCOORD", "ZCOORDB", "ZCOORDE"};
 const char* const kFilRegFields[] = {"INVNAME", "INVZBEG", "INVZEND"};
 
@@ -134,12 +134,12 @@ void TYClass_PublicationMethodExportMES::SetParameterSelection(const TYClass_Mea
 void TYClass_PublicationMethodExportMES::ReadRegistrySettings()
 {
     try {
-        SetDataTypeDescriptor(RegReadString(kRegistryKey, kRegistrySection, QStringLiteral("DATATYPE"),
-                                            DataTypeDescriptor()));
-        SetExportIdFields(RegReadBool(kRegistryKey, kRegistrySection, QStringLiteral("ExportIDFields"),
-                                      ExportIdFields()));
-        SetExportObjectFields(RegReadBool(kRegistryKey, kRegistrySection, QStringLiteral("ExportObjectFields"),
-                                          ExportObjectFields()));
+        SetDataTypeDescriptor(
+            RegReadString(kRegistryKey, kRegistrySection, QStringLiteral("DATATYPE"), DataTypeDescriptor()));
+        SetExportIdFields(
+            RegReadBool(kRegistryKey, kRegistrySection, QStringLiteral("ExportIDFields"), ExportIdFields()));
+        SetExportObjectFields(RegReadBool(kRegistryKey, kRegistrySection,
+                                          QStringLiteral("ExportObjectFields"), ExportObjectFields()));
         TYClass_ExportOptions_Excel* excel = ExportOptions_Excel();
         // A missing heading type keeps the property's default: the first
         // export writes the heading row the options show.
@@ -149,8 +149,8 @@ void TYClass_PublicationMethodExportMES::ReadRegistrySettings()
         excel->SetMesPointWorkSheets(RegReadBool(kRegistryExcelKey, kRegistryExcelSection,
                                                  QStringLiteral("MesPointWorkSheets"),
                                                  excel->MesPointWorkSheets()));
-        excel->SetStartExcel(RegReadBool(kRegistryExcelKey, kRegistryExcelSection, QStringLiteral("StartExcel"),
-                                         excel->StartExcel()));
+        excel->SetStartExcel(RegReadBool(kRegistryExcelKey, kRegistryExcelSection,
+                                         QStringLiteral("StartExcel"), excel->StartExcel()));
     } catch (const std::exception&) {
         // Settings that cannot be read leave the options as they are.
     }
@@ -176,7 +176,8 @@ bool TYClass_PublicationMethodExportMES::GetExecuteEnabled() const
     case meff_Excel: return !ExportOptions_Excel()->OutFileName().isEmpty();
     case meff_CSV: return !ExportOptions_CSV()->OutFileName().isEmpty();
     case meff_Access:
-        return !ExportOptions_Access()->OutFileName().isEmpty() && !ExportOptions_Access()->Tablename().isEmpty();
+        return !ExportOptions_Access()->OutFileName().isEmpty() &&
+               !ExportOptions_Access()->Tablename().isEmpty();
     case meff_UserDefined: break;
     }
     return false;
@@ -209,7 +210,8 @@ QList<TMesExportPoint> TYClass_PublicationMethodExportMES::NodePoints()
     return points;
 }
 
-TMesExportRegisters TYClass_PublicationMethodExportMES::ReadRegisters(const QList<TMesExportPoint>& Points) const
+TMesExportRegisters
+TYClass_PublicationMethodExportMES::ReadRegisters(const QList<TMesExportPoint>& Points) const
 {
     TMesExportRegisters registers;
     TYDOBASDatabase& link = *Database->YDODatabase();
@@ -253,17 +255,16 @@ TMesExportRegisters TYClass_PublicationMethodExportMES::ReadRegisters(const QLis
             readRows(QStringLiteral("SELECT %1 FROM %2 WHERE %3").arg(fieldList, locReg, condition), params,
                      [&](const TYClass_Table& Rows, const TYClass_Record& Row) {
                          QHash<QString, QString> values = valuesOf(Rows, Row);
-                         registers.Objects.insert(
-                             ObjectKey(values.value(QStringLiteral("PRJ_ID")).trimmed(),
-                                       values.value(QStringLiteral("LOCID")).toInt()),
-                             values);
+                         registers.Objects.insert(ObjectKey(values.value(QStringLiteral("PRJ_ID")).trimmed(),
+                                                            values.value(QStringLiteral("LOCID")).toInt()),
+                                                  values);
                      });
         }
 
     // The filters and samples, one select per batch of INVIDs.
     for (auto it = filters.cbegin(); it != filters.cend(); ++it) {
-        const QString table =
-            Database->SQL_GetTableName(it.key() == mprt_FilReg ? QStringLiteral("FILREG") : QStringLiteral("PRBREG"));
+        const QString table = Database->SQL_GetTableName(it.key() == mprt_FilReg ? QStringLiteral("FILREG")
+                                                                                 : QStringLiteral("PRBREG"));
         const QStringList& ids = it.value();
         for (qsizetype start = 0; start < ids.size(); start += kLoadBatch) {
             QVariantMap params;
@@ -359,17 +360,20 @@ bool TYClass_PublicationMethodExportMES::LoadPointMeasurements(const TYClass_Mea
         const int i = fields.FindFieldIndex(Name);
         if (i >= 0 && definitions) definitions->ApplyDepthRegisterFieldUnits(fields.Field(i));
     };
-    if (const TYClass_TableStructure* locreg = system ? system->GetSystemStructure(QStringLiteral("LOCREG")) : nullptr) {
+    if (const TYClass_TableStructure* locreg =
+            system ? system->GetSystemStructure(QStringLiteral("LOCREG")) : nullptr) {
         const TYClass_FieldDefs* f = locreg->GetFieldDefs();
         for (const char* name : kLocRegFields) {
             const QString n = QLatin1String(name);
-            add(f->Field(f->FindFieldIndex(n)), n == QLatin1String("INVID") ? QStringLiteral("LOCREG_INVID") : n);
+            add(f->Field(f->FindFieldIndex(n)),
+                n == QLatin1String("INVID") ? QStringLiteral("LOCREG_INVID") : n);
         }
         depthUnit(QStringLiteral("ZCOORDB"));
         depthUnit(QStringLiteral("ZCOORDE"));
     }
     if (FilterFlag)
-        if (const TYClass_TableStructure* filreg = system ? system->GetSystemStructure(QStringLiteral("FILREG")) : nullptr) {
+        if (const TYClass_TableStructure* filreg =
+                system ? system->GetSystemStructure(QStringLiteral("FILREG")) : nullptr) {
             const TYClass_FieldDefs* f = filreg->GetFieldDefs();
             for (const char* name : kFilRegFields)
                 add(f->Field(f->FindFieldIndex(QLatin1String(name))), QLatin1String(name));
@@ -394,10 +398,12 @@ bool TYClass_PublicationMethodExportMES::LoadPointMeasurements(const TYClass_Mea
     // The values by field name: the loaded row's, then the registers'.
     std::vector<std::pair<int, int>> copied;
     for (int i = 0; i < loaded->Count(); ++i)
-        if (const int to = fields.FindFieldIndex(loaded->Field(i)->Field_Name()); to >= 0) copied.push_back({i, to});
+        if (const int to = fields.FindFieldIndex(loaded->Field(i)->Field_Name()); to >= 0)
+            copied.push_back({i, to});
     std::vector<std::pair<int, QString>> registerValues;
     auto registerValue = [&](const QString& Field, const QString& Value) {
-        if (const int to = fields.FindFieldIndex(Field); to >= 0 && !Value.isEmpty()) registerValues.push_back({to, Value});
+        if (const int to = fields.FindFieldIndex(Field); to >= 0 && !Value.isEmpty())
+            registerValues.push_back({to, Value});
     };
     if (ExportVisName()) registerValue(QStringLiteral("VISNAME"), Point.VisName);
     if (FilterFlag) {
