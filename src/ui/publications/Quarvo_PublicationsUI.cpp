@@ -8,6 +8,7 @@
 #include "ui/main/TYOMSY_System.h"
 #include "ui/publications/FRM_MeasurementExport.h"
 #include "ui/publications/FRM_Publications.h"
+#include "ui/publications/FRM_SaveData.h"
 #include "ui/publications/FRM_XmlExport.h"
 #include "ui/publications/FRM_XmlTemplate.h"
 #include "ui/publications/TMeth_Publication.h"
@@ -68,6 +69,7 @@ void RegisterQuarvoPublicationsUI(std::function<void(int Code, int Param)> Queue
     AddQuarvoFrameList(XmlExportFrameClasses());
     AddQuarvoFrameList(XmlTemplateFrameClasses());
     AddQuarvoFrameList(TableExportFrameClasses());
+    AddQuarvoFrameList(SaveDataFrameClasses());
     if (Queue) SetQuarvoPublicationStartupQueue(std::move(Queue));
     RegisterQuarvoMethodForm(CWT_Publication, [](QWidget* Parent) -> std::unique_ptr<TQuarvoMethodForm> {
         return std::make_unique<TMeth_Publication>(Parent);
