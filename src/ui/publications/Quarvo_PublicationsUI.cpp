@@ -6,6 +6,7 @@
 #include "ui/framework/frames/QuarvoFrameClasses.h"
 #include "ui/main/TQuarvoMethodHandler.h"
 #include "ui/main/TYOMSY_System.h"
+#include "ui/publications/FRM_GroundDescriptionExport.h"
 #include "ui/publications/FRM_MeasurementExport.h"
 #include "ui/publications/FRM_Publications.h"
 #include "ui/publications/FRM_SaveData.h"
@@ -70,6 +71,7 @@ void RegisterQuarvoPublicationsUI(std::function<void(int Code, int Param)> Queue
     AddQuarvoFrameList(XmlTemplateFrameClasses());
     AddQuarvoFrameList(TableExportFrameClasses());
     AddQuarvoFrameList(SaveDataFrameClasses());
+    AddQuarvoFrameList(GroundDescriptionExportFrameClasses());
     if (Queue) SetQuarvoPublicationStartupQueue(std::move(Queue));
     RegisterQuarvoMethodForm(CWT_Publication, [](QWidget* Parent) -> std::unique_ptr<TQuarvoMethodForm> {
         return std::make_unique<TMeth_Publication>(Parent);
