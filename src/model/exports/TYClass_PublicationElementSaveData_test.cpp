@@ -12,10 +12,14 @@
 #include "data/tables/records/TY_Record.h"
 #include "data/tables/table/TY_Table.h"
 #include "foundation/Quarvo_FoundationClasses.h"
+#include "foundation/config/QuarvoRegistry.h"
+#include "foundation/config/TQuarvoSettingsStore.h"
 #include "foundation/config/TYClass_LocalizeStrings.h"
 #include "foundation/helpers/Quarvo_Numbers.h"
 #include "model/exports/ExportTablesTestSupport_test.h"
 #include "model/exports/Quarvo_ExportsClasses.h"
+#include "model/exports/TYClass_PublicationMethodExportMES.h"
+#include "model/exports/TYClass_QueryMethod_DatabaseExports.h"
 #include "model/publications/PublicationsTestSupport.h"
 #include "model/publications/TYClass_PublicationMethod.h"
 
@@ -75,8 +79,35 @@ protected:
     ScopedClassRegistry Registry;
     TestResourceTable Texts;
     QTemporaryDir Dir;
+    QTemporaryDir SettingsDir;
+    TQuarvoSettingsStore Settings{SettingsDir.filePath(QStringLiteral("settings"))};
     QuarvoPtr<TYClass_PublicationMethodUserConfig> Run;
 };
+
+TEST_F(SaveData, TheTableExportsAreRegisteredUnderTheirIDs)
+{
+    ExpectClassBindings({{1249, &TYClass_PublicationMethodExportMES::QClass},
+                         {1250, &TYClass_ExportOptions_Excel::QClass},
+                         {1275, &TYClass_PublicationMethodExportGroundDescriptions::QClass},
+                         {1310, &TYClass_PublicationElementExportGroundDesc::QClass},
+                         {1311, &TYClass_PublicationElementUnzipDataSequences::QClass},
+                         {1312, &TYClass_PublicationMethodUnzipDataSequences::QClass},
+                         {1341, &TYClass_ExportOptions_Access::QClass},
+                         {1344, &TYClass_ExportOptions_CSV::QClass},
+                         {1442, &TYClass_PublicationElementSaveData::QClass}});
+    // The defaults a new method and step start with.
+    auto m = TY_Quarvo::CreateRoot<TYClass_PublicationMethodExportMES>();
+    EXPECT_EQ(m->OutputFormat(), meff_Excel);
+    EXPECT_TRUE(m->ExportObjectFields());
+    EXPECT_EQ(m->ExportOptions_CSV()->HeaderType(), meh_Shortname);
+    EXPECT_EQ(m->MethodVUID(), 26);
+    auto s = TY_Quarvo::CreateRoot<TYClass_PublicationElementSaveData>();
+    EXPECT_EQ(s->ExportFormat(), meff_UserDefined);
+    EXPECT_EQ(s->ExportHeaderType(), meh_UserDefined);
+    EXPECT_EQ(s->FinalFormat(), meff_Excel);
+    EXPECT_EQ(s->FinalHeaderType(), meh_LongWithUnit);
+    EXPECT_EQ(s->GetUserClassName(), QStringLiteral("Export"));
+}
 
 TEST_F(SaveData, UserFileNameTakesTheSuffixAndTheExtensionOfTheFinalFormat)
 {
