@@ -7,11 +7,13 @@
 #include "data/database/TYDO_RowTypes.h"
 #include "data/spreadsheet/TExcelAdapter.h"
 #include "data/tables/TYClass_FieldDefs.h"
+#include "data/tables/files/Quarvo_DelimitedText.h"
 #include "data/tables/records/TY_Record.h"
 #include "data/tables/structures/TYClass_SystemStructures.h"
 #include "data/tables/structures/TYClass_TableStructure.h"
 #include "data/tables/table/TY_Table.h"
 #include "foundation/config/QuarvoRegistry.h"
+#include "foundation/helpers/Quarvo_FormatSettings.h"
 #include "model/measurements/database/TQuarvoMeasurementDatabaseServices.h"
 #include "model/measurements/model/TYClass_MeasurementDataType.h"
 #include "model/measurements/model/TYClass_MeasurementDescription.h"
@@ -44,7 +46,7 @@ const char* const kLocRegFields[] = {"PRJ_ID", "LOCID",  "INVID",   "SHORTNAME",
 const char* const kFilRegFields[] = {"INVNAME", "INVZBEG", "INVZEND"};
 
 // INVIDs loaded by one select of the data type.
-constexpr int kLoadBatch = 500;
+constexpr int kLoadBatch = 1000;
 
 QString ObjectKey(const QString& ProjectID, qint32 LocationID)
 {
@@ -109,7 +111,7 @@ void TYClass_PublicationMethodExportMES::InitRuntime()
 void TYClass_PublicationMethodExportMES::DoneRuntime()
 {
     FParameterSelection.reset();
-    FLoaded.reset();
+    FBatches.clear();
     FRowsOfPoint.clear();
     inherited::DoneRuntime();
 }
@@ -291,13 +293,16 @@ void TYClass_PublicationMethodExportMES::LoadRecords(const TYClass_MeasurementDa
                                                      const QList<TMesExportPoint>& Points)
 {
     FRowsOfPoint.clear();
-    FLoaded = TY_Quarvo::CreateRoot<TYClass_DBData_DataType>();
-    FLoaded->InitializeDataType(DataType, true);
+    FBatches.clear();
     QStringList ids;
+    QSet<QString> seen;
     for (const TMesExportPoint& p : Points)
-        if (!ids.contains(p.INVID)) ids.append(p.INVID);
-    auto all = TY_Quarvo::CreateRoot<TYClass_Table>();
-    bool first = true;
+        if (!seen.contains(p.INVID)) {
+            seen.insert(p.INVID);
+            ids.append(p.INVID);
+        }
+    // The batches stay loaded until the run ends: the points' rows are read
+    // from them, without a copy of all records.
     for (qsizetype start = 0; start < ids.size(); start += kLoadBatch) {
         auto batch = TY_Quarvo::CreateRoot<TYClass_DBData_DataType>();
         batch->InitializeDataType(DataType, true);
@@ -306,30 +311,20 @@ void TYClass_PublicationMethodExportMES::LoadRecords(const TYClass_MeasurementDa
             continue;
         const TYClass_Table* loaded = batch->LoadedDataTypeTable();
         if (!loaded) continue;
-        if (first) {
-            all->FieldDefs()->AssignClass(loaded->FieldDefs());
-            first = false;
-        }
-        all->AppendTable(loaded, false);
+        const int b = int(FBatches.size());
+        const int invid = loaded->FieldDefs()->FindFieldIndex(QStringLiteral("INVID"));
+        for (int r = 0; r < loaded->GetRecordCount(); ++r)
+            FRowsOfPoint[loaded->GetRecord(r)->GetValue(invid).trimmed()].append({b, r});
+        FBatches.push_back(std::move(batch));
     }
-    FLoaded.reset();
-    // Kept as a table of the data type's fields; the rows of each point in
-    // the order of the load.
-    FLoadedTable = std::move(all);
-    const int invid = FLoadedTable->FieldDefs()->FindFieldIndex(QStringLiteral("INVID"));
-    for (int r = 0; r < FLoadedTable->GetRecordCount(); ++r)
-        FRowsOfPoint[FLoadedTable->GetRecord(r)->GetValue(invid).trimmed()].append(r);
 }
 
-bool TYClass_PublicationMethodExportMES::LoadPointMeasurements(const TYClass_MeasurementDataType& DataType,
-                                                               const TMesExportPoint& Point,
-                                                               const TMesExportRegisters& Registers,
-                                                               bool FilterFlag, TYClass_Table& Result)
+void TYClass_PublicationMethodExportMES::BuildExportStructure(const TYClass_MeasurementDataType& DataType,
+                                                              const TYClass_FieldDefs& Loaded,
+                                                              bool FilterFlag,
+                                                              TYClass_FieldDefs& Fields) const
 {
-    const QList<int> rows = FRowsOfPoint.value(Point.INVID.trimmed());
-    if (rows.isEmpty() || !FLoadedTable) return false;
-    const TYClass_FieldDefs* loaded = FLoadedTable->FieldDefs();
-
+    const TYClass_FieldDefs* loaded = &Loaded;
     // What the options remove; "LONGNAME" always stays.
     QSet<QString> removed{QStringLiteral("INVTYPE"), QStringLiteral("PARSMPID")};
     if (DataType.Option_WithoutName()) removed.insert(QStringLiteral("SMPNAME"));
@@ -345,8 +340,7 @@ bool TYClass_PublicationMethodExportMES::LoadPointMeasurements(const TYClass_Mea
                        QStringLiteral("XCOORD"), QStringLiteral("YCOORD"), QStringLiteral("ZCOORDB"),
                        QStringLiteral("ZCOORDE")});
 
-    Result.ClearRecords();
-    TYClass_FieldDefs& fields = *Result.FieldDefs();
+    TYClass_FieldDefs& fields = Fields;
     while (fields.Count() > 0)
         fields.AtFree(fields.Count() - 1);
     auto add = [&](const TYClass_FieldDef* Source, const QString& Name) {
@@ -394,7 +388,27 @@ bool TYClass_PublicationMethodExportMES::LoadPointMeasurements(const TYClass_Mea
                 add(parameters->Field(i), parameters->Field(i)->Field_Name());
     }
     fields.RemoveUniqueIndexes();
+}
 
+bool TYClass_PublicationMethodExportMES::LoadPointMeasurements(const TYClass_MeasurementDataType& DataType,
+                                                               const TMesExportPoint& Point,
+                                                               const TMesExportRegisters& Registers,
+                                                               bool FilterFlag, TYClass_Table& Result)
+{
+    const QList<std::pair<int, int>> rows = FRowsOfPoint.value(Point.INVID.trimmed());
+    if (rows.isEmpty()) return false;
+    // Every batch has the data type's fields.
+    const TYClass_FieldDefs* loaded =
+        FBatches[size_t(rows.first().first)]->LoadedDataTypeTable()->FieldDefs();
+
+    Result.ClearRecords();
+    TYClass_FieldDefs& fields = *Result.FieldDefs();
+    // The columns depend on the run's options only: made once for the table
+    // the points of a run are written through.
+    if (FStructureOf != &Result || fields.Count() == 0) {
+        BuildExportStructure(DataType, *loaded, FilterFlag, fields);
+        FStructureOf = &Result;
+    }
     // The values by field name: the loaded row's, then the registers'.
     std::vector<std::pair<int, int>> copied;
     for (int i = 0; i < loaded->Count(); ++i)
@@ -417,8 +431,8 @@ bool TYClass_PublicationMethodExportMES::LoadPointMeasurements(const TYClass_Mea
         const QString n = QLatin1String(name);
         registerValue(n == QLatin1String("INVID") ? QStringLiteral("LOCREG_INVID") : n, object.value(n));
     }
-    for (int r : rows) {
-        const TYClass_Record* source = FLoadedTable->GetRecord(r);
+    for (const auto& [b, r] : rows) {
+        const TYClass_Record* source = FBatches[size_t(b)]->LoadedDataTypeTable()->GetRecord(r);
         TYClass_Record* target = Result.AppendRecord();
         for (const auto& [from, to] : copied)
             if (const QString v = source->GetValue(from); !v.isEmpty()) target->SetValue(to, v);
@@ -441,6 +455,7 @@ bool TYClass_PublicationMethodExportMES::LoadPointMeasurements(const TYClass_Mea
 void TYClass_PublicationMethodExportMES::Execute()
 {
     ExportCount = 0;
+    FStructureOf = nullptr;
     Warnings.clear();
     TYClass_MeasurementDescription* description = Description();
     const TYClass_MeasurementDataType* dataType =
@@ -464,7 +479,7 @@ void TYClass_PublicationMethodExportMES::Execute()
         ExportExcel(*dataType, points, registers, filterFlag);
     else
         ExportCSV(*dataType, points, registers, filterFlag);
-    FLoadedTable.reset();
+    FBatches.clear();
     FRowsOfPoint.clear();
     WriteRegistrySettings();
 }
@@ -477,6 +492,7 @@ void TYClass_PublicationMethodExportMES::ExportExcel(const TYClass_MeasurementDa
     TQuarvoExportProgressScope progress(*this, int(Points.size()) + 1);
     TExcelAdapter book;
     auto rows = TY_Quarvo::CreateRoot<TYClass_Table>();
+    FStructureOf = nullptr;
     int written = 0;
     bool aborted = false;
     for (int i = 0; i < Points.size(); ++i) {
@@ -513,21 +529,23 @@ void TYClass_PublicationMethodExportMES::ExportCSV(const TYClass_MeasurementData
                                                    const TMesExportRegisters& Registers, bool FilterFlag)
 {
     TQuarvoExportProgressScope progress(*this, int(Points.size()) + 1);
-    auto all = TY_Quarvo::CreateRoot<TYClass_Table>();
+    // Every point's table has the same columns (one data type, one filter
+    // flag for the run): the lines of each point follow the first point's
+    // heading.
+    QStringList lines;
     auto rows = TY_Quarvo::CreateRoot<TYClass_Table>();
+    FStructureOf = nullptr;
     bool first = true;
+    const TExportHeaderType header = ExportOptions_CSV()->HeaderType();
     for (int i = 0; i < Points.size(); ++i) {
         progress.Step(i + 1, int(Points.size()) + 1, Points[i].VisName);
         if (LoadPointMeasurements(DataType, Points[i], Registers, FilterFlag, *rows)) {
-            if (first) {
-                all->FieldDefs()->AssignClass(rows->FieldDefs());
-                first = false;
-            }
-            // Later points take the first point's columns by name.
-            all->AppendTableByStructure(rows.get());
+            rows->CreateASCII(lines, QuarvoFormatSettings().ListSeparator, first ? header : meh_None,
+                              UnitSystem());
+            first = false;
             ExportCount += rows->GetRecordCount();
         }
         if (CancelRequested()) return;
     }
-    all->SaveToSimpleCSV(ExportOptions_CSV()->OutFileName(), ExportOptions_CSV()->HeaderType(), UnitSystem());
+    SaveAnsiLinesFile(ExportOptions_CSV()->OutFileName(), lines);
 }

@@ -14,8 +14,12 @@
 #include <QList>
 #include <QStringList>
 
+#include <utility>
+#include <vector>
+
 class TYClass_MeasurementDataType;
 class TYClass_MeasurementDescription;
+class TYClass_FieldDefs;
 class TYClass_Table;
 
 #define TYClass_ExportOptions_Excel_ITEMS(X)                                                                 \
@@ -134,10 +138,14 @@ private:
     void ExportCSV(const TYClass_MeasurementDataType& DataType, const QList<TMesExportPoint>& Points,
                    const TMesExportRegisters& Registers, bool FilterFlag);
     TYClass_MeasurementDescription* Description() const;
+    void BuildExportStructure(const TYClass_MeasurementDataType& DataType, const TYClass_FieldDefs& Loaded,
+                              bool FilterFlag, TYClass_FieldDefs& Fields) const;
+    // The table whose columns were made for this run (see LoadPointMeasurements).
+    const TYClass_Table* FStructureOf = nullptr;
 
     QuarvoPtr<TYClass_MeasurementDataType> FParameterSelection;
-    QuarvoPtr<TYClass_DBData_DataType> FLoaded;
-    QuarvoPtr<TYClass_Table> FLoadedTable;
-    // The rows of FLoadedTable by INVID.
-    QHash<QString, QList<int>> FRowsOfPoint;
+    // The loaded batches of records, and each point's rows in them (batch,
+    // row).
+    std::vector<QuarvoPtr<TYClass_DBData_DataType>> FBatches;
+    QHash<QString, QList<std::pair<int, int>>> FRowsOfPoint;
 };
