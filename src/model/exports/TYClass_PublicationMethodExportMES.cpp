@@ -456,6 +456,8 @@ void TYClass_PublicationMethodExportMES::Execute()
 {
     ExportCount = 0;
     FStructureOf = nullptr;
+    // A new run: an abort of the last one is over.
+    Cancel = false;
     Warnings.clear();
     TYClass_MeasurementDescription* description = Description();
     const TYClass_MeasurementDataType* dataType =

@@ -8,6 +8,7 @@
 #include "model/exports/TYClass_PublicationMethodExportMES.h"
 
 #include "data/database/EYdoErrors.h"
+#include "data/spreadsheet/TExcelAdapter.h"
 #include "foundation/config/QuarvoRegistry.h"
 #include "foundation/config/TQuarvoSettingsStore.h"
 #include "foundation/helpers/Quarvo_Numbers.h"
@@ -276,6 +277,30 @@ TEST_F(ExportsMES, OneSheetForAllPointsHasOneHeadingRow)
     EXPECT_TRUE(rows[0].startsWith(QStringLiteral("LONGNAME|SMPNAME")));
     EXPECT_TRUE(rows[1].startsWith(QStringLiteral("Borehole one|S1|")));
     EXPECT_TRUE(rows[3].startsWith(QStringLiteral("Borehole three|O-S1|")));
+}
+
+TEST_F(ExportsMES, AnAbortWritesNothingAndAWrittenWorkbookIsOpened)
+{
+    node.Add(kWell, QStringLiteral("Well"));
+    node.Add(kOther, QStringLiteral("Other"));
+    const QString file = dir.filePath(QStringLiteral("opened.xlsx"));
+    method->SetOutputFormat(meff_Excel);
+    method->ExportOptions_Excel()->SetOutFileName(file);
+    QStringList opened;
+    const TExcelFileOpener previous = SetExcelFileOpener([&](const QUrl& Url) {
+        opened << Url.toLocalFile();
+        return true;
+    });
+    method->OnCancelQuery = [] { return true; };
+    method->Execute();
+    EXPECT_FALSE(QFile::exists(file)) << "aborted after the first point";
+    method->OnCancelQuery = nullptr;
+    method->ExportOptions_Excel()->SetStartExcel(true);
+    method->Execute();
+    SetExcelFileOpener(previous);
+    EXPECT_TRUE(QFile::exists(file));
+    EXPECT_EQ(opened, QStringList{file});
+    EXPECT_EQ(method->ExportCount, 3);
 }
 
 TEST_F(ExportsMES, SettingsAreKeptForTheNextRun)

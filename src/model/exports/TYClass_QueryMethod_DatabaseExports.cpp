@@ -230,6 +230,7 @@ QString TYClass_PublicationMethodExportGroundDescriptions::GetUserClassName() co
 void TYClass_PublicationMethodExportGroundDescriptions::Execute()
 {
     if (!YOMClass || !Database) return;
+    Cancel = false;
     Worker.Execute(*Database, *YOMClass, DescriptionTypeDesc, this);
 }
 
@@ -241,6 +242,7 @@ QString TYClass_PublicationMethodUnzipDataSequences::GetUserClassName() const
 void TYClass_PublicationMethodUnzipDataSequences::Execute()
 {
     if (!YOMClass || !Database) return;
+    Cancel = false;
     Worker.Execute(*Database, *YOMClass, this);
     if (!InAutomationMode() && OnInformation) OnInformation(GetResString(2410), GetResString(2135));
 }
