@@ -345,10 +345,14 @@ void TYFRM_PublicationMethodExportMES::ShowFormatOptions()
 void TYFRM_PublicationMethodExportMES::SelectParametersClick()
 {
     TYClass_PublicationMethodExportMES* m = Method();
-    TYClass_MeasurementDescription* description =
-        m && m->Database ? MeasurementDescriptionOf(*m->Database) : nullptr;
-    const TYClass_MeasurementDataType* dataType =
-        description ? description->DATATYPE_ROOT_FindDataType(m->DataTypeDescriptor()) : nullptr;
+    if (!m) return;
+    const TYClass_MeasurementDataType* dataType = nullptr;
+    if (FindDataType) {
+        dataType = FindDataType(m->DataTypeDescriptor());
+    } else if (m->Database) {
+        if (TYClass_MeasurementDescription* description = MeasurementDescriptionOf(*m->Database))
+            dataType = description->DATATYPE_ROOT_FindDataType(m->DataTypeDescriptor());
+    }
     if (!dataType) return;
     // The earlier selection of this data type is the pre-selection and
     // comes back on cancel.

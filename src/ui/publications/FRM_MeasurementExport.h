@@ -74,6 +74,9 @@ public:
     std::function<bool(TYClass_MeasurementDataType& Selection, const TYClass_MeasurementDataType* Preselect)>
         SelectParameters;
     std::function<void(const QString& Text, const QString& Caption)> ShowInformation;
+    // The root data type of a descriptor; by default from the measurement
+    // description of the method's database.
+    std::function<const TYClass_MeasurementDataType*(const QString& Descriptor)> FindDataType;
 
     void SelectParametersClick();
     void AfterExecute();

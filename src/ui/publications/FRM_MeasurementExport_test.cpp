@@ -113,6 +113,31 @@ TEST_F(MesExportFrame, TheFormatShowsItsOptionsAndTheChecksShareTheirProperty)
     frame->SetPropertyClassObject(nullptr, nullptr);
 }
 
+TEST_F(MesExportFrame, TheParameterChoiceKeepsOrRestoresTheSelection)
+{
+    Method->SetDataTypeDescriptor(QStringLiteral("W01"));
+    auto frame = MakeFrame();
+    frame->FindDataType = [this](const QString& D) { return System->DATATYPE_ROOT_FindDataType(D); };
+    QStringList preselected;
+    bool answer = true;
+    frame->SelectParameters = [&](TYClass_MeasurementDataType& Selection,
+                                  const TYClass_MeasurementDataType* Pre) {
+        preselected << (Pre ? Pre->Descriptor() : QStringLiteral("-"));
+        Selection.MESPARAM_DATTYPE_ReduceOnFieldList({QStringLiteral("PH")});
+        return answer;
+    };
+    frame->SelectParametersClick();
+    EXPECT_EQ(Method->ParameterSelection()->Descriptor(), QStringLiteral("W01"));
+    EXPECT_FALSE(Method->ParameterSelection()->MESPARAM_DATTYPE_HasField(QStringLiteral("COND")));
+    // Cancel the second time: the first choice comes back.
+    answer = false;
+    frame->SelectParametersClick();
+    EXPECT_EQ(preselected, (QStringList{QStringLiteral("-"), QStringLiteral("W01")}));
+    EXPECT_TRUE(Method->ParameterSelection()->MESPARAM_DATTYPE_HasField(QStringLiteral("PH")));
+    EXPECT_FALSE(Method->ParameterSelection()->MESPARAM_DATTYPE_HasField(QStringLiteral("COND")));
+    frame->SetPropertyClassObject(nullptr, nullptr);
+}
+
 class ParameterDialog : public MesExportFrame {
 protected:
     std::unique_ptr<TDlgSelectParameters> Make(QStringList* Preselect = nullptr)
