@@ -103,7 +103,9 @@ class TYClass_PublicationMethodExportMES : public TYClass_PublicationMethod {
     // The export table of one point: false when the point has no records
     // of the data type. Fields: VISNAME (with ExportVisName), the location
     // register's, the filter register's (with FilterFlag), the data
-    // type's; the option's removals applied, values in UnitSystem.
+    // type's; the option's removals applied, values in UnitSystem. The
+    // columns are made on the first call for a table within a run (they
+    // depend on the run's options only) and kept for the next points.
     bool LoadPointMeasurements(const TYClass_MeasurementDataType& DataType, const TMesExportPoint& Point,
                                const TMesExportRegisters& Registers, bool FilterFlag, TYClass_Table& Result);
     // The records of the points of the data type, loaded in batches of

@@ -375,8 +375,10 @@ void TYFRM_PublicationMethodExportMES::AfterExecute()
     TYClass_PublicationMethodExportMES* m = Method();
     if (!m || m->Cancel) return;
     if (m->OutputFormat() == meff_Excel && m->ExportOptions_Excel()->StartExcel()) return;
-    const QString text =
+    QString text =
         GetResString(7321) + QLatin1Char(' ') + GetResStringFmt(6266, {QString::number(m->ExportCount)});
+    // Parameters the unit system has no unit for kept their stored values.
+    if (!m->Warnings.isEmpty()) text += QStringLiteral("\r\n\r\n") + m->Warnings.join(QStringLiteral("\r\n"));
     if (ShowInformation)
         ShowInformation(text, GetResString(7207));
     else
