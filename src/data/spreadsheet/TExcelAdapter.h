@@ -16,6 +16,7 @@
 #include <QStringList>
 #include <QUrl>
 
+#include <algorithm>
 #include <functional>
 
 class TYClass_Table;
@@ -53,6 +54,9 @@ public:
     // takes the caption as its name and display name.
     void SheetToTable(const QString& SheetCaption, bool FirstLineIsHeader, TYClass_Table& Table);
     qint32 RowIndex() const { return FRowIndex; }
+    // The row the next ConnectTable starts at (0 writes the header row
+    // again, as on a new sheet).
+    void SetRowIndex(qint32 Row) { FRowIndex = std::max<qint32>(0, Row); }
 
     // ---- Sheets ----
     int SheetCount() const { return int(FBook.Sheets.size()); }

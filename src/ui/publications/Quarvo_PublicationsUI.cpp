@@ -6,7 +6,10 @@
 #include "ui/framework/frames/QuarvoFrameClasses.h"
 #include "ui/main/TQuarvoMethodHandler.h"
 #include "ui/main/TYOMSY_System.h"
+#include "ui/publications/FRM_GroundDescriptionExport.h"
+#include "ui/publications/FRM_MeasurementExport.h"
 #include "ui/publications/FRM_Publications.h"
+#include "ui/publications/FRM_SaveData.h"
 #include "ui/publications/FRM_XmlExport.h"
 #include "ui/publications/FRM_XmlTemplate.h"
 #include "ui/publications/TMeth_Publication.h"
@@ -66,6 +69,9 @@ void RegisterQuarvoPublicationsUI(std::function<void(int Code, int Param)> Queue
     AddQuarvoFrameList(PublicationsFrameClasses());
     AddQuarvoFrameList(XmlExportFrameClasses());
     AddQuarvoFrameList(XmlTemplateFrameClasses());
+    AddQuarvoFrameList(TableExportFrameClasses());
+    AddQuarvoFrameList(SaveDataFrameClasses());
+    AddQuarvoFrameList(GroundDescriptionExportFrameClasses());
     if (Queue) SetQuarvoPublicationStartupQueue(std::move(Queue));
     RegisterQuarvoMethodForm(CWT_Publication, [](QWidget* Parent) -> std::unique_ptr<TQuarvoMethodForm> {
         return std::make_unique<TMeth_Publication>(Parent);
