@@ -1,5 +1,7 @@
 #include "ui/publications/FRM_SepExport.h"
 
+#include "ui/publications/FRM_AgsExport.h"
+
 #include "core/TY_QuarvoDialogs.h"
 #include "core/TY_Resources.h"
 #include "foundation/helpers/Quarvo_ActionWindow.h"
@@ -112,4 +114,11 @@ void TYFRM_PublicationMethodExportSEP::AfterExecute()
         ShowInformation(text);
     else
         ShowMessageDlg(text, GetResString(2374), mtInformation);
+}
+
+std::span<const TQuarvoFrameClass* const> FileExportFrameClasses()
+{
+    static const TQuarvoFrameClass* const frames[] = {&TYFRM_PublicationMethodExportAGS::QFrameClass,
+                                                      &TYFRM_PublicationMethodExportSEP::QFrameClass};
+    return frames;
 }

@@ -6,6 +6,9 @@
 #include "ui/framework/frames/Y3BFrame.h"
 
 #include <functional>
+#include <span>
+
+struct TQuarvoFrameClass;
 
 class QLabel;
 class QRadioButton;
@@ -35,3 +38,7 @@ protected:
 private:
     TYClass_PublicationMethodExportSEP* Method() const;
 };
+
+// The frames of the file exports of this library (AGS, SEP1), for the frame
+// registry.
+std::span<const TQuarvoFrameClass* const> FileExportFrameClasses();

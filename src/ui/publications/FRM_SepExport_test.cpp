@@ -6,12 +6,27 @@
 #include "core/testsupport/CoreTestSupport.h"
 #include "model/exports/Quarvo_ExportsClasses.h"
 #include "model/publications/Quarvo_PublicationsClasses.h"
+#include "ui/framework/frames/QuarvoFrameClasses.h"
+#include "ui/publications/FRM_AgsExport.h"
+#include "ui/publications/Quarvo_PublicationsUI.h"
 
 #include <gtest/gtest.h>
 
 #include <QRadioButton>
 
 namespace {
+
+// The publication window's start-up makes the file exports' frames known,
+// so choosing the AGS or SEP method shows its frame.
+TEST(SepExportFrame, TheFileExportFramesAreKnownAfterTheStartUp)
+{
+    RegisterQuarvoPublicationsUI(nullptr);
+    const std::vector<const TQuarvoFrameClass*> known = QuarvoKnownFrameClasses();
+    for (const TQuarvoFrameClass* frame :
+         {&TYFRM_PublicationMethodExportAGS::QFrameClass, &TYFRM_PublicationMethodExportSEP::QFrameClass})
+        EXPECT_NE(std::find(known.begin(), known.end(), frame), known.end()) << frame->Name;
+    UnregisterQuarvoPublicationsUI();
+}
 
 TEST(SepExportFrame, TheKindChoosesTheDialogAndTheEndMessageFollowsTheCancel)
 {

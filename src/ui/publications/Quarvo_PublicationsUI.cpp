@@ -10,6 +10,7 @@
 #include "ui/publications/FRM_MeasurementExport.h"
 #include "ui/publications/FRM_Publications.h"
 #include "ui/publications/FRM_SaveData.h"
+#include "ui/publications/FRM_SepExport.h"
 #include "ui/publications/FRM_XmlExport.h"
 #include "ui/publications/FRM_XmlTemplate.h"
 #include "ui/publications/TMeth_Publication.h"
@@ -72,6 +73,7 @@ void RegisterQuarvoPublicationsUI(std::function<void(int Code, int Param)> Queue
     AddQuarvoFrameList(TableExportFrameClasses());
     AddQuarvoFrameList(SaveDataFrameClasses());
     AddQuarvoFrameList(GroundDescriptionExportFrameClasses());
+    AddQuarvoFrameList(FileExportFrameClasses());
     if (Queue) SetQuarvoPublicationStartupQueue(std::move(Queue));
     RegisterQuarvoMethodForm(CWT_Publication, [](QWidget* Parent) -> std::unique_ptr<TQuarvoMethodForm> {
         return std::make_unique<TMeth_Publication>(Parent);
