@@ -170,9 +170,10 @@ void TY_QuarvoHelp::ListViewFill(QList<TQuarvoHelpListItem>& Items, const QStrin
             visit(item.get());
     };
     visit(this);
-    std::stable_sort(Items.begin(), Items.end(), [](const TQuarvoHelpListItem& a, const TQuarvoHelpListItem& b) {
-        return QString::localeAwareCompare(a.Caption, b.Caption) < 0;
-    });
+    std::stable_sort(Items.begin(), Items.end(),
+                     [](const TQuarvoHelpListItem& a, const TQuarvoHelpListItem& b) {
+                         return QString::localeAwareCompare(a.Caption, b.Caption) < 0;
+                     });
 }
 
 int TY_QuarvoHelp::GetScaleFactor(int AWidth, int AHeight)

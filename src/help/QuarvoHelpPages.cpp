@@ -1,11 +1,11 @@
 // The pages of the help topics: look-up in the package or the language
 // folder, the missing-page texts, link markers and the full-text search.
 #include "core/TY_Resources.h"
+#include "foundation/resources/TYClass_StringResources.h"
 #include "foundation/richtext/Quarvo_RTFCodec.h"
 #include "help/QuarvoHelp.h"
 #include "help/QuarvoHelpSource.h"
 #include "help/QuarvoHelper.h"
-#include "foundation/resources/TYClass_StringResources.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -33,7 +33,8 @@ QByteArray PackagePage(const TY_QuarvoHelper& Helper, qint32 ID)
     const TQuarvoHelpPackage* package = Helper.HelpZip();
     if (!package) return {};
     const QString file = HelpPageBaseName(ID) + QStringLiteral(".html");
-    QByteArray data = package->FileData(TYClass_StringResources::GetLanguageFolderName() + QLatin1Char('/') + file);
+    QByteArray data =
+        package->FileData(TYClass_StringResources::GetLanguageFolderName() + QLatin1Char('/') + file);
     if (data.isEmpty())
         data = package->FileData(TY_QuarvoHelper::HelpLanguage().toUpper() + QLatin1Char('/') + file);
     return data;
@@ -76,10 +77,11 @@ void WriteMissingText(QTextDocument& Document, const QStringList& Parts)
 // block ends as line breaks.
 QString HtmlPlainText(const QByteArray& Html)
 {
-    static const QRegularExpression blockEnd(
-        QStringLiteral("</(p|h[1-6]|li|ul|title|div)>|<br\\s*/?>"), QRegularExpression::CaseInsensitiveOption);
+    static const QRegularExpression blockEnd(QStringLiteral("</(p|h[1-6]|li|ul|title|div)>|<br\\s*/?>"),
+                                             QRegularExpression::CaseInsensitiveOption);
     static const QRegularExpression tag(QStringLiteral("<[^>]*>"));
-    static const QRegularExpression entity(QStringLiteral("&(#[0-9]+|#x[0-9a-fA-F]+|amp|lt|gt|quot|apos|nbsp);"));
+    static const QRegularExpression entity(
+        QStringLiteral("&(#[0-9]+|#x[0-9a-fA-F]+|amp|lt|gt|quot|apos|nbsp);"));
     QString s = QString::fromUtf8(Html);
     const qsizetype body = s.indexOf(QLatin1String("<body"), 0, Qt::CaseInsensitive);
     if (body >= 0) s = s.mid(body);
@@ -106,8 +108,10 @@ QString HtmlPlainText(const QByteArray& Html)
             out += QChar(0xA0);
         else {
             bool ok = false;
-            const uint code = e.startsWith(QLatin1String("#x")) ? e.mid(2).toUInt(&ok, 16) : e.mid(1).toUInt(&ok);
-            if (ok && code > 0 && code <= 0x10FFFF) out += QString::fromUcs4(reinterpret_cast<const char32_t*>(&code), 1);
+            const uint code =
+                e.startsWith(QLatin1String("#x")) ? e.mid(2).toUInt(&ok, 16) : e.mid(1).toUInt(&ok);
+            if (ok && code > 0 && code <= 0x10FFFF)
+                out += QString::fromUcs4(reinterpret_cast<const char32_t*>(&code), 1);
         }
         last = m.capturedEnd();
     }
@@ -150,7 +154,8 @@ TY_QuarvoHelp::TPageSource TY_QuarvoHelp::RTFGetDocument(QTextDocument& Document
         ReadRTFIntoDocument(rtf, Document);
         return TPageSource::Folder;
     }
-    WriteMissingText(Document, {GetResString(3657), GetResStringFmt(1044, {path}), GetResString(3003), UpdateAdvice()});
+    WriteMissingText(Document,
+                     {GetResString(3657), GetResStringFmt(1044, {path}), GetResString(3003), UpdateAdvice()});
     return TPageSource::Missing;
 }
 
@@ -242,7 +247,8 @@ void TY_QuarvoHelp::RTFReplaceQuarvoHelpLinks(QTextDocument& Document)
 }
 
 void TY_QuarvoHelp::ListViewSearchRTF(QList<TQuarvoHelpListItem>& Items, const QString& SearchBy,
-                                      const std::atomic<bool>* Cancel, const std::function<void(int)>& Progress)
+                                      const std::atomic<bool>* Cancel,
+                                      const std::function<void(int)>& Progress)
 {
     Items.clear();
     int visited = 0;
@@ -259,7 +265,8 @@ void TY_QuarvoHelp::ListViewSearchRTF(QList<TQuarvoHelpListItem>& Items, const Q
     if (Progress) Progress(0);
 }
 
-int TY_QuarvoHelp::RTFShowFullTextResults(QTextDocument& Document, const QString& SearchText, int SearchOptions)
+int TY_QuarvoHelp::RTFShowFullTextResults(QTextDocument& Document, const QString& SearchText,
+                                          int SearchOptions)
 {
     if (SearchText.isEmpty()) return 0;
     int hits = 0;

@@ -45,7 +45,8 @@ TQuarvoSignatureCheck CheckQuarvoSignature(const QByteArray& File, const QByteAr
     const QByteArray sig = FromBase64Strict(lines[1]);
     const QByteArray comment = lines[2].mid(trusted.size());
     const QByteArray global = FromBase64Strict(lines[3]);
-    if (sig.size() != 2 + 8 + crypto_sign_BYTES || !sig.startsWith("ED") || global.size() != crypto_sign_BYTES)
+    if (sig.size() != 2 + 8 + crypto_sign_BYTES || !sig.startsWith("ED") ||
+        global.size() != crypto_sign_BYTES)
         return TQuarvoSignatureCheck::Malformed;
     if (sig.mid(2, 8) != Key.KeyID) return TQuarvoSignatureCheck::OtherKey;
     unsigned char hash[crypto_generichash_BYTES_MAX];

@@ -19,10 +19,10 @@ struct TQuarvoSigningKey {
 
 enum class TQuarvoSignatureCheck {
     Valid,
-    Malformed,         // not a signature in the format, or not the prehashed form
-    OtherKey,          // signed by a key whose ID is not the key's
-    FileMismatch,      // the signature does not fit the file
-    CommentAltered,    // the trusted comment is not the one signed
+    Malformed,       // not a signature in the format, or not the prehashed form
+    OtherKey,        // signed by a key whose ID is not the key's
+    FileMismatch,    // the signature does not fit the file
+    CommentAltered,  // the trusted comment is not the one signed
 };
 
 // Checks the signature file's text against the file; TrustedComment gets the

@@ -77,7 +77,8 @@ TQuarvoHelpTopicTable ReadHelpTopicTable(const QByteArray& TSV, QStringList& Err
         if (header && line.startsWith(QLatin1Char('#'))) continue;
         if (line.isEmpty()) continue;
         if (header) {
-            if (line != QLatin1String("id\tparent\ttitle\tqualifier1\tqualifier2\timage\tvisible\twindow\tmode\ttext"))
+            if (line != QLatin1String(
+                            "id\tparent\ttitle\tqualifier1\tqualifier2\timage\tvisible\twindow\tmode\ttext"))
                 fail(n + 1, QStringLiteral("unexpected header"));
             header = false;
             continue;
@@ -100,11 +101,13 @@ TQuarvoHelpTopicTable ReadHelpTopicTable(const QByteArray& TSV, QStringList& Err
         t.Window = c[7];
         t.Mode = c[8].toInt(&ok[7]);
         t.Text = c[9];
-        if (!std::all_of(std::begin(ok), std::end(ok), [](bool b) { return b; }) || t.ID <= 0 || t.Title == 0) {
+        if (!std::all_of(std::begin(ok), std::end(ok), [](bool b) { return b; }) || t.ID <= 0 ||
+            t.Title == 0) {
             fail(n + 1, QStringLiteral("bad value"));
             continue;
         }
-        if (t.Qualifier1 == 0 && t.Qualifier2 != 0) fail(n + 1, QStringLiteral("second qualifier without a first"));
+        if (t.Qualifier1 == 0 && t.Qualifier2 != 0)
+            fail(n + 1, QStringLiteral("second qualifier without a first"));
         if (table.IndexOf.contains(t.ID)) {
             fail(n + 1, QStringLiteral("ID %1 given twice").arg(t.ID));
             continue;
@@ -125,25 +128,26 @@ TQuarvoHelpTopicTable ReadHelpTopicTable(const QByteArray& TSV, QStringList& Err
     for (const TQuarvoHelpSourceTopic& t : table.Rows)
         for (quint16 q : {t.Qualifier1, t.Qualifier2})
             if (q != 0 && !table.Texts.contains(q))
-                Errors.append(QStringLiteral("topics.tsv: topic %1: qualifier %2 is no title").arg(t.ID).arg(q));
+                Errors.append(
+                    QStringLiteral("topics.tsv: topic %1: qualifier %2 is no title").arg(t.ID).arg(q));
     if (!Errors.isEmpty()) return {};
     return table;
 }
 
 QByteArray WriteHelpTopicArraySource(const TQuarvoHelpTopicTable& Table)
 {
-    QByteArray s =
-        "// Generated from topics.tsv by quarvo_make_help_package; do not edit.\n"
-        "#include \"help/QuarvoHelpTopicTable.h\"\n\n"
-        "const TQuarvoHelpTopicRow QuarvoHelpTopicRows[] = {\n";
+    QByteArray s = "// Generated from topics.tsv by quarvo_make_help_package; do not edit.\n"
+                   "#include \"help/QuarvoHelpTopicTable.h\"\n\n"
+                   "const TQuarvoHelpTopicRow QuarvoHelpTopicRows[] = {\n";
     for (const TQuarvoHelpSourceTopic& t : Table.Rows) {
         s += "    {" + QByteArray::number(t.ID) + ", " + QByteArray::number(t.Parent) + ", " +
              QByteArray::number(t.Title) + ", " + QByteArray::number(t.Qualifier1) + ", " +
              QByteArray::number(t.Qualifier2) + ", " + QByteArray::number(t.Image) + ", " +
-             (t.Visible ? "true" : "false") + ", \"" + t.Window.toLatin1() + "\", " + QByteArray::number(t.Mode) +
-             "},\n";
+             (t.Visible ? "true" : "false") + ", \"" + t.Window.toLatin1() + "\", " +
+             QByteArray::number(t.Mode) + "},\n";
     }
-    s += "};\n\nconst int QuarvoHelpTopicRowCount = " + QByteArray::number(qsizetype(Table.Rows.size())) + ";\n";
+    s += "};\n\nconst int QuarvoHelpTopicRowCount = " + QByteArray::number(qsizetype(Table.Rows.size())) +
+         ";\n";
     return s;
 }
 
@@ -229,7 +233,8 @@ QStringList LintHelpPage(qint32 ID, const QString& Markup, const TQuarvoHelpTopi
             const QRegularExpressionMatch m = it.next();
             ++markers;
             markerHashes += 2;
-            if (!m.captured(0).startsWith(kMarker)) fault(QStringLiteral("marker not written as \"#QuarvoHelpLink:\""));
+            if (!m.captured(0).startsWith(kMarker))
+                fault(QStringLiteral("marker not written as \"#QuarvoHelpLink:\""));
             bool isNumber = false;
             const qint32 target = m.captured(2).toInt(&isNumber);
             if (!isNumber)
@@ -240,15 +245,17 @@ QStringList LintHelpPage(qint32 ID, const QString& Markup, const TQuarvoHelpTopi
                 fault(QStringLiteral("marker target %1 is not reachable in the tree").arg(target));
         }
         const int allMarkers = int(line.count(QLatin1String("#QuarvoHelpLink:"), Qt::CaseInsensitive));
-        if (markers != allMarkers) fault(QStringLiteral("a marker whose caption holds \"<\", \">\" or \"#\""));
+        if (markers != allMarkers)
+            fault(QStringLiteral("a marker whose caption holds \"<\", \">\" or \"#\""));
         if (line.count(QLatin1Char('#')) != markerHashes)
             fault(QStringLiteral("another \"#\" on a marker's line pairs with a marker's \"#\""));
     }
     return faults;
 }
 
-QMap<QString, QByteArray> BuildHelpProject(const TQuarvoHelpTopicTable& Table, const QMap<qint32, QString>& Pages,
-                                           const QString& Language, QStringList& Errors)
+QMap<QString, QByteArray> BuildHelpProject(const TQuarvoHelpTopicTable& Table,
+                                           const QMap<qint32, QString>& Pages, const QString& Language,
+                                           QStringList& Errors)
 {
     QMap<QString, QByteArray> files;
     const QString folder = Language.toUpper();
@@ -259,7 +266,9 @@ QMap<QString, QByteArray> BuildHelpProject(const TQuarvoHelpTopicTable& Table, c
         }
         Errors += LintHelpPage(it.key(), it.value(), Table);
     }
-    const auto pagePath = [&](qint32 ID) { return folder + QLatin1Char('/') + HelpPageBaseName(ID) + ".html"; };
+    const auto pagePath = [&](qint32 ID) {
+        return folder + QLatin1Char('/') + HelpPageBaseName(ID) + ".html";
+    };
     for (const TQuarvoHelpSourceTopic& t : Table.Rows) {
         const QString title = Table.ExtendedTitle(t);
         QString body;
@@ -290,10 +299,10 @@ QMap<QString, QByteArray> BuildHelpProject(const TQuarvoHelpTopicTable& Table, c
                 body += QStringLiteral("</ul>\n");
             }
         }
-        const QString html = QStringLiteral(
-                                 "<!DOCTYPE html>\n<html><head><meta charset=\"utf-8\"><title>%1</title></head>\n"
-                                 "<body>\n<h1>%1</h1>\n%2</body></html>\n")
-                                 .arg(Escape(title), body);
+        const QString html =
+            QStringLiteral("<!DOCTYPE html>\n<html><head><meta charset=\"utf-8\"><title>%1</title></head>\n"
+                           "<body>\n<h1>%1</h1>\n%2</body></html>\n")
+                .arg(Escape(title), body);
         files.insert(pagePath(t.ID), html.toUtf8());
     }
 
@@ -327,20 +336,21 @@ QMap<QString, QByteArray> BuildHelpProject(const TQuarvoHelpTopicTable& Table, c
                              HelpTopicIdentifier(t.ID), pagePath(t.ID));
         fileList += QStringLiteral("      <file>%1</file>\n").arg(pagePath(t.ID));
     }
-    const QString qhp = QStringLiteral(
-                            "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<QtHelpProject version=\"1.0\">\n"
-                            "  <namespace>%1</namespace>\n  <virtualFolder>%2</virtualFolder>\n"
-                            "  <filterSection>\n    <toc>\n%3    </toc>\n    <keywords>\n%4    </keywords>\n"
-                            "    <files>\n%5    </files>\n  </filterSection>\n</QtHelpProject>\n")
-                            .arg(HelpNamespace(Language), QLatin1String(HelpVirtualFolder), toc, keywords, fileList);
+    const QString qhp =
+        QStringLiteral("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<QtHelpProject version=\"1.0\">\n"
+                       "  <namespace>%1</namespace>\n  <virtualFolder>%2</virtualFolder>\n"
+                       "  <filterSection>\n    <toc>\n%3    </toc>\n    <keywords>\n%4    </keywords>\n"
+                       "    <files>\n%5    </files>\n  </filterSection>\n</QtHelpProject>\n")
+            .arg(HelpNamespace(Language), QLatin1String(HelpVirtualFolder), toc, keywords, fileList);
     files.insert(Language + QStringLiteral(".qhp"), qhp.toUtf8());
-    const QString qhcp = QStringLiteral(
-                             "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<QHelpCollectionProject version=\"1.0\">\n"
-                             "  <docFiles>\n    <generate>\n      <file>\n        <input>%1.qhp</input>\n"
-                             "        <output>%1.qch</output>\n      </file>\n    </generate>\n"
-                             "    <register>\n      <file>%1.qch</file>\n    </register>\n  </docFiles>\n"
-                             "</QHelpCollectionProject>\n")
-                             .arg(Language);
+    const QString qhcp =
+        QStringLiteral(
+            "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<QHelpCollectionProject version=\"1.0\">\n"
+            "  <docFiles>\n    <generate>\n      <file>\n        <input>%1.qhp</input>\n"
+            "        <output>%1.qch</output>\n      </file>\n    </generate>\n"
+            "    <register>\n      <file>%1.qch</file>\n    </register>\n  </docFiles>\n"
+            "</QHelpCollectionProject>\n")
+            .arg(Language);
     files.insert(QStringLiteral("quarvo.qhcp"), qhcp.toUtf8());
     return files;
 }

@@ -70,8 +70,9 @@ QStringList LintHelpPage(qint32 ID, const QString& Markup, const TQuarvoHelpTopi
 // for every topic (the written page, else a structure page), "<lang>.qhp" and
 // "quarvo.qhcp". Deterministic: the same input gives the same bytes. Written
 // pages whose ID is not in the table are faults in Errors.
-QMap<QString, QByteArray> BuildHelpProject(const TQuarvoHelpTopicTable& Table, const QMap<qint32, QString>& Pages,
-                                           const QString& Language, QStringList& Errors);
+QMap<QString, QByteArray> BuildHelpProject(const TQuarvoHelpTopicTable& Table,
+                                           const QMap<qint32, QString>& Pages, const QString& Language,
+                                           QStringList& Errors);
 
 // The namespace of the package of a language ("english", "german",
 // "russian"): "quarvo.help.<language>".

@@ -7,14 +7,14 @@
 
 struct TQuarvoHelpTopicRow {
     qint32 ID;
-    qint32 Parent;  // 0 for the root
-    quint16 Title;  // string resource of the title
+    qint32 Parent;       // 0 for the root
+    quint16 Title;       // string resource of the title
     quint16 Qualifier1;  // string resources of the qualifiers; 0 = none
     quint16 Qualifier2;
     qint32 Image;  // index of the 16-pixel property image list
     bool Visible;
     const char* Window;  // the documented window class; empty = none
-    qint32 Mode;  // the help mode of that window
+    qint32 Mode;         // the help mode of that window
 };
 
 extern const TQuarvoHelpTopicRow QuarvoHelpTopicRows[];

@@ -32,8 +32,9 @@ TEST(HelpTopicTree, HasTheShapeOfTheTable)
     EXPECT_EQ(root.ImageIndex, 177);
     EXPECT_EQ(root.SummaryCount(), 1123);
     const std::vector<std::pair<qint32, int>> chapters = {
-        {569, 22}, {67, 9},   {141, 37},  {3752, 38}, {33, 628}, {1684, 54}, {1722, 23}, {1744, 119}, {2942, 15},
-        {2999, 14}, {3001, 4}, {5283, 23}, {5642, 39}, {5928, 63}, {7758, 6}, {7789, 26}, {10667, 2}};
+        {569, 22},  {67, 9},     {141, 37},  {3752, 38}, {33, 628}, {1684, 54},
+        {1722, 23}, {1744, 119}, {2942, 15}, {2999, 14}, {3001, 4}, {5283, 23},
+        {5642, 39}, {5928, 63},  {7758, 6},  {7789, 26}, {10667, 2}};
     ASSERT_EQ(root.Count(), 17);
     for (int i = 0; i < root.Count(); ++i) {
         EXPECT_EQ(root.At(i)->HelpClassID, chapters[size_t(i)].first) << i;

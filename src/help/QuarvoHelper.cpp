@@ -55,7 +55,8 @@ void RemoveLanguagePages(const QString& Folder)
     static const QRegularExpression page(QStringLiteral("^H[0-9]{10}\\.RTF$"),
                                          QRegularExpression::CaseInsensitiveOption);
     QDir dir(folder.filePath());
-    for (const QFileInfo& f : dir.entryInfoList(QDir::Files | QDir::System | QDir::Hidden | QDir::NoDotAndDotDot)) {
+    for (const QFileInfo& f :
+         dir.entryInfoList(QDir::Files | QDir::System | QDir::Hidden | QDir::NoDotAndDotDot)) {
         if (f.isSymLink() || !f.isFile()) continue;
         if (page.match(f.fileName()).hasMatch()) QFile::remove(f.filePath());
     }
@@ -85,7 +86,8 @@ std::unique_ptr<TQuarvoHelpPackage> TQuarvoHelpPackage::Open(const QString& File
     p->FEngine = std::make_unique<QHelpEngineCore>(p->FCollectionDir->filePath(QStringLiteral("help.qhc")));
     p->FEngine->setAutoSaveFilter(false);
     if (!p->FEngine->setupData() || !p->FEngine->registerDocumentation(FileName))
-        return fail(p->FEngine->error().isEmpty() ? QStringLiteral("not a Qt help file") : p->FEngine->error());
+        return fail(p->FEngine->error().isEmpty() ? QStringLiteral("not a Qt help file")
+                                                  : p->FEngine->error());
     return p;
 }
 
@@ -290,7 +292,8 @@ bool TY_QuarvoHelper::UpdateHelp(QString* Reason)
         CheckCurrentHelpZip();
         return Refuse(Reason, 40914, FHelpFolder);
     }
-    for (const auto& [name, bytes] : {std::pair{target, package.Bytes()}, std::pair{signatureFile, signature.Bytes()}}) {
+    for (const auto& [name, bytes] :
+         {std::pair{target, package.Bytes()}, std::pair{signatureFile, signature.Bytes()}}) {
         QSaveFile f(name);
         if (!f.open(QIODevice::WriteOnly) || f.write(bytes) != bytes.size() || !f.commit()) {
             CheckCurrentHelpZip();

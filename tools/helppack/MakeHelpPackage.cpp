@@ -61,7 +61,8 @@ int main(int argc, char** argv)
         return 0;
     }
     if (args.size() != 6 || args[1] != QLatin1String("pages"))
-        Fail(QStringLiteral("usage: table <topics.tsv> <out.cpp> | pages <topics.tsv> <pages> <language> <out>"));
+        Fail(QStringLiteral(
+            "usage: table <topics.tsv> <out.cpp> | pages <topics.tsv> <pages> <language> <out>"));
     const TQuarvoHelpTopicTable table = Table(args[2]);
     QMap<qint32, QString> pages;
     static const QRegularExpression pageName(QStringLiteral("^([1-9][0-9]*)\\.md$"));
