@@ -32,10 +32,7 @@ QByteArray Rtf(const QByteArray& Text)
 // the language put back afterwards.
 class HelpPages : public testing::Test {
 protected:
-    void Use(const QString& Folder)
-    {
-        SetHelpSystem(std::make_unique<TY_QuarvoHelper>(Folder));
-    }
+    void Use(const QString& Folder) { SetHelpSystem(std::make_unique<TY_QuarvoHelper>(Folder)); }
     void TearDown() override { FreeHelpSystem(); }
     TY_QuarvoHelp& Topic(qint32 ID) { return *HelpSystem()->HelpRoot().FindHelpClassByID(ID); }
     // The href of the link at the position; empty for none.
@@ -71,9 +68,10 @@ TEST_F(HelpPages, FolderPagesByLanguage)
     // Missing: the four texts, but no advice to update without a server.
     EXPECT_EQ(Topic(569).RTFGetDocument(doc), TY_QuarvoHelp::TPageSource::Missing);
     const QString path = FDir.path() + "/RUSSIAN/H0000000569.RTF";
-    EXPECT_EQ(doc.toPlainText(), QStringLiteral("No help was found for this chapter.\n\nThe file %1 could not be "
-                                                "opened.\n\nThe help is not yet (fully) installed.")
-                                     .arg(path));
+    EXPECT_EQ(doc.toPlainText(),
+              QStringLiteral("No help was found for this chapter.\n\nThe file %1 could not be "
+                             "opened.\n\nThe help is not yet (fully) installed.")
+                  .arg(path));
     EXPECT_EQ(doc.defaultFont().family(), QStringLiteral("Verdana"));
     EXPECT_EQ(doc.defaultFont().pointSize(), 10);
 }
@@ -85,7 +83,8 @@ TEST_F(HelpPages, TruncatedRtfShowsWhatWasRead)
     QTextDocument doc;
     SetCurrentResourceLanguage(ystr_english);
     EXPECT_EQ(Topic(67).RTFGetDocument(doc), TY_QuarvoHelp::TPageSource::Folder);
-    EXPECT_TRUE(doc.toPlainText().contains(QStringLiteral("Projects hold the objects"))) << qPrintable(doc.toPlainText());
+    EXPECT_TRUE(doc.toPlainText().contains(QStringLiteral("Projects hold the objects")))
+        << qPrintable(doc.toPlainText());
 }
 
 TEST_F(HelpPages, LinkMarkers)
@@ -107,14 +106,26 @@ TEST_F(HelpPages, LinkMarkers)
         {"topic under an invisible one stays text", "#QuarvoHelpLink:<Hidden>11280#", "Hidden", {}},
         {"unknown topic stays text", "#QuarvoHelpLink:<None>99999#", "None", {}},
         {"a target that is no number stays text", "#QuarvoHelpLink:<Web>http://example#", "Web", {}},
-        {"other letter case keeps its caption", "next #quarvohelplink:<low>569# end", "next low end", {{5, "569"}}},
-        {"a stray # takes the marker's first #", "a # b #QuarvoHelpLink:<Databases>569# c",
-         "a # b #QuarvoHelpLink:<Databases>569# c", {}},
-        {"an even number of # before it leaves the marker whole", "#1 and #2: #QuarvoHelpLink:<P>67#", "#1 and #2: P",
+        {"other letter case keeps its caption",
+         "next #quarvohelplink:<low>569# end",
+         "next low end",
+         {{5, "569"}}},
+        {"a stray # takes the marker's first #",
+         "a # b #QuarvoHelpLink:<Databases>569# c",
+         "a # b #QuarvoHelpLink:<Databases>569# c",
+         {}},
+        {"an even number of # before it leaves the marker whole",
+         "#1 and #2: #QuarvoHelpLink:<P>67#",
+         "#1 and #2: P",
          {{11, "67"}}},
-        {"HR:LNK keeps the markers", "HR:LNK #QuarvoHelpLink:<Databases>569#",
-         "HR:LNK #QuarvoHelpLink:<Databases>569#", {}},
-        {"markers on two lines", "#QuarvoHelpLink:<A>569#\n#QuarvoHelpLink:<B>67#", "A\nB", {{0, "569"}, {2, "67"}}},
+        {"HR:LNK keeps the markers",
+         "HR:LNK #QuarvoHelpLink:<Databases>569#",
+         "HR:LNK #QuarvoHelpLink:<Databases>569#",
+         {}},
+        {"markers on two lines",
+         "#QuarvoHelpLink:<A>569#\n#QuarvoHelpLink:<B>67#",
+         "A\nB",
+         {{0, "569"}, {2, "67"}}},
     };
     for (const Case& c : cases) {
         QTextDocument doc;
@@ -160,7 +171,8 @@ TEST_F(HelpPages, FullTextSearchAndHighlighting)
     TY_QuarvoHelpRoot& root = HelpSystem()->HelpRoot();
     QList<TQuarvoHelpListItem> hits;
     int visits = 0;
-    root.ListViewSearchRTF(hits, QStringLiteral("Layer"), nullptr, [&](int n) { visits = std::max(visits, n); });
+    root.ListViewSearchRTF(hits, QStringLiteral("Layer"), nullptr,
+                           [&](int n) { visits = std::max(visits, n); });
     QList<qint32> ids;
     for (const TQuarvoHelpListItem& h : hits)
         ids.append(h.Topic->HelpClassID);
@@ -178,7 +190,9 @@ TEST_F(HelpPages, FullTextSearchAndHighlighting)
     // Only the whole word is highlighted.
     QTextDocument doc;
     doc.setPlainText(QStringLiteral("Layer and Layers, layer"));
-    EXPECT_EQ(TY_QuarvoHelp::RTFShowFullTextResults(doc, QStringLiteral("Layer"), QTextDocument::FindWholeWords), 2);
+    EXPECT_EQ(
+        TY_QuarvoHelp::RTFShowFullTextResults(doc, QStringLiteral("Layer"), QTextDocument::FindWholeWords),
+        2);
     const auto background = [&](int pos) {
         QTextCursor c(&doc);
         c.setPosition(pos + 1);

@@ -84,6 +84,7 @@ std::unique_ptr<TQuarvoHelpPackage> TQuarvoHelpPackage::Open(const QString& File
     p->FCollectionDir = std::make_unique<QTemporaryDir>();
     if (!p->FCollectionDir->isValid()) return fail(QStringLiteral("no temporary folder"));
     p->FEngine = std::make_unique<QHelpEngineCore>(p->FCollectionDir->filePath(QStringLiteral("help.qhc")));
+    p->FEngine->setReadOnly(false);
     p->FEngine->setAutoSaveFilter(false);
     if (!p->FEngine->setupData() || !p->FEngine->registerDocumentation(FileName))
         return fail(p->FEngine->error().isEmpty() ? QStringLiteral("not a Qt help file")
@@ -249,11 +250,14 @@ bool TY_QuarvoHelper::UpdateHelp(QString* Reason)
         QFile old(signatureFile);
         if (old.size() <= kMaxSignatureBytes && old.open(QIODevice::ReadOnly)) {
             const QByteArray text = old.readAll();
-            const qsizetype at = text.indexOf("trusted comment: ");
+            // The line of its own, not the end of "untrusted comment: ".
+            static const QByteArray line = "\ntrusted comment: ";
+            const qsizetype at = text.indexOf(line);
             if (at >= 0) {
-                const qsizetype end = text.indexOf('\n', at);
+                const qsizetype from = at + line.size();
+                const qsizetype end = text.indexOf('\n', from);
                 installed = TQuarvoHelpPackageComment::Parse(
-                                QString::fromUtf8(text.mid(at + 17, end < 0 ? -1 : end - at - 17)))
+                                QString::fromUtf8(text.mid(from, end < 0 ? -1 : end - from)))
                                 .Sequence;
             }
         }
