@@ -317,3 +317,27 @@ TEST_F(HelpPackage, UpdateIntoAFolderThatDidNotExist)
     QTextDocument doc;
     EXPECT_EQ(HelpSystem()->HelpRoot().RTFGetDocument(doc), TY_QuarvoHelp::TPageSource::Package);
 }
+
+TEST(HelpPages, EveryTopicAWindowReportsHasAWrittenPage)
+{
+    // The topics the screenshot tests' windows reported (help-ids/<shot>.txt).
+    const QDir reported(QStringLiteral(QUARVO_SCREENSHOT_DIR "/help-ids"));
+    const QStringList shots = reported.entryList({QStringLiteral("*.txt")}, QDir::Files, QDir::Name);
+    if (shots.isEmpty()) GTEST_SKIP() << "no screenshot run has reported help topics yet";
+    TY_QuarvoHelpRoot root;
+    QStringList without;
+    QStringList unknown;
+    for (const QString& shot : shots) {
+        for (const QString& line : QString::fromUtf8(ReadTestFile(reported.filePath(shot))).split('\n')) {
+            if (line.isEmpty()) continue;
+            const qint32 id = line.section('\t', 0, 0).toInt();
+            const QString where = QStringLiteral("%1 (%2, %3)").arg(id).arg(line.section('\t', 1), shot);
+            if (!root.FindHelpClassByID(id))
+                unknown.append(where);
+            else if (!QFile::exists(QStringLiteral(QUARVO_HELP_SOURCE_DIR "/pages/en/%1.md").arg(id)))
+                without.append(where);
+        }
+    }
+    EXPECT_TRUE(unknown.isEmpty()) << "topics that are not in the table:\n" << qPrintable(unknown.join('\n'));
+    EXPECT_TRUE(without.isEmpty()) << "topics of windows without a written page:\n" << qPrintable(without.join('\n'));
+}
