@@ -58,7 +58,8 @@ struct TestKey {
     QString PublicLine() const
     {
         return QString::fromLatin1(
-            (QByteArray("Ed") + ID + QByteArray(reinterpret_cast<const char*>(Public), sizeof Public)).toBase64());
+            (QByteArray("Ed") + ID + QByteArray(reinterpret_cast<const char*>(Public), sizeof Public))
+                .toBase64());
     }
     QByteArray Sign(const QByteArray& File, const QByteArray& Comment) const
     {
@@ -66,7 +67,8 @@ struct TestKey {
         crypto_generichash(hash, sizeof hash, reinterpret_cast<const unsigned char*>(File.constData()),
                            quint64(File.size()), nullptr, 0);
         QByteArray sig(crypto_sign_BYTES, '\0');
-        crypto_sign_detached(reinterpret_cast<unsigned char*>(sig.data()), nullptr, hash, sizeof hash, Secret);
+        crypto_sign_detached(reinterpret_cast<unsigned char*>(sig.data()), nullptr, hash, sizeof hash,
+                             Secret);
         const QByteArray signedPart = sig + Comment;
         QByteArray global(crypto_sign_BYTES, '\0');
         crypto_sign_detached(reinterpret_cast<unsigned char*>(global.data()), nullptr,
@@ -83,13 +85,14 @@ QByteArray SmallPackage(const QString& Folder, const QString& Namespace, qint32 
 {
     const QString page = QStringLiteral("ENGLISH/") + HelpPageBaseName(PageID) + ".html";
     WriteTestFile(Folder + "/" + page, "<html><body><p>a page</p></body></html>");
-    WriteTestFile(Folder + "/small.qhp",
-              QStringLiteral("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<QtHelpProject version=\"1.0\">"
-                             "<namespace>%1</namespace><virtualFolder>quarvo</virtualFolder><filterSection>"
-                             "<toc><section title=\"t\" ref=\"%2\"/></toc><keywords/><files><file>%2</file></files>"
-                             "</filterSection></QtHelpProject>\n")
-                  .arg(Namespace, page)
-                  .toUtf8());
+    WriteTestFile(
+        Folder + "/small.qhp",
+        QStringLiteral("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<QtHelpProject version=\"1.0\">"
+                       "<namespace>%1</namespace><virtualFolder>quarvo</virtualFolder><filterSection>"
+                       "<toc><section title=\"t\" ref=\"%2\"/></toc><keywords/><files><file>%2</file></files>"
+                       "</filterSection></QtHelpProject>\n")
+            .arg(Namespace, page)
+            .toUtf8());
     QProcess p;
     p.start(QStringLiteral(QUARVO_QHELPGENERATOR), {Folder + "/small.qhp", "-o", Folder + "/small.qch"});
     EXPECT_TRUE(p.waitForFinished(20000));
@@ -253,8 +256,10 @@ TEST_F(HelpPackage, UpdatesAreAcceptedOnlyWhenSignedAndWhole)
         qint64 Cap = 64ll * 1024 * 1024;
     };
     const std::vector<Case> cases = {
-        {"one byte changed", changed, key.Sign(good, comment), "The signature does not match the help package."},
-        {"altered trusted comment", good, alteredComment, "The trusted comment of the signature was altered."},
+        {"one byte changed", changed, key.Sign(good, comment),
+         "The signature does not match the help package."},
+        {"altered trusted comment", good, alteredComment,
+         "The trusted comment of the signature was altered."},
         {"foreign key", good, foreign.Sign(good, comment), "The help package is signed by another key."},
         {"no signature", good, "", "The signature of the help package is missing or damaged."},
         {"other language", good, key.Sign(good, "package=help lang=german format=1 seq=6"),
@@ -290,7 +295,8 @@ TEST_F(HelpPackage, UpdatesAreAcceptedOnlyWhenSignedAndWhole)
     WriteTestFile(folder + "/.authoring", "");
     offer(good, key.Sign(good, "package=help lang=english format=1 seq=8"));
     EXPECT_FALSE(helper.UpdateHelp(&reason));
-    EXPECT_EQ(reason, QStringLiteral("The help folder is a help-authoring folder: the help is not updated there."));
+    EXPECT_EQ(reason,
+              QStringLiteral("The help folder is a help-authoring folder: the help is not updated there."));
 }
 
 TEST_F(HelpPackage, UpdateIntoAFolderThatDidNotExist)
@@ -318,7 +324,7 @@ TEST_F(HelpPackage, UpdateIntoAFolderThatDidNotExist)
     EXPECT_EQ(HelpSystem()->HelpRoot().RTFGetDocument(doc), TY_QuarvoHelp::TPageSource::Package);
 }
 
-TEST(HelpPages, EveryTopicAWindowReportsHasAWrittenPage)
+TEST(HelpWrittenPages, EveryTopicAWindowReportsHasOne)
 {
     // The topics the screenshot tests' windows reported (help-ids/<shot>.txt).
     const QDir reported(QStringLiteral(QUARVO_SCREENSHOT_DIR "/help-ids"));
@@ -339,5 +345,6 @@ TEST(HelpPages, EveryTopicAWindowReportsHasAWrittenPage)
         }
     }
     EXPECT_TRUE(unknown.isEmpty()) << "topics that are not in the table:\n" << qPrintable(unknown.join('\n'));
-    EXPECT_TRUE(without.isEmpty()) << "topics of windows without a written page:\n" << qPrintable(without.join('\n'));
+    EXPECT_TRUE(without.isEmpty()) << "topics of windows without a written page:\n"
+                                   << qPrintable(without.join('\n'));
 }

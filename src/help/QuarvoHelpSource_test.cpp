@@ -45,7 +45,8 @@ TEST(HelpSource, TheTableReaderRefusesFaults)
         const char* Fault;
     };
     const std::vector<Case> cases = {
-        {"ID twice", "56\t0\t10\t0\t0\t1\t1\t\t0\tRoot\n56\t56\t11\t0\t0\t1\t1\t\t0\tX\n", "ID 56 given twice"},
+        {"ID twice", "56\t0\t10\t0\t0\t1\t1\t\t0\tRoot\n56\t56\t11\t0\t0\t1\t1\t\t0\tX\n",
+         "ID 56 given twice"},
         {"parent after child", "56\t0\t10\t0\t0\t1\t1\t\t0\tRoot\n7\t8\t11\t0\t0\t1\t1\t\t0\tX\n",
          "parent 8 not named before"},
         {"two roots", "56\t0\t10\t0\t0\t1\t1\t\t0\tRoot\n57\t0\t11\t0\t0\t1\t1\t\t0\tX\n", "a second root"},
@@ -60,8 +61,8 @@ TEST(HelpSource, TheTableReaderRefusesFaults)
         QStringList errors;
         const TQuarvoHelpTopicTable t = ReadHelpTopicTable(kHeader + c.Rows, errors);
         EXPECT_TRUE(t.Rows.empty()) << c.Name;
-        EXPECT_TRUE(errors.join('\n').contains(QString::fromUtf8(c.Fault))) << c.Name << ": "
-                                                                             << qPrintable(errors.join('\n'));
+        EXPECT_TRUE(errors.join('\n').contains(QString::fromUtf8(c.Fault)))
+            << c.Name << ": " << qPrintable(errors.join('\n'));
     }
     QStringList errors;
     ReadHelpTopicTable("id\tparent\n", errors);
@@ -159,8 +160,9 @@ TEST(HelpSource, TheProjectHasAPageForEveryTopic)
 
     const QString qhp = QString::fromUtf8(files.value("english.qhp"));
     EXPECT_TRUE(qhp.contains("<namespace>quarvo.help.english</namespace>"));
-    EXPECT_TRUE(qhp.contains("<keyword name=\"Three (One - Root)\" id=\"quarvo.topic.3\" ref=\"ENGLISH/H0000000003.html\"/>"));
-    EXPECT_TRUE(qhp.contains("id=\"quarvo.topic.5\""));  // every topic has its keyword
+    EXPECT_TRUE(qhp.contains(
+        "<keyword name=\"Three (One - Root)\" id=\"quarvo.topic.3\" ref=\"ENGLISH/H0000000003.html\"/>"));
+    EXPECT_TRUE(qhp.contains("id=\"quarvo.topic.5\""));       // every topic has its keyword
     EXPECT_FALSE(qhp.contains("<section title=\"Hidden\""));  // the contents show the visible tree
     EXPECT_EQ(qhp.count("<file>"), 6);
 

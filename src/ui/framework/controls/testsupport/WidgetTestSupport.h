@@ -8,8 +8,8 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
-#include <QSet>
 #include <QScreen>
+#include <QSet>
 #include <QTest>
 #include <QTimer>
 #include <QWidget>
@@ -62,13 +62,15 @@ inline void RecordHelpIDs(QWidget* Window, const QString& Name)
         const qint32 id = form ? form->GetHelpID() : -1;
         if (id <= 0 || seen.contains(id)) continue;
         seen.insert(id);
-        lines.append(QString::number(id) + QLatin1Char('\t') + QString::fromLatin1(w->metaObject()->className()));
+        lines.append(QString::number(id) + QLatin1Char('\t') +
+                     QString::fromLatin1(w->metaObject()->className()));
     }
     if (lines.isEmpty()) return;
     const QDir folder(QDir(ScreenshotFolder()).filePath(QStringLiteral("help-ids")));
     QDir().mkpath(folder.path());
     QFile f(folder.filePath(Name + QStringLiteral(".txt")));
-    if (f.open(QIODevice::WriteOnly | QIODevice::Truncate)) f.write((lines.join(QLatin1Char('\n')) + '\n').toUtf8());
+    if (f.open(QIODevice::WriteOnly | QIODevice::Truncate))
+        f.write((lines.join(QLatin1Char('\n')) + '\n').toUtf8());
 }
 
 // Shows the window, waits until the display has drawn it and saves what the
