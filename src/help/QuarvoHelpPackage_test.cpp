@@ -348,3 +348,40 @@ TEST(HelpWrittenPages, EveryTopicAWindowReportsHasOne)
     EXPECT_TRUE(without.isEmpty()) << "topics of windows without a written page:\n"
                                    << qPrintable(without.join('\n'));
 }
+
+TEST_F(HelpPackage, TheSearchInAWorkerFillsTheCache)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(QFile::copy(kPackage, dir.filePath("english.qch")));
+    SetCurrentResourceLanguage(ystr_english);
+    SetHelpSystem(std::make_unique<TY_QuarvoHelper>(dir.path()));
+    TY_QuarvoHelper& helper = *HelpSystem();
+    // The same hits as the search on this thread, in tree order.
+    QList<TQuarvoHelpListItem> items;
+    helper.HelpRoot().ListViewSearchRTF(items, QStringLiteral("ayer"));
+    QList<qint32> expected;
+    for (const TQuarvoHelpListItem& i : items)
+        expected.append(i.Topic->HelpClassID);
+    helper.TextCache().Texts.clear();
+
+    TQuarvoHelpSearchTask task;
+    task.Start(helper, helper.HelpRoot(), QStringLiteral("ayer"));
+    EXPECT_EQ(task.Wait(), expected);
+    EXPECT_EQ(task.Visited(), 1062);
+    EXPECT_EQ(helper.TextCache().Texts.size(), 1062);
+    // Again from the cache, with the same result.
+    task.Start(helper, helper.HelpRoot(), QStringLiteral("AYER"));
+    EXPECT_EQ(task.Wait(), expected);
+
+    // Cancelled at once: no page read, the hits so far (none) kept.
+    task.Start(helper, helper.HelpRoot(), QStringLiteral("ayer"));
+    task.Cancel();
+    const QList<qint32> partial = task.Wait();
+    EXPECT_LE(partial.size(), expected.size());
+    EXPECT_EQ(partial, expected.mid(0, partial.size()));
+
+    // Another package opened: the cache starts again.
+    SetCurrentResourceLanguage(ystr_german);
+    helper.CheckCurrentHelpZip();
+    EXPECT_TRUE(helper.TextCache().Texts.isEmpty());
+}

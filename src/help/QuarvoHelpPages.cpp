@@ -14,6 +14,9 @@
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
+#include <QtConcurrent/QtConcurrentRun>
+
+#include <QFuture>
 
 namespace {
 
@@ -73,9 +76,9 @@ void WriteMissingText(QTextDocument& Document, const QStringList& Parts)
     Document.setPlainText(shown.join(QStringLiteral("\n\n")));
 }
 
-// The text of HTML as the page shows it: tags dropped, entities decoded,
-// block ends as line breaks.
-QString HtmlPlainText(const QByteArray& Html)
+}  // namespace
+
+QString HelpPagePlainText(const QByteArray& Html)
 {
     static const QRegularExpression blockEnd(QStringLiteral("</(p|h[1-6]|li|ul|title|div)>|<br\\s*/?>"),
                                              QRegularExpression::CaseInsensitiveOption);
@@ -118,8 +121,6 @@ QString HtmlPlainText(const QByteArray& Html)
     out += QStringView(s).mid(last);
     return out;
 }
-
-}  // namespace
 
 QString TY_QuarvoHelp::GetFinalLanguagePath() const
 {
@@ -169,7 +170,7 @@ QString TY_QuarvoHelp::PageText() const
             const auto it = cache.Texts.constFind(HelpClassID);
             if (it != cache.Texts.cend()) return *it;
         }
-        const QString text = HtmlPlainText(PackagePage(*helper, HelpClassID));
+        const QString text = HelpPagePlainText(PackagePage(*helper, HelpClassID));
         QMutexLocker lock(&cache.Mutex);
         cache.Texts.insert(HelpClassID, text);
         return text;
@@ -295,4 +296,106 @@ void TY_QuarvoHelp::InsertHyperlink(QTextDocument& Document, int Pos, const QStr
     f.setAnchor(true);
     f.setAnchorHref(LinkURL);
     c.insertText(LinkURL, f);
+}
+
+// --- the search in a worker ---------------------------------------------------
+
+struct TQuarvoHelpSearchTask::TRun {
+    QFuture<QList<qint32>> Future;
+    QList<qint32> Ready;  // the hits of a search that ran at its start
+    bool Worker = false;
+};
+
+TQuarvoHelpSearchTask::TQuarvoHelpSearchTask() = default;
+
+TQuarvoHelpSearchTask::~TQuarvoHelpSearchTask()
+{
+    Cancel();
+    if (FRun && FRun->Worker) FRun->Future.waitForFinished();
+}
+
+bool TQuarvoHelpSearchTask::Running() const
+{
+    return FRun && FRun->Worker && FRun->Future.isRunning();
+}
+
+void TQuarvoHelpSearchTask::Start(TY_QuarvoHelper& Helper, TY_QuarvoHelp& From, const QString& SearchBy)
+{
+    Cancel();
+    if (FRun && FRun->Worker) FRun->Future.waitForFinished();
+    FCancel = std::make_shared<std::atomic<bool>>(false);
+    FVisited = std::make_shared<std::atomic<int>>(0);
+    FRun = std::make_unique<TRun>();
+    QList<qint32> topics;
+    if (From.Reachable())
+        From.ForEach([&](TY_QuarvoHelp* t) {
+            if (t->Reachable()) topics.append(t->HelpClassID);
+        });
+    if (Helper.HelpZipName().isEmpty() || SearchBy.isEmpty()) {
+        for (qint32 id : std::as_const(topics)) {
+            if (FCancel->load() || SearchBy.isEmpty()) break;
+            ++*FVisited;
+            if (Helper.HelpRoot().FindHelpClassByID(id)->PageText().contains(SearchBy, Qt::CaseInsensitive))
+                FRun->Ready.append(id);
+        }
+        return;
+    }
+    FRun->Worker = true;
+    const std::shared_ptr<TQuarvoHelpTextCache> cache = Helper.SharedTextCache();
+    quint64 generation = 0;
+    {
+        QMutexLocker lock(&cache->Mutex);
+        generation = cache->Generation;
+    }
+    const QString packageFile = Helper.HelpZipName();
+    const QStringList folders = {TYClass_StringResources::GetLanguageFolderName(),
+                                 TY_QuarvoHelper::HelpLanguage().toUpper()};
+    FRun->Future = QtConcurrent::run([=, cancel = FCancel, visited = FVisited]() {
+        QList<qint32> hits;
+        // The worker's own reader: a package reader belongs to the thread
+        // that opened it. Opened only when a text is not in the cache.
+        std::unique_ptr<TQuarvoHelpPackage> package;
+        bool opened = false;
+        for (qint32 id : topics) {
+            if (cancel->load()) break;
+            ++*visited;
+            QString text;
+            bool cached = false;
+            {
+                QMutexLocker lock(&cache->Mutex);
+                const auto it = cache->Texts.constFind(id);
+                if (cache->Generation == generation && it != cache->Texts.cend()) {
+                    text = *it;
+                    cached = true;
+                }
+            }
+            if (!cached) {
+                if (!opened) {
+                    package = TQuarvoHelpPackage::Open(packageFile);
+                    opened = true;
+                }
+                if (package) {
+                    const QString file = HelpPageBaseName(id) + QStringLiteral(".html");
+                    QByteArray html;
+                    for (const QString& folder : folders) {
+                        html = package->FileData(folder + QLatin1Char('/') + file);
+                        if (!html.isEmpty()) break;
+                    }
+                    text = HelpPagePlainText(html);
+                }
+                QMutexLocker lock(&cache->Mutex);
+                if (cache->Generation == generation) cache->Texts.insert(id, text);
+            }
+            if (text.contains(SearchBy, Qt::CaseInsensitive)) hits.append(id);
+        }
+        return hits;
+    });
+}
+
+QList<qint32> TQuarvoHelpSearchTask::Wait()
+{
+    if (!FRun) return {};
+    if (!FRun->Worker) return FRun->Ready;
+    FRun->Future.waitForFinished();
+    return FRun->Future.result();
 }

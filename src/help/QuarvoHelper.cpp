@@ -147,7 +147,7 @@ void TY_QuarvoHelper::Init(const QString& HelpFolder)
     FHelpFolder = HelpFolder;
     if (!FHelpFolder.isEmpty() && !FHelpFolder.endsWith(QLatin1Char('/'))) FHelpFolder += QLatin1Char('/');
     FHelpRoot = std::make_unique<TY_QuarvoHelpRoot>();
-    FTextCache = std::make_unique<TQuarvoHelpTextCache>();
+    FTextCache = std::make_shared<TQuarvoHelpTextCache>();
     CheckCurrentHelpZip();
 }
 
@@ -174,6 +174,7 @@ void TY_QuarvoHelper::CheckCurrentHelpZip()
     {
         QMutexLocker lock(&FTextCache->Mutex);
         FTextCache->Texts.clear();
+        ++FTextCache->Generation;
     }
     if (name.isEmpty()) return;
     std::unique_ptr<TQuarvoHelpPackage> package = TQuarvoHelpPackage::Open(name);

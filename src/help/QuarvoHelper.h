@@ -45,6 +45,9 @@ private:
 // The plain texts of one package's pages for the full-text search.
 struct TQuarvoHelpTextCache {
     QMutex Mutex;
+    // Counts the changes of the open package: a worker whose package is no
+    // longer the open one keeps its texts to itself.
+    quint64 Generation = 0;
     QHash<qint32, QString> Texts;
 };
 
@@ -78,6 +81,8 @@ public:
     const TQuarvoHelpPackage* HelpZip() const { return FHelpZip.get(); }
     const QString& HelpZipName() const { return FHelpZipName; }
     TQuarvoHelpTextCache& TextCache() { return *FTextCache; }
+    // Shared with the searches running in workers.
+    std::shared_ptr<TQuarvoHelpTextCache> SharedTextCache() const { return FTextCache; }
 
     // The update settings (the configuration's, or a test's).
     QString UpdateServer;
@@ -99,8 +104,42 @@ private:
     TY_QuarvoHelpHistory FHelpHistory;
     QString FHelpZipName;
     std::unique_ptr<TQuarvoHelpPackage> FHelpZip;
-    std::unique_ptr<TQuarvoHelpTextCache> FTextCache;
+    std::shared_ptr<TQuarvoHelpTextCache> FTextCache;
 };
+
+// The full-text search of the open package in a worker: the page texts come
+// from the package's text cache, or are read by the worker's own reader of
+// the package file and kept there; the hits are the topic IDs in tree order.
+// Without an open package the pages of the language folder are searched on
+// the calling thread when the search starts (their reader lays out text
+// documents, which belong to the GUI thread).
+class TQuarvoHelpSearchTask {
+public:
+    TQuarvoHelpSearchTask();
+    ~TQuarvoHelpSearchTask();
+    TQuarvoHelpSearchTask(const TQuarvoHelpSearchTask&) = delete;
+    TQuarvoHelpSearchTask& operator=(const TQuarvoHelpSearchTask&) = delete;
+
+    // Starts a search of the reachable topics below From (a running one is
+    // cancelled first).
+    void Start(TY_QuarvoHelper& Helper, TY_QuarvoHelp& From, const QString& SearchBy);
+    // Stops at the next page; the hits found so far are kept.
+    void Cancel() { FCancel->store(true); }
+    bool Running() const;
+    // Waits for the end; the hits.
+    QList<qint32> Wait();
+    // The pages read so far.
+    int Visited() const { return FVisited->load(); }
+
+private:
+    std::shared_ptr<std::atomic<bool>> FCancel = std::make_shared<std::atomic<bool>>(false);
+    std::shared_ptr<std::atomic<int>> FVisited = std::make_shared<std::atomic<int>>(0);
+    struct TRun;
+    std::unique_ptr<TRun> FRun;
+};
+
+// The text of a package's HTML page as the full-text search reads it.
+QString HelpPagePlainText(const QByteArray& Html);
 
 // The program's help system; null before CreateHelpSystem and after
 // FreeHelpSystem.

@@ -7,17 +7,16 @@
 #include "core/TY_ObjectStream.h"
 #include "core/TY_Quarvo.h"
 
-#define TYClass_QuarvoPropertyDescription_ITEMS(X)                                                  \
-    X(VALUE, 1, TY_PropertyByte, Byte, PropertyIndex, SetPropertyIndex, "PropertyIndex")            \
-    X(VALUE, 2, TY_PropertyString, String, PropertyXMLID, SetPropertyXMLID, "PropertyXMLID")        \
-    X(VALUE, 3, TY_PropertyString, String, PropertyStreamType, SetPropertyStreamType,                \
-      "PropertyStreamType")                                                                         \
-    X(VALUE, 4, TY_PropertyString, String, PropertyName, SetPropertyName, "PropertyName")           \
-    X(VALUE, 5, TY_PropertyString, String, PropertyDescription, SetPropertyDescription,              \
-      "PropertyDescription")                                                                        \
-    X(VALUE, 6, TY_PropertyString, String, PropertyDefaultValue, SetPropertyDefaultValue,            \
-      "PropertyDefaultValue")                                                                       \
-    X(VALUE, 7, TY_PropertyReal, Real, PropertyMin, SetPropertyMin, "PropertyMin")                  \
+#define TYClass_QuarvoPropertyDescription_ITEMS(X)                                                           \
+    X(VALUE, 1, TY_PropertyByte, Byte, PropertyIndex, SetPropertyIndex, "PropertyIndex")                     \
+    X(VALUE, 2, TY_PropertyString, String, PropertyXMLID, SetPropertyXMLID, "PropertyXMLID")                 \
+    X(VALUE, 3, TY_PropertyString, String, PropertyStreamType, SetPropertyStreamType, "PropertyStreamType")  \
+    X(VALUE, 4, TY_PropertyString, String, PropertyName, SetPropertyName, "PropertyName")                    \
+    X(VALUE, 5, TY_PropertyString, String, PropertyDescription, SetPropertyDescription,                      \
+      "PropertyDescription")                                                                                 \
+    X(VALUE, 6, TY_PropertyString, String, PropertyDefaultValue, SetPropertyDefaultValue,                    \
+      "PropertyDefaultValue")                                                                                \
+    X(VALUE, 7, TY_PropertyReal, Real, PropertyMin, SetPropertyMin, "PropertyMin")                           \
     X(VALUE, 8, TY_PropertyReal, Real, PropertyMax, SetPropertyMax, "PropertyMax")
 
 class TYClass_QuarvoPropertyDescription : public TY_Quarvo {
@@ -37,9 +36,9 @@ class TYClass_QuarvoPropertyDescriptions : public TY_Quarvo {
     void GetCollectionClassInfo(TCollectionOptions& CollectionOptions) override;
 };
 
-#define TYClass_QuarvoClassDescriptionRef_ITEMS(X)                                       \
-    X(VALUE, 1, TY_PropertyByte, Byte, ClassIndex, SetClassIndex, "ClassIndex")          \
-    X(VALUE, 2, TY_PropertyString, String, YClassName, SetYClassName, "YClassName")      \
+#define TYClass_QuarvoClassDescriptionRef_ITEMS(X)                                                           \
+    X(VALUE, 1, TY_PropertyByte, Byte, ClassIndex, SetClassIndex, "ClassIndex")                              \
+    X(VALUE, 2, TY_PropertyString, String, YClassName, SetYClassName, "YClassName")                          \
     X(VALUE, 3, TY_PropertyString, String, DisplayName, SetDisplayName, "DisplayName")
 
 class TYClass_QuarvoClassDescriptionRef : public TY_Quarvo {
@@ -57,12 +56,12 @@ class TYClass_QuarvoSubClassDescriptions : public TY_Quarvo {
     void GetCollectionClassInfo(TCollectionOptions& CollectionOptions) override;
 };
 
-#define TYClass_QuarvoClassDescription_ITEMS(X)                                                        \
-    X(VALUE, 1, TY_PropertyInt32, Int32, ClassID, SetClassID, "ClassID")                                 \
-    X(VALUE, 2, TY_PropertyString, String, QuarvoClassName, SetQuarvoClassName, "QuarvoClassName")     \
-    X(VALUE, 3, TY_PropertyString, String, ClassDescription, SetClassDescription, "ClassDescription")  \
-    X(CHILD, 4, TYClass_QuarvoPropertyDescriptions, QuarvoPropertyDescriptions,                        \
-      "QuarvoPropertyDescriptions")                                                                    \
+#define TYClass_QuarvoClassDescription_ITEMS(X)                                                              \
+    X(VALUE, 1, TY_PropertyInt32, Int32, ClassID, SetClassID, "ClassID")                                     \
+    X(VALUE, 2, TY_PropertyString, String, QuarvoClassName, SetQuarvoClassName, "QuarvoClassName")           \
+    X(VALUE, 3, TY_PropertyString, String, ClassDescription, SetClassDescription, "ClassDescription")        \
+    X(CHILD, 4, TYClass_QuarvoPropertyDescriptions, QuarvoPropertyDescriptions,                              \
+      "QuarvoPropertyDescriptions")                                                                          \
     X(CHILD, 5, TYClass_QuarvoSubClassDescriptions, QuarvoSubClassDescriptions, "QuarvoSubClassDescriptions")
 
 class TYClass_QuarvoClassDescription : public TY_Quarvo {
@@ -80,7 +79,7 @@ class TYClass_QuarvoClassDescriptions : public TY_Quarvo {
     void GetCollectionClassInfo(TCollectionOptions& CollectionOptions) override;
 };
 
-#define TYClass_QuarvoDeveloperDocumentation_ITEMS(X) \
+#define TYClass_QuarvoDeveloperDocumentation_ITEMS(X)                                                        \
     X(CHILD, 1, TYClass_QuarvoClassDescriptions, QuarvoClassDescriptions, "QuarvoClassDescriptions")
 
 class TYClass_QuarvoDeveloperDocumentation : public TY_Quarvo, public IQuarvoStream {

@@ -42,7 +42,8 @@ TEST(DeveloperDocumentation, SurvivesStoreAndLoad)
     cls->SetQuarvoClassName(QStringLiteral("TYClass_StringResources"));
     cls->SetClassDescription(QStringLiteral("The string table"));
     for (int i = 1; i <= 2; ++i) {
-        auto* p = cls->QuarvoPropertyDescriptions()->AddClassToCollection<TYClass_QuarvoPropertyDescription>();
+        auto* p =
+            cls->QuarvoPropertyDescriptions()->AddClassToCollection<TYClass_QuarvoPropertyDescription>();
         p->SetPropertyIndex(quint8(i));
         p->SetPropertyName(QStringLiteral("Name%1").arg(i));
         p->SetPropertyXMLID(QStringLiteral("x%1").arg(i));
