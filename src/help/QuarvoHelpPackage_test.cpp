@@ -385,3 +385,28 @@ TEST_F(HelpPackage, TheSearchInAWorkerFillsTheCache)
     helper.CheckCurrentHelpZip();
     EXPECT_TRUE(helper.TextCache().Texts.isEmpty());
 }
+
+TEST_F(HelpPackage, APackageWithoutThePageShowsTheShortMissingText)
+{
+    QTemporaryDir dir;
+    WriteTestFile(dir.filePath("english.qch"), SmallPackage(dir.filePath("src"), "quarvo.help.english", 569));
+    SetCurrentResourceLanguage(ystr_english);
+    SetHelpSystem(std::make_unique<TY_QuarvoHelper>(dir.path()));
+    ASSERT_NE(HelpSystem()->HelpZip(), nullptr);
+    QTextDocument doc;
+    TY_QuarvoHelp& root = HelpSystem()->HelpRoot();
+    EXPECT_EQ(root.RTFGetDocument(doc), TY_QuarvoHelp::TPageSource::Missing);
+    EXPECT_EQ(doc.toPlainText(), QStringLiteral("No help was found for this chapter."));
+    EXPECT_EQ(root.FindHelpClassByID(569)->RTFGetDocument(doc), TY_QuarvoHelp::TPageSource::Package);
+    EXPECT_EQ(doc.toPlainText().trimmed(), QStringLiteral("a page"));
+    // With an update server the advice to update follows.
+    const TestKey key;
+    HelpSystem()->UpdateServer = QStringLiteral("https://help.invalid");
+    HelpSystem()->TestPublicKey = key.PublicLine();
+    EXPECT_EQ(root.RTFGetDocument(doc), TY_QuarvoHelp::TPageSource::Missing);
+    EXPECT_EQ(doc.toPlainText(),
+              QStringLiteral(
+                  "No help was found for this chapter.\n\nIf you have an internet connection you can easily "
+                  "update your Quarvo help files with the latest contents. Just click on the 'Online "
+                  "update' button in this window."));
+}

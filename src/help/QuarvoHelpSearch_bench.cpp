@@ -26,7 +26,8 @@ struct TBenchHelp {
             static char* argv[] = {name, nullptr};
             App = std::make_unique<QCoreApplication>(argc, argv);
         }
-        QFile::copy(QStringLiteral(QUARVO_HELP_DIR "/english.qch"), Dir.filePath(QStringLiteral("english.qch")));
+        QFile::copy(QStringLiteral(QUARVO_HELP_DIR "/english.qch"),
+                    Dir.filePath(QStringLiteral("english.qch")));
         SetHelpSystem(std::make_unique<TY_QuarvoHelper>(Dir.path()));
     }
     ~TBenchHelp() { FreeHelpSystem(); }

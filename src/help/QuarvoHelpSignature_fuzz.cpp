@@ -14,8 +14,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     const qsizetype zero = input.indexOf('\0');
     const QByteArray signature = zero < 0 ? input : input.left(zero);
     const QByteArray page = zero < 0 ? QByteArray() : input.mid(zero + 1);
-    static const auto key =
-        TQuarvoSigningKey::FromBase64(QStringLiteral("RWQBAgMEBQYHCAABAgMEBQYHCAkKCwwNDg8QERITFBUWFxgZGhscHR4f"));
+    static const auto key = TQuarvoSigningKey::FromBase64(
+        QStringLiteral("RWQBAgMEBQYHCAABAgMEBQYHCAkKCwwNDg8QERITFBUWFxgZGhscHR4f"));
     if (!key) __builtin_trap();
     QString comment;
     const TQuarvoSignatureCheck check = CheckQuarvoSignature(QByteArray("package"), signature, *key, comment);
