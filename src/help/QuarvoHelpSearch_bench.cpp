@@ -5,6 +5,8 @@
 // cache, which pays for reading and unpacking every page.
 #include "help/QuarvoHelper.h"
 
+#include "foundation/resources/TYClass_StringResources.h"
+
 #include <benchmark/benchmark.h>
 
 #include <QCoreApplication>
@@ -28,6 +30,8 @@ struct TBenchHelp {
         }
         QFile::copy(QStringLiteral(QUARVO_HELP_DIR "/english.qch"),
                     Dir.filePath(QStringLiteral("english.qch")));
+        // The package of the English interface.
+        SetCurrentResourceLanguage(ystr_english);
         SetHelpSystem(std::make_unique<TY_QuarvoHelper>(Dir.path()));
     }
     ~TBenchHelp() { FreeHelpSystem(); }
@@ -39,11 +43,20 @@ TBenchHelp& Bench()
     return bench;
 }
 
+// Stops a benchmark that has no package to search.
+bool HasPackage(benchmark::State& state)
+{
+    Bench();
+    if (HelpSystem()->HelpZip()) return true;
+    state.SkipWithError("the built help package did not open");
+    return false;
+}
+
 const QString kSearch = QStringLiteral("ayer");
 
 void BM_HelpFullTextSearch(benchmark::State& state)
 {
-    Bench();
+    if (!HasPackage(state)) return;
     TY_QuarvoHelper& helper = *HelpSystem();
     QList<TQuarvoHelpListItem> hits;
     helper.HelpRoot().ListViewSearchRTF(hits, kSearch);  // fills the cache
@@ -57,7 +70,7 @@ BENCHMARK(BM_HelpFullTextSearch)->Unit(benchmark::kMillisecond);
 
 void BM_HelpFullTextSearch_Bare(benchmark::State& state)
 {
-    Bench();
+    if (!HasPackage(state)) return;
     TY_QuarvoHelper& helper = *HelpSystem();
     QStringList texts;
     helper.HelpRoot().ForEach([&](TY_QuarvoHelp* t) {
@@ -74,7 +87,7 @@ BENCHMARK(BM_HelpFullTextSearch_Bare)->Unit(benchmark::kMillisecond);
 
 void BM_HelpFullTextSearch_Cold(benchmark::State& state)
 {
-    Bench();
+    if (!HasPackage(state)) return;
     TY_QuarvoHelper& helper = *HelpSystem();
     QList<TQuarvoHelpListItem> hits;
     for (auto _ : state) {
@@ -90,7 +103,7 @@ BENCHMARK(BM_HelpFullTextSearch_Cold)->Unit(benchmark::kMillisecond);
 
 void BM_HelpFullTextSearch_Worker(benchmark::State& state)
 {
-    Bench();
+    if (!HasPackage(state)) return;
     TY_QuarvoHelper& helper = *HelpSystem();
     TQuarvoHelpSearchTask task;
     task.Start(helper, helper.HelpRoot(), kSearch);
