@@ -112,3 +112,8 @@ void RegisterQuarvoHelpClasses()
     EnsureQuarvoTableClass<TYClass_QuarvoSubClassDescriptions>();
     EnsureQuarvoTableClass<TYClass_QuarvoDeveloperDocumentation>();
 }
+
+void AddQuarvoHelpClassRegistration()
+{
+    AddQuarvoClassRegistration(qcg_Classes, &RegisterQuarvoHelpClasses);
+}

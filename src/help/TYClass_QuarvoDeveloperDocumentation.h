@@ -92,3 +92,5 @@ class TYClass_QuarvoDeveloperDocumentation : public TY_Quarvo, public IQuarvoStr
 
 // Registers the seven classes under their class IDs.
 void RegisterQuarvoHelpClasses();
+// Adds that registration to the program's class group.
+void AddQuarvoHelpClassRegistration();
