@@ -7,6 +7,9 @@
 
 #include <gtest/gtest.h>
 
+#include <QDirIterator>
+#include <QFile>
+#include <QRegularExpression>
 #include <QSet>
 
 #include <stdexcept>
@@ -175,4 +178,46 @@ TEST(HelpTopicTree, ScaleFactor)
     for (const Case& c : {Case{400, 200, 100}, Case{1000, 200, 50}, Case{300, 600, 50}, Case{1000, 1000, 30},
                           Case{501, 100, 100}, Case{700, 301, 71}, Case{3000, 300, 17}})
         EXPECT_EQ(TY_QuarvoHelp::GetScaleFactor(c.W, c.H), c.Percent) << c.W << "x" << c.H;
+}
+
+TEST(HelpTopicTree, EveryTopicTheProgramNamesCanBeShown)
+{
+    // The topics the windows and classes name in the sources: SetHelpClassID
+    // of the persistent classes and the numbers GetHelpID returns.
+    TY_QuarvoHelpRoot root;
+    static const QRegularExpression setter(QStringLiteral("SetHelpClassID\\((\\d+)\\)"));
+    static const QRegularExpression getter(
+        QStringLiteral("GetHelpID\\(\\) const(?: override)?\\s*\\{([^}]*)\\}"));
+    static const QRegularExpression number(QStringLiteral("\\b(\\d{2,5})\\b"));
+    QStringList faults;
+    int named = 0;
+    const auto check = [&](const QString& file, const QString& id) {
+        ++named;
+        const TY_QuarvoHelp* topic = root.FindHelpClassByID(id.toInt());
+        if (!topic)
+            faults.append(file + QStringLiteral(": ") + id + QStringLiteral(" is no topic"));
+        else if (!topic->Reachable())
+            faults.append(file + QStringLiteral(": ") + id + QStringLiteral(" is not shown in the tree"));
+    };
+    QDirIterator it(QDir::cleanPath(QStringLiteral(QUARVO_HELP_SOURCE_DIR "/..")),
+                    {QStringLiteral("*.cpp"), QStringLiteral("*.h")}, QDir::Files,
+                    QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString path = it.next();
+        if (path.endsWith(QLatin1String("_test.cpp")) || path.contains(QLatin1String("/help/"))) continue;
+        QFile f(path);
+        if (!f.open(QIODevice::ReadOnly)) continue;
+        const QString text = QString::fromUtf8(f.readAll());
+        if (!text.contains(QLatin1String("HelpClassID")) && !text.contains(QLatin1String("GetHelpID")))
+            continue;
+        for (auto m = setter.globalMatch(text); m.hasNext();)
+            check(path, m.next().captured(1));
+        for (auto m = getter.globalMatch(text); m.hasNext();) {
+            const QString body = m.next().captured(1);
+            for (auto n = number.globalMatch(body); n.hasNext();)
+                check(path, n.next().captured(1));
+        }
+    }
+    EXPECT_GT(named, 150);
+    EXPECT_TRUE(faults.isEmpty()) << qPrintable(faults.join('\n'));
 }
