@@ -61,6 +61,7 @@
 #include "graphics/quickview/TYClass_QVLayouts.h"
 #include "graphics/reports/Quarvo_ReportsClasses.h"
 #include "graphics/reports/TQuarvoExcelSpreadsheet.h"
+#include "help/TYClass_QuarvoDeveloperDocumentation.h"
 #include "model/conversion/Quarvo_ConversionClasses.h"
 #include "model/dbobjecttypes/TQuarvoObjectTypeDatabaseServices.h"
 #include "model/dictionaries/Quarvo_DictionariesClasses.h"
@@ -477,6 +478,7 @@ void RegisterQuarvoProgramClasses()
     AddQuarvoPublicationsClassRegistration();
     AddQuarvoXmlExportClassRegistration();
     AddQuarvoExportsClassRegistration();
+    AddQuarvoHelpClassRegistration();
     AddQuarvoMeasurementsImportClassRegistration();
     AddQuarvoGridClassRegistration();
     AddQuarvoMainClassRegistration();

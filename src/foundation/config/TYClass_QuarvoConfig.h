@@ -278,6 +278,12 @@ class TYClass_QuarvoConfig : public TY_Quarvo {
     QStringList GraphicHistoryList;
     QStringList LayoutTypesList;
     QString LocalRTFFolder;
+    // The address of the help's update server ([Help] "UpdateServer"); empty,
+    // the default, asks no server for anything.
+    QString HelpUpdateServer;
+    // A public key for help packages in the tests' builds ([Help]
+    // "UpdateTestKey"); release builds ignore it.
+    QString HelpUpdateTestKey;
     QString MorvelDefaultUnitSystem;
     TYClass_DataseqCalculations* DataseqCalculations() const { return FDataseqCalculations.get(); }
 

@@ -240,6 +240,10 @@ void TYClass_QuarvoConfig::ReadLists(const TExtIniFile& Ini)
 
     const QString localRTF = Ini.ReadString(QStringLiteral("Help"), QStringLiteral("LocalRTF"), QString());
     LocalRTFFolder = localRTF.isEmpty() ? QString() : IncludeTrailingSeparator(FolderPath(localRTF, pd));
+    HelpUpdateServer =
+        Ini.ReadString(QStringLiteral("Help"), QStringLiteral("UpdateServer"), QString()).trimmed();
+    HelpUpdateTestKey =
+        Ini.ReadString(QStringLiteral("Help"), QStringLiteral("UpdateTestKey"), QString()).trimmed();
     MorvelDefaultUnitSystem =
         Ini.ReadString(QStringLiteral("Morvel"), QStringLiteral("DefaultUnitSystem"), QString());
 
