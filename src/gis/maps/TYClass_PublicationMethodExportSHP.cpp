@@ -40,12 +40,6 @@ QString TYClass_PublicationMethodExportSHP::GetUserClassName() const
     return GetResString(5754);
 }
 
-void TYClass_PublicationMethodExportSHP::InitHelp()
-{
-    inherited::InitHelp();
-    SetHelpClassID(7849);
-}
-
 void TYClass_PublicationMethodExportSHP::InitMethod()
 {
     inherited::InitMethod();

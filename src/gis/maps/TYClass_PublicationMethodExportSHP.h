@@ -24,7 +24,6 @@ class TYClass_PublicationMethodExportSHP : public TYClass_PublicationMethod {
     void InitRuntime() override;
     void DoneRuntime() override;
     QString GetUserClassName() const override;
-    void InitHelp() override;
     qint32 MethodVUID() const override { return 64; }
     bool CloseMethodAfterExecute() const override { return true; }
     // The mode of the node the method list set it up for: points on an
