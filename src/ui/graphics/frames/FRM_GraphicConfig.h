@@ -34,6 +34,11 @@ enum class TGrfBindKind : quint8 {
     BracketKey,       // a drop-down of "text [key]" items on the key; an unknown key is an extra item
     CrMemo,           // a memo on a text with single carriage returns between its lines
     RadioValue,       // a radio button for the value Bit of a byte; no button of the value: none checked
+    IntSpin,          // a spin edit on a whole number: halves to even, clamped to the spin's limits
+    RealSpin,         // a spin edit on a real, clamped to the spin's limits
+    CommitText,       // a line edit on a string, written when editing finished and the text differs
+    ValueList,        // a drop-down whose items carry their byte values: no item of the value, no
+                      // selection; no selection writes Bit
 };
 
 // One control and the property it edits. Code is the change code posted
