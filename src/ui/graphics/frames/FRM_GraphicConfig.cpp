@@ -110,6 +110,12 @@ TYFRM_GrfBoundFrame::TYFRM_GrfBoundFrame(std::span<const TGrfBinding> Bindings, 
 {
 }
 
+TYFRM_GrfBoundFrame::~TYFRM_GrfBoundFrame()
+{
+    for (QLineEdit* edit : findChildren<QLineEdit*>())
+        QObject::disconnect(edit, nullptr, this, nullptr);
+}
+
 QWidget* TYFRM_GrfBoundFrame::BoundControl(const TGrfBinding& Binding) const
 {
     return findChild<QWidget*>(QString::fromLatin1(Binding.Control));

@@ -75,6 +75,9 @@ class TYFRM_GrfBoundFrame : public TY3PropertyFrame {
     Q_OBJECT
 public:
     TYFRM_GrfBoundFrame(std::span<const TGrfBinding> Bindings, QWidget* Parent);
+    // Parts the edits from the frame first: an edit that has the focus ends
+    // its editing while the widgets are freed, and the frame must not hear it.
+    ~TYFRM_GrfBoundFrame() override;
 
     std::span<const TGrfBinding> Bindings() const { return FBindings; }
     QWidget* BoundControl(const TGrfBinding& Binding) const;

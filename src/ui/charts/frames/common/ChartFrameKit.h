@@ -61,7 +61,8 @@ void SelectChartValue(QComboBox* Box, int Value);
 // The value of the selected item; no selection gives Fallback.
 int ChartListValue(const QComboBox* Box, int Fallback);
 
-// A dialog edit: the button and entering the field both run Open, once
+// A dialog edit: the button and entering the field (by mouse, Tab or a
+// shortcut; not the focus an activated window gives) both run Open, once
 // (entering again while the dialog Open showed is up does not reopen it).
 // Open moves the focus where its field wants it.
 void ChartDialogEdit(TQuarvoButtonEdit* Edit, std::function<void()> Open);

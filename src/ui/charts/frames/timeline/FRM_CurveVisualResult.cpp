@@ -351,7 +351,12 @@ TYFRM_EventFieldAction::TYFRM_EventFieldAction(QWidget* Parent)
     };
 }
 
-TYFRM_EventFieldAction::~TYFRM_EventFieldAction() = default;
+TYFRM_EventFieldAction::~TYFRM_EventFieldAction()
+{
+    // The field's edit ends its editing while it is freed.
+    for (QLineEdit* edit : findChildren<QLineEdit*>())
+        QObject::disconnect(edit, nullptr, this, nullptr);
+}
 
 void TYFRM_EventFieldAction::FillEdits()
 {

@@ -135,6 +135,12 @@ TYFRM_RegressionLogOptions::TYFRM_RegressionLogOptions(QWidget* Parent) : TY3Pro
     };
 }
 
+TYFRM_RegressionLogOptions::~TYFRM_RegressionLogOptions()
+{
+    // The folder edit ends its editing while it is freed.
+    QObject::disconnect(Edit_DestPath, nullptr, this, nullptr);
+}
+
 void TYFRM_RegressionLogOptions::FillEdits()
 {
     auto* o = QuarvoCast<TYClass_RegressionLogOptions>(FPropQuarvo);

@@ -50,6 +50,7 @@ class TYFRM_RegressionLogOptions : public TY3PropertyFrame {
     QUARVO_FRAME(TYFRM_RegressionLogOptions)
 public:
     explicit TYFRM_RegressionLogOptions(QWidget* Parent = nullptr);
+    ~TYFRM_RegressionLogOptions() override;
     void SetHelpCtrlClassMode(quint8 HelpCtrlClassMode) override;
 
     // The folder dialog (the folder in and out; true on OK).
