@@ -177,9 +177,11 @@ void TYFRM_CurveVisualResult::LevelChange(TQuarvoSpinEdit* Spin)
 {
     auto* result = QuarvoCast<TYClass_CurveVisualResult>(FPropQuarvo);
     if (FInSetup || !result || !Spin->isVisible()) return;
-    // A level of 0 is no level: it is ignored.
+    // A level of 0 is no level: it is ignored (before the limits would
+    // turn it into the smallest level).
+    if (Spin->Value() == 0) return;
     const double level = Spin->CheckedValue();
-    if (level == 0 || !std::isfinite(level) || level == result->LevelValue()) return;
+    if (!std::isfinite(level) || level == result->LevelValue()) return;
     result->SetLevelValue(level);
     PropertyChange(kResultRecalc);
 }
