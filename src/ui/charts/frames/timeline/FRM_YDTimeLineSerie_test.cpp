@@ -333,9 +333,15 @@ TEST_F(SeriesFrames, StackTypeSwitchesBothAxesToPercentAndBack)
     Click(f->rdb_Bar);
     EXPECT_TRUE(left->Compare_ClassIdenticalWith(leftBefore.get()));
     Codes();
+    // The copy is given back once: a later way back without a new switch
+    // to percent brings back no scale of an earlier cycle.
+    left->SetUserBis(50);
+    T.Params->SetTimeLineYAxisScaleForStackPercent(true);
+    EXPECT_EQ(left->UserBis(), 50);
     // Percent to percent leaves the axes alone.
     Click(f->RdB_Percent);
     Click(f->RdB_PercentTrend);
+    EXPECT_EQ(left->UserBis(), 100);
     EXPECT_EQ(Codes(), (CodeList{203, 203}));
 }
 
