@@ -239,3 +239,27 @@ TEST_F(RegressionFrames, SourceLinkSeriesAndTimeSettings)
 }
 
 }  // namespace
+
+namespace {
+
+// The order-sensitive decisions without widgets: which code a change posts.
+TEST_F(RegressionFrames, CodesDecidedWithoutWidgets)
+{
+    EXPECT_FALSE(SourceLinkNameRecomputes(*T.Link));
+    EXPECT_FALSE(SourceLinkNameRecomputes(*T.Regression()->RegressionMasterSource()));
+    T.Regression()->RegressionSources()->AddClassToCollection<TYClass_TimeLineSourceLink>();
+    EXPECT_TRUE(SourceLinkNameRecomputes(*T.Link));
+
+    TYClass_RegressionLogOptions* options = T.Regression()->RegressionLogOptions();
+    options->SetLogFolder(LogDir.path());
+    EXPECT_EQ(RegressionLogChangeCode(*options), 293);
+    T.Regression()->SetUseDetailProtocol(true);
+    EXPECT_EQ(RegressionLogChangeCode(*options), 293) << "a folder not confirmed";
+    TYClass_RegressionLogOptions::ConfirmLogFolder(LogDir.path());
+    EXPECT_EQ(RegressionLogChangeCode(*options), 203);
+    for (quint8 ident : {2, 3, 4, 5})
+        options->SetPVBoolean(ident, false);
+    EXPECT_EQ(RegressionLogChangeCode(*options), 293) << "nothing to log";
+}
+
+}  // namespace
