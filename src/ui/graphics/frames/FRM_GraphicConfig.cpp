@@ -260,7 +260,11 @@ void TYFRM_GrfBoundFrame::BindingChanged(const TGrfBinding& Binding)
                                       GrfBindTrimmed(static_cast<QLineEdit*>(control)->text(), Binding.Trim));
         break;
     case TGrfBindKind::CommitText: {
-        const QString text = GrfBindTrimmed(static_cast<QLineEdit*>(control)->text(), Binding.Trim);
+        // Only a text the user changed counts: leaving a field is no change.
+        auto* edit = static_cast<QLineEdit*>(control);
+        if (!edit->isModified()) return;
+        edit->setModified(false);
+        const QString text = GrfBindTrimmed(edit->text(), Binding.Trim);
         // Leaving a field unchanged is no change: nothing is posted.
         if (text == FPropQuarvo->GetPVString(Binding.Ident)) return;
         FPropQuarvo->SetPropertyValue(Binding.Ident, text);

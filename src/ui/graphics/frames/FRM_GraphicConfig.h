@@ -36,7 +36,7 @@ enum class TGrfBindKind : quint8 {
     RadioValue,       // a radio button for the value Bit of a byte; no button of the value: none checked
     IntSpin,          // a spin edit on a whole number: halves to even, clamped to the spin's limits
     RealSpin,         // a spin edit on a real, clamped to the spin's limits
-    CommitText,       // a line edit on a string, written when editing finished and the text differs
+    CommitText,       // a line edit on a string, written when the user's editing finished with a change
     ValueList,        // a drop-down whose items carry their byte values: no item of the value, no
                       // selection; no selection writes Bit
 };

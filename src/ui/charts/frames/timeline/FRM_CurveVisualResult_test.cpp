@@ -98,7 +98,10 @@ TEST_F(ResultFrames, CurveResultTypesAndLevelByPlace)
     EXPECT_EQ(T.Band->LevelType(), tlt_HighBand);
     Click(r->CB_ShowInLegend);
     EXPECT_EQ(Codes(), (CodeList{203, 202}));
+    emit r->Edit_DisplayName->editingFinished();
+    EXPECT_EQ(Codes(), CodeList{});
     r->Edit_DisplayName->setText(QStringLiteral("Band 95"));
+    r->Edit_DisplayName->setModified(true);
     emit r->Edit_DisplayName->editingFinished();
     EXPECT_EQ(T.Band->DisplayName(), QStringLiteral("Band 95"));
     EXPECT_EQ(Codes(), CodeList{202});

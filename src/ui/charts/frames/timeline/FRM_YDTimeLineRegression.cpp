@@ -174,7 +174,8 @@ void TYFRM_RegressionLogOptions::OptionClick(quint8 Ident, bool Value)
 void TYFRM_RegressionLogOptions::FolderCommit()
 {
     auto* o = QuarvoCast<TYClass_RegressionLogOptions>(FPropQuarvo);
-    if (FInSetup || !o) return;
+    if (FInSetup || !o || !Edit_DestPath->isModified()) return;
+    Edit_DestPath->setModified(false);
     const QString folder = Edit_DestPath->text().trimmed();
     if (folder == o->LogFolder()) return;
     o->SetLogFolder(folder);
@@ -190,6 +191,7 @@ void TYFRM_RegressionLogOptions::FolderButtonClick()
     QString folder = o->ResolvedLogFolder();
     if (!SelectFolder(folder)) return;
     InSetupGuard([&] { Edit_DestPath->setText(folder); });
+    Edit_DestPath->setModified(true);
     FolderCommit();
 }
 

@@ -123,7 +123,11 @@ TEST_F(RegressionFrames, LogOptionsPostOnlyWhileAProtocolIsWritten)
     EXPECT_EQ(Codes(), CodeList{203});
 
     // A folder that does not exist: the options stay, nothing is written.
+    // Leaving the field without typing changes nothing.
+    emit f->Edit_DestPath->editingFinished();
+    EXPECT_EQ(Codes(), CodeList{});
     f->Edit_DestPath->setText(LogDir.path() + QStringLiteral("/missing"));
+    f->Edit_DestPath->setModified(true);
     emit f->Edit_DestPath->editingFinished();
     EXPECT_FALSE(options->CanLog());
     EXPECT_EQ(Codes(), CodeList{293});

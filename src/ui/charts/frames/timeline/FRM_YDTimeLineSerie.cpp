@@ -250,7 +250,11 @@ void TYFRM_YDTimeLineDataSource::AfterBindingChange(const TGrfBinding& Binding)
 void TYFRM_YDTimeLineDataSource::QueryCommit()
 {
     auto* source = QuarvoCast<TYClass_YDTimeLineDataSource>(FPropQuarvo);
-    if (FInSetup || !source) return;
+    // Only what the user typed counts: the entry shown for the stored name
+    // may lack it (no table list without an element), and merely leaving
+    // the field must not store that.
+    if (FInSetup || !source || !EDQuery->isModified()) return;
+    EDQuery->setModified(false);
     const QString name = ChartTableListKey(EDQuery->text());
     if (name == source->QueryName()) return;
     source->SetQueryName(name);
@@ -264,7 +268,10 @@ void TYFRM_YDTimeLineDataSource::QueryButtonClick()
     QString descriptor = source->QueryName();
     if (!ChooseQuery || !ChooseQuery(descriptor)) return;
     InSetupGuard([&] { SetTableListEntry(descriptor, EDQuery, LegQuery); });
-    QueryCommit();
+    const QString name = ChartTableListKey(descriptor);
+    if (name == source->QueryName()) return;
+    source->SetQueryName(name);
+    PropertyChange(GrfChange::RecalculatePictures);
 }
 
 void TYFRM_YDTimeLineDataSource::FormulaClick()

@@ -153,6 +153,13 @@ TEST_F(SeriesFrames, DataSourceQueryNameTypedOrChosen)
         EXPECT_EQ(source->QueryName(), QString::fromLatin1(stored));
         EXPECT_EQ(Codes(), CodeList{203});
     }
+    // Without a table list the field shows no entry for the stored name;
+    // entering and leaving it keeps the name.
+    source->SetQueryName(QStringLiteral("->UTQREP"));
+    f->SetupEdits();
+    emit f->EDQuery->editingFinished();
+    EXPECT_EQ(source->QueryName(), QStringLiteral("->UTQREP"));
+    EXPECT_EQ(Codes(), CodeList{});
     f->ChooseQuery = [](QString& Descriptor) {
         Descriptor = QStringLiteral("Queries [Q7]");
         return true;
