@@ -499,7 +499,7 @@ TEST_F(DemoChartLayouts, StackingTheLevelToPercentSwitchesBothAxesAndBack)
             EXPECT_EQ(p->UserVon(), 0);
             EXPECT_EQ(p->UserBis(), 100);
         }
-        SaveScreenshot(Picture(2970, 2100, 100), QStringLiteral("chart-frames-timeline-series"));
+        SaveScreenshot(Picture(2970, 2100, 100), QStringLiteral("chart-frames-timeline-demo-percent"));
         click(frame.RdB_Stack);
         chart->PropertyChangeCalcDrawPictDC();
         for (size_t i = 0; i < axes.size(); ++i)
