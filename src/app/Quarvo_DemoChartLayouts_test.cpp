@@ -24,6 +24,7 @@
 #include "graphics/basic/testsupport/QuarvoPictureTest.h"
 #include "graphics/charts/element/TYClass_DrawGDChart.h"
 #include "graphics/charts/mesdata/Quarvo_ChartColumns.h"
+#include "graphics/charts/model/TYClass_TimeLineSourceLink.h"
 #include "graphics/charts/model/TYClass_YDChart.h"
 #include "graphics/charts/model/TYClass_YDChartPointLabel.h"
 #include "graphics/charts/model/TYClass_YDChartSeries.h"
@@ -37,13 +38,20 @@
 #include "graphics/document/TYClass_Graphic.h"
 #include "graphics/document/frames/TYClass_ObjectFrames.h"
 #include "graphics/document/layoutlists/TYClass_LayoutList.h"
+#include "graphics/logs/TYClass_ValueAxisParams.h"
 #include "graphics/quickview/TYClass_QVCClasses.h"
 #include "model/objects/TY_QuarvoObjectsCache.h"
 #include "model/objects/access/TY_DBData_Object.h"
+#include "ui/charts/frames/timeline/FRM_TimeLineSourceLink.h"
+#include "ui/charts/frames/timeline/FRM_YDTimeLineGraphic.h"
+#include "ui/framework/controls/Quarvo_Controls.h"
+#include "ui/framework/edits/TQuarvoSpinEdit.h"
 #include "ui/measurements/import/QuarvoCheckGraphics.h"
 
 #include <QBuffer>
+#include <QLineEdit>
 #include <QSet>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -451,6 +459,77 @@ TEST_F(DemoChartLayouts, AQuickViewTimeRangeRecalculatesTheWaterLevelsChart)
                        "first start's \"Water levels\" layout bound to Demo 2's measuring point, its "
                        "time line given the quick view's time range 1 January to 31 December 2024, "
                        "the A4 landscape page drawn for the printer into TQuarvoImageDC at 100 dpi"));
+}
+
+// The frames on the water levels of Demo 2: the level series stacked to
+// 100 % puts both value axes on 0 to 100 % for the next drawing, and back
+// to real values gives them their scales again; another time shift of the
+// rain link changes the regression's "R² = " written into the chart.
+TEST_F(DemoChartLayouts, StackingTheLevelToPercentSwitchesBothAxesAndBack)
+{
+    BindLayout(QuarvoWaterLevelsLayoutFile);
+    TYClass_DrawGDChart* chart = Chart(QuarvoWaterLevelChartName);
+    ASSERT_NE(chart, nullptr);
+    TYClass_YDTimeLineSeries* series = chart->YDChartParams()->TimeLineDrawSeries()->Series();
+    TYClass_YDTimeLineChart* timeLine = chart->YDChart()->TimeLineChart();
+    std::vector<TYClass_ValueAxisParams*> axes;
+    for (TYClass_YDTimeLineYAxis* axis : {timeLine->LeftYAxis(), timeLine->RightYAxis()}) {
+        axis->AxisParams()->SetDrawAxis(true);
+        axes.push_back(axis->AxisParams());
+    }
+    std::vector<QuarvoPtr<TY_Quarvo>> before;
+    for (TYClass_ValueAxisParams* p : axes)
+        before.push_back(p->CreateRootClassCopy());
+    TYClass_YDTimeLineStackGraphic* stack = series->SerieAt(0)->StackGraphic();
+    stack->SetDrawStack(true);
+    stack->SetStackGraphicType(ydtsStack);
+    const auto click = [](QAbstractButton* B) {
+        QTest::mouseClick(B, Qt::LeftButton, {}, QPoint(6, B->height() / 2));
+    };
+    {
+        TYFRM_YDTimeLineStackGraphic frame;
+        frame.SetPropertyClassObject(stack, nullptr);
+        frame.SetupEdits();
+        frame.show();
+        click(frame.RdB_Percent);
+        EXPECT_EQ(stack->StackGraphicType(), ydtsPercent);
+        chart->PropertyChangeCalcDrawPictDC();
+        for (TYClass_ValueAxisParams* p : axes) {
+            EXPECT_TRUE(p->UserRange());
+            EXPECT_EQ(p->UserVon(), 0);
+            EXPECT_EQ(p->UserBis(), 100);
+        }
+        SaveScreenshot(Picture(2970, 2100, 100), QStringLiteral("chart-frames-timeline-demo-percent"));
+        click(frame.RdB_Stack);
+        chart->PropertyChangeCalcDrawPictDC();
+        for (size_t i = 0; i < axes.size(); ++i)
+            EXPECT_TRUE(axes[i]->Compare_ClassIdenticalWith(before[i].get())) << i;
+    }
+}
+
+TEST_F(DemoChartLayouts, ATimeShiftOfTheRainLinkChangesTheRSquareOfTheWaterLevels)
+{
+    BindLayout(QuarvoWaterLevelsLayoutFile);
+    TYClass_DrawGDChart* chart = Chart(QuarvoWaterLevelChartName);
+    ASSERT_NE(chart, nullptr);
+    TYClass_YDTimeLineSeries* series = chart->YDChartParams()->TimeLineDrawSeries()->Series();
+    const auto rSquare = [&] {
+        const QStringList texts = DrawnTexts(2970, 2100).filter(QStringLiteral("R² = "));
+        return texts.isEmpty() ? QString() : texts.first();
+    };
+    const QString dayBefore = rSquare();
+    ASSERT_FALSE(dayBefore.isEmpty());
+    TYClass_TimeLineSourceLink* link = series->SerieAt(2)->Regression()->RegressionSources()->LinkAt(0);
+    TYFRM_TimeLineSourceLink frame;
+    frame.SetPropertyClassObject(link, nullptr);
+    frame.SetupEdits();
+    frame.show();
+    frame.TimeShiftValue->findChild<QLineEdit*>()->setText(QStringLiteral("20"));
+    EXPECT_EQ(link->TimeShift(), 20);
+    chart->PropertyChangeCalcDrawPictDC();
+    const QString later = rSquare();
+    EXPECT_FALSE(later.isEmpty());
+    EXPECT_NE(later, dayBefore);
 }
 
 }  // namespace DemoChartLayoutsTest

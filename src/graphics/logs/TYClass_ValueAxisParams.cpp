@@ -677,7 +677,12 @@ void TYClass_ValueAxisParams::SetForStackPercent(bool Restore)
 {
     if (!DrawAxis()) return;
     if (Restore) {
-        if (FOldAxisParams) AssignClass(FOldAxisParams.get());
+        // A copy is given back once: a later restore without a new percent
+        // switch must not bring back a scale of an earlier cycle.
+        if (FOldAxisParams) {
+            QuarvoPtr<TY_Quarvo> kept = std::move(FOldAxisParams);
+            AssignClass(kept.get());
+        }
         return;
     }
     FOldAxisParams = CreateRootClassCopy();

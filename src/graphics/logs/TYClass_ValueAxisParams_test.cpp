@@ -566,6 +566,10 @@ TEST_F(ValueAxis, StackedPercentForcesAndRestoresTheScale)
     EXPECT_FALSE(Axis->UseThousandSeparator());
     Axis->SetForStackPercent(true);
     EXPECT_TRUE(Axis->Compare_ClassIdenticalWith(before.get()));
+    // The copy is given back once: a second way back finds none.
+    Axis->SetUserVon(7);
+    Axis->SetForStackPercent(true);
+    EXPECT_EQ(Axis->UserVon(), 7);
 
     // Without a drawn axis neither call changes anything.
     Axis->SetDrawAxis(false);

@@ -10,9 +10,11 @@
 #include "graphics/charts/model/TYClass_YDTimeLineChart.h"
 #include "graphics/charts/model/TYClass_YDTimeLineSerie.h"
 #include "graphics/document/editing/TQuarvoGraphicEditing.h"
+#include "graphics/logs/TYClass_ValueAxisParams.h"
 #include "ui/charts/Quarvo_UICharts.h"
 #include "ui/charts/frames/chart/FRM_YDChart.h"
 #include "ui/charts/frames/timeline/FRM_YDTimeAxisRange.h"
+#include "ui/charts/frames/timeline/FRM_YDTimeLineGraphic.h"
 #include "ui/framework/controls/Quarvo_Controls.h"
 #include "ui/framework/controls/testsupport/WidgetTestSupport.h"
 #include "ui/framework/edits/TQuarvoSpinEdit.h"
@@ -26,6 +28,7 @@
 #include <QLineEdit>
 #include <QTemporaryDir>
 #include <QTest>
+#include <functional>
 
 namespace {
 
@@ -49,14 +52,16 @@ protected:
         SetEditTimeAxisDate({});
         SetQuarvoNowFunction(FPreviousClock);
     }
-    // A chart of Type on a page, open in the editor and selected.
-    void Open(TCTO_DiagrammTyp Type)
+    // A chart of Type on a page, open in the editor and selected; Prepare
+    // fills the chart before the document is saved.
+    void Open(TCTO_DiagrammTyp Type, const std::function<void(TYClass_DrawGDChart&)>& Prepare = {})
     {
         QuarvoPtr<TYClass_Graphic> doc = NewDocument();
         auto* element = doc->GraphicObjects()->AddClassToCollection<TYClass_DrawGDChart>();
         element->GetBasic()->SetLayer(1);
         element->SetElementPosition(300, 300, 1500, 1200);
         element->YDChartParams()->YDChart()->SetChartType(Type);
+        if (Prepare) Prepare(*element);
         const QString file = Dir.filePath(QStringLiteral("chart.YGF"));
         doc->SaveToFile(file);
         Window = std::make_unique<TGRF_MAIN>();
@@ -89,6 +94,61 @@ protected:
         for (TY3PropertyFrame* f : Window->GraphicFrameHandler()->Frames())
             if (auto* frame = qobject_cast<F*>(f)) return frame;
         return nullptr;
+    }
+
+    // A stack of two series switched to 100 % in its node's frame: the
+    // posted change redraws the chart with both value axes on 0 to 100 %;
+    // back to real values the axes have their earlier scales again.
+    void StackToPercentAndBack(bool Screenshot)
+    {
+        Open(gdtTimeLine, [](TYClass_DrawGDChart& Element) {
+            TYClass_YDTimeLineSeries* series = Element.YDChartParams()->TimeLineDrawSeries()->Series();
+            series->AddSerie(QStringLiteral("Level"), gdtlsData);
+            series->AddSerie(QStringLiteral("Rain"), gdtlsData);
+            TYClass_YDTimeLineSerie* stack = series->AddSerie(QStringLiteral("Stack"), gdtlsAggregation);
+            stack->Aggregation()->SourceSeries()->AddIDs({1, 2});
+            stack->Aggregation()->SetStatisticType(tsm_Stack);
+            stack->StackGraphic()->SetDrawStack(true);
+            stack->StackGraphic()->SetStackGraphicType(ydtsStack);
+            TYClass_YDTimeLineChart* timeLine = Element.YDChartParams()->YDChart()->TimeLineChart();
+            for (TYClass_YDTimeLineYAxis* axis : {timeLine->LeftYAxis(), timeLine->RightYAxis()}) {
+                axis->AxisParams()->SetDrawAxis(true);
+                axis->AxisParams()->SetUserRange(true);
+                axis->AxisParams()->SetUserVon(-5);
+                axis->AxisParams()->SetUserBis(15);
+            }
+        });
+        ASSERT_NE(Element(), nullptr);
+        TYClass_YDTimeLineChart* timeLine = Chart()->TimeLineChart();
+        const std::vector<TYClass_ValueAxisParams*> axes{timeLine->LeftYAxis()->AxisParams(),
+                                                         timeLine->RightYAxis()->AxisParams()};
+        std::vector<QuarvoPtr<TY_Quarvo>> before;
+        for (TYClass_ValueAxisParams* p : axes)
+            before.push_back(p->CreateRootClassCopy());
+        TYClass_YDTimeLineSerie* stack =
+            Element()->YDChartParams()->TimeLineDrawSeries()->Series()->SerieAt(2);
+        Select(stack->StackGraphic());
+        auto* frame = ShownFrame<TYFRM_YDTimeLineStackGraphic>();
+        ASSERT_NE(frame, nullptr);
+        QTest::mouseClick(frame->RdB_Percent, Qt::LeftButton, {},
+                          QPoint(6, frame->RdB_Percent->height() / 2));
+        QCoreApplication::sendPostedEvents();
+        Window->ActiveSurface()->grab();
+        QCoreApplication::sendPostedEvents();
+        EXPECT_EQ(stack->StackGraphic()->StackGraphicType(), ydtsPercent);
+        for (TYClass_ValueAxisParams* p : axes) {
+            EXPECT_TRUE(p->UserRange());
+            EXPECT_EQ(p->UserVon(), 0);
+            EXPECT_EQ(p->UserBis(), 100);
+        }
+        if (Screenshot)
+            WidgetTest::SaveScreenshot(Window.get(), QStringLiteral("chart-frames-timeline-series"));
+        frame = ShownFrame<TYFRM_YDTimeLineStackGraphic>();
+        ASSERT_NE(frame, nullptr);
+        QTest::mouseClick(frame->RdB_Stack, Qt::LeftButton, {}, QPoint(6, frame->RdB_Stack->height() / 2));
+        QCoreApplication::sendPostedEvents();
+        for (size_t i = 0; i < axes.size(); ++i)
+            EXPECT_TRUE(axes[i]->Compare_ClassIdenticalWith(before[i].get())) << i;
     }
 
     QTemporaryDir Dir;
@@ -159,6 +219,11 @@ TEST_F(ChartFramesEditor, SwitchingTheChartTypeRebuildsTheTree)
         WidgetTest::SaveScreenshot(Window.get(), QStringLiteral("chart-frames-chart-type"));
 }
 
+TEST_F(ChartFramesEditor, StackToPercentInTheTreeSwitchesBothAxesAndBack)
+{
+    StackToPercentAndBack(false);
+}
+
 class ChartFramesScreenshots : public ChartFramesEditor {};
 
 TEST_F(ChartFramesScreenshots, TimeRangeAndChartType)
@@ -178,6 +243,11 @@ TEST_F(ChartFramesScreenshots, TimeRangeAndChartType)
     Select(Chart());
     ASSERT_NE(ShownFrame<TYFRM_YDChart>(), nullptr);
     WidgetTest::SaveScreenshot(Window.get(), QStringLiteral("chart-frames-chart-type"));
+}
+
+TEST_F(ChartFramesScreenshots, TimeLineStackToPercent)
+{
+    StackToPercentAndBack(true);
 }
 
 }  // namespace

@@ -19,9 +19,16 @@
 #include "ui/charts/Quarvo_UICharts.h"
 #include "ui/charts/frames/chart/FRM_YDChart.h"
 #include "ui/charts/frames/chart/FRM_YDChartAxisScale.h"
+#include "ui/charts/frames/timeline/FRM_CurveVisualResult.h"
+#include "ui/charts/frames/timeline/FRM_TimeLineSourceLink.h"
 #include "ui/charts/frames/timeline/FRM_YDTimeAxisRange.h"
 #include "ui/charts/frames/timeline/FRM_YDTimeLineAxis.h"
+#include "ui/charts/frames/timeline/FRM_YDTimeLineCalculation.h"
+#include "ui/charts/frames/timeline/FRM_YDTimeLineGraphic.h"
+#include "ui/charts/frames/timeline/FRM_YDTimeLineRegression.h"
+#include "ui/charts/frames/timeline/FRM_YDTimeLineSerie.h"
 #include "ui/charts/testsupport/ChartFramesBench_test.h"
+#include "ui/charts/testsupport/ChartTimeLineFixture_test.h"
 #include "ui/framework/frames/QuarvoFrameClasses.h"
 #include "ui/graphics/frames/FRM_QVCSettings.h"
 
@@ -77,6 +84,44 @@ QuarvoPtr<TY_Quarvo> TimeLine()
 TYClass_YDTimeLineAxis* TimeAxisOf(TY_Quarvo& Root)
 {
     return static_cast<TYClass_YDTimeLineChart&>(Root).TimeAxis();
+}
+
+QuarvoPtr<TY_Quarvo> TimeLineSeries()
+{
+    return MakeTimeLineTree().Params;
+}
+
+// Serie 0 Level, 1 Rain, 2 Fit, 3 Gen, 4 Limit, 5 Sum.
+TYClass_YDTimeLineSerie* SerieOf(TY_Quarvo& Root, int Index)
+{
+    return QuarvoCast<TYClass_YDTimeLineSeries>(
+               static_cast<TYClass_YDChartParams&>(Root).TimeLineDrawSeries()->GetSeries())
+        ->SerieAt(Index);
+}
+
+TYClass_YDTimeLineRegression* RegressionOf(TY_Quarvo& Root)
+{
+    return SerieOf(Root, 2)->Regression();
+}
+
+TYClass_CurveVisualResult* BandOf(TY_Quarvo& Root)
+{
+    return RegressionOf(Root)->CurveVisualResults()->CollectionItemClass<TYClass_CurveVisualResult>(0);
+}
+
+TYClass_RegressionTextResult* TextOf(TY_Quarvo& Root)
+{
+    return RegressionOf(Root)->RegressionTextResults()->CollectionItemClass<TYClass_RegressionTextResult>(0);
+}
+
+TYClass_RegressionMesValueEvent* EventOf(TY_Quarvo& Root)
+{
+    return BandOf(Root)->MesValueEvents()->CollectionItemClass<TYClass_RegressionMesValueEvent>(0);
+}
+
+FrameFixture SeriesFixture(TEditedObject Edited, std::function<void(TY_Quarvo& Edited)> Fill)
+{
+    return {TimeLineSeries, std::move(Edited), std::move(Fill)};
 }
 
 const std::map<std::string, FrameFixture>& Fixtures()
@@ -209,16 +254,143 @@ const std::map<std::string, FrameFixture>& Fixtures()
               static_cast<TYClass_YDChartGrain&>(E).CurveArea()->SetPropertyValue(1,
                                                                                   QStringLiteral("Gravel"));
           }}},
+        // Stored values no control can show stay as they are.
+        {"TYFRM_YDTimeLineSerie", SeriesFixture([](TY_Quarvo& R) -> TY_Quarvo* { return SerieOf(R, 0); },
+                                                [](TY_Quarvo& E) {
+                                                    E.SetPVByte(2, 9);
+                                                    auto& s = static_cast<TYClass_YDTimeLineSerie&>(E);
+                                                    s.TimeRange()->SetUseTimeRange(true);
+                                                })},
+        {"TYFRM_YDTimeLineDataSource",
+         SeriesFixture([](TY_Quarvo& R) -> TY_Quarvo* { return SerieOf(R, 0)->DataSource(); },
+                       [](TY_Quarvo& E) {
+                           E.SetPVByte(1, 5);
+                           E.SetPVWord16(2, 3);
+                           E.SetPVWord16(3, 0);
+                           E.SetPropertyValue(4, QStringLiteral("$WST:WSTABS$"));
+                           E.SetPropertyValue(6, QStringLiteral("Q1"));
+                       })},
+        {"TYFRM_YDTimeLineGraphic",
+         SeriesFixture([](TY_Quarvo& R) -> TY_Quarvo* { return SerieOf(R, 0)->Graphic(); },
+                       [](TY_Quarvo& E) {
+                           E.SetPVByte(5, tiaxrt_weeks);
+                           E.SetPVWord16(8, 25);
+                           E.SetPVInt32(20, -15);
+                           E.SetPropertyValue(6, true);
+                       })},
+        {"TYFRM_YDTimeLineStackGraphic",
+         SeriesFixture([](TY_Quarvo& R) -> TY_Quarvo* { return SerieOf(R, 5)->StackGraphic(); },
+                       [](TY_Quarvo& E) {
+                           E.SetPropertyValue(1, true);
+                           E.SetPVByte(3, 7);
+                           E.SetPVInt32(6, 35);
+                       })},
+        {"TYFRM_YDTimeLineFixedLine",
+         SeriesFixture([](TY_Quarvo& R) -> TY_Quarvo* { return SerieOf(R, 0)->FixedLine(); },
+                       [](TY_Quarvo& E) {
+                           E.SetPVByte(1, 4);
+                           E.SetPVReal(2, 12.345);
+                           E.SetPropertyValue(4, false);
+                       })},
+        {"TYFRM_YDTimeLineCalculation",
+         SeriesFixture([](TY_Quarvo& R) -> TY_Quarvo* { return SerieOf(R, 0)->Calculation(); },
+                       [](TY_Quarvo& E) {
+                           E.SetPVByte(2, tlca_CStatistic);
+                           E.SetPVByte(3, tsm_Diff);
+                           E.SetPVByte(4, tiaxrt_halfyears);
+                       })},
+        {"TYFRM_YDTimeLineAggregation",
+         SeriesFixture([](TY_Quarvo& R) -> TY_Quarvo* { return SerieOf(R, 5)->Aggregation(); },
+                       [](TY_Quarvo& E) {
+                           static_cast<TYClass_YDTimeLineAggregation&>(E).SourceSeries()->AddIDs({1, 2});
+                           E.SetPVByte(2, tsm_Median);
+                       })},
+        {"TYFRM_YDTimeLineSpecial",
+         SeriesFixture([](TY_Quarvo& R) -> TY_Quarvo* { return SerieOf(R, 0)->CalculatedLines()->LineAt(0); },
+                       [](TY_Quarvo& E) {
+                           E.SetPVByte(1, 77);
+                           E.SetPropertyValue(5, QStringLiteral("mean "));
+                       })},
+        {"TYFRM_YDTimeLineGenerator",
+         SeriesFixture(
+             [](TY_Quarvo& R) -> TY_Quarvo* { return SerieOf(R, 3)->Generator(); },
+             [](TY_Quarvo& E) {
+                 E.SetPVReal(3, 1.5);
+                 static_cast<TYClass_YDTimeLineGenerator&>(E).GeneratorMasterSource()->SetSourceSeriesName(
+                     QStringLiteral("Rain"));
+             })},
+        {"TYFRM_TimeLineSourceLink",
+         SeriesFixture(
+             [](TY_Quarvo& R) -> TY_Quarvo* { return RegressionOf(R)->RegressionSources()->LinkAt(0); },
+             [](TY_Quarvo& E) {
+                 E.SetPVByte(3, tiaxrt_weeks);
+                 E.SetPVByte(4, cft_Exponential2);
+                 E.SetPropertyValue(5, true);
+                 E.SetPropertyValue(1, QStringLiteral("Gone"));
+             })},
+        {"TYFRM_YDTimeLineRegression",
+         SeriesFixture([](TY_Quarvo& R) -> TY_Quarvo* { return RegressionOf(R); },
+                       [](TY_Quarvo& E) { E.SetPropertyValue(7, true); })},
+        {"TYFRM_RegressionLogOptions",
+         SeriesFixture([](TY_Quarvo& R) -> TY_Quarvo* { return RegressionOf(R)->RegressionLogOptions(); },
+                       [](TY_Quarvo& E) {
+                           E.SetPropertyValue(1, QStringLiteral("/nowhere/at/all"));
+                           E.SetPropertyValue(2, false);
+                       })},
+        {"TYFRM_Regression_ExcludeSettings",
+         SeriesFixture(
+             [](TY_Quarvo& R) -> TY_Quarvo* {
+                 return RegressionOf(R)->RegressionSources()->LinkAt(0)->ExcludeSettings();
+             },
+             [](TY_Quarvo&) {})},
+        {"TYFRM_RegressionTTestSettings",
+         SeriesFixture([](TY_Quarvo& R) -> TY_Quarvo* { return TextOf(R)->TTestSettings(); },
+                       [](TY_Quarvo& E) {
+                           E.SetPVReal(1, 0.1);
+                           E.SetPVByte(2, Calc_OneSided);
+                       })},
+        {"TYFRM_RegressionFTestSettings",
+         SeriesFixture([](TY_Quarvo& R) -> TY_Quarvo* { return TextOf(R)->FTestSettings(); },
+                       [](TY_Quarvo& E) { E.SetPVReal(1, 0.9); })},
+        {"TYFRM_RegressionChiTestSettings",
+         SeriesFixture([](TY_Quarvo& R) -> TY_Quarvo* { return TextOf(R)->ChiTestSettings(); },
+                       [](TY_Quarvo& E) { E.SetPVInt16(1, 12); })},
+        {"TYFRM_CurveVisualResult", SeriesFixture([](TY_Quarvo& R) -> TY_Quarvo* { return BandOf(R); },
+                                                  [](TY_Quarvo& E) {
+                                                      E.SetPVByte(10, clm_ToleranceBand);
+                                                      E.SetPVReal(6, 0.9);
+                                                  })},
+        {"TYFRM_RegressionTextResult", SeriesFixture([](TY_Quarvo& R) -> TY_Quarvo* { return TextOf(R); },
+                                                     [](TY_Quarvo& E) {
+                                                         E.SetPVByte(1, rrtt_FitQuality);
+                                                         E.SetPVReal(2, 0.25);
+                                                     })},
+        {"TYFRM_RegressionMesValueEvent",
+         SeriesFixture([](TY_Quarvo& R) -> TY_Quarvo* { return EventOf(R); },
+                       [](TY_Quarvo& E) { E.SetPVByte(1, mvet_OnGoodValue); })},
+        {"TYFRM_EventFieldAction",
+         SeriesFixture(
+             [](TY_Quarvo& R) -> TY_Quarvo* {
+                 return EventOf(R)->EventFieldActions()->CollectionItemClass<TYClass_EventFieldAction>(0);
+             },
+             [](TY_Quarvo& E) { E.SetPropertyValue(1, QStringLiteral("NOSUCHFIELD")); })},
     };
     return fixtures;
 }
 
 class ChartFramesSetup : public FrameBench {};
 
-TEST_F(ChartFramesSetup, EveryFrameSetsUpWithoutWriting)
+// The frames in three parts, so that each part stays short under the
+// sanitizers on a busy machine.
+class ChartFramesSetupPart : public FrameBench, public ::testing::WithParamInterface<int> {};
+
+TEST_P(ChartFramesSetupPart, EveryFrameSetsUpWithoutWriting)
 {
-    ASSERT_FALSE(ChartFrameClasses().empty());
-    for (const TQuarvoFrameClass* frameClass : ChartFrameClasses()) {
+    const auto all = ChartFrameClasses();
+    ASSERT_FALSE(all.empty());
+    const size_t part = (all.size() + 2) / 3;
+    const size_t first = size_t(GetParam()) * part;
+    for (const TQuarvoFrameClass* frameClass : all.subspan(first, std::min(part, all.size() - first))) {
         SCOPED_TRACE(frameClass->Name);
         auto it = Fixtures().find(frameClass->Name);
         ASSERT_NE(it, Fixtures().end()) << "no fixture for the frame";
@@ -246,6 +418,8 @@ TEST_F(ChartFramesSetup, EveryFrameSetsUpWithoutWriting)
     }
 }
 
+INSTANTIATE_TEST_SUITE_P(Thirds, ChartFramesSetupPart, ::testing::Values(0, 1, 2));
+
 }  // namespace
 
 namespace {
@@ -262,6 +436,7 @@ TEST_F(ChartFramesSetup, RegistrationLinksEveryFrame)
     auto params = TY_Quarvo::CreateRoot<TYClass_YDChartParams>();
     TYClass_YDChart* chart = params->YDChart();
     TYClass_YDTimeLineChart* timeLine = chart->TimeLineChart();
+    const TimeLineTree t = MakeTimeLineTree();
     const std::pair<TY_Quarvo*, const TQuarvoFrameClass*> rows[] = {
         {chart, &TYFRM_YDChart::QFrameClass},
         {timeLine->TimeAxis()->AxisRange(), &TYFRM_YDTimeAxisRange::QFrameClass},
@@ -278,6 +453,26 @@ TEST_F(ChartFramesSetup, RegistrationLinksEveryFrame)
         {chart->GrainChart(), &TYFRM_YDChartGrain::QFrameClass},
         {params->ChartTemplate(), &TYFRM_YDChartTemplate::QFrameClass},
         {timeLine->LeftYAxis()->AxisParams()->GetExtValueAxisRange(), &TYFRM_ExtValueAxisRange::QFrameClass},
+        {t.Level, &TYFRM_YDTimeLineSerie::QFrameClass},
+        {t.Level->DataSource(), &TYFRM_YDTimeLineDataSource::QFrameClass},
+        {t.Level->Graphic(), &TYFRM_YDTimeLineGraphic::QFrameClass},
+        {t.Sum->StackGraphic(), &TYFRM_YDTimeLineStackGraphic::QFrameClass},
+        {t.Level->FixedLine(), &TYFRM_YDTimeLineFixedLine::QFrameClass},
+        {t.Level->Calculation(), &TYFRM_YDTimeLineCalculation::QFrameClass},
+        {t.Sum->Aggregation(), &TYFRM_YDTimeLineAggregation::QFrameClass},
+        {t.Special, &TYFRM_YDTimeLineSpecial::QFrameClass},
+        {t.Gen->Generator(), &TYFRM_YDTimeLineGenerator::QFrameClass},
+        {t.Link, &TYFRM_TimeLineSourceLink::QFrameClass},
+        {t.Regression(), &TYFRM_YDTimeLineRegression::QFrameClass},
+        {t.Regression()->RegressionLogOptions(), &TYFRM_RegressionLogOptions::QFrameClass},
+        {t.Link->ExcludeSettings(), &TYFRM_Regression_ExcludeSettings::QFrameClass},
+        {t.Text->TTestSettings(), &TYFRM_RegressionTTestSettings::QFrameClass},
+        {t.Text->FTestSettings(), &TYFRM_RegressionFTestSettings::QFrameClass},
+        {t.Text->ChiTestSettings(), &TYFRM_RegressionChiTestSettings::QFrameClass},
+        {t.Band, &TYFRM_CurveVisualResult::QFrameClass},
+        {t.Text, &TYFRM_RegressionTextResult::QFrameClass},
+        {t.Event, &TYFRM_RegressionMesValueEvent::QFrameClass},
+        {t.Action, &TYFRM_EventFieldAction::QFrameClass},
     };
     for (const auto& [object, frame] : rows)
         EXPECT_EQ(registry.FindClass(object, nullptr), frame) << frame->Name;

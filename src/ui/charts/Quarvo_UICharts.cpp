@@ -3,8 +3,14 @@
 #include "ui/charts/frames/chart/FRM_YDChart.h"
 #include "ui/charts/frames/chart/FRM_YDChartAxisScale.h"
 #include "ui/charts/frames/common/ChartFrameKit.h"
+#include "ui/charts/frames/timeline/FRM_CurveVisualResult.h"
+#include "ui/charts/frames/timeline/FRM_TimeLineSourceLink.h"
 #include "ui/charts/frames/timeline/FRM_YDTimeAxisRange.h"
 #include "ui/charts/frames/timeline/FRM_YDTimeLineAxis.h"
+#include "ui/charts/frames/timeline/FRM_YDTimeLineCalculation.h"
+#include "ui/charts/frames/timeline/FRM_YDTimeLineGraphic.h"
+#include "ui/charts/frames/timeline/FRM_YDTimeLineRegression.h"
+#include "ui/charts/frames/timeline/FRM_YDTimeLineSerie.h"
 #include "ui/framework/frames/QuarvoFrameClasses.h"
 #include "ui/graphics/frames/FRM_QVCSettings.h"
 
@@ -31,6 +37,28 @@ std::span<const TQuarvoFrameClass* const> ChartFrameClasses()
         // The value-axis scale of charts and time lines.
         &TYFRM_YDChartAxisScale::QFrameClass,
         &TYFRM_ExtValueAxisRange::QFrameClass,
+        // A time-line series: its kind, data source, drawing and calculation.
+        &TYFRM_YDTimeLineSerie::QFrameClass,
+        &TYFRM_YDTimeLineDataSource::QFrameClass,
+        &TYFRM_YDTimeLineGraphic::QFrameClass,
+        &TYFRM_YDTimeLineStackGraphic::QFrameClass,
+        &TYFRM_YDTimeLineFixedLine::QFrameClass,
+        &TYFRM_YDTimeLineCalculation::QFrameClass,
+        &TYFRM_YDTimeLineAggregation::QFrameClass,
+        &TYFRM_YDTimeLineSpecial::QFrameClass,
+        &TYFRM_YDTimeLineGenerator::QFrameClass,
+        // Regressions: source links, settings, results and events.
+        &TYFRM_TimeLineSourceLink::QFrameClass,
+        &TYFRM_YDTimeLineRegression::QFrameClass,
+        &TYFRM_RegressionLogOptions::QFrameClass,
+        &TYFRM_Regression_ExcludeSettings::QFrameClass,
+        &TYFRM_RegressionTTestSettings::QFrameClass,
+        &TYFRM_RegressionFTestSettings::QFrameClass,
+        &TYFRM_RegressionChiTestSettings::QFrameClass,
+        &TYFRM_CurveVisualResult::QFrameClass,
+        &TYFRM_RegressionTextResult::QFrameClass,
+        &TYFRM_RegressionMesValueEvent::QFrameClass,
+        &TYFRM_EventFieldAction::QFrameClass,
     };
     return frames;
 }

@@ -110,6 +110,12 @@ TYFRM_GrfBoundFrame::TYFRM_GrfBoundFrame(std::span<const TGrfBinding> Bindings, 
 {
 }
 
+TYFRM_GrfBoundFrame::~TYFRM_GrfBoundFrame()
+{
+    for (QLineEdit* edit : findChildren<QLineEdit*>())
+        QObject::disconnect(edit, nullptr, this, nullptr);
+}
+
 QWidget* TYFRM_GrfBoundFrame::BoundControl(const TGrfBinding& Binding) const
 {
     return findChild<QWidget*>(QString::fromLatin1(Binding.Control));
@@ -129,7 +135,12 @@ void TYFRM_GrfBoundFrame::ConnectBindings()
                 if (On) BindingChanged(b);
             });
         else if (auto* edit = qobject_cast<QLineEdit*>(control))
-            connect(edit, &QLineEdit::textChanged, this, [this, &b] { BindingChanged(b); });
+            // A text whose change recomputes the element is written once, when
+            // the user is done with it, not per keystroke.
+            if (b.Kind == TGrfBindKind::CommitText)
+                connect(edit, &QLineEdit::editingFinished, this, [this, &b] { BindingChanged(b); });
+            else
+                connect(edit, &QLineEdit::textChanged, this, [this, &b] { BindingChanged(b); });
         else if (auto* spin = qobject_cast<TQuarvoSpinEdit*>(control))
             GrfOnSpinChange(spin, this, [this, &b] { BindingChanged(b); });
         else if (auto* list = qobject_cast<QComboBox*>(control))
@@ -154,8 +165,17 @@ void TYFRM_GrfBoundFrame::FillEdits()
                 box->setChecked((quint32(FPropQuarvo->GetPVInt32(b.Ident)) >> b.Bit) & 1u);
             break;
         case TGrfBindKind::Text:
+        case TGrfBindKind::CommitText:
             if (auto* edit = qobject_cast<QLineEdit*>(control))
                 edit->setText(FPropQuarvo->GetPVString(b.Ident));
+            break;
+        case TGrfBindKind::IntSpin:
+            if (auto* spin = qobject_cast<TQuarvoSpinEdit*>(control))
+                spin->SetValue(double(FPropQuarvo->GetPVInt64(b.Ident)));
+            break;
+        case TGrfBindKind::RealSpin:
+            if (auto* spin = qobject_cast<TQuarvoSpinEdit*>(control))
+                spin->SetValue(FPropQuarvo->GetPVReal(b.Ident));
             break;
         case TGrfBindKind::ByteSpin:
             if (auto* spin = qobject_cast<TQuarvoSpinEdit*>(control))
@@ -204,6 +224,10 @@ void TYFRM_GrfBoundFrame::FillEdits()
                 radio->setAutoExclusive(exclusive);
             }
             break;
+        case TGrfBindKind::ValueList:
+            if (auto* list = qobject_cast<QComboBox*>(control))
+                list->setCurrentIndex(list->findData(int(FPropQuarvo->GetPVByte(b.Ident))));
+            break;
         case TGrfBindKind::TimeUnit:
             if (auto* list = qobject_cast<QComboBox*>(control)) {
                 // An index the list lacks would leave no selection, not "Months".
@@ -235,6 +259,29 @@ void TYFRM_GrfBoundFrame::BindingChanged(const TGrfBinding& Binding)
         FPropQuarvo->SetPropertyValue(Binding.Ident,
                                       GrfBindTrimmed(static_cast<QLineEdit*>(control)->text(), Binding.Trim));
         break;
+    case TGrfBindKind::CommitText: {
+        // Only a text the user changed counts: leaving a field is no change.
+        auto* edit = static_cast<QLineEdit*>(control);
+        if (!edit->isModified()) return;
+        edit->setModified(false);
+        const QString text = GrfBindTrimmed(edit->text(), Binding.Trim);
+        // Leaving a field unchanged is no change: nothing is posted.
+        if (text == FPropQuarvo->GetPVString(Binding.Ident)) return;
+        FPropQuarvo->SetPropertyValue(Binding.Ident, text);
+        break;
+    }
+    case TGrfBindKind::IntSpin: {
+        auto* spin = static_cast<TQuarvoSpinEdit*>(control);
+        const double v = std::nearbyint(spin->CheckedValue());
+        FPropQuarvo->SetPVInt64(Binding.Ident, std::isfinite(v) ? qint64(std::clamp(v, -9.0e15, 9.0e15)) : 0);
+        break;
+    }
+    case TGrfBindKind::RealSpin: {
+        const double v = static_cast<TQuarvoSpinEdit*>(control)->CheckedValue();
+        if (!std::isfinite(v)) return;
+        FPropQuarvo->SetPVReal(Binding.Ident, v);
+        break;
+    }
     case TGrfBindKind::ByteSpin: {
         auto* spin = static_cast<TQuarvoSpinEdit*>(control);
         double v = std::nearbyint(spin->CheckedValue());
@@ -269,6 +316,13 @@ void TYFRM_GrfBoundFrame::BindingChanged(const TGrfBinding& Binding)
                                       GrfBindCrText(static_cast<QPlainTextEdit*>(control)->toPlainText()));
         break;
     case TGrfBindKind::RadioValue: FPropQuarvo->SetPVByte(Binding.Ident, Binding.Bit); break;
+    case TGrfBindKind::ValueList: {
+        const auto* list = static_cast<QComboBox*>(control);
+        const QVariant v = list->currentData();
+        FPropQuarvo->SetPVByte(Binding.Ident,
+                               list->currentIndex() >= 0 && v.isValid() ? quint8(v.toInt()) : Binding.Bit);
+        break;
+    }
     case TGrfBindKind::TimeUnit: {
         const int i = static_cast<QComboBox*>(control)->currentIndex();
         FPropQuarvo->SetPVByte(Binding.Ident, quint8(i >= 0 && i <= 4 ? i : kGrfMonthsItem));

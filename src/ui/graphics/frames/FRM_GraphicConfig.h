@@ -34,6 +34,11 @@ enum class TGrfBindKind : quint8 {
     BracketKey,       // a drop-down of "text [key]" items on the key; an unknown key is an extra item
     CrMemo,           // a memo on a text with single carriage returns between its lines
     RadioValue,       // a radio button for the value Bit of a byte; no button of the value: none checked
+    IntSpin,          // a spin edit on a whole number: halves to even, clamped to the spin's limits
+    RealSpin,         // a spin edit on a real, clamped to the spin's limits
+    CommitText,       // a line edit on a string, written when the user's editing finished with a change
+    ValueList,        // a drop-down whose items carry their byte values: no item of the value, no
+                      // selection; no selection writes Bit
 };
 
 // One control and the property it edits. Code is the change code posted
@@ -70,6 +75,9 @@ class TYFRM_GrfBoundFrame : public TY3PropertyFrame {
     Q_OBJECT
 public:
     TYFRM_GrfBoundFrame(std::span<const TGrfBinding> Bindings, QWidget* Parent);
+    // Parts the edits from the frame first: an edit that has the focus ends
+    // its editing while the widgets are freed, and the frame must not hear it.
+    ~TYFRM_GrfBoundFrame() override;
 
     std::span<const TGrfBinding> Bindings() const { return FBindings; }
     QWidget* BoundControl(const TGrfBinding& Binding) const;

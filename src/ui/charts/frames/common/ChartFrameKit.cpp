@@ -3,9 +3,14 @@
 #include "data/tables/statistics/Quarvo_TableStatistics.h"
 #include "foundation/helpers/Quarvo_Dates.h"
 #include "foundation/resources/Quarvo_ResStrings.h"
+#include "ui/framework/edits/TQuarvoEdit.h"
 #include "ui/framework/inputdialogs/TGRF_YDTimeAxisTime.h"
+#include "ui/graphics/frames/FRM_GrfFrameParts.h"
 
+#include <QAbstractButton>
 #include <QComboBox>
+#include <QEvent>
+#include <QFocusEvent>
 #include <QLabel>
 #include <QPalette>
 
@@ -79,4 +84,115 @@ QString ChartDateTimeText(double DateTime)
 TChartTimeDialog DefaultChartTimeDialog()
 {
     return [](double& DateTime, QPoint At) { return ShowTimeAxisTimeDialog(DateTime, At); };
+}
+
+void FillChartValueList(QComboBox* Box, std::span<const TChartListItem> Items)
+{
+    Box->clear();
+    for (const TChartListItem& item : Items)
+        Box->addItem(GetResString(item.ResID), item.Value);
+}
+
+void SelectChartValue(QComboBox* Box, int Value)
+{
+    Box->setCurrentIndex(Box->findData(Value));
+}
+
+int ChartListValue(const QComboBox* Box, int Fallback)
+{
+    const QVariant v = Box->currentData();
+    return Box->currentIndex() >= 0 && v.isValid() ? v.toInt() : Fallback;
+}
+
+namespace {
+
+// Opens the dialog of a button edit on entering it; the guard keeps the
+// dialog's own focus changes from opening it a second time.
+class TChartDialogEditFilter : public QObject {
+public:
+    TChartDialogEditFilter(TQuarvoButtonEdit* Edit, std::function<void()> Open)
+        : QObject(Edit), FOpen(std::move(Open))
+    {
+        Edit->installEventFilter(this);
+        QObject::connect(Edit, &TQuarvoButtonEdit::ButtonClick, this, [this] { Run(); });
+    }
+    bool eventFilter(QObject* Watched, QEvent* Event) override
+    {
+        // Only the user's entering counts: the focus a window hands its
+        // first control when it is activated must not open a dialog.
+        if (Event->type() == QEvent::FocusIn) {
+            const Qt::FocusReason reason = static_cast<QFocusEvent*>(Event)->reason();
+            if (reason == Qt::MouseFocusReason || reason == Qt::TabFocusReason ||
+                reason == Qt::BacktabFocusReason || reason == Qt::ShortcutFocusReason)
+                Run();
+        }
+        return QObject::eventFilter(Watched, Event);
+    }
+
+private:
+    void Run()
+    {
+        if (FRunning || !FOpen) return;
+        FRunning = true;
+        struct Reset {
+            bool& Flag;
+            ~Reset() { Flag = false; }
+        } reset{FRunning};
+        FOpen();
+    }
+    std::function<void()> FOpen;
+    bool FRunning = false;
+};
+
+}  // namespace
+
+void ChartDialogEdit(TQuarvoButtonEdit* Edit, std::function<void()> Open)
+{
+    new TChartDialogEditFilter(Edit, std::move(Open));
+}
+
+QString ChartTableListKey(const QString& Text)
+{
+    if (!Text.contains(QLatin1Char('['))) return Text.trimmed();
+    return GrfBracketName(Text).trimmed();
+}
+
+bool ParseChartNumberList(const QString& Text, QList<qint32>& Numbers, QString* Bad)
+{
+    QList<qint32> parsed;
+    if (!Text.trimmed().isEmpty())
+        for (const QString& part : Text.split(QLatin1Char(','))) {
+            bool ok = false;
+            const qint32 n = part.trimmed().toInt(&ok);
+            if (!ok) {
+                if (Bad) *Bad = part.trimmed();
+                return false;
+            }
+            parsed << n;
+        }
+    Numbers = parsed;
+    return true;
+}
+
+QString ChartNumberListText(const QList<qint32>& Numbers)
+{
+    QStringList parts;
+    for (qint32 n : Numbers)
+        parts << QString::number(n);
+    return parts.join(QLatin1Char(','));
+}
+
+QComboBox* NewChartList(QWidget* Parent, const char* Name, const QRect& Rect)
+{
+    auto* box = new QComboBox(Parent);
+    box->setObjectName(QString::fromLatin1(Name));
+    box->setGeometry(Rect);
+    return box;
+}
+
+void ChartCheckWhenNone(std::initializer_list<QAbstractButton*> Group, QAbstractButton* Fallback)
+{
+    for (QAbstractButton* b : Group)
+        if (b->isChecked()) return;
+    Fallback->setChecked(true);
 }

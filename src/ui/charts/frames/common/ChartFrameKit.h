@@ -10,11 +10,16 @@
 #include <QtGlobal>
 
 #include <functional>
+#include <initializer_list>
+#include <span>
 
 class QLabel;
 class QRect;
 class QWidget;
 class QComboBox;
+class QAbstractButton;
+class QLineEdit;
+class TQuarvoButtonEdit;
 
 // Fills the list with "Minutes", "Hours", "Days", "Months", "Years": item i
 // stands for the time unit of ordinal i.
@@ -43,3 +48,38 @@ QString ChartDateTimeText(double DateTime);
 using TChartTimeDialog = std::function<bool(double& DateTime, QPoint At)>;
 // The program's time dialog (ShowTimeAxisTimeDialog).
 TChartTimeDialog DefaultChartTimeDialog();
+
+// A list item that carries its value: the text's resource and the value.
+struct TChartListItem {
+    quint32 ResID;
+    int Value;
+};
+// Fills the list from the table, each item carrying its value.
+void FillChartValueList(QComboBox* Box, std::span<const TChartListItem> Items);
+// Selects the item carrying Value; no item carries it: no selection.
+void SelectChartValue(QComboBox* Box, int Value);
+// The value of the selected item; no selection gives Fallback.
+int ChartListValue(const QComboBox* Box, int Fallback);
+
+// A dialog edit: the button and entering the field (by mouse, Tab or a
+// shortcut; not the focus an activated window gives) both run Open, once
+// (entering again while the dialog Open showed is up does not reopen it).
+// Open moves the focus where its field wants it.
+void ChartDialogEdit(TQuarvoButtonEdit* Edit, std::function<void()> Open);
+
+// The key a table-list edit stores: the part between the first "[" and its
+// matching "]"; a text without brackets is taken whole, trimmed, so that a
+// name typed by hand is not lost.
+QString ChartTableListKey(const QString& Text);
+
+// Parses "1, 3,7" as whole numbers; false on any entry that is none (its
+// text in Bad; an empty text is the empty list). Numbers is changed only
+// on success.
+bool ParseChartNumberList(const QString& Text, QList<qint32>& Numbers, QString* Bad = nullptr);
+QString ChartNumberListText(const QList<qint32>& Numbers);
+
+// A new empty drop-down list, named and placed.
+QComboBox* NewChartList(QWidget* Parent, const char* Name, const QRect& Rect);
+// Checks Fallback when no button of Group is checked (a stored value none
+// of them stands for).
+void ChartCheckWhenNone(std::initializer_list<QAbstractButton*> Group, QAbstractButton* Fallback);
