@@ -1,7 +1,6 @@
 #include "ui/charts/frames/timeline/FRM_CurveVisualResult.h"
 
-#include "ui/charts/testsupport/ChartFramesBench_test.h"
-#include "ui/charts/testsupport/ChartTimeLineFixture_test.h"
+#include "ui/charts/testsupport/ChartTimeLineFrames_test.h"
 #include "ui/framework/controls/Quarvo_Controls.h"
 #include "ui/framework/edits/TQuarvoSpinEdit.h"
 
@@ -13,30 +12,8 @@ using namespace ChartFramesTest;
 
 namespace {
 
-class ResultFrames : public FrameBench {
+class ResultFrames : public TimeLineFrameTest {
 protected:
-    ResultFrames() : T(MakeTimeLineTree()) {}
-    template <class F>
-    std::unique_ptr<F> Frame(TY_Quarvo* Object)
-    {
-        auto f = Bind<F>(Object);
-        Codes();
-        TreeCalls();
-        return f;
-    }
-    static QStringList Items(const QComboBox* Box)
-    {
-        QStringList items;
-        for (int i = 0; i < Box->count(); ++i)
-            items << Box->itemText(i);
-        return items;
-    }
-    static void SetText(QWidget* Spin, const QString& Text)
-    {
-        QLineEdit* line = Spin->findChild<QLineEdit*>();
-        ASSERT_NE(line, nullptr);
-        line->setText(Text);
-    }
     // The event frame with a catalogue of two data types, "[WAS]" and "[GWS]".
     std::unique_ptr<TYFRM_RegressionMesValueEvent> EventFrame(TYClass_RegressionMesValueEvent* Event)
     {
@@ -55,7 +32,6 @@ protected:
         Codes();
         return f;
     }
-    TimeLineTree T;
     int Asked = 0;
     bool AnswerYes = false;
 };

@@ -2,8 +2,7 @@
 
 #include "core/TY_ValueLists.h"
 #include "graphics/logs/TYClass_ValueAxisParams.h"
-#include "ui/charts/testsupport/ChartFramesBench_test.h"
-#include "ui/charts/testsupport/ChartTimeLineFixture_test.h"
+#include "ui/charts/testsupport/ChartTimeLineFrames_test.h"
 #include "ui/framework/controls/Quarvo_Controls.h"
 #include "ui/framework/edits/TQuarvoEdit.h"
 #include "ui/framework/edits/TQuarvoSpinEdit.h"
@@ -15,26 +14,7 @@ using namespace ChartFramesTest;
 
 namespace {
 
-class CalculationFrames : public FrameBench {
-protected:
-    CalculationFrames() : T(MakeTimeLineTree()) {}
-    template <class F>
-    std::unique_ptr<F> Frame(TY_Quarvo* Object)
-    {
-        auto f = Bind<F>(Object);
-        Codes();
-        TreeCalls();
-        return f;
-    }
-    static QStringList Items(const QComboBox* Box)
-    {
-        QStringList items;
-        for (int i = 0; i < Box->count(); ++i)
-            items << Box->itemText(i);
-        return items;
-    }
-    TimeLineTree T;
-};
+class CalculationFrames : public TimeLineFrameTest {};
 
 TEST_F(CalculationFrames, CalculationStatisticControlsFollowTheKind)
 {

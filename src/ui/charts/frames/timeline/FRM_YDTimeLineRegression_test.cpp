@@ -5,8 +5,7 @@
 #include "foundation/config/QuarvoRegistry.h"
 #include "foundation/config/TQuarvoSettingsStore.h"
 #include "ui/charts/frames/timeline/FRM_TimeLineSourceLink.h"
-#include "ui/charts/testsupport/ChartFramesBench_test.h"
-#include "ui/charts/testsupport/ChartTimeLineFixture_test.h"
+#include "ui/charts/testsupport/ChartTimeLineFrames_test.h"
 #include "ui/framework/controls/Quarvo_Controls.h"
 #include "ui/framework/edits/TQuarvoEdit.h"
 #include "ui/framework/edits/TQuarvoSpinEdit.h"
@@ -23,32 +22,16 @@ using namespace ChartFramesTest;
 
 namespace {
 
-class RegressionFrames : public FrameBench {
+class RegressionFrames : public TimeLineFrameTest {
 protected:
-    RegressionFrames() : T(MakeTimeLineTree())
+    RegressionFrames()
     {
         Store = std::make_unique<TQuarvoSettingsStore>(SettingsDir.path());
         SetQuarvoSettingsStore(Store.get());
     }
     ~RegressionFrames() override { SetQuarvoSettingsStore(nullptr); }
-    template <class F>
-    std::unique_ptr<F> Frame(TY_Quarvo* Object)
-    {
-        auto f = Bind<F>(Object);
-        Codes();
-        TreeCalls();
-        return f;
-    }
-    static void SetText(QWidget* Spin, const QString& Text)
-    {
-        QLineEdit* line = qobject_cast<QLineEdit*>(Spin);
-        if (!line) line = Spin->findChild<QLineEdit*>();
-        ASSERT_NE(line, nullptr);
-        line->setText(Text);
-    }
     QTemporaryDir SettingsDir, LogDir;
     std::unique_ptr<TQuarvoSettingsStore> Store;
-    TimeLineTree T;
 };
 
 // The tail is printed with a point whatever the locale.

@@ -2,8 +2,7 @@
 
 #include "graphics/logs/TYClass_ValueAxisParams.h"
 #include "ui/charts/frames/timeline/FRM_YDTimeLineGraphic.h"
-#include "ui/charts/testsupport/ChartFramesBench_test.h"
-#include "ui/charts/testsupport/ChartTimeLineFixture_test.h"
+#include "ui/charts/testsupport/ChartTimeLineFrames_test.h"
 #include "ui/framework/controls/Quarvo_Controls.h"
 #include "ui/framework/edits/TQuarvoEdit.h"
 #include "ui/framework/edits/TQuarvoSpinEdit.h"
@@ -17,17 +16,8 @@ using namespace ChartFramesTest;
 
 namespace {
 
-class SeriesFrames : public FrameBench {
+class SeriesFrames : public TimeLineFrameTest {
 protected:
-    SeriesFrames() : T(MakeTimeLineTree()) {}
-    template <class F>
-    std::unique_ptr<F> Frame(TY_Quarvo* Object)
-    {
-        auto f = Bind<F>(Object);
-        Codes();
-        TreeCalls();
-        return f;
-    }
     // Text typed into a spin edit's or a line edit's field, written at once.
     static void SetText(QWidget* Frame, const char* Name, const QString& Text)
     {
@@ -46,7 +36,6 @@ protected:
         QTest::keyClicks(Edit, Text);
         QTest::keyClick(Edit, Qt::Key_Return);
     }
-    TimeLineTree T;
 };
 
 // ---- Series and data source -----------------------------------------------------------------------
