@@ -7,6 +7,7 @@
 #include "data/database/TYDOLogger.h"
 #include "data/tables/TYClass_FieldDef.h"
 #include "data/tables/table/TY_Table.h"
+#include "foundation/helpers/Quarvo_ActionWindow.h"
 #include "model/publications/TYClass_Publication.h"
 #include "model/publications/TYClass_PublicationElementSQLExecute.h"
 #include "model/queries/object/TYClass_YQQueryHelper.h"
@@ -103,6 +104,50 @@ QString TYClass_PublicationMethod::GetAutomationParams() const
     const auto* methods =
         static_cast<const TYClass_PublicationMethods*>(GetParentClass(TYClass_PublicationMethods::QClass));
     return methods ? methods->AutomationParams : QString();
+}
+
+void TYClass_PublicationMethod::ReportProgressToActionWindow(quint32 CaptionRes, quint16 ActionRes)
+{
+    OnExportProgressBegin = [CaptionRes, ActionRes](int Max) {
+        if (IQuarvoActionWindow* w = QuarvoActionWindow()) {
+            w->Start(CaptionRes, Max, ydaOpt_AllowCancel);
+            if (ActionRes) w->SetActionRes(ActionRes);
+        }
+    };
+    ReportProgressSteps();
+}
+
+void TYClass_PublicationMethod::ReportProgressToActionWindow()
+{
+    OnExportProgressBegin = [this](int Max) {
+        if (IQuarvoActionWindow* w = QuarvoActionWindow()) w->Start(YOMName(), Max, ydaOpt_AllowCancel);
+    };
+    ReportProgressSteps();
+}
+
+void TYClass_PublicationMethod::ReportProgressSteps()
+{
+    OnExportProgress = [this](int, int, const QString& Text) {
+        if (IQuarvoActionWindow* w = QuarvoActionWindow()) {
+            w->SetActionTxtInc(Text);
+            if (w->CancelFlag()) Cancel = true;
+        }
+    };
+    OnCancelQuery = [] {
+        IQuarvoActionWindow* w = QuarvoActionWindow();
+        return w && w->CancelFlag();
+    };
+    OnExportProgressEnd = [](TYClass_PublicationMethod*) {
+        if (IQuarvoActionWindow* w = QuarvoActionWindow()) w->Stop();
+    };
+}
+
+void TYClass_PublicationMethod::ClearProgressHooks()
+{
+    OnExportProgressBegin = nullptr;
+    OnExportProgress = nullptr;
+    OnCancelQuery = nullptr;
+    OnExportProgressEnd = nullptr;
 }
 
 bool TYClass_PublicationMethod::CancelRequested()

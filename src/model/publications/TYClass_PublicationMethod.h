@@ -57,6 +57,15 @@ class TYClass_PublicationMethod : public TY_Quarvo {
     bool InAutomationMode() const { return !GetAutomationParams().isEmpty(); }
     // Cancel, or the cancel of the progress window when the window asks.
     bool CancelRequested();
+    // The run reports to the program's progress window: its begin starts the
+    // window with the caption of CaptionRes (and the action text of
+    // ActionRes, when not 0), a step shows its text and takes the window's
+    // cancel, the end stops the window. Without a caption the window shows
+    // the method's name.
+    void ReportProgressToActionWindow(quint32 CaptionRes, quint16 ActionRes = 0);
+    void ReportProgressToActionWindow();
+    // Removes the hooks ReportProgressToActionWindow set.
+    void ClearProgressHooks();
 
     // The symbol: a PNG, else the index among the large method images.
     QByteArray SymbolPNG;
@@ -75,6 +84,8 @@ class TYClass_PublicationMethod : public TY_Quarvo {
     IQuarvoPublicationNode* YOMClass = nullptr;  // not owned
 
 private:
+    void ReportProgressSteps();
+
     qint32 FMethodVUID = -1;
 };
 

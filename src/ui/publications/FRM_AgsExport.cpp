@@ -7,7 +7,6 @@
 #include "data/tables/TYClass_FieldDefs.h"
 #include "data/tables/records/TY_Record.h"
 #include "data/tables/table/TY_Table.h"
-#include "foundation/helpers/Quarvo_ActionWindow.h"
 #include "foundation/resources/Quarvo_ResStrings.h"
 #include "model/dictionaries/grounddescriptions/TUGLConfigs.h"
 #include "ui/framework/edits/TQuarvoEdit.h"
@@ -110,10 +109,7 @@ TYFRM_PublicationMethodExportAGS::~TYFRM_PublicationMethodExportAGS()
 {
     if (TYClass_PublicationMethodExportAGS* m = Method()) {
         m->OnBeforeExecute = nullptr;
-        m->OnExportProgressBegin = nullptr;
-        m->OnExportProgress = nullptr;
-        m->OnCancelQuery = nullptr;
-        m->OnExportProgressEnd = nullptr;
+        m->ClearProgressHooks();
         m->OnMessage = nullptr;
     }
 }
@@ -156,24 +152,7 @@ void TYFRM_PublicationMethodExportAGS::FillEdits()
             ShowMessageDlg(Text, Caption, Warning ? mtWarning : mtInformation);
         };
     // The run reports to the program's progress window.
-    m->OnExportProgressBegin = [](int Max) {
-        if (IQuarvoActionWindow* w = QuarvoActionWindow()) {
-            w->Start(5417, Max, ydaOpt_AllowCancel);
-        }
-    };
-    m->OnExportProgress = [m](int, int, const QString& Text) {
-        if (IQuarvoActionWindow* w = QuarvoActionWindow()) {
-            w->SetActionTxtInc(Text);
-            if (w->CancelFlag()) m->Cancel = true;
-        }
-    };
-    m->OnCancelQuery = [] {
-        IQuarvoActionWindow* w = QuarvoActionWindow();
-        return w && w->CancelFlag();
-    };
-    m->OnExportProgressEnd = [](TYClass_PublicationMethod*) {
-        if (IQuarvoActionWindow* w = QuarvoActionWindow()) w->Stop();
-    };
+    m->ReportProgressToActionWindow(5417);
     Edit_AGSConfigFile->setText(m->UsedConfigFile);
     CBSingleFiles->setChecked(m->UseSingleFiles);
     CBSingleFiles->setEnabled(m->ExportMode == em_Query);

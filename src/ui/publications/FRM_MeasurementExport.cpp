@@ -3,7 +3,6 @@
 #include "core/TY_QuarvoDialogs.h"
 #include "core/TY_Resources.h"
 #include "data/database/TYClass_Database.h"
-#include "foundation/helpers/Quarvo_ActionWindow.h"
 #include "foundation/resources/Quarvo_ResStrings.h"
 #include "foundation/units/TYClass_UnitSystem.h"
 #include "model/measurements/database/TQuarvoMeasurementDatabaseServices.h"
@@ -227,10 +226,7 @@ TYFRM_PublicationMethodExportMES::TYFRM_PublicationMethodExportMES(QWidget* Pare
 TYFRM_PublicationMethodExportMES::~TYFRM_PublicationMethodExportMES()
 {
     if (TYClass_PublicationMethodExportMES* m = Method()) {
-        m->OnExportProgressBegin = nullptr;
-        m->OnExportProgress = nullptr;
-        m->OnCancelQuery = nullptr;
-        m->OnExportProgressEnd = nullptr;
+        m->ClearProgressHooks();
         m->OnAfterExecute = nullptr;
     }
 }
@@ -312,25 +308,7 @@ void TYFRM_PublicationMethodExportMES::FillEdits()
     ShowFormatOptions();
 
     // The run reports to the program's progress window.
-    m->OnExportProgressBegin = [](int Max) {
-        if (IQuarvoActionWindow* w = QuarvoActionWindow()) {
-            w->Start(7206, Max, ydaOpt_AllowCancel);
-            w->SetActionRes(2370);
-        }
-    };
-    m->OnExportProgress = [m](int, int, const QString& Text) {
-        if (IQuarvoActionWindow* w = QuarvoActionWindow()) {
-            w->SetActionTxtInc(Text);
-            if (w->CancelFlag()) m->Cancel = true;
-        }
-    };
-    m->OnCancelQuery = [] {
-        IQuarvoActionWindow* w = QuarvoActionWindow();
-        return w && w->CancelFlag();
-    };
-    m->OnExportProgressEnd = [](TYClass_PublicationMethod*) {
-        if (IQuarvoActionWindow* w = QuarvoActionWindow()) w->Stop();
-    };
+    m->ReportProgressToActionWindow(7206, 2370);
     m->OnAfterExecute = [this](TYClass_PublicationMethod*) { AfterExecute(); };
 }
 

@@ -8,7 +8,6 @@
 #include "data/tables/TYClass_FieldDef.h"
 #include "data/tables/TYClass_FieldValidate.h"
 #include "foundation/config/TYClass_LocalizeStrings.h"
-#include "foundation/helpers/Quarvo_ActionWindow.h"
 #include "model/dictionaries/TDictionaryQueryHelper.h"
 #include "model/publications/TYClass_Publication.h"
 #include "model/publications/TYClass_PublicationElementSQLExecute.h"
@@ -290,23 +289,7 @@ void TYFRM_PublicationMethodUserConfig::FillEdits()
 
     // The run reports to the program's progress window and ends with its
     // message.
-    method->OnExportProgressBegin = [method](int Max) {
-        if (IQuarvoActionWindow* w = QuarvoActionWindow())
-            w->Start(method->YOMName(), Max, ydaOpt_AllowCancel);
-    };
-    method->OnExportProgress = [method](int, int, const QString& Text) {
-        if (IQuarvoActionWindow* w = QuarvoActionWindow()) {
-            w->SetActionTxtInc(Text);
-            if (w->CancelFlag()) method->Cancel = true;
-        }
-    };
-    method->OnCancelQuery = [] {
-        IQuarvoActionWindow* w = QuarvoActionWindow();
-        return w && w->CancelFlag();
-    };
-    method->OnExportProgressEnd = [](TYClass_PublicationMethod*) {
-        if (IQuarvoActionWindow* w = QuarvoActionWindow()) w->Stop();
-    };
+    method->ReportProgressToActionWindow();
     method->OnAfterExecute = [](TYClass_PublicationMethod* Sender) {
         auto* m = static_cast<TYClass_PublicationMethodUserConfig*>(Sender);
         // A cancel during the last step counts too.

@@ -4,7 +4,6 @@
 
 #include "core/TY_QuarvoDialogs.h"
 #include "core/TY_Resources.h"
-#include "foundation/helpers/Quarvo_ActionWindow.h"
 #include "foundation/resources/Quarvo_ResStrings.h"
 #include "ui/framework/filedialogs/QuarvoFileDialogs.h"
 
@@ -41,10 +40,7 @@ TYFRM_PublicationMethodExportSEP::~TYFRM_PublicationMethodExportSEP()
 {
     if (TYClass_PublicationMethodExportSEP* m = Method()) {
         m->OnBeforeExecute = nullptr;
-        m->OnExportProgressBegin = nullptr;
-        m->OnExportProgress = nullptr;
-        m->OnCancelQuery = nullptr;
-        m->OnExportProgressEnd = nullptr;
+        m->ClearProgressHooks();
         m->OnAfterExecute = nullptr;
     }
 }
@@ -62,25 +58,7 @@ void TYFRM_PublicationMethodExportSEP::FillEdits()
     RBCatalog->setChecked(m->ExportType() == texpst_Catalog);
     m->OnBeforeExecute = [this](TYClass_PublicationMethod*, bool& CanExecute) { BeforeExecute(CanExecute); };
     // The run reports to the program's progress window.
-    m->OnExportProgressBegin = [](int Max) {
-        if (IQuarvoActionWindow* w = QuarvoActionWindow()) {
-            w->Start(2374, Max, ydaOpt_AllowCancel);
-            w->SetActionRes(2370);
-        }
-    };
-    m->OnExportProgress = [m](int, int, const QString& Text) {
-        if (IQuarvoActionWindow* w = QuarvoActionWindow()) {
-            w->SetActionTxtInc(Text);
-            if (w->CancelFlag()) m->Cancel = true;
-        }
-    };
-    m->OnCancelQuery = [] {
-        IQuarvoActionWindow* w = QuarvoActionWindow();
-        return w && w->CancelFlag();
-    };
-    m->OnExportProgressEnd = [](TYClass_PublicationMethod*) {
-        if (IQuarvoActionWindow* w = QuarvoActionWindow()) w->Stop();
-    };
+    m->ReportProgressToActionWindow(2374, 2370);
     m->OnAfterExecute = [this](TYClass_PublicationMethod*) { AfterExecute(); };
 }
 
