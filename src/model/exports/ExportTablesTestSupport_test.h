@@ -2,6 +2,8 @@
 // back by independent readers (openpyxl and Python's csv module).
 #pragma once
 
+#include "data/spreadsheet/SpreadsheetTestSupport_test.h"
+
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -12,17 +14,8 @@
 
 namespace ExportTablesTest {
 
-inline QByteArray RunPython(const QString& Script, const QStringList& Arguments)
-{
-    QProcess python;
-    python.start(QStringLiteral("/usr/bin/python3"), QStringList{QStringLiteral("-c"), Script} + Arguments);
-    if (!python.waitForFinished(60000) || python.exitStatus() != QProcess::NormalExit ||
-        python.exitCode() != 0) {
-        ADD_FAILURE() << python.readAllStandardError().toStdString();
-        return {};
-    }
-    return python.readAllStandardOutput();
-}
+// python3 with a script, as the spreadsheet adapter's tests run it.
+using SpreadsheetTest::RunPython;
 
 // The rows of a sheet, each its cells joined by "|" (numbers without a
 // fraction as integers, empty cells empty).
