@@ -40,8 +40,9 @@ bool IsCredentialName(QStringView Name)
 bool IsIniLike(const QString& Path)
 {
     const QString suffix = QFileInfo(Path).suffix().toLower();
-    return suffix == QLatin1String("ini") || suffix == QLatin1String("cfg") || suffix == QLatin1String("conf") ||
-           suffix == QLatin1String("txt") || suffix == QLatin1String("xml") || suffix == QLatin1String("udl");
+    return suffix == QLatin1String("ini") || suffix == QLatin1String("cfg") ||
+           suffix == QLatin1String("conf") || suffix == QLatin1String("txt") ||
+           suffix == QLatin1String("xml") || suffix == QLatin1String("udl");
 }
 
 }  // namespace
@@ -67,7 +68,8 @@ QByteArray QuarvoStripCredentials(const QByteArray& IniText)
                     }
                 if (changed) {
                     const bool cr = value.endsWith(QLatin1Char('\r'));
-                    out.append(line.left(eq + 1) + connection.Text() + (cr ? QStringLiteral("\r") : QString()));
+                    out.append(line.left(eq + 1) + connection.Text() +
+                               (cr ? QStringLiteral("\r") : QString()));
                     continue;
                 }
             }
@@ -103,7 +105,8 @@ bool PackSystemConfiguration(const TQuarvoConfigurationSources& Sources, const Q
     for (const QString& folder : Sources.Folders) {
         if (folder.isEmpty() || !QFileInfo(folder).isDir()) continue;
         QDirIterator it(folder, QDir::Files | QDir::NoSymLinks, QDirIterator::Subdirectories);
-        while (it.hasNext()) files.append(it.next());
+        while (it.hasNext())
+            files.append(it.next());
     }
     if (!Sources.IniFile.isEmpty() && QFileInfo(Sources.IniFile).isFile()) files.append(Sources.IniFile);
     QStringList staged;
@@ -182,7 +185,8 @@ void TYClass_PublicationMethodSendData::CopyDatabaseFile(const QString& Target)
     const TYDO_ProviderType provider = link->GetProviderType();
     const QString file = link->DesktopDBFileName();
     // A server database has no file to hand on.
-    if ((provider != ProviderType_SQLite && provider != ProviderType_Firebird && provider != ProviderType_MSAccess) ||
+    if ((provider != ProviderType_SQLite && provider != ProviderType_Firebird &&
+         provider != ProviderType_MSAccess) ||
         file.isEmpty())
         throw EQuarvoError::CreateStr(
             QStringLiteral("The database %1 is kept on a server: only a database file can be sent.")
@@ -202,7 +206,8 @@ void TYClass_PublicationMethodSendData::CopyDatabaseFile(const QString& Target)
                 error = db.lastError().text();
             } else {
                 QSqlQuery q(db);
-                if (!q.prepare(QStringLiteral("VACUUM INTO ?"))) error = q.lastError().text();
+                if (!q.prepare(QStringLiteral("VACUUM INTO ?")))
+                    error = q.lastError().text();
                 else {
                     q.addBindValue(Target);
                     if (!q.exec()) error = q.lastError().text();
@@ -241,7 +246,8 @@ QString TYClass_PublicationMethodSendData::GetFile()
     if (DataSendMode != tsdm_Database) {
         // The transfer database is an MS Access file made from a template.
         const QString caption = YOMClass ? YOMClass->PublicationCaption() : QString();
-        EYdoInternalError e(YDO_IE_AccessReadOnly, FolderName + MakeValidFileName(caption) + QStringLiteral(".MDB"));
+        EYdoInternalError e(YDO_IE_AccessReadOnly,
+                            FolderName + MakeValidFileName(caption) + QStringLiteral(".MDB"));
         e.AddError(GetResString(6030));
         throw e;
     }
@@ -251,7 +257,7 @@ QString TYClass_PublicationMethodSendData::GetFile()
     QTemporaryDir stage;
     if (!stage.isValid()) throw EQuarvoError::CreateResFmt(1709, {archive});
     QString copy = stage.filePath(QFileInfo(file).fileName().isEmpty() ? QStringLiteral("database")
-                                                                        : QFileInfo(file).fileName());
+                                                                       : QFileInfo(file).fileName());
     if (link && link->GetProviderType() == ProviderType_Firebird) copy += QStringLiteral(".fbk");
     CopyDatabaseFile(copy);
     if (CancelRequested()) return QString();

@@ -93,12 +93,14 @@ TEST_F(SendDataMethod, TheArchiveHoldsAConsistentCopyOfTheSQLiteFile)
     std::atomic<bool> stop{false};
     std::thread writer([&] {
         {
-            QSqlDatabase own = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), writerName + QStringLiteral("t"));
+            QSqlDatabase own =
+                QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), writerName + QStringLiteral("t"));
             own.setDatabaseName(file);
             own.open();
             QSqlQuery q(own);
             q.exec(QStringLiteral("PRAGMA busy_timeout=5000"));
-            for (int i = 0; i < 100000 && !stop; ++i) q.exec(QStringLiteral("INSERT INTO T (V) VALUES ('during')"));
+            for (int i = 0; i < 100000 && !stop; ++i)
+                q.exec(QStringLiteral("INSERT INTO T (V) VALUES ('during')"));
             own.close();
         }
         QSqlDatabase::removeDatabase(writerName + QStringLiteral("t"));
@@ -110,14 +112,15 @@ TEST_F(SendDataMethod, TheArchiveHoldsAConsistentCopyOfTheSQLiteFile)
     QSqlDatabase::removeDatabase(writerName);
 
     ASSERT_EQ(Method->WrittenFiles, QStringList({Target + QStringLiteral("a_b.ZIP")}));
-    const QString check = Python(QStringLiteral("import sys,zipfile,sqlite3,os\n"
-                                                "z=zipfile.ZipFile(sys.argv[1]); assert z.testzip() is None\n"
-                                                "print(z.namelist())\n"
-                                                "p=os.path.join(sys.argv[2],'copy.db'); open(p,'wb').write(z.read('site.db'))\n"
-                                                "c=sqlite3.connect(p)\n"
-                                                "print(c.execute('PRAGMA integrity_check').fetchone()[0])\n"
-                                                "print(c.execute(\"SELECT COUNT(*) FROM T WHERE V LIKE 'before%'\").fetchone()[0])\n"),
-                                 {Target + QStringLiteral("a_b.ZIP"), Dir.path()});
+    const QString check = Python(
+        QStringLiteral("import sys,zipfile,sqlite3,os\n"
+                       "z=zipfile.ZipFile(sys.argv[1]); assert z.testzip() is None\n"
+                       "print(z.namelist())\n"
+                       "p=os.path.join(sys.argv[2],'copy.db'); open(p,'wb').write(z.read('site.db'))\n"
+                       "c=sqlite3.connect(p)\n"
+                       "print(c.execute('PRAGMA integrity_check').fetchone()[0])\n"
+                       "print(c.execute(\"SELECT COUNT(*) FROM T WHERE V LIKE 'before%'\").fetchone()[0])\n"),
+        {Target + QStringLiteral("a_b.ZIP"), Dir.path()});
     EXPECT_EQ(check, QStringLiteral("['site.db']\nok\n2000"));
 }
 
@@ -168,8 +171,9 @@ TEST_F(SendDataMethod, TheRunNeedsAFolderAndAtMost9998QueryResults)
         bool Folder;
         int Results;
         quint16 Refusal;
-    } cases[] = {{tsdm_Database, false, 0, 10450}, {tsdm_Database, true, 0, 0},    {tsdm_Query, true, 0, 5480},
-                 {tsdm_Query, true, 1, 0},         {tsdm_Query, true, 9998, 0},    {tsdm_Query, true, 9999, 8352},
+    } cases[] = {{tsdm_Database, false, 0, 10450}, {tsdm_Database, true, 0, 0},
+                 {tsdm_Query, true, 0, 5480},      {tsdm_Query, true, 1, 0},
+                 {tsdm_Query, true, 9998, 0},      {tsdm_Query, true, 9999, 8352},
                  {tsdm_Query, false, 5, 10450}};
     for (const Case& c : cases) {
         Method->DataSendMode = c.Mode;
@@ -194,7 +198,8 @@ TEST_F(SendDataMethod, TheConfigurationArchiveCarriesNoPassword)
     write(data + QStringLiteral("/QUARVO.INI"),
           "[Database\\Geo]\r\nConnectionString=DriverID=PG;Server=h;User_Name=geo;Password=Hunter2Secret;"
           "Database=g\r\nPassword=Hunter2Secret\r\nPWD=Hunter2Secret\r\nLanguage=EN\r\n");
-    write(data + QStringLiteral("/CONFIG/db.ini"), "[X]\nUser_Name=geo\nPassword=Hunter2Secret\nColour=red\n");
+    write(data + QStringLiteral("/CONFIG/db.ini"),
+          "[X]\nUser_Name=geo\nPassword=Hunter2Secret\nColour=red\n");
     write(data + QStringLiteral("/QUERYDEF/q.yqd"), "query");
     write(data + QStringLiteral("/SYSLIB/dbtemplate04.sys"), "template");
 
@@ -209,10 +214,11 @@ TEST_F(SendDataMethod, TheConfigurationArchiveCarriesNoPassword)
     QSqlDatabase::removeDatabase(QStringLiteral("cfgtest"));
     Method->IncludeConfig = true;
     Method->ConfigurationSources = [&] {
-        return TQuarvoConfigurationSources{data,
-                                           {data + QStringLiteral("/SYSLIB"), data + QStringLiteral("/CONFIG"),
-                                            data + QStringLiteral("/QUERYDEF"), data + QStringLiteral("/SOURCE")},
-                                           data + QStringLiteral("/QUARVO.INI")};
+        return TQuarvoConfigurationSources{
+            data,
+            {data + QStringLiteral("/SYSLIB"), data + QStringLiteral("/CONFIG"),
+             data + QStringLiteral("/QUERYDEF"), data + QStringLiteral("/SOURCE")},
+            data + QStringLiteral("/QUARVO.INI")};
     };
     QString warning;
     Method->OnWarning = [&](const QString& W) { warning = W; };
@@ -221,15 +227,18 @@ TEST_F(SendDataMethod, TheConfigurationArchiveCarriesNoPassword)
     ASSERT_EQ(Method->WrittenFiles.size(), 2);
     EXPECT_EQ(Method->WrittenFiles[1], archive);
     EXPECT_FALSE(warning.isEmpty());
-    const QString check = Python(QStringLiteral("import sys,zipfile\n"
-                                                "z=zipfile.ZipFile(sys.argv[1])\n"
-                                                "print(sorted(z.namelist()))\n"
-                                                "print(any(b'Hunter2' in z.read(n) or b'User_Name' in z.read(n) for n in z.namelist()))\n"
-                                                "i=z.read('QUARVO.INI'); print(b'Language=EN' in i, b'Server=h' in i)\n"
-                                                "print(b'Colour=red' in z.read('CONFIG/db.ini'))\n"),
-                                 {archive});
-    EXPECT_EQ(check, QStringLiteral("['CONFIG/db.ini', 'QUARVO.INI', 'QUERYDEF/q.yqd', 'SYSLIB/dbtemplate04.sys']\n"
-                                    "False\nTrue True\nTrue"));
+    const QString check =
+        Python(QStringLiteral(
+                   "import sys,zipfile\n"
+                   "z=zipfile.ZipFile(sys.argv[1])\n"
+                   "print(sorted(z.namelist()))\n"
+                   "print(any(b'Hunter2' in z.read(n) or b'User_Name' in z.read(n) for n in z.namelist()))\n"
+                   "i=z.read('QUARVO.INI'); print(b'Language=EN' in i, b'Server=h' in i)\n"
+                   "print(b'Colour=red' in z.read('CONFIG/db.ini'))\n"),
+               {archive});
+    EXPECT_EQ(check,
+              QStringLiteral("['CONFIG/db.ini', 'QUARVO.INI', 'QUERYDEF/q.yqd', 'SYSLIB/dbtemplate04.sys']\n"
+                             "False\nTrue True\nTrue"));
 }
 
 }  // namespace
