@@ -161,7 +161,8 @@ void TDlg_ShowODTChangeProtocol::SaveLog()
 {
     QString file;
     const bool chosen = SelectSaveFile ? SelectSaveFile(file)
-                                       : ExecuteSaveDialogFilter(GetResString(4690), file, QStringLiteral("ODTProtocol"), false);
+                                       : ExecuteSaveDialogFilter(GetResString(4690), file,
+                                                                 QStringLiteral("ODTProtocol"), false);
     if (!chosen || file.isEmpty()) return;
     SaveTo(file, QLocale().decimalPoint().isEmpty() ? QLatin1Char('.') : QLocale().decimalPoint().at(0));
     FillProtocolList();

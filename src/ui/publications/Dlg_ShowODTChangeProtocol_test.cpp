@@ -8,14 +8,18 @@
 #include "geotech/model/TYClass_InputPropertiesValues.h"
 #include "geotech/model/TYClass_InputPropertyValue.h"
 #include "ui/framework/controls/testsupport/WidgetTestSupport.h"
+#include "ui/publications/FRM_DatabaseReport.h"
+#include "ui/publications/FRM_SendData.h"
 #include "ui/publications/TYCLASS_QuarvoOpenDocumentText.h"
 #include "ui/publications/TYClass_PublicationMethodCreateDatabaseReport.h"
 
 #include <gtest/gtest.h>
 
+#include <QCheckBox>
 #include <QDir>
 #include <QFile>
 #include <QLabel>
+#include <QLineEdit>
 #include <QProcess>
 #include <QPushButton>
 #include <QTemporaryDir>
@@ -33,13 +37,14 @@ void WriteTemplate(const QString& Path, const QByteArray& Body)
     ASSERT_NE(z, nullptr);
     static const QByteArray mime = "application/vnd.oasis.opendocument.text";
     static QByteArray content;
-    content = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<office:document-content "
-              "xmlns:office=\"urn:oasis:names:tc:opendocument:xmlns:office:1.0\" "
-              "xmlns:style=\"urn:oasis:names:tc:opendocument:xmlns:style:1.0\" "
-              "xmlns:text=\"urn:oasis:names:tc:opendocument:xmlns:text:1.0\"><office:automatic-styles>"
-              "<style:style style:name=\"P1\" style:family=\"paragraph\"/></office:automatic-styles><office:body>"
-              "<office:text>" +
-              Body + "</office:text></office:body></office:document-content>\n";
+    content =
+        "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<office:document-content "
+        "xmlns:office=\"urn:oasis:names:tc:opendocument:xmlns:office:1.0\" "
+        "xmlns:style=\"urn:oasis:names:tc:opendocument:xmlns:style:1.0\" "
+        "xmlns:text=\"urn:oasis:names:tc:opendocument:xmlns:text:1.0\"><office:automatic-styles>"
+        "<style:style style:name=\"P1\" style:family=\"paragraph\"/></office:automatic-styles><office:body>"
+        "<office:text>" +
+        Body + "</office:text></office:body></office:document-content>\n";
     static const QByteArray styles = "<?xml version=\"1.0\"?><office:document-styles "
                                      "xmlns:office=\"urn:oasis:names:tc:opendocument:xmlns:office:1.0\"/>";
     const std::pair<const char*, const QByteArray*> entries[] = {
@@ -104,8 +109,9 @@ TEST(ODTProtocolDialog, TheLogIsOneQuotedLinePerEntry)
         QProcess py;
         py.start(QStringLiteral("python3"),
                  {QStringLiteral("-c"),
-                  QStringLiteral("import sys,csv\nrows=list(csv.reader(open(sys.argv[1],encoding='cp1252',newline=''),"
-                                 "delimiter=sys.argv[2]))\nprint(len(rows)); print(rows[0][0]); print(rows[1][1])"),
+                  QStringLiteral(
+                      "import sys,csv\nrows=list(csv.reader(open(sys.argv[1],encoding='cp1252',newline=''),"
+                      "delimiter=sys.argv[2]))\nprint(len(rows)); print(rows[0][0]); print(rows[1][1])"),
                   file, decimal == QLatin1Char(',') ? QStringLiteral(";") : QStringLiteral(",")});
         ASSERT_TRUE(py.waitForFinished(4000));
         EXPECT_EQ(QString::fromUtf8(py.readAllStandardOutput()).trimmed(),
@@ -167,13 +173,89 @@ TEST_F(DatabaseReport, TwoRunsGiveTheSameReport)
         const QString doc = odt->Document();
         if (run == 0) first = doc;
         EXPECT_EQ(doc, first);
-        EXPECT_TRUE(doc.contains(QStringLiteral("Depth 3.5 on 46157,")))
-            << doc.toStdString();
+        EXPECT_TRUE(doc.contains(QStringLiteral("Depth 3.5 on 46157,"))) << doc.toStdString();
         EXPECT_EQ(odt->ODTChangeProtocols()->CountOf(odtmet_error), 1);
         odt->SaveToFile(Method->FileNameTarget);
         odt->ResetDocument();
     }
     EXPECT_TRUE(QFile::exists(Method->FileNameTarget));
+}
+
+// The frame: the chosen template gives one entry per placeholder; a missing
+// value stops the run with 8603; the protocol's answer decides whether the
+// report is written, and the document is reset either way.
+TEST_F(DatabaseReport, TheFrameAsksTheValuesAndWritesOnlyAfterTheProtocol)
+{
+    auto m = TY_Quarvo::CreateRoot<TYClass_PublicationMethodCreateDatabaseReport>();
+    TYFRM_PublicationMethodCreateDatabaseReport frame;
+    QStringList shown;
+    frame.SelectTemplate = [&](QString& F) {
+        F = Template;
+        return true;
+    };
+    const QString target = Dir.filePath(QStringLiteral("framed.odt"));
+    frame.SelectTarget = [&](QString& F) {
+        F = target;
+        return true;
+    };
+    frame.ShowError = [&](const QString& T) { shown << T; };
+    frame.ShowInformation = [&](const QString& T) { shown << T; };
+    bool answer = false;
+    int asked = 0;
+    frame.ShowProtocol = [&](TYClass_ODTChangeProtocols* P, bool Cancelled) {
+        ++asked;
+        EXPECT_FALSE(Cancelled);
+        EXPECT_EQ(P->CountOf(odtmet_error), 1);
+        return answer;
+    };
+    frame.SetPropertyClassObject(m.get(), nullptr);
+    frame.SetupEdits();
+    EXPECT_FALSE(frame.cbx_Replace->isChecked());
+    frame.ChooseTemplate();
+    frame.ChooseTarget();
+    EXPECT_TRUE(m->GetExecuteEnabled());
+    ASSERT_EQ(frame.ParameterEdits.size(), 1);
+    m->QuarvoODT()->MacroEvaluator = Evaluator;
+
+    m->Run();
+    EXPECT_EQ(shown, QStringList({GetResString(8603)}));
+    EXPECT_EQ(asked, 0);
+    frame.ParameterEdits[0]->setText(QStringLiteral("7"));
+    m->Run();
+    EXPECT_EQ(asked, 1);
+    EXPECT_FALSE(QFile::exists(target));
+    EXPECT_TRUE(m->QuarvoODT()->Document().contains(QStringLiteral("NumParam?Depth|")));
+    answer = true;
+    m->Run();
+    EXPECT_TRUE(QFile::exists(target));
+    EXPECT_EQ(shown.last(), GetResStringFmt(1736, {target}));
+    EXPECT_EQ(m->QuarvoODT()->ODTChangeProtocols()->Count(), 0);
+    frame.SetPropertyClassObject(nullptr, nullptr);
+}
+
+// The transfer frame refuses 9999 query results with 8352 and the count.
+TEST(SendDataFrame, TooManyQueryResultsAreRefusedWithTheirCount)
+{
+    QTemporaryDir dir;
+    auto m = TY_Quarvo::CreateRoot<TYClass_PublicationMethodSendData>();
+    m->DataSendMode = tsdm_Query;
+    m->FolderName = dir.path() + QLatin1Char('/');
+    TYFRM_PublicationMethodSendData frame;
+    QStringList shown;
+    frame.ShowWarning = [&](const QString& T, const QString&) { shown << T; };
+    int results = 9999;
+    frame.QueryResultCount = [&] { return results; };
+    frame.SetPropertyClassObject(m.get(), nullptr);
+    frame.SetupEdits();
+    EXPECT_EQ(frame.lbl_FolderName->text(), m->FolderName);
+    bool can = true;
+    frame.BeforeExecute(can);
+    EXPECT_FALSE(can);
+    EXPECT_EQ(shown, QStringList({GetResStringFmt(8352, {QStringLiteral("9999")})}));
+    results = 9998;
+    frame.BeforeExecute(can);
+    EXPECT_TRUE(can);
+    frame.SetPropertyClassObject(nullptr, nullptr);
 }
 
 class DatabaseReportScreenshots : public DatabaseReport {};

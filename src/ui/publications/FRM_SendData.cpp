@@ -134,8 +134,9 @@ void TYFRM_PublicationMethodSendData::ChooseFolder()
     TYClass_PublicationMethodSendData* m = Method();
     if (!m) return;
     QString folder = m->FolderName;
-    const bool chosen = SelectFolder ? SelectFolder(folder)
-                                     : ExecuteSelectFolder(GetResString(1658), folder, QStringLiteral("SendDataFolder"), 0);
+    const bool chosen =
+        SelectFolder ? SelectFolder(folder)
+                     : ExecuteSelectFolder(GetResString(1658), folder, QStringLiteral("SendDataFolder"), 0);
     if (chosen && !folder.isEmpty()) {
         if (!folder.endsWith(QLatin1Char('/'))) folder += QLatin1Char('/');
         m->FolderName = folder;

@@ -7,6 +7,7 @@
 #include "ui/framework/frames/QuarvoFrameClasses.h"
 #include "ui/main/TQuarvoMethodHandler.h"
 #include "ui/main/TYOMSY_System.h"
+#include "ui/publications/FRM_DatabaseReport.h"
 #include "ui/publications/FRM_GroundDescriptionExport.h"
 #include "ui/publications/FRM_MeasurementExport.h"
 #include "ui/publications/FRM_Publications.h"
@@ -85,6 +86,7 @@ void RegisterQuarvoPublicationsUI(std::function<void(int Code, int Param)> Queue
     AddQuarvoFrameList(GroundDescriptionExportFrameClasses());
     AddQuarvoFrameList(FileExportFrameClasses());
     AddQuarvoFrameList(SendDataFrameClasses());
+    AddQuarvoFrameList(DatabaseReportFrameClasses());
     if (Queue) SetQuarvoPublicationStartupQueue(std::move(Queue));
     RegisterQuarvoMethodForm(CWT_Publication, [](QWidget* Parent) -> std::unique_ptr<TQuarvoMethodForm> {
         return std::make_unique<TMeth_Publication>(Parent);

@@ -81,7 +81,8 @@ void WriteUtf8File(const QString& Path, const QString& Text)
     crlf.reserve(Text.size());
     for (qsizetype i = 0; i < Text.size(); ++i) {
         const QChar c = Text.at(i);
-        if (c == QLatin1Char('\n') && (i == 0 || Text.at(i - 1) != QLatin1Char('\r'))) crlf += QLatin1Char('\r');
+        if (c == QLatin1Char('\n') && (i == 0 || Text.at(i - 1) != QLatin1Char('\r')))
+            crlf += QLatin1Char('\r');
         crlf += c;
     }
     QSaveFile f(Path);
@@ -194,7 +195,8 @@ void TYCLASS_QuarvoOpenDocumentText::OpenDocument(const QString& AFileName, cons
         UnzipFileToFolder(AFileName, folder, 0);
         for (const char* part : {"content.xml", "styles.xml"})
             if (!QFileInfo(folder + QLatin1String(part)).isFile())
-                throw EQuarvoError::CreateStr(QStringLiteral("%1 holds no \"%2\".").arg(AFileName, QLatin1String(part)));
+                throw EQuarvoError::CreateStr(
+                    QStringLiteral("%1 holds no \"%2\".").arg(AFileName, QLatin1String(part)));
         FDocument = ReadUtf8File(folder + QStringLiteral("content.xml"));
         FStyles = ReadUtf8File(folder + QStringLiteral("styles.xml"));
     } catch (EQuarvoError& e) {
@@ -225,7 +227,8 @@ QStringList TYCLASS_QuarvoOpenDocumentText::FindMacros(const QString& Pattern, b
     const QRegularExpression re = MacroRegex(Pattern);
     for (const QString* text : {&FDocument, &FStyles}) {
         auto it = re.globalMatch(*text);
-        while (it.hasNext()) found.append(it.next().captured(0));
+        while (it.hasNext())
+            found.append(it.next().captured(0));
     }
     if (!Distinct) return found;
     QStringList distinct;
@@ -260,7 +263,8 @@ void TYCLASS_QuarvoOpenDocumentText::AddParameterValues(const QString& Pattern, 
         if (PropertyType == iptp_text) definition->StringDefinitions()->SetPropertyType(tipt_Simple);
         definition->SetMacroName(macro);
         definition->SetDescription(name);
-        TYClass_InputPropertyValue* value = FInputPropertiesValues->AddProperty(definition.get(), QString(), false);
+        TYClass_InputPropertyValue* value =
+            FInputPropertiesValues->AddProperty(definition.get(), QString(), false);
         // The user answers every placeholder: no default stands in for an answer.
         value->SetInputValue(QString());
         value->ShowVariations = false;
@@ -281,9 +285,9 @@ void TYCLASS_QuarvoOpenDocumentText::InsertMarkStyles()
         "<style:style style:name=\"QuarvoErrorMessage\" style:family=\"text\"><style:text-properties "
         "fo:color=\"#ff3333\" fo:font-weight=\"bold\" style:font-weight-asian=\"bold\" "
         "style:font-weight-complex=\"bold\" /></style:style>");
-    static const QString SuccessStyle =
-        QStringLiteral("<style:style style:name=\"QuarvoReplaceSuccess\" style:family=\"text\"><style:text-properties "
-                       "fo:color=\"#00ff00\" /></style:style>");
+    static const QString SuccessStyle = QStringLiteral(
+        "<style:style style:name=\"QuarvoReplaceSuccess\" style:family=\"text\"><style:text-properties "
+        "fo:color=\"#00ff00\" /></style:style>");
     const qsizetype at = FDocument.indexOf(QLatin1String("<style:style style"));
     if (at <= 0 || FDocument.contains(QLatin1String("style:name=\"QuarvoErrorMessage\""))) return;
     FDocument.insert(at, ErrorStyle);
@@ -348,10 +352,10 @@ QString MarkedCopy(const QString& Makro, const QString& Message, bool IsError)
     const QString hashed = QLatin1Char('#') + inner + QLatin1Char('#');
     const qsizetype first = Makro.indexOf(QLatin1Char('#'));
     QString copy = ReplaceIgnoreCase(Makro, hashed, QString(), true);
-    const QString span = QStringLiteral("<text:span text:style-name=\"%1\">#")
-                             .arg(IsError ? QStringLiteral("QuarvoErrorMessage")
-                                          : QStringLiteral("QuarvoReplaceSuccess")) +
-                         inner + QLatin1Char('#') + QuarvoODTEscape(Message) + QStringLiteral("</text:span>");
+    const QString span =
+        QStringLiteral("<text:span text:style-name=\"%1\">#")
+            .arg(IsError ? QStringLiteral("QuarvoErrorMessage") : QStringLiteral("QuarvoReplaceSuccess")) +
+        inner + QLatin1Char('#') + QuarvoODTEscape(Message) + QStringLiteral("</text:span>");
     copy.insert(std::min(first, copy.size()), span);
     return copy;
 }
@@ -359,7 +363,7 @@ QString MarkedCopy(const QString& Makro, const QString& Message, bool IsError)
 }  // namespace
 
 void TYCLASS_QuarvoOpenDocumentText::MarkMacro(const QString& Makro, const QString& Message,
-                                                 const QString& TrailingText, bool IsError, bool FirstOnly)
+                                               const QString& TrailingText, bool IsError, bool FirstOnly)
 {
     if (Makro.count(QLatin1Char('#')) < 2) return;
     const QString by = MarkedCopy(Makro, Message, IsError) + QuarvoODTEscape(TrailingText);
@@ -384,9 +388,9 @@ void TYCLASS_QuarvoOpenDocumentText::ProduceMakros(bool AReplace)
     for (const QString& macro : FindMacros(ValueMacroPattern, true)) {
         const qsizetype last = macro.lastIndexOf(QLatin1Char('$'));
         const qsizetype before = last > 0 ? macro.lastIndexOf(QLatin1Char('$'), last - 1) : -1;
-        const QString expression =
-            QLatin1Char('$') + (before >= 0 ? macro.mid(before + 1, last - before - 1) : QString()) +
-            QLatin1Char('$');
+        const QString expression = QLatin1Char('$') +
+                                   (before >= 0 ? macro.mid(before + 1, last - before - 1) : QString()) +
+                                   QLatin1Char('$');
         const QString result = Evaluate(expression);
         const bool unresolved = result == expression || result.mid(1).startsWith(QLatin1String("%CERR"));
         if (unresolved) {
@@ -395,9 +399,9 @@ void TYCLASS_QuarvoOpenDocumentText::ProduceMakros(bool AReplace)
             replacements.insert(macro.toCaseFolded(), MarkedCopy(macro, QString(), true));
         } else {
             FODTChangeProtocols->AddProtocol(odtmt_ProduceMakro, odtmet_success, macro, GetResString(1043));
-            replacements.insert(macro.toCaseFolded(), AReplace ? QuarvoODTEscape(result)
-                                                               : MarkedCopy(macro, QString(), false) +
-                                                                     QuarvoODTEscape(result));
+            replacements.insert(macro.toCaseFolded(),
+                                AReplace ? QuarvoODTEscape(result)
+                                         : MarkedCopy(macro, QString(), false) + QuarvoODTEscape(result));
         }
     }
     ReplaceAll(ValueMacroPattern, replacements);
@@ -409,8 +413,10 @@ QString TYCLASS_QuarvoOpenDocumentText::MacroParameterText(const QString& Makro)
     if (i < 0) i = Makro.size();
     int needed = 1;
     for (--i; i >= 0; --i) {
-        if (Makro.at(i) == QLatin1Char('#')) ++needed;
-        else if (Makro.at(i) == QLatin1Char('?') && --needed == 0) break;
+        if (Makro.at(i) == QLatin1Char('#'))
+            ++needed;
+        else if (Makro.at(i) == QLatin1Char('?') && --needed == 0)
+            break;
     }
     if (i < 0) return QString();
     const qsizetype end = Makro.lastIndexOf(QLatin1Char('#'));
@@ -431,7 +437,8 @@ QString TYCLASS_QuarvoOpenDocumentText::MacroParameter(const QStringList& Params
 {
     for (const QString& p : Params) {
         const qsizetype eq = p.indexOf(QLatin1Char('='));
-        if (eq >= 0 && p.left(eq).trimmed().compare(Name, Qt::CaseInsensitive) == 0) return p.mid(eq + 1).trimmed();
+        if (eq >= 0 && p.left(eq).trimmed().compare(Name, Qt::CaseInsensitive) == 0)
+            return p.mid(eq + 1).trimmed();
     }
     return QString();
 }
@@ -469,14 +476,16 @@ QString TYCLASS_QuarvoOpenDocumentText::BuildLayoutRequest(const QStringList& Pa
     static const QString CRLF = QStringLiteral("\r\n");
     // No user name and no password: the request is a text nothing reads,
     // and the database's credentials do not belong in it.
-    QString request = QStringLiteral("[Database]") + CRLF + QStringLiteral("Name=") + DatabaseName + CRLF + CRLF;
+    QString request =
+        QStringLiteral("[Database]") + CRLF + QStringLiteral("Name=") + DatabaseName + CRLF + CRLF;
     const auto appendSection = [&](const QString& Section, const QString& Prefix) {
         QString lines;
         for (const QString& p : Params) {
             const qsizetype at = p.indexOf(Prefix);
             if (at >= 0) lines += p.mid(at) + CRLF;
         }
-        if (!lines.isEmpty()) request += QLatin1Char('[') + Section + QLatin1Char(']') + CRLF + lines + CRLF + CRLF;
+        if (!lines.isEmpty())
+            request += QLatin1Char('[') + Section + QLatin1Char(']') + CRLF + lines + CRLF + CRLF;
     };
     appendSection(QStringLiteral("Objects"), QStringLiteral("ObjectID"));
     appendSection(QStringLiteral("QueryParams"), QStringLiteral("Query"));
@@ -492,8 +501,8 @@ QString TYCLASS_QuarvoOpenDocumentText::BuildLayoutRequest(const QStringList& Pa
         }
         request += CRLF + names + CRLF;
     } else {
-        request += QStringLiteral("[Image]") + CRLF + QStringLiteral("ImageType=") + QString::number(ImageType) +
-                   CRLF + CRLF;
+        request += QStringLiteral("[Image]") + CRLF + QStringLiteral("ImageType=") +
+                   QString::number(ImageType) + CRLF + CRLF;
     }
     return request;
 }
@@ -513,7 +522,8 @@ void TYCLASS_QuarvoOpenDocumentText::ProduceLayoutImages(const QString& Database
                                                  GetResStringFmt(8391, {extension}));
             LayoutRequests.append(BuildLayoutRequest(params, DatabaseName, true, type));
         } catch (const EQuarvoError& e) {
-            FODTChangeProtocols->AddProtocol(odtmt_ProduceImage, odtmet_error, macro, e.Errors().join(QLatin1Char(' ')));
+            FODTChangeProtocols->AddProtocol(odtmt_ProduceImage, odtmet_error, macro,
+                                             e.Errors().join(QLatin1Char(' ')));
             if (OnCancelQuery && OnCancelQuery()) return;
         }
     }
@@ -550,9 +560,11 @@ void TYCLASS_QuarvoOpenDocumentText::SaveToFile(const QString& AFileName)
     WriteUtf8File(FExtractFolder + QStringLiteral("styles.xml"), FStyles);
 
     QStringList entries;
-    QDirIterator it(FExtractFolder, QDir::Files | QDir::Hidden | QDir::NoSymLinks, QDirIterator::Subdirectories);
+    QDirIterator it(FExtractFolder, QDir::Files | QDir::Hidden | QDir::NoSymLinks,
+                    QDirIterator::Subdirectories);
     const QDir base(FExtractFolder);
-    while (it.hasNext()) entries.append(base.relativeFilePath(it.next()));
+    while (it.hasNext())
+        entries.append(base.relativeFilePath(it.next()));
     std::sort(entries.begin(), entries.end());
     // ODF packaging: "mimetype" first, stored, so that readers can sniff the type.
     if (entries.removeAll(QStringLiteral("mimetype")) > 0) entries.prepend(QStringLiteral("mimetype"));
@@ -567,15 +579,16 @@ void TYCLASS_QuarvoOpenDocumentText::SaveToFile(const QString& AFileName)
     for (const QString& entry : entries) {
         const QByteArray path = QFile::encodeName(FExtractFolder + entry);
         zip_source_t* source = zip_source_file(archive.get(), path.constData(), 0, -1);
-        const zip_int64_t index =
-            source ? zip_file_add(archive.get(), entry.toUtf8().constData(), source, ZIP_FL_ENC_UTF_8 | ZIP_FL_OVERWRITE)
-                   : -1;
+        const zip_int64_t index = source ? zip_file_add(archive.get(), entry.toUtf8().constData(), source,
+                                                        ZIP_FL_ENC_UTF_8 | ZIP_FL_OVERWRITE)
+                                         : -1;
         if (index < 0) {
             if (source) zip_source_free(source);
             throw EQuarvoError::CreateResFmt(1044, {FExtractFolder + entry});
         }
         const bool stored = entry == QLatin1String("mimetype");
-        zip_set_file_compression(archive.get(), zip_uint64_t(index), stored ? ZIP_CM_STORE : ZIP_CM_DEFLATE, 0);
+        zip_set_file_compression(archive.get(), zip_uint64_t(index), stored ? ZIP_CM_STORE : ZIP_CM_DEFLATE,
+                                 0);
     }
     if (zip_close(archive.get()) != 0) {
         QFile::remove(temp);

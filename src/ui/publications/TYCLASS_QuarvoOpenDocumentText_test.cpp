@@ -67,23 +67,24 @@ QByteArray Styles(const QByteArray& Footer)
            "xmlns:style=\"urn:oasis:names:tc:opendocument:xmlns:style:1.0\" "
            "xmlns:text=\"urn:oasis:names:tc:opendocument:xmlns:text:1.0\" office:version=\"1.2\">\n"
            "<office:master-styles><style:master-page style:name=\"Standard\"><style:footer><text:p>" +
-           Footer + "</text:p></style:footer></style:master-page></office:master-styles></office:document-styles>\n";
+           Footer +
+           "</text:p></style:footer></style:master-page></office:master-styles></office:document-styles>\n";
 }
 
 const QByteArray Manifest =
     "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
     "<manifest:manifest xmlns:manifest=\"urn:oasis:names:tc:opendocument:xmlns:manifest:1.0\" "
     "manifest:version=\"1.2\">\n"
-    " <manifest:file-entry manifest:full-path=\"/\" manifest:media-type=\"application/vnd.oasis.opendocument.text\"/>\n"
+    " <manifest:file-entry manifest:full-path=\"/\" "
+    "manifest:media-type=\"application/vnd.oasis.opendocument.text\"/>\n"
     " <manifest:file-entry manifest:full-path=\"content.xml\" manifest:media-type=\"text/xml\"/>\n"
     " <manifest:file-entry manifest:full-path=\"styles.xml\" manifest:media-type=\"text/xml\"/>\n"
     "</manifest:manifest>\n";
 
 // LibreOffice takes a package whose files are not all in its manifest as damaged.
-const QByteArray PictureManifest =
-    QByteArray(Manifest).replace("</manifest:manifest>",
-                                 " <manifest:file-entry manifest:full-path=\"Pictures/a.png\" "
-                                 "manifest:media-type=\"image/png\"/>\n</manifest:manifest>");
+const QByteArray PictureManifest = QByteArray(Manifest).replace(
+    "</manifest:manifest>", " <manifest:file-entry manifest:full-path=\"Pictures/a.png\" "
+                            "manifest:media-type=\"image/png\"/>\n</manifest:manifest>");
 
 class ODTReport : public ::testing::Test {
 protected:
@@ -160,7 +161,8 @@ TEST_F(ODTReport, ValueMacrosAreMarkedOrReplacedAndUnresolvedOnesAreRed)
     } cases[] = {{false, success}, {true, QStringLiteral("45427")}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.Replace);
-        Open("<text:p>a #Quarvo:getmakro?$SYSDATE$# b #QUARVO:GETMAKRO?$SYSDATE$# c #Quarvo:getmakro?$NOSUCH$# "
+        Open("<text:p>a #Quarvo:getmakro?$SYSDATE$# b #QUARVO:GETMAKRO?$SYSDATE$# c "
+             "#Quarvo:getmakro?$NOSUCH$# "
              "d #Quarvo:getmakro?$BAD$# e #Quarvo:getmakro?$AMP$#</text:p>",
              "#Quarvo:getmakro?$SYSDATE$#");
         Odt->MacroEvaluator = [](const QString& E) {
@@ -226,7 +228,8 @@ TEST_F(ODTReport, TheLayoutPassWarnsOfPictureFormatsAndKeepsCredentialsOut)
     const QByteArray body =
         "<draw:frame draw:name=\"#Quarvo:getimage?LAYOUT=plan.ylo&amp;ObjectID=7#\"><draw:image "
         "xlink:href=\"Pictures/plan.gif\" xlink:type=\"simple\"/></draw:frame>\n"
-        "<draw:frame draw:name=\"#Quarvo:getimage?LAYOUT=log.ylo#\"><draw:image xlink:href=\"Pictures/log.png\" "
+        "<draw:frame draw:name=\"#Quarvo:getimage?LAYOUT=log.ylo#\"><draw:image "
+        "xlink:href=\"Pictures/log.png\" "
         "xlink:type=\"simple\"/></draw:frame>\n"
         "<text:p>#Quarvo:gettext?LAYOUT=x.ylo&amp;ElementName=Title#</text:p>";
     Open(body);
@@ -264,11 +267,12 @@ TEST(ODTReportParts, MacroParametersAndImageTypes)
         const char* Path;
         int Type;
         const char* Extension;
-    } cases[] = {{"a\\b.JPG", 1, ".JPG"}, {"b.png", 11, ".png"}, {"c.emf", 21, ".emf"},
+    } cases[] = {{"a\\b.JPG", 1, ".JPG"}, {"b.png", 11, ".png"},   {"c.emf", 21, ".emf"},
                  {"d.wmf", 31, ".wmf"},   {"e.jpeg", 31, ".jpeg"}, {"dir.x\\none", 31, ""}};
     for (const Case& c : cases) {
         QString ext;
-        EXPECT_EQ(TYCLASS_QuarvoOpenDocumentText::GetImageType(QString::fromLatin1(c.Path), ext), c.Type) << c.Path;
+        EXPECT_EQ(TYCLASS_QuarvoOpenDocumentText::GetImageType(QString::fromLatin1(c.Path), ext), c.Type)
+            << c.Path;
         EXPECT_EQ(ext, QString::fromLatin1(c.Extension)) << c.Path;
     }
 }
@@ -301,10 +305,11 @@ TEST_F(ODTReport, TheWrittenReportIsAValidPackage)
     const QString target = Dir.filePath(QStringLiteral("report.odt"));
     Odt->SaveToFile(target);
 
-    const QString listing = Python(QStringLiteral("import sys,zipfile\n"
-                                                  "z=zipfile.ZipFile(sys.argv[1]); assert z.testzip() is None\n"
-                                                  "for i in z.infolist(): print(i.filename, i.compress_type)\n"),
-                                   {target});
+    const QString listing =
+        Python(QStringLiteral("import sys,zipfile\n"
+                              "z=zipfile.ZipFile(sys.argv[1]); assert z.testzip() is None\n"
+                              "for i in z.infolist(): print(i.filename, i.compress_type)\n"),
+               {target});
     EXPECT_EQ(listing, QStringLiteral("mimetype 0\nMETA-INF/manifest.xml 8\nPictures/a.png 8\ncontent.xml 8\n"
                                       "styles.xml 8"));
     const QString content = Python(QStringLiteral("import sys,zipfile\n"
@@ -314,17 +319,19 @@ TEST_F(ODTReport, TheWrittenReportIsAValidPackage)
                                    {target, Dir.filePath(QStringLiteral("content.xml"))});
     EXPECT_EQ(content, QStringLiteral("True True"));
     QProcess lint;
-    lint.start(QStringLiteral("xmllint"), {QStringLiteral("--noout"), Dir.filePath(QStringLiteral("content.xml"))});
+    lint.start(QStringLiteral("xmllint"),
+               {QStringLiteral("--noout"), Dir.filePath(QStringLiteral("content.xml"))});
     ASSERT_TRUE(lint.waitForFinished(4000));
     EXPECT_EQ(lint.exitCode(), 0) << lint.readAllStandardError().toStdString();
 
     const QString soffice = QStandardPaths::findExecutable(QStringLiteral("soffice"));
     if (!soffice.isEmpty()) {
         QProcess lo;
-        lo.start(soffice, {QStringLiteral("--headless"), QStringLiteral("-env:UserInstallation=file://") + Dir.path() +
-                                                           QStringLiteral("/lo"),
-                           QStringLiteral("--convert-to"), QStringLiteral("txt"), QStringLiteral("--outdir"),
-                           Dir.path(), target});
+        lo.start(soffice,
+                 {QStringLiteral("--headless"),
+                  QStringLiteral("-env:UserInstallation=file://") + Dir.path() + QStringLiteral("/lo"),
+                  QStringLiteral("--convert-to"), QStringLiteral("txt"), QStringLiteral("--outdir"),
+                  Dir.path(), target});
         ASSERT_TRUE(lo.waitForFinished(60000));
         // soffice ends with 0 also when it could not load the file: the text file must exist.
         QFile txt(Dir.filePath(QStringLiteral("report.txt")));
@@ -378,7 +385,8 @@ TEST_F(ODTReport, BadTemplatesFailWithTheFileName)
             Odt->OpenDocument(file, QString());
             ADD_FAILURE() << "opened";
         } catch (const EQuarvoError& e) {
-            EXPECT_TRUE(e.Errors().join(QLatin1Char('\n')).contains(file)) << e.Errors().join('|').toStdString();
+            EXPECT_TRUE(e.Errors().join(QLatin1Char('\n')).contains(file))
+                << e.Errors().join('|').toStdString();
         }
         EXPECT_FALSE(Odt->IsOpen());
         EXPECT_TRUE(Odt->Document().isEmpty());

@@ -57,6 +57,7 @@ void TYClass_PublicationMethodCreateDatabaseReport::Execute()
     FQuarvoODT->ProducePropertiesValues();
     // The user name and the password are not handed on: the layout
     // requests do not carry them.
-    FQuarvoODT->ProduceLayouts(Database ? Database->DatabaseName() : QString(), QString(), QString(), DoReplace);
+    FQuarvoODT->ProduceLayouts(Database ? Database->DatabaseName() : QString(), QString(), QString(),
+                               DoReplace);
     FQuarvoODT->ProduceMakros(DoReplace);
 }
