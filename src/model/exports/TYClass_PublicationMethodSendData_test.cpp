@@ -241,4 +241,43 @@ TEST_F(SendDataMethod, TheConfigurationArchiveCarriesNoPassword)
                              "False\nTrue True\nTrue"));
 }
 
+class TFakeLayout : public IQuarvoLayoutToSend {
+public:
+    QString PrintFileName() const override { return QStringLiteral("Site plan"); }
+    QByteArray LayoutStream() const override { return QByteArrayLiteral("LAYOUT-STREAM"); }
+};
+
+// With "Send current layout." the layout's archive holds "<print name>.YLO"
+// with its stream; without it (or without a layout) only the data archive is written.
+TEST_F(SendDataMethod, TheLayoutGoesIntoAnArchiveOfItsOwnOnlyWhenChosen)
+{
+    const QString file = Dir.filePath(QStringLiteral("site.db"));
+    {
+        QSqlDatabase w = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("layouttest"));
+        w.setDatabaseName(file);
+        ASSERT_TRUE(w.open());
+        QSqlQuery(w).exec(QStringLiteral("CREATE TABLE T (ID INTEGER)"));
+        w.close();
+    }
+    QSqlDatabase::removeDatabase(QStringLiteral("layouttest"));
+    UseDatabase(QStringLiteral("DriverID=SQLite;Database=") + file);
+    TFakeLayout layout;
+    struct Case {
+        bool Include;
+        bool HasLayout;
+        int Archives;
+    } cases[] = {{false, true, 1}, {true, false, 1}, {true, true, 2}};
+    for (const Case& c : cases) {
+        Method->IncludeLayout = c.Include;
+        Method->GGrafik = c.HasLayout ? &layout : nullptr;
+        Method->Execute();
+        EXPECT_EQ(Method->WrittenFiles.size(), c.Archives) << c.Include << c.HasLayout;
+    }
+    const QString check = Python(
+        QStringLiteral("import sys,zipfile\n"
+                       "z=zipfile.ZipFile(sys.argv[1]); print(z.namelist(), z.read('Site plan.YLO'))\n"),
+        {Target + QStringLiteral("Site plan.ZIP")});
+    EXPECT_EQ(check, QStringLiteral("['Site plan.YLO'] b'LAYOUT-STREAM'"));
+}
+
 }  // namespace

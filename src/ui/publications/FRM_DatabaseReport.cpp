@@ -25,7 +25,8 @@ namespace {
 QLabel* StepNumber(const char* Text, QWidget* Parent)
 {
     auto* label = new QLabel(QLatin1String(Text), Parent);
-    label->setStyleSheet(QStringLiteral("color: blue; font-weight: bold; font-style: italic; font-size: 13px;"));
+    label->setStyleSheet(
+        QStringLiteral("color: blue; font-weight: bold; font-style: italic; font-size: 13px;"));
     return label;
 }
 
@@ -40,8 +41,8 @@ TYFRM_PublicationMethodCreateDatabaseReport::TYFRM_PublicationMethodCreateDataba
     lbl_help->setObjectName(QStringLiteral("lbl_help"));
     lbl_help->setWordWrap(true);
     layout->addWidget(lbl_help);
-    const auto fileRow = [&](const char* Number, quint32 Caption, const char* ButtonName, const char* LabelName,
-                             QPushButton*& Button, QLabel*& Label) {
+    const auto fileRow = [&](const char* Number, quint32 Caption, const char* ButtonName,
+                             const char* LabelName, QPushButton*& Button, QLabel*& Label) {
         auto* row = new QHBoxLayout;
         row->addWidget(StepNumber(Number, this));
         row->addWidget(new QLabel(GetResStringColon(Caption), this));
@@ -68,8 +69,10 @@ TYFRM_PublicationMethodCreateDatabaseReport::TYFRM_PublicationMethodCreateDataba
     cbx_Replace->setObjectName(QStringLiteral("cbx_Replace"));
     layout->addWidget(cbx_Replace);
     layout->addStretch(1);
-    connect(btn_Source, &QPushButton::clicked, this, &TYFRM_PublicationMethodCreateDatabaseReport::ChooseTemplate);
-    connect(btn_Target, &QPushButton::clicked, this, &TYFRM_PublicationMethodCreateDatabaseReport::ChooseTarget);
+    connect(btn_Source, &QPushButton::clicked, this,
+            &TYFRM_PublicationMethodCreateDatabaseReport::ChooseTemplate);
+    connect(btn_Target, &QPushButton::clicked, this,
+            &TYFRM_PublicationMethodCreateDatabaseReport::ChooseTarget);
     connect(cbx_Replace, &QCheckBox::toggled, this, [this](bool On) {
         if (!InSetup() && Method()) Method()->DoReplace = On;
     });
@@ -108,7 +111,8 @@ void TYFRM_PublicationMethodCreateDatabaseReport::FillEdits()
 void TYFRM_PublicationMethodCreateDatabaseReport::RebuildParameters()
 {
     auto* form = static_cast<QFormLayout*>(ParameterPanel->layout());
-    while (form->rowCount() > 0) form->removeRow(0);
+    while (form->rowCount() > 0)
+        form->removeRow(0);
     ParameterEdits.clear();
     TYClass_PublicationMethodCreateDatabaseReport* m = Method();
     if (!m) return;
@@ -118,7 +122,8 @@ void TYFRM_PublicationMethodCreateDatabaseReport::RebuildParameters()
         const TYClass_InputProperty* def = value->PropertyDefinitions();
         auto* edit = new QLineEdit(value->InputValue(), ParameterPanel);
         edit->setObjectName(QStringLiteral("edit_Param%1").arg(i));
-        connect(edit, &QLineEdit::textChanged, this, [value](const QString& Text) { value->SetInputValue(Text); });
+        connect(edit, &QLineEdit::textChanged, this,
+                [value](const QString& Text) { value->SetInputValue(Text); });
         form->addRow(def ? def->Description() : QString(), edit);
         ParameterEdits.append(edit);
     }
@@ -130,8 +135,9 @@ void TYFRM_PublicationMethodCreateDatabaseReport::ChooseTemplate()
     TYClass_PublicationMethodCreateDatabaseReport* m = Method();
     if (!m) return;
     QString file = m->FileName;
-    const bool chosen = SelectTemplate ? SelectTemplate(file)
-                                       : ExecuteOpenDialog(GetResString(8388), file, QStringLiteral("OpenODT"));
+    const bool chosen = SelectTemplate
+                            ? SelectTemplate(file)
+                            : ExecuteOpenDialog(GetResString(8388), file, QStringLiteral("OpenODT"));
     if (chosen) {
         lbl_Source->setText(file.isEmpty() ? GetResString(8389) : file);
         // A template that cannot be opened passes its error on; the name stays chosen.
@@ -152,8 +158,9 @@ void TYFRM_PublicationMethodCreateDatabaseReport::ChooseTarget()
     TYClass_PublicationMethodCreateDatabaseReport* m = Method();
     if (!m) return;
     QString file = m->FileNameTarget;
-    const bool chosen = SelectTarget ? SelectTarget(file)
-                                     : ExecuteSaveDialogFilter(GetResString(8388), file, QStringLiteral("SaveODT"), false);
+    const bool chosen =
+        SelectTarget ? SelectTarget(file)
+                     : ExecuteSaveDialogFilter(GetResString(8388), file, QStringLiteral("SaveODT"), false);
     if (chosen) {
         m->FileNameTarget = file;
         lbl_Target->setText(file.isEmpty() ? GetResString(8389) : file);
@@ -193,6 +200,7 @@ void TYFRM_PublicationMethodCreateDatabaseReport::AfterExecute()
 
 std::span<const TQuarvoFrameClass* const> DatabaseReportFrameClasses()
 {
-    static const TQuarvoFrameClass* const frames[] = {&TYFRM_PublicationMethodCreateDatabaseReport::QFrameClass};
+    static const TQuarvoFrameClass* const frames[] = {
+        &TYFRM_PublicationMethodCreateDatabaseReport::QFrameClass};
     return frames;
 }
