@@ -36,8 +36,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         if (!z) return 0;
         static const QByteArray mime("application/vnd.oasis.opendocument.text");
         zip_file_add(z, "mimetype", zip_source_buffer(z, mime.constData(), zip_uint64_t(mime.size()), 0), 0);
-        zip_file_add(z, "content.xml", zip_source_buffer(z, content.constData(), zip_uint64_t(content.size()), 0), 0);
-        zip_file_add(z, "styles.xml", zip_source_buffer(z, styles.constData(), zip_uint64_t(styles.size()), 0), 0);
+        zip_file_add(z, "content.xml",
+                     zip_source_buffer(z, content.constData(), zip_uint64_t(content.size()), 0), 0);
+        zip_file_add(z, "styles.xml",
+                     zip_source_buffer(z, styles.constData(), zip_uint64_t(styles.size()), 0), 0);
         if (zip_close(z) != 0) {
             zip_discard(z);
             return 0;
@@ -49,7 +51,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         const QString opened = odt->Document();
         const QString openedStyles = odt->Styles();
         TYClass_InputPropertiesValues* values = odt->InputPropertiesValues();
-        for (int i = 0; i < values->Count(); ++i) values->ValueAt(i)->SetInputValue(QStringLiteral("A & <b>"));
+        for (int i = 0; i < values->Count(); ++i)
+            values->ValueAt(i)->SetInputValue(QStringLiteral("A & <b>"));
         odt->MacroEvaluator = [](const QString& E) { return E.size() % 2 ? E : QStringLiteral("\"x\" & y"); };
         odt->PrepareDocument();
         odt->ProducePropertiesValues();
