@@ -40,9 +40,9 @@ bool IsCredentialName(QStringView Name)
 bool IsIniLike(const QString& Path)
 {
     const QString suffix = QFileInfo(Path).suffix().toLower();
+    // Only key=value files: rewriting lines of other texts could damage them.
     return suffix == QLatin1String("ini") || suffix == QLatin1String("cfg") ||
-           suffix == QLatin1String("conf") || suffix == QLatin1String("txt") ||
-           suffix == QLatin1String("xml") || suffix == QLatin1String("udl");
+           suffix == QLatin1String("conf") || suffix == QLatin1String("udl");
 }
 
 }  // namespace

@@ -32,11 +32,6 @@ QString TYClass_PublicationMethodCreateDatabaseReport::GetUserClassName() const
     return GetResString(8386);
 }
 
-qint32 TYClass_PublicationMethodCreateDatabaseReport::GetHelpClassID(int) const
-{
-    return 8615;
-}
-
 bool TYClass_PublicationMethodCreateDatabaseReport::GetExecuteEnabled() const
 {
     return !FileName.isEmpty() && !FileNameTarget.isEmpty();

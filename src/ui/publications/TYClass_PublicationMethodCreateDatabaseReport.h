@@ -16,7 +16,6 @@ class TYClass_PublicationMethodCreateDatabaseReport : public TYClass_Publication
     QUARVO_ITEMS(TYClass_PublicationMethodCreateDatabaseReport)
     void InitProperties() override;
     QString GetUserClassName() const override;
-    qint32 GetHelpClassID(int ReferenzType) const override;
     qint32 MethodVUID() const override { return 54; }
     bool GetExecuteEnabled() const override;
     // Missing parameter values: nothing happens. A target that cannot be
