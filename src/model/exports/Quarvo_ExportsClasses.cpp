@@ -6,6 +6,7 @@
 #include "model/exports/TYClass_PublicationMethodExportAGS.h"
 #include "model/exports/TYClass_PublicationMethodExportMES.h"
 #include "model/exports/TYClass_PublicationMethodExportSEP.h"
+#include "model/exports/TYClass_PublicationMethodSendData.h"
 #include "model/exports/TYClass_QueryMethod_DatabaseExports.h"
 
 void RegisterQuarvoExportsClasses()
@@ -16,6 +17,7 @@ void RegisterQuarvoExportsClasses()
     EnsureQuarvoTableClass<TYClass_ExportOptions_CSV>();
     EnsureQuarvoTableClass<TYClass_PublicationMethodExportMES>();
     EnsureQuarvoTableClass<TYClass_PublicationMethodExportSEP>();
+    EnsureQuarvoTableClass<TYClass_PublicationMethodSendData>();
     EnsureQuarvoTableClass<TYClass_PublicationElementSaveData>();
     EnsureQuarvoTableClass<TYClass_PublicationMethodExportGroundDescriptions>();
     EnsureQuarvoTableClass<TYClass_PublicationMethodUnzipDataSequences>();

@@ -1,20 +1,25 @@
 #include "ui/publications/Quarvo_PublicationsUI.h"
 
+#include "core/TY_ClassIDTable.h"
 #include "foundation/users/Quarvo_MethodIdents.h"
 #include "model/publications/TYClass_Publication.h"
 #include "model/publications/TYClass_PublicationMethod.h"
 #include "ui/framework/frames/QuarvoFrameClasses.h"
 #include "ui/main/TQuarvoMethodHandler.h"
 #include "ui/main/TYOMSY_System.h"
+#include "ui/publications/FRM_DatabaseReport.h"
 #include "ui/publications/FRM_GroundDescriptionExport.h"
 #include "ui/publications/FRM_MeasurementExport.h"
 #include "ui/publications/FRM_Publications.h"
 #include "ui/publications/FRM_SaveData.h"
+#include "ui/publications/FRM_SendData.h"
 #include "ui/publications/FRM_SepExport.h"
 #include "ui/publications/FRM_XmlExport.h"
 #include "ui/publications/FRM_XmlTemplate.h"
 #include "ui/publications/TMeth_Publication.h"
 #include "ui/publications/TMeth_PublicationCommands.h"
+#include "ui/publications/TYCLASS_QuarvoOpenDocumentText.h"
+#include "ui/publications/TYClass_PublicationMethodCreateDatabaseReport.h"
 
 namespace {
 
@@ -67,6 +72,12 @@ void FreeQuarvoPublications()
 
 void RegisterQuarvoPublicationsUI(std::function<void(int Code, int Param)> Queue)
 {
+    // The report method and its generator live with the window: the
+    // generator takes the parameter values of the geotechnical input.
+    EnsureQuarvoTableClass<TYCLASS_QuarvoOpenDocumentText>();
+    EnsureQuarvoTableClass<TYClass_ODTChangeProtocols>();
+    EnsureQuarvoTableClass<TYClass_ODTChangeProtocol>();
+    EnsureQuarvoTableClass<TYClass_PublicationMethodCreateDatabaseReport>();
     AddQuarvoFrameList(PublicationsFrameClasses());
     AddQuarvoFrameList(XmlExportFrameClasses());
     AddQuarvoFrameList(XmlTemplateFrameClasses());
@@ -74,6 +85,8 @@ void RegisterQuarvoPublicationsUI(std::function<void(int Code, int Param)> Queue
     AddQuarvoFrameList(SaveDataFrameClasses());
     AddQuarvoFrameList(GroundDescriptionExportFrameClasses());
     AddQuarvoFrameList(FileExportFrameClasses());
+    AddQuarvoFrameList(SendDataFrameClasses());
+    AddQuarvoFrameList(DatabaseReportFrameClasses());
     if (Queue) SetQuarvoPublicationStartupQueue(std::move(Queue));
     RegisterQuarvoMethodForm(CWT_Publication, [](QWidget* Parent) -> std::unique_ptr<TQuarvoMethodForm> {
         return std::make_unique<TMeth_Publication>(Parent);
