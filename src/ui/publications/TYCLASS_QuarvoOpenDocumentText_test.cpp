@@ -16,7 +16,6 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
-#include <QStandardPaths>
 #include <QTemporaryDir>
 
 #include <zip.h>
@@ -324,22 +323,13 @@ TEST_F(ODTReport, TheWrittenReportIsAValidPackage)
     ASSERT_TRUE(lint.waitForFinished(4000));
     EXPECT_EQ(lint.exitCode(), 0) << lint.readAllStandardError().toStdString();
 
-    const QString soffice = QStandardPaths::findExecutable(QStringLiteral("soffice"));
-    if (!soffice.isEmpty()) {
-        QProcess lo;
-        lo.start(soffice,
-                 {QStringLiteral("--headless"),
-                  QStringLiteral("-env:UserInstallation=file://") + Dir.path() + QStringLiteral("/lo"),
-                  QStringLiteral("--convert-to"), QStringLiteral("txt"), QStringLiteral("--outdir"),
-                  Dir.path(), target});
-        ASSERT_TRUE(lo.waitForFinished(60000));
-        // soffice ends with 0 also when it could not load the file: the text file must exist.
-        QFile txt(Dir.filePath(QStringLiteral("report.txt")));
-        ASSERT_TRUE(txt.open(QIODevice::ReadOnly))
-            << "LibreOffice could not load the report: " << lo.readAllStandardOutput().toStdString()
-            << lo.readAllStandardError().toStdString();
-        EXPECT_TRUE(QString::fromUtf8(txt.readAll()).contains(QStringLiteral("Client: Smith & Sons")));
-    }
+    // The paragraph's text as an XML reader gives it: the escaped value reads back whole.
+    const QString text =
+        Python(QStringLiteral("import sys,zipfile,xml.etree.ElementTree as E\n"
+                              "r=E.fromstring(zipfile.ZipFile(sys.argv[1]).read('content.xml'))\n"
+                              "print(''.join(r.itertext()))\n"),
+               {target});
+    EXPECT_TRUE(text.contains(QStringLiteral("Client: Smith & Sons"))) << text.toStdString();
 
     Odt->CloseDocument();
     EXPECT_FALSE(QFileInfo::exists(extract));
