@@ -1,4 +1,5 @@
 #include "commands/update/ObjectTypeInstaller.h"
+#include "commands/update/ObjectTypeProperties.h"
 #include "commands/update/ObjectTypeUninstaller.h"
 
 #include "core/EQuarvoError.h"
@@ -315,6 +316,35 @@ TEST_F(ObjectTypeInstallerTest, UninstallRemovesOnlyWhatNothingStayingLinksTo)
     auto saved = TY_Quarvo::CreateRoot<TYClass_ObjectTypeDefinitions>();
     saved->LoadQuarvoClassFromFile(Path("SYS/LTPDEF.SYS"), true);
     EXPECT_EQ(saved->ObjectTypes()->Count(), 1);
+}
+
+// The properties dialog edits a copy: only the two creation flags come back.
+TEST_F(ObjectTypeInstallerTest, PropertiesWriteBackOnlyTheCreationFlags)
+{
+    auto copies = TY_Quarvo::CreateRoot<TYClass_ObjectTypeDefinitions>();
+    ASSERT_TRUE(copies->AddObjectType(*installed, "T3"));
+    TYClass_ObjectType* edited = copies->FindObjectType("T3");
+    edited->DisplayName_LocalizeStrings()->SetString(ystr_automatic, "renamed");
+    edited->CoreTableNames()->AddString("OTHER");
+    const QByteArray saved = Read("SYS/LTPDEF.SYS");
+
+    // Other edits alone, or any edit without system editing: nothing changes.
+    EXPECT_FALSE(ApplyObjectTypeCreationFlags(*installed, "T3", *edited, true, Path("SYS")));
+    edited->SetCanCreate(!edited->CanCreate());
+    EXPECT_FALSE(ApplyObjectTypeCreationFlags(*installed, "T3", *edited, false, Path("SYS")));
+    EXPECT_EQ(Read("SYS/LTPDEF.SYS"), saved);
+
+    const bool wanted = edited->CanCreate();
+    edited->SetCanCreateMesProgramms(!installed->FindObjectType("T3")->CanCreateMesProgramms());
+    EXPECT_TRUE(ApplyObjectTypeCreationFlags(*installed, "T3", *edited, true, Path("SYS")));
+    const TYClass_ObjectType* t3 = installed->FindObjectType("T3");
+    EXPECT_EQ(t3->CanCreate(), wanted);
+    EXPECT_EQ(t3->CanCreateMesProgramms(), edited->CanCreateMesProgramms());
+    EXPECT_EQ(t3->DisplayName_LocalizeStrings()->GetString(ystr_automatic), "T3 name");
+    EXPECT_FALSE(t3->CoreTableNames()->HasString("OTHER", true));
+    auto reloaded = TY_Quarvo::CreateRoot<TYClass_ObjectTypeDefinitions>();
+    reloaded->LoadQuarvoClassFromFile(Path("SYS/LTPDEF.SYS"), true);
+    EXPECT_EQ(reloaded->FindObjectType("T3")->CanCreate(), wanted);
 }
 
 }  // namespace
