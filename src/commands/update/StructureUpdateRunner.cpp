@@ -2,6 +2,9 @@
 
 #include "core/EQuarvoError.h"
 #include "core/TY_Resources.h"
+#include "data/database/EYdoErrors.h"
+#include "data/database/TYClass_Database.h"
+#include "data/database/TYDOBASDatabase.h"
 #include "model/dbobjecttypes/TQuarvoObjectTypeDatabaseServices.h"
 
 namespace {
@@ -113,4 +116,37 @@ QString StructureUpdateRunner::ResultText(TStructureUpdateResult AResult) const
     }
     }
     return {};
+}
+
+TDatabaseStructureUpdateTarget::TDatabaseStructureUpdateTarget(
+    TYClass_Database& ADatabase, std::function<TUnitOutcome(const QString&)> AConvertDataSequences,
+    std::function<TUnitOutcome()> ARecalculateFormulas)
+    : FDatabase(ADatabase), FConvert(std::move(AConvertDataSequences)),
+      FFormulas(std::move(ARecalculateFormulas))
+{
+}
+
+bool TDatabaseStructureUpdateTarget::TransactionalDDL() const
+{
+    return FDatabase.YDODatabase()->Dialect().TransactionalDDL();
+}
+
+void TDatabaseStructureUpdateTarget::UpdateStructure(const QString& AObjectTypeDesc)
+{
+    FDatabase.STRUCTURE_DoUpdate(AObjectTypeDesc);
+}
+
+TUnitOutcome TDatabaseStructureUpdateTarget::ConvertDataSequences(const QString& AObjectTypeDesc)
+{
+    // Without the object layer's conversion the update must not claim it ran.
+    if (!FConvert)
+        throw EYdoInternalError(YDO_IE_ServiceNotRegistered, QStringLiteral("OBJECT_ConvertSndToBlob"));
+    return FConvert(AObjectTypeDesc);
+}
+
+TUnitOutcome TDatabaseStructureUpdateTarget::RecalculateFormulas()
+{
+    if (!FFormulas)
+        throw EYdoInternalError(YDO_IE_ServiceNotRegistered, QStringLiteral("OBJECT_CalculateFormulas"));
+    return FFormulas();
 }

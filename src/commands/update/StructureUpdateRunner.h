@@ -16,9 +16,11 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
 #include <vector>
 
 class EQuarvoError;
+class TYClass_Database;
 
 enum class TStructureUpdateRowState { Pending, Done, Failed, Cancelled, NotRun };
 enum class TStructureUpdateResult { Success, RolledBack, PartiallyCommitted, Cancelled };
@@ -73,4 +75,24 @@ private:
     IStructureUpdateTarget& FTarget;
     QStringList FErrorLines;
     QStringList FKept;
+};
+
+// The target over an opened database: its dialect says whether DDL is
+// transactional, STRUCTURE_DoUpdate updates one type, and the conversion and
+// the formula run are the object layer's, handed in by the caller (each in
+// its own transaction there).
+class TDatabaseStructureUpdateTarget final : public IStructureUpdateTarget {
+public:
+    TDatabaseStructureUpdateTarget(TYClass_Database& ADatabase,
+                                   std::function<TUnitOutcome(const QString&)> AConvertDataSequences,
+                                   std::function<TUnitOutcome()> ARecalculateFormulas);
+    bool TransactionalDDL() const override;
+    void UpdateStructure(const QString& AObjectTypeDesc) override;
+    TUnitOutcome ConvertDataSequences(const QString& AObjectTypeDesc) override;
+    TUnitOutcome RecalculateFormulas() override;
+
+private:
+    TYClass_Database& FDatabase;
+    std::function<TUnitOutcome(const QString&)> FConvert;
+    std::function<TUnitOutcome()> FFormulas;
 };
