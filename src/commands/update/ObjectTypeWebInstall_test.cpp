@@ -1,0 +1,182 @@
+#include "commands/update/ObjectTypeWebInstall.h"
+
+#include "commands/update/ObjectTypeInstaller.h"
+#include "commands/update/PackageVerifier.h"
+#include "core/EQuarvoError.h"
+#include "core/TQuarvoInstaller.h"
+#include "core/TY_ClassIDTable.h"
+#include "core/TY_ClassRegistry.h"
+#include "core/TY_SmallRecords.h"
+#include "core/TY_ValueLists.h"
+#include "core/testsupport/CoreTestSupport.h"
+#include "data/tables/Quarvo_TablesClasses.h"
+#include "data/tables/TYClass_FieldDefs.h"
+#include "data/tables/TYClass_TableDescription.h"
+#include "data/tables/structures/TYClass_TableStructure.h"
+#include "foundation/Quarvo_FoundationClasses.h"
+#include "foundation/config/ConfigTestSupport.h"
+#include "foundation/config/TQuarvoSettingsStore.h"
+#include "foundation/config/TYClass_LocalizeStrings.h"
+#include "foundation/download/DownloadTestSupport.h"
+#include "foundation/download/Quarvo_HTTP.h"
+#include "foundation/download/Quarvo_ZipUtils.h"
+#include "model/objecttypes/Quarvo_ObjectTypesClasses.h"
+#include "model/objecttypes/TYClass_InputMaskRegistration.h"
+#include "model/objecttypes/TYClass_ObjectType.h"
+#include "model/objecttypes/TYClass_ObjectTypeDefinitions.h"
+#include "model/objecttypes/TYClass_ObjectTypeInstall.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+#include <sodium.h>
+
+#include <memory>
+
+namespace {
+
+struct WebConfigHome {
+    explicit WebConfigHome(const QString& Folder)
+        : FInstalled(ConfigTest::XdgConfigHome, ConfigTest::SetXdgConfigHome, QFile::encodeName(Folder))
+    {
+    }
+
+private:
+    TQuarvoInstaller<QByteArray> FInstalled;
+};
+
+class WebServerConfig : public IUpdateServerConfig {
+public:
+    QString BaseAddress() const override { return Base; }
+    QByteArray PublisherKey() const override { return Key; }
+    QString Base;
+    QByteArray Key;
+};
+
+// The catalogue lists T1 in folder "PKG"; the package "PKG.zip" brings its
+// dictionary. Both are signed with a test key made for the run.
+class WebInstallTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_GE(sodium_init(), 0);
+        if (!QCoreApplication::instance()) {
+            static int argc = 1;
+            static char name[] = "quarvo_commands_update_test";
+            static char* argv[] = {name, nullptr};
+            app = std::make_unique<QCoreApplication>(argc, argv);
+        }
+        AddQuarvoValueListClassRegistration();
+        AddQuarvoFoundationClassRegistration();
+        AddQuarvoTablesClassRegistration();
+        AddQuarvoObjectTypesClassRegistration();
+        RegisterQuarvoCoreClasses();
+        publicKey.resize(crypto_sign_PUBLICKEYBYTES);
+        secretKey.resize(crypto_sign_SECRETKEYBYTES);
+        crypto_sign_keypair(reinterpret_cast<unsigned char*>(publicKey.data()),
+                            reinterpret_cast<unsigned char*>(secretKey.data()));
+        config.Key = publicKey;
+
+        auto package = TY_Quarvo::CreateRoot<TYClass_ObjectTypeDefinitions>();
+        auto* s = package->CoreStructures()->AddClassToCollection<TYClass_TableStructure>();
+        s->GetDescription()->SetTab_Desc("T1_LOC");
+        s->GetDescription()->SetTab_Type(1);
+        s->GetFieldDefs()->AddTextFieldDef(QStringLiteral("F"), 10, QStringLiteral("Field"));
+        auto* t = package->ObjectTypes()->AddClassToCollection<TYClass_ObjectType>();
+        t->SetDescriptor("T1");
+        t->SetCanInstall(true);
+        t->DisplayName_LocalizeStrings()->SetString(ystr_automatic, "Borehole");
+        t->CoreTableNames()->AddString("T1_LOC");
+        t->ObjectTypeDictionaries()->AddString("SOIL");
+        for (const char* d : {"cat/PKG", "pkg/PKG", "SYS"})
+            QDir().mkpath(Path(d));
+        package->SaveUpdates(Path("cat/PKG"));
+        package->SaveUpdates(Path("pkg/PKG"));
+        QFile dictionary(Path("pkg/PKG/SOIL.YSD"));
+        ASSERT_TRUE(dictionary.open(QIODevice::WriteOnly));
+        dictionary.write("soil");
+        dictionary.close();
+        ASSERT_TRUE(ZipSingleFileEx(Path("cat"), Path("cat"), Path("ObjectTypesAll.zip"), 0));
+        ASSERT_TRUE(ZipSingleFileEx(Path("pkg"), Path("pkg"), Path("PKG.zip"), 0));
+        files["/objecttypes/9/ObjectTypesAll.zip"] = ReadFile(Path("ObjectTypesAll.zip"));
+        files["/objecttypes/9/PKG.zip"] = ReadFile(Path("PKG.zip"));
+        for (const QByteArray& name : files.keys())
+            files[name + ".sig"] = Sign(files[name]);
+        system = TY_Quarvo::CreateRoot<TYClass_ObjectTypeDefinitions>();
+        system->SaveUpdates(Path("SYS"));
+        masks = TY_Quarvo::CreateRoot<TYClass_InputMaskRegistration>();
+    }
+    QString Path(const QString& rel) const { return work.path() + QLatin1Char('/') + rel; }
+    static QByteArray ReadFile(const QString& name)
+    {
+        QFile f(name);
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    }
+    QByteArray Sign(const QByteArray& bytes) const
+    {
+        QByteArray sig(crypto_sign_BYTES, '\0');
+        crypto_sign_detached(reinterpret_cast<unsigned char*>(sig.data()), nullptr,
+                             reinterpret_cast<const unsigned char*>(bytes.constData()), quint64(bytes.size()),
+                             reinterpret_cast<const unsigned char*>(secretKey.constData()));
+        return sig.toBase64();
+    }
+    int Install(const QStringList& descriptors)
+    {
+        HTTPTest::LoopbackHTTPServer server([this](const HTTPTest::Request& r, QTcpSocket& socket) {
+            if (files.contains(r.Target))
+                HTTPTest::Respond(socket, 200, "OK", files[r.Target]);
+            else
+                HTTPTest::Respond(socket, 404, "Not Found", {});
+        });
+        config.Base = server.URL(QStringLiteral("/"));
+        TQuarvoHTTPHelper http;
+        ObjectTypeInstaller installer(*system, *masks, nullptr);
+        return InstallObjectTypesFromWeb(descriptors, config, http, installer, Path("SYS"), Path("LAY"),
+                                         Path("QRY"));
+    }
+
+    std::unique_ptr<QCoreApplication> app;
+    ScopedClassRegistry registry;
+    TestResourceTable texts;
+    QTemporaryDir home;
+    WebConfigHome configHome{home.path()};
+    ConfigTest::ScopedSettingsStore store{TQuarvoSettingsStore::DefaultFolder()};
+    QTemporaryDir work;
+    QByteArray publicKey, secretKey;
+    WebServerConfig config;
+    QMap<QByteArray, QByteArray> files;
+    QuarvoPtr<TYClass_ObjectTypeDefinitions> system;
+    QuarvoPtr<TYClass_InputMaskRegistration> masks;
+};
+
+TEST_F(WebInstallTest, InstallsAVerifiedPackageFromTheCatalogue)
+{
+    EXPECT_EQ(Install({"T1"}), 1);
+    EXPECT_TRUE(system->HasObjectType("T1"));
+    EXPECT_EQ(ReadFile(Path("SYS/SOIL.YSD")), "soil");
+}
+
+TEST_F(WebInstallTest, AMissingTypeOrABadPackageInstallsNothing)
+{
+    const QByteArray before = ReadFile(Path("SYS/LTPDEF.SYS"));
+    try {
+        Install({"T7"});
+        FAIL() << "no error";
+    } catch (const EQuarvoError& e) {
+        EXPECT_EQ(e.GDError(), 4610);
+        EXPECT_TRUE(e.Message().contains("T7"));
+        EXPECT_TRUE(e.Errors().contains("Please contact your system administrator."));
+    }
+    files["/objecttypes/9/PKG.zip"].append("changed");
+    EXPECT_THROW(Install({"T1"}), EQuarvoError);
+    files.remove("/objecttypes/9/ObjectTypesAll.zip.sig");
+    EXPECT_THROW(Install({"T1"}), EQuarvoError);
+    EXPECT_FALSE(system->HasObjectType("T1"));
+    EXPECT_EQ(ReadFile(Path("SYS/LTPDEF.SYS")), before);
+    EXPECT_FALSE(QFile::exists(Path("SYS/SOIL.YSD")));
+}
+
+}  // namespace
