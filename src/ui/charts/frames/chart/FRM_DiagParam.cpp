@@ -27,7 +27,9 @@ namespace {
 TGrfEditMacro DiagMacroEditorAt(TEditMacroType Type, std::function<QPoint()> Center)
 {
     return [Type, Center](TY_Quarvo* Obj, quint8 PropID, const QString& Caption, const QString&,
-                          QString& Macro) { return EditMacroTextDlg(Obj, PropID, Caption, Type, Macro, Center()); };
+                          QString& Macro) {
+        return EditMacroTextDlg(Obj, PropID, Caption, Type, Macro, Center());
+    };
 }
 
 }  // namespace
@@ -99,9 +101,11 @@ TYFRM_YDChartSchoeller::TYFRM_YDChartSchoeller(QWidget* Parent) : TY3PropertyFra
     cbx_StartOnAxis = GrfCheck(panel, "cbx_StartOnAxis", 8, 4, 284, GetResString(5611));
     cbx_EndOnAxis = GrfCheck(panel, "cbx_EndOnAxis", 8, 26, 284, GetResString(5612));
     const QString text = GetResString(1118) + QLatin1Char(' ');
-    lbl_XAchse = GrfLabel(panel, "lbl_XAchse", {8, 55, 110, 16}, text + GetResString(1279) + QLatin1Char(':'));
+    lbl_XAchse =
+        GrfLabel(panel, "lbl_XAchse", {8, 55, 110, 16}, text + GetResString(1279) + QLatin1Char(':'));
     tbx_XAchse = GrfLineEdit(panel, "tbx_XAchse", {120, 52, 172, 22});
-    lbl_YAchse = GrfLabel(panel, "lbl_YAchse", {8, 83, 110, 16}, text + GetResString(1275) + QLatin1Char(':'));
+    lbl_YAchse =
+        GrfLabel(panel, "lbl_YAchse", {8, 83, 110, 16}, text + GetResString(1275) + QLatin1Char(':'));
     tbx_YAchse = GrfLineEdit(panel, "tbx_YAchse", {120, 80, 172, 22});
     connect(cbx_StartOnAxis, &QAbstractButton::toggled, this, [this] { OnAxisClick(true); });
     connect(cbx_EndOnAxis, &QAbstractButton::toggled, this, [this] { OnAxisClick(false); });
@@ -173,8 +177,8 @@ void TYFRM_SchoellerChartParam::FormulaClick()
     if (FInSetup || !p || !EditMacro || FInDialog) return;
     QString formula = p->Formula();
     FInDialog = true;
-    const bool ok =
-        EditMacro(p, 1, GetResStringColon(3050) + QLatin1Char(' ') + p->GetUserClassName(), QString(), formula);
+    const bool ok = EditMacro(p, 1, GetResStringColon(3050) + QLatin1Char(' ') + p->GetUserClassName(),
+                              QString(), formula);
     FInDialog = false;
     if (ok) {
         InSetupGuard([&] { Edt_Formula->setText(formula); });

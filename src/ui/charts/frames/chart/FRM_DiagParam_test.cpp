@@ -157,7 +157,10 @@ TEST_F(HydrochemicalFrames, SchoellerOnAxisRebuildsTheCategories)
 
 TEST_F(HydrochemicalFrames, SchoellerParameterFormulaAndTitle)
 {
-    auto* p = Chart()->SchoellerChart()->GetSchoellerChartParams()->AddClassToCollection<TYClass_SchoellerChartParam>();
+    auto* p = Chart()
+                  ->SchoellerChart()
+                  ->GetSchoellerChartParams()
+                  ->AddClassToCollection<TYClass_SchoellerChartParam>();
     auto f = Frame<TYFRM_SchoellerChartParam>(p);
     bool ok = false;
     QString caption;

@@ -122,7 +122,8 @@ QImage ChartSegmentPreview(TYClass_ColoredSegmentDef& Def, QSize Size)
 
 // ---- Single-chart parameter -----------------------------------------------------------------------
 
-TYFRM_SingleChartParam::TYFRM_SingleChartParam(QWidget* Parent) : TYFRM_GrfBoundFrame(kSingleChartParam, Parent)
+TYFRM_SingleChartParam::TYFRM_SingleChartParam(QWidget* Parent)
+    : TYFRM_GrfBoundFrame(kSingleChartParam, Parent)
 {
     TQuarvoPanel* panel = CreateFramePanel(this, 300, 180);
     LBHint = GrfLabel(panel, "LBHint", {8, 4, 284, 32}, GetResString(3366));
@@ -304,7 +305,8 @@ TYfrm_DataSeqAngleParam::TYfrm_DataSeqAngleParam(QWidget* Parent)
     ConnectBindings();
     connect(tbx_Param, &TQuarvoButtonEdit::ButtonClick, this, [this] { ParamButtonClick(); });
     connect(tbx_Formula, &QLineEdit::textEdited, this, [this] { FormulaEdited(); });
-    EditMacro = [this](TY_Quarvo* Obj, quint8 PropID, const QString& Caption, const QString&, QString& Value) {
+    EditMacro = [this](TY_Quarvo* Obj, quint8 PropID, const QString& Caption, const QString&,
+                       QString& Value) {
         return EditMacroFieldDlg(Obj, PropID, Caption, Value, GetCenterPos());
     };
     InputString = [](QString& Value, const QString& Label, QPoint At) {

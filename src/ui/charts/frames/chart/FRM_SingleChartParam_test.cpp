@@ -26,7 +26,8 @@ namespace {
 class SingleChartFrames : public FrameBench {
 protected:
     SingleChartFrames()
-        : Root(TY_Quarvo::CreateRoot<TYClass_YDChartParams>()), RoseRoot(TY_Quarvo::CreateRoot<TYClass_YDChartRose>())
+        : Root(TY_Quarvo::CreateRoot<TYClass_YDChartParams>()),
+          RoseRoot(TY_Quarvo::CreateRoot<TYClass_YDChartRose>())
     {
     }
     TYClass_YDChart* Chart() const { return Root->YDChart(); }
@@ -103,7 +104,8 @@ TEST_F(SingleChartFrames, LegendControlsAndTheirCodes)
 // parameter list's node as well as the parameter's.
 TEST_F(SingleChartFrames, StiffParameterRenamesItsList)
 {
-    TYClass_ChartParamsList* list = Chart()->StiffChart()->ChartParamsLists()->AddClassToCollection<TYClass_ChartParamsList>();
+    TYClass_ChartParamsList* list =
+        Chart()->StiffChart()->ChartParamsLists()->AddClassToCollection<TYClass_ChartParamsList>();
     auto* p = list->SingleChartParams()->AddClassToCollection<TYClass_SingleChartParam>();
     auto* right = list->SingleChartParams()->AddClassToCollection<TYClass_SingleChartParam>();
     right->SetTitle(QStringLiteral("Cl"));
@@ -209,7 +211,7 @@ TEST_F(SingleChartFrames, ValueLegendLengthsInTenths)
         qint16 Stored;
     };
     const Row rows[] = {
-        {f->ED_X, "12.5", 125}, {f->ED_X, "-3276.8", -32768}, {f->ED_X, "4000", 32767},
+        {f->ED_X, "12.5", 125},     {f->ED_X, "-3276.8", -32768}, {f->ED_X, "4000", 32767},
         {f->ED_Y, "3276.7", 32767}, {f->ED_Width, "1000", 10000}, {f->ED_Width, "4000", 10000},
     };
     for (const Row& r : rows) {

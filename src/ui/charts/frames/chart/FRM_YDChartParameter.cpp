@@ -71,7 +71,8 @@ TYClass_YDChartParameter* ChartParameterOf(TY_Quarvo* Edited)
     if (!Edited) return nullptr;
     if (auto* axis = QuarvoCast<TYClass_YDChartAxis>(Edited)) return axis->GetChartParameter();
     if (auto* circle = QuarvoCast<TYClass_YDChartAxisCircle>(Edited)) return circle->ChartParameter();
-    if (auto* histogram = QuarvoCast<TYClass_YDChartHistogram>(Edited)) return histogram->GetYDChartParameter();
+    if (auto* histogram = QuarvoCast<TYClass_YDChartHistogram>(Edited))
+        return histogram->GetYDChartParameter();
     if (auto* box = QuarvoCast<TYClass_YDChartBoxplot>(Edited)) {
         TYClass_YDChartParameters* list = box->GetYDChartParameters();
         return list ? list->CollectionItemClass<TYClass_YDChartParameter>(0) : nullptr;
@@ -374,7 +375,8 @@ TYFRM_YDStiffChartXAxisParameter::TYFRM_YDStiffChartXAxisParameter(QWidget* Pare
 {
     TQuarvoPanel* panel = CreateFramePanel(this, 300, 88);
     const QString labelling = GetResString(6380) + QLatin1Char(' ');
-    lbl_Left = GrfLabel(panel, "lbl_Left", {8, 7, 120, 16}, labelling + GetResString(1017) + QLatin1Char(':'));
+    lbl_Left =
+        GrfLabel(panel, "lbl_Left", {8, 7, 120, 16}, labelling + GetResString(1017) + QLatin1Char(':'));
     tbx_Left = GrfLineEdit(panel, "tbx_Left", {130, 4, 162, 22});
     lbl_Right =
         GrfLabel(panel, "lbl_Right", {8, 33, 120, 16}, labelling + GetResString(1019) + QLatin1Char(':'));
@@ -443,12 +445,14 @@ TYfrm_XAxisHistogram::TYfrm_XAxisHistogram(QWidget* Parent) : TY3PropertyFrame(P
     grp_Intervall = GrfGroup(panel, "grp_Intervall", 4, 4, 292, 146, GetResString(10477));
     cbx_IntervalAuto = GrfCheck(grp_Intervall, "cbx_IntervalAuto", 8, 20, 270, GetResString(10475));
     grp_IntervalManual = GrfGroup(grp_Intervall, "grp_IntervalManual", 4, 42, 284, 72, QString());
-    rbt_IntervalWidth = GrfRadio(grp_IntervalManual, "rbt_IntervalWidth", 8, 10, 150, GetResStringColon(10461));
+    rbt_IntervalWidth =
+        GrfRadio(grp_IntervalManual, "rbt_IntervalWidth", 8, 10, 150, GetResStringColon(10461));
     tbx_IntervalWidth = GrfLineEdit(grp_IntervalManual, "tbx_IntervalWidth", {170, 8, 100, 22});
     // Only the number dialog changes the width.
     tbx_IntervalWidth->setReadOnly(true);
     tbx_IntervalWidth->installEventFilter(this);
-    rbt_IntervalCount = GrfRadio(grp_IntervalManual, "rbt_IntervalCount", 8, 40, 150, GetResStringColon(4706));
+    rbt_IntervalCount =
+        GrfRadio(grp_IntervalManual, "rbt_IntervalCount", 8, 40, 150, GetResStringColon(4706));
     tbx_IntervalCount = GrfSpin(grp_IntervalManual, "tbx_IntervalCount", {170, 38, 100, 22}, 0, 1,
                                 std::numeric_limits<qint32>::max(), 1);
     lbl_SigDecimals = GrfLabel(grp_Intervall, "lbl_SigDecimals", {8, 121, 160, 16}, GetResStringColon(10476));

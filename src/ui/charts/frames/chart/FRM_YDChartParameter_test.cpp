@@ -1,7 +1,7 @@
 #include "ui/charts/frames/chart/FRM_YDChartParameter.h"
 
-#include "foundation/resources/Quarvo_ResStrings.h"
 #include "core/testsupport/RecordingViewHandlers.h"
+#include "foundation/resources/Quarvo_ResStrings.h"
 #include "graphics/charts/model/TYClass_YDChart.h"
 #include "graphics/charts/model/TYClass_YDChartCircle.h"
 #include "graphics/charts/model/TYClass_YDChartHistogram.h"
@@ -44,7 +44,10 @@ protected:
             spin->selectAll();
         QTest::keyClicks(Edit, Text);
     }
-    TYClass_YDChartParameter* BoxParameter() { return Chart()->Boxplot()->GetYDChartParameters()->ParameterAt(0); }
+    TYClass_YDChartParameter* BoxParameter()
+    {
+        return Chart()->Boxplot()->GetYDChartParameters()->ParameterAt(0);
+    }
 
     QuarvoPtr<TYClass_YDChartParams> Root;
 };
@@ -63,7 +66,8 @@ TEST_F(ChartParameterFrames, ParameterOfEveryEditedObject)
     TYClass_YDChartParameter* box = BoxParameter();
     const std::pair<TY_Quarvo*, TYClass_YDChartParameter*> rows[] = {
         {c->XYChart()->YAxis(), c->XYChart()->YAxis()->GetChartParameter()},
-        {c->CircleChart()->GetYDChartAxisCircle(), c->CircleChart()->GetYDChartAxisCircle()->ChartParameter()},
+        {c->CircleChart()->GetYDChartAxisCircle(),
+         c->CircleChart()->GetYDChartAxisCircle()->ChartParameter()},
         {c->Histogram(), c->Histogram()->GetYDChartParameter()},
         {c->Boxplot(), box},
         {box, box},
@@ -228,7 +232,8 @@ TEST_F(ChartParameterFrames, StiffLabelsLeftAndRight)
     TYClass_YDChartAxis* axis = Chart()->StiffChart()->YDChartAxisX();
     TYClass_YDChartParameter* p = axis->GetChartParameter();
     auto f = Frame<TYFRM_YDStiffChartXAxisParameter>(axis);
-    EXPECT_EQ(f->lbl_Left->text(), GetResString(6380) + QLatin1Char(' ') + GetResString(1017) + QLatin1Char(':'));
+    EXPECT_EQ(f->lbl_Left->text(),
+              GetResString(6380) + QLatin1Char(' ') + GetResString(1017) + QLatin1Char(':'));
     Type(f->tbx_Left, QStringLiteral("Ca"));
     Type(f->tbx_Right, QStringLiteral("An"));
     EXPECT_EQ(p->GetTitleStiffLeft(), QStringLiteral("Ca"));
@@ -254,8 +259,9 @@ TEST_F(ChartParameterFrames, HistogramAutomaticIntervalsDisableTheManualControls
         EXPECT_EQ(f->cbx_IntervalAuto->isChecked(), r.Type == YDHis_Auto);
         EXPECT_EQ(f->rbt_IntervalWidth->isChecked(), r.Type == YDHis_Width);
         EXPECT_EQ(f->rbt_IntervalCount->isChecked(), r.Type == YDHis_Count);
-        for (QWidget* w : {static_cast<QWidget*>(f->tbx_SigDecimals), static_cast<QWidget*>(f->rbt_IntervalWidth),
-                           static_cast<QWidget*>(f->rbt_IntervalCount)})
+        for (QWidget* w :
+             {static_cast<QWidget*>(f->tbx_SigDecimals), static_cast<QWidget*>(f->rbt_IntervalWidth),
+              static_cast<QWidget*>(f->rbt_IntervalCount)})
             EXPECT_EQ(w->isEnabled(), r.Manual) << w->objectName().toStdString();
         EXPECT_EQ(f->tbx_IntervalWidth->isEnabled(), r.Width);
         EXPECT_EQ(f->tbx_IntervalCount->isEnabled(), r.Count);
