@@ -9,6 +9,7 @@
 #include "graphics/charts/model/TYClass_YDChartParameter.h"
 #include "graphics/charts/model/TYClass_YDChartPointLabel.h"
 #include "graphics/charts/model/TYClass_YDChartRose.h"
+#include "graphics/charts/model/TYClass_YDChartSeries.h"
 #include "graphics/charts/model/TYClass_YDChartStiff.h"
 #include "graphics/charts/model/TYClass_YDChartTemplate.h"
 #include "graphics/charts/model/TYClass_YDChartTriangle.h"
@@ -28,6 +29,7 @@
 #include "ui/charts/frames/chart/FRM_YDChart.h"
 #include "ui/charts/frames/chart/FRM_YDChartAxisScale.h"
 #include "ui/charts/frames/chart/FRM_YDChartParameter.h"
+#include "ui/charts/frames/chart/FRM_YDChartSerie.h"
 #include "ui/charts/frames/timeline/FRM_CurveVisualResult.h"
 #include "ui/charts/frames/timeline/FRM_TimeLineSourceLink.h"
 #include "ui/charts/frames/timeline/FRM_YDTimeAxisRange.h"
@@ -83,6 +85,13 @@ QuarvoPtr<TY_Quarvo> ChartParams()
 TYClass_YDChart* ChartOf(TY_Quarvo& Root)
 {
     return static_cast<TYClass_YDChartParams&>(Root).YDChart();
+}
+
+TYClass_YDChartSerie* ChartSerieOf(TY_Quarvo& Root)
+{
+    TYClass_YDChartSeries* series = static_cast<TYClass_YDChartParams&>(Root).DrawSeries()->Series();
+    if (series->Count() == 0) series->AddSerie();
+    return series->CollectionItemClass<TYClass_YDChartSerie>(0);
 }
 
 QuarvoPtr<TY_Quarvo> RoseRoot()
@@ -521,6 +530,27 @@ const std::map<std::string, FrameFixture>& Fixtures()
               E.SetPVInt16(4, 0);  // below the width's edit: kept
               E.SetPVByte(7, 1);
           }}},
+        {"TYFRM_YDChartSerie",
+         {ChartParams, [](TY_Quarvo& Root) -> TY_Quarvo* { return ChartSerieOf(Root); },
+          [](TY_Quarvo& E) {
+              E.SetPropertyValue(1, QStringLiteral("Wells "));  // trailing blank kept until typed
+              E.SetPropertyValue(9, false);
+          }}},
+        {"TYFRM_YDChartPointLabel",
+         {ChartParams, [](TY_Quarvo& Root) -> TY_Quarvo* { return ChartSerieOf(Root)->PointLabel(); },
+          [](TY_Quarvo& E) {
+              E.SetPropertyValue(1, true);
+              E.SetPropertyValue(2, QStringLiteral("a\rb"));
+          }}},
+        {"TYFRM_YDChartXYSeriesParameters",
+         {ChartParams, [](TY_Quarvo& Root) -> TY_Quarvo* { return ChartSerieOf(Root)->XYSeriesParameters(); },
+          [](TY_Quarvo& E) { E.SetPropertyValue(1, QStringLiteral("$WAS:CA$")); }}},
+        {"TYFRM_YDMesFrequency",
+         SeriesFixture([](TY_Quarvo& R) -> TY_Quarvo* { return SerieOf(R, 0)->DataSource()->MesFrequency(); },
+                       [](TY_Quarvo& E) {
+                           E.SetPVByte(4, tiaxrt_weeks);  // shown as months, kept
+                           E.SetPVWord32(3, 70000);       // beyond the edit: kept
+                       })},
         {"TYFRM_EventFieldAction",
          SeriesFixture(
              [](TY_Quarvo& R) -> TY_Quarvo* {
@@ -659,6 +689,10 @@ TEST_F(ChartFramesSetup, RegistrationLinksEveryFrame)
         {rose->ValueParam(), &TYFRM_ValueParam::QFrameClass},
         {rose->ValueParam()->SegmentDef()->ColoredSegmentDef(), &TYFRM_ColoredSegmentDef::QFrameClass},
         {rose->Legend(), &TYFRM_Chart_ValueLegend::QFrameClass},
+        {ChartSerieOf(*params), &TYFRM_YDChartSerie::QFrameClass},
+        {ChartSerieOf(*params)->PointLabel(), &TYFRM_YDChartPointLabel::QFrameClass},
+        {ChartSerieOf(*params)->XYSeriesParameters(), &TYFRM_YDChartXYSeriesParameters::QFrameClass},
+        {t.Level->DataSource()->MesFrequency(), &TYFRM_YDMesFrequency::QFrameClass},
         {chart->SingleCharts()->GetSingleChartParams()->AddClassToCollection<TYClass_SingleChartParam>(),
          &TYFRM_SingleChartParam::QFrameClass},
     };

@@ -5,6 +5,7 @@
 #include "ui/charts/frames/chart/FRM_YDChart.h"
 #include "ui/charts/frames/chart/FRM_YDChartAxisScale.h"
 #include "ui/charts/frames/chart/FRM_YDChartParameter.h"
+#include "ui/charts/frames/chart/FRM_YDChartSerie.h"
 #include "ui/charts/frames/common/ChartFrameKit.h"
 #include "ui/charts/frames/timeline/FRM_CurveVisualResult.h"
 #include "ui/charts/frames/timeline/FRM_TimeLineSourceLink.h"
@@ -85,6 +86,11 @@ std::span<const TQuarvoFrameClass* const> ChartFrameClasses()
         &TYFRM_ValueParam::QFrameClass,
         &TYFRM_ColoredSegmentDef::QFrameClass,
         &TYFRM_Chart_ValueLegend::QFrameClass,
+        // Chart series: name, point labels, XY formulas; the frequency filter.
+        &TYFRM_YDChartSerie::QFrameClass,
+        &TYFRM_YDChartPointLabel::QFrameClass,
+        &TYFRM_YDChartXYSeriesParameters::QFrameClass,
+        &TYFRM_YDMesFrequency::QFrameClass,
     };
     return frames;
 }
