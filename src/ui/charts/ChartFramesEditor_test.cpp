@@ -2,21 +2,30 @@
 // graphic editor, its nodes selected in the property tree.
 #include "core/testsupport/RecordingViewHandlers.h"
 #include "foundation/helpers/Quarvo_Clock.h"
+#include "graphics/basic/TQuarvoRecordingDC.h"
+#include "graphics/basic/TYClass_ColorPalette.h"
 #include "graphics/charts/Quarvo_ChartsClasses.h"
 #include "graphics/charts/element/TYClass_DrawGDChart.h"
+#include "graphics/charts/model/TYClass_DiagParams.h"
 #include "graphics/charts/model/TYClass_YDChart.h"
+#include "graphics/charts/model/TYClass_YDChartCircle.h"
 #include "graphics/charts/model/TYClass_YDChartPointLabel.h"
+#include "graphics/charts/model/TYClass_YDChartTriangle.h"
 #include "graphics/charts/model/TYClass_YDTimeAxisRange.h"
 #include "graphics/charts/model/TYClass_YDTimeLineChart.h"
 #include "graphics/charts/model/TYClass_YDTimeLineSerie.h"
 #include "graphics/document/editing/TQuarvoGraphicEditing.h"
+#include "graphics/logs/TYClass_AngleParam.h"
 #include "graphics/logs/TYClass_ValueAxisParams.h"
 #include "ui/charts/Quarvo_UICharts.h"
+#include "ui/charts/frames/chart/FRM_DiagParam.h"
+#include "ui/charts/frames/chart/FRM_SingleChartParam.h"
 #include "ui/charts/frames/chart/FRM_YDChart.h"
 #include "ui/charts/frames/timeline/FRM_YDTimeAxisRange.h"
 #include "ui/charts/frames/timeline/FRM_YDTimeLineGraphic.h"
 #include "ui/framework/controls/Quarvo_Controls.h"
 #include "ui/framework/controls/testsupport/WidgetTestSupport.h"
+#include "ui/framework/edits/TQuarvoEdit.h"
 #include "ui/framework/edits/TQuarvoSpinEdit.h"
 #include "ui/framework/frames/QuarvoFrameClasses.h"
 #include "ui/framework/frames/Y3FrameHandler.h"
@@ -28,6 +37,7 @@
 #include <QLineEdit>
 #include <QTemporaryDir>
 #include <QTest>
+#include <cmath>
 #include <functional>
 
 namespace {
@@ -224,7 +234,80 @@ TEST_F(ChartFramesEditor, StackToPercentInTheTreeSwitchesBothAxesAndBack)
     StackToPercentAndBack(false);
 }
 
+// The texts the chart element draws on an A4 page.
+QStringList DrawnTexts(TYClass_DrawGDChart& Element)
+{
+    TQuarvoRecordingDC dc(YLDT_Screen, 96);
+    const int w = int(std::lround(210 / 25.4 * 96)), h = int(std::lround(297 / 25.4 * 96));
+    Element.IntDrawToDevice(&dc, nullptr, TWO_System(0, 2970, 2100, 0, 0, h, w, 0, false, UnFit),
+                            TYL_DrawOptions());
+    QStringList texts;
+    for (const TQuarvoDCRecord& r : dc.Records())
+        if (r.Operation == QLatin1String("TextOut")) texts << r.Text;
+    return texts;
+}
+
+// A Piper chart without a nitrate field: the ion balance switched off in
+// the chart's frame, and NO3 assigned in its ion's frame, reach the drawn
+// chart ("SO4" becomes "SO4+NO3").
+TEST_F(ChartFramesEditor, PiperIonAssignmentChangesTheDrawnLabels)
+{
+    Open(gdtPiper, [](TYClass_DrawGDChart& Element) {
+        TYClass_YDChartPiper* piper = Element.YDChartParams()->YDChart()->PiperChart();
+        piper->SetUseIonBalance(true);
+        piper->GetParams()->FindParam(dpNO3)->SetFieldName(QString());
+    });
+    ASSERT_NE(Element(), nullptr);
+    EXPECT_FALSE(DrawnTexts(*Element()).contains(QStringLiteral("SO4+NO3")));
+    TYClass_YDChartPiper* piper = Chart()->PiperChart();
+    Select(piper);
+    auto* frame = ShownFrame<TYFRM_YDChartPiper>();
+    ASSERT_NE(frame, nullptr);
+    QTest::mouseClick(frame->cbx_UseIonBalance, Qt::LeftButton, {},
+                      QPoint(6, frame->cbx_UseIonBalance->height() / 2));
+    QCoreApplication::sendPostedEvents();
+    EXPECT_FALSE(piper->UseIonBalance());
+    TYClass_DiagParam* no3 = piper->GetParams()->FindParam(dpNO3);
+    Select(no3);
+    auto* ion = ShownFrame<TYFRM_DiagParam>();
+    ASSERT_NE(ion, nullptr);
+    ion->EDParam->setFocus();
+    ion->EDParam->selectAll();
+    QTest::keyClicks(ion->EDParam, QStringLiteral("[WAS:NO3]"));
+    QCoreApplication::sendPostedEvents();
+    EXPECT_EQ(no3->FieldName(), QStringLiteral("WAS:NO3"));
+    Window->ActiveSurface()->grab();
+    QCoreApplication::sendPostedEvents();
+    const QStringList texts = DrawnTexts(*Element());
+    EXPECT_TRUE(texts.contains(QStringLiteral("SO4+NO3"))) << texts.join(',').toStdString();
+    WidgetTest::SaveScreenshot(Window.get(), QStringLiteral("chart-frames-piper"));
+}
+
 class ChartFramesScreenshots : public ChartFramesEditor {};
+
+// The coloured segments of a circle chart's angle in their frame (the
+// tree shows no node for them below the chart, so the frame stands alone).
+TEST_F(ChartFramesScreenshots, ColouredSegments)
+{
+    auto chart = TY_Quarvo::CreateRoot<TYClass_YDChartParams>();
+    TYClass_ColoredSegmentDef* def =
+        chart->YDChart()->CircleChart()->GetAngleParam()->GetSegmentDef()->ColoredSegmentDef();
+    TYClass_ColorPalette* colours = def->GetSourceColors();
+    while (colours->Count() > 0)
+        colours->FreeCollectionItem(colours->EntryAt(0));
+    colours->AddColor(QStringLiteral("blue"), 0xFF0000);
+    colours->AddColor(QStringLiteral("yellow"), 0x00FFFF);
+    def->SetSegmentCount(4);
+    TYFRM_ColoredSegmentDef frame;
+    frame.resize(320, 300);
+    frame.SetPropertyClassObject(def, nullptr);
+    frame.SetupEdits();
+    frame.show();
+    frame.ED_DividerCount->findChild<QLineEdit*>()->setText(QStringLiteral("8"));
+    QCoreApplication::sendPostedEvents();
+    EXPECT_EQ(def->SegmentCount(), 8);
+    WidgetTest::SaveScreenshot(&frame, QStringLiteral("chart-frames-segments"));
+}
 
 TEST_F(ChartFramesScreenshots, TimeRangeAndChartType)
 {

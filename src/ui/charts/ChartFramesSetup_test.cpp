@@ -1,13 +1,18 @@
 // Every frame of this library, bound to a default and to a filled object:
 // setting up twice posts no code and leaves the object (and the chart around
 // it) as it was; help mode without an object neither crashes nor writes.
+#include "graphics/charts/model/TYClass_DiagParams.h"
 #include "graphics/charts/model/TYClass_YDChart.h"
+#include "graphics/charts/model/TYClass_YDChartCircle.h"
 #include "graphics/charts/model/TYClass_YDChartDesign.h"
 #include "graphics/charts/model/TYClass_YDChartHistogram.h"
 #include "graphics/charts/model/TYClass_YDChartParameter.h"
 #include "graphics/charts/model/TYClass_YDChartPointLabel.h"
+#include "graphics/charts/model/TYClass_YDChartRose.h"
+#include "graphics/charts/model/TYClass_YDChartSeries.h"
 #include "graphics/charts/model/TYClass_YDChartStiff.h"
 #include "graphics/charts/model/TYClass_YDChartTemplate.h"
+#include "graphics/charts/model/TYClass_YDChartTriangle.h"
 #include "graphics/charts/model/TYClass_YDChartXY.h"
 #include "graphics/charts/model/TYClass_YDSingleCharts.h"
 #include "graphics/charts/model/TYClass_YDTimeAxisRange.h"
@@ -15,10 +20,16 @@
 #include "graphics/charts/model/TYClass_YDTimeLineSerie.h"
 #include "graphics/document/elements/TYClass_UserPolyLine.h"
 #include "graphics/grainsize/TYClass_GrainConfiguration.h"
+#include "graphics/logs/TYClass_AngleParam.h"
+#include "graphics/logs/TYClass_DataSeq.h"
 #include "graphics/logs/TYClass_ValueAxisParams.h"
 #include "ui/charts/Quarvo_UICharts.h"
+#include "ui/charts/frames/chart/FRM_DiagParam.h"
+#include "ui/charts/frames/chart/FRM_SingleChartParam.h"
 #include "ui/charts/frames/chart/FRM_YDChart.h"
 #include "ui/charts/frames/chart/FRM_YDChartAxisScale.h"
+#include "ui/charts/frames/chart/FRM_YDChartParameter.h"
+#include "ui/charts/frames/chart/FRM_YDChartSerie.h"
 #include "ui/charts/frames/timeline/FRM_CurveVisualResult.h"
 #include "ui/charts/frames/timeline/FRM_TimeLineSourceLink.h"
 #include "ui/charts/frames/timeline/FRM_YDTimeAxisRange.h"
@@ -74,6 +85,18 @@ QuarvoPtr<TY_Quarvo> ChartParams()
 TYClass_YDChart* ChartOf(TY_Quarvo& Root)
 {
     return static_cast<TYClass_YDChartParams&>(Root).YDChart();
+}
+
+TYClass_YDChartSerie* ChartSerieOf(TY_Quarvo& Root)
+{
+    TYClass_YDChartSeries* series = static_cast<TYClass_YDChartParams&>(Root).DrawSeries()->Series();
+    if (series->Count() == 0) series->AddSerie();
+    return series->CollectionItemClass<TYClass_YDChartSerie>(0);
+}
+
+QuarvoPtr<TY_Quarvo> RoseRoot()
+{
+    return TY_Quarvo::CreateRoot<TYClass_YDChartRose>();
 }
 
 QuarvoPtr<TY_Quarvo> TimeLine()
@@ -368,6 +391,166 @@ const std::map<std::string, FrameFixture>& Fixtures()
         {"TYFRM_RegressionMesValueEvent",
          SeriesFixture([](TY_Quarvo& R) -> TY_Quarvo* { return EventOf(R); },
                        [](TY_Quarvo& E) { E.SetPVByte(1, mvet_OnGoodValue); })},
+        {"TYFRM_YDChartParameter",
+         {ChartParams, [](TY_Quarvo& Root) -> TY_Quarvo* { return ChartOf(Root)->XYChart()->YAxis(); },
+          [](TY_Quarvo& E) {
+              auto* p = static_cast<TYClass_YDChartAxis&>(E).GetChartParameter();
+              p->SetFormula(QStringLiteral("$WAS:NO3$"));
+              p->SetTitle(QStringLiteral("Nitrate"));
+              p->SetDrawRightTop(true);
+          }}},
+        {"TYfrm_ChartParameterOptions_Boxplot",
+         {ChartParams,
+          [](TY_Quarvo& Root) -> TY_Quarvo* {
+              return ChartOf(Root)
+                  ->XYChart()
+                  ->YAxis()
+                  ->GetChartParameter()
+                  ->GetChartParameterOptions_Boxplot();
+          },
+          [](TY_Quarvo& E) { E.SetPVInt32(3, 150); }}},
+        {"TYFRM_YDXYChartXAxisParameter",
+         {ChartParams, [](TY_Quarvo& Root) -> TY_Quarvo* { return ChartOf(Root)->XYChart()->XAxis(); },
+          [](TY_Quarvo& E) {
+              auto* p = static_cast<TYClass_YDChartAxis&>(E).GetChartParameter();
+              p->SetRecordsBuildXCategories(true);
+              p->SetCategoriesLabel(QStringLiteral("$OBJ:NAME$ "));
+              p->SetFontAngle(455);  // shown as 45, kept
+          }}},
+        {"TYFRM_YDStiffChartXAxisParameter",
+         {ChartParams,
+          [](TY_Quarvo& Root) -> TY_Quarvo* { return ChartOf(Root)->StiffChart()->YDChartAxisX(); },
+          [](TY_Quarvo& E) {
+              auto* p = static_cast<TYClass_YDChartAxis&>(E).GetChartParameter();
+              p->SetTitleStiffLeft(QStringLiteral("Cations"));
+              p->SetDrawLeftBottom(false);
+          }}},
+        {"TYfrm_XAxisHistogram",
+         {ChartParams,
+          [](TY_Quarvo& Root) -> TY_Quarvo* { return ChartOf(Root)->Histogram()->GetXAxisHistogram(); },
+          [](TY_Quarvo& E) {
+              E.SetPVByte(3, 7);  // no type: neither button, kept
+              E.SetPVReal(1, 0.123456);
+              E.SetPVByte(5, 2);
+          }}},
+        {"TYfrm_YAxisHistogram",
+         {ChartParams,
+          [](TY_Quarvo& Root) -> TY_Quarvo* { return ChartOf(Root)->Histogram()->GetYAxisHistogram(); },
+          [](TY_Quarvo&) {}}},
+        {"TYfrm_XAxisBoxplot",
+         {ChartParams,
+          [](TY_Quarvo& Root) -> TY_Quarvo* { return ChartOf(Root)->Boxplot()->GetXAXisBoxplot(); },
+          [](TY_Quarvo&) {}}},
+        {"TYfrm_YAxisBoxplot",
+         {ChartParams,
+          [](TY_Quarvo& Root) -> TY_Quarvo* { return ChartOf(Root)->Boxplot()->GetYAXisBoxplot(); },
+          [](TY_Quarvo& E) {
+              static_cast<TYClass_YAxisBoxplot&>(E).YDChartAxis()->GetChartParameter()->SetTitle(
+                  QStringLiteral("mg/l"));
+          }}},
+        {"TYFRM_DiagParam",
+         {ChartParams,
+          [](TY_Quarvo& Root) -> TY_Quarvo* { return ChartOf(Root)->PiperChart()->GetParams()->ParamAt(8); },
+          [](TY_Quarvo& E) { E.SetPropertyValue(2, QStringLiteral("WAS:FE_ALL")); }}},
+        {"TYFRM_YDChartPiper",
+         {ChartParams, [](TY_Quarvo& Root) -> TY_Quarvo* { return ChartOf(Root)->PiperChart(); },
+          [](TY_Quarvo& E) { E.SetPropertyValue(2, false); }}},
+        {"TYFRM_YDChartSchoeller",
+         {ChartParams, [](TY_Quarvo& Root) -> TY_Quarvo* { return ChartOf(Root)->SchoellerChart(); },
+          [](TY_Quarvo& E) {
+              E.SetPropertyValue(4, true);
+              E.SetPropertyValue(7, QStringLiteral("meq/l"));
+          }}},
+        {"TYFRM_SchoellerChartParam",
+         {ChartParams,
+          [](TY_Quarvo& Root) -> TY_Quarvo* {
+              return ChartOf(Root)
+                  ->SchoellerChart()
+                  ->GetSchoellerChartParams()
+                  ->AddClassToCollection<TYClass_SchoellerChartParam>();
+          },
+          [](TY_Quarvo& E) {
+              E.SetPropertyValue(1, QStringLiteral("$WAS:CA$"));
+              E.SetPropertyValue(2, QStringLiteral("Ca"));
+          }}},
+        {"TYfrm_YDChartTriangleDurov",
+         {ChartParams,
+          [](TY_Quarvo& Root) -> TY_Quarvo* { return ChartOf(Root)->DurovN()->YDChartTriangleDurovTop(); },
+          [](TY_Quarvo& E) { E.SetPropertyValue(4, true); }}},
+        {"TYfrm_YDChartDurovExt",
+         {ChartParams,
+          [](TY_Quarvo& Root) -> TY_Quarvo* { return ChartOf(Root)->DurovN()->YDChartDurovExt(); },
+          [](TY_Quarvo& E) { E.SetPropertyValue(3, true); }}},
+        {"TYFRM_SingleChartParam",
+         {ChartParams,
+          [](TY_Quarvo& Root) -> TY_Quarvo* {
+              return ChartOf(Root)
+                  ->SingleCharts()
+                  ->GetSingleChartParams()
+                  ->AddClassToCollection<TYClass_SingleChartParam>();
+          },
+          [](TY_Quarvo& E) {
+              E.SetPropertyValue(1, QStringLiteral("$WAS:CA$"));
+              E.SetPropertyValue(4, true);
+              E.SetPVByte(5, 200);  // beyond what is sensible: kept
+          }}},
+        {"TYFRM_AngleParam",
+         {RoseRoot,
+          [](TY_Quarvo& Root) -> TY_Quarvo* { return static_cast<TYClass_YDChartRose&>(Root).AngleParam(); },
+          [](TY_Quarvo& E) {
+              auto& a = static_cast<TYClass_AngleParam&>(E);
+              a.GetSegmentDef()->SimpleSegmentDef()->SetSegmentCount(2);  // below the edit: kept
+              a.SetZeroPosition(90);
+              a.SetPVByte(5, 7);  // no direction: neither button, kept
+          }}},
+        {"TYfrm_DataSeqAngleParam",
+         {[] { return QuarvoPtr<TY_Quarvo>(TY_Quarvo::CreateRoot<TYClass_DataSeqSerie>()); },
+          [](TY_Quarvo& Root) -> TY_Quarvo* {
+              return static_cast<TYClass_DataSeqSerie&>(Root).Graphic()->AngleParam();
+          },
+          [](TY_Quarvo& E) {
+              E.SetPropertyValue(1, QStringLiteral("$PARAM$ * 2"));
+              E.SetPropertyValue(2, QStringLiteral("WDS:WINDDIR"));
+          }}},
+        {"TYFRM_ValueParam",
+         {RoseRoot,
+          [](TY_Quarvo& Root) -> TY_Quarvo* { return static_cast<TYClass_YDChartRose&>(Root).ValueParam(); },
+          [](TY_Quarvo& E) { E.SetPropertyValue(2, QStringLiteral("Speed")); }}},
+        {"TYFRM_ColoredSegmentDef",
+         {RoseRoot,
+          [](TY_Quarvo& Root) -> TY_Quarvo* {
+              return static_cast<TYClass_YDChartRose&>(Root).ValueParam()->SegmentDef()->ColoredSegmentDef();
+          },
+          [](TY_Quarvo& E) { E.SetPVInt32(1, 2000); }}},
+        {"TYFRM_Chart_ValueLegend",
+         {RoseRoot,
+          [](TY_Quarvo& Root) -> TY_Quarvo* { return static_cast<TYClass_YDChartRose&>(Root).Legend(); },
+          [](TY_Quarvo& E) {
+              E.SetPVInt16(2, -32768);
+              E.SetPVInt16(4, 0);  // below the width's edit: kept
+              E.SetPVByte(7, 1);
+          }}},
+        {"TYFRM_YDChartSerie",
+         {ChartParams, [](TY_Quarvo& Root) -> TY_Quarvo* { return ChartSerieOf(Root); },
+          [](TY_Quarvo& E) {
+              E.SetPropertyValue(1, QStringLiteral("Wells "));  // trailing blank kept until typed
+              E.SetPropertyValue(9, false);
+          }}},
+        {"TYFRM_YDChartPointLabel",
+         {ChartParams, [](TY_Quarvo& Root) -> TY_Quarvo* { return ChartSerieOf(Root)->PointLabel(); },
+          [](TY_Quarvo& E) {
+              E.SetPropertyValue(1, true);
+              E.SetPropertyValue(2, QStringLiteral("a\rb"));
+          }}},
+        {"TYFRM_YDChartXYSeriesParameters",
+         {ChartParams, [](TY_Quarvo& Root) -> TY_Quarvo* { return ChartSerieOf(Root)->XYSeriesParameters(); },
+          [](TY_Quarvo& E) { E.SetPropertyValue(1, QStringLiteral("$WAS:CA$")); }}},
+        {"TYFRM_YDMesFrequency",
+         SeriesFixture([](TY_Quarvo& R) -> TY_Quarvo* { return SerieOf(R, 0)->DataSource()->MesFrequency(); },
+                       [](TY_Quarvo& E) {
+                           E.SetPVByte(4, tiaxrt_weeks);  // shown as months, kept
+                           E.SetPVWord32(3, 70000);       // beyond the edit: kept
+                       })},
         {"TYFRM_EventFieldAction",
          SeriesFixture(
              [](TY_Quarvo& R) -> TY_Quarvo* {
@@ -437,6 +620,8 @@ TEST_F(ChartFramesSetup, RegistrationLinksEveryFrame)
     TYClass_YDChart* chart = params->YDChart();
     TYClass_YDTimeLineChart* timeLine = chart->TimeLineChart();
     const TimeLineTree t = MakeTimeLineTree();
+    auto rose = TY_Quarvo::CreateRoot<TYClass_YDChartRose>();
+    auto serie = TY_Quarvo::CreateRoot<TYClass_DataSeqSerie>();
     const std::pair<TY_Quarvo*, const TQuarvoFrameClass*> rows[] = {
         {chart, &TYFRM_YDChart::QFrameClass},
         {timeLine->TimeAxis()->AxisRange(), &TYFRM_YDTimeAxisRange::QFrameClass},
@@ -473,6 +658,43 @@ TEST_F(ChartFramesSetup, RegistrationLinksEveryFrame)
         {t.Text, &TYFRM_RegressionTextResult::QFrameClass},
         {t.Event, &TYFRM_RegressionMesValueEvent::QFrameClass},
         {t.Action, &TYFRM_EventFieldAction::QFrameClass},
+        // Each kind of chart axis: a Durov side plot's axis is an axis, even
+        // on its X side; an XY chart's X axis and a Stiff chart's axes have
+        // their own frames.
+        {chart->XYChart()->XAxis(), &TYFRM_YDXYChartXAxisParameter::QFrameClass},
+        {chart->XYChart()->YAxis(), &TYFRM_YDChartParameter::QFrameClass},
+        {chart->GrainChart()->XAxis(), &TYFRM_YDChartParameter::QFrameClass},
+        {chart->StiffChart()->YDChartAxisX(), &TYFRM_YDStiffChartXAxisParameter::QFrameClass},
+        {chart->StiffChart()->YDChartAxisY(), &TYFRM_YDStiffChartXAxisParameter::QFrameClass},
+        {chart->DurovN()->YDChartDurovExt()->YDChartDurovXYRight()->YDChartAxis(),
+         &TYFRM_YDChartParameter::QFrameClass},
+        {chart->DurovN()->YDChartDurovExt()->YDChartDurovXYBottom()->YDChartAxis(),
+         &TYFRM_YDChartParameter::QFrameClass},
+        {chart->CircleChart()->GetYDChartAxisCircle(), &TYFRM_YDChartParameter::QFrameClass},
+        {chart->Histogram(), &TYFRM_YDChartParameter::QFrameClass},
+        {chart->XYChart()->XAxis()->GetChartParameter(), &TYFRM_YDChartParameter::QFrameClass},
+        {chart->XYChart()->XAxis()->GetChartParameter()->GetChartParameterOptions_Boxplot(),
+         &TYfrm_ChartParameterOptions_Boxplot::QFrameClass},
+        {chart->Histogram()->GetXAxisHistogram(), &TYfrm_XAxisHistogram::QFrameClass},
+        {chart->Histogram()->GetYAxisHistogram(), &TYfrm_YAxisHistogram::QFrameClass},
+        {chart->Boxplot()->GetXAXisBoxplot(), &TYfrm_XAxisBoxplot::QFrameClass},
+        {chart->Boxplot()->GetYAXisBoxplot(), &TYfrm_YAxisBoxplot::QFrameClass},
+        {chart->PiperChart()->GetParams()->ParamAt(0), &TYFRM_DiagParam::QFrameClass},
+        {chart->PiperChart(), &TYFRM_YDChartPiper::QFrameClass},
+        {chart->SchoellerChart(), &TYFRM_YDChartSchoeller::QFrameClass},
+        {chart->DurovN()->YDChartTriangleDurovLeft(), &TYfrm_YDChartTriangleDurov::QFrameClass},
+        {chart->DurovN()->YDChartDurovExt(), &TYfrm_YDChartDurovExt::QFrameClass},
+        {chart->CircleChart()->GetAngleParam(), &TYFRM_AngleParam::QFrameClass},
+        {serie->Graphic()->AngleParam(), &TYfrm_DataSeqAngleParam::QFrameClass},
+        {rose->ValueParam(), &TYFRM_ValueParam::QFrameClass},
+        {rose->ValueParam()->SegmentDef()->ColoredSegmentDef(), &TYFRM_ColoredSegmentDef::QFrameClass},
+        {rose->Legend(), &TYFRM_Chart_ValueLegend::QFrameClass},
+        {ChartSerieOf(*params), &TYFRM_YDChartSerie::QFrameClass},
+        {ChartSerieOf(*params)->PointLabel(), &TYFRM_YDChartPointLabel::QFrameClass},
+        {ChartSerieOf(*params)->XYSeriesParameters(), &TYFRM_YDChartXYSeriesParameters::QFrameClass},
+        {t.Level->DataSource()->MesFrequency(), &TYFRM_YDMesFrequency::QFrameClass},
+        {chart->SingleCharts()->GetSingleChartParams()->AddClassToCollection<TYClass_SingleChartParam>(),
+         &TYFRM_SingleChartParam::QFrameClass},
     };
     for (const auto& [object, frame] : rows)
         EXPECT_EQ(registry.FindClass(object, nullptr), frame) << frame->Name;

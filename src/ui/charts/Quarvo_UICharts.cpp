@@ -1,7 +1,11 @@
 #include "ui/charts/Quarvo_UICharts.h"
 
+#include "ui/charts/frames/chart/FRM_DiagParam.h"
+#include "ui/charts/frames/chart/FRM_SingleChartParam.h"
 #include "ui/charts/frames/chart/FRM_YDChart.h"
 #include "ui/charts/frames/chart/FRM_YDChartAxisScale.h"
+#include "ui/charts/frames/chart/FRM_YDChartParameter.h"
+#include "ui/charts/frames/chart/FRM_YDChartSerie.h"
 #include "ui/charts/frames/common/ChartFrameKit.h"
 #include "ui/charts/frames/timeline/FRM_CurveVisualResult.h"
 #include "ui/charts/frames/timeline/FRM_TimeLineSourceLink.h"
@@ -59,6 +63,34 @@ std::span<const TQuarvoFrameClass* const> ChartFrameClasses()
         &TYFRM_RegressionTextResult::QFrameClass,
         &TYFRM_RegressionMesValueEvent::QFrameClass,
         &TYFRM_EventFieldAction::QFrameClass,
+        // Chart parameters and the axes of XY, Stiff, histogram and box-plot charts.
+        &TYFRM_YDChartParameter::QFrameClass,
+        &TYfrm_ChartParameterOptions_Boxplot::QFrameClass,
+        &TYFRM_YDXYChartXAxisParameter::QFrameClass,
+        &TYFRM_YDStiffChartXAxisParameter::QFrameClass,
+        &TYfrm_XAxisHistogram::QFrameClass,
+        &TYfrm_YAxisHistogram::QFrameClass,
+        &TYfrm_XAxisBoxplot::QFrameClass,
+        &TYfrm_YAxisBoxplot::QFrameClass,
+        // The hydrochemical charts: ion assignments, Piper, Schoeller, Durov 2020.
+        &TYFRM_DiagParam::QFrameClass,
+        &TYFRM_YDChartPiper::QFrameClass,
+        &TYFRM_YDChartSchoeller::QFrameClass,
+        &TYFRM_SchoellerChartParam::QFrameClass,
+        &TYfrm_YDChartTriangleDurov::QFrameClass,
+        &TYfrm_YDChartDurovExt::QFrameClass,
+        // Single-chart, angle and value parameters, coloured segments, the value legend.
+        &TYFRM_SingleChartParam::QFrameClass,
+        &TYFRM_AngleParam::QFrameClass,
+        &TYfrm_DataSeqAngleParam::QFrameClass,
+        &TYFRM_ValueParam::QFrameClass,
+        &TYFRM_ColoredSegmentDef::QFrameClass,
+        &TYFRM_Chart_ValueLegend::QFrameClass,
+        // Chart series: name, point labels, XY formulas; the frequency filter.
+        &TYFRM_YDChartSerie::QFrameClass,
+        &TYFRM_YDChartPointLabel::QFrameClass,
+        &TYFRM_YDChartXYSeriesParameters::QFrameClass,
+        &TYFRM_YDMesFrequency::QFrameClass,
     };
     return frames;
 }

@@ -8,10 +8,12 @@
 #include "ui/graphics/frames/FRM_GrfFrameParts.h"
 
 #include <QAbstractButton>
+#include <QAbstractSpinBox>
 #include <QComboBox>
 #include <QEvent>
 #include <QFocusEvent>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPalette>
 
 #include <cmath>
@@ -195,4 +197,12 @@ void ChartCheckWhenNone(std::initializer_list<QAbstractButton*> Group, QAbstract
     for (QAbstractButton* b : Group)
         if (b->isChecked()) return;
     Fallback->setChecked(true);
+}
+
+void PartChartFrameEdits(QWidget* Frame)
+{
+    for (QLineEdit* edit : Frame->findChildren<QLineEdit*>())
+        QObject::disconnect(edit, nullptr, Frame, nullptr);
+    for (QAbstractSpinBox* spin : Frame->findChildren<QAbstractSpinBox*>())
+        QObject::disconnect(spin, nullptr, Frame, nullptr);
 }

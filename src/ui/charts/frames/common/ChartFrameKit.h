@@ -83,3 +83,9 @@ QComboBox* NewChartList(QWidget* Parent, const char* Name, const QRect& Rect);
 // Checks Fallback when no button of Group is checked (a stored value none
 // of them stands for).
 void ChartCheckWhenNone(std::initializer_list<QAbstractButton*> Group, QAbstractButton* Fallback);
+
+// Parts the frame's edits (line and spin edits) from the frame: an edit
+// that has the focus ends its editing while the widgets are freed, after
+// the frame's own members are gone. Frames not built on the binding table
+// call it from their destructors.
+void PartChartFrameEdits(QWidget* Frame);

@@ -1,0 +1,87 @@
+// A chart series (name and legend), its point labels, its own X and Y
+// formulas in XY charts, and the measurement-frequency filter of a
+// time-line data source.
+#pragma once
+
+#include "ui/graphics/frames/FRM_GraphicConfig.h"
+#include "ui/graphics/frames/FRM_GrfFrameParts.h"
+
+class QComboBox;
+class QLineEdit;
+class TQuarvoButton;
+class TQuarvoButtonEdit;
+class TQuarvoCheckBox;
+class TQuarvoLabel;
+class TQuarvoMemo;
+class TQuarvoRadioButton;
+class TQuarvoSpinEdit;
+
+std::span<const TGrfBinding> ChartMesFrequencyBindings();
+
+class TYFRM_YDChartSerie : public TYFRM_GrfBoundFrame {
+    Q_OBJECT
+    QUARVO_FRAME(TYFRM_YDChartSerie)
+public:
+    explicit TYFRM_YDChartSerie(QWidget* Parent = nullptr);
+
+    TQuarvoLabel* LBName;
+    QLineEdit* EDName;
+    TQuarvoCheckBox* CBLegend;
+
+protected:
+    void AfterBindingChange(const TGrfBinding& Binding) override;
+};
+
+class TYFRM_YDChartPointLabel : public TYFRM_GrfBoundFrame {
+    Q_OBJECT
+    QUARVO_FRAME(TYFRM_YDChartPointLabel)
+public:
+    explicit TYFRM_YDChartPointLabel(QWidget* Parent = nullptr);
+
+    // The macro editor (formula type, centred on the frame; tests script it).
+    TGrfEditMacro EditMacro;
+    void CreateClick();
+
+    TQuarvoCheckBox* CBDrawLabel;
+    TQuarvoMemo* TextMemo;
+    TQuarvoButton* BTCreate;
+};
+
+class TYFRM_YDChartXYSeriesParameters : public TY3PropertyFrame {
+    Q_OBJECT
+    QUARVO_FRAME(TYFRM_YDChartXYSeriesParameters)
+public:
+    explicit TYFRM_YDChartXYSeriesParameters(QWidget* Parent = nullptr);
+    ~TYFRM_YDChartXYSeriesParameters() override;
+
+    TGrfEditMacro EditMacro;
+    void EditFormula(bool X);
+
+    TQuarvoLabel *LBFormulas, *LBX, *LBY;
+    TQuarvoButtonEdit *EDXAxis, *EDYAxis;
+
+protected:
+    void FillEdits() override;
+
+private:
+    bool FInDialog = false;
+};
+
+class TYFRM_YDMesFrequency : public TYFRM_GrfBoundFrame {
+    Q_OBJECT
+    QUARVO_FRAME(TYFRM_YDMesFrequency)
+public:
+    explicit TYFRM_YDMesFrequency(QWidget* Parent = nullptr);
+    void SetHelpCtrlClassMode(quint8 HelpCtrlClassMode) override;
+    void Enable();
+
+    TQuarvoCheckBox* CBCheckFre;
+    TQuarvoLabel *LBHint, *LBAnd;
+    TQuarvoRadioButton *RBStartG, *RBStartE, *RBStopL, *RBStopE;
+    TQuarvoSpinEdit *EDStartValue, *EDStopValue;
+    QComboBox *DRStartType, *DRStopType;
+
+protected:
+    void FillEdits() override;
+    void AfterBindingChange(const TGrfBinding& Binding) override;
+};
