@@ -77,7 +77,8 @@ void TYFRM_YDChartSerie::AfterBindingChange(const TGrfBinding& Binding)
 
 // ---- Point labels ---------------------------------------------------------------------------------
 
-TYFRM_YDChartPointLabel::TYFRM_YDChartPointLabel(QWidget* Parent) : TYFRM_GrfBoundFrame(kChartPointLabel, Parent)
+TYFRM_YDChartPointLabel::TYFRM_YDChartPointLabel(QWidget* Parent)
+    : TYFRM_GrfBoundFrame(kChartPointLabel, Parent)
 {
     TQuarvoPanel* panel = CreateFramePanel(this, 300, 150);
     CBDrawLabel = GrfCheck(panel, "CBDrawLabel", 8, 4, 284, GetResString(1276));

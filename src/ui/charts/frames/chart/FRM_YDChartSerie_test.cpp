@@ -129,8 +129,9 @@ TEST_F(ChartSerieFrames, FrequencyFilterOffKeepsItsBounds)
     Click(f->CBCheckFre);
     EXPECT_FALSE(m->CheckMesFrequency());
     EXPECT_EQ(Codes(), CodeList{203});
-    for (QWidget* w : std::initializer_list<QWidget*>{f->RBStartG, f->RBStartE, f->EDStartValue, f->DRStartType,
-                                                      f->RBStopL, f->RBStopE, f->EDStopValue, f->DRStopType})
+    for (QWidget* w :
+         std::initializer_list<QWidget*>{f->RBStartG, f->RBStartE, f->EDStartValue, f->DRStartType,
+                                         f->RBStopL, f->RBStopE, f->EDStopValue, f->DRStopType})
         EXPECT_FALSE(w->isEnabled()) << w->objectName().toStdString();
     EXPECT_EQ(m->StartValue(), 5u);
     EXPECT_EQ(m->StopValue(), 30u);
