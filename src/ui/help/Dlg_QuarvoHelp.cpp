@@ -3,6 +3,7 @@
 #include "core/TY_QuarvoDialogs.h"
 #include "core/TY_Resources.h"
 #include "help/QuarvoHelper.h"
+#include "ui/help/QuarvoHelpPictures.h"
 
 #include <QApplication>
 #include <QCollator>
@@ -360,6 +361,7 @@ void TDlg_QuarvoHelp::HelpTVChange(QTreeWidgetItem* Node)
 {
     TY_QuarvoHelp* topic = Node ? FindTopic(Node->data(0, TopicRole).toInt()) : nullptr;
     if (!topic) return;
+    SetClassImage(GetControlClassImage(topic->HelpCtrlClass, topic->HelpCtrlClassMode, topic->HelpCtrlPanel));
     ShowRTF(*topic);
     if (FAddToHistory)
         if (TY_QuarvoHelper* help = HelpSystem())

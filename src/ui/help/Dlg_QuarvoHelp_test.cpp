@@ -4,6 +4,7 @@
 #include "ui/framework/controls/Quarvo_WindowFunctions.h"
 #include "ui/framework/controls/TQuarvoSubForm.h"
 #include "ui/framework/controls/testsupport/WidgetTestSupport.h"
+#include "ui/help/QuarvoHelpPictures.h"
 
 #include <QAction>
 #include <QApplication>
@@ -274,6 +275,28 @@ TEST_F(HelpViewer, PicturePanelSidesAndSplitterRange)
         EXPECT_EQ(v.ImageSplitterCanResize(size), ok) << size;
     v.SetClassImage(QImage());
     EXPECT_FALSE(v.CtlClassPanel->isVisible());
+}
+
+TEST_F(HelpViewer, ATopicWithARegisteredWindowShowsItsPicture)
+{
+    // Topic 1062 documents the connection window in mode 2.
+    qint32 mode = -1;
+    RegisterHelpPicture(QStringLiteral("TMethDatabaseCreateConnection"), {[&](qint32 Mode) {
+                                                                              mode = Mode;
+                                                                              auto w =
+                                                                                  std::make_unique<QWidget>();
+                                                                              w->resize(500, 200);
+                                                                              return w;
+                                                                          },
+                                                                          false});
+    ShowHelpDialog(1062);
+    EXPECT_EQ(mode, 2);
+    EXPECT_TRUE(Viewer().CtlClassPanel->isVisible());
+    EXPECT_EQ(Viewer().ImageSplitter->orientation(), Qt::Vertical);
+    EXPECT_EQ(Viewer().MaxSplitterSize, 216);
+    Viewer().TryGoToHelpID(56, true);
+    EXPECT_FALSE(Viewer().CtlClassPanel->isVisible()) << "the root documents no window";
+    UnregisterHelpPicture(QStringLiteral("TMethDatabaseCreateConnection"));
 }
 
 TEST_F(HelpViewer, ThePageReadsOnlyThePackage)
