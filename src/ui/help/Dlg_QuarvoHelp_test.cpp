@@ -414,4 +414,7 @@ TEST_F(HelpScreenshots, Viewer)
     Viewer().BTSearchRTFStart->click();
     Finish();
     WidgetTest::SaveScreenshot(&Viewer(), QStringLiteral("help-viewer-search"));
+    Viewer().PNSearch->setCurrentWidget(Viewer().PageSearchTheme);
+    Viewer().TryGoToHelpID(569, true);
+    WidgetTest::SaveScreenshot(&Viewer(), QStringLiteral("help-viewer-chapter"));
 }
