@@ -16,6 +16,7 @@
 #include <QMenu>
 #include <QPageLayout>
 #include <QPainter>
+#include <QPrintDialog>
 #include <QPrinter>
 #include <QProgressBar>
 #include <QPushButton>
@@ -250,10 +251,11 @@ TDlg_QuarvoHelp::TDlg_QuarvoHelp() : QWidget(nullptr, Qt::Window)
             [this](QAction* Item) { TryGoToHelpID(Item->data().toInt(), false); });
     connect(TB_Close, &QToolButton::clicked, this, &QWidget::hide);
     connect(TB_Print, &QToolButton::clicked, this, [this] {
-        // The printer dialog belongs to the print-support module's widgets;
-        // the page goes to the default printer's set-up.
         if (!SelectedTopic()) return;
         QPrinter printer;
+        printer.setPageOrientation(QPageLayout::Landscape);
+        QPrintDialog dialog(&printer, this);
+        if (dialog.exec() != QDialog::Accepted) return;
         PrintHelpRichEdit(printer);
     });
     connect(TB_Update, &QToolButton::clicked, this, [this] {

@@ -1,5 +1,8 @@
 #include "ui/help/Dlg_QuarvoHelp.h"
 
+#include "core/TY_Resources.h"
+#include "core/testsupport/RecordingViewHandlers.h"
+#include "foundation/resources/TYClass_StringResources.h"
 #include "help/QuarvoHelper.h"
 #include "ui/framework/controls/Quarvo_WindowFunctions.h"
 #include "ui/framework/controls/TQuarvoSubForm.h"
@@ -111,6 +114,33 @@ TEST_F(HelpViewer, EntryRulesFollowTheHistory)
     ShowHelpDialog(hidden->HelpClassID);
     EXPECT_EQ(Shown(), -1);
     EXPECT_TRUE(Page().isEmpty());
+}
+
+TEST_F(HelpViewer, WithoutAnInstalledHelpAMessageSaysSoAndNoViewerOpens)
+{
+    RecordingDialogs dialogs;
+    SetQuarvoDialogs(&dialogs);
+    SetHelpSystem(std::make_unique<TY_QuarvoHelper>(QString()));
+    ShowHelpDialog(576);
+    SetQuarvoDialogs(nullptr);
+    EXPECT_EQ(QuarvoHelpDialog(), nullptr);
+    ASSERT_EQ(dialogs.Shown.size(), 1);
+    EXPECT_TRUE(dialogs.Shown[0].startsWith(QStringLiteral("Help|2|The help is not yet (fully) installed.")))
+        << dialogs.Shown[0].toStdString();
+}
+
+TEST_F(HelpViewer, APackageThatCannotBeOpenedAnyMoreShowsTheMissingPageText)
+{
+    ShowHelpDialog(576);
+    ASSERT_TRUE(Page().contains(QStringLiteral("Deletes")));
+    // A German interface has no package here, and its folder holds no pages.
+    SetCurrentResourceLanguage(ystr_german);
+    HelpSystem()->CheckCurrentHelpZip();
+    Viewer().TryGoToHelpID(1062, true);
+    SetCurrentResourceLanguage(ystr_english);
+    EXPECT_EQ(HelpSystem()->HelpZip(), nullptr);
+    EXPECT_EQ(Shown(), 1062);
+    EXPECT_TRUE(Page().contains(GetResString(3657))) << Page().toStdString();
 }
 
 TEST_F(HelpViewer, WithAnEmptyHistoryTheGeneralRequestShowsTheRoot)
