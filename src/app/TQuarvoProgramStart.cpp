@@ -21,6 +21,7 @@
 #include "graphics/basic/Quarvo_GraphicEditorOptions.h"
 #include "graphics/basic/Quarvo_GraphicPalettes.h"
 #include "graphics/basic/Quarvo_GraphicsBasicClasses.h"
+#include "help/QuarvoHelper.h"
 #include "model/dbobjecttypes/TQuarvoObjectTypeDatabaseServices.h"
 #include "model/dictionaries/Quarvo_DictionariesClasses.h"
 #include "model/measurements/database/TQuarvoMeasurementDatabaseServices.h"
@@ -49,6 +50,7 @@
 #include "ui/framework/controls/TYAction.h"
 #include "ui/framework/frames/QuarvoFrameClasses.h"
 #include "ui/framework/grid/TYClass_QuarvoCxUserView.h"
+#include "ui/help/Dlg_QuarvoHelp.h"
 #include "ui/main/Quarvo_MainClasses.h"
 #include "ui/main/TQuarvoMethodForm.h"
 #include "ui/main/TQuarvoMethodHandler.h"
@@ -132,6 +134,12 @@ TQuarvoProgramStart::TQuarvoProgramStart()
     // editor options live in the registry.
     Services.RefillPalettes = RefillGraphicPalettes;
     Services.ReadGraphicEditorOptions = ReadGraphicEditorOptions;
+    // The help: its topics and package, and the viewer on them.
+    Services.CreateHelpSystem = [] { ::CreateHelpSystem(); };
+    Services.FreeHelpSystem = [] {
+        FreeHelpDialog();
+        ::FreeHelpSystem();
+    };
 }
 
 TQuarvoProgramStart::~TQuarvoProgramStart()
@@ -275,6 +283,8 @@ void TQuarvoProgramStart::Init_CreateApplication()
     });
     FWindow->OnFormActivate = [this] { FormActivate(); };
     FWindow->Services.ShowException = [this](std::exception_ptr E) { ShowError(E); };
+    FWindow->Services.ShowHelpDialog = [](qint32 Topic) { ShowHelpDialog(Topic); };
+    FWindow->Services.ToggleHelpDialog = [] { ToggleHelpDialog(); };
     // A new language renames the palettes' entries.
     FWindow->OnLanguageChanged = [this] {
         if (Services.RefillPalettes) Services.RefillPalettes();

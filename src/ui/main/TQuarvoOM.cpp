@@ -18,6 +18,7 @@
 #include "foundation/resources/Quarvo_ResStrings.h"
 #include "ui/framework/controls/TQuarvoTreeView.h"
 #include "ui/framework/frames/Dlg_Compare.h"
+#include "ui/help/QuarvoWindowPlacement.h"
 #include "ui/main/Quarvo_MainVersion.h"
 #include "ui/main/TQuarvoMethodForm.h"
 #include "ui/main/TQuarvoMethodHandler.h"
@@ -237,46 +238,13 @@ void TQuarvoOM::Init_PositionFromRegistry()
     SavedPNYOMSize = width;
     if (ObjectPanelVisible()) PN_YOMObjects->setFixedWidth(width);
 
-    // The placement as ini text: Top, Left, Height, Width, State.
-    const QString profile =
-        RegReadString(MainWindowKey, QString(), QStringLiteral("PositionProfile"), QString());
-    QHash<QString, int> values;
-    bool readable = !profile.isEmpty();
-    for (const QString& line :
-         profile.split(QRegularExpression(QStringLiteral("[\r\n]+")), Qt::SkipEmptyParts)) {
-        const int eq = line.indexOf(QLatin1Char('='));
-        if (eq <= 0) continue;
-        bool ok = false;
-        const int value = line.mid(eq + 1).trimmed().toInt(&ok);
-        if (ok) values.insert(line.left(eq).trimmed().toLower(), value);
-    }
-    for (const char* key : {"top", "left", "height", "width"})
-        if (!values.contains(QString::fromLatin1(key))) readable = false;
-    const QScreen* screen = QGuiApplication::primaryScreen();
-    const QRect work = screen ? screen->availableGeometry() : QRect(0, 0, 1024, 768);
-    QRect placed(values.value(QStringLiteral("left")), values.value(QStringLiteral("top")),
-                 values.value(QStringLiteral("width")), values.value(QStringLiteral("height")));
-    if (readable && (placed.width() < 200 || placed.height() < 150 || !work.intersects(placed)))
-        readable = false;
-    if (!readable) {
-        setGeometry(work);
-        return;
-    }
-    setGeometry(placed);
-    if (values.value(QStringLiteral("state")) == 2) setWindowState(windowState() | Qt::WindowMaximized);
+    // One placement per monitor set-up.
+    RestoreWindowPlacement(MainWindowKey, QStringLiteral("PositionProfile"), this);
 }
 
 void TQuarvoOM::Done_PositionToRegistry()
 {
-    const QRect r = normalGeometry().isValid() ? normalGeometry() : geometry();
-    const int state = isMaximized() ? 2 : (isMinimized() ? 1 : 0);
-    const QString profile = QStringLiteral("Top=%1\r\nLeft=%2\r\nHeight=%3\r\nWidth=%4\r\nState=%5")
-                                .arg(r.top())
-                                .arg(r.left())
-                                .arg(r.height())
-                                .arg(r.width())
-                                .arg(state);
-    RegWriteString(MainWindowKey, QString(), QStringLiteral("PositionProfile"), profile);
+    SaveWindowPlacement(MainWindowKey, QStringLiteral("PositionProfile"), this);
     RegWriteInteger(MainWindowKey, QString(), QStringLiteral("ObjectsWidth"), SavedPNYOMSize);
 }
 

@@ -988,32 +988,34 @@ TEST_F(MainWindow, TheRememberedPositionFallsBackOnBadValues)
     QTemporaryDir dir;
     ConfigTest::ScopedSettingsStore store(dir.path());
     const QString key = QStringLiteral("ChildWindows\\QUARVOMAIN");
+    const QRect work = QGuiApplication::primaryScreen()->availableGeometry();
+    // The default placement, 1, 1, 1024 x 768, kept inside the screen.
+    const QSize size(std::min(1024, work.width()), std::min(768, work.height()));
+    const QRect fallback(QPoint(std::min(work.left() + 1, work.right() + 1 - size.width()),
+                                std::min(work.top() + 1, work.bottom() + 1 - size.height())),
+                         size);
     struct Case {
         QString Width;
         QString Profile;
         int ExpectedWidth;
-        bool WorkArea;
+        QRect Expected;
     };
     const Case cases[] = {
         {QStringLiteral("400"), QStringLiteral("Top=10\r\nLeft=20\r\nHeight=500\r\nWidth=600\r\nState=0"),
-         400, false},
-        {QStringLiteral("149"), QStringLiteral("garbage"), 280, true},
-        {QStringLiteral("801"), QStringLiteral("Top=10\r\nLeft=20"), 280, true},
-        {QStringLiteral("wide"), QString(), 280, true},
-        {QStringLiteral("150"), QStringLiteral("Top=x\r\nLeft=20\r\nHeight=500\r\nWidth=600"), 150, true},
+         400, QRect(20, 10, 600, 500)},
+        {QStringLiteral("149"), QStringLiteral("garbage"), 280, fallback},
+        {QStringLiteral("801"), QStringLiteral("Top=10\r\nLeft=20"), 280, fallback},
+        {QStringLiteral("wide"), QString(), 280, fallback},
+        {QStringLiteral("150"), QStringLiteral("Top=x\r\nLeft=20\r\nHeight=500\r\nWidth=600"), 150, fallback},
         {QStringLiteral("800"), QStringLiteral("Top=9000\r\nLeft=9000\r\nHeight=500\r\nWidth=600"), 800,
-         true},
+         QRect(work.right() - 599, work.bottom() - 499, 600, 500)},
     };
     for (const Case& c : cases) {
         RegWriteString(key, QString(), QStringLiteral("ObjectsWidth"), c.Width);
         RegWriteString(key, QString(), QStringLiteral("PositionProfile"), c.Profile);
         OM->Init_PositionFromRegistry();
         EXPECT_EQ(OM->SavedPNYOMSize, c.ExpectedWidth) << c.Width.toStdString();
-        const QRect work = QGuiApplication::primaryScreen()->availableGeometry();
-        if (c.WorkArea)
-            EXPECT_EQ(OM->geometry(), work) << c.Profile.toStdString();
-        else
-            EXPECT_EQ(OM->geometry(), QRect(20, 10, 600, 500));
+        EXPECT_EQ(OM->geometry(), c.Expected) << c.Profile.toStdString();
     }
     OM->SavedPNYOMSize = 321;
     OM->setGeometry(30, 40, 700, 600);
