@@ -8,6 +8,8 @@
 
 #include "commands/projects/LocationCommandsTestSupport.h"
 #include "core/EQuarvoError.h"
+#include "data/database/DatabaseTestSupport.h"
+#include "data/database/TYClass_DatabaseSettings.h"
 #include "foundation/helpers/TPTO_Protokoll.h"
 
 #include <gtest/gtest.h>
@@ -20,9 +22,11 @@ using namespace ProjectTest;
 
 class ArchiveUpdate : public LocationCommands {
 protected:
+    // The archive's connection, before the databases are read.
+    virtual void PrepareArchive() { WriteCon(QStringLiteral("Arch")); }
     void PrepareGeo() override
     {
-        WriteCon(QStringLiteral("Arch"));
+        PrepareArchive();
         for (const char* field : {"DVIDNR", "ARNUM"})
             Types->FindDefinitionsCoreStructure(QStringLiteral("DEMOLOC"))
                 ->FieldDefs()
@@ -472,6 +476,94 @@ TEST_F(ArchiveMove, AFailedDeleteLeavesBothAndAFailedCopyLeavesTheArchiveAlone)
     EXPECT_EQ(WorkingRows(Sheet), 2);
     EXPECT_EQ(ArchiveRows(), 1);  // the first copy only
     EXPECT_FALSE(Entry(QStringLiteral("D2")).contains(QStringLiteral("Übertragung erfolgreich.")));
+}
+
+// The archive on the database server under test (once more per server of
+// the test set-up as quarvo_commands_customer_<system>), the working
+// database SQLite.
+const auto* const CustomerCommandsEnvironment =
+    testing::AddGlobalTestEnvironment(new DatabaseTest::ServerEnvironment);
+
+class CustomerCommandsSystems : public ArchiveMove {
+protected:
+    void SetUp() override
+    {
+        Connection = DatabaseTest::SystemUnderTest().ConnectionString;
+        if (Connection.isEmpty()) GTEST_SKIP() << "no database of the system under test";
+        ArchiveMove::SetUp();
+    }
+    void TearDown() override
+    {
+        ArchiveMove::TearDown();
+        if (!Connection.isEmpty()) DropTables();
+    }
+    void PrepareArchive() override
+    {
+        auto settings = TY_Quarvo::CreateRoot<TYClass_DatabaseSettings>();
+        settings->SetConnectionString(Connection);
+        settings->SetDatabaseType(FDC_DataBase);
+        settings->SaveQuarvoClassToFile(Installation.Q(QStringLiteral("CONFIG/Arch.CON")));
+        DropTables();
+        QuarvoPtr<TYClass_Database> db = Fresh();
+        db->YDODatabase()->YDO_OpenConnection(Connection, QString(), false);
+        db->STRUCTURE_PrepareDatabase();
+        db->YDODatabase()->YDO_CloseDataBase();
+    }
+    QuarvoPtr<TYClass_Database> Fresh()
+    {
+        QuarvoPtr<TYClass_Database> db = TY_Quarvo::CreateRoot<TYClass_Database>();
+        db->SetDatabaseName(QStringLiteral("Fresh"));
+        db->INIT_CreatePhysicalLink(FDC_DataBase, QStringLiteral("Fresh"));
+        db->Settings()->SetConnectionString(Connection);
+        return db;
+    }
+    void DropTables()
+    {
+        QuarvoPtr<TYClass_Database> db = Fresh();
+        db->YDODatabase()->YDO_OpenConnection(Connection, QString(), false);
+        TYDOBASDatabase& link = *db->YDODatabase();
+        QStringList names{link.YDO_GetSchemaPrefixTabName(QStringLiteral("LOC_VEKTSTM"))};
+        for (const char* pool : {"LOC_", "DEF_", "HIS_"})
+            for (const char* s : {"DEMOLOC", "WELLLOC", "HIDELOC", "VEKTST", "VEKTSD", "VEKTVHW"})
+                names << link.YDO_GetSchemaPrefixTabName(QString::fromLatin1(pool) + QString::fromLatin1(s));
+        for (const TQuarvoSystemTable& t : QuarvoSystemTables())
+            names << link.YDO_GetSchemaPrefixTabName(t.TableName);
+        DatabaseTest::DropExistingTables(link, names);
+        db->YDODatabase()->YDO_CloseDataBase();
+    }
+    QString Connection;
+};
+
+TEST_F(CustomerCommandsSystems, TheUpdateAndTheMoveBindTheirKeysOnTheServer)
+{
+    const qint32 a1 = Archived(QStringLiteral("Old 1"), 11, QStringLiteral("old"));
+    Archived(QStringLiteral("Old 2"), 22, QStringLiteral("old"));
+    Archived(QStringLiteral("Old 3"), 22, QStringLiteral("old"));
+    Registered(Sheet, QStringLiteral("A-1"));
+    const qint32 w1 = Borehole(*Geo, PrjID, QStringLiteral("New 1"), QStringLiteral("11"),
+                               VEKT_CustomerTables(), QStringLiteral("new"));
+    const qint32 w2 = Borehole(*Geo, PrjID, QStringLiteral("New 2"), QStringLiteral("22"),
+                               VEKT_CustomerTables(), QStringLiteral("new"));
+    const qint32 w3 = Borehole(*Geo, PrjID, QStringLiteral("New 3"), QStringLiteral("x' OR '1'='1"),
+                               VEKT_CustomerTables(), QStringLiteral("new"));
+    const TArchiveRunCount count = RunVEKT({w1, w2, w3});
+    EXPECT_EQ(count.Saved, 1);
+    EXPECT_EQ(count.Failed, 0);
+    EXPECT_EQ(ArchiveLongName(a1), QStringLiteral("New 1"));
+    EXPECT_EQ(ArchiveText(QStringLiteral("VEKTSD"), a1), QStringLiteral("new"));
+    EXPECT_TRUE(Has(QStringLiteral("Es wurden 2 Bohrungen mit der angegebenen DVIDNR gefunden!")));
+    EXPECT_TRUE(Has(QStringLiteral("Die Bohrung mit der angegebenen DVIDNR konnte nicht gefunden werden!")));
+
+    Protocol.Clear();
+    const qint32 refused = Working(QStringLiteral("M1"), QStringLiteral("A-1"));
+    const qint32 moved = Working(QStringLiteral("M2"), QStringLiteral("A-1' OR '1'='1"));
+    const TVEKTMoveResult result = Move({refused, moved});
+    EXPECT_EQ(Entry(QStringLiteral("M1")),
+              QStringList{QStringLiteral(
+                  "Die Archivnummer A-1 ist im Zielprojekt mit der Kennung TK3624 bereits vorhanden!")});
+    EXPECT_EQ(result.Moved, QList<qint32>{moved});
+    EXPECT_EQ(ArchiveRows(), 1);
+    EXPECT_EQ(WorkingRows(Sheet), 1);
 }
 
 }  // namespace
