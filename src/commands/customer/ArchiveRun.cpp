@@ -1,0 +1,78 @@
+#include "commands/customer/ArchiveRun.h"
+
+#include "core/EQuarvoError.h"
+#include "foundation/helpers/Quarvo_ActionWindow.h"
+#include "foundation/helpers/TPTO_Protokoll.h"
+
+#include <exception>
+
+void ArchiveFinishEntry(TPTO_Protokoll& Protocol)
+{
+    Protocol.AddUnderEmptyLine(QLatin1Char('_'));
+}
+
+void ArchiveProtocolHead(TPTO_Protokoll& Protocol, const QStringList& Lines)
+{
+    for (const QString& line : Lines)
+        Protocol.Add(line);
+    ArchiveFinishEntry(Protocol);
+}
+
+ArchiveRun::ArchiveRun(TPTO_Protokoll& Protocol, quint32 CaptionResID)
+    : FProtocol(Protocol), FCaptionResID(CaptionResID)
+{
+}
+
+namespace {
+
+void AddErrorLines(TPTO_Protokoll& Protocol)
+{
+    QStringList lines;
+    GetQuarvoErrorLinesReversed(std::current_exception(), lines);
+    for (const QString& line : lines)
+        Protocol.Add(line);
+}
+
+}  // namespace
+
+TArchiveRunCount ArchiveRun::Run(const QList<TArchiveRunObject>& Objects, const TStep& Step,
+                                 const TAfterCommit& AfterCommit)
+{
+    TArchiveRunCount count;
+    const TQuarvoActionScope progress(true, FCaptionResID, int(Objects.size()) + 1, ydaOpt_AllowCancel);
+    IQuarvoActionWindow* window = QuarvoActionWindow();
+    for (const TArchiveRunObject& object : Objects) {
+        if (QuarvoActionCancelled()) {
+            count.Cancelled = true;
+            break;
+        }
+        ++count.Visited;
+        if (window) window->SetActionTxtInc(object.Name);
+        bool committed = false;
+        try {
+            if (FPrepare && !FPrepare(object)) {
+                ArchiveFinishEntry(FProtocol);
+                continue;
+            }
+            if (Step(object)) {
+                committed = true;
+                ++count.Saved;
+            }
+        } catch (const std::exception&) {
+            // The step's save is one unit of the objects access: rolled back by
+            // now, the archived object is as it was.
+            AddErrorLines(FProtocol);
+            ++count.Failed;
+        }
+        if (committed && AfterCommit) {
+            try {
+                AfterCommit(object);
+            } catch (const std::exception&) {
+                AddErrorLines(FProtocol);
+                ++count.AfterFailed;
+            }
+        }
+        ArchiveFinishEntry(FProtocol);
+    }
+    return count;
+}

@@ -1,0 +1,129 @@
+#include "commands/customer/Meth_XR_ImportToArchiveRun.h"
+
+#include "commands/customer/ArchiveMatch.h"
+#include "core/TY_Resources.h"
+#include "data/database/TYClass_Database.h"
+#include "data/database/TYDOBASDatabase.h"
+#include "data/tables/structures/TYClass_CalcFormulas.h"
+#include "data/tables/structures/TYClass_TableStructure.h"
+#include "foundation/helpers/TPTO_Protokoll.h"
+#include "model/dbobjecttypes/TQuarvoObjectTypeDatabaseServices.h"
+#include "model/objects/TY_QuarvoObject.h"
+#include "model/objects/access/TY_DBData_Object.h"
+#include "model/objecttypes/TYClass_ObjectTypeDefinitions.h"
+
+#include <QLocale>
+
+namespace {
+
+constexpr quint32 XRCaptionResID = 9114;
+
+TLTO_TabSet XRWorkingLoadSet()
+{
+    TLTO_TabSet set;
+    for (int type : {1, 2, 3, 4, 5, 6, 7, 8, 16, 18, 19})
+        set.set(size_t(type));
+    return set;
+}
+
+}  // namespace
+
+bool XR_ImportsObjectType(const QString& Descriptor)
+{
+    for (const char* type : {"KWOBSEP3", "MPQUARVO", "MPGOFWAS"})
+        if (Descriptor.compare(QLatin1String(type), Qt::CaseInsensitive) == 0) return true;
+    return false;
+}
+
+TArchiveRunCount XR_RunImportToArchive(TPTO_Protokoll& Protocol, TYClass_Database& Working,
+                                       TYClass_Database& Archive, const QList<TArchiveRunObject>& Objects,
+                                       const TXRImportOptions& Options, const QDateTime& Now)
+{
+    ArchiveProtocolHead(Protocol,
+                        {GetResStringFmt(9220, {TY_Variant(QLocale().toString(Now, QLocale::ShortFormat))}),
+                         GetResStringFmt(9221, {TY_Variant(Archive.DatabaseName())})});
+    QuarvoPtr<TYClass_DBData_Object> access = TY_Quarvo::CreateRoot<TYClass_DBData_Object>();
+    TYDOBASDatabase& link = *Archive.YDODatabase();
+    QString targetProject;
+    bool keep = false;
+    QuarvoPtr<TYClass_QuarvoObject> working;
+    ArchiveRun run(Protocol, XRCaptionResID);
+    run.SetPrepare([&](const TArchiveRunObject& Object) {
+        working = TYClass_QuarvoObject::Database_Create(&Working);
+        access->OBJECT_LoadData(Working, *working, Object.ProjectID, Object.ObjectID, XRWorkingLoadSet(),
+                                TLTO_TabSet());
+        Archive.OBJECTTYPE_CheckObjectTypeLOCTables(working->ObjectDescriptor());
+        return true;
+    });
+    return run.Run(Objects, [&](const TArchiveRunObject& Object) {
+        const TObjectTypeDataStructures general = working->ObjectTypeCoreStructures(1);
+        if (general.IsEmpty()) return false;
+        const QString type = working->ObjectDescriptor();
+        const QString guid = working->GENDATA_GetFieldContent(QStringLiteral("QUARVOGUID")).trimmed();
+        Protocol.Add(QStringLiteral("QUARVOGUID: ") + guid + QStringLiteral("  (") +
+                     working->GENDATA_GetLongName() + QStringLiteral(")"));
+        if (!XR_ImportsObjectType(type)) {
+            Protocol.Add(GetResStringFmt(9311, {TY_Variant(working->ObjectTypeNameUILocalized())}));
+            return false;
+        }
+        const TYClass_ObjectTypeDefinitions* types = ObjectTypeDefinitionsOf(Archive);
+        if (!types || !types->HasObjectType(type)) {
+            Protocol.Add(GetResStringFmt(8468, {TY_Variant(working->ObjectTypeNameUILocalized())}));
+            return false;
+        }
+        if (guid.isEmpty()) {
+            Protocol.Add(GetResStringFmt(9226, {TY_Variant(QStringLiteral("QUARVOGUID"))}));
+            return false;
+        }
+        const TArchiveMatch match =
+            ArchiveMatch(link,
+                         link.YDO_GetSchemaPrefixTabName(QStringLiteral("LOC_") +
+                                                         (*general.begin())->StructureDescriptor()),
+                         QStringLiteral("QUARVOGUID"), guid, akm_Text);
+        if (match.Result == FoundMultiple) {
+            Protocol.Add(GetResStringFmt(9227, {TY_Variant(QString::number(match.Count)), TY_Variant(guid)}));
+            Protocol.Add(GetResString(9228));
+            return false;
+        }
+        if (match.Result == FoundNot) {
+            if (!keep || targetProject.isEmpty()) {
+                QString project;
+                bool keepChoice = false;
+                if (!Options.SelectTargetProject ||
+                    !Options.SelectTargetProject(
+                        GetResStringFmt(9241, {TY_Variant(Object.Name), TY_Variant(guid)}), project,
+                        keepChoice))
+                    return false;
+                targetProject = project;
+                keep = keepChoice;
+            }
+            access->OBJECT_Add(&Working, Archive, *working, targetProject,
+                               AddObjectOption(ObjectOption_RemoveLink),
+                               FormulaCalculationOption(trecfcopt_ObjectTable), {});
+            Protocol.Add(GetResStringFmt(9240, {TY_Variant(guid)}));
+            return true;
+        }
+        QuarvoPtr<TYClass_QuarvoObject> archived = TYClass_QuarvoObject::Database_Create(&Archive);
+        access->OBJECT_LoadData(Archive, *archived, match.ProjectID, match.ObjectID);
+        if (Options.Coordinates)
+            for (const char* field : {"XCOORD", "YCOORD"})
+                archived->GENDATA_SetFieldContent(QLatin1String(field),
+                                                  working->GENDATA_GetFieldContent(QLatin1String(field)),
+                                                  false, true);
+        if (Options.GenData) {
+            // The general data without the coordinates, which only their own box takes over.
+            const QString x = archived->GENDATA_GetFieldContent(QStringLiteral("XCOORD"));
+            const QString y = archived->GENDATA_GetFieldContent(QStringLiteral("YCOORD"));
+            archived->TABLES_AssignGENDATA(*working);
+            archived->GENDATA_SetFieldContent(QStringLiteral("XCOORD"), x, false, true);
+            archived->GENDATA_SetFieldContent(QStringLiteral("YCOORD"), y, false, true);
+        }
+        if (Options.Layers && type.compare(QStringLiteral("KWOBSEP3"), Qt::CaseInsensitive) == 0)
+            for (const char* table : {"S3SCHTIT", "S3SCHDAT"})
+                archived->TABLES_AssignDataByFieldName(*working, QLatin1String(table), nullptr,
+                                                       QLatin1String(table));
+        access->OBJECT_SaveData(Archive, *archived, TPJO_SaveLOCOptions());
+        Protocol.Add(GetResString(9222));
+        return true;
+    });
+}

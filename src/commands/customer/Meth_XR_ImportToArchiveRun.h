@@ -1,0 +1,34 @@
+// The XR import into the archive without its window: each working borehole
+// or measuring point of the types the archive takes is matched with the
+// archived object by QUARVOGUID (bound as text) in the register of its
+// general data; a match takes the chosen general data, coordinates and
+// layers and is saved, an object the archive lacks is added to a target
+// project the user picks (kept for the rest of the run when asked).
+#pragma once
+
+#include "commands/customer/ArchiveRun.h"
+
+#include <QDateTime>
+
+#include <functional>
+
+class TPTO_Protokoll;
+class TYClass_Database;
+class TYClass_QuarvoObject;
+
+struct TXRImportOptions {
+    bool GenData = true;      // CBx_GenData
+    bool Coordinates = true;  // CBx_Coordinates
+    bool Layers = true;       // CBx_Layers (KWOBSEP3 only)
+    // The target project of an object the archive lacks (9241 as the
+    // question); false when the user cancels. Keep: no more questions in
+    // this run.
+    std::function<bool(const QString& Question, QString& ProjectID, bool& Keep)> SelectTargetProject;
+};
+
+// Whether the archive takes objects of the type.
+bool XR_ImportsObjectType(const QString& Descriptor);
+
+TArchiveRunCount XR_RunImportToArchive(TPTO_Protokoll& Protocol, TYClass_Database& Working,
+                                       TYClass_Database& Archive, const QList<TArchiveRunObject>& Objects,
+                                       const TXRImportOptions& Options, const QDateTime& Now);

@@ -1,0 +1,137 @@
+// The XR import on two SQLite databases: SEP3 boreholes matched by GUID,
+// the coordinates taken only with their box, and the target project of a
+// new object asked once when kept.
+#include "commands/customer/Meth_XR_ImportToArchiveRun.h"
+
+#include "commands/projects/LocationCommandsTestSupport.h"
+#include "core/TY_Resources.h"
+#include "foundation/helpers/TPTO_Protokoll.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using namespace ProjectTest;
+
+class XRImport : public LocationCommands {
+protected:
+    void PrepareGeo() override
+    {
+        WriteCon(QStringLiteral("Arch"));
+        AddType(QStringLiteral("KWOBSEP3"), QStringLiteral("SEP3 borehole"), true);
+        Types->FindDefinitionsCoreStructure(QStringLiteral("KWOBSEP3LOC"))
+            ->FieldDefs()
+            ->AddField(QStringLiteral("QUARVOGUID"), QStringLiteral("C"), 38, 0, 0, 0,
+                       QStringLiteral("GUID"));
+    }
+    void SetUp() override
+    {
+        LocationCommands::SetUp();
+        Arch = static_cast<TYOMDB_Databases*>(Handler->YOMDB_Databases)
+                   ->FindDatabaseByName(QStringLiteral("Arch"));
+        ASSERT_TRUE(Arch);
+        Arch->TreeViewUI_ExpandNode(false);
+        ASSERT_TRUE(CreateProject(*Arch, PrjID));
+    }
+    qint32 New(TYOMDB_Database& Node, const QString& Type, const QString& Name, const QString& Guid, double X,
+               double Y)
+    {
+        TYClass_Database& db = Db(Node);
+        auto access = TY_Quarvo::CreateRoot<TYClass_DBData_Object>();
+        const qint32 id = access->OBJECT_NewToProject(db, Type, PrjID);
+        QuarvoPtr<TYClass_QuarvoObject> object = TYClass_QuarvoObject::Database_Create(&db);
+        access->OBJECT_LoadData(db, *object, PrjID, id);
+        object->GENDATA_SetLongName(Name);
+        object->GENDATA_SetFieldContent(QStringLiteral("QUARVOGUID"), Guid, false, true);
+        object->GENDATA_SetFieldContentReal(QStringLiteral("XCOORD"), true, X);
+        object->GENDATA_SetFieldContentReal(QStringLiteral("YCOORD"), true, Y);
+        access->OBJECT_SaveData(db, *object, SaveLOCOption(slo_CalcUpdateFlags));
+        return id;
+    }
+    QuarvoPtr<TYClass_QuarvoObject> Archived(qint32 ID)
+    {
+        auto object = TYClass_QuarvoObject::Database_Create(&Db(*Arch));
+        TY_Quarvo::CreateRoot<TYClass_DBData_Object>()->OBJECT_LoadData(Db(*Arch), *object, PrjID, ID);
+        return object;
+    }
+    TArchiveRunCount Run(const QList<qint32>& IDs, const TXRImportOptions& Options)
+    {
+        QList<TArchiveRunObject> objects;
+        for (qint32 id : IDs)
+            objects.append({PrjID, id, QStringLiteral("O%1").arg(id)});
+        return XR_RunImportToArchive(Protocol, Database(), Db(*Arch), objects, Options, QDateTime());
+    }
+    int ArchiveObjects() { return Rows(*Arch, QStringLiteral("LOC_LOCREG")); }
+
+    TYOMDB_Database* Arch = nullptr;
+    TPTO_Protokoll Protocol;
+};
+
+TEST_F(XRImport, TheCoordinatesComeOverOnlyWithTheirBox)
+{
+    struct Case {
+        bool GenData, Coordinates;
+        const char* Name;
+        double X;
+    } cases[] = {
+        {true, true, "New", 200.0},
+        {true, false, "New", 100.0},
+        {false, true, "Old", 200.0},
+    };
+    int n = 0;
+    for (const Case& c : cases) {
+        const QString guid = QStringLiteral("{G%1}").arg(++n);
+        const qint32 archived =
+            New(*Arch, QStringLiteral("KWOBSEP3"), QStringLiteral("Old"), guid, 100.0, 100.0);
+        const qint32 working =
+            New(*Geo, QStringLiteral("KWOBSEP3"), QStringLiteral("New"), guid, 200.0, 200.0);
+        TXRImportOptions options;
+        options.GenData = c.GenData;
+        options.Coordinates = c.Coordinates;
+        EXPECT_EQ(Run({working}, options).Saved, 1);
+        QuarvoPtr<TYClass_QuarvoObject> object = Archived(archived);
+        EXPECT_EQ(object->GENDATA_GetLongName(), QLatin1String(c.Name)) << n;
+        EXPECT_DOUBLE_EQ(object->GENDATA_GetX(), c.X) << n;
+        EXPECT_EQ(object->GENDATA_GetFieldContent(QStringLiteral("QUARVOGUID")), guid);
+    }
+}
+
+TEST_F(XRImport, OtherTypesAreRefusedAndTheKeptTargetProjectIsAskedOnce)
+{
+    const qint32 other =
+        New(*Geo, QStringLiteral("DEMO"), QStringLiteral("Demo"), QStringLiteral("{D}"), 1, 1);
+    const qint32 quote =
+        New(*Geo, QStringLiteral("KWOBSEP3"), QStringLiteral("Q"), QStringLiteral("{x' OR '1'='1}"), 1, 1);
+    const qint32 second =
+        New(*Geo, QStringLiteral("KWOBSEP3"), QStringLiteral("S"), QStringLiteral("{S}"), 1, 1);
+    New(*Arch, QStringLiteral("KWOBSEP3"), QStringLiteral("A"), QStringLiteral("{A}"), 1, 1);
+    const int before = ArchiveObjects();
+    QStringList questions;
+    TXRImportOptions options;
+    options.SelectTargetProject = [&](const QString& Question, QString& Project, bool& Keep) {
+        questions << Question;
+        Project = PrjID;
+        Keep = true;
+        return true;
+    };
+    const TArchiveRunCount count = Run({other, quote, second}, options);
+    EXPECT_EQ(count.Saved, 2);
+    ASSERT_EQ(questions.size(), 1);
+    EXPECT_EQ(questions[0], GetResStringFmt(9241, {TY_Variant(QStringLiteral("O%1").arg(quote)),
+                                                   TY_Variant(QStringLiteral("{x' OR '1'='1}"))}));
+    EXPECT_EQ(ArchiveObjects(), before + 2);
+    EXPECT_TRUE(
+        Protocol.Lines().contains(GetResStringFmt(9311, {TY_Variant(QStringLiteral("Demo location"))})));
+    EXPECT_TRUE(Protocol.Lines().contains(GetResStringFmt(9240, {TY_Variant(QStringLiteral("{S}"))})));
+
+    // Cancelling the question adds nothing and writes no success line.
+    Protocol.Clear();
+    const qint32 third =
+        New(*Geo, QStringLiteral("KWOBSEP3"), QStringLiteral("T"), QStringLiteral("{T}"), 1, 1);
+    options.SelectTargetProject = [](const QString&, QString&, bool&) { return false; };
+    EXPECT_EQ(Run({third}, options).Saved, 0);
+    EXPECT_EQ(ArchiveObjects(), before + 2);
+    EXPECT_FALSE(Protocol.Lines().contains(GetResStringFmt(9240, {TY_Variant(QStringLiteral("{T}"))})));
+}
+
+}  // namespace
