@@ -2,6 +2,7 @@
 
 #include "commands/update/ObjectTypeInstaller.h"
 #include "commands/update/PackageVerifier.h"
+#include "commands/update/UpdateTestSupport_test.h"
 #include "core/EQuarvoError.h"
 #include "core/TQuarvoInstaller.h"
 #include "core/TY_ClassIDTable.h"
@@ -37,24 +38,6 @@
 #include <memory>
 
 namespace {
-
-struct WebConfigHome {
-    explicit WebConfigHome(const QString& Folder)
-        : FInstalled(ConfigTest::XdgConfigHome, ConfigTest::SetXdgConfigHome, QFile::encodeName(Folder))
-    {
-    }
-
-private:
-    TQuarvoInstaller<QByteArray> FInstalled;
-};
-
-class WebServerConfig : public IUpdateServerConfig {
-public:
-    QString BaseAddress() const override { return Base; }
-    QByteArray PublisherKey() const override { return Key; }
-    QString Base;
-    QByteArray Key;
-};
 
 // The catalogue lists T1 in folder "PKG"; the package "PKG.zip" brings its
 // dictionary. Both are signed with a test key made for the run.
@@ -142,11 +125,11 @@ protected:
     ScopedClassRegistry registry;
     TestResourceTable texts;
     QTemporaryDir home;
-    WebConfigHome configHome{home.path()};
+    ConfigTest::ScopedConfigHome configHome{home.path()};
     ConfigTest::ScopedSettingsStore store{TQuarvoSettingsStore::DefaultFolder()};
     QTemporaryDir work;
     QByteArray publicKey, secretKey;
-    WebServerConfig config;
+    TUpdateTestServerConfig config;
     QMap<QByteArray, QByteArray> files;
     QuarvoPtr<TYClass_ObjectTypeDefinitions> system;
     QuarvoPtr<TYClass_InputMaskRegistration> masks;

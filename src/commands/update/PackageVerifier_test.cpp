@@ -1,4 +1,5 @@
 #include "commands/update/PackageVerifier.h"
+#include "commands/update/UpdateTestSupport_test.h"
 
 #include "core/EQuarvoError.h"
 #include "core/TQuarvoInstaller.h"
@@ -22,26 +23,6 @@
 namespace {
 
 using HTTPTest::LoopbackHTTPServer;
-
-// The configuration folder ($XDG_CONFIG_HOME) set for one test: the
-// download client reads its proxy settings there.
-struct ScopedConfigHome {
-    explicit ScopedConfigHome(const QString& Folder)
-        : FInstalled(ConfigTest::XdgConfigHome, ConfigTest::SetXdgConfigHome, QFile::encodeName(Folder))
-    {
-    }
-
-private:
-    TQuarvoInstaller<QByteArray> FInstalled;
-};
-
-class TestServerConfig : public IUpdateServerConfig {
-public:
-    QString BaseAddress() const override { return Base; }
-    QByteArray PublisherKey() const override { return Key; }
-    QString Base;
-    QByteArray Key;
-};
 
 struct KeyPair {
     QByteArray Public = QByteArray(crypto_sign_PUBLICKEYBYTES, '\0');
@@ -89,12 +70,12 @@ protected:
     std::unique_ptr<QCoreApplication> app;
     TestResourceTable texts;
     QTemporaryDir home;
-    ScopedConfigHome configHome{home.path()};
+    ConfigTest::ScopedConfigHome configHome{home.path()};
     ConfigTest::ScopedSettingsStore store{TQuarvoSettingsStore::DefaultFolder()};
     QTemporaryDir work;
     QByteArray package;
     KeyPair publisher;
-    TestServerConfig config;
+    TUpdateTestServerConfig config;
 };
 
 TEST_F(PackageVerifierTest, ChecksTheBytesUnderThePublisherKey)
@@ -119,7 +100,7 @@ TEST_F(PackageVerifierTest, ChecksTheBytesUnderThePublisherKey)
     for (const Case& c : cases)
         EXPECT_EQ(verifier.Check(c.bytes, c.signature), c.expected) << c.name;
 
-    TestServerConfig noKey;
+    TUpdateTestServerConfig noKey;
     EXPECT_EQ(PackageVerifier(noKey).Check(package, publisher.Sign(package)), TPackageCheck::NoKey);
 }
 

@@ -102,6 +102,19 @@ inline void SetXdgConfigHome(const QByteArray& Folder)
         qputenv("XDG_CONFIG_HOME", Folder);
 }
 
+// $XDG_CONFIG_HOME set to Folder for one test (the download client reads
+// its proxy settings there), back as it was at the end.
+class ScopedConfigHome {
+public:
+    explicit ScopedConfigHome(const QString& Folder)
+        : FInstalled(XdgConfigHome, SetXdgConfigHome, QFile::encodeName(Folder))
+    {
+    }
+
+private:
+    TQuarvoInstaller<QByteArray> FInstalled;
+};
+
 // The program-wide format settings, which the configuration sets from the
 // locale, back as they were at the end of a test.
 class ScopedFormatSettings {

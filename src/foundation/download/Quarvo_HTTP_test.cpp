@@ -35,17 +35,6 @@ namespace {
 const QString kProxyKey = QStringLiteral("UserSettings\\");
 const QString kProxySection = QStringLiteral("Proxy");
 
-// The configuration folder ($XDG_CONFIG_HOME) set for one test.
-struct ScopedConfigHome {
-    explicit ScopedConfigHome(const QString& Folder)
-        : FInstalled(ConfigTest::XdgConfigHome, ConfigTest::SetXdgConfigHome, QFile::encodeName(Folder))
-    {
-    }
-
-private:
-    TQuarvoInstaller<QByteArray> FInstalled;
-};
-
 // The window's calls without those of the byte progress of received blocks.
 QStringList WithoutBlocks(const QStringList& calls)
 {
@@ -99,7 +88,7 @@ protected:
     std::unique_ptr<QCoreApplication> app;
     TestResourceTable texts;
     QTemporaryDir home;
-    ScopedConfigHome configHome{home.path()};
+    ConfigTest::ScopedConfigHome configHome{home.path()};
     ConfigTest::ScopedSettingsStore store{TQuarvoSettingsStore::DefaultFolder()};
     QTemporaryDir work;
 
