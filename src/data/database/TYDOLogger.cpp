@@ -151,13 +151,21 @@ void StartSQLLog()
     // exclusively before the logger appends to it.
     const QDir folder(GetTempFolder());
     const QString stamp = QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd_HHmmss"));
+    // A name another process took may be gone again by the time we look (its
+    // log stopped and was deleted): that name is tried again, up to ten times,
+    // before the folder counts as not writable.
     QString name;
-    for (int n = 1;; ++n) {
+    int vanished = 0;
+    for (int n = 1;;) {
         name = folder.filePath(n == 1 ? QStringLiteral("QuarvoSQL_%1.log").arg(stamp)
                                       : QStringLiteral("QuarvoSQL_%1_%2.log").arg(stamp).arg(n));
         QFile claim(name);
         if (claim.open(QIODevice::WriteOnly | QIODevice::NewOnly)) break;
-        if (!claim.exists() || n >= 1000) throw EQuarvoError::CreateResFmt(1709, {name});
+        if (claim.exists())
+            ++n;
+        else if (++vanished > 10)
+            throw EQuarvoError::CreateResFmt(1709, {name});
+        if (n > 1000) throw EQuarvoError::CreateResFmt(1709, {name});
     }
     logger = std::make_unique<TYDOLogger>(name);
 }

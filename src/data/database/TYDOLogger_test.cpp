@@ -5,11 +5,17 @@
 #include "data/database/TYDOLogger.h"
 
 #include "data/database/DatabaseTestSupport.h"
+#include "foundation/helpers/Quarvo_IOUtils.h"
 
+#include <QDateTime>
+#include <QDir>
 #include <QFile>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+
+#include <atomic>
+#include <thread>
 
 namespace {
 
@@ -160,6 +166,43 @@ TEST_F(SQLLog, ALogStartedAgainGetsAFileOfItsOwn)
         EXPECT_TRUE(text.contains(QStringLiteral("SELECT %1").arg(i - 1))) << text.toStdString();
         EXPECT_EQ(text.count(QStringLiteral("SELECT ")), 1) << text.toStdString();
     }
+}
+
+// Tests of other programs share the temporary folder, and some delete their
+// log as soon as it stops: a name taken and given up again while we looked
+// for a free one is no reason to fail.
+TEST_F(SQLLog, ANameTakenAndDeletedByAnotherRunIsNoFailure)
+{
+    StopSQLLog();
+    std::atomic<bool> done{false};
+    std::thread other([&] {
+        while (!done) {
+            const QString stamp = QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd_HHmmss"));
+            for (int n = 1; n <= 2; ++n) {
+                QFile claim(QDir(GetTempFolder())
+                                .filePath(n == 1 ? QStringLiteral("QuarvoSQL_%1.log").arg(stamp)
+                                                 : QStringLiteral("QuarvoSQL_%1_%2.log").arg(stamp).arg(n)));
+                if (claim.open(QIODevice::WriteOnly | QIODevice::NewOnly)) {
+                    claim.close();
+                    claim.remove();
+                }
+            }
+        }
+    });
+    int failures = 0;
+    for (int i = 0; i < 3000; ++i) {
+        try {
+            StartSQLLog();
+            const QString name = TYDOLogger::Instance()->FileName();
+            StopSQLLog();
+            QFile::remove(name);
+        } catch (const EQuarvoError&) {
+            ++failures;
+        }
+    }
+    done = true;
+    other.join();
+    EXPECT_EQ(failures, 0);
 }
 
 }  // namespace
