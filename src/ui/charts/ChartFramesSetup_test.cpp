@@ -28,6 +28,7 @@
 #include "ui/charts/frames/chart/FRM_SingleChartParam.h"
 #include "ui/charts/frames/chart/FRM_YDChart.h"
 #include "ui/charts/frames/chart/FRM_YDChartAxisScale.h"
+#include "ui/charts/frames/chart/FRM_YDChartDataSource.h"
 #include "ui/charts/frames/chart/FRM_YDChartParameter.h"
 #include "ui/charts/frames/chart/FRM_YDChartSerie.h"
 #include "ui/charts/frames/timeline/FRM_CurveVisualResult.h"
@@ -92,6 +93,13 @@ TYClass_YDChartSerie* ChartSerieOf(TY_Quarvo& Root)
     TYClass_YDChartSeries* series = static_cast<TYClass_YDChartParams&>(Root).DrawSeries()->Series();
     if (series->Count() == 0) series->AddSerie();
     return series->CollectionItemClass<TYClass_YDChartSerie>(0);
+}
+
+QuarvoPtr<TY_Quarvo> GrainChartParams()
+{
+    QuarvoPtr<TY_Quarvo> params = ChartParams();
+    ChartOf(*params)->SetChartType(gdtGrain);
+    return params;
 }
 
 QuarvoPtr<TY_Quarvo> RoseRoot()
@@ -536,6 +544,24 @@ const std::map<std::string, FrameFixture>& Fixtures()
               E.SetPropertyValue(1, QStringLiteral("Wells "));  // trailing blank kept until typed
               E.SetPropertyValue(9, false);
           }}},
+        {"TYFRM_YDChartDataSource",
+         {ChartParams, [](TY_Quarvo& Root) -> TY_Quarvo* { return ChartSerieOf(Root)->DataSource(); },
+          [](TY_Quarvo& E) {
+              E.SetPVByte(1, 5);  // no button of its own: shown as samples, kept
+              E.SetPropertyValue(2, QStringLiteral("NOSUCHFIELD"));
+              E.SetPropertyValue(4, true);
+              E.SetPVWord16(5, 65535);  // beyond the edit: kept
+          }}},
+        {"TYFRM_YDChartDataSourceGrain",
+         {GrainChartParams, [](TY_Quarvo& Root) -> TY_Quarvo* { return ChartSerieOf(Root)->DataSource(); },
+          [](TY_Quarvo& E) { E.SetPVWord16(10, 0); }}},  // below the edit: kept until typed
+        {"TYFRM_YDChartLineConnection",
+         {ChartParams,
+          [](TY_Quarvo& Root) -> TY_Quarvo* { return ChartSerieOf(Root)->YDChartLineConnection(); },
+          [](TY_Quarvo& E) {
+              E.SetPropertyValue(1, false);
+              E.SetPropertyValue(2, QStringLiteral("ZBEG"));
+          }}},
         {"TYFRM_YDChartPointLabel",
          {ChartParams, [](TY_Quarvo& Root) -> TY_Quarvo* { return ChartSerieOf(Root)->PointLabel(); },
           [](TY_Quarvo& E) {
@@ -622,6 +648,7 @@ TEST_F(ChartFramesSetup, RegistrationLinksEveryFrame)
     const TimeLineTree t = MakeTimeLineTree();
     auto rose = TY_Quarvo::CreateRoot<TYClass_YDChartRose>();
     auto serie = TY_Quarvo::CreateRoot<TYClass_DataSeqSerie>();
+    QuarvoPtr<TY_Quarvo> grain = GrainChartParams();
     const std::pair<TY_Quarvo*, const TQuarvoFrameClass*> rows[] = {
         {chart, &TYFRM_YDChart::QFrameClass},
         {timeLine->TimeAxis()->AxisRange(), &TYFRM_YDTimeAxisRange::QFrameClass},
@@ -691,6 +718,9 @@ TEST_F(ChartFramesSetup, RegistrationLinksEveryFrame)
         {rose->Legend(), &TYFRM_Chart_ValueLegend::QFrameClass},
         {ChartSerieOf(*params), &TYFRM_YDChartSerie::QFrameClass},
         {ChartSerieOf(*params)->PointLabel(), &TYFRM_YDChartPointLabel::QFrameClass},
+        {ChartSerieOf(*params)->DataSource(), &TYFRM_YDChartDataSource::QFrameClass},
+        {ChartSerieOf(*grain)->DataSource(), &TYFRM_YDChartDataSourceGrain::QFrameClass},
+        {ChartSerieOf(*params)->YDChartLineConnection(), &TYFRM_YDChartLineConnection::QFrameClass},
         {ChartSerieOf(*params)->XYSeriesParameters(), &TYFRM_YDChartXYSeriesParameters::QFrameClass},
         {t.Level->DataSource()->MesFrequency(), &TYFRM_YDMesFrequency::QFrameClass},
         {chart->SingleCharts()->GetSingleChartParams()->AddClassToCollection<TYClass_SingleChartParam>(),

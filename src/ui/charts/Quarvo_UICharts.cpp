@@ -4,6 +4,7 @@
 #include "ui/charts/frames/chart/FRM_SingleChartParam.h"
 #include "ui/charts/frames/chart/FRM_YDChart.h"
 #include "ui/charts/frames/chart/FRM_YDChartAxisScale.h"
+#include "ui/charts/frames/chart/FRM_YDChartDataSource.h"
 #include "ui/charts/frames/chart/FRM_YDChartParameter.h"
 #include "ui/charts/frames/chart/FRM_YDChartSerie.h"
 #include "ui/charts/frames/common/ChartFrameKit.h"
@@ -86,9 +87,13 @@ std::span<const TQuarvoFrameClass* const> ChartFrameClasses()
         &TYFRM_ValueParam::QFrameClass,
         &TYFRM_ColoredSegmentDef::QFrameClass,
         &TYFRM_Chart_ValueLegend::QFrameClass,
-        // Chart series: name, point labels, XY formulas; the frequency filter.
+        // Chart series: name, data source, point labels, line connection, XY
+        // formulas; the frequency filter.
         &TYFRM_YDChartSerie::QFrameClass,
+        &TYFRM_YDChartDataSource::QFrameClass,
+        &TYFRM_YDChartDataSourceGrain::QFrameClass,
         &TYFRM_YDChartPointLabel::QFrameClass,
+        &TYFRM_YDChartLineConnection::QFrameClass,
         &TYFRM_YDChartXYSeriesParameters::QFrameClass,
         &TYFRM_YDMesFrequency::QFrameClass,
     };

@@ -475,7 +475,7 @@ bool EditMacroFieldDlg(TY_Quarvo* Obj, quint8 PropID, const QString& Caption, QS
     return true;
 }
 
-bool EditBracketParamDlg(TY_Quarvo* Obj, quint8 PropID, const QString& Caption, QString& Value, QPoint Point)
+bool EditMacroParamDlg(TY_Quarvo* Obj, quint8 PropID, const QString& Caption, QString& Value, QPoint Point)
 {
     QString macro = MacroBracketedName(Value).trimmed(), l, s, ps, pl;
     if (!ExecuteEditMacroDlg(Obj, PropID, Caption, QString(), tedmt_simpleparam, 0, macro, l, s, ps, pl,

@@ -134,7 +134,7 @@ bool EditSimpleParamDlg(TY_Quarvo* Obj, quint8 PropID, const QString& Caption, Q
 // data-sequence source ("-> " and the source prefixes), else the long name.
 bool EditMacroFieldDlg(TY_Quarvo* Obj, quint8 PropID, const QString& Caption, QString& Value, QPoint Point);
 // Value is "long name   [short name]"; it preselects its bracketed name.
-bool EditBracketParamDlg(TY_Quarvo* Obj, quint8 PropID, const QString& Caption, QString& Value, QPoint Point);
+bool EditMacroParamDlg(TY_Quarvo* Obj, quint8 PropID, const QString& Caption, QString& Value, QPoint Point);
 // The tree of a measurement description; Value becomes "parent short:short".
 bool EditDataTypeParamDlg(TY_Quarvo* Description, quint8 PropID, const QString& Caption, QString& Value,
                           QPoint Point);

@@ -333,7 +333,7 @@ TEST_F(MacroRoutinesTest, BracketParamPreselectsItsBracketedName)
         preselected = node ? node->text(1) : QString();
         Choose(box, "YIELD");
     });
-    ASSERT_TRUE(EditBracketParamDlg(obj.get(), 1, QString(), value, QPoint(-1, -1)));
+    ASSERT_TRUE(EditMacroParamDlg(obj.get(), 1, QString(), value, QPoint(-1, -1)));
     EXPECT_EQ(preselected, QStringLiteral("DEPTH"));
     EXPECT_EQ(value, QStringLiteral("Yield   [YIELD]"));
 }

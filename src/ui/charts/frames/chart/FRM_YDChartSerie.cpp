@@ -2,6 +2,7 @@
 
 #include "foundation/graphics/Quarvo_GraphicChangeCodes.h"
 #include "foundation/resources/Quarvo_ResStrings.h"
+#include "graphics/charts/model/TYClass_YDChartPointLabel.h"
 #include "graphics/charts/model/TYClass_YDChartSeries.h"
 #include "graphics/charts/model/TYClass_YDTimeLineSerie.h"
 #include "ui/charts/frames/common/ChartFrameKit.h"
@@ -17,6 +18,7 @@
 
 QUARVO_FRAME_IMPL(TYFRM_YDChartSerie)
 QUARVO_FRAME_IMPL(TYFRM_YDChartPointLabel)
+QUARVO_FRAME_IMPL(TYFRM_YDChartLineConnection)
 QUARVO_FRAME_IMPL(TYFRM_YDChartXYSeriesParameters)
 QUARVO_FRAME_IMPL(TYFRM_YDMesFrequency)
 
@@ -32,6 +34,10 @@ constexpr TGrfBinding kChartSerie[] = {
 constexpr TGrfBinding kChartPointLabel[] = {
     {"CBDrawLabel", 1, K::Boolean, 0, T::None, GrfChange::Redraw},
     {"TextMemo", 2, K::CrMemo, 0, T::None, GrfChange::RecalculatePictures},
+};
+constexpr TGrfBinding kChartLineConnection[] = {
+    {"CBDrawConnection", 1, K::Boolean, 0, T::None, GrfChange::Redraw},
+    {"CB_Legend", 6, K::Boolean, 0, T::None, GrfChange::RecalculatePictures},
 };
 constexpr TGrfBinding kMesFrequency[] = {
     {"CBCheckFre", 1, K::Boolean, 0, T::None, GrfChange::RecalculatePictures},
@@ -53,6 +59,11 @@ TGrfEditMacro SerieFormulaEditorAt(std::function<QPoint()> Center)
 }
 
 }  // namespace
+
+std::span<const TGrfBinding> ChartLineConnectionBindings()
+{
+    return kChartLineConnection;
+}
 
 std::span<const TGrfBinding> ChartMesFrequencyBindings()
 {
@@ -100,6 +111,62 @@ void TYFRM_YDChartPointLabel::CreateClick()
     QString text = TextMemo->toPlainText();
     // The memo's change writes the result and posts the code.
     if (EditMacro(FPropQuarvo, 2, GetResString(1941), QString(), text)) TextMemo->setPlainText(text);
+}
+
+// ---- Line connection ------------------------------------------------------------------------------
+
+TYFRM_YDChartLineConnection::TYFRM_YDChartLineConnection(QWidget* Parent)
+    : TYFRM_GrfBoundFrame(kChartLineConnection, Parent)
+{
+    TQuarvoPanel* panel = CreateFramePanel(this, 300, 100);
+    CBDrawConnection = GrfCheck(panel, "CBDrawConnection", 8, 4, 284, GetResString(1179));
+    CB_Legend = GrfCheck(panel, "CB_Legend", 8, 28, 284, GetResString(1811));
+    LBSortField = GrfLabel(panel, "LBSortField", {8, 54, 284, 16}, GetResStringColon(2042));
+    EDSortField = GrfButtonEdit(panel, "EDSortField", 8, 72, 284);
+    ConnectBindings();
+    connect(EDSortField, &QLineEdit::textChanged, this, [this] { SortFieldChange(); });
+    connect(EDSortField, &TQuarvoButtonEdit::ButtonClick, this, [this] { SortFieldClick(); });
+    EditParam = [this](TY_Quarvo* Obj, quint8 PropID, const QString& Caption, QString& Value) {
+        return EditMacroParamDlg(Obj, PropID, Caption, Value, GetCenterPos());
+    };
+}
+
+void TYFRM_YDChartLineConnection::FillEdits()
+{
+    TYFRM_GrfBoundFrame::FillEdits();
+    auto* connection = QuarvoCast<TYClass_YDChartLineConnection>(FPropQuarvo);
+    if (!connection) return;
+    EDSortField->setText(connection->GetUISortFieldName());
+    Enable();
+}
+
+void TYFRM_YDChartLineConnection::Enable()
+{
+    CB_Legend->setEnabled(CBDrawConnection->isChecked());
+}
+
+void TYFRM_YDChartLineConnection::AfterBindingChange(const TGrfBinding& Binding)
+{
+    if (Binding.Ident == 1) Enable();
+}
+
+void TYFRM_YDChartLineConnection::SortFieldChange()
+{
+    auto* connection = QuarvoCast<TYClass_YDChartLineConnection>(FPropQuarvo);
+    if (FInSetup || !connection) return;
+    // The key in brackets; a field typed without them is kept as typed.
+    const QString field = ChartTableListKey(EDSortField->text());
+    if (field == connection->SortField()) return;
+    connection->SetSortField(field);
+    PropertyChange(GrfChange::RecalculatePictures);
+}
+
+void TYFRM_YDChartLineConnection::SortFieldClick()
+{
+    if (FInSetup || !FPropQuarvo || !EditParam) return;
+    QString value = EDSortField->text();
+    // The text change writes the chosen field and posts the code.
+    if (EditParam(FPropQuarvo, 2, GetResString(3050), value)) EDSortField->setText(value);
 }
 
 // ---- XY series parameters -------------------------------------------------------------------------

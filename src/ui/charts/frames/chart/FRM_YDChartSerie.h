@@ -1,4 +1,5 @@
-// A chart series (name and legend), its point labels, its own X and Y
+// A chart series (name and legend), its point labels, the line joining
+// its points, its own X and Y
 // formulas in XY charts, and the measurement-frequency filter of a
 // time-line data source.
 #pragma once
@@ -16,6 +17,7 @@ class TQuarvoMemo;
 class TQuarvoRadioButton;
 class TQuarvoSpinEdit;
 
+std::span<const TGrfBinding> ChartLineConnectionBindings();
 std::span<const TGrfBinding> ChartMesFrequencyBindings();
 
 class TYFRM_YDChartSerie : public TYFRM_GrfBoundFrame {
@@ -45,6 +47,34 @@ public:
     TQuarvoCheckBox* CBDrawLabel;
     TQuarvoMemo* TextMemo;
     TQuarvoButton* BTCreate;
+};
+
+// The one-field parameter chooser as the frame calls it (object, property,
+// caption, the text "name   [key]" in and out); true on OK. Tests answer
+// for the modal dialog through it.
+using TChartEditParam =
+    std::function<bool(TY_Quarvo* Obj, quint8 PropID, const QString& Caption, QString& Value)>;
+
+class TYFRM_YDChartLineConnection : public TYFRM_GrfBoundFrame {
+    Q_OBJECT
+    QUARVO_FRAME(TYFRM_YDChartLineConnection)
+public:
+    explicit TYFRM_YDChartLineConnection(QWidget* Parent = nullptr);
+
+    TChartEditParam EditParam;
+    void SortFieldClick();
+
+    TQuarvoCheckBox *CBDrawConnection, *CB_Legend;
+    TQuarvoLabel* LBSortField;
+    TQuarvoButtonEdit* EDSortField;
+
+protected:
+    void FillEdits() override;
+    void AfterBindingChange(const TGrfBinding& Binding) override;
+
+private:
+    void SortFieldChange();
+    void Enable();
 };
 
 class TYFRM_YDChartXYSeriesParameters : public TY3PropertyFrame {
