@@ -27,6 +27,8 @@ namespace {
 using K = TGrfBindKind;
 using T = TGrfBindTrim;
 constexpr quint16 kChart = GrfChange::RecalculatePictures;
+// The image of a field the shown table lacks.
+constexpr int kInvalidFieldImage = 420;
 
 constexpr TGrfBinding kChartDataSource[] = {
     {"RdB_Location", 1, K::RadioValue, ydds_Locations, T::None, kChart},
@@ -47,8 +49,10 @@ QLabel* SourceImage(QWidget* Parent, const char* Name, int Left, int Top, int Im
     auto* l = new QLabel(Parent);
     l->setObjectName(QString::fromLatin1(Name));
     l->setGeometry(Left, Top, 16, 16);
-    const TQuarvoImageList& list = QuarvoImages(qil_Properties);
-    if (Image >= 0 && Image < list.Count()) l->setPixmap(list.Pixmap(Image));
+    if (Image >= 0 && GlobalImageListsCreated()) {
+        const TQuarvoImageList& list = QuarvoImages(qil_Properties);
+        if (Image < list.Count()) l->setPixmap(list.Pixmap(Image));
+    }
     return l;
 }
 
@@ -94,6 +98,10 @@ TYFRM_YDChartDataSource::TYFRM_YDChartDataSource(QWidget* Parent)
     CBFields->setObjectName(QStringLiteral("CBFields"));
     CBFields->setEditable(true);
     CBFields->setGeometry(90, 188, 202, 22);
+    IMInvalidField = new QLabel(panel);
+    IMInvalidField->setObjectName(QStringLiteral("IMInvalidField"));
+    IMInvalidField->setGeometry(70, 191, 16, 16);
+    IMInvalidField->setVisible(false);
     RBInc = GrfRadio(panel, "RBInc", 90, 214, 100, GetResString(2723));
     RBEx = GrfRadio(panel, "RBEx", 192, 214, 100, GetResString(2724));
     GBMultiFrame = GrfGroup(panel, "GBMultiFrame", 8, 238, 284, 48, GetResString(2998));
@@ -189,7 +197,20 @@ void TYFRM_YDChartDataSource::FieldChange()
 {
     auto* source = QuarvoCast<TYClass_YDChartDataSource>(FPropQuarvo);
     if (FInSetup || !source) return;
-    const QString stored = ChartDataSourceFieldStored(CBFields->currentText(), FDefaultField);
+    // The field selects measuring points by its contents: a name the shown
+    // table lacks is marked and not stored. Without a shown object there is
+    // no list to check against, and the name is kept as typed.
+    QString chosen = CBFields->currentText().trimmed();
+    const int known = chosen.isEmpty() ? -1 : CBFields->findText(chosen, Qt::MatchFixedString);
+    const bool invalid = CBFields->count() > 0 && !chosen.isEmpty() && known < 0;
+    IMInvalidField->setVisible(invalid);
+    if (invalid) {
+        if (GlobalImageListsCreated())
+            IMInvalidField->setPixmap(QuarvoImages(qil_Properties).Pixmap(kInvalidFieldImage));
+        return;
+    }
+    if (known >= 0) chosen = CBFields->itemText(known);
+    const QString stored = ChartDataSourceFieldStored(chosen, FDefaultField);
     if (stored == source->INVArtenField()) return;
     source->SetINVArtenField(stored);
     PropertyChange(kChart);

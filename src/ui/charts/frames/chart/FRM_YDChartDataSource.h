@@ -38,7 +38,7 @@ public:
     const QString& DefaultField() const { return FDefaultField; }
 
     TQuarvoGroupBox *GBx_MstArt, *GBMultiFrame;
-    QLabel *Leg1, *Leg2, *Leg3, *Leg4, *LegQuery;
+    QLabel *Leg1, *Leg2, *Leg3, *Leg4, *LegQuery, *IMInvalidField;
     TQuarvoRadioButton *RdB_Location, *RdB_Filters, *RdB_Samples, *RdB_Query, *RBInc, *RBEx;
     TQuarvoButtonEdit* EDQuery;
     TQuarvoLabel *LBSed, *LBArt, *LBField, *LBIndex;

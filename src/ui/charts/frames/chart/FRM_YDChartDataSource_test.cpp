@@ -158,6 +158,14 @@ TEST_F(ChartDataSourceFrames, TheDefaultFieldIsStoredEmpty)
     EXPECT_EQ(Source->INVArtenField(), QStringLiteral("PRBNOTE"));
     f->CBFields->setEditText(QStringLiteral("prbart"));
     EXPECT_EQ(Source->INVArtenField(), QString());
+    EXPECT_FALSE(f->IMInvalidField->isVisibleTo(f.get()));
+    // A field the sample table lacks is marked and not stored.
+    f->CBFields->setEditText(QStringLiteral("PRBKIND; DROP"));
+    EXPECT_EQ(Source->INVArtenField(), QString());
+    EXPECT_TRUE(f->IMInvalidField->isVisibleTo(f.get()));
+    f->CBFields->setEditText(QStringLiteral("prbkind"));
+    EXPECT_EQ(Source->INVArtenField(), QStringLiteral("PRBKIND")) << "stored as the table names it";
+    EXPECT_FALSE(f->IMInvalidField->isVisibleTo(f.get()));
     for (quint16 code : Codes())
         EXPECT_EQ(code, 203);
     Click(f->RBEx);
