@@ -211,10 +211,13 @@ TEST_F(DatabaseReport, TheFrameAsksTheValuesAndWritesOnlyAfterTheProtocol)
     frame.SetPropertyClassObject(m.get(), nullptr);
     frame.SetupEdits();
     EXPECT_FALSE(frame.cbx_Replace->isChecked());
+    EXPECT_EQ(frame.height(), 265) << "no template, no parameters";
     frame.ChooseTemplate();
     frame.ChooseTarget();
     EXPECT_TRUE(m->GetExecuteEnabled());
     ASSERT_EQ(frame.ParameterEdits.size(), 1);
+    EXPECT_GT(frame.ParameterPanel->height(), 0);
+    EXPECT_EQ(frame.height(), 265 + frame.ParameterPanel->height());
     m->QuarvoODT()->MacroEvaluator = Evaluator;
 
     m->Run();

@@ -22,6 +22,9 @@ QUARVO_FRAME_IMPL(TYFRM_PublicationMethodCreateDatabaseReport)
 
 namespace {
 
+// The height of the frame's three steps without parameters.
+constexpr int kReportFrameHeight = 265;
+
 QLabel* StepNumber(const char* Text, QWidget* Parent)
 {
     auto* label = new QLabel(QLatin1String(Text), Parent);
@@ -128,6 +131,13 @@ void TYFRM_PublicationMethodCreateDatabaseReport::RebuildParameters()
         ParameterEdits.append(edit);
     }
     ParameterPanel->setVisible(values->Count() > 0);
+    // The frame is its steps' 265 pixels plus the parameters' edits, so that
+    // the property panel scrolls to the last of them.
+    const int parameters = values->Count() > 0 ? ParameterPanel->sizeHint().height() : 0;
+    ParameterPanel->setFixedHeight(parameters);
+    setMinimumHeight(kReportFrameHeight + parameters);
+    resize(width(), kReportFrameHeight + parameters);
+    AdjustFrameHandlerHeight();
 }
 
 void TYFRM_PublicationMethodCreateDatabaseReport::ChooseTemplate()

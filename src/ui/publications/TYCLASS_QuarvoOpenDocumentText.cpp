@@ -3,6 +3,8 @@
 #include "core/EQuarvoError.h"
 #include "core/TY_Resources.h"
 #include "foundation/download/Quarvo_ZipUtils.h"
+#include "foundation/helpers/Quarvo_ActionWindow.h"
+#include "foundation/helpers/Quarvo_SystemUtils.h"
 #include "geotech/model/TYClass_InputPropertiesValues.h"
 #include "geotech/model/TYClass_InputProperty.h"
 #include "geotech/model/TYClass_InputPropertyDefs.h"
@@ -385,7 +387,11 @@ void TYCLASS_QuarvoOpenDocumentText::ProduceMakros(bool AReplace)
     // Every distinct macro is evaluated once; all replacements then go into
     // the texts in one pass each.
     QHash<QString, QString> replacements;
-    for (const QString& macro : FindMacros(ValueMacroPattern, true)) {
+    const QStringList macros = FindMacros(ValueMacroPattern, true);
+    // A cancel does not stop this pass: every macro is protocolled.
+    const TQuarvoActionScope progress(true, 5935, int(macros.size()), ydaOpt_AllowCancel);
+    for (const QString& macro : macros) {
+        if (IQuarvoActionWindow* window = QuarvoActionWindow()) window->IncProgressPosition();
         const qsizetype last = macro.lastIndexOf(QLatin1Char('$'));
         const qsizetype before = last > 0 ? macro.lastIndexOf(QLatin1Char('$'), last - 1) : -1;
         const QString expression = QLatin1Char('$') +
@@ -507,11 +513,51 @@ QString TYCLASS_QuarvoOpenDocumentText::BuildLayoutRequest(const QStringList& Pa
     return request;
 }
 
+namespace {
+
+// A layout sub-pass under the progress window and the wait cursor, both
+// ended on every way out.
+class TLayoutPassScope {
+public:
+    explicit TLayoutPassScope(int Count) : FProgress(true, 2697, Count, ydaOpt_AllowCancel)
+    {
+        BeginWaitCursor();
+    }
+    ~TLayoutPassScope() { EndWaitCursor(); }
+    TLayoutPassScope(const TLayoutPassScope&) = delete;
+    TLayoutPassScope& operator=(const TLayoutPassScope&) = delete;
+
+private:
+    TQuarvoActionScope FProgress;
+};
+
+// One macro's step: its layout shown and the processing marked while its
+// request is built.
+class TLayoutMacroStep {
+public:
+    explicit TLayoutMacroStep(const QStringList& Params)
+    {
+        QuarvoActionTxtInc(TYCLASS_QuarvoOpenDocumentText::MacroParameter(Params, QStringLiteral("LAYOUT")));
+        SetProcessingToken(true, FToken);
+    }
+    ~TLayoutMacroStep() { SetProcessingToken(false, FToken); }
+    TLayoutMacroStep(const TLayoutMacroStep&) = delete;
+    TLayoutMacroStep& operator=(const TLayoutMacroStep&) = delete;
+
+private:
+    QString FToken;
+};
+
+}  // namespace
+
 void TYCLASS_QuarvoOpenDocumentText::ProduceLayoutImages(const QString& DatabaseName)
 {
-    for (const QString& macro : FindMacros(ImageMacroPattern, false)) {
+    const QStringList macros = FindMacros(ImageMacroPattern, false);
+    const TLayoutPassScope pass(int(macros.size()));
+    for (const QString& macro : macros) {
         try {
             const QStringList params = MacroParameters(macro);
+            const TLayoutMacroStep step(params);
             const QString path = GetPicturePath(macro);
             QString extension;
             const int type = GetImageType(path, extension);
@@ -531,9 +577,13 @@ void TYCLASS_QuarvoOpenDocumentText::ProduceLayoutImages(const QString& Database
 
 void TYCLASS_QuarvoOpenDocumentText::ProduceLayoutTexts(const QString& DatabaseName)
 {
-    for (const QString& macro : FindMacros(TextMacroPattern, true)) {
+    const QStringList macros = FindMacros(TextMacroPattern, true);
+    const TLayoutPassScope pass(int(macros.size()));
+    for (const QString& macro : macros) {
         try {
-            LayoutRequests.append(BuildLayoutRequest(MacroParameters(macro), DatabaseName, false, 0));
+            const QStringList params = MacroParameters(macro);
+            const TLayoutMacroStep step(params);
+            LayoutRequests.append(BuildLayoutRequest(params, DatabaseName, false, 0));
         } catch (const EQuarvoError& e) {
             const QString message = e.Errors().join(QLatin1Char(' '));
             FODTChangeProtocols->AddProtocol(odtmt_ProduceText, odtmet_error, macro, message);

@@ -10,6 +10,9 @@
 #include "geotech/model/TYClass_InputProperty.h"
 #include "geotech/model/TYClass_InputPropertyValue.h"
 
+#include "foundation/helpers/Quarvo_SystemUtils.h"
+#include "foundation/testsupport/RecordingActionWindow.h"
+
 #include <gtest/gtest.h>
 
 #include <QDir>
@@ -250,6 +253,39 @@ TEST_F(ODTReport, TheLayoutPassWarnsOfPictureFormatsAndKeepsCredentialsOut)
         EXPECT_FALSE(r.contains(QStringLiteral("user")));
     }
     EXPECT_TRUE(Odt->Document().contains(QString::fromUtf8(body)));
+}
+
+// Each pass runs under the progress window, each layout sub-pass also under
+// the wait cursor, with its layouts shown one by one; a cancel never stops
+// the value macros: every one is protocolled.
+TEST_F(ODTReport, ThePassesShowTheirProgressAndTheValueMacrosIgnoreACancel)
+{
+    Open("<draw:frame draw:name=\"#Quarvo:getimage?LAYOUT=plan.ylo#\"><draw:image "
+         "xlink:href=\"Pictures/plan.png\" xlink:type=\"simple\"/></draw:frame>\n"
+         "<text:p>#Quarvo:gettext?LAYOUT=a.ylo&amp;ElementName=A#</text:p>"
+         "<text:p>#Quarvo:gettext?LAYOUT=b.ylo&amp;ElementName=B#</text:p>"
+         "<text:p>#Quarvo:getmakro?$A$# #Quarvo:getmakro?$B$#</text:p>");
+    RecordingActionWindow window;
+    Odt->ProduceLayouts(QStringLiteral("Site"), QString(), QString(), false);
+    EXPECT_EQ(window.Captions, (QList<quint32>{2697, 2697}));
+    EXPECT_EQ(window.Texts, (QStringList{"plan.ylo", "a.ylo", "b.ylo"}));
+    EXPECT_EQ(window.Starts, window.Stops);
+    EXPECT_EQ(WaitCursorDepth(), 0);
+    EXPECT_FALSE(ProcessingTokenHeld());
+    // The user cancels at the first value macro.
+    Odt->MacroEvaluator = [&](const QString& Expression) {
+        window.SetCancelFlag();
+        return Expression;  // none resolves
+    };
+    Odt->ProduceMakros(false);
+    EXPECT_EQ(window.Captions.last(), 5935u);
+    EXPECT_EQ(window.LastMax, 2);
+    EXPECT_EQ(window.LastOptions, ydaOpt_AllowCancel);
+    EXPECT_EQ(window.Starts, window.Stops);
+    int unresolved = 0;
+    for (int i = 0; i < Odt->ODTChangeProtocols()->Count(); ++i)
+        unresolved += Odt->ODTChangeProtocols()->EntryAt(i)->MakroType() == odtmt_ProduceMakro;
+    EXPECT_EQ(unresolved, 2);
 }
 
 TEST(ODTReportParts, MacroParametersAndImageTypes)
