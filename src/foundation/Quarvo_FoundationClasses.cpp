@@ -7,6 +7,7 @@
 #include "foundation/config/TYClass_QuarvoConfig.h"
 #include "foundation/config/TYClass_SolutionDesign.h"
 #include "foundation/download/TYClass_HTTP_ProxyConfig.h"
+#include "foundation/download/TYClass_Updates.h"
 #include "foundation/graphics/TYClass_Font.h"
 #include "foundation/graphics/TYClass_GraphicSign.h"
 #include "foundation/graphics/TYClass_RangeLegendItem.h"
@@ -53,8 +54,10 @@ void RegisterQuarvoFoundationClasses()
     EnsureQuarvoTableClass<TYClass_UnitSystemsHolder>();
     EnsureQuarvoTableClass<TYClass_ParameterView>();
     EnsureQuarvoTableClass<TYClass_ParameterViews>();
-    // Downloads: the proxy settings, a child of the system configuration.
+    // Downloads: the proxy settings, a child of the system configuration;
+    // the program's update lists.
     EnsureQuarvoTableClass<TYClass_HTTP_ProxyConfig>();
+    RegisterQuarvoUpdateListClasses();
     // Users and groups, restrictions, rights.
     EnsureQuarvoTableClass<TYClass_User>();
     EnsureQuarvoTableClass<TYClass_Users>();

@@ -10,6 +10,7 @@
 #include "foundation/config/TYClass_QuarvoConfig.h"
 #include "foundation/config/TYClass_SolutionDesign.h"
 #include "foundation/download/TYClass_HTTP_ProxyConfig.h"
+#include "foundation/download/TYClass_Updates.h"
 #include "foundation/graphics/TYClass_Font.h"
 #include "foundation/graphics/TYClass_GraphicSign.h"
 #include "foundation/graphics/TYClass_RangeLegendItem.h"
@@ -65,6 +66,12 @@ TEST(FoundationClasses, EveryClassIsBoundToItsTableID)
         {1276, &TYClass_ParameterView::QClass},
         {1277, &TYClass_ParameterViews::QClass},
         {743, &TYClass_HTTP_ProxyConfig::QClass},
+        {903, &TYClass_UpdateAction::QClass},
+        {904, &TYClass_UpdateActions::QClass},
+        {905, &TYClass_BuildUpdate::QClass},
+        {906, &TYClass_BuildUpdates::QClass},
+        {907, &TYClass_Update::QClass},
+        {908, &TYClass_Updates::QClass},
         {1556, &TYClass_User::QClass},
         {1557, &TYClass_Users::QClass},
         {1558, &TYClass_UserRef::QClass},
