@@ -15,6 +15,7 @@
 #include "ui/model/FRM_ObjectTypeVars.h"
 #include "ui/model/FRM_Table.h"
 #include "ui/model/FRM_TableDescription.h"
+#include "ui/model/FRM_UpdateLists.h"
 #include "ui/model/InputDefinitionFrameClasses.h"
 #include "ui/model/MaskPreview.h"
 #include "ui/model/Meth_EditDictionary.h"
@@ -31,6 +32,7 @@ void registerModelEditorFrames()
     AddQuarvoFrameList(TableStructureFrameClasses());
     AddQuarvoFrameList(TableViewFrameClasses());
     AddQuarvoFrameList(InputDefinitionFrameClasses());
+    AddQuarvoFrameList(UpdateListFrameClasses());
 }
 
 void registerModelEditorServices()
