@@ -54,9 +54,9 @@ qint64 Hundredths(double Time)
     return std::llround(Time * 100.0);
 }
 
-// The stored names use "\" between folders; a name that is absolute or has
-// a ".." part would reach outside the folders the update may write.
-bool SafeRelativeName(const QString& Name)
+}  // namespace
+
+bool QuarvoUpdateFileNameSafe(const QString& Name)
 {
     if (Name.isEmpty()) return false;
     const QString plain = QString(Name).replace(QLatin1Char('\\'), QLatin1Char('/'));
@@ -66,6 +66,8 @@ bool SafeRelativeName(const QString& Name)
         if (part == QLatin1String("..")) return false;
     return true;
 }
+
+namespace {
 
 QString Plain(const QString& Name)
 {
@@ -120,7 +122,7 @@ QString TYClass_UpdateAction::GetDestFile() const
 {
     const QString name = FileName();
     const TYClass_QuarvoConfigSystem* system = ConfigSystem();
-    if (!SafeRelativeName(name) || !system) return QString();
+    if (!QuarvoUpdateFileNameSafe(name) || !system) return QString();
     const QString plain = Plain(name);
     const QString fileName = plain.section(QLatin1Char('/'), -1);
     // Without a running program file there is no place for it.
@@ -146,7 +148,7 @@ QString TYClass_UpdateAction::GetDestFile() const
 QString TYClass_UpdateAction::GetSourceFile() const
 {
     const TYClass_QuarvoConfigSystem* system = ConfigSystem();
-    if (!SafeRelativeName(FileName()) || !system) return QString();
+    if (!QuarvoUpdateFileNameSafe(FileName()) || !system) return QString();
     return WithSlash(system->UpdateDorovuzFolder()) + Plain(FileName());
 }
 
@@ -307,8 +309,9 @@ void TYClass_BuildUpdate::SetClassFileDates(const QString& ARootPath)
     for (int i = 0; actions && i < actions->Count(); ++i) {
         TYClass_UpdateAction* a = actions->Action(i);
         if (!a) continue;
-        const QString file =
-            SafeRelativeName(a->FileName()) ? WithSlash(Plain(ARootPath)) + Plain(a->FileName()) : QString();
+        const QString file = QuarvoUpdateFileNameSafe(a->FileName())
+                                 ? WithSlash(Plain(ARootPath)) + Plain(a->FileName())
+                                 : QString();
         a->SetFileDate(FileExists(file) ? GetFileDateTime(file) : 0);
     }
 }

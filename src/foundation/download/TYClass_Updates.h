@@ -28,6 +28,10 @@ struct TQuarvoOwnBuild {
 TQuarvoOwnBuild QuarvoOwnBuild();
 void SetQuarvoOwnBuild(const TQuarvoOwnBuild& Build);
 
+// Whether an action's file name (folders joined by "\\") stays inside the
+// update's folders: not empty, not absolute, no ".." part.
+bool QuarvoUpdateFileNameSafe(const QString& Name);
+
 // How an action's file replaces an existing one (Updatemode).
 enum TUpdateMode : quint8 {
     um_SameOrNewer = 0,  // the destination is not newer than the source

@@ -3,12 +3,14 @@
 #include "foundation/download/TYClass_Updates.h"
 #include "foundation/helpers/Quarvo_Dates.h"
 #include "foundation/resources/Quarvo_ResStrings.h"
+#include "ui/framework/controls/QuarvoImages.h"
 #include "ui/framework/controls/Quarvo_Controls.h"
 #include "ui/framework/edits/TQuarvoSpinEdit.h"
 #include "ui/framework/frames/QuarvoFrameClasses.h"
 #include "ui/framework/frames/Y3SimpleFrames.h"
 
 #include <QComboBox>
+#include <QLabel>
 #include <QLineEdit>
 
 #include <cmath>
@@ -21,6 +23,8 @@ namespace {
 
 // A change that renames the item's node in the tree.
 constexpr quint16 kNodeNameChange = 208;
+// The image of an invalid entry.
+constexpr int kInvalidImage = 420;
 
 TQuarvoLabel* UpdateLabel(QWidget* Parent, const char* Name, int Top, const QString& Text)
 {
@@ -93,9 +97,10 @@ TYFRM_BuildUpdate::TYFRM_BuildUpdate(QWidget* Parent) : TY3PropertyFrame(Parent)
     tbx_time->setEnabled(false);
     lbl_TimeFormat = UpdateLabel(panel, "lbl_TimeFormat", 88, QString());
     lbl_TimeFormat->setGeometry(160, 90, 220, 16);
-    lbl_Hint = UpdateLabel(panel, "lbl_Hint", 112,
-                           QStringLiteral("Dieses BuildUpdate wird als Vorlage benutzt. Die BuilTime wird bei "
-                                          "jedem Buildprozess neu generiert"));
+    lbl_Hint =
+        UpdateLabel(panel, "lbl_Hint", 112,
+                    QStringLiteral("Dieses BuildUpdate wird als Vorlage benutzt. Die BuilTime wird bei "
+                                   "jedem Buildprozess neu generiert"));
     lbl_Hint->setGeometry(8, 112, 372, 34);
     lbl_Hint->setWordWrap(true);
     connect(tbx_Version, &QLineEdit::textChanged, this, [this](const QString& Text) {
@@ -138,7 +143,8 @@ TYFRM_UpdateAction::TYFRM_UpdateAction(QWidget* Parent) : TY3PropertyFrame(Paren
     // The modes in their stored order: 0 same or newer, 1 only new, 2 always, 3 never.
     for (quint32 res : {5656u, 7950u, 5658u, 5657u})
         ddl_Overwrite->addItem(GetResString(res));
-    const auto text = [this](QLineEdit* Edit, void (TYClass_UpdateAction::*Set)(const QString&), bool Rename) {
+    const auto text = [this](QLineEdit* Edit, void (TYClass_UpdateAction::*Set)(const QString&),
+                             bool Rename) {
         connect(Edit, &QLineEdit::textChanged, this, [this, Set, Rename](const QString& Text) {
             auto* a = QuarvoCast<TYClass_UpdateAction>(FPropQuarvo);
             if (FInSetup || !a) return;
@@ -148,7 +154,12 @@ TYFRM_UpdateAction::TYFRM_UpdateAction(QWidget* Parent) : TY3PropertyFrame(Paren
             PropertyChange(kNodeNameChange);
         });
     };
+    img_FileNameInvalid = new QLabel(panel);
+    img_FileNameInvalid->setObjectName(QStringLiteral("img_FileNameInvalid"));
+    img_FileNameInvalid->setGeometry(140, 9, 16, 16);
+    img_FileNameInvalid->setVisible(false);
     text(tbx_FileName, &TYClass_UpdateAction::SetFileName, false);
+    connect(tbx_FileName, &QLineEdit::textChanged, this, [this] { ShowFileNameCheck(); });
     text(tbx_NameEnglish, &TYClass_UpdateAction::SetNameEnglish, false);
     text(tbx_NameGerman, &TYClass_UpdateAction::SetNameGerman, true);
     connect(ddl_Overwrite, &QComboBox::currentIndexChanged, this, [this](int Index) {
@@ -166,6 +177,18 @@ void TYFRM_UpdateAction::FillEdits()
     tbx_NameGerman->setText(a->NameGerman());
     // A mode beyond the list shows none.
     ddl_Overwrite->setCurrentIndex(a->Updatemode() < ddl_Overwrite->count() ? a->Updatemode() : -1);
+    ShowFileNameCheck();
+}
+
+void TYFRM_UpdateAction::ShowFileNameCheck()
+{
+    // The name is kept as typed (lists are prepared by hand), but the update
+    // never copies such a file: the frame says so at once.
+    const QString name = tbx_FileName->text();
+    const bool invalid = !name.isEmpty() && !QuarvoUpdateFileNameSafe(name);
+    img_FileNameInvalid->setVisible(invalid);
+    if (invalid && GlobalImageListsCreated())
+        img_FileNameInvalid->setPixmap(QuarvoImages(qil_Properties).Pixmap(kInvalidImage));
 }
 
 std::span<const TQuarvoFrameClass* const> UpdateListFrameClasses()

@@ -9,6 +9,7 @@
 #include <span>
 
 class QComboBox;
+class QLabel;
 class QLineEdit;
 class TQuarvoLabel;
 class TQuarvoSpinEdit;
@@ -50,9 +51,14 @@ public:
     TQuarvoLabel *lbl_FileName, *lbl_NameEnglish, *lbl_NameGerman, *lbl_UpdateMode;
     QLineEdit *tbx_FileName, *tbx_NameEnglish, *tbx_NameGerman;
     QComboBox* ddl_Overwrite;
+    // Shown beside a file name the update would refuse (absolute or with "..").
+    QLabel* img_FileNameInvalid;
 
 protected:
     void FillEdits() override;
+
+private:
+    void ShowFileNameCheck();
 };
 
 std::span<const TQuarvoFrameClass* const> UpdateListFrameClasses();

@@ -92,7 +92,14 @@ TEST_F(UpdateListFrames, ANewActionOverwritesAlwaysAndItsGermanNameNamesIt)
     EXPECT_EQ(f->ddl_Overwrite->itemText(1), GetResString(7950));
     f->ddl_Overwrite->setCurrentIndex(3);
     EXPECT_EQ(action->Updatemode(), um_Never);
+    // A name the update would refuse is kept as typed and marked.
+    for (const char* bad : {"..\\a.so", "\\etc\\a.so", "C:\\a.so"}) {
+        Type(f->tbx_FileName, QString::fromLatin1(bad));
+        EXPECT_EQ(action->FileName(), QString::fromLatin1(bad));
+        EXPECT_TRUE(f->img_FileNameInvalid->isVisibleTo(f.get())) << bad;
+    }
     Type(f->tbx_FileName, QStringLiteral("BIN\\a.so"));
+    EXPECT_FALSE(f->img_FileNameInvalid->isVisibleTo(f.get()));
     Type(f->tbx_NameEnglish, QStringLiteral("Library"));
     EXPECT_EQ(Codes(), std::vector<quint16>{});
     Type(f->tbx_NameGerman, QStringLiteral("Bib"));
