@@ -243,8 +243,10 @@ TYFRM_DatabaseSettings::TYFRM_DatabaseSettings(QWidget* Parent) : TY3PropertyFra
         if (!FInSetup && !FHelpMode && Settings()) Settings()->SetStoredPassword(Text);
     });
     connect(Memo_Compatibility, &QPlainTextEdit::textChanged, this, [this] {
-        if (!FInSetup && !FHelpMode && Settings())
-            Settings()->SetCompatibilityString(Memo_Compatibility->toPlainText());
+        if (FInSetup || FHelpMode || !Settings()) return;
+        Settings()->SetCompatibilityString(Memo_Compatibility->toPlainText());
+        // A parameter there may stand for a child's setting, which the tree shows.
+        Settings()->TreeViewUI_RefreshChildNodes(true);
     });
     connect(Cbx_DatabaseGroup, &QComboBox::currentTextChanged, this, [this](const QString& Text) {
         if (!FInSetup && !FHelpMode && Settings()) Settings()->SetYOMGroup(Text);

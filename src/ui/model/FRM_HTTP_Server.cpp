@@ -6,6 +6,7 @@
 #include "ui/framework/controls/Quarvo_Controls.h"
 #include "ui/framework/edits/TQuarvoEdit.h"
 #include "ui/framework/edits/TQuarvoEditNotify.h"
+#include "ui/framework/filedialogs/QuarvoFileDialogs.h"
 #include "ui/framework/frames/Y3SimpleFrames.h"
 
 #include <QCheckBox>
@@ -52,7 +53,38 @@ TQuarvoEdit* Edit(QWidget* Parent, const char* Name, int Top, int Width = 380)
     return e;
 }
 
+// A path field with its chooser: a folder (titled by CaptionRes) or a web
+// page. A confirmed choice goes into the field, whose change stores it.
+TQuarvoButtonEdit* PathEdit(QWidget* Parent, const char* Name, int Top, quint32 FolderCaptionRes)
+{
+    auto* e = new TQuarvoButtonEdit(Parent);
+    e->setObjectName(QLatin1String(Name));
+    e->setGeometry(8, Top, 380, 22);
+    QObject::connect(e, &TQuarvoButtonEdit::ButtonClick, e, [e, FolderCaptionRes] {
+        QString value = e->text();
+        const THTTPPathDialogs& dialogs = HTTPPathDialogs();
+        const bool chosen =
+            FolderCaptionRes
+                ? dialogs.SelectFolder && dialogs.SelectFolder(GetResStringColon(FolderCaptionRes), value)
+                : dialogs.SelectWebPage && dialogs.SelectWebPage(value);
+        if (chosen) e->setText(value);
+    });
+    return e;
+}
+
 }  // namespace
+
+THTTPPathDialogs& HTTPPathDialogs()
+{
+    static THTTPPathDialogs dialogs{
+        [](const QString& Caption, QString& Folder) {
+            return ExecuteSelectFolder(Caption, Folder, QStringLiteral("HTTPFolder"), 1);
+        },
+        [](QString& FileName) {
+            return ExecuteOpenDialog(GetResString(8846), FileName, QStringLiteral("HTTPWebPage"));
+        }};
+    return dialogs;
+}
 
 void TYClass_HTTP_ServerConfig::InitProperties()
 {
@@ -103,9 +135,9 @@ TYFRM_HTTP_ServerConfig::TYFRM_HTTP_ServerConfig(QWidget* Parent) : TY3PropertyF
     Edit_Port->setRange(1, 65535);
     Edit_Port->setGeometry(8, 24, 100, 22);
     Label(panel, "LB_LogFiles", 52, GetResStringColon(10046));
-    BtnEdit_LogFiles = Edit(panel, "BtnEdit_LogFiles", 70);
+    BtnEdit_LogFiles = PathEdit(panel, "BtnEdit_LogFiles", 70, 10032);
     Label(panel, "LB_ErrorPageHTML", 98, GetResStringColon(10031));
-    BtnEdit_ErrorPage = Edit(panel, "BtnEdit_ErrorPage", 116);
+    BtnEdit_ErrorPage = PathEdit(panel, "BtnEdit_ErrorPage", 116, 0);
     Label(panel, "LB_BaseURL", 144, GetResStringColon(10073));
     Edit_BaseURL = Edit(panel, "Edit_BaseURL", 162);
     Label(panel, "LB_MainPageTitle", 190, GetResStringColon(10107));
@@ -117,7 +149,7 @@ TYFRM_HTTP_ServerConfig::TYFRM_HTTP_ServerConfig(QWidget* Parent) : TY3PropertyF
     Check_UseAuthentication->setObjectName(QStringLiteral("Check_UseAuthentication"));
     Check_UseAuthentication->setGeometry(8, 258, 404, 20);
     Label(panel, "LB_LoninPageHTML", 280, GetResStringColon(11113));
-    BtnEdit_LoginPage = Edit(panel, "BtnEdit_LoginPage", 298);
+    BtnEdit_LoginPage = PathEdit(panel, "BtnEdit_LoginPage", 298, 0);
     Label(panel, "LB_JWTKey", 324, GetResStringColon(11110));
     Edit_JWTKey = Edit(panel, "Edit_JWTKey", 342, 352);
     // The key signs the web logins: never shown in clear on the screen.
@@ -133,7 +165,7 @@ TYFRM_HTTP_ServerConfig::TYFRM_HTTP_ServerConfig(QWidget* Parent) : TY3PropertyF
         Config()->SetPort(quint32(Value));
         PropertyChange(kPortChange);
     });
-    auto path = [this](TQuarvoEdit* E, quint8 Ident) {
+    auto path = [this](TQuarvoButtonEdit* E, quint8 Ident) {
         connect(E, &QLineEdit::textChanged, this, [this, E, Ident](const QString& Text) {
             if (FInSetup || FHelpMode || !Config()) return;
             Config()->SetPVPathString(Ident, Text);
@@ -240,7 +272,7 @@ TYFRM_HTTP_WebApp::TYFRM_HTTP_WebApp(QWidget* Parent) : TY3PropertyFrame(Parent)
     Label(panel, "LB_Name", 6, GetResStringColon(1087));
     Edit_Name = Edit(panel, "Edit_Name", 24, 356);
     Label(panel, "LB_IndexPage", 52, GetResStringColon(11019));
-    BtnEdit_IndexPageFile = Edit(panel, "BtnEdit_IndexPageFile", 70);
+    BtnEdit_IndexPageFile = PathEdit(panel, "BtnEdit_IndexPageFile", 70, 0);
     Edit_Name->Notify()->OnRefreshValidationImage = [](QWidget*, const QString& Text, QString& Message,
                                                        int& Image) { CheckWebAppName(Text, Message, Image); };
     connect(Edit_Name, &QLineEdit::textChanged, this, [this](const QString& Text) {
@@ -291,9 +323,9 @@ TYFRM_HTTP_JScriptSettings::TYFRM_HTTP_JScriptSettings(QWidget* Parent) : TY3Pro
     FAlignClient = true;
     TQuarvoPanel* panel = CreateFramePanel(this, 420, 100);
     Label(panel, "LB_JScriptFolder", 6, GetResStringColon(10101));
-    BtnEdit_JScriptFolder = Edit(panel, "BtnEdit_JScriptFolder", 24);
+    BtnEdit_JScriptFolder = PathEdit(panel, "BtnEdit_JScriptFolder", 24, 10101);
     Label(panel, "LB_HTMLMasterTemplate", 52, GetResStringColon(10102));
-    BtnEdit_HTMLMasterTemplate = Edit(panel, "BtnEdit_HTMLMasterTemplate", 70);
+    BtnEdit_HTMLMasterTemplate = PathEdit(panel, "BtnEdit_HTMLMasterTemplate", 70, 0);
     connect(BtnEdit_JScriptFolder, &QLineEdit::textChanged, this, [this](const QString& Text) {
         if (FInSetup || FHelpMode || !Settings()) return;
         // A folder is kept with its closing delimiter.

@@ -3,6 +3,8 @@
 // pages, and the classes carry the property idents a server would read.
 #pragma once
 
+#include <functional>
+
 #include "core/TY_Quarvo.h"
 #include "ui/framework/frames/Y3BFrame.h"
 
@@ -10,6 +12,7 @@ class QCheckBox;
 class QPlainTextEdit;
 class QRadioButton;
 class QSpinBox;
+class TQuarvoButtonEdit;
 class TQuarvoEdit;
 class QToolButton;
 
@@ -76,6 +79,15 @@ inline constexpr const char* kSampleJWTKey = "5a3e9c07-2b6f-4e18-9d20-c47b81f6e5
 // with the hint of 8430 and the encoded name.
 void CheckWebAppName(const QString& Name, QString& Message, int& ImageIndex);
 
+// The choosers behind the path fields' buttons: a folder (caption, folder
+// in and out) and a web page (file in and out); true when confirmed. The
+// program's folder and open dialogs unless a test installs others.
+struct THTTPPathDialogs {
+    std::function<bool(const QString& Caption, QString& Folder)> SelectFolder;
+    std::function<bool(QString& FileName)> SelectWebPage;
+};
+THTTPPathDialogs& HTTPPathDialogs();
+
 class TYFRM_HTTP_ServerConfig : public TY3PropertyFrame {
     Q_OBJECT
     QUARVO_FRAME(TYFRM_HTTP_ServerConfig)
@@ -85,13 +97,13 @@ public:
     void SetHelpCtrlClassMode(quint8 HelpCtrlClassMode) override;
 
     QSpinBox* Edit_Port;
-    TQuarvoEdit* BtnEdit_LogFiles;
-    TQuarvoEdit* BtnEdit_ErrorPage;
+    TQuarvoButtonEdit* BtnEdit_LogFiles;
+    TQuarvoButtonEdit* BtnEdit_ErrorPage;
     TQuarvoEdit* Edit_BaseURL;
     TQuarvoEdit* Edit_MainPageTitle;
     QCheckBox* Check_AllowHTTPAdmin;
     QCheckBox* Check_UseAuthentication;
-    TQuarvoEdit* BtnEdit_LoginPage;
+    TQuarvoButtonEdit* BtnEdit_LoginPage;
     TQuarvoEdit* Edit_JWTKey;
     QToolButton* Btn_NewJWTKey;
 
@@ -112,7 +124,7 @@ public:
     void SetHelpCtrlClassMode(quint8 HelpCtrlClassMode) override;
 
     TQuarvoEdit* Edit_Name;
-    TQuarvoEdit* BtnEdit_IndexPageFile;
+    TQuarvoButtonEdit* BtnEdit_IndexPageFile;
 
 protected:
     void FillEdits() override;
@@ -129,8 +141,8 @@ public:
     explicit TYFRM_HTTP_JScriptSettings(QWidget* Parent = nullptr);
     void SetHelpCtrlClassMode(quint8 HelpCtrlClassMode) override;
 
-    TQuarvoEdit* BtnEdit_JScriptFolder;
-    TQuarvoEdit* BtnEdit_HTMLMasterTemplate;
+    TQuarvoButtonEdit* BtnEdit_JScriptFolder;
+    TQuarvoButtonEdit* BtnEdit_HTMLMasterTemplate;
 
 protected:
     void FillEdits() override;

@@ -2,6 +2,7 @@
 
 #include "core/testsupport/CoreTestSupport.h"
 #include "foundation/Quarvo_FoundationClasses.h"
+#include "foundation/resources/Quarvo_ResStrings.h"
 #include "ui/framework/edits/TQuarvoEdit.h"
 #include "ui/framework/edits/TQuarvoEditNotify.h"
 
@@ -115,6 +116,51 @@ TEST_F(WebServerFrames, WebAppNameAndScriptFolder)
     EXPECT_EQ(frame.BtnEdit_JScriptFolder->text(), QStringLiteral("D:\\js\\"));
     frame.BtnEdit_JScriptFolder->setText(QStringLiteral("D:\\lib\\"));
     EXPECT_EQ(scripts->JScriptFolder(), QStringLiteral("D:\\lib\\"));
+}
+
+// The path fields' buttons: a folder chooser titled by its field, a web-page
+// chooser for the pages; a confirmed choice is stored as typed text would be,
+// a cancelled one changes nothing.
+TEST_F(WebServerFrames, PathButtonsChooseFoldersAndPages)
+{
+    THTTPPathDialogs& dialogs = HTTPPathDialogs();
+    const THTTPPathDialogs saved = dialogs;
+    QStringList asked;
+    bool confirm = true;
+    dialogs.SelectFolder = [&](const QString& Caption, QString& Folder) {
+        asked << QStringLiteral("folder %1 %2").arg(Caption, Folder);
+        Folder = QStringLiteral("/srv/js");
+        return confirm;
+    };
+    dialogs.SelectWebPage = [&](QString& FileName) {
+        asked << QStringLiteral("page %1").arg(FileName);
+        FileName = QStringLiteral("/srv/master.html");
+        return confirm;
+    };
+    auto scripts = TY_Quarvo::CreateRoot<TYClass_HTTP_JScriptSettings>();
+    TYFRM_HTTP_JScriptSettings frame;
+    frame.SetPropertyClassObject(scripts.get(), nullptr);
+    frame.SetupEdits();
+    emit frame.BtnEdit_JScriptFolder->ButtonClick();
+    emit frame.BtnEdit_HTMLMasterTemplate->ButtonClick();
+    EXPECT_EQ(scripts->JScriptFolder(), QStringLiteral("/srv/js\\")) << "with the delimiter added";
+    EXPECT_EQ(scripts->HTMLMasterTemplate(), QStringLiteral("/srv/master.html"));
+    ASSERT_EQ(asked.size(), 2);
+    EXPECT_EQ(asked[0], QStringLiteral("folder %1 ").arg(GetResStringColon(10101)));
+    confirm = false;
+    emit frame.BtnEdit_HTMLMasterTemplate->ButtonClick();
+    EXPECT_EQ(asked.last(), QStringLiteral("page /srv/master.html"));
+    EXPECT_EQ(scripts->HTMLMasterTemplate(), QStringLiteral("/srv/master.html"));
+
+    auto config = TY_Quarvo::CreateRoot<TYClass_HTTP_ServerConfig>();
+    TYFRM_HTTP_ServerConfig server;
+    server.SetPropertyClassObject(config.get(), nullptr);
+    server.SetupEdits();
+    confirm = true;
+    emit server.BtnEdit_LogFiles->ButtonClick();
+    EXPECT_EQ(config->LogFiles(), QStringLiteral("/srv/js"));
+    EXPECT_TRUE(asked.last().startsWith(QStringLiteral("folder %1").arg(GetResStringColon(10032))));
+    dialogs = saved;
 }
 
 TEST_F(WebServerFrames, SnippetAndQuickViewSections)
