@@ -2,6 +2,7 @@
 
 #include "core/TY_QuarvoDialogs.h"
 #include "core/TY_Resources.h"
+#include "foundation/helpers/Quarvo_ActionWindow.h"
 #include "help/QuarvoHelper.h"
 #include "ui/help/QuarvoHelpPictures.h"
 
@@ -598,19 +599,31 @@ void TDlg_QuarvoHelp::PrintChapter(QPrinter& Printer)
     QTextDocument all;
     QTextCursor end(&all);
     bool first = true;
-    for (const qint32 id : ids) {
-        TY_QuarvoHelp* page = FindTopic(id);
-        if (!page || !page->Reachable()) continue;
-        QTextDocument doc;
-        page->RTFGetDocument(doc);
-        FormatToPrint(doc, *page, first);
-        first = false;
-        end.movePosition(QTextCursor::End);
-        if (!all.isEmpty()) end.insertBlock();
-        end.insertFragment(QTextDocumentFragment(&doc));
+    bool cancelled = false;
+    {
+        // A long chapter shows its progress and may be cancelled between
+        // topics; nothing is printed then.
+        const TQuarvoActionScope progress(true, 1704, int(ids.size()) + 1, ydaOpt_AllowCancel);
+        int number = 0;
+        for (const qint32 id : ids) {
+            if ((cancelled = QuarvoActionCancelled())) break;
+            ++number;
+            QCoreApplication::processEvents();
+            TY_QuarvoHelp* page = FindTopic(id);
+            QuarvoActionTxtInc(page ? page->GetHelpClassName() : QString::number(number));
+            if (!page || !page->Reachable()) continue;
+            QTextDocument doc;
+            page->RTFGetDocument(doc);
+            FormatToPrint(doc, *page, first);
+            first = false;
+            end.movePosition(QTextCursor::End);
+            if (!all.isEmpty()) end.insertBlock();
+            end.insertFragment(QTextDocumentFragment(&doc));
+        }
+        cancelled = cancelled || QuarvoActionCancelled();
     }
     FInPrintChapter = false;
-    PrintDocument(all, Printer, topic->GetHelpClassName());
+    if (!cancelled) PrintDocument(all, Printer, topic->GetHelpClassName());
     TryGoToHelpID(chapter, false);
 }
 

@@ -28,6 +28,8 @@
 #include <QToolButton>
 #include <QTreeWidget>
 
+#include "foundation/testsupport/RecordingActionWindow.h"
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -410,9 +412,26 @@ TEST_F(HelpViewer, AChapterPrintsEveryPageOfItsTopics)
     QPrinter printer;
     printer.setOutputFormat(QPrinter::PdfFormat);
     printer.setOutputFileName(out.filePath(QStringLiteral("chapter.pdf")));
+    RecordingActionWindow window;
     Viewer().PrintChapter(printer);
     EXPECT_GT(QFileInfo(out.filePath(QStringLiteral("chapter.pdf"))).size(), 0);
     EXPECT_EQ(Shown(), 571) << "the chapter's topic is shown again";
+    // Under the progress window, one step per topic.
+    EXPECT_EQ(window.Captions, QList<quint32>{1704});
+    EXPECT_EQ(window.LastOptions, ydaOpt_AllowCancel);
+    EXPECT_GE(window.Texts.size(), 1);
+    EXPECT_EQ(window.LastMax, int(window.Texts.size()) + 1);
+    EXPECT_EQ(window.Starts, window.Stops);
+    // A cancel after the first topic prints nothing.
+    QPrinter second;
+    second.setOutputFormat(QPrinter::PdfFormat);
+    second.setOutputFileName(out.filePath(QStringLiteral("cancelled.pdf")));
+    window.Texts.clear();
+    window.CancelAfter = 1;
+    Viewer().PrintChapter(second);
+    EXPECT_EQ(window.Texts.size(), 1);
+    EXPECT_FALSE(QFileInfo::exists(out.filePath(QStringLiteral("cancelled.pdf"))));
+    EXPECT_EQ(Shown(), 571);
 }
 
 // ---- Pictures for a person to look at (the screenshot run) -----------------------------------------
