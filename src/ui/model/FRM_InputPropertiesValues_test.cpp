@@ -3,7 +3,7 @@
 // rows below moved up at once, validation that skips hidden values, the
 // shared label length and the change notification. The value rows are a
 // small stand-in frame registered for the value class, as the geotechnical
-// value frame will be.
+// value frame will be (InputPropertyFramesTestSupport.h).
 #include "ui/model/FRM_InputPropertiesValues.h"
 
 #include "core/TY_ValidInfo.h"
@@ -14,56 +14,10 @@
 
 #include <QApplication>
 #include <QLabel>
-#include <QLineEdit>
 
 namespace {
 
 using namespace InputPropertyTest;
-
-// A row of one value: reports each change and validates its value.
-class TYFRM_InputPropertyValue : public TY3PropertyFrame, public IQuarvoInputPropertyValueFrame {
-    QUARVO_FRAME(TYFRM_InputPropertyValue)
-public:
-    explicit TYFRM_InputPropertyValue(QWidget* Parent = nullptr) : TY3PropertyFrame(Parent)
-    {
-        resize(300, 30);
-    }
-    void SetPropertyClassObject(TY_Quarvo* AProperty, QObject* AParentFrameHandler) override
-    {
-        TY3PropertyFrame::SetPropertyClassObject(AProperty, AParentFrameHandler);
-        // Longer descriptions need longer labels.
-        SetIPVLabelLength(int(Value()->PropertyDefinitions()->Description().size()) * 7);
-    }
-    void SetOnValueChange(TQuarvoInputPropertyValueChange OnChange) override
-    {
-        FOnChange = std::move(OnChange);
-    }
-    bool FrameIsValid(bool) override
-    {
-        TTY_ValidInfo info;
-        return Value()->ClassIsValid(Value(), info);
-    }
-    int HorAlignInputPropertyValue(int MaxLength) override
-    {
-        AlignedTo = MaxLength;
-        return width();
-    }
-    TYClass_InputPropertyValue* Value() const
-    {
-        return QuarvoCast<TYClass_InputPropertyValue>(GetPropertyClassObject());
-    }
-    void Enter(const char* Text)
-    {
-        Value()->SetInputValue(QString::fromUtf8(Text));
-        if (FOnChange) FOnChange(Value(), nullptr);
-    }
-    bool Reports() const { return bool(FOnChange); }
-    int AlignedTo = -1;
-
-private:
-    TQuarvoInputPropertyValueChange FOnChange;
-};
-QUARVO_FRAME_IMPL(TYFRM_InputPropertyValue)
 
 class ValuesFrameTest : public TInputPropertyFixture {
 protected:
@@ -71,7 +25,7 @@ protected:
     {
         QuarvoFrameClasses().Clear();
         EXPECT_TRUE(QuarvoFrameClasses().RegisterClass(&TYClass_InputPropertyValue::QClass,
-                                                       &TYFRM_InputPropertyValue::QFrameClass));
+                                                       &TValueRowStandIn::QFrameClass));
         A = Numeric("A", "Angle", 0, 0);
         B = Numeric("B", "Cohesion of the soil", 0, 0);
         C = Numeric("C", "Depth", 0, 0);
@@ -113,9 +67,9 @@ protected:
         frame->SetupEdits();
         return frame;
     }
-    static TYFRM_InputPropertyValue* Row(const TYFRM_InputPropertiesValues& Frame, int Index)
+    static TValueRowStandIn* Row(const TYFRM_InputPropertiesValues& Frame, int Index)
     {
-        return static_cast<TYFRM_InputPropertyValue*>(Frame.SubFrames().at(Index));
+        return static_cast<TValueRowStandIn*>(Frame.SubFrames().at(Index));
     }
     static QList<int> Tops(const TYFRM_InputPropertiesValues& Frame)
     {

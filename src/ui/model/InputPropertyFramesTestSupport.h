@@ -12,7 +12,12 @@
 #include "ui/model/Frm_Dlg_PropertyValueEnumeration.h"
 #include "ui/model/InputDefinitionsTestSupport.h"
 
+#include "core/TY_ValidInfo.h"
+#include "ui/framework/frames/QuarvoInputPropertyFrameHooks.h"
+
 #include <QApplication>
+#include <QHBoxLayout>
+#include <QLabel>
 #include <QLineEdit>
 #include <QTimer>
 #include <functional>
@@ -60,6 +65,74 @@ private:
         FormatGuard() { SetQuarvoFormatSettings(TQuarvoFormatSettings()); }
         ~FormatGuard() { SetQuarvoFormatSettings(Saved); }
     } FFormat;
+};
+
+// A row of one value as the geotechnical value frame will show it: its
+// name and its input, registered under that frame's name; reports each
+// change and validates its value.
+class TValueRowStandIn : public TY3PropertyFrame, public IQuarvoInputPropertyValueFrame {
+public:
+    static inline const TQuarvoFrameClass QFrameClass{
+        "TYFRM_InputPropertyValue", [](QWidget* Parent) -> std::unique_ptr<TY3PropertyFrame> {
+            return std::make_unique<TValueRowStandIn>(Parent);
+        }};
+    const TQuarvoFrameClass& FrameClass() const override { return QFrameClass; }
+
+    explicit TValueRowStandIn(QWidget* Parent = nullptr) : TY3PropertyFrame(Parent)
+    {
+        auto* row = new QHBoxLayout(this);
+        row->setContentsMargins(4, 2, 4, 2);
+        Caption = new QLabel(this);
+        Edit = new QLineEdit(this);
+        row->addWidget(Caption);
+        row->addWidget(Edit, 1);
+        resize(300, 30);
+    }
+    void SetPropertyClassObject(TY_Quarvo* AProperty, QObject* AParentFrameHandler) override
+    {
+        TY3PropertyFrame::SetPropertyClassObject(AProperty, AParentFrameHandler);
+        // Longer descriptions need longer labels.
+        SetIPVLabelLength(int(Value()->PropertyDefinitions()->Description().size()) * 7);
+    }
+    void SetOnValueChange(TQuarvoInputPropertyValueChange OnChange) override
+    {
+        FOnChange = std::move(OnChange);
+    }
+    bool FrameIsValid(bool) override
+    {
+        TTY_ValidInfo info;
+        return Value()->ClassIsValid(Value(), info);
+    }
+    int HorAlignInputPropertyValue(int MaxLength) override
+    {
+        AlignedTo = MaxLength;
+        Caption->setFixedWidth(MaxLength);
+        return width();
+    }
+    TYClass_InputPropertyValue* Value() const
+    {
+        return QuarvoCast<TYClass_InputPropertyValue>(GetPropertyClassObject());
+    }
+    void Enter(const char* Text)
+    {
+        Value()->SetInputValue(QString::fromUtf8(Text));
+        Edit->setText(Value()->InputValue());
+        if (FOnChange) FOnChange(Value(), nullptr);
+    }
+    bool Reports() const { return bool(FOnChange); }
+    int AlignedTo = -1;
+    QLabel* Caption = nullptr;
+    QLineEdit* Edit = nullptr;
+
+protected:
+    void FillEdits() override
+    {
+        Caption->setText(Value()->GetDisplayName() + QLatin1Char(':'));
+        Edit->setText(Value()->ResultValue());
+    }
+
+private:
+    TQuarvoInputPropertyValueChange FOnChange;
 };
 
 // The names of a collection's items, in order.
