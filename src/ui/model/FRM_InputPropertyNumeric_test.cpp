@@ -9,10 +9,16 @@
 #include "geotech/model/Quarvo_MorvelDefaultConfig.h"
 #include "geotech/model/TYClass_InputProperty.h"
 #include "geotech/model/TYClass_InputPropertyDefs.h"
+#include "ui/framework/controls/testsupport/WidgetTestSupport.h"
 #include "ui/framework/edits/TQuarvoEdit.h"
 #include "ui/framework/edits/TQuarvoSpinEdit.h"
+#include "ui/framework/frames/QuarvoClassEditPanel.h"
+#include "ui/framework/frames/QuarvoFrameClasses.h"
 #include "ui/framework/frames/QuarvoInputPropertyFrameHooks.h"
 #include "ui/model/InputPropertyFramesTestSupport.h"
+#include "ui/model/Quarvo_ModelEditors.h"
+
+#include <QPushButton>
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -285,6 +291,44 @@ TEST_F(NumericFrameTest, HelpPictureShowsTheSampleAndStoresNothing)
     EXPECT_EQ(Shown(frame->EDSpin), QStringLiteral("100"));
     EXPECT_EQ(frame->MeEnum->toPlainText(), QStringLiteral("1800\n2100\n2400"));
     EXPECT_EQ(QuarvoStreamBytes(*n), before);
+}
+
+// The configuration's property dialog shows the definition in this frame,
+// and its OK is refused while the definition fails its check.
+TEST_F(NumericFrameTest, ThePropertiesDialogOfTheConfigurationRefusesOkWhileTheCheckFails)
+{
+    registerModelEditorFrames();
+    RegisterPropertyFrames();
+    ModelEditorsTest::TRecordingDialogs boxes;
+    TYClass_InputPropertyNumeric* n = Phi();
+    n->SetMinValue(0);
+    n->SetMaxValue(0);
+    bool shown = false;
+    bool refused = false;
+    WidgetTest::WhenModal([&](QWidget* W) {
+        auto* dialog = qobject_cast<TDlg_TGProp*>(W);
+        ASSERT_NE(dialog, nullptr);
+        auto* frame = dialog->findChild<TYFRM_InputPropertyNumeric*>();
+        shown = frame != nullptr;
+        if (!frame) {
+            dialog->ButtonCancel()->click();
+            return;
+        }
+        Type(frame->EDMin, QStringLiteral("5"));
+        Type(frame->EDMax, QStringLiteral("5"));
+        dialog->ButtonOK()->click();
+        refused = dialog->isVisible();
+        Type(frame->EDMax, QStringLiteral("6"));
+        dialog->ButtonOK()->click();
+    });
+    EXPECT_TRUE(ShowPropertiesDlg(Config.get(), QStringLiteral("Config"), n, QPoint(-1, -1), ewpt_Center, {},
+                                  -1, -1, -1, nullptr));
+    QuarvoFrameClasses().Clear();
+    EXPECT_TRUE(shown);
+    EXPECT_TRUE(refused);
+    ASSERT_EQ(boxes.Texts.size(), 1);
+    EXPECT_TRUE(boxes.Texts.at(0).contains(CheckText(7326)));
+    EXPECT_DOUBLE_EQ(Phi()->MaxValue(), 6);
 }
 
 }  // namespace
