@@ -7,6 +7,7 @@
 #include "ui/model/FRM_InputPropertiesValues.h"
 
 #include "core/TY_ValidInfo.h"
+#include "ui/framework/controls/Quarvo_Controls.h"
 #include "ui/framework/frames/QuarvoFrameClasses.h"
 #include "ui/model/InputPropertyFrameClasses.h"
 #include "ui/model/InputPropertyFramesTestSupport.h"
@@ -127,6 +128,27 @@ TEST_F(ValuesFrameTest, RowsFollowTheSetAndAHiddenRowLetsTheOthersMoveUp)
     Row(*frame, 0)->Enter("2");
     EXPECT_EQ(Tops(*frame), QList<int>({10, 40, 70}));
     EXPECT_EQ(heard.size(), 2);
+}
+
+// On a plain panel the panel follows the frame's height; a caption panel
+// is the frame handler's to fit.
+TEST_F(ValuesFrameTest, APlainPanelHoldingTheFrameTakesItsHeight)
+{
+    QuarvoPtr<TYClass_InputPropertiesValues> set = PreparedSet();
+    TQuarvoPanel panel;
+    panel.resize(480, 400);
+    auto* frame = new TYFRM_InputPropertiesValues(&panel);
+    frame->SetPropertyClassObject(set.get(), nullptr);
+    frame->SetupEdits();
+    EXPECT_EQ(panel.height(), 105);
+    static_cast<TValueRowStandIn*>(frame->SubFrames().at(0))->Enter("1");
+    EXPECT_EQ(panel.height(), 75);
+
+    TQuarvoCaptionPanel caption;
+    caption.resize(480, 400);
+    auto* inCaption = new TYFRM_InputPropertiesValues(&caption);
+    inCaption->SetPropertyClassObject(set.get(), nullptr);
+    EXPECT_EQ(caption.height(), 400);
 }
 
 TEST_F(ValuesFrameTest, ValidationSkipsAValueADependencyHides)

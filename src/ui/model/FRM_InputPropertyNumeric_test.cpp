@@ -6,6 +6,7 @@
 #include "ui/model/FRM_InputPropertyNumeric.h"
 
 #include "core/testsupport/CoreTestSupport.h"
+#include "data/tables/TYClass_FieldDef.h"
 #include "geotech/model/Quarvo_MorvelDefaultConfig.h"
 #include "geotech/model/TYClass_InputProperty.h"
 #include "geotech/model/TYClass_InputPropertyDefs.h"
@@ -70,6 +71,8 @@ TEST_F(NumericFrameTest, UnitsOfTheConfigurationOrAFreeUnit)
     const auto* otherUnit =
         static_cast<const TYClass_Morvel_Unit*>(frame->CboUnitGUID->itemData(other).value<const void*>());
     EXPECT_EQ(n->PropertyUnitGUID(), otherUnit->GUID());
+    // The property's field shows the new unit.
+    EXPECT_EQ(Property(MorvelDefault::Phi)->FieldDef()->Field_Unit(), otherUnit->ShortName());
     frame->CboUnitGUID->setCurrentIndex(0);
     EXPECT_TRUE(n->PropertyUnitGUID().isEmpty());
 
