@@ -3,6 +3,7 @@
 #include "model/objecttypes/TYClass_Mask.h"
 #include "ui/editors/QuarvoDictionaryDialogs.h"
 #include "ui/framework/frames/QuarvoFrameClasses.h"
+#include "ui/framework/frames/QuarvoInputPropertyFrameHooks.h"
 #include "ui/main/TQuarvoUIHandler.h"
 #include "ui/model/DLG_ALLG_SearchDicCode.h"
 #include "ui/model/DLG_BaseEdit_Sep3Quarvo.h"
@@ -16,7 +17,9 @@
 #include "ui/model/FRM_Table.h"
 #include "ui/model/FRM_TableDescription.h"
 #include "ui/model/FRM_UpdateLists.h"
+#include "ui/model/Frm_Dlg_PropertyValueEnumeration.h"
 #include "ui/model/InputDefinitionFrameClasses.h"
+#include "ui/model/InputPropertyFrameClasses.h"
 #include "ui/model/MaskPreview.h"
 #include "ui/model/Meth_EditDictionary.h"
 #include "ui/model/UGLFrameClasses.h"
@@ -33,6 +36,7 @@ void registerModelEditorFrames()
     AddQuarvoFrameList(TableViewFrameClasses());
     AddQuarvoFrameList(InputDefinitionFrameClasses());
     AddQuarvoFrameList(UpdateListFrameClasses());
+    AddQuarvoFrameList(InputPropertyFrameClasses());
 }
 
 void registerModelEditorServices()
@@ -54,4 +58,6 @@ void registerModelEditorServices()
     QuarvoUIHandler().ShowObjectTypeVersionDialog = ShowObjectTypeVersionDlg;
     // A mask edited in the class edit panel previews through the mask editor.
     TYClass_Mask::SetPreviewPainter(DrawMaskPreview);
+    // The geotechnical frames pick the items of a value through it.
+    SetQuarvoPropertyValueEnumerationDlg(ShowPropertyValueEnumerationDlg);
 }
