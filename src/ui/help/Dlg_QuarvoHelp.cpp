@@ -601,14 +601,15 @@ void TDlg_QuarvoHelp::PrintChapter(QPrinter& Printer)
     bool first = true;
     bool cancelled = false;
     {
-        // A long chapter shows its progress and may be cancelled between
-        // topics; nothing is printed then.
+        // A long chapter shows its progress and stops at a cancel between
+        // topics; nothing is printed then. No events are run in between: the
+        // pages are built in memory, and a nested loop could start a second
+        // print or free the viewer under this one.
         const TQuarvoActionScope progress(true, 1704, int(ids.size()) + 1, ydaOpt_AllowCancel);
         int number = 0;
         for (const qint32 id : ids) {
             if ((cancelled = QuarvoActionCancelled())) break;
             ++number;
-            QCoreApplication::processEvents();
             TY_QuarvoHelp* page = FindTopic(id);
             QuarvoActionTxtInc(page ? page->GetHelpClassName() : QString::number(number));
             if (!page || !page->Reachable()) continue;

@@ -3,6 +3,10 @@
 #include "core/TY_QuarvoDialogs.h"
 #include "core/TY_Resources.h"
 #include "foundation/resources/Quarvo_ResStrings.h"
+#include "model/dictionaries/grounddescriptions/TUGLConfigs.h"
+#include "model/exports/TYClass_PublicationMethodExportAGS.h"
+#include "model/objecttypes/Quarvo_ObjectTypesGlobals.h"
+#include "model/objecttypes/TYClass_ObjectTypeDefinitions.h"
 
 #include <QComboBox>
 #include <QLabel>
@@ -61,6 +65,14 @@ void TYFRM_PublicationMethodExportGroundDescriptions::FillEdits()
 {
     TYClass_PublicationMethodExportGroundDescriptions* m = Method();
     if (!m) return;
+    // The database's ground-description configuration gives the types,
+    // unless the caller named them.
+    if (GroundDescriptionDescriptor.isEmpty() && DescriptionTypes.isEmpty() && m->Database) {
+        GroundDescriptionDescriptor = AgsGroundDescriptionDescriptor(m->Database);
+        for (const TQuarvoAgsDescriptionType& t :
+             AgsDescriptionTypes(GroundDescriptionDescriptor, QuarvoUGLConfigs()))
+            DescriptionTypes.append({t.Name, t.Macro});
+    }
     ddl_DescriptionTypes->clear();
     ddl_DescriptionTypes->addItem(GetResString(2665));
     for (const TGroundDescriptionTypeEntry& t : std::as_const(DescriptionTypes))
@@ -114,6 +126,13 @@ void TYFRM_PublicationElementExportGroundDesc::FillEdits()
 {
     const TYClass_PublicationElementExportGroundDesc* s = Step();
     if (!s) return;
+    // The program's ground-description configuration gives the types
+    // (a step is edited without its database), unless the caller named them.
+    if (DescriptionTypes.isEmpty())
+        if (const TYClass_ObjectTypeDefinitions* definitions = QuarvoObjectTypeDefinitions())
+            for (const TQuarvoAgsDescriptionType& t : AgsDescriptionTypes(
+                     definitions->GroundDescription_GetObjectStructureDescriptor(), QuarvoUGLConfigs()))
+                DescriptionTypes.append({t.Name, t.Macro});
     // Sorted by name; the first borehole log has no macro.
     QList<TGroundDescriptionTypeEntry> entries = DescriptionTypes;
     entries.append({GetResString(2665), QString()});

@@ -3,10 +3,15 @@
 #include "ui/publications/FRM_GroundDescriptionExport.h"
 
 #include "core/testsupport/CoreTestSupport.h"
+#include "data/tables/TYClass_TableDescription.h"
+#include "model/dictionaries/grounddescriptions/GroundDescriptionTestSupport.h"
 #include "model/exports/Quarvo_ExportsClasses.h"
+#include "model/objecttypes/Quarvo_ObjectTypesGlobals.h"
+#include "model/objecttypes/TYClass_ObjectTypeDefinitions.h"
 #include "model/publications/Quarvo_PublicationsClasses.h"
 
 #include <QComboBox>
+#include <QScopeGuard>
 #include <gtest/gtest.h>
 
 namespace {
@@ -47,6 +52,35 @@ TEST(GroundDescriptionFrames, TheChosenTypeBecomesTheDataSource)
         stepFrame.ddl_DescriptionTypes->findText(QStringLiteral("First borehole log")));
     EXPECT_EQ(step->DescriptionTypeMacro(), QString());
     stepFrame.SetPropertyClassObject(nullptr, nullptr);
+}
+
+// Without types named by the caller, the step offers those of the loaded
+// configuration of the program's ground-description structure.
+class GroundDescriptionFrameTypes : public GroundDescriptionTest::TUGLObjectFixture {};
+
+TEST_F(GroundDescriptionFrameTypes, TheStepOffersTheConfiguredTypes)
+{
+    RegisterQuarvoPublicationsClasses();
+    RegisterQuarvoExportsClasses();
+    AddDescriptionType(*Standard, "Field log", "$FIELD$");
+    Load();
+    const TUGLConfigsInstallation installed(Configs);
+    TYClass_ObjectTypeDefinitions* definitions = CreateQuarvoObjectTypeDefinitions();
+    const auto freeDefinitions = qScopeGuard([] { FreeQuarvoObjectTypeDefinitions(); });
+    auto* ground = definitions->CoreStructures()->AddClassToCollection<TYClass_TableStructure>();
+    ground->GetDescription()->SetTab_Desc(QStringLiteral("GEOLAY"));
+    ground->GetDescription()->SetTab_Type(2);
+    ground->GetDescription()->SetIsClassData(true);
+    ASSERT_EQ(definitions->GroundDescription_GetObjectStructureDescriptor(), QStringLiteral("GEOLAY"));
+
+    auto step = TY_Quarvo::CreateRoot<TYClass_PublicationElementExportGroundDesc>();
+    step->SetDescriptionTypeMacro(QStringLiteral("$FIELD$"));
+    TYFRM_PublicationElementExportGroundDesc frame;
+    frame.SetPropertyClassObject(step.get(), nullptr);
+    frame.SetupEdits();
+    ASSERT_EQ(frame.ddl_DescriptionTypes->count(), 2);
+    EXPECT_EQ(frame.ddl_DescriptionTypes->currentText(), QStringLiteral("DIN Field log"));
+    frame.SetPropertyClassObject(nullptr, nullptr);
 }
 
 }  // namespace

@@ -312,6 +312,17 @@ void TYFRM_PublicationMethodExportMES::FillEdits()
     m->OnAfterExecute = [this](TYClass_PublicationMethod*) { AfterExecute(); };
 }
 
+void TYFRM_PublicationMethodExportMES::SetHelpCtrlClassMode(quint8 HelpCtrlClassMode)
+{
+    TY3PropertyFrame::SetHelpCtrlClassMode(HelpCtrlClassMode);
+    InSetupGuard([&] {
+        RB_Excel->setChecked(true);
+        gbOptionsExcel->setVisible(true);
+        gbOptionsAccess->setVisible(false);
+        gbOptionsCSV->setVisible(false);
+    });
+}
+
 void TYFRM_PublicationMethodExportMES::ShowFormatOptions()
 {
     const TExportFileFormat format = Method() ? Method()->OutputFormat() : meff_Excel;

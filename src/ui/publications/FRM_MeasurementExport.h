@@ -24,6 +24,8 @@ class TYFRM_PublicationMethodExportMES : public TY3PropertyFrame {
 public:
     explicit TYFRM_PublicationMethodExportMES(QWidget* Parent = nullptr);
     ~TYFRM_PublicationMethodExportMES() override;
+    // The help picture shows the Excel options only.
+    void SetHelpCtrlClassMode(quint8 HelpCtrlClassMode) override;
 
     QGroupBox* gbDataTypes = nullptr;
     QComboBox* cbDataTypes = nullptr;

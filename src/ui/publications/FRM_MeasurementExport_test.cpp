@@ -138,6 +138,18 @@ TEST_F(MesExportFrame, TheParameterChoiceKeepsOrRestoresTheSelection)
     frame->SetPropertyClassObject(nullptr, nullptr);
 }
 
+// The help picture shows the Excel options only.
+TEST_F(MesExportFrame, TheHelpPictureShowsTheExcelOptions)
+{
+    TYFRM_PublicationMethodExportMES frame;
+    frame.SetHelpCtrlClassMode(1);
+    frame.SetupEdits();
+    EXPECT_TRUE(frame.gbOptionsExcel->isVisibleTo(&frame));
+    EXPECT_FALSE(frame.gbOptionsAccess->isVisibleTo(&frame));
+    EXPECT_FALSE(frame.gbOptionsCSV->isVisibleTo(&frame));
+    EXPECT_TRUE(frame.RB_Excel->isChecked());
+}
+
 class ParameterDialog : public MesExportFrame {
 protected:
     std::unique_ptr<TDlgSelectParameters> Make(QStringList* Preselect = nullptr)

@@ -139,6 +139,16 @@ void TYFRM_PublicationElementSaveData::FillEdits()
     CBExcelAppend->setChecked(s->ExcelAppend());
 }
 
+void TYFRM_PublicationElementSaveData::SetHelpCtrlClassMode(quint8 HelpCtrlClassMode)
+{
+    TY3PropertyFrame::SetHelpCtrlClassMode(HelpCtrlClassMode);
+    InSetupGuard([&] {
+        EDName->setText(GetResString(2438));
+        CBFormat->setCurrentIndex(0);
+        CBHeaderType->setCurrentIndex(2);
+    });
+}
+
 // ---- Run-time settings ---------------------------------------------------------------------
 
 TYFRM_PublicationElementSaveData_Options::TYFRM_PublicationElementSaveData_Options(QWidget* Parent)

@@ -22,6 +22,8 @@ class TYFRM_PublicationElementSaveData : public TY3PropertyFrame {
     QUARVO_FRAME(TYFRM_PublicationElementSaveData)
 public:
     explicit TYFRM_PublicationElementSaveData(QWidget* Parent = nullptr);
+    // The help picture: "Export" as name, the first format, the third heading type.
+    void SetHelpCtrlClassMode(quint8 HelpCtrlClassMode) override;
 
     QLineEdit* EDName = nullptr;
     QComboBox* CBFormat = nullptr;

@@ -106,4 +106,16 @@ TEST_F(SaveDataFrames, TheRunTimeSettingsShowWhatTheStepLeavesOpen)
     frame.SetPropertyClassObject(nullptr, nullptr);
 }
 
+// The help picture shows "Export", the first format and the third heading
+// type, and writes nothing.
+TEST_F(SaveDataFrames, TheHelpPictureShowsItsSample)
+{
+    TYFRM_PublicationElementSaveData frame;
+    frame.SetHelpCtrlClassMode(1);
+    frame.SetupEdits();
+    EXPECT_EQ(frame.EDName->text(), QStringLiteral("Export"));
+    EXPECT_EQ(frame.CBFormat->currentIndex(), 0);
+    EXPECT_EQ(frame.CBHeaderType->currentIndex(), 2);
+}
+
 }  // namespace
