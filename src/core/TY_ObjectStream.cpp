@@ -467,3 +467,18 @@ void TY_Quarvo::LoadAbstractQuarvoClassFromFile(const QString& FileName, qint16 
     }
     LoadFileStream(FileName, [&] { LoadAbstractQuarvoClassFromStream(S, StreamClassID, MinVLo, MinVHi); });
 }
+
+void LoadHeaderedQuarvoStream(TQuarvoStream& S, const IQuarvoStream& Root, const std::function<void()>& Load)
+{
+    qint16 oldID = 0;
+    TSTMIdf idf;
+    Root.GetStmIdf(oldID, idf);
+    const quint8 versionHi = quint8(S.CheckStream(idf) & 0xFF);
+    if (versionHi >= 2) {
+        Load();
+        return;
+    }
+    // The guard restores the wide mode also when the load fails.
+    TStreamStringEncodingGuard legacy(sse_SystemAnsi);
+    Load();
+}

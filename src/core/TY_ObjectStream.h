@@ -31,6 +31,12 @@ protected:
     ~IQuarvoStream() = default;
 };
 
+// Reads a root whose files carry its header: the header is checked first (a
+// file of another kind or of a newer version raises before anything is
+// read), and Load reads the root, with single-byte texts for the streams
+// before major version 2 that stored them so.
+void LoadHeaderedQuarvoStream(TQuarvoStream& S, const IQuarvoStream& Root, const std::function<void()>& Load);
+
 // A class that records its changes just before it is written.
 class IQuarvoChangeTracker {
 public:

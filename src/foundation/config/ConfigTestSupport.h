@@ -4,12 +4,14 @@
 #pragma once
 
 #include "core/TQuarvoInstaller.h"
+#include "core/TY_ClassRegistry.h"
 #include "core/TY_Resources.h"
 #include "core/testsupport/CoreTestSupport.h"
 #include "foundation/config/QuarvoCommandLine.h"
 #include "foundation/config/QuarvoRegistry.h"
 #include "foundation/config/QuarvoSecrets.h"
 #include "foundation/config/TQuarvoSettingsStore.h"
+#include "foundation/config/TYClass_QuarvoConfig.h"
 #include "foundation/helpers/Quarvo_FormatSettings.h"
 
 #include <QCryptographicHash>
@@ -180,5 +182,19 @@ private:
     mutable int FSalt = 0;
     TQuarvoInstaller<const IQuarvoSecretProtection*, const IQuarvoSecretProtection*> FInstalled;
 };
+
+// The program configuration's classes under their IDs, for tests that
+// create the configuration in a fresh class registry.
+inline void RegisterConfigClasses()
+{
+    RegisterQuarvoClass<TYClass_QuarvoConfig>(731);
+    RegisterQuarvoClass<TYClass_QuarvoConfigSystem>(732);
+    RegisterQuarvoClass<TYClass_QuarvoConfigSpecialFunctions>(733);
+    RegisterQuarvoClass<TYClass_QuarvoConfigDatabase>(734);
+    RegisterQuarvoClass<TYClass_DataseqCalculation>(881);
+    RegisterQuarvoClass<TYClass_DataseqCalculations>(882);
+    RegisterQuarvoClass<TYClass_QuarvoConfigDictionaryEdit>(889);
+    RegisterQuarvoClass<TYClass_QuarvoConfigInputCategories>(1318);
+}
 
 }  // namespace ConfigTest

@@ -36,14 +36,7 @@ class QuarvoConfigTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        RegisterQuarvoClass<TYClass_QuarvoConfig>(731);
-        RegisterQuarvoClass<TYClass_QuarvoConfigSystem>(732);
-        RegisterQuarvoClass<TYClass_QuarvoConfigSpecialFunctions>(733);
-        RegisterQuarvoClass<TYClass_QuarvoConfigDatabase>(734);
-        RegisterQuarvoClass<TYClass_DataseqCalculation>(881);
-        RegisterQuarvoClass<TYClass_DataseqCalculations>(882);
-        RegisterQuarvoClass<TYClass_QuarvoConfigDictionaryEdit>(889);
-        RegisterQuarvoClass<TYClass_QuarvoConfigInputCategories>(1318);
+        RegisterConfigClasses();
         RegisterQuarvoClass<TYTest_PathHolder>(2000);
         tree.MakeFolder(QStringLiteral("Q/BIN"));
         tree.MakeFolder(QStringLiteral("Q/CONFIG"));

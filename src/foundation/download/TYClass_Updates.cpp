@@ -430,18 +430,7 @@ void TYClass_Updates::GetStmIdf(qint16& OldStreamClassID, TSTMIdf& Idf) const
 
 void TYClass_Updates::LoadQuarvoClassFromStream(TQuarvoStream& S)
 {
-    qint16 oldID = 0;
-    TSTMIdf idf;
-    GetStmIdf(oldID, idf);
-    // Another identifier or a newer version raises here, before anything is read.
-    const quint8 versionHi = quint8(S.CheckStream(idf) & 0xFF);
-    if (versionHi >= 2) {
-        inherited::LoadQuarvoClassFromStream(S);
-        return;
-    }
-    // The guard restores the wide mode also when the load fails.
-    TStreamStringEncodingGuard legacy(sse_SystemAnsi);
-    inherited::LoadQuarvoClassFromStream(S);
+    LoadHeaderedQuarvoStream(S, *this, [&] { inherited::LoadQuarvoClassFromStream(S); });
 }
 
 void RegisterQuarvoUpdateListClasses()

@@ -26,14 +26,7 @@ class UpdateLists : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        RegisterQuarvoClass<TYClass_QuarvoConfig>(731);
-        RegisterQuarvoClass<TYClass_QuarvoConfigSystem>(732);
-        RegisterQuarvoClass<TYClass_QuarvoConfigSpecialFunctions>(733);
-        RegisterQuarvoClass<TYClass_QuarvoConfigDatabase>(734);
-        RegisterQuarvoClass<TYClass_DataseqCalculation>(881);
-        RegisterQuarvoClass<TYClass_DataseqCalculations>(882);
-        RegisterQuarvoClass<TYClass_QuarvoConfigDictionaryEdit>(889);
-        RegisterQuarvoClass<TYClass_QuarvoConfigInputCategories>(1318);
+        RegisterConfigClasses();
         RegisterQuarvoUpdateListClasses();
         CreateQuarvoConfig(Tree.Path(QStringLiteral("data")));
         System()->SetSyslibFolder(Tree.Path(QStringLiteral("data/SYSLIB/")));
