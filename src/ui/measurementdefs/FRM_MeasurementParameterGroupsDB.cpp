@@ -15,6 +15,7 @@
 #include "model/measurements/model/TYClass_MesPrograms.h"
 #include "ui/framework/controls/QuarvoImages.h"
 #include "ui/framework/controls/Quarvo_WindowFunctions.h"
+#include "ui/framework/inputdialogs/TDlgChoices.h"
 #include "ui/measurementdefs/DLG_FieldDefMesParamDB.h"
 #include "ui/measurementdefs/FRM_MeasurementDataTypesDB.h"
 
@@ -201,6 +202,8 @@ TYFRM_MeasurementParameterGroupsDB::TYFRM_MeasurementParameterGroupsDB(QWidget* 
     SB_Count = button("SB_Count", 5192, "#");
     SB_EditParam = button("SB_EditParam", 5233, "...");
     SB_EditParam->setEnabled(false);
+    SB_Order = button("SB_Order", 4600, "\u2195");
+    SB_Order->setEnabled(false);
     side->addStretch();
     middle->addLayout(side);
     layout->addLayout(middle, 1);
@@ -232,6 +235,8 @@ TYFRM_MeasurementParameterGroupsDB::TYFRM_MeasurementParameterGroupsDB(QWidget* 
     connect(collapse, &QPushButton::clicked, Tree, &QTreeWidget::collapseAll);
     connect(SB_Count, &QPushButton::clicked, this, [this] { CountValues(); });
     connect(SB_EditParam, &QPushButton::clicked, this, &TYFRM_MeasurementParameterGroupsDB::EditParameter);
+    connect(SB_Order, &QPushButton::clicked, this, &TYFRM_MeasurementParameterGroupsDB::EditOrder);
+    OrderDialog = CollectionOrderDlg;
     connect(Tree, &QTreeWidget::itemSelectionChanged, this,
             &TYFRM_MeasurementParameterGroupsDB::UpdateButtons);
     connect(Tree, &QTreeWidget::itemDoubleClicked, this, [this] {
@@ -531,6 +536,49 @@ void TYFRM_MeasurementParameterGroupsDB::UpdateButtons()
                      !selected.first()->data(0, KRoleParamField).toString().isEmpty() &&
                      selected.first()->checkState(0) == Qt::Checked;
     SB_EditParam->setEnabled(one && FDataType && !FDataType->Option_System());
+    SB_Order->setEnabled(OrderedCollection() != nullptr);
+}
+
+TY_Quarvo* TYFRM_MeasurementParameterGroupsDB::OrderedCollection() const
+{
+    const QList<QTreeWidgetItem*> selected = Tree->selectedItems();
+    if (selected.size() != 1 || !FDataType) return nullptr;
+    const QTreeWidgetItem* node = selected.first();
+    TYClass_MeasurementParameterGroups* groups = FDataType->MeasurementParameterGroups();
+    if (node == Tree->topLevelItem(0)) return groups;
+    const QString group = node->data(0, KRoleParamGroup).toString();
+    if (group.isEmpty() || !node->data(0, KRoleParamField).toString().isEmpty()) return nullptr;
+    for (int i = 0; i < groups->Count(); ++i)
+        if (auto* g = groups->CollectionItemClass<TYClass_MeasurementParameterGroup>(i);
+            g && g->Descriptor().compare(group, Qt::CaseInsensitive) == 0)
+            return g->ParamDefs();
+    return nullptr;
+}
+
+void TYFRM_MeasurementParameterGroupsDB::EditOrder()
+{
+    TY_Quarvo* collection = OrderedCollection();
+    if (FInSetup || !collection || !FDatabase || !OrderDialog) return;
+    const bool groups = collection == FDataType->MeasurementParameterGroups();
+    QList<TY_Quarvo*> before;
+    for (int i = 0; i < collection->Count(); ++i)
+        before.append(collection->CollectionItemClass(i));
+    const QPoint at = SB_Order->mapToGlobal(QPoint(0, SB_Order->height()));
+    if (!OrderDialog(GetResString(4600), collection, at)) return;
+    // The rows say where each group and parameter stands; a failed write
+    // puts the order back as it was.
+    try {
+        if (groups)
+            MEASUREMENTS_STFGRP(*FDatabase, tecmd_update, FDataType);
+        else
+            MEASUREMENTS_MESSTRS(*FDatabase, tecmd_update, FDataType);
+    } catch (...) {
+        ApplyCollectionOrder(*collection, before);
+        BuildTree();
+        throw;
+    }
+    BuildTree();
+    FDataType->MeasurementParameterGroups()->TreeViewUI_RefreshChildNodes(false);
 }
 
 void TYFRM_MeasurementParameterGroupsDB::EditParameter()

@@ -76,6 +76,12 @@ public:
     std::function<void(TYClass_MeasurementDataType*, TYClass_FieldDef*, TYClass_FieldDef*, TYClass_Database*)>
         EditParameterDialog;
     TYClass_MeasurementDescription* SystemOverride = nullptr;
+    // The display order of the selected node's children: the data type's
+    // groups or a group's parameters, written to the database on OK.
+    void EditOrder();
+    // The order dialog, replaced by tests (caption, collection, position;
+    // true on OK with the collection reordered).
+    std::function<bool(const QString& Caption, TY_Quarvo* Collection, QPoint At)> OrderDialog;
 
     QLineEdit* EDSearch = nullptr;
     QComboBox* CBProg = nullptr;
@@ -83,6 +89,7 @@ public:
     QTreeWidget* Tree = nullptr;
     QPushButton* SB_Count = nullptr;
     QPushButton* SB_EditParam = nullptr;
+    QPushButton* SB_Order = nullptr;
     QCheckBox* CBQuery = nullptr;
     QLabel* LBSys = nullptr;
 
@@ -98,6 +105,8 @@ private:
     void FilterChosen(int Index);
     void ShowCount(QTreeWidgetItem* Row, const TYClass_FieldDef& Field);
     void UpdateButtons();
+    // The collection whose order SB_Order edits for the selection, or null.
+    TY_Quarvo* OrderedCollection() const;
 
     TYClass_MeasurementDataType* FDataType = nullptr;
     TYClass_Database* FDatabase = nullptr;

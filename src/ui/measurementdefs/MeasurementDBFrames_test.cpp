@@ -6,7 +6,10 @@
 #include "core/TY_QuarvoDialogs.h"
 #include "core/testsupport/RecordingViewHandlers.h"
 #include "data/database/TYDODatabase.h"
+#include "foundation/resources/Quarvo_ResStrings.h"
 #include "model/measurements/database/MeasurementsDatabaseTestSupport.h"
+#include "model/measurements/model/TYClass_MeasurementParameterGroup.h"
+#include "ui/framework/inputdialogs/TDlgChoices.h"
 #include "ui/measurementdefs/DLG_AddDataTypeToDB.h"
 #include "ui/measurementdefs/DLG_FieldDefMesParamDB.h"
 #include "ui/measurementdefs/FRM_MeasurementDataTypeDB.h"
@@ -181,6 +184,72 @@ TEST_F(MeasurementDBFrames, TheCheckBoxBatchRemovesAndAddsEachInItsDirection)
     frame.flush();
     EXPECT_EQ(frame.ParameterNode(QStringLiteral("PH"))->checkState(0), Qt::Checked);
     EXPECT_EQ(ParameterColumns("MES_W01TAB01"), (QStringList{"PH", "NOTE", "WTEMP", "DEPTHX"}));
+}
+
+// The display order: of the data type's groups on its node, of a group's
+// parameters on the group's node, never on a parameter; what the order
+// dialog chooses is what the database reads back.
+TEST_F(MeasurementDBFrames, TheDisplayOrderOfGroupsAndParametersIsStored)
+{
+    TDlgAddDataTypeToDB dialog;
+    ASSERT_TRUE(AddThroughDialog({QStringLiteral("PH"), QStringLiteral("COND"), QStringLiteral("NOTE"),
+                                  QStringLiteral("WTEMP"), QStringLiteral("DEPTHX")},
+                                 dialog));
+    const auto groupNames = [this] {
+        QStringList names;
+        TYClass_MeasurementParameterGroups* groups = DatabaseType("W01")->MeasurementParameterGroups();
+        for (int i = 0; i < groups->Count(); ++i)
+            names << groups->CollectionItemClass<TYClass_MeasurementParameterGroup>(i)->Descriptor();
+        return names;
+    };
+    const auto paramNames = [this](const QString& Group) {
+        QStringList names;
+        TYClass_MeasurementParameterGroups* groups = DatabaseType("W01")->MeasurementParameterGroups();
+        for (int i = 0; i < groups->Count(); ++i)
+            if (auto* g = groups->CollectionItemClass<TYClass_MeasurementParameterGroup>(i);
+                g->Descriptor() == Group)
+                for (int j = 0; j < g->ParamCount(); ++j)
+                    names << g->Param(j)->Field_Name();
+        return names;
+    };
+    const QStringList groupsBefore = groupNames();
+    ASSERT_GE(groupsBefore.size(), 2);
+    ASSERT_EQ(paramNames(QStringLiteral("G3")), (QStringList{"WTEMP", "DEPTHX"}));
+    QStringList asked;
+    bool confirm = true;
+    auto frame = std::make_unique<TYFRM_MeasurementParameterGroupsDB>();
+    frame->SystemOverride = system.get();
+    frame->OrderDialog = [&](const QString& Caption, TY_Quarvo* Collection, QPoint) {
+        asked << Caption;
+        if (!confirm) return false;
+        QList<TY_Quarvo*> reversed;
+        for (int i = Collection->Count() - 1; i >= 0; --i)
+            reversed << Collection->CollectionItemClass(i);
+        ApplyCollectionOrder(*Collection, reversed);
+        return true;
+    };
+    frame->SetPropertyClassObject(DatabaseType("W01")->MeasurementParameterGroups(), nullptr);
+    frame->SetupEdits();
+    EXPECT_FALSE(frame->SB_Order->isEnabled());
+    frame->Tree->setCurrentItem(frame->ParameterNode(QStringLiteral("PH")));
+    EXPECT_FALSE(frame->SB_Order->isEnabled()) << "a parameter has no order of its own";
+    frame->Tree->setCurrentItem(frame->Tree->topLevelItem(0));
+    ASSERT_TRUE(frame->SB_Order->isEnabled());
+    confirm = false;
+    frame->SB_Order->click();
+    EXPECT_EQ(groupNames(), groupsBefore) << "cancelled";
+    confirm = true;
+    frame->SB_Order->click();
+    EXPECT_EQ(asked.last(), GetResString(4600));
+    QStringList reversedGroups = groupsBefore;
+    std::reverse(reversedGroups.begin(), reversedGroups.end());
+    frame->Tree->setCurrentItem(frame->GroupNode(QStringLiteral("G3")));
+    ASSERT_TRUE(frame->SB_Order->isEnabled());
+    frame->SB_Order->click();
+    frame.reset();
+    Reopen();
+    EXPECT_EQ(groupNames(), reversedGroups);
+    EXPECT_EQ(paramNames(QStringLiteral("G3")), (QStringList{"DEPTHX", "WTEMP"}));
 }
 
 TEST_F(MeasurementDBFrames, ASingleRemovalWithValuesStillWarnsAndAFailedCountCountsAsValues)

@@ -8,6 +8,7 @@
 #include "ui/framework/treelist/TQuarvoCxTreeList.h"
 
 #include <QHBoxLayout>
+#include <QListWidget>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTreeWidget>
@@ -218,6 +219,78 @@ void TDlgShowMemo::Prepare(const QString& Caption, const QStringList& Lines, int
     resize(Width, Height);
 }
 
+// ---- CollectionOrderDlg --------------------------------------------------------
+
+TDlgCollectionOrder::TDlgCollectionOrder(QWidget* Parent) : TDlgChoice(Parent)
+{
+    auto* content = new QWidget(this);
+    auto* row = new QHBoxLayout(content);
+    row->setContentsMargins(0, 0, 0, 0);
+    ListItems = new QListWidget(content);
+    ListItems->setObjectName(QStringLiteral("ListItems"));
+    row->addWidget(ListItems, 1);
+    auto* side = new QVBoxLayout;
+    BtUp = new QPushButton(QStringLiteral("\u25B2"), content);
+    BtUp->setObjectName(QStringLiteral("BtUp"));
+    BtDown = new QPushButton(QStringLiteral("\u25BC"), content);
+    BtDown->setObjectName(QStringLiteral("BtDown"));
+    side->addWidget(BtUp);
+    side->addWidget(BtDown);
+    side->addStretch();
+    row->addLayout(side);
+    SetContent(content);
+    connect(BtUp, &QPushButton::clicked, this, [this] { MoveSelected(-1); });
+    connect(BtDown, &QPushButton::clicked, this, [this] { MoveSelected(1); });
+    resize(400, 400);
+}
+
+void TDlgCollectionOrder::Prepare(const QString& Caption, const TY_Quarvo* Collection)
+{
+    setWindowTitle(Caption);
+    ListItems->clear();
+    for (int i = 0; Collection && i < Collection->Count(); ++i) {
+        TY_Quarvo* item = Collection->CollectionItemClass(i);
+        if (!item) continue;
+        auto* entry = new QListWidgetItem(item->GetCollectionItemListBoxText(), ListItems);
+        entry->setData(Qt::UserRole, QVariant::fromValue(static_cast<void*>(item)));
+    }
+    if (ListItems->count() > 0) ListItems->setCurrentRow(0);
+}
+
+void TDlgCollectionOrder::MoveSelected(int Step)
+{
+    const int row = ListItems->currentRow();
+    const int target = row + Step;
+    if (row < 0 || target < 0 || target >= ListItems->count()) return;
+    QListWidgetItem* item = ListItems->takeItem(row);
+    ListItems->insertItem(target, item);
+    ListItems->setCurrentRow(target);
+}
+
+QList<TY_Quarvo*> TDlgCollectionOrder::Order() const
+{
+    QList<TY_Quarvo*> order;
+    for (int i = 0; i < ListItems->count(); ++i)
+        order.append(static_cast<TY_Quarvo*>(ListItems->item(i)->data(Qt::UserRole).value<void*>()));
+    return order;
+}
+
+bool ApplyCollectionOrder(TY_Quarvo& Collection, const QList<TY_Quarvo*>& Order)
+{
+    bool moved = false;
+    int place = 0;
+    for (TY_Quarvo* item : Order) {
+        const int index = Collection.IndexOf(item);
+        if (index < 0) continue;
+        if (index != place) {
+            Collection.MoveItem(index, place);
+            moved = true;
+        }
+        ++place;
+    }
+    return moved;
+}
+
 // ---- The modal routines --------------------------------------------------------
 
 bool ChooseNameDlg(quint32 CaptionResID, const QStringList& Names, int& Index, QPoint At)
@@ -269,6 +342,17 @@ void ShowMemoDlg(const QString& Caption, const QStringList& Lines, int Width, in
     dlg.Prepare(Caption, Lines, Width, Height);
     dlg.MoveToParentCenter();
     dlg.exec();
+}
+
+bool CollectionOrderDlg(const QString& Caption, TY_Quarvo* Collection, QPoint At)
+{
+    if (!Collection) return false;
+    TDlgCollectionOrder dlg;
+    dlg.Prepare(Caption, Collection);
+    dlg.move(At);
+    if (dlg.exec() != QDialog::Accepted) return false;
+    ApplyCollectionOrder(*Collection, dlg.Order());
+    return true;
 }
 
 void ShowMemoDlg(quint32 CaptionResID, const QStringList& Lines, int Width, int Height)

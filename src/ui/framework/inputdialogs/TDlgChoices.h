@@ -87,6 +87,21 @@ private:
     QString FOldDescriptor;
 };
 
+// The order of a collection's items: the names in a list, the selected one
+// moved up or down; OK hands the new order back, Cancel changes nothing.
+class TDlgCollectionOrder : public TDlgChoice {
+    Q_OBJECT
+public:
+    explicit TDlgCollectionOrder(QWidget* Parent = nullptr);
+    void Prepare(const QString& Caption, const TY_Quarvo* Collection);
+    void MoveSelected(int Step);
+    // The items in the order shown.
+    QList<TY_Quarvo*> Order() const;
+    class QListWidget* ListItems = nullptr;
+    QPushButton* BtUp = nullptr;
+    QPushButton* BtDown = nullptr;
+};
+
 class TDlgShowMemo : public TQuarvoDlgForm {
     Q_OBJECT
 public:
@@ -102,4 +117,10 @@ bool SelectCollectionItemDlg(quint32 CaptionResID, const TY_Quarvo* Collection, 
 bool SelectDescriptorDlg(const QStringList& Items, quint32 CaptionResID, QString& Descriptor, bool& Changed);
 bool SelectDescriptorDlg(const QStringList& Items, quint32 CaptionResID, QString& Descriptor);
 void ShowMemoDlg(const QString& Caption, const QStringList& Lines, int Width, int Height);
+// The order dialog (400 x 400 at At); on OK the collection takes the order
+// shown and true is returned.
+bool CollectionOrderDlg(const QString& Caption, TY_Quarvo* Collection, QPoint At);
+// Puts the collection's items in the given order (items it does not hold are
+// skipped); true when any moved.
+bool ApplyCollectionOrder(TY_Quarvo& Collection, const QList<TY_Quarvo*>& Order);
 void ShowMemoDlg(quint32 CaptionResID, const QStringList& Lines, int Width, int Height);
