@@ -20,6 +20,7 @@
 #include "graphics/charts/model/TYClass_YDTimeLineSerie.h"
 #include "graphics/document/elements/TYClass_UserPolyLine.h"
 #include "graphics/grainsize/TYClass_GrainConfiguration.h"
+#include "graphics/grainsize/TYClass_GrainMain.h"
 #include "graphics/logs/TYClass_AngleParam.h"
 #include "graphics/logs/TYClass_DataSeq.h"
 #include "graphics/logs/TYClass_ValueAxisParams.h"
@@ -30,6 +31,8 @@
 #include "ui/charts/frames/chart/FRM_YDChartAxisScale.h"
 #include "ui/charts/frames/chart/FRM_YDChartParameter.h"
 #include "ui/charts/frames/chart/FRM_YDChartSerie.h"
+#include "ui/charts/frames/grain/FRM_GrainFilterAnalysis.h"
+#include "ui/charts/frames/grain/FRM_GrainMain.h"
 #include "ui/charts/frames/timeline/FRM_CurveVisualResult.h"
 #include "ui/charts/frames/timeline/FRM_TimeLineSourceLink.h"
 #include "ui/charts/frames/timeline/FRM_YDTimeAxisRange.h"
@@ -135,6 +138,34 @@ TYClass_CurveVisualResult* BandOf(TY_Quarvo& Root)
 TYClass_RegressionTextResult* TextOf(TY_Quarvo& Root)
 {
     return RegressionOf(Root)->RegressionTextResults()->CollectionItemClass<TYClass_RegressionTextResult>(0);
+}
+
+// A combined analysis with a Koehn analysis, as the analysis frames leave
+// it: the type's own choice set, the other dropped, the sieves largest first.
+QuarvoPtr<TY_Quarvo> GrainAnalysis()
+{
+    auto main = TY_Quarvo::CreateRoot<TYClass_GrainMain>();
+    main->SetAnalysisType(an_Combined);
+    return main;
+}
+
+TYClass_GrainMain& GrainOf(TY_Quarvo& Root)
+{
+    return static_cast<TYClass_GrainMain&>(Root);
+}
+
+// Sieves of 2, 1 and 0.5 mm and the pan with residues; the sieving's loss
+// as its frame computes it.
+void FillGrainSieves(TY_Quarvo& E)
+{
+    auto& sieving = static_cast<TYClass_GrainFilterAnalysis&>(E);
+    sieving.FilterSet()->SetFilterSetName(QStringLiteral("Not configured"));
+    sieving.Filters()->FreeAll();
+    for (auto [d, r] : {std::pair{2.0, 5.0}, {1.0, 10.0}, {0.5, 4.0}, {0.0, 1.0}})
+        sieving.Filters()->AddFilter(d, r);
+    sieving.SetProbeWeight(20);
+    sieving.SetNetWeight(20);
+    sieving.RecalcFilterData();
 }
 
 TYClass_RegressionMesValueEvent* EventOf(TY_Quarvo& Root)
@@ -551,6 +582,49 @@ const std::map<std::string, FrameFixture>& Fixtures()
                            E.SetPVByte(4, tiaxrt_weeks);  // shown as months, kept
                            E.SetPVWord32(3, 70000);       // beyond the edit: kept
                        })},
+        {"TYFRM_GrainMain",
+         {GrainAnalysis, [](TY_Quarvo& Root) -> TY_Quarvo* { return &Root; },
+          [](TY_Quarvo& E) {
+              auto& m = static_cast<TYClass_GrainMain&>(E);
+              m.SetKoehn(1);
+              m.SetNumber(QStringLiteral("K-17"));
+              m.SetCompleted(45000.5);
+              m.SetComment(QStringLiteral("two\nlines"));
+              m.SetPreSieve(true);
+          }}},
+        {"TYFRM_GrainAddon",
+         {GrainAnalysis, [](TY_Quarvo& Root) -> TY_Quarvo* { return GrainOf(Root).GrainAddon(); },
+          [](TY_Quarvo& E) {
+              auto& a = static_cast<TYClass_GrainAddon&>(E);
+              a.SetDg(1.234);  // shown as 1.23, kept
+              a.SetFg(4);
+              a.SetDs(4.936);
+              a.SetKorngrp(QStringLiteral("own group"));
+              a.SetFlow(40);
+              a.SetRoll(150);  // beyond the edit: kept
+          }}},
+        {"TYFRM_GrainChartSetup",
+         {GrainAnalysis, [](TY_Quarvo& Root) -> TY_Quarvo* { return GrainOf(Root).GrainChartSetup(); },
+          [](TY_Quarvo& E) {
+              auto& s = static_cast<TYClass_GrainChartSetup&>(E);
+              s.Ident()->SetName(QStringLiteral("Unknown rule"));
+              s.SetShowCurveAreas(1);
+              s.CurveAreas()->SetName(QStringLiteral("Unknown areas"));
+              s.SetStorageTypeBeyer(2);
+          }}},
+        {"TYFRM_GrainFilterAnalysis",
+         {GrainAnalysis, [](TY_Quarvo& Root) -> TY_Quarvo* { return GrainOf(Root).FilterAnalysis(); },
+          FillGrainSieves}},
+        {"TYFRM_GrainKoehnAnalysis",
+         {GrainAnalysis, [](TY_Quarvo& Root) -> TY_Quarvo* { return GrainOf(Root).KoehnAnalysis(); },
+          [](TY_Quarvo& E) {
+              auto& k = static_cast<TYClass_GrainKoehnAnalysis&>(E);
+              k.SetNetWeight(12.5);
+              k.SetDispWeight(0.125);
+              k.FilterSet()->SetFilterSetName(QStringLiteral("K"));
+              k.Filters()->AddFilter(0.063, 2);
+              k.Filters()->AddFilter(0, 1);
+          }}},
         {"TYFRM_EventFieldAction",
          SeriesFixture(
              [](TY_Quarvo& R) -> TY_Quarvo* {
@@ -622,7 +696,14 @@ TEST_F(ChartFramesSetup, RegistrationLinksEveryFrame)
     const TimeLineTree t = MakeTimeLineTree();
     auto rose = TY_Quarvo::CreateRoot<TYClass_YDChartRose>();
     auto serie = TY_Quarvo::CreateRoot<TYClass_DataSeqSerie>();
+    auto grain = TY_Quarvo::CreateRoot<TYClass_GrainMain>();
     const std::pair<TY_Quarvo*, const TQuarvoFrameClass*> rows[] = {
+        {grain.get(), &TYFRM_GrainMain::QFrameClass},
+        {grain->GrainAddon(), &TYFRM_GrainAddon::QFrameClass},
+        {grain->GrainChartSetup(), &TYFRM_GrainChartSetup::QFrameClass},
+        {grain->FilterAnalysis(), &TYFRM_GrainFilterAnalysis::QFrameClass},
+        {grain->PreFilterAnalysis(), &TYFRM_GrainFilterAnalysis::QFrameClass},
+        {grain->KoehnAnalysis(), &TYFRM_GrainKoehnAnalysis::QFrameClass},
         {chart, &TYFRM_YDChart::QFrameClass},
         {timeLine->TimeAxis()->AxisRange(), &TYFRM_YDTimeAxisRange::QFrameClass},
         {chart->StiffChart()->YDTimeAxisRange(), &TYFRM_YDStiffTimeRange::QFrameClass},

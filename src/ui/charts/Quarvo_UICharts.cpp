@@ -7,6 +7,8 @@
 #include "ui/charts/frames/chart/FRM_YDChartParameter.h"
 #include "ui/charts/frames/chart/FRM_YDChartSerie.h"
 #include "ui/charts/frames/common/ChartFrameKit.h"
+#include "ui/charts/frames/grain/FRM_GrainFilterAnalysis.h"
+#include "ui/charts/frames/grain/FRM_GrainMain.h"
 #include "ui/charts/frames/timeline/FRM_CurveVisualResult.h"
 #include "ui/charts/frames/timeline/FRM_TimeLineSourceLink.h"
 #include "ui/charts/frames/timeline/FRM_YDTimeAxisRange.h"
@@ -91,6 +93,12 @@ std::span<const TQuarvoFrameClass* const> ChartFrameClasses()
         &TYFRM_YDChartPointLabel::QFrameClass,
         &TYFRM_YDChartXYSeriesParameters::QFrameClass,
         &TYFRM_YDMesFrequency::QFrameClass,
+        // A grain-size analysis: the analysis, its add-on and chart setup, the sievings.
+        &TYFRM_GrainMain::QFrameClass,
+        &TYFRM_GrainAddon::QFrameClass,
+        &TYFRM_GrainChartSetup::QFrameClass,
+        &TYFRM_GrainFilterAnalysis::QFrameClass,
+        &TYFRM_GrainKoehnAnalysis::QFrameClass,
     };
     return frames;
 }
