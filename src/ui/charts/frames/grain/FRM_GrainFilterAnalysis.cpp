@@ -71,7 +71,8 @@ void TakeSieveSet(TYClass_GrainFilterSet& Target, const TY_Quarvo& Configured)
     TYClass_GrainFilters* filters = Target.Filters();
     filters->FreeAll();
     Target.SetFilterSetName(Configured.GetPVString(1));
-    for (double d : GrainSieveSeries(&Configured)) filters->AddFilter(d);
+    for (double d : GrainSieveSeries(&Configured))
+        filters->AddFilter(d);
 }
 
 }  // namespace
@@ -103,7 +104,8 @@ TGrainSieveGrid::~TGrainSieveGrid()
 
 void TGrainSieveGrid::FillRow(TYClass_Record* Record, const TY_Quarvo* Sieve) const
 {
-    for (int q = 0; q < FProps.size(); ++q) Record->SetValueReal(q, Sieve->GetPVReal(FProps[q]));
+    for (int q = 0; q < FProps.size(); ++q)
+        Record->SetValueReal(q, Sieve->GetPVReal(FProps[q]));
 }
 
 void TGrainSieveGrid::Bind(TYClass_GrainFilterSet* Set, bool Edit)
@@ -137,7 +139,8 @@ void TGrainSieveGrid::Refill()
     TYClass_GrainFilters* filters = FSet->Filters();
     if (FTable->RecordCount() == filters->Count()) {
         // In place: the grid may be posting the very row that is refilled.
-        for (int i = 0; i < filters->Count(); ++i) FillRow(FTable->GetRecord(i), filters->FilterAt(i));
+        for (int i = 0; i < filters->Count(); ++i)
+            FillRow(FTable->GetRecord(i), filters->FilterAt(i));
     } else {
         const bool edit = FGrid && FGrid->DataEditMode();
         if (FGrid) FGrid->EndDataEdit();
@@ -176,7 +179,8 @@ bool TGrainSieveGrid::PostPending()
 
 // ---- TYFRM_GrainFilterAnalysis --------------------------------------------------------------------
 
-TYFRM_GrainFilterAnalysis::TYFRM_GrainFilterAnalysis(QWidget* Parent) : TY3PropertyFrame(Parent), FSets(nullptr)
+TYFRM_GrainFilterAnalysis::TYFRM_GrainFilterAnalysis(QWidget* Parent)
+    : TY3PropertyFrame(Parent), FSets(nullptr)
 {
     SetAutoClassValid(true);
     TQuarvoPanel* panel = CreateFramePanel(this, 460, 470);
@@ -212,7 +216,8 @@ TYFRM_GrainFilterAnalysis::TYFRM_GrainFilterAnalysis(QWidget* Parent) : TY3Prope
     tbx_Remainder = SieveShownNumber(pan_Bottom, "tbx_Remainder", 190, 4, 110);
     lbl_Loss = GrfLabel(pan_Bottom, "lbl_Loss", 8, 33, 180, GetResStringColon(4804) + gram);
     tbx_Loss = SieveShownNumber(pan_Bottom, "tbx_Loss", 190, 30, 110);
-    lbl_Loss2 = GrfLabel(pan_Bottom, "lbl_Loss2", 8, 59, 180, GetResStringColon(4804) + QStringLiteral(" (%)"));
+    lbl_Loss2 =
+        GrfLabel(pan_Bottom, "lbl_Loss2", 8, 59, 180, GetResStringColon(4804) + QStringLiteral(" (%)"));
     tbx_LossPercent = SieveShownNumber(pan_Bottom, "tbx_LossPercent", 190, 56, 110);
     lbl_LargestGrain = GrfLabel(pan_Bottom, "lbl_LargestGrain", 8, 85, 180,
                                 GetResStringColon(4805) + QStringLiteral(" ") + GetResString(5303));
@@ -405,8 +410,8 @@ void TYFRM_GrainFilterAnalysis::FilterSetChange()
     if (!chosen || chosen->GetPVString(1) == current) return;
     const auto reselect = [&] { InSetupGuard([&] { FSets.Select(current); }); };
     if (!current.isEmpty() &&
-        AskMessageDlgRes(5414, 5855, TQuarvoMsgDlgButtons(MsgDlgButton(mbOK) | MsgDlgButton(mbCancel)), mbCancel,
-                         mtConfirmation) != mrOk) {
+        AskMessageDlgRes(5414, 5855, TQuarvoMsgDlgButtons(MsgDlgButton(mbOK) | MsgDlgButton(mbCancel)),
+                         mbCancel, mtConfirmation) != mrOk) {
         reselect();
         return;
     }
@@ -578,7 +583,8 @@ void TYFRM_GrainKoehnAnalysis::FilterSetChange()
     const QList<double> sizes = GrainSieveSeries(chosen);
     // The smallest sieve above the pan must not be finer than the first Koehn sieve.
     const int count = sieving->FilterCount();
-    const double smallest = count > 1 ? sieving->FilterAt(count - 2)->Diameter() : sieving->FilterAt(0)->Diameter();
+    const double smallest =
+        count > 1 ? sieving->FilterAt(count - 2)->Diameter() : sieving->FilterAt(0)->Diameter();
     if (!sizes.isEmpty() && smallest < sizes.first()) {
         ShowMessageDlgResAt(5373, 2787, mtError, GetCenterPos());
         reselect();

@@ -24,7 +24,8 @@ QUARVO_FRAME_IMPL(TYFRM_GrainChartSetup)
 
 namespace {
 
-constexpr TQuarvoMsgDlgButtons kGrainOkCancel = TQuarvoMsgDlgButtons(MsgDlgButton(mbOK) | MsgDlgButton(mbCancel));
+constexpr TQuarvoMsgDlgButtons kGrainOkCancel =
+    TQuarvoMsgDlgButtons(MsgDlgButton(mbOK) | MsgDlgButton(mbCancel));
 constexpr TQuarvoMsgDlgButtons kGrainYesNo = TQuarvoMsgDlgButtons(MsgDlgButton(mbYes) | MsgDlgButton(mbNo));
 
 // OK to the question that data will be lost (Cancel the default).
@@ -76,13 +77,13 @@ TQuarvoCxDateEdit* GrainDatePicker(QWidget* Parent, const char* Name, int Left, 
 const std::array<TGrainGroup, 8>& GrainGroups()
 {
     static const std::array<TGrainGroup, 8> groups = {{{"0,4 - 0,8", 0.4},
-                                                        {"0,71 - 1,25", 0.71},
-                                                        {"1,0 - 2,0", 1.0},
-                                                        {"2,0 - 3,15", 2.0},
-                                                        {"3,15 - 5,6", 3.15},
-                                                        {"5,6 - 8", 5.6},
-                                                        {"8,0 - 16,0", 8.0},
-                                                        {"16,0 - 31,5", 16.0}}};
+                                                       {"0,71 - 1,25", 0.71},
+                                                       {"1,0 - 2,0", 1.0},
+                                                       {"2,0 - 3,15", 2.0},
+                                                       {"3,15 - 5,6", 3.15},
+                                                       {"5,6 - 8", 5.6},
+                                                       {"8,0 - 16,0", 8.0},
+                                                       {"16,0 - 31,5", 16.0}}};
     return groups;
 }
 
@@ -128,8 +129,8 @@ TYFRM_GrainMain::TYFRM_GrainMain(QWidget* Parent) : TY3PropertyFrame(Parent)
     connect(ddl_AnalysisType, &QComboBox::currentIndexChanged, this, [this] { AnalysisTypeChange(); });
     connect(cbx_FilterPortion, &QAbstractButton::clicked, this, [this] { FilterPortionClick(); });
     connect(cbx_PreSieve, &QAbstractButton::clicked, this, [this] { PreSieveClick(); });
-    for (QLineEdit* e : {tbx_Number, static_cast<QLineEdit*>(tbx_Rates), tbx_ExtractionType, tbx_Person,
-                         tbx_SoilType})
+    for (QLineEdit* e :
+         {tbx_Number, static_cast<QLineEdit*>(tbx_Rates), tbx_ExtractionType, tbx_Person, tbx_SoilType})
         connect(e, &QLineEdit::textChanged, this, [this] { TextChange(); });
     connect(mem_Comment, &QPlainTextEdit::textChanged, this, [this] { CommentChange(); });
     connect(tbx_Rates, &TQuarvoButtonEdit::ButtonClick, this, [this] { RatesButtonClick(); });
@@ -191,7 +192,8 @@ void TYFRM_GrainMain::FillEdits()
 
 void TYFRM_GrainMain::RefreshChildren()
 {
-    if (TYClass_GrainMain* m = Main(); m && m->TreeViewUI_HasConnection()) m->TreeViewUI_RefreshChildNodes(true);
+    if (TYClass_GrainMain* m = Main(); m && m->TreeViewUI_HasConnection())
+        m->TreeViewUI_RefreshChildNodes(true);
 }
 
 void TYFRM_GrainMain::AnalysisTypeChange()
@@ -306,7 +308,8 @@ void TYFRM_GrainMain::RatesButtonClick()
 {
     TYClass_GrainMain* m = Main();
     if (FInSetup || !m) return;
-    if (!tbx_Rates->text().isEmpty() && AskMessageDlgRes(5447, 5378, kGrainYesNo, mbNo, mtConfirmation) != mrYes)
+    if (!tbx_Rates->text().isEmpty() &&
+        AskMessageDlgRes(5447, 5378, kGrainYesNo, mbNo, mtConfirmation) != mrYes)
         return;
     TYClass_GrainChartSetup* setup = m->GrainChartSetup();
     if (setup->Ident()->Name().isEmpty()) throw EQuarvoError::CreateRes(5345);
@@ -344,7 +347,8 @@ TYFRM_GrainAddon::TYFRM_GrainAddon(QWidget* Parent) : TY3PropertyFrame(Parent)
     lbl_Korngrp = GrfLabel(panel, "lbl_Korngrp", 8, 109, 230, GetResString(5680));
     ddl_Korngrp = GrainDropDown(panel, "ddl_Korngrp", 240, 106, 152);
     ddl_Korngrp->setEditable(true);
-    for (const TGrainGroup& g : GrainGroups()) ddl_Korngrp->addItem(QString::fromUtf8(g.Name));
+    for (const TGrainGroup& g : GrainGroups())
+        ddl_Korngrp->addItem(QString::fromUtf8(g.Name));
     pan_DIN18196 = new TQuarvoPanel(panel);
     pan_DIN18196->setObjectName(QStringLiteral("pan_DIN18196"));
     pan_DIN18196->setGeometry(0, 140, 400, 22);
@@ -489,9 +493,7 @@ void TYFRM_GrainAddon::FlowRollChange()
 // ---- TYFRM_GrainChartSetup ----------------------------------------------------------------------
 
 TYFRM_GrainChartSetup::TYFRM_GrainChartSetup(QWidget* Parent)
-    : TY3PropertyFrame(Parent),
-      FRules(nullptr),
-      FAreas(nullptr)
+    : TY3PropertyFrame(Parent), FRules(nullptr), FAreas(nullptr)
 {
     SetAutoClassValid(true);
     TQuarvoPanel* panel = CreateFramePanel(this, 400, 200);
@@ -508,8 +510,9 @@ TYFRM_GrainChartSetup::TYFRM_GrainChartSetup(QWidget* Parent)
     lbl_Quality->setVisible(false);
     tbx_Quality->setVisible(false);
     lbl_PolyCurve = GrfLabel(panel, "lbl_PolyCurve", 8, 92, 180, GetResString(1205));
-    PolyCurve = static_cast<TYFRM_PolyCurve*>(CreatePropertySubFrame(
-        TYFRM_PolyCurve::QFrameClass, panel, this, QStringLiteral("PolyCurve"), 0, lbl_PolyCurve->y() + 16 + 8));
+    PolyCurve = static_cast<TYFRM_PolyCurve*>(CreatePropertySubFrame(TYFRM_PolyCurve::QFrameClass, panel,
+                                                                     this, QStringLiteral("PolyCurve"), 0,
+                                                                     lbl_PolyCurve->y() + 16 + 8));
     panel->resize(400, PolyCurve->BottomEnd());
     resize(400, PolyCurve->BottomEnd());
     FRules = TGrainNameList(ddl_Regulation);
@@ -518,7 +521,8 @@ TYFRM_GrainChartSetup::TYFRM_GrainChartSetup(QWidget* Parent)
     connect(ddl_Regulation, &QComboBox::currentIndexChanged, this, [this] { RegulationChange(); });
     connect(cbx_ShowCurveAreas, &QAbstractButton::clicked, this, [this] { ShowCurveAreasClick(); });
     connect(ddl_CurveAreas, &QComboBox::currentIndexChanged, this, [this] { CurveAreasChange(); });
-    connect(ddl_StorageTypeBeyer, &QComboBox::currentIndexChanged, this, [this] { StorageTypeBeyerChange(); });
+    connect(ddl_StorageTypeBeyer, &QComboBox::currentIndexChanged, this,
+            [this] { StorageTypeBeyerChange(); });
 }
 
 TYFRM_GrainChartSetup::~TYFRM_GrainChartSetup()

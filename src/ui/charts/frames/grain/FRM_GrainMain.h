@@ -55,8 +55,8 @@ public:
     // The calculator of the list of fractions; raises 5345 without a rule.
     void RatesButtonClick();
 
-    TQuarvoLabel *lbl_AnalysisType, *lbl_Number, *lbl_Rates, *lbl_ExtractionType, *lbl_Person,
-        *lbl_Completed, *lbl_ExtractionDate, *lbl_Comment, *lbl_SoilType;
+    TQuarvoLabel *lbl_AnalysisType, *lbl_Number, *lbl_Rates, *lbl_ExtractionType, *lbl_Person, *lbl_Completed,
+        *lbl_ExtractionDate, *lbl_Comment, *lbl_SoilType;
     QComboBox* ddl_AnalysisType;
     TQuarvoCheckBox *cbx_FilterPortion, *cbx_PreSieve;
     QLineEdit *tbx_Number, *tbx_ExtractionType, *tbx_Person, *tbx_SoilType;
@@ -90,8 +90,8 @@ public:
     void FlowRollChange();
 
     TQuarvoPanel *pan_W113, *pan_DIN18196;
-    TQuarvoLabel *lbl_W113, *lbl_Dg, *lbl_Fg, *lbl_Ds, *lbl_Korngrp, *lbl_DIN18196Head, *lbl_Flow,
-        *lbl_Roll, *lbl_DIN18196;
+    TQuarvoLabel *lbl_W113, *lbl_Dg, *lbl_Fg, *lbl_Ds, *lbl_Korngrp, *lbl_DIN18196Head, *lbl_Flow, *lbl_Roll,
+        *lbl_DIN18196;
     TQuarvoButtonEdit *tbx_Dg, *tbx_Fg, *tbx_DIN18196;
     QLineEdit* tbx_Ds;
     QComboBox* ddl_Korngrp;

@@ -190,7 +190,7 @@ TEST_F(GrainMainFrames, AddonDerivesDsAndTheGrainGroup)
         const char* Group;
     };
     const Row rows[] = {
-        {"1.2", "4", 4.8, "3,15 - 5,6"}, {"0,1", "4", 0.4, "kept"},    {"0.41", "1", 0.41, "0,4 - 0,8"},
+        {"1.2", "4", 4.8, "3,15 - 5,6"}, {"0,1", "4", 0.4, "kept"},      {"0.41", "1", 0.41, "0,4 - 0,8"},
         {"20", "1", 20, "16,0 - 31,5"},  {"abc", "2", 2.0, "1,0 - 2,0"},
     };
     TYClass_GrainAddon* addon = Main->GrainAddon();
@@ -224,7 +224,8 @@ TEST_F(GrainMainFrames, AddonCalculatorsAskOnlyOverAValue)
     sieving->Filters()->FreeAll();
     const double sizes[] = {63, 31.5, 16, 8, 4, 2, 1, 0.5, 0.4, 0.25, 0.125, 0.063, 0};
     const double residues[] = {0, 293, 307, 484, 766, 1311, 1569, 1912, 588, 1163, 897, 180, 30};
-    for (int i = 0; i < 13; ++i) sieving->Filters()->AddFilter(sizes[i], residues[i]);
+    for (int i = 0; i < 13; ++i)
+        sieving->Filters()->AddFilter(sizes[i], residues[i]);
     sieving->SetProbeWeight(9500);
     sieving->SetNetWeight(9500);
     sieving->RecalcFilterData();

@@ -52,7 +52,8 @@ bool TGrainNameList::HasAppended() const
 
 void TGrainNameList::RemoveAppended()
 {
-    while (FCombo->count() > FConfigured) FCombo->removeItem(FCombo->count() - 1);
+    while (FCombo->count() > FConfigured)
+        FCombo->removeItem(FCombo->count() - 1);
 }
 
 bool GrainReadNumber(const QString& Text, double& Value)
@@ -69,7 +70,8 @@ bool GrainReadNumber(const QString& Text, double& Value)
 
 void GrainDisconnectControls(QObject* Frame)
 {
-    for (QObject* child : Frame->findChildren<QObject*>()) QObject::disconnect(child, nullptr, Frame, nullptr);
+    for (QObject* child : Frame->findChildren<QObject*>())
+        QObject::disconnect(child, nullptr, Frame, nullptr);
 }
 
 void ResetGrainPart(TY_Quarvo* Part)

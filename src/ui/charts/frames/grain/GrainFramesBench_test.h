@@ -5,6 +5,8 @@
 #pragma once
 
 #include "core/testsupport/RecordingViewHandlers.h"
+#include "data/tables/structures/TYClass_SystemStructures.h"
+#include "data/tables/table/TY_Table.h"
 #include "graphics/grainsize/TYClass_GrainConfiguration.h"
 #include "graphics/grainsize/TYClass_GrainMain.h"
 #include "ui/charts/testsupport/ChartFramesBench_test.h"
@@ -20,6 +22,8 @@ class GrainBench : public ChartFramesTest::FrameBench {
 protected:
     GrainBench()
     {
+        // The sieve grids copy their structures from the system's.
+        SetQuarvoSystemStructures(Structures.get());
         FreeQuarvoGrainConfiguration();
         TYClass_GrainConfiguration* c = QuarvoGrainConfiguration();
         AddSieveSet(c->FilterSets(), "Coarse", {63, 31.5, 16, 8, 4});
@@ -32,9 +36,11 @@ protected:
         areas->SetName(QStringLiteral("Filter gravel"));
         auto* hydrometer = c->Areometers()->AddClassToCollection<TYClass_GrainConfAreometer>();
         hydrometer->SetName(QStringLiteral("H 1"));
-        c->Dispersions()->AddClassToCollection<TYClass_GrainConfDispersion>()->SetName(QStringLiteral("Na4P2O7"));
+        c->Dispersions()->AddClassToCollection<TYClass_GrainConfDispersion>()->SetName(
+            QStringLiteral("Na4P2O7"));
         Main = TY_Quarvo::CreateRoot<TYClass_GrainMain>();
     }
+    ~GrainBench() override { SetQuarvoSystemStructures(nullptr); }
 
     static TYClass_GrainConfFilterSet* AddSieveSet(TYClass_GrainConfFilterSets* Sets, const char* Name,
                                                    std::initializer_list<double> Sizes)
@@ -42,7 +48,8 @@ protected:
         auto* set = Sets->AddClassToCollection<TYClass_GrainConfFilterSet>();
         set->SetFilterSetName(QString::fromLatin1(Name));
         set->Filters()->FreeAll();
-        for (double d : Sizes) set->Filters()->AddFilter(d);
+        for (double d : Sizes)
+            set->Filters()->AddFilter(d);
         return set;
     }
 
@@ -61,16 +68,22 @@ protected:
     // Types the text into a grid cell as a user does and confirms it.
     static void TypeCell(QTableView* View, int Row, int Column, const QString& Text)
     {
+        QApplication::setActiveWindow(View->window());
         View->setFocus();
+        // In edit mode the grid opens the editor as soon as a cell becomes current.
         View->setCurrentIndex(View->model()->index(Row, Column));
-        View->edit(View->currentIndex());
         auto* editor = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+        if (!editor) {
+            View->edit(View->currentIndex());
+            editor = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+        }
         ASSERT_NE(editor, nullptr) << Row << "," << Column;
         editor->selectAll();
         QTest::keyClicks(editor, Text);
         QTest::keyClick(editor, Qt::Key_Return);
     }
 
+    QuarvoPtr<TYClass_SystemStructures> Structures = TY_Quarvo::CreateRoot<TYClass_SystemStructures>();
     RecordingDialogs Dialogs;
     QuarvoPtr<TYClass_GrainMain> Main;
 };
