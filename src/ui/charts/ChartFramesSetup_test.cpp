@@ -31,6 +31,7 @@
 #include "ui/charts/frames/chart/FRM_YDChartAxisScale.h"
 #include "ui/charts/frames/chart/FRM_YDChartParameter.h"
 #include "ui/charts/frames/chart/FRM_YDChartSerie.h"
+#include "ui/charts/frames/grain/FRM_GrainAlluviumAnalysis.h"
 #include "ui/charts/frames/grain/FRM_GrainFilterAnalysis.h"
 #include "ui/charts/frames/grain/FRM_GrainMain.h"
 #include "ui/charts/frames/timeline/FRM_CurveVisualResult.h"
@@ -625,6 +626,18 @@ const std::map<std::string, FrameFixture>& Fixtures()
               k.Filters()->AddFilter(0.063, 2);
               k.Filters()->AddFilter(0, 1);
           }}},
+        {"TYFRM_GrainAlluviumAnalysis",
+         {GrainAnalysis, [](TY_Quarvo& Root) -> TY_Quarvo* { return GrainOf(Root).AlluviumAnalysis(); },
+          [](TY_Quarvo& E) {
+              auto& a = static_cast<TYClass_GrainAlluviumAnalysis&>(E);
+              a.SetMassType(drywet);
+              a.SetSingleProbe(1);
+              a.SetEqualDin(false);
+              a.SetWater1(120);  // beyond the check: kept until typed
+              a.SetGrainDensity(2.65);
+              a.SetStartTime(45000.25);
+              a.Areometer()->SetName(QStringLiteral("Unknown hydrometer"));
+          }}},
         {"TYFRM_EventFieldAction",
          SeriesFixture(
              [](TY_Quarvo& R) -> TY_Quarvo* {
@@ -704,6 +717,7 @@ TEST_F(ChartFramesSetup, RegistrationLinksEveryFrame)
         {grain->FilterAnalysis(), &TYFRM_GrainFilterAnalysis::QFrameClass},
         {grain->PreFilterAnalysis(), &TYFRM_GrainFilterAnalysis::QFrameClass},
         {grain->KoehnAnalysis(), &TYFRM_GrainKoehnAnalysis::QFrameClass},
+        {grain->AlluviumAnalysis(), &TYFRM_GrainAlluviumAnalysis::QFrameClass},
         {chart, &TYFRM_YDChart::QFrameClass},
         {timeLine->TimeAxis()->AxisRange(), &TYFRM_YDTimeAxisRange::QFrameClass},
         {chart->StiffChart()->YDTimeAxisRange(), &TYFRM_YDStiffTimeRange::QFrameClass},

@@ -7,6 +7,7 @@
 #include "ui/charts/frames/chart/FRM_YDChartParameter.h"
 #include "ui/charts/frames/chart/FRM_YDChartSerie.h"
 #include "ui/charts/frames/common/ChartFrameKit.h"
+#include "ui/charts/frames/grain/FRM_GrainAlluviumAnalysis.h"
 #include "ui/charts/frames/grain/FRM_GrainFilterAnalysis.h"
 #include "ui/charts/frames/grain/FRM_GrainMain.h"
 #include "ui/charts/frames/timeline/FRM_CurveVisualResult.h"
@@ -99,6 +100,7 @@ std::span<const TQuarvoFrameClass* const> ChartFrameClasses()
         &TYFRM_GrainChartSetup::QFrameClass,
         &TYFRM_GrainFilterAnalysis::QFrameClass,
         &TYFRM_GrainKoehnAnalysis::QFrameClass,
+        &TYFRM_GrainAlluviumAnalysis::QFrameClass,
     };
     return frames;
 }

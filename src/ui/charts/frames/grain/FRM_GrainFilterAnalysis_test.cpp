@@ -238,7 +238,8 @@ TEST_F(GrainSieveFrames, ThePublishedSievingTypedByHand)
     ASSERT_EQ(a->FilterCount(), 13);
     Enter(*f, f->tbx_ProbeWeight, 9500);
     Enter(*f, f->tbx_NetWeight, 9500);
-    const char* residues[] = {"0", "293", "307", "484", "766", "1311", "1569", "1912", "588", "1163", "897", "180", "30"};
+    const char* residues[] = {"0",    "293", "307",  "484", "766", "1311", "1569",
+                              "1912", "588", "1163", "897", "180", "30"};
     QTableView* view = View(*f->Sieves);
     for (int i = 0; i < 13; ++i) {
         TypeCell(view, i, 1, QString::fromLatin1(residues[i]));
@@ -259,7 +260,8 @@ TEST_F(GrainSieveFrames, LeavingChecksTheLoss)
 {
     TYClass_GrainFilterAnalysis* a = Main->FilterAnalysis();
     a->Filters()->FreeAll();
-    for (auto [d, r] : {std::pair{2.0, 50.0}, {1.0, 40.0}, {0.0, 5.0}}) a->Filters()->AddFilter(d, r);
+    for (auto [d, r] : {std::pair{2.0, 50.0}, {1.0, 40.0}, {0.0, 5.0}})
+        a->Filters()->AddFilter(d, r);
     a->SetProbeWeight(100);
     a->SetNetWeight(100);
     a->RecalcFilterData();
@@ -294,7 +296,8 @@ TEST_F(GrainSieveFrames, KoehnSetChecksAndWeights)
     k->ddl_FilterSets->setCurrentIndex(0);
     EXPECT_EQ(Shown(), QStringList{Box(2787, mtError, 5371)});
     EXPECT_EQ(koehn->FilterCount(), 0);
-    for (double d : {2.0, 0.5, 0.0}) sieving->Filters()->AddFilter(d);
+    for (double d : {2.0, 0.5, 0.0})
+        sieving->Filters()->AddFilter(d);
     k->ddl_FilterSets->setCurrentIndex(-1);
     k->ddl_FilterSets->setCurrentIndex(0);
     EXPECT_EQ(Shown(), QStringList{});
@@ -303,7 +306,8 @@ TEST_F(GrainSieveFrames, KoehnSetChecksAndWeights)
     EXPECT_EQ(k->Sieves->Table()->RecordCount(), 4);
     // A main sieving whose smallest sieve is finer than the Koehn set's first.
     sieving->Filters()->FreeAll();
-    for (double d : {2.0, 0.1, 0.0}) sieving->Filters()->AddFilter(d);
+    for (double d : {2.0, 0.1, 0.0})
+        sieving->Filters()->AddFilter(d);
     koehn->Filters()->FreeAll();
     koehn->FilterSet()->SetFilterSetName(QString());
     k->SetupEdits();
