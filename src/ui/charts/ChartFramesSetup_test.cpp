@@ -32,6 +32,7 @@
 #include "ui/charts/frames/chart/FRM_YDChartParameter.h"
 #include "ui/charts/frames/chart/FRM_YDChartSerie.h"
 #include "ui/charts/frames/grain/FRM_GrainAlluviumAnalysis.h"
+#include "ui/charts/frames/grain/FRM_GrainConf.h"
 #include "ui/charts/frames/grain/FRM_GrainFilterAnalysis.h"
 #include "ui/charts/frames/grain/FRM_GrainMain.h"
 #include "ui/charts/frames/timeline/FRM_CurveVisualResult.h"
@@ -148,6 +149,30 @@ QuarvoPtr<TY_Quarvo> GrainAnalysis()
     auto main = TY_Quarvo::CreateRoot<TYClass_GrainMain>();
     main->SetAnalysisType(an_Combined);
     return main;
+}
+
+// A grain configuration with one item in each collection.
+QuarvoPtr<TY_Quarvo> GrainConfig()
+{
+    auto c = TY_Quarvo::CreateRoot<TYClass_GrainConfiguration>();
+    c->FilterSets()->AddClassToCollection<TYClass_GrainConfFilterSet>();
+    c->Areometers()->AddClassToCollection<TYClass_GrainConfAreometer>();
+    c->Dispersions()->AddClassToCollection<TYClass_GrainConfDispersion>();
+    c->Idents()->AddClassToCollection<TYClass_GrainConfIdent>();
+    c->CurvesAreas()->AddClassToCollection<TYClass_GrainConfCurveAreas>();
+    c->AreometerDefaultTimesSets()->AddClassToCollection<TYClass_GrainConfAreometerDefaultTimesSet>();
+    return c;
+}
+
+template <class C>
+TY_Quarvo* FirstOf(TY_Quarvo* Collection)
+{
+    return Collection->CollectionItemClass<C>(0);
+}
+
+TYClass_GrainConfiguration& ConfigOf(TY_Quarvo& Root)
+{
+    return static_cast<TYClass_GrainConfiguration&>(Root);
 }
 
 TYClass_GrainMain& GrainOf(TY_Quarvo& Root)
@@ -638,6 +663,65 @@ const std::map<std::string, FrameFixture>& Fixtures()
               a.SetStartTime(45000.25);
               a.Areometer()->SetName(QStringLiteral("Unknown hydrometer"));
           }}},
+        {"TYFRM_GrainConfAreometer",
+         {GrainConfig,
+          [](TY_Quarvo& R) { return FirstOf<TYClass_GrainConfAreometer>(ConfigOf(R).Areometers()); },
+          [](TY_Quarvo& E) {
+              auto& h = static_cast<TYClass_GrainConfAreometer&>(E);
+              h.SetName(QStringLiteral("H 152"));
+              h.SetHeight1(0.995);
+              h.SetHeight8(1.03);
+              h.SetMenKorr(0.5);
+              h.SetAreoKorr(0.25);
+              h.SetFullKorr(0.9);  // not the sum: kept until a correction is typed
+              h.SetCrossSectionSurface(27.3);
+          }}},
+        {"TYFRM_GrainConfFilterSet",
+         {GrainConfig,
+          [](TY_Quarvo& R) { return FirstOf<TYClass_GrainConfFilterSet>(ConfigOf(R).FilterSets()); },
+          [](TY_Quarvo& E) {
+              auto& s = static_cast<TYClass_GrainConfFilterSet&>(E);
+              s.SetFilterSetName(QStringLiteral("DIN"));
+              s.Filters()->FreeAll();
+              for (double d : {2.0, 1.0, 1.0, 0.5})
+                  s.Filters()->AddFilter(d);  // duplicates kept until validated
+          }}},
+        {"TYFRM_GrainConfDispersion",
+         {GrainConfig,
+          [](TY_Quarvo& R) { return FirstOf<TYClass_GrainConfDispersion>(ConfigOf(R).Dispersions()); },
+          [](TY_Quarvo& E) {
+              E.SetPVString(1, QStringLiteral("Water"));
+              E.SetPVString(3, QStringLiteral("1-0.0002*$T$"));
+          }}},
+        {"TYFRM_GrainConfIdent",
+         {GrainConfig, [](TY_Quarvo& R) { return FirstOf<TYClass_GrainConfIdent>(ConfigOf(R).Idents()); },
+          [](TY_Quarvo& E) {
+              auto& r = static_cast<TYClass_GrainConfIdent&>(E);
+              r.SetName(QStringLiteral("Rule"));
+              r.SetUpperValue(40);
+              r.SetLowerSign(QStringLiteral("'"));
+              r.GrainConfIdentRanges()->AddRange(0.002, 0.063, QStringLiteral("U"));
+          }}},
+        {"TYFRM_GrainConfCurveAreas",
+         {GrainConfig,
+          [](TY_Quarvo& R) { return FirstOf<TYClass_GrainConfCurveAreas>(ConfigOf(R).CurvesAreas()); },
+          [](TY_Quarvo& E) {
+              auto& a = static_cast<TYClass_GrainConfCurveAreas&>(E);
+              a.SetName(QStringLiteral("Band"));
+              a.PolyCurve()->SetPVByte(1, 7);  // no curve type: shown as none, kept
+          }}},
+        {"TYFRM_GrainConfAreometerDefaultTimesSet",
+         {GrainConfig,
+          [](TY_Quarvo& R) {
+              return FirstOf<TYClass_GrainConfAreometerDefaultTimesSet>(
+                  ConfigOf(R).AreometerDefaultTimesSets());
+          },
+          [](TY_Quarvo& E) {
+              auto& t = static_cast<TYClass_GrainConfAreometerDefaultTimesSet&>(E);
+              t.SetName(QStringLiteral("DIN"));
+              t.SetIsDefault(2);  // shown unchecked, kept
+              t.GrainConfAreometerDefaultTimes()->AddTime(1, 2, 3, 4);
+          }}},
         {"TYFRM_EventFieldAction",
          SeriesFixture(
              [](TY_Quarvo& R) -> TY_Quarvo* {
@@ -710,6 +794,7 @@ TEST_F(ChartFramesSetup, RegistrationLinksEveryFrame)
     auto rose = TY_Quarvo::CreateRoot<TYClass_YDChartRose>();
     auto serie = TY_Quarvo::CreateRoot<TYClass_DataSeqSerie>();
     auto grain = TY_Quarvo::CreateRoot<TYClass_GrainMain>();
+    QuarvoPtr<TY_Quarvo> config = GrainConfig();
     const std::pair<TY_Quarvo*, const TQuarvoFrameClass*> rows[] = {
         {grain.get(), &TYFRM_GrainMain::QFrameClass},
         {grain->GrainAddon(), &TYFRM_GrainAddon::QFrameClass},
@@ -718,6 +803,17 @@ TEST_F(ChartFramesSetup, RegistrationLinksEveryFrame)
         {grain->PreFilterAnalysis(), &TYFRM_GrainFilterAnalysis::QFrameClass},
         {grain->KoehnAnalysis(), &TYFRM_GrainKoehnAnalysis::QFrameClass},
         {grain->AlluviumAnalysis(), &TYFRM_GrainAlluviumAnalysis::QFrameClass},
+        {FirstOf<TYClass_GrainConfAreometer>(ConfigOf(*config).Areometers()),
+         &TYFRM_GrainConfAreometer::QFrameClass},
+        {FirstOf<TYClass_GrainConfFilterSet>(ConfigOf(*config).FilterSets()),
+         &TYFRM_GrainConfFilterSet::QFrameClass},
+        {FirstOf<TYClass_GrainConfDispersion>(ConfigOf(*config).Dispersions()),
+         &TYFRM_GrainConfDispersion::QFrameClass},
+        {FirstOf<TYClass_GrainConfIdent>(ConfigOf(*config).Idents()), &TYFRM_GrainConfIdent::QFrameClass},
+        {FirstOf<TYClass_GrainConfCurveAreas>(ConfigOf(*config).CurvesAreas()),
+         &TYFRM_GrainConfCurveAreas::QFrameClass},
+        {FirstOf<TYClass_GrainConfAreometerDefaultTimesSet>(ConfigOf(*config).AreometerDefaultTimesSets()),
+         &TYFRM_GrainConfAreometerDefaultTimesSet::QFrameClass},
         {chart, &TYFRM_YDChart::QFrameClass},
         {timeLine->TimeAxis()->AxisRange(), &TYFRM_YDTimeAxisRange::QFrameClass},
         {chart->StiffChart()->YDTimeAxisRange(), &TYFRM_YDStiffTimeRange::QFrameClass},

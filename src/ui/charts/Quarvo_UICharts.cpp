@@ -8,6 +8,7 @@
 #include "ui/charts/frames/chart/FRM_YDChartSerie.h"
 #include "ui/charts/frames/common/ChartFrameKit.h"
 #include "ui/charts/frames/grain/FRM_GrainAlluviumAnalysis.h"
+#include "ui/charts/frames/grain/FRM_GrainConf.h"
 #include "ui/charts/frames/grain/FRM_GrainFilterAnalysis.h"
 #include "ui/charts/frames/grain/FRM_GrainMain.h"
 #include "ui/charts/frames/timeline/FRM_CurveVisualResult.h"
@@ -101,6 +102,13 @@ std::span<const TQuarvoFrameClass* const> ChartFrameClasses()
         &TYFRM_GrainFilterAnalysis::QFrameClass,
         &TYFRM_GrainKoehnAnalysis::QFrameClass,
         &TYFRM_GrainAlluviumAnalysis::QFrameClass,
+        // The items of the global grain-size configuration.
+        &TYFRM_GrainConfAreometer::QFrameClass,
+        &TYFRM_GrainConfFilterSet::QFrameClass,
+        &TYFRM_GrainConfDispersion::QFrameClass,
+        &TYFRM_GrainConfIdent::QFrameClass,
+        &TYFRM_GrainConfCurveAreas::QFrameClass,
+        &TYFRM_GrainConfAreometerDefaultTimesSet::QFrameClass,
     };
     return frames;
 }

@@ -215,8 +215,9 @@ void TYFRM_GrainAlluviumAnalysis::BuildGrid()
     view->Initialize(FTable.get(), true);
     Grid->WithoutCustomization();
     view->SetGroupByBoxVisible(false);
-    Grid->Events.YGrid_OnFieldContentChanged = [this](TQuarvoCxTableView*, TYClass_Table*, TYClass_Record* Record,
-                                                      int Field, TYClass_IDList*, TYClass_IDList*, QString&) {
+    Grid->Events.YGrid_OnFieldContentChanged = [this](TQuarvoCxTableView*, TYClass_Table*,
+                                                      TYClass_Record* Record, int Field, TYClass_IDList*,
+                                                      TYClass_IDList*, QString&) {
         if (!FInSetup) FieldChanged(Record, Field);
     };
     Grid->Events.YGrid_OnRecordPost = [this](TQuarvoCxTableView*, TYClass_Table*, TYClass_Record*,
@@ -239,7 +240,8 @@ void TYFRM_GrainAlluviumAnalysis::Refill()
         const bool edit = Grid && Grid->DataEditMode();
         if (Grid) Grid->EndDataEdit();
         FTable->ClearRecords();
-        for (int i = 0; i < count; ++i) FTable->AppendRecord();
+        for (int i = 0; i < count; ++i)
+            FTable->AppendRecord();
         if (Grid && edit) Grid->BeginDataEdit();
     }
     // In place: the grid may be posting the very row that is refilled.
@@ -302,7 +304,8 @@ void TYFRM_GrainAlluviumAnalysis::FillEdits()
 bool TYFRM_GrainAlluviumAnalysis::eventFilter(QObject* Watched, QEvent* Event)
 {
     if (Event->type() == QEvent::FocusIn && !FInSetup && !FInDialog)
-        if (auto* edit = qobject_cast<TQuarvoSpinEdit*>(Watched->property("grainValueEdit").value<QObject*>()))
+        if (auto* edit =
+                qobject_cast<TQuarvoSpinEdit*>(Watched->property("grainValueEdit").value<QObject*>()))
             EnterValue(edit);
     return TY3PropertyFrame::eventFilter(Watched, Event);
 }
@@ -403,9 +406,9 @@ void TYFRM_GrainAlluviumAnalysis::MassCalculation(TQuarvoSpinEdit* Changed)
         case drywet: {
             const double water = tbx_Water1->Value();
             const double withContainer = tbx_WetMassCompl1->Value();
-            const double wetMass = withContainer != 0
-                                       ? withContainer - tbx_Flask1->Value() - (1 + water / 100) * tbx_DryMass1->Value()
-                                       : tbx_WetMass1->Value();
+            const double wetMass = withContainer != 0 ? withContainer - tbx_Flask1->Value() -
+                                                            (1 + water / 100) * tbx_DryMass1->Value()
+                                                      : tbx_WetMass1->Value();
             if (wetMass < 0) return refuse(withContainer != 0 ? tbx_WetMassCompl1 : tbx_WetMass1);
             a->SetGrainDensity(rho);
             a->SetWater1(water);

@@ -27,7 +27,8 @@ protected:
         Analysis->Areometer()->SetHeight1(0.995);
         Analysis->Areometer()->SetHeight8(1.03);
         Analysis->Readings()->FreeAll();
-        for (double seconds : {30.0, 60.0, 300.0, 600.0}) Analysis->Readings()->AddReading(seconds, 20, 20);
+        for (double seconds : {30.0, 60.0, 300.0, 600.0})
+            Analysis->Readings()->AddReading(seconds, 20, 20);
         Analysis->ReCalcTime();
     }
     std::unique_ptr<TYFRM_GrainAlluviumAnalysis> Frame()
@@ -71,16 +72,38 @@ TEST_F(GrainHydrometerFrame, DryMassMethods)
         const char *Shown, *MarkedEdit;
     };
     const Row rows[] = {
-        {"by drying", dry, {{"tbx_GrainDensity", 2.7}, {"tbx_DryMassCompl2", 48}, {"tbx_Flask2", 8}}, 40,
-         25.185185185185, "25.19", nullptr},
-        {"under water", wet, {{"tbx_GrainDensity", 2.65}, {"tbx_WetMassCompl3", 120}, {"tbx_Flask3", 100}},
-         32.121212121212, 20, "20.00", nullptr},
-        {"wet mass and water content", drywet,
-         {{"tbx_GrainDensity", 2.5}, {"tbx_Water1", 10}, {"tbx_WetMass1", 22}}, 20, 12, "12.00", nullptr},
-        {"wet mass below the dry fraction", drywet,
-         {{"tbx_GrainDensity", 2.5}, {"tbx_Water1", 10}, {"tbx_DryMass1", 20}, {"tbx_Flask1", 40},
+        {"by drying",
+         dry,
+         {{"tbx_GrainDensity", 2.7}, {"tbx_DryMassCompl2", 48}, {"tbx_Flask2", 8}},
+         40,
+         25.185185185185,
+         "25.19",
+         nullptr},
+        {"under water",
+         wet,
+         {{"tbx_GrainDensity", 2.65}, {"tbx_WetMassCompl3", 120}, {"tbx_Flask3", 100}},
+         32.121212121212,
+         20,
+         "20.00",
+         nullptr},
+        {"wet mass and water content",
+         drywet,
+         {{"tbx_GrainDensity", 2.5}, {"tbx_Water1", 10}, {"tbx_WetMass1", 22}},
+         20,
+         12,
+         "12.00",
+         nullptr},
+        {"wet mass below the dry fraction",
+         drywet,
+         {{"tbx_GrainDensity", 2.5},
+          {"tbx_Water1", 10},
+          {"tbx_DryMass1", 20},
+          {"tbx_Flask1", 40},
           {"tbx_WetMassCompl1", 50}},
-         0, 0, "0.00", "tbx_WetMassCompl1"},
+         0,
+         0,
+         "0.00",
+         "tbx_WetMassCompl1"},
     };
     for (const Row& r : rows) {
         SCOPED_TRACE(r.Case);
@@ -93,11 +116,13 @@ TEST_F(GrainHydrometerFrame, DryMassMethods)
                                            : r.Type == wet ? "pan_WetMass"
                                                            : "pan_DryWetMass")
                         ->isVisible());
-        for (const Step& s : r.Steps) Enter(*f, Control<TQuarvoSpinEdit>(f.get(), s.Edit), s.Value);
+        for (const Step& s : r.Steps)
+            Enter(*f, Control<TQuarvoSpinEdit>(f.get(), s.Edit), s.Value);
         EXPECT_NEAR(Analysis->Md(), r.Md, 1e-9);
         EXPECT_NEAR(Analysis->Mu(), r.Mu, 1e-9);
         EXPECT_EQ(f->cpa_WetSample->text(), QString::fromLatin1(r.Shown));
-        if (r.MarkedEdit) EXPECT_TRUE(TYFRM_GrainAlluviumAnalysis::IsMarked(Control<QWidget>(f.get(), r.MarkedEdit)));
+        if (r.MarkedEdit)
+            EXPECT_TRUE(TYFRM_GrainAlluviumAnalysis::IsMarked(Control<QWidget>(f.get(), r.MarkedEdit)));
         EXPECT_GE(Analysis->WetMass1(), 0);
     }
     EXPECT_EQ(Codes(), CodeList{});
@@ -153,7 +178,8 @@ TEST_F(GrainHydrometerFrame, ReadingsGrid)
     TypeCell(view, 0, 6, QStringLiteral("18"));
     ASSERT_TRUE(f->Grid->PostDataEdit());
     const double expected[] = {18, 18, 18, 20};
-    for (int i = 0; i < 4; ++i) EXPECT_EQ(Analysis->ReadingAt(i)->T(), expected[i]) << i;
+    for (int i = 0; i < 4; ++i)
+        EXPECT_EQ(Analysis->ReadingAt(i)->T(), expected[i]) << i;
     EXPECT_EQ(Codes(), CodeList{});
 }
 
@@ -171,7 +197,8 @@ TEST_F(GrainHydrometerFrame, ReadingBeforeTheStartIsMarked)
     QColor background, text;
     QString font;
     QFont style;
-    f->Grid->Events.YGrid_OnCellDrawOptions(nullptr, record, nullptr, 1, false, background, text, font, style);
+    f->Grid->Events.YGrid_OnCellDrawOptions(nullptr, record, nullptr, 1, false, background, text, font,
+                                            style);
     EXPECT_EQ(text, QColor(Qt::red));
     EXPECT_FALSE(GrainReadingBeforeStart(*Analysis->ReadingAt(1)));
 }
