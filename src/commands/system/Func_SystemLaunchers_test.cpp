@@ -189,8 +189,8 @@ TEST_F(SystemLaunchers, EveryRowShowsItsCaptionAndOptionsUnderTheSettings)
          ewpt_Center},
         {CWT_GrainConfiguration, true, false, true, "Edit grain configuration", E, 200, 700, 800,
          ewpt_TopLeft},
-        {CWT_GrainConfiguration, false, false, true, "View grain configuration:", E, 200, 700, 800,
-         ewpt_TopLeft},
+        {CWT_GrainConfiguration, false, false, false, "View grain configuration:", quint16(E | D), 200, 700,
+         800, ewpt_TopLeft},
         {CWT_Sep3ConvertConfig, false, false, true, "Configure SEP3 conversion", E, 400, 600, 800,
          ewpt_TopLeft},
         {CWT_SystemConfig, false, false, true, "", E, 220, 500, 700, ewpt_TopLeft},
@@ -353,7 +353,7 @@ TEST_F(SystemLaunchers, OkWritesExactlyTheRowsFileAndCancelOrReadOnlyWriteNothin
                  ->AddClassToCollection<TYClass_UserGroup>()
                  ->SetGroupName(text());
          }},
-        {CWT_GrainConfiguration, grainNode, System()->GrainConfFile(), false,
+        {CWT_GrainConfiguration, grainNode, System()->GrainConfFile(), true,
          [&](TY_Quarvo* O) {
              QuarvoCast<TYClass_GrainConfiguration>(O)
                  ->FilterSets()
@@ -467,8 +467,9 @@ TEST_F(SystemLaunchers, CancelInTheDialogRestoresTheGlobalObject)
 }
 
 // A grain configuration that did not come from its file is refused with
-// 5811 and its file is not touched; one loaded from it is saved, also
-// under the locked system's caption.
+// 5811 before the editor opens and its file is not touched; one loaded
+// from it is only viewed while the system is locked (OK hidden, nothing
+// saved) and saved once system editing is allowed.
 TEST_F(SystemLaunchers, TheGrainConfigurationIsSavedOnlyWhenItCameFromItsFile)
 {
     auto* node = MakeNode<TYOMSY_GrainConfiguration>();
@@ -495,6 +496,11 @@ TEST_F(SystemLaunchers, TheGrainConfigurationIsSavedOnlyWhenItCameFromItsFile)
     System()->SetSystemEdit(false);
     ASSERT_TRUE(Run(launcher, node));
     EXPECT_EQ(Shown.Caption, QStringLiteral("View grain configuration:"));
+    EXPECT_FALSE(launcher.Written());
+    EXPECT_FALSE(QFileInfo::exists(file));
+    System()->SetSystemEdit(true);
+    ASSERT_TRUE(Run(launcher, node));
+    EXPECT_EQ(Shown.Caption, QStringLiteral("Edit grain configuration"));
     EXPECT_TRUE(launcher.Written());
     EXPECT_TRUE(QFileInfo::exists(file));
 }
