@@ -60,7 +60,7 @@ QPixmap AreometerPicture()
     p.setPen(QPen(Qt::darkGray, 1));
     p.drawRect(10, 20, 70, 170);  // the cylinder
     p.setPen(QPen(Qt::black, 1.5));
-    p.drawLine(45, 8, 45, 110);  // the scale
+    p.drawLine(45, 8, 45, 110);              // the scale
     p.drawEllipse(QRectF(33, 110, 24, 60));  // the body
     p.setPen(QPen(Qt::blue, 1, Qt::DashLine));
     p.drawLine(10, 60, 80, 60);  // the suspension's surface
@@ -114,14 +114,17 @@ TYFRM_GrainConfAreometer::TYFRM_GrainConfAreometer(QWidget* Parent) : TY3Propert
     tbx_FullKorr = ConfFloat(panel, "tbx_FullKorr", 240, 268, 2);
     lbl_FullUnit = GrfLabel(panel, "lbl_FullUnit", 344, 271, 60, GetResString(5376));
     img_Areometer = GrfLabel(panel, "img_Areometer", {390, 60, 64, 140}, QString());
-    img_Areometer->setPixmap(AreometerPicture().scaled(64, 140, Qt::KeepAspectRatio, Qt::SmoothTransformation));
+    img_Areometer->setPixmap(
+        AreometerPicture().scaled(64, 140, Qt::KeepAspectRatio, Qt::SmoothTransformation));
 
     connect(tbx_Name, &QLineEdit::textEdited, this, [this] { NameChange(); });
-    for (TQuarvoSpinEdit* e : {tbx_Scale, tbx_HeightScale, tbx_Volume, tbx_CrossSectionSurface, tbx_HeightBody})
+    for (TQuarvoSpinEdit* e :
+         {tbx_Scale, tbx_HeightScale, tbx_Volume, tbx_CrossSectionSurface, tbx_HeightBody})
         GrfOnSpinEdited(e, this, [this] { GeometryChange(); });
     for (TQuarvoSpinEdit* e : {tbx_MenKorr, tbx_AreoKorr, tbx_FullKorr})
         GrfOnSpinEdited(e, this, [this] { CorrectionChange(); });
-    for (TQuarvoSpinEdit* e : {tbx_Height1, tbx_Height8}) GrfOnSpinEdited(e, this, [this] { ReadingChange(); });
+    for (TQuarvoSpinEdit* e : {tbx_Height1, tbx_Height8})
+        GrfOnSpinEdited(e, this, [this] { ReadingChange(); });
 }
 
 TYFRM_GrainConfAreometer::~TYFRM_GrainConfAreometer()
@@ -177,7 +180,8 @@ void TYFRM_GrainConfAreometer::CorrectionChange()
     // While both corrections are 0 the total is typed.
     if (h->MenKorr() != 0 || h->AreoKorr() != 0)
         InSetupGuard([&] { tbx_FullKorr->SetValue(h->MenKorr() + h->AreoKorr()); });
-    h->SetFullKorr(h->MenKorr() != 0 || h->AreoKorr() != 0 ? h->MenKorr() + h->AreoKorr() : tbx_FullKorr->Value());
+    h->SetFullKorr(h->MenKorr() != 0 || h->AreoKorr() != 0 ? h->MenKorr() + h->AreoKorr()
+                                                           : tbx_FullKorr->Value());
 }
 
 void TYFRM_GrainConfAreometer::ReadingChange()
@@ -270,7 +274,8 @@ void ConfGridParts(TGrainConfGridFrame& Frame, TQuarvoPanel* Panel, int Top, int
     Frame.pan_Tree->setGeometry(0, Top, Panel->width(), Height);
     auto* layout = new QVBoxLayout(Frame.pan_Tree);
     layout->setContentsMargins(3, 3, 3, 3);
-    Frame.sb_Del = GrfSpeedButton(Panel, "sb_Del", 8, Top + Height + 4, 1, 1086, [&Frame] { Frame.DeleteClick(); });
+    Frame.sb_Del =
+        GrfSpeedButton(Panel, "sb_Del", 8, Top + Height + 4, 1, 1086, [&Frame] { Frame.DeleteClick(); });
     Frame.lbl_Del = GrfLabel(Panel, "lbl_Del", 36, Top + Height + 8, 300, GetResString(5382));
 }
 
@@ -397,7 +402,8 @@ TYFRM_GrainConfIdent::TYFRM_GrainConfIdent(QWidget* Parent)
     tbx_LowerSign->setMaxLength(5);
     ConfGridParts(*this, panel, 140, 200);
     connect(tbx_Name, &QLineEdit::textEdited, this, [this] { NameChange(); });
-    for (TQuarvoSpinEdit* e : {tbx_UpperValue, tbx_LowerValue}) GrfOnSpinEdited(e, this, [this] { ValueChange(); });
+    for (TQuarvoSpinEdit* e : {tbx_UpperValue, tbx_LowerValue})
+        GrfOnSpinEdited(e, this, [this] { ValueChange(); });
     for (QLineEdit* e : {tbx_UpperSign, tbx_LowerSign})
         connect(e, &QLineEdit::textEdited, this, [this] { ValueChange(); });
 }
@@ -414,9 +420,8 @@ void TYFRM_GrainConfIdent::PrepareView(TQuarvoCxTableView& View)
 {
     Q_UNUSED(View);
     QuarvoCxGrid->Events.YGrid_OnAfterInsertRecord = [this](TQuarvoCxTableView* AView, TYClass_Table*,
-                                                            TYClass_Record* Record, bool) {
-        RowInserted(AView, Record);
-    };
+                                                            TYClass_Record* Record,
+                                                            bool) { RowInserted(AView, Record); };
 }
 
 void TYFRM_GrainConfIdent::RowInserted(TQuarvoCxTableView* View, TYClass_Record* Record)
@@ -554,14 +559,16 @@ void TYFRM_GrainConfAreometerDefaultTimesSet::PrepareView(TQuarvoCxTableView& Vi
     // The hidden duration orders the rows.
     View.SetColumnVisible(QStringLiteral("GCADT_DateTimeValue"), false);
     View.SetColumnSorting(QStringLiteral("GCADT_DateTimeValue"), Qt::AscendingOrder);
-    QuarvoCxGrid->Events.YGrid_OnRecordPost = [this](TQuarvoCxTableView*, TYClass_Table*, TYClass_Record* Record,
+    QuarvoCxGrid->Events.YGrid_OnRecordPost = [this](TQuarvoCxTableView*, TYClass_Table*,
+                                                     TYClass_Record* Record,
                                                      TQuarvoRecord_PostType) { RowPosted(Record); };
 }
 
 void TYFRM_GrainConfAreometerDefaultTimesSet::FillRow(TYClass_Record& Row, TY_Quarvo& Item) const
 {
     // The hidden fifth column: the duration that orders the rows.
-    if (auto* time = QuarvoCast<TYClass_GrainConfAreometerDefaultTime>(&Item)) time->CollectionItemToRecord(Row);
+    if (auto* time = QuarvoCast<TYClass_GrainConfAreometerDefaultTime>(&Item))
+        time->CollectionItemToRecord(Row);
 }
 
 void TYFRM_GrainConfAreometerDefaultTimesSet::RowPosted(TYClass_Record* Record)

@@ -38,9 +38,9 @@ public:
     void CorrectionChange();
     void ReadingChange();
 
-    TQuarvoLabel *lbl_Name, *lbl_Reading, *lbl_height1, *lbl_height8, *lbl_Scale, *lbl_HeightScale, *lbl_Volume,
-        *lbl_CrossSectionSurface, *lbl_HeightBody, *lbl_MenKorr, *lbl_MenUnit, *lbl_AreoKorr, *lbl_AreoUnit,
-        *lbl_FullKorr, *lbl_FullUnit, *img_Areometer;
+    TQuarvoLabel *lbl_Name, *lbl_Reading, *lbl_height1, *lbl_height8, *lbl_Scale, *lbl_HeightScale,
+        *lbl_Volume, *lbl_CrossSectionSurface, *lbl_HeightBody, *lbl_MenKorr, *lbl_MenUnit, *lbl_AreoKorr,
+        *lbl_AreoUnit, *lbl_FullKorr, *lbl_FullUnit, *img_Areometer;
     QLineEdit* tbx_Name;
     TQuarvoSpinEdit *tbx_Height1, *tbx_Height8, *tbx_Scale, *tbx_HeightScale, *tbx_Volume,
         *tbx_CrossSectionSurface, *tbx_HeightBody, *tbx_MenKorr, *tbx_AreoKorr, *tbx_FullKorr;

@@ -70,7 +70,8 @@ TEST_F(GrainConfFrames, SieveSetWrittenBackOnce)
 {
     TYClass_GrainConfFilterSet* set = Config().FilterSets()->SetAt(1);
     set->Filters()->FreeAll();
-    for (double d : {1.0, 2.0, 1.0, 0.5}) set->Filters()->AddFilter(d);
+    for (double d : {1.0, 2.0, 1.0, 0.5})
+        set->Filters()->AddFilter(d);
     auto f = Bind<TYFRM_GrainConfFilterSet>(set);
     ASSERT_NE(f->QuarvoCxGrid, nullptr);
     EXPECT_EQ(View(*f)->model()->columnCount(), 1);
@@ -81,7 +82,8 @@ TEST_F(GrainConfFrames, SieveSetWrittenBackOnce)
     EXPECT_EQ(set->Filters()->Count(), 4);
     EXPECT_TRUE(f->FrameIsValid(true));
     QList<double> sizes;
-    for (int i = 0; i < set->Filters()->Count(); ++i) sizes << set->Filters()->FilterAt(i)->FilterDiameter();
+    for (int i = 0; i < set->Filters()->Count(); ++i)
+        sizes << set->Filters()->FilterAt(i)->FilterDiameter();
     EXPECT_EQ(sizes, (QList<double>{4, 2, 1, 0.5}));
     EXPECT_EQ(f->Table()->RecordCount(), 4);
     EXPECT_EQ(Codes(), CodeList{});
@@ -91,7 +93,9 @@ TEST_F(GrainConfFrames, SieveSetWrittenBackOnce)
 // their duration, and the set is sorted so when the frame is left.
 TEST_F(GrainConfFrames, ReadingTimesClampedAndOrdered)
 {
-    auto* set = Config().AreometerDefaultTimesSets()->AddClassToCollection<TYClass_GrainConfAreometerDefaultTimesSet>();
+    auto* set = Config()
+                    .AreometerDefaultTimesSets()
+                    ->AddClassToCollection<TYClass_GrainConfAreometerDefaultTimesSet>();
     TYClass_GrainConfAreometerDefaultTimes* times = set->GrainConfAreometerDefaultTimes();
     times->FreeAll();
     times->AddTime(0, 2, 0, 0);
@@ -143,7 +147,8 @@ TEST_F(GrainConfFrames, CurveAreas)
     TYClass_GrainConfCurveAreas* areas = Config().CurvesAreas()->CurveAreasAt(0);
     TYClass_GrainConfAreas* points = areas->GrainConfAreas();
     points->FreeAll();
-    for (double d : {2.0, 0.063, 16.0}) points->AddClassToCollection<TYClass_GrainConfArea>()->SetDiameter(d);
+    for (double d : {2.0, 0.063, 16.0})
+        points->AddClassToCollection<TYClass_GrainConfArea>()->SetDiameter(d);
     auto f = Bind<TYFRM_GrainConfCurveAreas>(areas);
     EXPECT_EQ(Cell(*f, 0, 0).toDouble(), 0.063);
     f->ddl_Interpolation->setCurrentIndex(2);
