@@ -94,7 +94,8 @@ protected:
         TYClass_GrainFilterAnalysis* sieving = stored->FilterAnalysis();
         sieving->FilterSet()->SetFilterSetName(QStringLiteral("Standard"));
         sieving->Filters()->FreeAll();
-        for (auto [d, r] : {std::pair{2.0, 10.0}, {1.0, 20.0}, {0.5, 30.0}, {0.25, 25.0}, {0.063, 10.0}, {0.0, 5.0}})
+        for (auto [d, r] :
+             {std::pair{2.0, 10.0}, {1.0, 20.0}, {0.5, 30.0}, {0.25, 25.0}, {0.063, 10.0}, {0.0, 5.0}})
             sieving->Filters()->AddFilter(d, r);
         sieving->SetProbeWeight(100);
         sieving->SetNetWeight(100);
