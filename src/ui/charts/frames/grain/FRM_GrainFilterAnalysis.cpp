@@ -135,7 +135,12 @@ void TGrainSieveGrid::Bind(TYClass_GrainFilterSet* Set, bool Edit)
 
 void TGrainSieveGrid::Refill()
 {
-    if (!FSet || !FTable) return;
+    if (!FSet || !FTable || FRefilling) return;
+    FRefilling = true;
+    struct Reset {
+        bool& Flag;
+        ~Reset() { Flag = false; }
+    } reset{FRefilling};
     TYClass_GrainFilters* filters = FSet->Filters();
     if (FTable->RecordCount() == filters->Count()) {
         // In place: the grid may be posting the very row that is refilled.
@@ -175,6 +180,11 @@ void TGrainSieveGrid::FieldChanged(TYClass_Record* Record, int Field)
 bool TGrainSieveGrid::PostPending()
 {
     return !FGrid || FGrid->PostDataEdit();
+}
+
+void TGrainSieveGrid::DropPending()
+{
+    if (FGrid) FGrid->QuarvoRootLevelView()->CancelEditRecord();
 }
 
 // ---- TYFRM_GrainFilterAnalysis --------------------------------------------------------------------
@@ -423,6 +433,7 @@ void TYFRM_GrainFilterAnalysis::FilterSetChange()
         reselect();
         return;
     }
+    Sieves->DropPending();
     TakeSieveSet(*a->FilterSet(), *chosen);
     InSetupGuard([&] { FSets.RemoveAppended(); });
     Sieves->Refill();
@@ -590,6 +601,7 @@ void TYFRM_GrainKoehnAnalysis::FilterSetChange()
         reselect();
         return;
     }
+    Sieves->DropPending();
     TakeSieveSet(*a->FilterSet(), *chosen);
     InSetupGuard([&] { FSets.RemoveAppended(); });
     Sieves->Refill();

@@ -45,6 +45,8 @@ public:
     void FieldChanged(TYClass_Record* Record, int Field);
     // Posts a pending row edit; false when the grid refused it.
     bool PostPending();
+    // Drops a pending row edit: its sieve is about to go.
+    void DropPending();
 
 private:
     void FillRow(TYClass_Record* Record, const TY_Quarvo* Sieve) const;
@@ -54,6 +56,8 @@ private:
     TYClass_GrainFilterSet* FSet = nullptr;  // not owned
     QuarvoPtr<TYClass_Table> FTable;
     TQuarvoCxGrid* FGrid = nullptr;  // a child of the panel
+    // Leaving the edit mode posts a pending row, whose handler refills again.
+    bool FRefilling = false;
 };
 
 class TYFRM_GrainFilterAnalysis : public TY3PropertyFrame {

@@ -162,6 +162,8 @@ TEST_F(GrainSieveFrames, SieveSetChoice)
     EXPECT_EQ(a->FilterSet()->FilterSetName(), QStringLiteral("Coarse"));
     EXPECT_EQ(f->ddl_FilterSets->currentText(), QStringLiteral("Coarse"));
     EXPECT_EQ(a->FilterAt(1)->Remainder(), 3);
+    // A residue still being typed goes with the set it belonged to.
+    TypeCell(View(*f->Sieves), 1, 1, QStringLiteral("7"));
     Dialogs.Answer = mrOk;
     ChooseSet(*f, "Standard");
     EXPECT_EQ(a->FilterCount(), 7);
