@@ -327,4 +327,32 @@ TEST_F(GrainSieveFrames, KoehnSetChecksAndWeights)
     EXPECT_EQ(Codes(), CodeList{});
 }
 
+// The Koehn initial weight in proportion to the sieving: the pan's passing
+// share of the dry weight, shown read-only; without it 5371 and the box
+// goes off again.
+TEST_F(GrainSieveFrames, KoehnInitialWeightFromTheSieving)
+{
+    Main->SetAnalysisType(an_Combined);
+    Main->SetKoehn(1);
+    TYClass_GrainFilterAnalysis* sieving = Main->FilterAnalysis();
+    sieving->Filters()->FreeAll();
+    TYClass_GrainKoehnAnalysis* koehn = Main->KoehnAnalysis();
+    auto k = Bind<TYFRM_GrainKoehnAnalysis>(koehn);
+    Click(k->cbx_FromFilterAnalysis);
+    EXPECT_EQ(Shown(), QStringList{Box(2787, mtError, 5371)});
+    EXPECT_FALSE(k->cbx_FromFilterAnalysis->isChecked());
+    for (auto [d, r] : {std::pair{2.0, 10.0}, {0.5, 20.0}, {0.0, 5.0}})
+        sieving->Filters()->AddFilter(d, r);
+    sieving->SetProbeWeight(50);
+    sieving->SetNetWeight(50);
+    sieving->RecalcFilterData();
+    Click(k->cbx_FromFilterAnalysis);
+    EXPECT_EQ(Shown(), QStringList{});
+    EXPECT_DOUBLE_EQ(koehn->NetWeight(), 15);
+    EXPECT_DOUBLE_EQ(koehn->KoehnPercent(), 30);
+    EXPECT_TRUE(k->tbx_NetWeight->isReadOnly());
+    Click(k->cbx_FromFilterAnalysis);
+    EXPECT_FALSE(k->tbx_NetWeight->isReadOnly());
+}
+
 }  // namespace

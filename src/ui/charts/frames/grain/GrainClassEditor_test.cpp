@@ -7,8 +7,10 @@
 
 #include "graphics/grainsize/TYClass_GrainMain.h"
 #include "ui/charts/Quarvo_UICharts.h"
+#include "ui/charts/frames/grain/FRM_GrainAlluviumAnalysis.h"
 #include "ui/charts/frames/grain/FRM_GrainConf.h"
 #include "ui/charts/frames/grain/FRM_GrainFilterAnalysis.h"
+#include "ui/charts/frames/grain/FRM_GrainMain.h"
 #include "ui/charts/frames/grain/GrainFramesBench_test.h"
 #include "ui/framework/controls/testsupport/WidgetTestSupport.h"
 #include "ui/framework/frames/QuarvoClassEditPanel.h"
@@ -16,6 +18,7 @@
 #include "ui/framework/frames/Y3FrameHandler.h"
 #include "ui/framework/grid/TQuarvoCxGrid.h"
 
+#include <QComboBox>
 #include <QLabel>
 #include <QTemporaryDir>
 
@@ -156,6 +159,26 @@ TEST_F(GrainClassEditor, AnUnreadableResultOpensAnEmptyAnalysis)
     panel.Load(QString(), true);
     EXPECT_TRUE(panel.Problem().isEmpty());
     EXPECT_TRUE(panel.ClassEditPanel()->FrameHandler()->ShowDisabled());
+}
+
+// The type switched in the analysis's own frame rebuilds the nodes below it
+// while that frame stays shown.
+TEST_F(GrainClassEditor, TheTypeSwitchRebuildsTheNodesBelowTheAnalysis)
+{
+    TGrainAnalysisPanel panel;
+    panel.ClassEditPanel()->FrameHandler()->SetFrameClasses(&Registry);
+    panel.resize(900, 640);
+    panel.show();
+    panel.Load(QString(), false);
+    TYClass_GrainMain* analysis = panel.Analysis();
+    panel.ClassEditPanel()->CheckExpandNode(analysis);
+    auto* frame = ShownFrame<TYFRM_GrainMain>(panel.ClassEditPanel()->FrameHandler());
+    ASSERT_NE(frame, nullptr);
+    frame->ddl_AnalysisType->setCurrentIndex(an_Combined);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(analysis->AnalysisType(), an_Combined);
+    panel.ClassEditPanel()->CheckExpandNode(analysis->AlluviumAnalysis());
+    EXPECT_NE(ShownFrame<TYFRM_GrainAlluviumAnalysis>(panel.ClassEditPanel()->FrameHandler()), nullptr);
 }
 
 class ChartFramesScreenshotsGrain : public GrainClassEditor {};
