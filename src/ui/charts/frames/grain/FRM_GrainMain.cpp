@@ -16,6 +16,7 @@
 #include "ui/graphics/frames/FRM_PolyCurve.h"
 
 #include <QComboBox>
+#include <QEvent>
 #include <QLineEdit>
 
 QUARVO_FRAME_IMPL(TYFRM_GrainMain)
@@ -135,6 +136,8 @@ TYFRM_GrainMain::TYFRM_GrainMain(QWidget* Parent) : TY3PropertyFrame(Parent)
     connect(mem_Comment, &QPlainTextEdit::textChanged, this, [this] { CommentChange(); });
     connect(tbx_Rates, &TQuarvoButtonEdit::ButtonClick, this, [this] { RatesButtonClick(); });
     connect(dtp_Completed, &QLineEdit::editingFinished, this, [this] { CompletedChange(); });
+    for (TQuarvoCxDateEdit* d : {dtp_Completed, dtp_ExtractionDate})
+        d->installEventFilter(this);
     connect(dtp_ExtractionDate, &QLineEdit::editingFinished, this, [this] { ExtractionDateChange(); });
 }
 
@@ -188,6 +191,15 @@ void TYFRM_GrainMain::FillEdits()
         cbx_FilterPortion->setVisible(false);
         break;
     }
+}
+
+bool TYFRM_GrainMain::eventFilter(QObject* Watched, QEvent* Event)
+{
+    if (Event->type() == QEvent::MouseButtonPress)
+        if (auto* picker = qobject_cast<TQuarvoCxDateEdit*>(Watched);
+            picker && picker->QuarvoDate() > 0 && !picker->Calendar())
+            picker->ShowCalendar();
+    return TY3PropertyFrame::eventFilter(Watched, Event);
 }
 
 void TYFRM_GrainMain::RefreshChildren()

@@ -66,6 +66,8 @@ public:
 
 protected:
     void FillEdits() override;
+    // A click on a picker that shows a date opens its calendar at once.
+    bool eventFilter(QObject* Watched, QEvent* Event) override;
 
 private:
     TYClass_GrainMain* Main() const;

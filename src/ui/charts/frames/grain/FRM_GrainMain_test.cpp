@@ -144,6 +144,13 @@ TEST_F(GrainMainFrames, HeaderDataAndDates)
     f->CompletedChange();
     EXPECT_EQ(Main->AlluviumAnalysis()->StartTime(), 0);
     EXPECT_EQ(Codes(), CodeList{});
+    // A click on a picker with a date opens its calendar; an empty one waits.
+    Main->SetExtractionDate(0);
+    f->SetupEdits();
+    QTest::mouseClick(f->dtp_ExtractionDate, Qt::LeftButton, {}, QPoint(10, 10));
+    EXPECT_EQ(f->dtp_ExtractionDate->Calendar(), nullptr);
+    QTest::mouseClick(f->dtp_Completed, Qt::LeftButton, {}, QPoint(10, 10));
+    EXPECT_NE(f->dtp_Completed->Calendar(), nullptr);
 }
 
 // The list of fractions: without a rule the program's error 5345; with one
