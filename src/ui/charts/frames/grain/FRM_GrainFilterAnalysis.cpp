@@ -144,8 +144,12 @@ void TGrainSieveGrid::Refill()
     TYClass_GrainFilters* filters = FSet->Filters();
     if (FTable->RecordCount() == filters->Count()) {
         // In place: the grid may be posting the very row that is refilled.
-        for (int i = 0; i < filters->Count(); ++i)
-            FillRow(FTable->GetRecord(i), filters->FilterAt(i));
+        for (int i = 0; i < filters->Count(); ++i) {
+            TYClass_Record* row = FTable->GetRecord(i);
+            FillRow(row, filters->FilterAt(i));
+            // Sorting may have moved the sieves: each row edits the sieve it shows.
+            row->QuarvoTag = filters->FilterAt(i);
+        }
     } else {
         const bool edit = FGrid && FGrid->DataEditMode();
         if (FGrid) FGrid->EndDataEdit();
@@ -292,6 +296,7 @@ void TYFRM_GrainFilterAnalysis::FillEdits()
         tbx_NetWeightPercent->clear();
     }
     a->Filters()->SortDown(false);
+    Sieves->Refill();
     tbx_LargestGrain->setText(SieveFixed(a->LargestGrain(), 3));
     tbx_Remainder->setText(SieveFixed(a->Remainder(), 2));
     double loss = 0;

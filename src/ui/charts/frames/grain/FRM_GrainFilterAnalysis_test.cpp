@@ -355,4 +355,24 @@ TEST_F(GrainSieveFrames, KoehnInitialWeightFromTheSieving)
     EXPECT_FALSE(k->tbx_NetWeight->isReadOnly());
 }
 
+// Sieves stored out of order are shown largest first, and each row edits
+// the sieve it shows.
+TEST_F(GrainSieveFrames, RowsFollowTheSortedSieves)
+{
+    TYClass_GrainFilterAnalysis* a = Main->FilterAnalysis();
+    a->Filters()->FreeAll();
+    for (double d : {0.5, 2.0, 0.0, 1.0})
+        a->Filters()->AddFilter(d);
+    a->SetProbeWeight(100);
+    a->SetNetWeight(100);
+    auto f = SieveFrame();
+    EXPECT_EQ(a->FilterAt(0)->Diameter(), 2);
+    EXPECT_EQ(Cell(*f->Sieves, 0, 0).toDouble(), 2);
+    EXPECT_EQ(Cell(*f->Sieves, 3, 0).toDouble(), 0);
+    TypeCell(View(*f->Sieves), 1, 1, QStringLiteral("12"));
+    ASSERT_TRUE(f->Sieves->PostPending());
+    EXPECT_EQ(a->FilterAt(1)->Diameter(), 1);
+    EXPECT_EQ(a->FilterAt(1)->Remainder(), 12);
+}
+
 }  // namespace
