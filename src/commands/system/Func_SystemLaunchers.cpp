@@ -313,7 +313,7 @@ const std::vector<TSystemLauncherRow>& SystemLauncherRows()
         {CWT_DataSequenceTypes, "TFunc_EditDataSequenceTypes", CheckObjectType, OpenDataSequenceTypes, 8696,
          8696, false, 300, 620, 950, M::AlwaysEdit, kDesignAbortNoTop, kDesignAbortNoTop, ewpt_TopLeft, true},
         {CWT_GrainConfiguration, "TFunc_EditGrainConfiguration", NodeIs<TYOMSY_GrainConfiguration>, OpenGrain,
-         4885, 4886, true, 200, 700, 800, M::CaptionOnly, kDesign, kDesign, ewpt_TopLeft, true},
+         4885, 4886, true, 200, 700, 800, M::SystemEdit, kDesign, kDesignDisabled, ewpt_TopLeft, true},
         {CWT_SystemConfig, "TFunc_EditSystemConfig", NodeIs<TYOMSY_System>, OpenSystemConfig, 0, 0, false,
          220, 500, 700, M::AlwaysEdit, kDesign, kDesign, ewpt_TopLeft, true},
         {CWT_QuarvoUsersConfig, "TFunc_EditQuarvoUsersConfiguration", CheckUsers, OpenUsers, 4207, 4207,

@@ -8,6 +8,8 @@
 #include "core/TY_SmallRecords.h"
 #include "core/testsupport/CoreTestSupport.h"
 #include "core/testsupport/RecordingViewHandlers.h"
+#include "data/tables/structures/TYClass_SystemStructures.h"
+#include "data/tables/table/TY_Table.h"
 #include "foundation/Quarvo_FoundationClasses.h"
 #include "foundation/config/ConfigTestSupport.h"
 #include "foundation/config/TQuarvoSettingsStore.h"
@@ -28,8 +30,13 @@
 #include "model/dictionaries/TYClass_DictionaryRegistration.h"
 #include "model/objecttypes/Quarvo_ObjectTypesClasses.h"
 #include "model/objecttypes/TYClass_DataSequenceTypes.h"
+#include "ui/charts/Quarvo_UICharts.h"
+#include "ui/charts/frames/grain/FRM_GrainConf.h"
 #include "ui/framework/controls/testsupport/WidgetTestSupport.h"
+#include "ui/framework/frames/QuarvoClassEditPanel.h"
 #include "ui/framework/frames/QuarvoFrameClasses.h"
+#include "ui/framework/frames/Y3FrameHandler.h"
+#include "ui/framework/grid/TQuarvoCxGrid.h"
 #include "ui/main/Quarvo_MainClasses.h"
 #include "ui/main/TYOMSY_System.h"
 #include "ui/model/FRM_HTTP_ProxyConfig.h"
@@ -189,8 +196,8 @@ TEST_F(SystemLaunchers, EveryRowShowsItsCaptionAndOptionsUnderTheSettings)
          ewpt_Center},
         {CWT_GrainConfiguration, true, false, true, "Edit grain configuration", E, 200, 700, 800,
          ewpt_TopLeft},
-        {CWT_GrainConfiguration, false, false, true, "View grain configuration:", E, 200, 700, 800,
-         ewpt_TopLeft},
+        {CWT_GrainConfiguration, false, false, false, "View grain configuration:", quint16(E | D), 200, 700,
+         800, ewpt_TopLeft},
         {CWT_Sep3ConvertConfig, false, false, true, "Configure SEP3 conversion", E, 400, 600, 800,
          ewpt_TopLeft},
         {CWT_SystemConfig, false, false, true, "", E, 220, 500, 700, ewpt_TopLeft},
@@ -353,7 +360,7 @@ TEST_F(SystemLaunchers, OkWritesExactlyTheRowsFileAndCancelOrReadOnlyWriteNothin
                  ->AddClassToCollection<TYClass_UserGroup>()
                  ->SetGroupName(text());
          }},
-        {CWT_GrainConfiguration, grainNode, System()->GrainConfFile(), false,
+        {CWT_GrainConfiguration, grainNode, System()->GrainConfFile(), true,
          [&](TY_Quarvo* O) {
              QuarvoCast<TYClass_GrainConfiguration>(O)
                  ->FilterSets()
@@ -467,8 +474,9 @@ TEST_F(SystemLaunchers, CancelInTheDialogRestoresTheGlobalObject)
 }
 
 // A grain configuration that did not come from its file is refused with
-// 5811 and its file is not touched; one loaded from it is saved, also
-// under the locked system's caption.
+// 5811 before the editor opens and its file is not touched; one loaded
+// from it is only viewed while the system is locked (OK hidden, nothing
+// saved) and saved once system editing is allowed.
 TEST_F(SystemLaunchers, TheGrainConfigurationIsSavedOnlyWhenItCameFromItsFile)
 {
     auto* node = MakeNode<TYOMSY_GrainConfiguration>();
@@ -495,8 +503,81 @@ TEST_F(SystemLaunchers, TheGrainConfigurationIsSavedOnlyWhenItCameFromItsFile)
     System()->SetSystemEdit(false);
     ASSERT_TRUE(Run(launcher, node));
     EXPECT_EQ(Shown.Caption, QStringLiteral("View grain configuration:"));
+    EXPECT_FALSE(launcher.Written());
+    EXPECT_FALSE(QFileInfo::exists(file));
+    System()->SetSystemEdit(true);
+    ASSERT_TRUE(Run(launcher, node));
+    EXPECT_EQ(Shown.Caption, QStringLiteral("Edit grain configuration"));
     EXPECT_TRUE(launcher.Written());
     EXPECT_TRUE(QFileInfo::exists(file));
+}
+
+// The user's road through the real dialog: a sieve typed into the grid of
+// a sieve set (the row still being edited) is written by OK into the
+// configuration file, and the file read back holds it.
+TEST_F(SystemLaunchers, ASieveAddedInTheGrainFramesIsSavedToTheFile)
+{
+    RegisterQuarvoChartFrames();
+    // The grids copy their structures from the system's, as the start-up installs them.
+    QuarvoPtr<TYClass_SystemStructures> structures = TY_Quarvo::CreateRoot<TYClass_SystemStructures>();
+    SetQuarvoSystemStructures(structures.get());
+    struct Uninstall {
+        ~Uninstall() { SetQuarvoSystemStructures(nullptr); }
+    } uninstall;
+    TQuarvoFrameClasses frames;
+    frames.LinkAvailable(QuarvoKnownFrameClasses(), FindFrameKeyClass, false);
+    auto* node = MakeNode<TYOMSY_GrainConfiguration>();
+    const QString file = System()->GrainConfFile();
+    TYClass_GrainConfiguration* grain = QuarvoGrainConfiguration();
+    grain->LoadedFromFile = true;
+    auto* set = grain->FilterSets()->AddClassToCollection<TYClass_GrainConfFilterSet>();
+    set->SetFilterSetName(QStringLiteral("Standard"));
+    set->Filters()->FreeAll();
+    for (double d : {2.0, 1.0, 0.5})
+        set->Filters()->AddFilter(d);
+    System()->SetSystemEdit(true);
+    bool typed = false;
+    WidgetTest::WhenModal([&](QWidget* Modal) {
+        auto* dialog = qobject_cast<TDlg_TGProp*>(Modal);
+        ASSERT_NE(dialog, nullptr);
+        TQuarvoFrameHandler* handler = dialog->ClassEditPanel()->FrameHandler();
+        handler->SetFrameClasses(&frames);
+        dialog->ClassEditPanel()->CheckExpandNode(set);
+        TYFRM_GrainConfFilterSet* frame = nullptr;
+        for (TY3PropertyFrame* f : handler->Frames())
+            if (auto* s = qobject_cast<TYFRM_GrainConfFilterSet*>(f)) frame = s;
+        if (frame && frame->QuarvoCxGrid) {
+            TQuarvoCxTableView* view = frame->QuarvoCxGrid->QuarvoRootLevelView();
+            view->AddNewRecord(true);
+            QTableView* table = view->TableView();
+            QApplication::setActiveWindow(dialog);
+            table->setFocus();
+            table->setCurrentIndex(table->model()->index(3, 0));
+            auto* editor = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+            if (!editor) {
+                table->edit(table->currentIndex());
+                editor = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+            }
+            if (editor) {
+                editor->selectAll();
+                QTest::keyClicks(editor, QStringLiteral("4"));
+                QTest::keyClick(editor, Qt::Key_Return);
+                typed = true;
+            }
+        }
+        dialog->ButtonOK()->click();
+    });
+    TFunc_EditGrainConfiguration launcher;
+    ASSERT_TRUE(Run(launcher, node));
+    ASSERT_TRUE(typed);
+    EXPECT_TRUE(launcher.Written());
+    auto read = TY_Quarvo::CreateRoot<TYClass_GrainConfiguration>();
+    read->LoadConfigFile(file);
+    ASSERT_TRUE(read->LoadedFromFile);
+    ASSERT_EQ(read->FilterSets()->Count(), 1);
+    const TYClass_GrainConfFilters* sieves = read->FilterSets()->SetAt(0)->Filters();
+    ASSERT_EQ(sieves->Count(), 4);
+    EXPECT_EQ(sieves->FilterAt(0)->FilterDiameter(), 4);
 }
 
 // The local options of all dictionaries: only the ".dril" file of the item

@@ -20,6 +20,7 @@
 #include "graphics/charts/model/TYClass_YDTimeLineSerie.h"
 #include "graphics/document/elements/TYClass_UserPolyLine.h"
 #include "graphics/grainsize/TYClass_GrainConfiguration.h"
+#include "graphics/grainsize/TYClass_GrainMain.h"
 #include "graphics/logs/TYClass_AngleParam.h"
 #include "graphics/logs/TYClass_DataSeq.h"
 #include "graphics/logs/TYClass_ValueAxisParams.h"
@@ -31,6 +32,10 @@
 #include "ui/charts/frames/chart/FRM_YDChartDataSource.h"
 #include "ui/charts/frames/chart/FRM_YDChartParameter.h"
 #include "ui/charts/frames/chart/FRM_YDChartSerie.h"
+#include "ui/charts/frames/grain/FRM_GrainAlluviumAnalysis.h"
+#include "ui/charts/frames/grain/FRM_GrainConf.h"
+#include "ui/charts/frames/grain/FRM_GrainFilterAnalysis.h"
+#include "ui/charts/frames/grain/FRM_GrainMain.h"
 #include "ui/charts/frames/timeline/FRM_CurveVisualResult.h"
 #include "ui/charts/frames/timeline/FRM_TimeLineSourceLink.h"
 #include "ui/charts/frames/timeline/FRM_YDTimeAxisRange.h"
@@ -143,6 +148,58 @@ TYClass_CurveVisualResult* BandOf(TY_Quarvo& Root)
 TYClass_RegressionTextResult* TextOf(TY_Quarvo& Root)
 {
     return RegressionOf(Root)->RegressionTextResults()->CollectionItemClass<TYClass_RegressionTextResult>(0);
+}
+
+// A combined analysis with a Koehn analysis, as the analysis frames leave
+// it: the type's own choice set, the other dropped, the sieves largest first.
+QuarvoPtr<TY_Quarvo> GrainAnalysis()
+{
+    auto main = TY_Quarvo::CreateRoot<TYClass_GrainMain>();
+    main->SetAnalysisType(an_Combined);
+    return main;
+}
+
+// A grain configuration with one item in each collection.
+QuarvoPtr<TY_Quarvo> GrainConfig()
+{
+    auto c = TY_Quarvo::CreateRoot<TYClass_GrainConfiguration>();
+    c->FilterSets()->AddClassToCollection<TYClass_GrainConfFilterSet>();
+    c->Areometers()->AddClassToCollection<TYClass_GrainConfAreometer>();
+    c->Dispersions()->AddClassToCollection<TYClass_GrainConfDispersion>();
+    c->Idents()->AddClassToCollection<TYClass_GrainConfIdent>();
+    c->CurvesAreas()->AddClassToCollection<TYClass_GrainConfCurveAreas>();
+    c->AreometerDefaultTimesSets()->AddClassToCollection<TYClass_GrainConfAreometerDefaultTimesSet>();
+    return c;
+}
+
+template <class C>
+TY_Quarvo* FirstOf(TY_Quarvo* Collection)
+{
+    return Collection->CollectionItemClass<C>(0);
+}
+
+TYClass_GrainConfiguration& ConfigOf(TY_Quarvo& Root)
+{
+    return static_cast<TYClass_GrainConfiguration&>(Root);
+}
+
+TYClass_GrainMain& GrainOf(TY_Quarvo& Root)
+{
+    return static_cast<TYClass_GrainMain&>(Root);
+}
+
+// Sieves of 2, 1 and 0.5 mm and the pan with residues; the sieving's loss
+// as its frame computes it.
+void FillGrainSieves(TY_Quarvo& E)
+{
+    auto& sieving = static_cast<TYClass_GrainFilterAnalysis&>(E);
+    sieving.FilterSet()->SetFilterSetName(QStringLiteral("Not configured"));
+    sieving.Filters()->FreeAll();
+    for (auto [d, r] : {std::pair{2.0, 5.0}, {1.0, 10.0}, {0.5, 4.0}, {0.0, 1.0}})
+        sieving.Filters()->AddFilter(d, r);
+    sieving.SetProbeWeight(20);
+    sieving.SetNetWeight(20);
+    sieving.RecalcFilterData();
 }
 
 TYClass_RegressionMesValueEvent* EventOf(TY_Quarvo& Root)
@@ -577,6 +634,120 @@ const std::map<std::string, FrameFixture>& Fixtures()
                            E.SetPVByte(4, tiaxrt_weeks);  // shown as months, kept
                            E.SetPVWord32(3, 70000);       // beyond the edit: kept
                        })},
+        {"TYFRM_GrainMain",
+         {GrainAnalysis, [](TY_Quarvo& Root) -> TY_Quarvo* { return &Root; },
+          [](TY_Quarvo& E) {
+              auto& m = static_cast<TYClass_GrainMain&>(E);
+              m.SetKoehn(1);
+              m.SetNumber(QStringLiteral("K-17"));
+              m.SetCompleted(45000.5);
+              m.SetComment(QStringLiteral("two\nlines"));
+              m.SetPreSieve(true);
+          }}},
+        {"TYFRM_GrainAddon",
+         {GrainAnalysis, [](TY_Quarvo& Root) -> TY_Quarvo* { return GrainOf(Root).GrainAddon(); },
+          [](TY_Quarvo& E) {
+              auto& a = static_cast<TYClass_GrainAddon&>(E);
+              a.SetDg(1.234);  // shown as 1.23, kept
+              a.SetFg(4);
+              a.SetDs(4.936);
+              a.SetKorngrp(QStringLiteral("own group"));
+              a.SetFlow(40);
+              a.SetRoll(150);  // beyond the edit: kept
+          }}},
+        {"TYFRM_GrainChartSetup",
+         {GrainAnalysis, [](TY_Quarvo& Root) -> TY_Quarvo* { return GrainOf(Root).GrainChartSetup(); },
+          [](TY_Quarvo& E) {
+              auto& s = static_cast<TYClass_GrainChartSetup&>(E);
+              s.Ident()->SetName(QStringLiteral("Unknown rule"));
+              s.SetShowCurveAreas(1);
+              s.CurveAreas()->SetName(QStringLiteral("Unknown areas"));
+              s.SetStorageTypeBeyer(2);
+          }}},
+        {"TYFRM_GrainFilterAnalysis",
+         {GrainAnalysis, [](TY_Quarvo& Root) -> TY_Quarvo* { return GrainOf(Root).FilterAnalysis(); },
+          FillGrainSieves}},
+        {"TYFRM_GrainKoehnAnalysis",
+         {GrainAnalysis, [](TY_Quarvo& Root) -> TY_Quarvo* { return GrainOf(Root).KoehnAnalysis(); },
+          [](TY_Quarvo& E) {
+              auto& k = static_cast<TYClass_GrainKoehnAnalysis&>(E);
+              k.SetNetWeight(12.5);
+              k.SetDispWeight(0.125);
+              k.FilterSet()->SetFilterSetName(QStringLiteral("K"));
+              k.Filters()->AddFilter(0.063, 2);
+              k.Filters()->AddFilter(0, 1);
+          }}},
+        {"TYFRM_GrainAlluviumAnalysis",
+         {GrainAnalysis, [](TY_Quarvo& Root) -> TY_Quarvo* { return GrainOf(Root).AlluviumAnalysis(); },
+          [](TY_Quarvo& E) {
+              auto& a = static_cast<TYClass_GrainAlluviumAnalysis&>(E);
+              a.SetMassType(drywet);
+              a.SetSingleProbe(1);
+              a.SetEqualDin(false);
+              a.SetWater1(120);  // beyond the check: kept until typed
+              a.SetGrainDensity(2.65);
+              a.SetStartTime(45000.25);
+              a.Areometer()->SetName(QStringLiteral("Unknown hydrometer"));
+          }}},
+        {"TYFRM_GrainConfAreometer",
+         {GrainConfig,
+          [](TY_Quarvo& R) { return FirstOf<TYClass_GrainConfAreometer>(ConfigOf(R).Areometers()); },
+          [](TY_Quarvo& E) {
+              auto& h = static_cast<TYClass_GrainConfAreometer&>(E);
+              h.SetName(QStringLiteral("H 152"));
+              h.SetHeight1(0.995);
+              h.SetHeight8(1.03);
+              h.SetMenKorr(0.5);
+              h.SetAreoKorr(0.25);
+              h.SetFullKorr(0.9);  // not the sum: kept until a correction is typed
+              h.SetCrossSectionSurface(27.3);
+          }}},
+        {"TYFRM_GrainConfFilterSet",
+         {GrainConfig,
+          [](TY_Quarvo& R) { return FirstOf<TYClass_GrainConfFilterSet>(ConfigOf(R).FilterSets()); },
+          [](TY_Quarvo& E) {
+              auto& s = static_cast<TYClass_GrainConfFilterSet&>(E);
+              s.SetFilterSetName(QStringLiteral("DIN"));
+              s.Filters()->FreeAll();
+              for (double d : {2.0, 1.0, 1.0, 0.5})
+                  s.Filters()->AddFilter(d);  // duplicates kept until validated
+          }}},
+        {"TYFRM_GrainConfDispersion",
+         {GrainConfig,
+          [](TY_Quarvo& R) { return FirstOf<TYClass_GrainConfDispersion>(ConfigOf(R).Dispersions()); },
+          [](TY_Quarvo& E) {
+              E.SetPVString(1, QStringLiteral("Water"));
+              E.SetPVString(3, QStringLiteral("1-0.0002*$T$"));
+          }}},
+        {"TYFRM_GrainConfIdent",
+         {GrainConfig, [](TY_Quarvo& R) { return FirstOf<TYClass_GrainConfIdent>(ConfigOf(R).Idents()); },
+          [](TY_Quarvo& E) {
+              auto& r = static_cast<TYClass_GrainConfIdent&>(E);
+              r.SetName(QStringLiteral("Rule"));
+              r.SetUpperValue(40);
+              r.SetLowerSign(QStringLiteral("'"));
+              r.GrainConfIdentRanges()->AddRange(0.002, 0.063, QStringLiteral("U"));
+          }}},
+        {"TYFRM_GrainConfCurveAreas",
+         {GrainConfig,
+          [](TY_Quarvo& R) { return FirstOf<TYClass_GrainConfCurveAreas>(ConfigOf(R).CurvesAreas()); },
+          [](TY_Quarvo& E) {
+              auto& a = static_cast<TYClass_GrainConfCurveAreas&>(E);
+              a.SetName(QStringLiteral("Band"));
+              a.PolyCurve()->SetPVByte(1, 7);  // no curve type: shown as none, kept
+          }}},
+        {"TYFRM_GrainConfAreometerDefaultTimesSet",
+         {GrainConfig,
+          [](TY_Quarvo& R) {
+              return FirstOf<TYClass_GrainConfAreometerDefaultTimesSet>(
+                  ConfigOf(R).AreometerDefaultTimesSets());
+          },
+          [](TY_Quarvo& E) {
+              auto& t = static_cast<TYClass_GrainConfAreometerDefaultTimesSet&>(E);
+              t.SetName(QStringLiteral("DIN"));
+              t.SetIsDefault(2);  // shown unchecked, kept
+              t.GrainConfAreometerDefaultTimes()->AddTime(1, 2, 3, 4);
+          }}},
         {"TYFRM_EventFieldAction",
          SeriesFixture(
              [](TY_Quarvo& R) -> TY_Quarvo* {
@@ -648,8 +819,28 @@ TEST_F(ChartFramesSetup, RegistrationLinksEveryFrame)
     const TimeLineTree t = MakeTimeLineTree();
     auto rose = TY_Quarvo::CreateRoot<TYClass_YDChartRose>();
     auto serie = TY_Quarvo::CreateRoot<TYClass_DataSeqSerie>();
-    QuarvoPtr<TY_Quarvo> grain = GrainChartParams();
+    QuarvoPtr<TY_Quarvo> grainParams = GrainChartParams();
+    auto grain = TY_Quarvo::CreateRoot<TYClass_GrainMain>();
+    QuarvoPtr<TY_Quarvo> config = GrainConfig();
     const std::pair<TY_Quarvo*, const TQuarvoFrameClass*> rows[] = {
+        {grain.get(), &TYFRM_GrainMain::QFrameClass},
+        {grain->GrainAddon(), &TYFRM_GrainAddon::QFrameClass},
+        {grain->GrainChartSetup(), &TYFRM_GrainChartSetup::QFrameClass},
+        {grain->FilterAnalysis(), &TYFRM_GrainFilterAnalysis::QFrameClass},
+        {grain->PreFilterAnalysis(), &TYFRM_GrainFilterAnalysis::QFrameClass},
+        {grain->KoehnAnalysis(), &TYFRM_GrainKoehnAnalysis::QFrameClass},
+        {grain->AlluviumAnalysis(), &TYFRM_GrainAlluviumAnalysis::QFrameClass},
+        {FirstOf<TYClass_GrainConfAreometer>(ConfigOf(*config).Areometers()),
+         &TYFRM_GrainConfAreometer::QFrameClass},
+        {FirstOf<TYClass_GrainConfFilterSet>(ConfigOf(*config).FilterSets()),
+         &TYFRM_GrainConfFilterSet::QFrameClass},
+        {FirstOf<TYClass_GrainConfDispersion>(ConfigOf(*config).Dispersions()),
+         &TYFRM_GrainConfDispersion::QFrameClass},
+        {FirstOf<TYClass_GrainConfIdent>(ConfigOf(*config).Idents()), &TYFRM_GrainConfIdent::QFrameClass},
+        {FirstOf<TYClass_GrainConfCurveAreas>(ConfigOf(*config).CurvesAreas()),
+         &TYFRM_GrainConfCurveAreas::QFrameClass},
+        {FirstOf<TYClass_GrainConfAreometerDefaultTimesSet>(ConfigOf(*config).AreometerDefaultTimesSets()),
+         &TYFRM_GrainConfAreometerDefaultTimesSet::QFrameClass},
         {chart, &TYFRM_YDChart::QFrameClass},
         {timeLine->TimeAxis()->AxisRange(), &TYFRM_YDTimeAxisRange::QFrameClass},
         {chart->StiffChart()->YDTimeAxisRange(), &TYFRM_YDStiffTimeRange::QFrameClass},
@@ -719,7 +910,7 @@ TEST_F(ChartFramesSetup, RegistrationLinksEveryFrame)
         {ChartSerieOf(*params), &TYFRM_YDChartSerie::QFrameClass},
         {ChartSerieOf(*params)->PointLabel(), &TYFRM_YDChartPointLabel::QFrameClass},
         {ChartSerieOf(*params)->DataSource(), &TYFRM_YDChartDataSource::QFrameClass},
-        {ChartSerieOf(*grain)->DataSource(), &TYFRM_YDChartDataSourceGrain::QFrameClass},
+        {ChartSerieOf(*grainParams)->DataSource(), &TYFRM_YDChartDataSourceGrain::QFrameClass},
         {ChartSerieOf(*params)->YDChartLineConnection(), &TYFRM_YDChartLineConnection::QFrameClass},
         {ChartSerieOf(*params)->XYSeriesParameters(), &TYFRM_YDChartXYSeriesParameters::QFrameClass},
         {t.Level->DataSource()->MesFrequency(), &TYFRM_YDMesFrequency::QFrameClass},

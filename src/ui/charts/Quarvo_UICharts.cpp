@@ -8,6 +8,10 @@
 #include "ui/charts/frames/chart/FRM_YDChartParameter.h"
 #include "ui/charts/frames/chart/FRM_YDChartSerie.h"
 #include "ui/charts/frames/common/ChartFrameKit.h"
+#include "ui/charts/frames/grain/FRM_GrainAlluviumAnalysis.h"
+#include "ui/charts/frames/grain/FRM_GrainConf.h"
+#include "ui/charts/frames/grain/FRM_GrainFilterAnalysis.h"
+#include "ui/charts/frames/grain/FRM_GrainMain.h"
 #include "ui/charts/frames/timeline/FRM_CurveVisualResult.h"
 #include "ui/charts/frames/timeline/FRM_TimeLineSourceLink.h"
 #include "ui/charts/frames/timeline/FRM_YDTimeAxisRange.h"
@@ -96,6 +100,20 @@ std::span<const TQuarvoFrameClass* const> ChartFrameClasses()
         &TYFRM_YDChartLineConnection::QFrameClass,
         &TYFRM_YDChartXYSeriesParameters::QFrameClass,
         &TYFRM_YDMesFrequency::QFrameClass,
+        // A grain-size analysis: the analysis, its add-on and chart setup, the sievings.
+        &TYFRM_GrainMain::QFrameClass,
+        &TYFRM_GrainAddon::QFrameClass,
+        &TYFRM_GrainChartSetup::QFrameClass,
+        &TYFRM_GrainFilterAnalysis::QFrameClass,
+        &TYFRM_GrainKoehnAnalysis::QFrameClass,
+        &TYFRM_GrainAlluviumAnalysis::QFrameClass,
+        // The items of the global grain-size configuration.
+        &TYFRM_GrainConfAreometer::QFrameClass,
+        &TYFRM_GrainConfFilterSet::QFrameClass,
+        &TYFRM_GrainConfDispersion::QFrameClass,
+        &TYFRM_GrainConfIdent::QFrameClass,
+        &TYFRM_GrainConfCurveAreas::QFrameClass,
+        &TYFRM_GrainConfAreometerDefaultTimesSet::QFrameClass,
     };
     return frames;
 }
