@@ -8,7 +8,9 @@
 #include "ui/model/DLG_BaseEdit_Sep3Quarvo.h"
 #include "ui/model/DLG_YLQ_WildcardCode.h"
 #include "ui/model/Dlg_ShowObjectTypeVersion.h"
+#include "ui/model/FRM_CodeTransform.h"
 #include "ui/model/FRM_DatabaseSettings.h"
+#include "ui/model/FRM_DictionaryRegistration.h"
 #include "ui/model/FRM_FieldDefs_LocStrs.h"
 #include "ui/model/FRM_LocalizeStrings.h"
 #include "ui/model/FRM_ObjectType.h"
@@ -31,6 +33,8 @@ void registerModelEditorFrames()
     AddQuarvoFrameList(TableStructureFrameClasses());
     AddQuarvoFrameList(TableViewFrameClasses());
     AddQuarvoFrameList(InputDefinitionFrameClasses());
+    AddQuarvoFrameList(DictionaryRegistrationFrameClasses());
+    AddQuarvoFrameList(CodeTransformFrameClasses());
 }
 
 void registerModelEditorServices()
