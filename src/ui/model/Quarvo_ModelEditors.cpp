@@ -19,6 +19,7 @@
 #include "ui/model/FRM_TableDescription.h"
 #include "ui/model/InputDefinitionFrameClasses.h"
 #include "ui/model/MaskPreview.h"
+#include "ui/model/Meth_DictionaryCommands.h"
 #include "ui/model/Meth_EditDictionary.h"
 #include "ui/model/UGLFrameClasses.h"
 
@@ -51,6 +52,7 @@ void registerModelEditorServices()
     dialogs.ShowSep3SyntaxDlg = ShowSep3SyntaxDlg;
     SetQuarvoDictionaryDialogs(dialogs);
     RegisterEditDictionaryMethod();
+    RegisterDictionaryCommandMethods();
     // The outdated object types of a database being opened arrive as a list
     // of version entries before the opening decides.
     QuarvoUIHandler().ShowObjectTypeVersionDialog = ShowObjectTypeVersionDlg;
