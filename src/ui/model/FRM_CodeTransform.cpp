@@ -29,10 +29,10 @@ QUARVO_FRAME_IMPL(TYFRM_SvzCodeTransformItem)
 
 namespace {
 
-const QString kCsvFilter = QStringLiteral("*.csv|*.csv");
+const QString kTransformCsvFilter = QStringLiteral("*.csv|*.csv");
 
 template <class W>
-W* Named(W* Widget, const char* Name)
+W* TransformNamed(W* Widget, const char* Name)
 {
     Widget->setObjectName(QLatin1String(Name));
     return Widget;
@@ -40,7 +40,8 @@ W* Named(W* Widget, const char* Name)
 
 // Stores the text as typed; After runs once it is stored.
 template <class Obj>
-void BindText(TY3PropertyFrame* Frame, QLineEdit* Edit, std::function<Obj*()> Object, void (Obj::*Set)(const QString&), std::function<void()> After = {})
+void TransformBindText(TY3PropertyFrame* Frame, QLineEdit* Edit, std::function<Obj*()> Object,
+                       void (Obj::*Set)(const QString&), std::function<void()> After = {})
 {
     QObject::connect(Edit, &QLineEdit::textChanged, Frame, [Frame, Object, Set, After](const QString& Text) {
         Obj* o = Object();
@@ -51,8 +52,8 @@ void BindText(TY3PropertyFrame* Frame, QLineEdit* Edit, std::function<Obj*()> Ob
 }
 
 template <class Obj>
-void BindMemo(TY3PropertyFrame* Frame, QPlainTextEdit* Memo, std::function<Obj*()> Object,
-              void (Obj::*Set)(const QString&))
+void TransformBindMemo(TY3PropertyFrame* Frame, QPlainTextEdit* Memo, std::function<Obj*()> Object,
+                       void (Obj::*Set)(const QString&))
 {
     Memo->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     QObject::connect(Memo, &QPlainTextEdit::textChanged, Frame, [Frame, Memo, Object, Set] {
@@ -63,8 +64,8 @@ void BindMemo(TY3PropertyFrame* Frame, QPlainTextEdit* Memo, std::function<Obj*(
 }
 
 template <class Obj>
-void BindCheck(TY3PropertyFrame* Frame, QCheckBox* Box, std::function<Obj*()> Object, void (Obj::*Set)(bool),
-               std::function<void()> After = {})
+void TransformBindCheck(TY3PropertyFrame* Frame, QCheckBox* Box, std::function<Obj*()> Object,
+                        void (Obj::*Set)(bool), std::function<void()> After = {})
 {
     QObject::connect(Box, &QCheckBox::toggled, Frame, [Frame, Object, Set, After](bool On) {
         Obj* o = Object();
@@ -74,33 +75,34 @@ void BindCheck(TY3PropertyFrame* Frame, QCheckBox* Box, std::function<Obj*()> Ob
     });
 }
 
-void SetMemo(QPlainTextEdit* Memo, const QString& Text)
+void TransformSetMemo(QPlainTextEdit* Memo, const QString& Text)
 {
     if (Memo->toPlainText() != Text) Memo->setPlainText(Text);
 }
 
 // The file dialogs of the bridge; false when there is none or it was cancelled.
-bool AskSaveFile(QString& FileName)
+bool TransformAskSaveFile(QString& FileName)
 {
     const TQuarvoUIBridge& bridge = QuarvoUIBridge();
-    return bridge.UIOnGetSaveFileName && bridge.UIOnGetSaveFileName(kCsvFilter, FileName, QString(), false) &&
-           !FileName.isEmpty();
+    return bridge.UIOnGetSaveFileName &&
+           bridge.UIOnGetSaveFileName(kTransformCsvFilter, FileName, QString(), false) && !FileName.isEmpty();
 }
 
-bool AskOpenFile(QString& FileName)
+bool TransformAskOpenFile(QString& FileName)
 {
     const TQuarvoUIBridge& bridge = QuarvoUIBridge();
-    return bridge.UIOnGetOpenFileName && bridge.UIOnGetOpenFileName(kCsvFilter, FileName, QString()) &&
-           !FileName.isEmpty();
+    return bridge.UIOnGetOpenFileName &&
+           bridge.UIOnGetOpenFileName(kTransformCsvFilter, FileName, QString()) && !FileName.isEmpty();
 }
 
-bool ConfirmReplace()
+bool TransformConfirmReplace()
 {
-    return AskMessageDlgRes(9298, 9297, MsgDlgButton(mbYes) | MsgDlgButton(mbNo), mbNo, mtConfirmation) == mrYes;
+    return AskMessageDlgRes(9298, 9297, MsgDlgButton(mbYes) | MsgDlgButton(mbNo), mbNo, mtConfirmation) ==
+           mrYes;
 }
 
 template <class F>
-void Guarded(F&& Body)
+void TransformGuarded(F&& Body)
 {
     try {
         Body();
@@ -116,21 +118,21 @@ void Guarded(F&& Body)
 TYFRM_DictCodeTransformer::TYFRM_DictCodeTransformer(QWidget* Parent) : TY3PropertyFrame(Parent)
 {
     auto* form = new QFormLayout(this);
-    Edit_Name = Named(new QLineEdit(this), "Edit_Name");
-    Edit_DstTabName = Named(new QLineEdit(this), "Edit_DstTabName");
-    Edit_SrcTabName = Named(new QLineEdit(this), "Edit_SrcTabName");
+    Edit_Name = TransformNamed(new QLineEdit(this), "Edit_Name");
+    Edit_DstTabName = TransformNamed(new QLineEdit(this), "Edit_DstTabName");
+    Edit_SrcTabName = TransformNamed(new QLineEdit(this), "Edit_SrcTabName");
     form->addRow(GetResStringColon(5651), Edit_Name);
     form->addRow(GetResStringColon(6113), Edit_DstTabName);
     form->addRow(GetResStringColon(6115), Edit_SrcTabName);
     resize(420, 100);
     const std::function<TYClass_DictCodeTransformer*()> object = [this] { return Transformer(); };
     const auto refresh = [this] { RefreshClassName(); };
-    BindText<TYClass_DictCodeTransformer>(this, Edit_Name, object, &TYClass_DictCodeTransformer::SetName,
-                                          refresh);
-    BindText<TYClass_DictCodeTransformer>(this, Edit_DstTabName, object,
-                                          &TYClass_DictCodeTransformer::SetDstTabName);
-    BindText<TYClass_DictCodeTransformer>(this, Edit_SrcTabName, object,
-                                          &TYClass_DictCodeTransformer::SetSrcTabName, refresh);
+    TransformBindText<TYClass_DictCodeTransformer>(this, Edit_Name, object,
+                                                   &TYClass_DictCodeTransformer::SetName, refresh);
+    TransformBindText<TYClass_DictCodeTransformer>(this, Edit_DstTabName, object,
+                                                   &TYClass_DictCodeTransformer::SetDstTabName);
+    TransformBindText<TYClass_DictCodeTransformer>(this, Edit_SrcTabName, object,
+                                                   &TYClass_DictCodeTransformer::SetSrcTabName, refresh);
 }
 
 TYClass_DictCodeTransformer* TYFRM_DictCodeTransformer::Transformer() const
@@ -149,19 +151,20 @@ void TYFRM_DictCodeTransformer::FillEdits()
 
 // ---- TYFRM_DictCodeTransformDictionary --------------------------------------------------------
 
-TYFRM_DictCodeTransformDictionary::TYFRM_DictCodeTransformDictionary(QWidget* Parent) : TY3PropertyFrame(Parent)
+TYFRM_DictCodeTransformDictionary::TYFRM_DictCodeTransformDictionary(QWidget* Parent)
+    : TY3PropertyFrame(Parent)
 {
     auto* layout = new QVBoxLayout(this);
     auto* form = new QFormLayout;
-    Edit_FieldNameInput = Named(new QLineEdit(this), "Edit_FieldNameInput");
-    Edit_FieldNameOutput = Named(new QLineEdit(this), "Edit_FieldNameOutput");
-    Edit_TableNameInput = Named(new QLineEdit(this), "Edit_TableNameInput");
-    LB_TableNameInput = Named(new QLabel(GetResStringColon(5704), this), "LB_TableNameInput");
-    CB1 = Named(new QCheckBox(GetResString(5763), this), "CB1");
-    CB2 = Named(new QCheckBox(GetResString(9294), this), "CB2");
-    Edit_DefaultValue = Named(new QLineEdit(this), "Edit_DefaultValue");
-    Edit_LinkedAction = Named(new QLineEdit(this), "Edit_LinkedAction");
-    Mem_Bemerkung = Named(new QPlainTextEdit(this), "Mem_Bemerkung");
+    Edit_FieldNameInput = TransformNamed(new QLineEdit(this), "Edit_FieldNameInput");
+    Edit_FieldNameOutput = TransformNamed(new QLineEdit(this), "Edit_FieldNameOutput");
+    Edit_TableNameInput = TransformNamed(new QLineEdit(this), "Edit_TableNameInput");
+    LB_TableNameInput = TransformNamed(new QLabel(GetResStringColon(5704), this), "LB_TableNameInput");
+    CB1 = TransformNamed(new QCheckBox(GetResString(5763), this), "CB1");
+    CB2 = TransformNamed(new QCheckBox(GetResString(9294), this), "CB2");
+    Edit_DefaultValue = TransformNamed(new QLineEdit(this), "Edit_DefaultValue");
+    Edit_LinkedAction = TransformNamed(new QLineEdit(this), "Edit_LinkedAction");
+    Mem_Bemerkung = TransformNamed(new QPlainTextEdit(this), "Mem_Bemerkung");
     form->addRow(GetResStringColon(3995), Edit_FieldNameInput);
     form->addRow(GetResStringColon(3996), Edit_FieldNameOutput);
     form->addRow(LB_TableNameInput, Edit_TableNameInput);
@@ -172,8 +175,8 @@ TYFRM_DictCodeTransformDictionary::TYFRM_DictCodeTransformDictionary(QWidget* Pa
     form->addRow(GetResStringColon(5765), Mem_Bemerkung);
     layout->addLayout(form);
     auto* buttons = new QHBoxLayout;
-    Btn_Export = Named(new QPushButton(QStringLiteral("Export"), this), "Btn_Export");
-    Btn_Import = Named(new QPushButton(QStringLiteral("Import"), this), "Btn_Import");
+    Btn_Export = TransformNamed(new QPushButton(QStringLiteral("Export"), this), "Btn_Export");
+    Btn_Import = TransformNamed(new QPushButton(QStringLiteral("Import"), this), "Btn_Import");
     buttons->addWidget(Btn_Export);
     buttons->addWidget(Btn_Import);
     buttons->addStretch(1);
@@ -182,16 +185,17 @@ TYFRM_DictCodeTransformDictionary::TYFRM_DictCodeTransformDictionary(QWidget* Pa
 
     using D = TYClass_DictCodeTransformDictionary;
     const std::function<D*()> object = [this] { return Dictionary(); };
-    BindText<D>(this, Edit_FieldNameInput, object, &D::SetInputFieldName, [this] { RefreshClassName(); });
-    BindText<D>(this, Edit_FieldNameOutput, object, &D::SetOutputFieldName);
-    BindText<D>(this, Edit_TableNameInput, object, &D::SetInputTableName);
-    BindText<D>(this, Edit_DefaultValue, object, &D::SetDefaultValue);
-    BindText<D>(this, Edit_LinkedAction, object, &D::SetLinkedAction);
-    BindCheck<D>(this, CB1, object, &D::SetNeedDestEmpty);
-    BindCheck<D>(this, CB2, object, &D::SetAppendContent);
-    BindMemo<D>(this, Mem_Bemerkung, object, &D::SetRemarks);
-    connect(Btn_Export, &QPushButton::clicked, this, [this] { Guarded([this] { ExportClick(); }); });
-    connect(Btn_Import, &QPushButton::clicked, this, [this] { Guarded([this] { ImportClick(); }); });
+    TransformBindText<D>(this, Edit_FieldNameInput, object, &D::SetInputFieldName,
+                         [this] { RefreshClassName(); });
+    TransformBindText<D>(this, Edit_FieldNameOutput, object, &D::SetOutputFieldName);
+    TransformBindText<D>(this, Edit_TableNameInput, object, &D::SetInputTableName);
+    TransformBindText<D>(this, Edit_DefaultValue, object, &D::SetDefaultValue);
+    TransformBindText<D>(this, Edit_LinkedAction, object, &D::SetLinkedAction);
+    TransformBindCheck<D>(this, CB1, object, &D::SetNeedDestEmpty);
+    TransformBindCheck<D>(this, CB2, object, &D::SetAppendContent);
+    TransformBindMemo<D>(this, Mem_Bemerkung, object, &D::SetRemarks);
+    connect(Btn_Export, &QPushButton::clicked, this, [this] { TransformGuarded([this] { ExportClick(); }); });
+    connect(Btn_Import, &QPushButton::clicked, this, [this] { TransformGuarded([this] { ImportClick(); }); });
 }
 
 TYClass_DictCodeTransformDictionary* TYFRM_DictCodeTransformDictionary::Dictionary() const
@@ -210,7 +214,7 @@ void TYFRM_DictCodeTransformDictionary::FillEdits()
     CB2->setChecked(d->AppendContent());
     Edit_DefaultValue->setText(d->DefaultValue());
     Edit_LinkedAction->setText(d->LinkedAction());
-    SetMemo(Mem_Bemerkung, d->Remarks());
+    TransformSetMemo(Mem_Bemerkung, d->Remarks());
     // A dictionary of a further table writes into that table only.
     bool inList = false;
     for (const TY_Quarvo* p = d->ParentQuarvo; p && !inList; p = p->ParentQuarvo)
@@ -245,13 +249,13 @@ void TYFRM_DictCodeTransformDictionary::ImportFromFile(const QString& FileName)
 void TYFRM_DictCodeTransformDictionary::ExportClick()
 {
     QString file;
-    if (AskSaveFile(file)) ExportToFile(file);
+    if (TransformAskSaveFile(file)) ExportToFile(file);
 }
 
 void TYFRM_DictCodeTransformDictionary::ImportClick()
 {
     QString file;
-    if (!AskOpenFile(file) || !ConfirmReplace()) return;
+    if (!TransformAskOpenFile(file) || !TransformConfirmReplace()) return;
     ImportFromFile(file);
     PostTVChangeMsg();
 }
@@ -261,10 +265,10 @@ void TYFRM_DictCodeTransformDictionary::ImportClick()
 TYFRM_DictCodeTransformItem::TYFRM_DictCodeTransformItem(QWidget* Parent) : TY3PropertyFrame(Parent)
 {
     auto* form = new QFormLayout(this);
-    Edit_InputCode = Named(new QLineEdit(this), "Edit_InputCode");
-    Edit_OutputCode = Named(new QLineEdit(this), "Edit_OutputCode");
-    Edit_Alternativ = Named(new QLineEdit(this), "Edit_Alternativ");
-    CB1 = Named(new QCheckBox(GetResString(5702), this), "CB1");
+    Edit_InputCode = TransformNamed(new QLineEdit(this), "Edit_InputCode");
+    Edit_OutputCode = TransformNamed(new QLineEdit(this), "Edit_OutputCode");
+    Edit_Alternativ = TransformNamed(new QLineEdit(this), "Edit_Alternativ");
+    CB1 = TransformNamed(new QCheckBox(GetResString(5702), this), "CB1");
     form->addRow(GetResStringColon(3999), Edit_InputCode);
     form->addRow(GetResStringColon(4000), Edit_OutputCode);
     form->addRow(GetResStringColon(5701), Edit_Alternativ);
@@ -273,16 +277,16 @@ TYFRM_DictCodeTransformItem::TYFRM_DictCodeTransformItem(QWidget* Parent) : TY3P
     using I = TYClass_DictCodeTransformItem;
     const std::function<I*()> object = [this] { return Item(); };
     const auto report = [this] { PropertyChange(kCodeTransformItemChange); };
-    BindText<I>(this, Edit_InputCode, object, &I::SetInputCode, report);
-    BindText<I>(this, Edit_OutputCode, object, &I::SetOutputCode, [this, report] {
+    TransformBindText<I>(this, Edit_InputCode, object, &I::SetInputCode, report);
+    TransformBindText<I>(this, Edit_OutputCode, object, &I::SetOutputCode, [this, report] {
         RefreshClassName();
         report();
     });
-    BindText<I>(this, Edit_Alternativ, object, &I::SetAlternativField, [this, report] {
+    TransformBindText<I>(this, Edit_Alternativ, object, &I::SetAlternativField, [this, report] {
         CB1->setEnabled(!Edit_Alternativ->text().isEmpty());
         report();
     });
-    BindCheck<I>(this, CB1, object, &I::SetUseDescriptionTag, report);
+    TransformBindCheck<I>(this, CB1, object, &I::SetUseDescriptionTag, report);
 }
 
 TYClass_DictCodeTransformItem* TYFRM_DictCodeTransformItem::Item() const
@@ -316,18 +320,18 @@ TYFRM_SvzCodeTransformDictionary::TYFRM_SvzCodeTransformDictionary(QWidget* Pare
 {
     auto* layout = new QVBoxLayout(this);
     auto* form = new QFormLayout;
-    Edit_FieldNameInput = Named(new QLineEdit(this), "Edit_FieldNameInput");
-    Edit_FieldNameOutput = Named(new QLineEdit(this), "Edit_FieldNameOutput");
-    Edit_DictionaryName = Named(new QLineEdit(this), "Edit_DictionaryName");
-    Mem_Bemerkung = Named(new QPlainTextEdit(this), "Mem_Bemerkung");
-    form->addRow(Named(new QLabel(GetResStringColon(9155), this), "LB1"), Edit_FieldNameInput);
-    form->addRow(Named(new QLabel(GetResStringColon(9156), this), "LB2"), Edit_FieldNameOutput);
-    form->addRow(Named(new QLabel(GetResStringColon(9157), this), "LB3"), Edit_DictionaryName);
-    form->addRow(Named(new QLabel(GetResStringColon(5765), this), "LB5"), Mem_Bemerkung);
+    Edit_FieldNameInput = TransformNamed(new QLineEdit(this), "Edit_FieldNameInput");
+    Edit_FieldNameOutput = TransformNamed(new QLineEdit(this), "Edit_FieldNameOutput");
+    Edit_DictionaryName = TransformNamed(new QLineEdit(this), "Edit_DictionaryName");
+    Mem_Bemerkung = TransformNamed(new QPlainTextEdit(this), "Mem_Bemerkung");
+    form->addRow(TransformNamed(new QLabel(GetResStringColon(9155), this), "LB1"), Edit_FieldNameInput);
+    form->addRow(TransformNamed(new QLabel(GetResStringColon(9156), this), "LB2"), Edit_FieldNameOutput);
+    form->addRow(TransformNamed(new QLabel(GetResStringColon(9157), this), "LB3"), Edit_DictionaryName);
+    form->addRow(TransformNamed(new QLabel(GetResStringColon(5765), this), "LB5"), Mem_Bemerkung);
     layout->addLayout(form);
     auto* buttons = new QHBoxLayout;
-    Btn_Export = Named(new QPushButton(QStringLiteral("Export"), this), "Btn_Export");
-    Btn_Import = Named(new QPushButton(QStringLiteral("Import"), this), "Btn_Import");
+    Btn_Export = TransformNamed(new QPushButton(QStringLiteral("Export"), this), "Btn_Export");
+    Btn_Import = TransformNamed(new QPushButton(QStringLiteral("Import"), this), "Btn_Import");
     buttons->addWidget(Btn_Export);
     buttons->addWidget(Btn_Import);
     buttons->addStretch(1);
@@ -335,15 +339,15 @@ TYFRM_SvzCodeTransformDictionary::TYFRM_SvzCodeTransformDictionary(QWidget* Pare
     resize(460, 260);
     using D = TYClass_SvzCodeTransformDictionary;
     const std::function<D*()> object = [this] { return Dictionary(); };
-    BindText<D>(this, Edit_FieldNameInput, object, &D::SetInputFieldName, [this] {
+    TransformBindText<D>(this, Edit_FieldNameInput, object, &D::SetInputFieldName, [this] {
         RefreshClassName();
         RefreshFrameCaptions();
     });
-    BindText<D>(this, Edit_FieldNameOutput, object, &D::SetOutputFieldName);
-    BindText<D>(this, Edit_DictionaryName, object, &D::SetDictionaryName);
-    BindMemo<D>(this, Mem_Bemerkung, object, &D::SetRemarks);
-    connect(Btn_Export, &QPushButton::clicked, this, [this] { Guarded([this] { ExportClick(); }); });
-    connect(Btn_Import, &QPushButton::clicked, this, [this] { Guarded([this] { ImportClick(); }); });
+    TransformBindText<D>(this, Edit_FieldNameOutput, object, &D::SetOutputFieldName);
+    TransformBindText<D>(this, Edit_DictionaryName, object, &D::SetDictionaryName);
+    TransformBindMemo<D>(this, Mem_Bemerkung, object, &D::SetRemarks);
+    connect(Btn_Export, &QPushButton::clicked, this, [this] { TransformGuarded([this] { ExportClick(); }); });
+    connect(Btn_Import, &QPushButton::clicked, this, [this] { TransformGuarded([this] { ImportClick(); }); });
 }
 
 TYClass_SvzCodeTransformDictionary* TYFRM_SvzCodeTransformDictionary::Dictionary() const
@@ -358,7 +362,7 @@ void TYFRM_SvzCodeTransformDictionary::FillEdits()
     Edit_FieldNameInput->setText(d->InputFieldName());
     Edit_FieldNameOutput->setText(d->OutputFieldName());
     Edit_DictionaryName->setText(d->DictionaryName());
-    SetMemo(Mem_Bemerkung, d->Remarks());
+    TransformSetMemo(Mem_Bemerkung, d->Remarks());
 }
 
 void TYFRM_SvzCodeTransformDictionary::ExportToFile(const QString& FileName) const
@@ -385,13 +389,13 @@ void TYFRM_SvzCodeTransformDictionary::ImportFromFile(const QString& FileName)
 void TYFRM_SvzCodeTransformDictionary::ExportClick()
 {
     QString file;
-    if (AskSaveFile(file)) ExportToFile(file);
+    if (TransformAskSaveFile(file)) ExportToFile(file);
 }
 
 void TYFRM_SvzCodeTransformDictionary::ImportClick()
 {
     QString file;
-    if (!AskOpenFile(file) || !ConfirmReplace()) return;
+    if (!TransformAskOpenFile(file) || !TransformConfirmReplace()) return;
     ImportFromFile(file);
     PostTVChangeMsg();
 }
@@ -401,22 +405,22 @@ void TYFRM_SvzCodeTransformDictionary::ImportClick()
 TYFRM_SvzCodeTransformItem::TYFRM_SvzCodeTransformItem(QWidget* Parent) : TY3PropertyFrame(Parent)
 {
     auto* form = new QFormLayout(this);
-    Edit_InputCode = Named(new QLineEdit(this), "Edit_InputCode");
-    Edit_OutputCode = Named(new QLineEdit(this), "Edit_OutputCode");
-    Mem_Bemerkung = Named(new QPlainTextEdit(this), "Mem_Bemerkung");
-    form->addRow(Named(new QLabel(GetResStringColon(3999), this), "LB1"), Edit_InputCode);
-    form->addRow(Named(new QLabel(GetResStringColon(4000), this), "LB2"), Edit_OutputCode);
-    form->addRow(Named(new QLabel(GetResStringColon(5765), this), "LB5"), Mem_Bemerkung);
+    Edit_InputCode = TransformNamed(new QLineEdit(this), "Edit_InputCode");
+    Edit_OutputCode = TransformNamed(new QLineEdit(this), "Edit_OutputCode");
+    Mem_Bemerkung = TransformNamed(new QPlainTextEdit(this), "Mem_Bemerkung");
+    form->addRow(TransformNamed(new QLabel(GetResStringColon(3999), this), "LB1"), Edit_InputCode);
+    form->addRow(TransformNamed(new QLabel(GetResStringColon(4000), this), "LB2"), Edit_OutputCode);
+    form->addRow(TransformNamed(new QLabel(GetResStringColon(5765), this), "LB5"), Mem_Bemerkung);
     resize(420, 180);
     using I = TYClass_SvzCodeTransformItem;
     const std::function<I*()> object = [this] { return Item(); };
-    BindText<I>(this, Edit_InputCode, object, &I::SetInputCode,
-                [this] { PropertyChange(kCodeTransformItemChange); });
-    BindText<I>(this, Edit_OutputCode, object, &I::SetOutputCode, [this] {
+    TransformBindText<I>(this, Edit_InputCode, object, &I::SetInputCode,
+                         [this] { PropertyChange(kCodeTransformItemChange); });
+    TransformBindText<I>(this, Edit_OutputCode, object, &I::SetOutputCode, [this] {
         RefreshClassName();
         PropertyChange(kCodeTransformItemChange);
     });
-    BindMemo<I>(this, Mem_Bemerkung, object, &I::SetRemarks);
+    TransformBindMemo<I>(this, Mem_Bemerkung, object, &I::SetRemarks);
 }
 
 TYClass_SvzCodeTransformItem* TYFRM_SvzCodeTransformItem::Item() const
@@ -430,14 +434,14 @@ void TYFRM_SvzCodeTransformItem::FillEdits()
     if (!item) return;
     Edit_InputCode->setText(item->InputCode());
     Edit_OutputCode->setText(item->OutputCode());
-    SetMemo(Mem_Bemerkung, item->Remarks());
+    TransformSetMemo(Mem_Bemerkung, item->Remarks());
 }
 
 std::span<const TQuarvoFrameClass* const> CodeTransformFrameClasses()
 {
     static const TQuarvoFrameClass* const frames[] = {
-        &TYFRM_DictCodeTransformer::QFrameClass,        &TYFRM_DictCodeTransformDictionary::QFrameClass,
-        &TYFRM_DictCodeTransformItem::QFrameClass,      &TYFRM_SvzCodeTransformDictionary::QFrameClass,
+        &TYFRM_DictCodeTransformer::QFrameClass,   &TYFRM_DictCodeTransformDictionary::QFrameClass,
+        &TYFRM_DictCodeTransformItem::QFrameClass, &TYFRM_SvzCodeTransformDictionary::QFrameClass,
         &TYFRM_SvzCodeTransformItem::QFrameClass,
     };
     return frames;

@@ -56,28 +56,28 @@ constexpr const char* kRegistrationOptionCaptions[] = {
     "Eingegebene Schlüssel müssen eindeutig sein",
 };
 
-constexpr int BitRole = Qt::UserRole + 7;
-const QString kDictionaryExtension = QStringLiteral(".YSD");
+constexpr int kRegistrationBitRole = Qt::UserRole + 7;
+const QString kRegistrationFileExtension = QStringLiteral(".YSD");
 
 // The file of a descriptor when it lies in the folder itself; empty else.
-QString DictionaryFileIn(const QString& Folder, const QString& Descriptor)
+QString RegistrationFileIn(const QString& Folder, const QString& Descriptor)
 {
     if (Folder.isEmpty() || !IsSafeDictionaryFileStem(Descriptor)) return QString();
     const QDir dir(Folder);
-    const QString path = dir.filePath(Descriptor + kDictionaryExtension);
+    const QString path = dir.filePath(Descriptor + kRegistrationFileExtension);
     if (QFileInfo(path).absoluteDir().absolutePath() != dir.absolutePath()) return QString();
     return path;
 }
 
 template <class T>
-T* AncestorOf(const TY_Quarvo* Object)
+T* RegistrationAncestor(const TY_Quarvo* Object)
 {
     for (TY_Quarvo* p = Object ? Object->ParentQuarvo : nullptr; p; p = p->ParentQuarvo)
         if (auto* found = QuarvoCast<T>(p)) return found;
     return nullptr;
 }
 
-void ShowDone(const char* Caption)
+void RegistrationShowDone(const char* Caption)
 {
     ShowMessageDlg(QStringLiteral("Fertig."), QString::fromUtf8(Caption), mtInformation);
 }
@@ -102,11 +102,11 @@ void RenameDictionaryDescriptor(const TDictionaryRenameScope& Scope, const QStri
                                 const QString& NewDescriptor)
 {
     if (!IsValidFileDescriptor(NewDescriptor)) throw EQuarvoError::CreateRes(4169);
-    const QString oldFile = DictionaryFileIn(Scope.SystemFolder, OldDescriptor);
-    const QString newFile = DictionaryFileIn(Scope.SystemFolder, NewDescriptor);
+    const QString oldFile = RegistrationFileIn(Scope.SystemFolder, OldDescriptor);
+    const QString newFile = RegistrationFileIn(Scope.SystemFolder, NewDescriptor);
     if (oldFile.isEmpty() || !QFileInfo(oldFile).isFile())
-        throw EQuarvoError::CreateResFmt(1044, {oldFile.isEmpty() ? OldDescriptor + kDictionaryExtension
-                                                                  : oldFile});
+        throw EQuarvoError::CreateResFmt(
+            1044, {oldFile.isEmpty() ? OldDescriptor + kRegistrationFileExtension : oldFile});
     if (newFile.isEmpty() || QFileInfo::exists(newFile))
         throw EQuarvoError::CreateResFmt(5532, {NewDescriptor});
     QFile file(oldFile);
@@ -168,7 +168,8 @@ TYFRM_DictionaryRegistrationItem::TYFRM_DictionaryRegistrationItem(QWidget* Pare
     pan_Lower = named(new QWidget(this), "pan_Lower");
     auto* lower = new QVBoxLayout(pan_Lower);
     lower->setContentsMargins(0, 0, 0, 0);
-    cbx_IsDatabaseDictionary = named(new QCheckBox(GetResString(5591), pan_Lower), "cbx_IsDatabaseDictionary");
+    cbx_IsDatabaseDictionary =
+        named(new QCheckBox(GetResString(5591), pan_Lower), "cbx_IsDatabaseDictionary");
     lower->addWidget(cbx_IsDatabaseDictionary);
     pan_Database = named(new QWidget(pan_Lower), "pan_Database");
     auto* db = new QFormLayout(pan_Database);
@@ -188,7 +189,8 @@ TYFRM_DictionaryRegistrationItem::TYFRM_DictionaryRegistrationItem(QWidget* Pare
     tbx_ReloadTableStructureName = named(new QLineEdit(pan_Database), "tbx_ReloadTableStructureName");
     db->addRow(QStringLiteral("Refresh ") + GetResString(2475), tbx_ReloadTableStructureName);
     lower->addWidget(pan_Database);
-    btn_Create = named(new QPushButton(QStringLiteral("Wörterbuch leer herstellen"), pan_Lower), "btn_Create");
+    btn_Create =
+        named(new QPushButton(QStringLiteral("Wörterbuch leer herstellen"), pan_Lower), "btn_Create");
     lower->addWidget(btn_Create, 0, Qt::AlignLeft);
     layout->addWidget(pan_Lower);
     resize(640, 620);
@@ -208,10 +210,9 @@ TYFRM_DictionaryRegistrationItem::TYFRM_DictionaryRegistrationItem(QWidget* Pare
         BuildUsageTree();
     };
 
-    connect(clb_Options, &QTreeWidget::itemChanged, this,
-            [this](QTreeWidgetItem* Node, int Column) {
-                if (Column == 0) OptionChanged(Node);
-            });
+    connect(clb_Options, &QTreeWidget::itemChanged, this, [this](QTreeWidgetItem* Node, int Column) {
+        if (Column == 0) OptionChanged(Node);
+    });
     connect(tbx_Desc, &QLineEdit::textChanged, this, [this](const QString& Text) {
         if (FInSetup || !Item()) return;
         Item()->SetDescriptor(Text);
@@ -237,7 +238,8 @@ TYFRM_DictionaryRegistrationItem::TYFRM_DictionaryRegistrationItem(QWidget* Pare
         Item()->SetIsDatabaseDictionary(On);
         UpdateEnabling();
     });
-    const auto trimmed = [this](QLineEdit* Edit, void (TYClass_DictionaryRegistrationItem::*Set)(const QString&)) {
+    const auto trimmed = [this](QLineEdit* Edit,
+                                void (TYClass_DictionaryRegistrationItem::*Set)(const QString&)) {
         connect(Edit, &QLineEdit::textChanged, this, [this, Set](const QString& Text) {
             if (FInSetup || !Item()) return;
             (Item()->*Set)(Text.trimmed());
@@ -258,8 +260,8 @@ TYFRM_DictionaryRegistrationItem::TYFRM_DictionaryRegistrationItem(QWidget* Pare
     connect(btn_GQWhere, &QPushButton::clicked, this, [this] {
         if (!Item() || !Item()->DRI_DBOption() || !Item()->DRI_DBOption()->YQWhere()) return;
         const QPoint at = btn_GQWhere->mapToGlobal(QPoint(btn_GQWhere->width() + 2, 2));
-        ShowPropertiesDlg(Item()->DRI_DBOption()->YQWhere(), GetResStringColon(1948), nullptr, at, ewpt_TopLeft,
-                          {}, -1, -1, -1, nullptr);
+        ShowPropertiesDlg(Item()->DRI_DBOption()->YQWhere(), GetResStringColon(1948), nullptr, at,
+                          ewpt_TopLeft, {}, -1, -1, -1, nullptr);
     });
     connect(btn_Create, &QPushButton::clicked, this, [this] {
         try {
@@ -289,7 +291,7 @@ TYClass_MeasurementDescription* TYFRM_DictionaryRegistrationItem::Description() 
 
 TYClass_DictionaryRegistration* TYFRM_DictionaryRegistrationItem::OwnerRegistration() const
 {
-    return AncestorOf<TYClass_DictionaryRegistration>(Item());
+    return RegistrationAncestor<TYClass_DictionaryRegistration>(Item());
 }
 
 QString TYFRM_DictionaryRegistrationItem::SystemFolder() const
@@ -300,7 +302,8 @@ QString TYFRM_DictionaryRegistrationItem::SystemFolder() const
     return global ? global->SystemFolder() : QString();
 }
 
-void TYFRM_DictionaryRegistrationItem::SetPropertyClassObject(TY_Quarvo* AProperty, QObject* AParentFrameHandler)
+void TYFRM_DictionaryRegistrationItem::SetPropertyClassObject(TY_Quarvo* AProperty,
+                                                              QObject* AParentFrameHandler)
 {
     TY3PropertyFrame::SetPropertyClassObject(AProperty, AParentFrameHandler);
     FOldDesc = Item() ? Item()->Descriptor() : QString();
@@ -309,7 +312,8 @@ void TYFRM_DictionaryRegistrationItem::SetPropertyClassObject(TY_Quarvo* AProper
         std::vector<TYClass_ObjectType*> types;
         defs->GetObjectTypes(types);
         for (const TYClass_ObjectType* type : types)
-            FObjectDescriptors << type->DisplayNameCLDefault() + QStringLiteral(" [") + type->Descriptor() + u']';
+            FObjectDescriptors << type->DisplayNameCLDefault() + QStringLiteral(" [") + type->Descriptor() +
+                                      u']';
     }
     InSetupGuard([this] { FillLists(); });
 }
@@ -324,7 +328,7 @@ void TYFRM_DictionaryRegistrationItem::FillLists()
         for (int bit = 0; bit < options.Count(); ++bit) {
             auto* node = new QTreeWidgetItem(clb_Options, QStringList(options.Caption(bit)));
             node->setFlags(node->flags() | Qt::ItemIsUserCheckable);
-            node->setData(0, BitRole, bit);
+            node->setData(0, kRegistrationBitRole, bit);
             node->setCheckState(0, OptionBitsModel::IsSet(word, bit) ? Qt::Checked : Qt::Unchecked);
         }
     }
@@ -334,8 +338,10 @@ void TYFRM_DictionaryRegistrationItem::FillLists()
         std::vector<TYClass_ObjectType*> types;
         defs->GetObjectTypes(types);
         for (TYClass_ObjectType* type : types) {
-            const bool uses = defs->DoObjectTypeDictionary(type->Descriptor(), Item()->Descriptor(), otd_Find);
-            FObjectTypes->AddNode(type->DisplayNameCLDefault() + QStringLiteral(" [") + type->Descriptor() + u']',
+            const bool uses =
+                defs->DoObjectTypeDictionary(type->Descriptor(), Item()->Descriptor(), otd_Find);
+            FObjectTypes->AddNode(type->DisplayNameCLDefault() + QStringLiteral(" [") + type->Descriptor() +
+                                      u']',
                                   type->Descriptor(), type->GetImageIndex(), uses);
         }
         FObjectTypes->Sort();
@@ -364,7 +370,8 @@ void TYFRM_DictionaryRegistrationItem::FillEdits()
     tbx_DisplayName->setText(item->DisplayNameCLDefault());
     tbx_Desc->setText(item->Descriptor());
     ddl_TRC->clear();
-    const TYClass_TranslationTypes& types = TranslationTypes ? *TranslationTypes : QuarvoTranslationTypeCatalogue();
+    const TYClass_TranslationTypes& types =
+        TranslationTypes ? *TranslationTypes : QuarvoTranslationTypeCatalogue();
     for (int i = 0; i < types.Count(); ++i)
         if (const TYClass_TranslationType* t = types.Type(i))
             AddValueItem(ddl_TRC, t->TranslationName(), t->TranslationID());
@@ -399,7 +406,7 @@ void TYFRM_DictionaryRegistrationItem::OptionChanged(QTreeWidgetItem* Node)
 {
     TYClass_DictionaryRegistrationItem* item = Item();
     if (FInSetup || !item) return;
-    const int bit = Node->data(0, BitRole).toInt();
+    const int bit = Node->data(0, kRegistrationBitRole).toInt();
     item->SetOptions(OptionBitsModel::With(item->Options(), bit, Node->checkState(0) == Qt::Checked));
 }
 
@@ -408,7 +415,8 @@ void TYFRM_DictionaryRegistrationItem::CreateClick()
     const TYClass_DictionaryRegistrationItem* item = Item();
     if (!item) return;
     const QString folder = SystemFolder();
-    if (!IsValidFileDescriptor(item->Descriptor()) || DictionaryFileIn(folder, item->Descriptor()).isEmpty()) {
+    if (!IsValidFileDescriptor(item->Descriptor()) ||
+        RegistrationFileIn(folder, item->Descriptor()).isEmpty()) {
         ShowMessageDlgRes(4169, 2787, mtError);
         return;
     }
@@ -419,7 +427,7 @@ void TYFRM_DictionaryRegistrationItem::CreateClick()
     // edited here is found by its descriptor there.
     if (!registration->GetRegistrationItemByDescriptor(item->Descriptor())) return;
     registration->CreateEmptyFiles(folder, item->Descriptor());
-    ShowDone("Wörterbüch erstellen");
+    RegistrationShowDone("Wörterbüch erstellen");
 }
 
 bool TYFRM_DictionaryRegistrationItem::FrameIsValid(bool ShowErrorMessage)
@@ -438,8 +446,10 @@ bool TYFRM_DictionaryRegistrationItem::FrameIsValid(bool ShowErrorMessage)
     if (FOldDesc.isEmpty() || FOldDesc == desc) return true;
     TDictionaryRenameScope scope;
     scope.SystemFolder = SystemFolder();
-    TYClass_ObjectTypeDefinitionsHolder* holder = AncestorOf<TYClass_ObjectTypeDefinitionsHolder>(item);
-    scope.Definitions = holder && holder->ObjectTypeDefinitions() ? holder->ObjectTypeDefinitions() : Definitions();
+    TYClass_ObjectTypeDefinitionsHolder* holder =
+        RegistrationAncestor<TYClass_ObjectTypeDefinitionsHolder>(item);
+    scope.Definitions =
+        holder && holder->ObjectTypeDefinitions() ? holder->ObjectTypeDefinitions() : Definitions();
     scope.Description = Description();
     TYClass_DictionaryRegistration* owner = OwnerRegistration();
     scope.Save = [owner, holder, folder = scope.SystemFolder] {
@@ -462,7 +472,8 @@ bool TYFRM_DictionaryRegistrationItem::FrameIsValid(bool ShowErrorMessage)
 
 // ---- TYFRM_DictionaryRegistrationItems --------------------------------------------------------
 
-TYFRM_DictionaryRegistrationItems::TYFRM_DictionaryRegistrationItems(QWidget* Parent) : TY3PropertyFrame(Parent)
+TYFRM_DictionaryRegistrationItems::TYFRM_DictionaryRegistrationItems(QWidget* Parent)
+    : TY3PropertyFrame(Parent)
 {
     auto* layout = new QVBoxLayout(this);
     btn_CreateAll = new QPushButton(QStringLiteral("Alle Wörterbücher leer erzeugen"), this);
@@ -481,7 +492,8 @@ TYFRM_DictionaryRegistrationItems::TYFRM_DictionaryRegistrationItems(QWidget* Pa
     });
 }
 
-void TYFRM_DictionaryRegistrationItems::SetPropertyClassObject(TY_Quarvo* AProperty, QObject* AParentFrameHandler)
+void TYFRM_DictionaryRegistrationItems::SetPropertyClassObject(TY_Quarvo* AProperty,
+                                                               QObject* AParentFrameHandler)
 {
     TY3PropertyFrame::SetPropertyClassObject(AProperty, AParentFrameHandler);
     CollectionFrame->SetPropertyClassObject(AProperty, AParentFrameHandler);
@@ -495,7 +507,7 @@ void TYFRM_DictionaryRegistrationItems::FillEdits()
 void TYFRM_DictionaryRegistrationItems::CreateAllClick()
 {
     TYClass_DictionaryRegistration* registration =
-        AncestorOf<TYClass_DictionaryRegistration>(GetPropertyClassObject());
+        RegistrationAncestor<TYClass_DictionaryRegistration>(GetPropertyClassObject());
     if (!registration) registration = QuarvoGlobalDictionaryRegistration();
     if (!registration) return;
     QString folder = registration->SystemFolder();
@@ -504,7 +516,7 @@ void TYFRM_DictionaryRegistrationItems::CreateAllClick()
     // The registration's own path rule leaves out descriptors that name no
     // plain file of the folder.
     registration->CreateEmptyFiles(folder, QString());
-    ShowDone("Wörterbücher erstellen");
+    RegistrationShowDone("Wörterbücher erstellen");
 }
 
 std::span<const TQuarvoFrameClass* const> DictionaryRegistrationFrameClasses()

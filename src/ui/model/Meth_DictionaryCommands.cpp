@@ -39,26 +39,26 @@ std::function<bool(TDictionaryExportChoice&)> TFunc_ExportDictionary::ChooseTarg
 
 namespace {
 
-constexpr int kExportImage = 30;
-constexpr int kEditImage = 27;
-constexpr int kViewImage = 29;
-constexpr int kDeleteImage = 124;
-constexpr int kDatabaseRole = Qt::UserRole + 1;
+constexpr int kDictCommandExportImage = 30;
+constexpr int kDictCommandEditImage = 27;
+constexpr int kDictCommandViewImage = 29;
+constexpr int kDictCommandDeleteImage = 124;
+constexpr int kDictCommandDatabaseRole = Qt::UserRole + 1;
 
 template <class W>
-W* Tagged(W* Widget, const char* Name)
+W* DictCommandTagged(W* Widget, const char* Name)
 {
     Widget->setObjectName(QLatin1String(Name));
     return Widget;
 }
 
-void SetIcon(QLabel* Label, int Image)
+void DictCommandIcon(QLabel* Label, int Image)
 {
     if (GlobalImageListsCreated()) Label->setPixmap(QuarvoImages(qil_Methods).Pixmap(Image));
 }
 
 // The buttons right-aligned under the form.
-void AddButtons(QVBoxLayout* Layout, std::initializer_list<QPushButton*> Buttons)
+void DictCommandButtons(QVBoxLayout* Layout, std::initializer_list<QPushButton*> Buttons)
 {
     auto* row = new QHBoxLayout;
     row->addStretch(1);
@@ -68,7 +68,7 @@ void AddButtons(QVBoxLayout* Layout, std::initializer_list<QPushButton*> Buttons
 }
 
 template <class F>
-void Guarded(F&& Body)
+void DictCommandGuarded(F&& Body)
 {
     try {
         Body();
@@ -77,7 +77,7 @@ void Guarded(F&& Body)
     }
 }
 
-TYClass_DictionaryRegistrationItem* NodeItem(TYOM_Elementar* Node)
+TYClass_DictionaryRegistrationItem* DictCommandNodeItem(TYOM_Elementar* Node)
 {
     auto* node = dynamic_cast<TYOMSY_Dictionary*>(Node);
     return node ? node->RegistrationItem.get() : nullptr;
@@ -85,7 +85,7 @@ TYClass_DictionaryRegistrationItem* NodeItem(TYOM_Elementar* Node)
 
 // The dictionary file of a descriptor in the registration's folder; empty
 // for a descriptor that names no plain file there.
-QString DictionaryFile(const TYClass_DictionaryRegistration& Registration, const QString& Descriptor)
+QString DictCommandFile(const TYClass_DictionaryRegistration& Registration, const QString& Descriptor)
 {
     if (!IsSafeDictionaryFileStem(Descriptor) || Registration.SystemFolder().isEmpty()) return QString();
     const QDir dir(Registration.SystemFolder());
@@ -93,7 +93,7 @@ QString DictionaryFile(const TYClass_DictionaryRegistration& Registration, const
     return QFileInfo(path).absoluteDir().absolutePath() == dir.absolutePath() ? path : QString();
 }
 
-void FillDatabaseList(QListWidget* List)
+void DictCommandFillDatabases(QListWidget* List)
 {
     List->clear();
     const TYClass_Databases* databases = QuarvoDatabases();
@@ -101,13 +101,13 @@ void FillDatabaseList(QListWidget* List)
         TYClass_Database* db = databases->DatabaseAt(i);
         if (!db) continue;
         auto* row = new QListWidgetItem(db->DatabaseName(), List);
-        row->setData(kDatabaseRole, QVariant::fromValue<void*>(db));
+        row->setData(kDictCommandDatabaseRole, QVariant::fromValue<void*>(db));
     }
 }
 
-TYClass_Database* DatabaseOf(const QListWidgetItem* Row)
+TYClass_Database* DictCommandDatabaseOf(const QListWidgetItem* Row)
 {
-    return Row ? static_cast<TYClass_Database*>(Row->data(kDatabaseRole).value<void*>()) : nullptr;
+    return Row ? static_cast<TYClass_Database*>(Row->data(kDictCommandDatabaseRole).value<void*>()) : nullptr;
 }
 
 }  // namespace
@@ -119,22 +119,23 @@ TDlgDictionaryExportTarget::TDlgDictionaryExportTarget(QWidget* Parent) : TQuarv
     setObjectName(QStringLiteral("TDlgDictionaryExportTarget"));
     setWindowTitle(GetResString(2438));
     auto* layout = new QVBoxLayout(this);
-    LBNote = Tagged(new QLabel(EYdoInternalError::Text(YDO_IE_AccessReadOnly) + u'.', this), "LBNote");
+    LBNote =
+        DictCommandTagged(new QLabel(EYdoInternalError::Text(YDO_IE_AccessReadOnly) + u'.', this), "LBNote");
     LBNote->setWordWrap(true);
     layout->addWidget(LBNote);
-    RBFile = Tagged(new QRadioButton(QStringLiteral("SQLite"), this), "RBFile");
+    RBFile = DictCommandTagged(new QRadioButton(QStringLiteral("SQLite"), this), "RBFile");
     RBFile->setChecked(true);
     layout->addWidget(RBFile);
-    EDFile = Tagged(new TQuarvoButtonEdit(this), "EDFile");
+    EDFile = DictCommandTagged(new TQuarvoButtonEdit(this), "EDFile");
     EDFile->SetButtonGlyph(btglyph_3Dots);
     layout->addWidget(EDFile);
-    RBDatabase = Tagged(new QRadioButton(GetResString(2054), this), "RBDatabase");
+    RBDatabase = DictCommandTagged(new QRadioButton(GetResString(2054), this), "RBDatabase");
     layout->addWidget(RBDatabase);
-    DBList = Tagged(new QListWidget(this), "DBList");
+    DBList = DictCommandTagged(new QListWidget(this), "DBList");
     layout->addWidget(DBList, 1);
-    ButtonOK = Tagged(new QPushButton(GetResString(1651), this), "ButtonOK");
-    auto* cancel = Tagged(new QPushButton(GetResString(1652), this), "ButtonCancel");
-    AddButtons(layout, {ButtonOK, cancel});
+    ButtonOK = DictCommandTagged(new QPushButton(GetResString(1651), this), "ButtonOK");
+    auto* cancel = DictCommandTagged(new QPushButton(GetResString(1652), this), "ButtonCancel");
+    DictCommandButtons(layout, {ButtonOK, cancel});
     resize(420, 360);
     connect(EDFile, &TQuarvoButtonEdit::ButtonClick, this, [this] {
         const TQuarvoUIBridge& bridge = QuarvoUIBridge();
@@ -154,14 +155,14 @@ TDlgDictionaryExportTarget::TDlgDictionaryExportTarget(QWidget* Parent) : TQuarv
 
 void TDlgDictionaryExportTarget::Prepare()
 {
-    FillDatabaseList(DBList);
+    DictCommandFillDatabases(DBList);
 }
 
 bool TDlgDictionaryExportTarget::TryAccept(TDictionaryExportChoice& Choice) const
 {
     Choice = {};
     if (RBFile->isChecked()) Choice.SQLiteFile = EDFile->text().trimmed();
-    if (RBDatabase->isChecked()) Choice.Database = DatabaseOf(DBList->currentItem());
+    if (RBDatabase->isChecked()) Choice.Database = DictCommandDatabaseOf(DBList->currentItem());
     return !Choice.SQLiteFile.isEmpty() || Choice.Database;
 }
 
@@ -170,7 +171,8 @@ bool TDlgDictionaryExportTarget::TryAccept(TDictionaryExportChoice& Choice) cons
 void ExportDictionaryToLink(const TYClass_Dictionary& Dictionary, TYDOBASDatabase& Link)
 {
     TQuarvoActionScope progress(true, 2438, 6, 0);
-    if (IQuarvoActionWindow* window = QuarvoActionWindow()) window->SetActionTxt(Dictionary.DisplayNameText());
+    if (IQuarvoActionWindow* window = QuarvoActionWindow())
+        window->SetActionTxt(Dictionary.DisplayNameText());
     QuarvoExportDictionaryToDatabase(Dictionary, Link);
 }
 
@@ -182,7 +184,7 @@ TFunc_ExportDictionary::TFunc_ExportDictionary(QWidget* Parent) : TQuarvoMethodF
 bool TFunc_ExportDictionary::CheckMethodNode()
 {
     OneDic = nullptr;
-    const TYClass_DictionaryRegistrationItem* item = NodeItem(YOMClass());
+    const TYClass_DictionaryRegistrationItem* item = DictCommandNodeItem(YOMClass());
     TYClass_DictionaryRegistration* registration = QuarvoGlobalDictionaryRegistration();
     if (!item || !registration || item->IsDatabaseDictionary()) return false;
     OneDic = registration->LoadStreamDictionary(item->Descriptor());
@@ -229,8 +231,10 @@ void TFunc_ExportDictionary::ExportTo(const TDictionaryExportChoice& Choice)
     // start another setting.
     if (Choice.SQLiteFile.isEmpty() || Choice.SQLiteFile.contains(u';'))
         throw EQuarvoError::CreateResFmt(1044, {Choice.SQLiteFile});
-    std::unique_ptr<TYDOBASDatabase> link = TYDODatabase::Create(FDC_DataBase, QStringLiteral("QUARVO_EXPDIC"));
-    link->YDO_OpenConnection(QStringLiteral("DriverID=SQLite;Database=") + Choice.SQLiteFile, QString(), false);
+    std::unique_ptr<TYDOBASDatabase> link =
+        TYDODatabase::Create(FDC_DataBase, QStringLiteral("QUARVO_EXPDIC"));
+    link->YDO_OpenConnection(QStringLiteral("DriverID=SQLite;Database=") + Choice.SQLiteFile, QString(),
+                             false);
     struct TClose {
         TYDOBASDatabase& Link;
         ~TClose() { Link.YDO_CloseDataBase(); }
@@ -244,26 +248,27 @@ TMeth_ExportAllDictionaries::TMeth_ExportAllDictionaries(QWidget* Parent) : TQua
 {
     setObjectName(QStringLiteral("TMeth_ExportAllDictionaries"));
     auto* layout = new QVBoxLayout(this);
-    PanHeader = Tagged(new QWidget(this), "PanHeader");
+    PanHeader = DictCommandTagged(new QWidget(this), "PanHeader");
     auto* head = new QVBoxLayout(PanHeader);
     head->setContentsMargins(0, 0, 0, 0);
     AddMethodHead(PanHeader, head, MethodIcon, LBCaption, LBHelp);
     MethodIcon->setObjectName(QStringLiteral("MethodIcon"));
     LBHelp->setObjectName(QStringLiteral("LBHelp"));
     layout->addWidget(PanHeader);
-    PanDBSelect = Tagged(new QWidget(this), "PanDBSelect");
+    PanDBSelect = DictCommandTagged(new QWidget(this), "PanDBSelect");
     auto* select = new QVBoxLayout(PanDBSelect);
     select->setContentsMargins(0, 0, 0, 0);
-    LBDB = Tagged(new QLabel(PanDBSelect), "LBDB");
-    DBListView = Tagged(new QListWidget(PanDBSelect), "DBListView");
+    LBDB = DictCommandTagged(new QLabel(PanDBSelect), "LBDB");
+    DBListView = DictCommandTagged(new QListWidget(PanDBSelect), "DBListView");
     select->addWidget(LBDB);
     select->addWidget(DBListView, 1);
     layout->addWidget(PanDBSelect, 1);
-    ButtonOk = Tagged(new QPushButton(this), "ButtonOk");
-    ButtonCancel = Tagged(new QPushButton(this), "ButtonCancel");
-    AddButtons(layout, {ButtonOk, ButtonCancel});
+    ButtonOk = DictCommandTagged(new QPushButton(this), "ButtonOk");
+    ButtonCancel = DictCommandTagged(new QPushButton(this), "ButtonCancel");
+    DictCommandButtons(layout, {ButtonOk, ButtonCancel});
     connect(DBListView, &QListWidget::itemSelectionChanged, this, [this] { SetControlStatus(); });
-    connect(ButtonOk, &QPushButton::clicked, this, [this] { Guarded([this] { ButtonOkClick(); }); });
+    connect(ButtonOk, &QPushButton::clicked, this,
+            [this] { DictCommandGuarded([this] { ButtonOkClick(); }); });
     connect(ButtonCancel, &QPushButton::clicked, this, &QDialog::reject);
 }
 
@@ -275,14 +280,14 @@ void TMeth_ExportAllDictionaries::InitMethodForm()
     LBDB->setText(GetResString(2054));
     ButtonOk->setText(GetResString(1651));
     ButtonCancel->setText(GetResString(1652));
-    SetIcon(MethodIcon, kExportImage);
+    DictCommandIcon(MethodIcon, kDictCommandExportImage);
     resize(420, 380);
     SetControlStatus();
 }
 
 bool TMeth_ExportAllDictionaries::CheckMethodNode()
 {
-    FillDatabaseList(DBListView);
+    DictCommandFillDatabases(DBListView);
     SetControlStatus();
     return true;
 }
@@ -295,7 +300,7 @@ void TMeth_ExportAllDictionaries::SetControlStatus()
 TYClass_Database* TMeth_ExportAllDictionaries::SelectedDatabase() const
 {
     const QList<QListWidgetItem*> rows = DBListView->selectedItems();
-    return rows.isEmpty() ? nullptr : DatabaseOf(rows.first());
+    return rows.isEmpty() ? nullptr : DictCommandDatabaseOf(rows.first());
 }
 
 void TMeth_ExportAllDictionaries::ButtonOkClick()
@@ -359,18 +364,18 @@ TExtDicProp::TExtDicProp(QWidget* Parent) : TQuarvoMethodForm(Parent)
     setObjectName(QStringLiteral("TExtDicProp"));
     auto* layout = new QVBoxLayout(this);
     auto* head = new QHBoxLayout;
-    Image1 = Tagged(new QLabel(this), "Image1");
-    TracingCaption = Tagged(new QLabel(this), "TracingCaption");
+    Image1 = DictCommandTagged(new QLabel(this), "Image1");
+    TracingCaption = DictCommandTagged(new QLabel(this), "TracingCaption");
     TracingCaption->setWordWrap(true);
     head->addWidget(Image1);
     head->addWidget(TracingCaption, 1);
     layout->addLayout(head);
-    auto* group = Tagged(new QWidget(this), "GBDefault");
+    auto* group = DictCommandTagged(new QWidget(this), "GBDefault");
     auto* form = new QFormLayout(group);
     const auto edit = [&](const char* Name, const char* Label, const QString& Caption) {
-        auto* e = Tagged(new QLineEdit(group), Name);
+        auto* e = DictCommandTagged(new QLineEdit(group), Name);
         e->setMaxLength(150);
-        form->addRow(Tagged(new QLabel(Caption, group), Label), e);
+        form->addRow(DictCommandTagged(new QLabel(Caption, group), Label), e);
         return e;
     };
     ED1 = edit("ED1", "L1", GetResStringColon(2475));
@@ -378,10 +383,11 @@ TExtDicProp::TExtDicProp(QWidget* Parent) : TQuarvoMethodForm(Parent)
     ED3 = edit("ED3", "L3", GetResString(2477));
     ED4 = edit("ED4", "L4", GetResString(2804));
     layout->addWidget(group);
-    ButtonOK = Tagged(new QPushButton(this), "ButtonOK");
-    ButtonCancel = Tagged(new QPushButton(this), "ButtonCancel");
-    AddButtons(layout, {ButtonOK, ButtonCancel});
-    connect(ButtonOK, &QPushButton::clicked, this, [this] { Guarded([this] { ButtonOKClick(); }); });
+    ButtonOK = DictCommandTagged(new QPushButton(this), "ButtonOK");
+    ButtonCancel = DictCommandTagged(new QPushButton(this), "ButtonCancel");
+    DictCommandButtons(layout, {ButtonOK, ButtonCancel});
+    connect(ButtonOK, &QPushButton::clicked, this,
+            [this] { DictCommandGuarded([this] { ButtonOKClick(); }); });
     connect(ButtonCancel, &QPushButton::clicked, this, &QDialog::reject);
 }
 
@@ -390,7 +396,7 @@ void TExtDicProp::InitMethodForm()
     const bool edit = QuarvoSystemEditMode();
     setWindowTitle(GetResString(edit ? 2427 : 2430));
     TracingCaption->setText(GetResString(2478));
-    SetIcon(Image1, edit ? kEditImage : kViewImage);
+    DictCommandIcon(Image1, edit ? kDictCommandEditImage : kDictCommandViewImage);
     ButtonOK->setText(GetResString(1651));
     ButtonCancel->setText(GetResString(1652));
     resize(460, 240);
@@ -399,7 +405,7 @@ void TExtDicProp::InitMethodForm()
 bool TExtDicProp::CheckMethodNode()
 {
     DicRegItem = nullptr;
-    TYClass_DictionaryRegistrationItem* item = NodeItem(YOMClass());
+    TYClass_DictionaryRegistrationItem* item = DictCommandNodeItem(YOMClass());
     if (!item || !item->IsDatabaseDictionary()) return false;
     DicRegItem = item;
     ED1->setText(item->DatabaseSource());
@@ -434,27 +440,28 @@ TMeth_Dictionary_Delete::TMeth_Dictionary_Delete(QWidget* Parent) : TQuarvoMetho
     setObjectName(QStringLiteral("TMeth_Dictionary_Delete"));
     auto* layout = new QVBoxLayout(this);
     auto* head = new QHBoxLayout;
-    MethodIcon = Tagged(new QLabel(this), "MethodIcon");
-    TracingLabel = Tagged(new QLabel(this), "TracingLabel");
+    MethodIcon = DictCommandTagged(new QLabel(this), "MethodIcon");
+    TracingLabel = DictCommandTagged(new QLabel(this), "TracingLabel");
     TracingLabel->setWordWrap(true);
     head->addWidget(MethodIcon);
     head->addWidget(TracingLabel, 1);
     layout->addLayout(head);
-    LTName = Tagged(new QLabel(this), "LTName");
+    LTName = DictCommandTagged(new QLabel(this), "LTName");
     QFont bold = LTName->font();
     bold.setBold(true);
     LTName->setFont(bold);
     layout->addWidget(LTName);
-    LB2 = Tagged(new QLabel(this), "LB2");
+    LB2 = DictCommandTagged(new QLabel(this), "LB2");
     LB2->setWordWrap(true);
     layout->addWidget(LB2);
-    ButtonOK = Tagged(new QPushButton(this), "ButtonOK");
-    ButtonCancel = Tagged(new QPushButton(this), "ButtonCancel");
-    ButtonHelp = Tagged(new QPushButton(this), "ButtonHelp");
+    ButtonOK = DictCommandTagged(new QPushButton(this), "ButtonOK");
+    ButtonCancel = DictCommandTagged(new QPushButton(this), "ButtonCancel");
+    ButtonHelp = DictCommandTagged(new QPushButton(this), "ButtonHelp");
     // A deletion: Cancel is the default.
     ButtonCancel->setDefault(true);
-    AddButtons(layout, {ButtonOK, ButtonCancel, ButtonHelp});
-    connect(ButtonOK, &QPushButton::clicked, this, [this] { Guarded([this] { ButtonOKClick(); }); });
+    DictCommandButtons(layout, {ButtonOK, ButtonCancel, ButtonHelp});
+    connect(ButtonOK, &QPushButton::clicked, this,
+            [this] { DictCommandGuarded([this] { ButtonOKClick(); }); });
     connect(ButtonCancel, &QPushButton::clicked, this, &QDialog::reject);
 }
 
@@ -462,7 +469,7 @@ void TMeth_Dictionary_Delete::InitMethodForm()
 {
     setWindowTitle(GetResString(4175));
     TracingLabel->setText(GetResString(4176));
-    SetIcon(MethodIcon, kDeleteImage);
+    DictCommandIcon(MethodIcon, kDictCommandDeleteImage);
     ButtonOK->setText(GetResString(1651));
     ButtonCancel->setText(GetResString(1652));
     ButtonHelp->setText(GetResString(2684));
@@ -480,7 +487,7 @@ void TMeth_Dictionary_Delete::SetHelpCtrlClassMode(quint8)
 
 bool TMeth_Dictionary_Delete::CheckMethodNode()
 {
-    DicRegItem = NodeItem(YOMClass());
+    DicRegItem = DictCommandNodeItem(YOMClass());
     if (!DicRegItem) return false;
     const QString name = DicRegItem->DisplayNameCLDefault();
     LTName->setText(name);
@@ -491,7 +498,8 @@ bool TMeth_Dictionary_Delete::CheckMethodNode()
 QString TMeth_Dictionary_Delete::TrashFolder()
 {
     const TYClass_QuarvoConfig* config = QuarvoConfig();
-    if (!config || !config->ConfigSystem() || config->ConfigSystem()->ConfigFolder().isEmpty()) return QString();
+    if (!config || !config->ConfigSystem() || config->ConfigSystem()->ConfigFolder().isEmpty())
+        return QString();
     return QDir(config->ConfigSystem()->ConfigFolder()).filePath(QStringLiteral("DictionaryTrash"));
 }
 
@@ -500,7 +508,7 @@ void TMeth_Dictionary_Delete::ButtonOKClick()
     TYClass_DictionaryRegistration* registration = QuarvoGlobalDictionaryRegistration();
     if (!DicRegItem || !registration) return;
     const QString descriptor = DicRegItem->Descriptor();
-    const QString file = DictionaryFile(*registration, descriptor);
+    const QString file = DictCommandFile(*registration, descriptor);
     registration->UnLoadDictionary(descriptor);
     registration->RemoveRegistrationItemByDescriptor(descriptor);
     registration->SaveDictionaryRegistration(registration->SystemFolder());
@@ -513,7 +521,8 @@ void TMeth_Dictionary_Delete::ButtonOKClick()
         if (!trash.isEmpty() && QDir().mkpath(trash)) {
             QString target = QDir(trash).filePath(descriptor + QStringLiteral(".YSD"));
             for (int n = 1; QFileInfo::exists(target); ++n)
-                target = QDir(trash).filePath(descriptor + u'.' + QString::number(n) + QStringLiteral(".YSD"));
+                target =
+                    QDir(trash).filePath(descriptor + u'.' + QString::number(n) + QStringLiteral(".YSD"));
             kept = QFile::copy(file, target);
         }
         if (!kept || !QFile::remove(file)) ShowMessageDlgResFmt(2030, TY_VarArgs{file}, mtWarning, 4175);
@@ -528,9 +537,10 @@ void RegisterDictionaryCommandMethods()
     RegisterQuarvoMethodForm(CWT_ExportDic, [](QWidget* Parent) -> std::unique_ptr<TQuarvoMethodForm> {
         return std::make_unique<TFunc_ExportDictionary>(Parent);
     });
-    RegisterQuarvoMethodForm(CWT_ExportAllDictionaries, [](QWidget* Parent) -> std::unique_ptr<TQuarvoMethodForm> {
-        return std::make_unique<TMeth_ExportAllDictionaries>(Parent);
-    });
+    RegisterQuarvoMethodForm(CWT_ExportAllDictionaries,
+                             [](QWidget* Parent) -> std::unique_ptr<TQuarvoMethodForm> {
+                                 return std::make_unique<TMeth_ExportAllDictionaries>(Parent);
+                             });
     RegisterQuarvoMethodForm(CWT_ExtDicProp, [](QWidget* Parent) -> std::unique_ptr<TQuarvoMethodForm> {
         return std::make_unique<TExtDicProp>(Parent);
     });

@@ -10,6 +10,7 @@
 #include "ui/model/Dlg_ShowObjectTypeVersion.h"
 #include "ui/model/FRM_CodeTransform.h"
 #include "ui/model/FRM_DatabaseSettings.h"
+#include "ui/model/FRM_Dictionary.h"
 #include "ui/model/FRM_DictionaryRegistration.h"
 #include "ui/model/FRM_FieldDefs_LocStrs.h"
 #include "ui/model/FRM_LocalizeStrings.h"
@@ -36,6 +37,7 @@ void registerModelEditorFrames()
     AddQuarvoFrameList(InputDefinitionFrameClasses());
     AddQuarvoFrameList(DictionaryRegistrationFrameClasses());
     AddQuarvoFrameList(CodeTransformFrameClasses());
+    AddQuarvoFrameList(DictionaryFrameClasses());
 }
 
 void registerModelEditorServices()
