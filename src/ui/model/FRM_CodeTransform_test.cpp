@@ -71,7 +71,8 @@ TEST_F(CodeTransformFramesTest, CsvImportReplacesTheListAndReadsTheTagOnlyWithAn
                                              QStringLiteral("C;O;ALT;0")}));
     // Export and import again gives the same list; the file is UTF-8 with a mark.
     frame->ExportToFile(Path("out.csv"));
-    EXPECT_TRUE(Read("out.csv").startsWith("\xEF\xBB\xBF" "A;M;;0\r\n"));
+    EXPECT_TRUE(Read("out.csv").startsWith("\xEF\xBB\xBF"
+                                           "A;M;;0\r\n"));
     frame->ImportFromFile(Path("out.csv"));
     EXPECT_EQ(DictItems(*dict).size(), 3);
     EXPECT_EQ(DictItems(*dict).value(1), QStringLiteral("B;N;ALT;1"));
@@ -188,13 +189,15 @@ TEST_F(CodeTransformFramesTest, ParagraphListRoundTripSortsDescendingAndDropsDup
     };
     add("Kies", "G", "");
     add("Sand", "S", "fein");
-    add("Kies", "G", "");   // a duplicate line
-    add("Ton", "", "");     // no output
-    add("U", "U", "");      // turns into itself
+    add("Kies", "G", "");  // a duplicate line
+    add("Ton", "", "");    // no output
+    add("U", "U", "");     // turns into itself
     add("Größe", "X", "ä");
     auto frame = Open<TYFRM_SvzCodeTransformDictionary>(dict.get());
     frame->ExportToFile(Path("list.csv"));
-    EXPECT_TRUE(Read("list.csv").startsWith("\xEF\xBB\xBF" "Kies\xC2\xA7G\xC2\xA7\r\n"));
+    EXPECT_TRUE(Read("list.csv")
+                    .startsWith("\xEF\xBB\xBF"
+                                "Kies\xC2\xA7G\xC2\xA7\r\n"));
     frame->ImportFromFile(Path("list.csv"));
     EXPECT_EQ(SvzItems(*dict), (QStringList{QStringLiteral("Sand§S§fein"), QStringLiteral("Kies§G§"),
                                             QStringLiteral("Größe§X§ä")}));

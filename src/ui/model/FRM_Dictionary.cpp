@@ -278,7 +278,17 @@ TYClass_DictionaryCodeDef* TYFRM_DictionaryCodeSign::OwnerDef() const
 QString TYFRM_DictionaryCodeSign::SignLibrary() const
 {
     const TYClass_DictionaryCodeDef* def = OwnerDef();
-    return def ? QuarvoTranslationTypeCatalogue().GetSignTable(def->ClassLanguage()) : QString();
+    if (!def) return QString();
+    // Language 0 is the dictionary's own; a language without a table of its
+    // own draws with the default table, as the logs do.
+    qint32 language = def->ClassLanguage();
+    if (language == 0)
+        if (const auto* code = DictFrameAncestor<TYClass_DictionaryCode>(def))
+            if (const TYClass_Dictionary* dic = code->OwnerDictionary())
+                language = dic->Description()->ClassLanguage();
+    QString signs, symbols;
+    QuarvoTranslationTypeCatalogue().GetSignSymbTables(language, signs, symbols);
+    return signs;
 }
 
 TCodeEditSign TYFRM_DictionaryCodeSign::PreviewSign() const
@@ -395,7 +405,8 @@ void TYFRM_DictionaryCodeSign::RBSignClick(int Which)
     const TSGN_SgnReg* registry = QuarvoSgnReg();
     if (!sign || !registry || FLibrary.isEmpty()) return;
     const QSignalBlocker block(TheSignBox);
-    TheSignBox->SetSgnIndex(registry->GetSignIndexByNumber(FLibrary, Which == 2 ? sign->Sign2() : sign->Sign1()));
+    TheSignBox->SetSgnIndex(
+        registry->GetSignIndexByNumber(FLibrary, Which == 2 ? sign->Sign2() : sign->Sign1()));
 }
 
 void TYFRM_DictionaryCodeSign::RBDefaultClick()

@@ -76,7 +76,8 @@ public:
     TYClass_DictionaryCodeSign* Sign() const;
     // The definition that owns the sign, or none.
     TYClass_DictionaryCodeDef* OwnerDef() const;
-    // The sign table of the owner's language; empty without an owner.
+    // The sign table of the owner's language (language 0: the dictionary's;
+    // the default table for a language without one); empty without an owner.
     QString SignLibrary() const;
 
     // The picker chose the sign at Index.

@@ -33,8 +33,8 @@ protected:
     {
         Dictionaries->SetSystemFolder(Folder());
         Dictionaries->AddRegistrationItem(kOld, QStringLiteral("Soil"), QStringLiteral(","), 0, 1, QString());
-        Dictionaries->AddRegistrationItem(QStringLiteral("COLOURS"), QStringLiteral("Colours"), QString(), 0, 1,
-                                          QString());
+        Dictionaries->AddRegistrationItem(QStringLiteral("COLOURS"), QStringLiteral("Colours"), QString(), 0,
+                                          1, QString());
         WriteFile(kOld + QStringLiteral(".YSD"), "soil");
         Field = Defs->FindDefinitionsCoreStructure(QStringLiteral("T1LAYER"))
                     ->GetFieldDefs()
@@ -149,9 +149,9 @@ TEST_F(DictionaryRegistrationTest, AFailedRenameLeavesItemReferencesAndFileAsThe
         bool RemoveOldFile;
         const char* Message;
     } cases[] = {
-        {"ABCDEFGI", true, "could not be opened"},          // no file to move: 1044
-        {"../x", false, "length of 8 characters"},          // no file descriptor: 4169
-        {"abcdefgi", false, "length of 8 characters"},      // lower case
+        {"ABCDEFGI", true, "could not be opened"},      // no file to move: 1044
+        {"../x", false, "length of 8 characters"},      // no file descriptor: 4169
+        {"abcdefgi", false, "length of 8 characters"},  // lower case
     };
     for (const auto& c : cases) {
         if (c.RemoveOldFile) QFile::remove(Folder() + kOld + QStringLiteral(".YSD"));
@@ -276,7 +276,8 @@ TEST_F(DictionaryRegistrationTest, CreateButtonsMakeOnlyMissingFiles)
     auto frame = Open(Item(QStringLiteral("COLOURS")));
     frame->CreateClick();
     EXPECT_TRUE(Exists(QStringLiteral("COLOURS")));
-    EXPECT_EQ(FDialogs.Shown.value(0), QStringLiteral("Wörterbüch erstellen|%1|Fertig.").arg(int(mtInformation)));
+    EXPECT_EQ(FDialogs.Shown.value(0),
+              QStringLiteral("Wörterbüch erstellen|%1|Fertig.").arg(int(mtInformation)));
     QFile::remove(Folder() + QStringLiteral("COLOURS.YSD"));
     TYFRM_DictionaryRegistrationItems all;
     all.SetPropertyClassObject(Dictionaries->GetRegistrationItems(), nullptr);

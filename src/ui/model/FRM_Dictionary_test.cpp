@@ -190,6 +190,14 @@ TEST_F(DictionaryFramesTest, ASignWithoutDefinitionHasNoLibraryAndNoStandardText
     frame->SignBoxChange(1);
     EXPECT_EQ(sign->Sign1(), 3);
     frame->EdNormText->setText(QStringLiteral("x"));  // nowhere to store it
+
+    // A definition of language 0 in a dictionary without a language of its
+    // own draws with the default table.
+    TYClass_DictionaryCodeDef* def = Dic->Codes()->CodeAt(0)->DefaultCodeDef();
+    ASSERT_EQ(def->ClassLanguage(), 0);
+    ASSERT_EQ(Dic->Description()->ClassLanguage(), 0);
+    auto own = Open<TYFRM_DictionaryCodeSign>(def->Sign());
+    EXPECT_EQ(own->SignLibrary(), QStringLiteral("QUARDEF"));
 }
 
 }  // namespace

@@ -110,12 +110,14 @@ TEST_F(DictionaryCommandsTest, TableAndFieldNamesAreStoredTrimmedOnlyInSystemEdi
     window.ED4->setText(QStringLiteral(" SYM"));
     window.ButtonOKClick();
     EXPECT_EQ(window.result(), QDialog::Accepted);
-    EXPECT_EQ(Dialogs.Shown.value(0),
-              QStringLiteral("Quarvo-System|%1|You must restart Quarvo-System for the changed settings to take "
-                             "effect.")
-                  .arg(int(mtInformation)));
+    EXPECT_EQ(
+        Dialogs.Shown.value(0),
+        QStringLiteral("Quarvo-System|%1|You must restart Quarvo-System for the changed settings to take "
+                       "effect.")
+            .arg(int(mtInformation)));
     QuarvoPtr<TYClass_DictionaryRegistration> saved = Reload();
-    const TYClass_DictionaryRegistrationItem* item = saved->GetRegistrationItemByDescriptor(QStringLiteral("ZONES"));
+    const TYClass_DictionaryRegistrationItem* item =
+        saved->GetRegistrationItemByDescriptor(QStringLiteral("ZONES"));
     ASSERT_NE(item, nullptr);
     EXPECT_EQ(QStringList({item->DatabaseSource(), item->DatabaseFieldCode(), item->DatabaseFieldLong(),
                            item->DatabaseFieldNorm()}),
@@ -153,8 +155,8 @@ TEST_F(DictionaryCommandsTest, DeletionSavesTheRegistrationAndKeepsACopyOfTheFil
     EXPECT_EQ(window.LTName->text(), QStringLiteral("Dictionary 1"));
     window.SetYOMClass(Node.get());
     ASSERT_TRUE(window.PrepareNode());
-    EXPECT_TRUE(window.LB2->text().startsWith(
-        QStringLiteral("The dictionary '%1' is not used").arg(Node->RegistrationItem->DisplayNameCLDefault())));
+    EXPECT_TRUE(window.LB2->text().startsWith(QStringLiteral("The dictionary '%1' is not used")
+                                                  .arg(Node->RegistrationItem->DisplayNameCLDefault())));
     window.ButtonOKClick();
     EXPECT_TRUE(Dialogs.Shown.isEmpty()) << Dialogs.Shown.join(u'\n').toStdString();
     EXPECT_FALSE(QFile::exists(SoilFile()));
@@ -241,7 +243,8 @@ protected:
         SetQuarvoGlobalDictionaryRegistration(Reg.get());
         const TYClass_DictionaryRegistrationItems* items = Reg->GetRegistrationItems();
         for (int i = 0; i < items->Count(); ++i)
-            ExportTables << items->ItemAt(i)->Descriptor() << items->ItemAt(i)->Descriptor() + QStringLiteral("_SIGN");
+            ExportTables << items->ItemAt(i)->Descriptor()
+                         << items->ItemAt(i)->Descriptor() + QStringLiteral("_SIGN");
         DatabaseTest::DropExistingTables(Link(), ExportTables);
     }
     void TearDown() override
@@ -293,8 +296,9 @@ TEST_F(DictionaryExportSystems, DemoSoilExportedGivesItsCodesAndLoadsBackAsAData
     EXPECT_EQ(rows, expected);
     EXPECT_TRUE(Link().TableInDBExists(QuarvoDemoSoilDictionary + QStringLiteral("_SIGN")));
 
-    TYClass_DictionaryRegistrationItem* item = Reg->AddRegistrationItem(
-        QStringLiteral("SOILDB"), QStringLiteral("Soil from the database"), QString(), 0, languages.first(), QString());
+    TYClass_DictionaryRegistrationItem* item =
+        Reg->AddRegistrationItem(QStringLiteral("SOILDB"), QStringLiteral("Soil from the database"),
+                                 QString(), 0, languages.first(), QString());
     item->SetIsDatabaseDictionary(true);
     item->SetDatabaseSource(QuarvoDemoSoilDictionary);
     item->SetDatabaseFieldCode(QStringLiteral("CODE_INP"));
@@ -304,7 +308,8 @@ TEST_F(DictionaryExportSystems, DemoSoilExportedGivesItsCodesAndLoadsBackAsAData
     ASSERT_NE(loaded, nullptr);
     QStringList loadedCodes, fileCodes;
     for (int i = 0; i < loaded->Codes()->Count(); ++i)
-        if (!loaded->Codes()->CodeAt(i)->Code().startsWith(u'$')) loadedCodes << loaded->Codes()->CodeAt(i)->Code();
+        if (!loaded->Codes()->CodeAt(i)->Code().startsWith(u'$'))
+            loadedCodes << loaded->Codes()->CodeAt(i)->Code();
     for (int i = 0; i < func.OneDic->Codes()->Count(); ++i)
         fileCodes << func.OneDic->Codes()->CodeAt(i)->Code();
     loadedCodes.sort();
@@ -314,8 +319,8 @@ TEST_F(DictionaryExportSystems, DemoSoilExportedGivesItsCodesAndLoadsBackAsAData
 
 TEST_F(DictionaryExportSystems, ExportAllSkipsDatabaseDictionariesAndClosesADatabaseClosedBefore)
 {
-    TYClass_DictionaryRegistrationItem* zones =
-        Reg->AddRegistrationItem(QStringLiteral("ZONES"), QStringLiteral("Zones"), QString(), 0, 1, QString());
+    TYClass_DictionaryRegistrationItem* zones = Reg->AddRegistrationItem(
+        QStringLiteral("ZONES"), QStringLiteral("Zones"), QString(), 0, 1, QString());
     zones->SetIsDatabaseDictionary(true);
     zones->SetDatabaseSource(QStringLiteral("ZONES"));
     db->QuarvoClose();
