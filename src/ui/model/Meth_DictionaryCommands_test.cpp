@@ -208,6 +208,35 @@ TEST_F(DictionaryCommandsTest, ExportIntoASQLiteFileReplacesTheRowsAndACancelExp
     EXPECT_THROW(func.ExportTo({FDir.filePath(QStringLiteral("x.db;DriverID=PG")), nullptr}), EQuarvoError);
 }
 
+TEST_F(DictionaryCommandsTest, ATableTheDatabaseRefusesLeavesNoHalfExportAndPassesItsMessageOn)
+{
+    TFunc_ExportDictionary func;
+    func.Initialize();
+    func.SetYOMClass(Node.get());
+    ASSERT_TRUE(func.PrepareNode());
+    const QString file = FDir.filePath(QStringLiteral("refusing.db"));
+    {
+        // A sign table with a column the export does not fill and that takes no NULL.
+        std::unique_ptr<TYDOBASDatabase> link = TYDODatabase::Create(FDC_DataBase, QStringLiteral("Prepare"));
+        link->YDO_OpenConnection(QStringLiteral("DriverID=SQLite;Database=") + file, QString(), false);
+        link->ExecuteSQL(
+            QStringLiteral("CREATE TABLE DEMOSOIL_SIGN (SIGNCODE VARCHAR(80), BLOCKER INTEGER NOT NULL)"));
+        link->YDO_CloseDataBase();
+    }
+    try {
+        func.ExportTo({file, nullptr});
+        ADD_FAILURE() << "exported";
+    } catch (const EQuarvoError& e) {
+        EXPECT_TRUE(e.Message().contains(QLatin1String("BLOCKER"), Qt::CaseInsensitive) ||
+                    e.Message().contains(QLatin1String("NOT NULL"), Qt::CaseInsensitive))
+            << e.Message().toStdString();
+    }
+    std::unique_ptr<TYDOBASDatabase> link = TYDODatabase::Create(FDC_DataBase, QStringLiteral("Check"));
+    link->YDO_OpenConnection(QStringLiteral("DriverID=SQLite;Database=") + file, QString(), false);
+    EXPECT_EQ(link->YDO_FDC_ExecuteScalar(QStringLiteral("SELECT COUNT(*) FROM DEMOSOIL")).toInt(), 0);
+    link->YDO_CloseDataBase();
+}
+
 TEST_F(DictionaryCommandsTest, ADatabaseDictionaryNodeOffersNoExport)
 {
     AddDatabaseDictionary(QStringLiteral("ZONES"));
