@@ -5,6 +5,7 @@
 #include "core/testsupport/RecordingViewHandlers.h"
 #include "data/database/TYDODatabase.h"
 #include "data/database/testsupport/PreparedDatabaseTest.h"
+#include "foundation/testsupport/RecordingActionWindow.h"
 #include "model/dictionaries/TYClass_DictionaryCode.h"
 #include "model/dictionaries/TYClass_DictionaryCodes.h"
 #include "model/dictionarydatabase/TDatabaseDictionaryServices.h"
@@ -366,6 +367,26 @@ TEST_F(DictionaryExportSystems, ExportAllSkipsDatabaseDictionariesAndClosesAData
     // An open database stays open.
     window.ExportAll(*db);
     EXPECT_TRUE(db->IsOpen());
+}
+
+TEST_F(DictionaryExportSystems, ACancelInTheProgressWindowStopsBeforeTheNextDictionary)
+{
+    RecordingActionWindow window;
+    // The export of a dictionary shows its name once more: the third text
+    // is the second dictionary's, which the cancel then keeps from going.
+    window.CancelAfter = 3;
+    TMeth_ExportAllDictionaries method;
+    method.Initialize();
+    method.ExportAll(*db);
+    const TYClass_DictionaryRegistrationItems* items = Reg->GetRegistrationItems();
+    ASSERT_GE(items->Count(), 2);
+    EXPECT_EQ(window.LastMax, items->Count() + 1);
+    EXPECT_TRUE(window.LastOptions & ydaOpt_AllowCancel);
+    EXPECT_EQ(window.Texts.size(), 3) << window.Calls.join(u'\n').toStdString();
+    EXPECT_TRUE(Link().TableInDBExists(items->ItemAt(0)->Descriptor()));
+    EXPECT_FALSE(Link().TableInDBExists(items->ItemAt(1)->Descriptor()));
+    // The end is told also after a cancel.
+    EXPECT_EQ(Dialogs.Shown.size(), 1);
 }
 
 }  // namespace
