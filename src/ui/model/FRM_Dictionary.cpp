@@ -110,6 +110,16 @@ void TYFRM_DictionaryDescription::FillEdits()
     EDDelis->setText(d->Delimiters());
 }
 
+void TYFRM_DictionaryDescription::SetHelpCtrlClassMode(quint8 HelpCtrlClassMode)
+{
+    TY3PropertyFrame::SetHelpCtrlClassMode(HelpCtrlClassMode);
+    InSetupGuard([this] {
+        EDDesc->setText(QStringLiteral("SOIL"));
+        EDName->setText(QStringLiteral("Soils"));
+        EDDelis->setText(QStringLiteral(",;"));
+    });
+}
+
 // ---- TYFRM_DictionaryCode -------------------------------------------------------------------------
 
 TYFRM_DictionaryCode::TYFRM_DictionaryCode(QWidget* Parent) : TY3PropertyFrame(Parent)
@@ -152,6 +162,16 @@ void TYFRM_DictionaryCode::FillEdits()
     EDLong->setText(code->DefaultLong());
 }
 
+void TYFRM_DictionaryCode::SetHelpCtrlClassMode(quint8 HelpCtrlClassMode)
+{
+    TY3PropertyFrame::SetHelpCtrlClassMode(HelpCtrlClassMode);
+    InSetupGuard([this] {
+        EDCode->setText(QStringLiteral("mS"));
+        EDCodeDB->setText(QStringLiteral("MS"));
+        EDLong->setText(QStringLiteral("Medium sand"));
+    });
+}
+
 // ---- TYFRM_DictionaryCodeDef ----------------------------------------------------------------------
 
 TYFRM_DictionaryCodeDef::TYFRM_DictionaryCodeDef(QWidget* Parent) : TY3PropertyFrame(Parent)
@@ -174,6 +194,12 @@ TYClass_DictionaryCodeDef* TYFRM_DictionaryCodeDef::CodeDef() const
 void TYFRM_DictionaryCodeDef::FillEdits()
 {
     if (const TYClass_DictionaryCodeDef* def = CodeDef()) EDLong->setText(def->Long());
+}
+
+void TYFRM_DictionaryCodeDef::SetHelpCtrlClassMode(quint8 HelpCtrlClassMode)
+{
+    TY3PropertyFrame::SetHelpCtrlClassMode(HelpCtrlClassMode);
+    InSetupGuard([this] { EDLong->setText(QStringLiteral("Medium sand")); });
 }
 
 // ---- TYFRM_DictionaryCodeSign ---------------------------------------------------------------------
@@ -335,6 +361,15 @@ void TYFRM_DictionaryCodeSign::FillEdits()
     EdNormText->setText(def ? def->Norm() : QString());
     ShowColours();
     UpdateEnabling();
+}
+
+void TYFRM_DictionaryCodeSign::SetHelpCtrlClassMode(quint8 HelpCtrlClassMode)
+{
+    TY3PropertyFrame::SetHelpCtrlClassMode(HelpCtrlClassMode);
+    InSetupGuard([this] {
+        EdInt->setValue(5);
+        EdNormText->setText(QStringLiteral("mS"));
+    });
 }
 
 void TYFRM_DictionaryCodeSign::ShowColours()
@@ -511,6 +546,16 @@ void TYFRM_DictionaryTreeNode::FillEdits()
     EDClassData->setText(node->NodeData());
     CollectionFrame->SetupEdits();
     ShowTypeControls();
+}
+
+void TYFRM_DictionaryTreeNode::SetHelpCtrlClassMode(quint8 HelpCtrlClassMode)
+{
+    TY3PropertyFrame::SetHelpCtrlClassMode(HelpCtrlClassMode);
+    InSetupGuard([this] {
+        RB2->setChecked(true);
+        EDClassNode->setText(QStringLiteral("Sands"));
+        EDClassData->setText(QStringLiteral("S*"));
+    });
 }
 
 void TYFRM_DictionaryTreeNode::ShowTypeControls()

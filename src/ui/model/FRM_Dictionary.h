@@ -30,6 +30,8 @@ class TYFRM_DictionaryDescription : public TY3PropertyFrame {
 public:
     explicit TYFRM_DictionaryDescription(QWidget* Parent = nullptr);
     TYClass_DictionaryDescription* Description() const;
+    // The help picture's sample values; the object is not changed.
+    void SetHelpCtrlClassMode(quint8 HelpCtrlClassMode) override;
 
     QLineEdit* EDDesc = nullptr;   // upper case, at most 8, stored trimmed
     QLineEdit* EDName = nullptr;   // as typed
@@ -45,6 +47,7 @@ class TYFRM_DictionaryCode : public TY3PropertyFrame {
 public:
     explicit TYFRM_DictionaryCode(QWidget* Parent = nullptr);
     TYClass_DictionaryCode* Code() const;
+    void SetHelpCtrlClassMode(quint8 HelpCtrlClassMode) override;
 
     QLineEdit* EDCode = nullptr;
     QLineEdit* EDCodeDB = nullptr;
@@ -60,6 +63,7 @@ class TYFRM_DictionaryCodeDef : public TY3PropertyFrame {
 public:
     explicit TYFRM_DictionaryCodeDef(QWidget* Parent = nullptr);
     TYClass_DictionaryCodeDef* CodeDef() const;
+    void SetHelpCtrlClassMode(quint8 HelpCtrlClassMode) override;
 
     // Without a length limit, as the code's long text is edited.
     QLineEdit* EDLong = nullptr;
@@ -74,6 +78,7 @@ class TYFRM_DictionaryCodeSign : public TY3PropertyFrame {
 public:
     explicit TYFRM_DictionaryCodeSign(QWidget* Parent = nullptr);
     TYClass_DictionaryCodeSign* Sign() const;
+    void SetHelpCtrlClassMode(quint8 HelpCtrlClassMode) override;
     // The definition that owns the sign, or none.
     TYClass_DictionaryCodeDef* OwnerDef() const;
     // The sign table of the owner's language (language 0: the dictionary's;
@@ -118,6 +123,7 @@ public:
     explicit TYFRM_DictionaryTreeNode(QWidget* Parent = nullptr);
     void SetPropertyClassObject(TY_Quarvo* AProperty, QObject* AParentFrameHandler) override;
     TYClass_DictionaryTreeNode* Node() const;
+    void SetHelpCtrlClassMode(quint8 HelpCtrlClassMode) override;
     // The controls of the node's type.
     void ShowTypeControls();
     // The code search of the owning dictionary for EDCode.

@@ -200,4 +200,28 @@ TEST_F(DictionaryFramesTest, ASignWithoutDefinitionHasNoLibraryAndNoStandardText
     EXPECT_EQ(own->SignLibrary(), QStringLiteral("QUARDEF"));
 }
 
+TEST_F(DictionaryFramesTest, HelpPictureSamplesChangeNoObject)
+{
+    auto tree = TY_Quarvo::CreateRoot<TYClass_DictionaryTreeNode>();
+    TYClass_DictionaryTreeNode* node = tree->AddChildNode(dicttn_code, QStringLiteral("fS"));
+    TYClass_DictionaryCode* code = Dic->Codes()->CodeAt(0);
+    TYClass_DictionaryCodeSign* sign = MakeSign(3, LibraryBack(3), 0);
+    const QString before = Dic->Description()->Descriptor() + Dic->Description()->DisplayName() +
+                           code->Code() + code->DefaultLong() + QString::number(sign->Intensity()) +
+                           node->NodeName() + QString::number(int(node->NodeType()));
+    auto a = Open<TYFRM_DictionaryDescription>(Dic);
+    auto b = Open<TYFRM_DictionaryCode>(code);
+    auto c = Open<TYFRM_DictionaryCodeDef>(code->DefaultCodeDef());
+    auto d = Open<TYFRM_DictionaryCodeSign>(sign);
+    auto e = Open<TYFRM_DictionaryTreeNode>(node);
+    for (TY3PropertyFrame* f :
+         std::initializer_list<TY3PropertyFrame*>{a.get(), b.get(), c.get(), d.get(), e.get()})
+        f->SetHelpCtrlClassMode(1);
+    EXPECT_EQ(b->EDCode->text(), QStringLiteral("mS"));
+    EXPECT_EQ(Dic->Description()->Descriptor() + Dic->Description()->DisplayName() + code->Code() +
+                  code->DefaultLong() + QString::number(sign->Intensity()) + node->NodeName() +
+                  QString::number(int(node->NodeType())),
+              before);
+}
+
 }  // namespace
