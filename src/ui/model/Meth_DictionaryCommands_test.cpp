@@ -15,6 +15,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QLineEdit>
 #include <QPushButton>
 
@@ -167,6 +168,30 @@ TEST_F(DictionaryCommandsTest, DeletionSavesTheRegistrationAndKeepsACopyOfTheFil
     ASSERT_TRUE(copy.open(QIODevice::ReadOnly));
     EXPECT_EQ(copy.readAll(), bytes);
     QDir(trash).removeRecursively();
+}
+
+TEST_F(DictionaryCommandsTest, AFileWithoutABackupStaysAndIsToldOf)
+{
+    // A plain file where the trash folder would go: no copy can be made.
+    const QString trash = TMeth_Dictionary_Delete::TrashFolder();
+    QDir(trash).removeRecursively();
+    QDir().mkpath(QFileInfo(trash).absolutePath());
+    {
+        QFile blocker(trash);
+        ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
+    }
+    TMeth_Dictionary_Delete window;
+    window.Initialize();
+    window.SetYOMClass(Node.get());
+    ASSERT_TRUE(window.PrepareNode());
+    window.ButtonOKClick();
+    EXPECT_TRUE(QFile::exists(SoilFile()));
+    EXPECT_EQ(Reg->GetRegistrationItemByDescriptor(QuarvoDemoSoilDictionary), nullptr);
+    ASSERT_EQ(Dialogs.Shown.size(), 1);
+    EXPECT_EQ(Dialogs.Shown[0], QStringLiteral("Delete dictionary|%1|The file %2 could not be deleted.")
+                                    .arg(int(mtWarning))
+                                    .arg(SoilFile()));
+    QFile::remove(trash);
 }
 
 TEST_F(DictionaryCommandsTest, ExportIntoASQLiteFileReplacesTheRowsAndACancelExportsNothing)
