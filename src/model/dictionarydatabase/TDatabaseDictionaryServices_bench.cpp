@@ -96,7 +96,8 @@ void BM_ExportAllDictionaries(benchmark::State& State)
     try {
         QuarvoExportDictionaryToDatabase(*dictionaries.front(), *file.Link);
     } catch (const EQuarvoError& e) {
-        State.SkipWithError((QString::number(e.GDError()) + QStringLiteral(": ") + e.Message()).toStdString().c_str());
+        State.SkipWithError(
+            (QString::number(e.GDError()) + QStringLiteral(": ") + e.Message()).toStdString().c_str());
         return;
     }
     for (auto _ : State)
