@@ -122,8 +122,8 @@ void RenameDictionaryDescriptor(const TDictionaryRenameScope& Scope, const QStri
     } catch (...) {
         // The new descriptor had no file and no registration, so nothing
         // named it before: turning it back gives the references as they were.
-        rewrite(NewDescriptor, OldDescriptor);
         QFile::rename(newFile, oldFile);
+        rewrite(NewDescriptor, OldDescriptor);
         throw;
     }
 }

@@ -204,18 +204,18 @@ void TFunc_ExportDictionary::ExecuteModalOK(bool& TreeFocus)
         dialog.Prepare();
         chosen = dialog.exec() == QDialog::Accepted && dialog.TryAccept(choice);
     }
-    if (!chosen) return;
-    ExportTo(choice);
+    if (!chosen || !ExportTo(choice)) return;
     ShowMessageDlgResFmt(1875, TY_VarArgs{OneDic->DisplayNameText()}, mtInformation, 2438);
 }
 
-void TFunc_ExportDictionary::ExportTo(const TDictionaryExportChoice& Choice)
+bool TFunc_ExportDictionary::ExportTo(const TDictionaryExportChoice& Choice)
 {
-    if (!OneDic) return;
+    if (!OneDic) return false;
     if (Choice.Database) {
         TYClass_Database& db = *Choice.Database;
         const bool wasOpen = db.IsOpen();
-        if (!wasOpen && !db.QuarvoOpen()) return;
+        // A database its checks refused at the opening is closed again.
+        if (!wasOpen && !db.QuarvoOpen()) return false;
         struct TCloseAgain {
             TYClass_Database& Db;
             bool Close;
@@ -225,7 +225,7 @@ void TFunc_ExportDictionary::ExportTo(const TDictionaryExportChoice& Choice)
             }
         } closeAgain{db, !wasOpen};
         ExportDictionaryToLink(*OneDic, *db.YDODatabase());
-        return;
+        return true;
     }
     // The file name becomes part of a connection string, where ";" would
     // start another setting.
@@ -240,6 +240,7 @@ void TFunc_ExportDictionary::ExportTo(const TDictionaryExportChoice& Choice)
         ~TClose() { Link.YDO_CloseDataBase(); }
     } close{*link};
     ExportDictionaryToLink(*OneDic, *link);
+    return true;
 }
 
 // ---- 72: export all dictionaries ------------------------------------------------------------------

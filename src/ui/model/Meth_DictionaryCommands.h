@@ -66,7 +66,9 @@ public:
     // Into a SQLite file through a connection of its own ("QUARVO_EXPDIC"),
     // closed again also after an error; then 1875 tells it was exported.
     void ExecuteModalOK(bool& TreeFocus) override;
-    void ExportTo(const TDictionaryExportChoice& Choice);
+    // False when a configured database could not be opened (nothing was
+    // exported, and nothing is told as exported); errors pass on.
+    bool ExportTo(const TDictionaryExportChoice& Choice);
 
     // How the target is asked for; the dialog above unless set.
     static std::function<bool(TDictionaryExportChoice&)> ChooseTarget;
