@@ -9,7 +9,10 @@
 #include "ui/model/DLG_BaseEdit_Sep3Quarvo.h"
 #include "ui/model/DLG_YLQ_WildcardCode.h"
 #include "ui/model/Dlg_ShowObjectTypeVersion.h"
+#include "ui/model/FRM_CodeTransform.h"
 #include "ui/model/FRM_DatabaseSettings.h"
+#include "ui/model/FRM_Dictionary.h"
+#include "ui/model/FRM_DictionaryRegistration.h"
 #include "ui/model/FRM_FieldDefs_LocStrs.h"
 #include "ui/model/FRM_LocalizeStrings.h"
 #include "ui/model/FRM_ObjectType.h"
@@ -21,6 +24,7 @@
 #include "ui/model/InputDefinitionFrameClasses.h"
 #include "ui/model/InputPropertyFrameClasses.h"
 #include "ui/model/MaskPreview.h"
+#include "ui/model/Meth_DictionaryCommands.h"
 #include "ui/model/Meth_EditDictionary.h"
 #include "ui/model/UGLFrameClasses.h"
 
@@ -37,6 +41,9 @@ void registerModelEditorFrames()
     AddQuarvoFrameList(InputDefinitionFrameClasses());
     AddQuarvoFrameList(UpdateListFrameClasses());
     AddQuarvoFrameList(InputPropertyFrameClasses());
+    AddQuarvoFrameList(DictionaryRegistrationFrameClasses());
+    AddQuarvoFrameList(CodeTransformFrameClasses());
+    AddQuarvoFrameList(DictionaryFrameClasses());
 }
 
 void registerModelEditorServices()
@@ -53,6 +60,7 @@ void registerModelEditorServices()
     dialogs.ShowSep3SyntaxDlg = ShowSep3SyntaxDlg;
     SetQuarvoDictionaryDialogs(dialogs);
     RegisterEditDictionaryMethod();
+    RegisterDictionaryCommandMethods();
     // The outdated object types of a database being opened arrive as a list
     // of version entries before the opening decides.
     QuarvoUIHandler().ShowObjectTypeVersionDialog = ShowObjectTypeVersionDlg;

@@ -2,6 +2,10 @@
 
 #include "ui/editors/QuarvoDictionaryDialogs.h"
 #include "ui/framework/frames/QuarvoFrameClasses.h"
+#include "ui/main/TQuarvoMethodHandler.h"
+#include "ui/model/FRM_CodeTransform.h"
+#include "ui/model/FRM_Dictionary.h"
+#include "ui/model/FRM_DictionaryRegistration.h"
 #include "ui/model/FRM_LocalizeStrings.h"
 #include "ui/model/InputDefinitionFrameClasses.h"
 #include "ui/model/UGLFrameClasses.h"
@@ -82,6 +86,34 @@ TEST(ModelEditorsStartup, InputDefinitionFramesServeTheirKeys)
         ASSERT_NE(row, nullptr) << frame->Name;
         EXPECT_STREQ(row->FrameName, frame->Name);
     }
+}
+
+// The dictionary frames serve the classes the table names for them (the
+// dictionary its description frame, a listed transformer its key), and the
+// dictionary nodes' commands have their windows.
+TEST(ModelEditorsStartup, DictionaryFramesAndCommandsAreRegistered)
+{
+    registerModelEditorFrames();
+    registerModelEditorServices();
+    const std::vector<const TQuarvoFrameClass*> known = QuarvoKnownFrameClasses();
+    for (const auto& list :
+         {DictionaryFrameClasses(), DictionaryRegistrationFrameClasses(), CodeTransformFrameClasses()})
+        for (const TQuarvoFrameClass* frame : list) {
+            EXPECT_NE(std::find(known.begin(), known.end(), frame), known.end()) << frame->Name;
+            QString key =
+                QString::fromLatin1(frame->Name).replace(QLatin1String("TYFRM_"), QLatin1String("TYClass_"));
+            if (key == QLatin1String("TYClass_DictionaryDescription"))
+                key = QStringLiteral("TYClass_Dictionary");
+            if (key == QLatin1String("TYClass_DictCodeTransformer"))
+                key = QStringLiteral("TYFrame_DictCodeTransformerTabs");
+            const TQuarvoFrameTableRow* row = FindQuarvoFrameTableRow(key);
+            ASSERT_NE(row, nullptr) << frame->Name;
+            EXPECT_STREQ(row->FrameName, frame->Name);
+        }
+    for (TMethodIdent ident :
+         {CWT_ExportDic, CWT_ExportAllDictionaries, CWT_ExtDicProp, CWT_DeleteDictionary})
+        EXPECT_TRUE(HasQuarvoMethodForm(ident)) << int(ident);
+    SetQuarvoDictionaryDialogs({});
 }
 
 }  // namespace
