@@ -133,6 +133,22 @@ void TGrainSieveGrid::Bind(TYClass_GrainFilterSet* Set, bool Edit)
     if (Edit) FGrid->BeginDataEdit();
 }
 
+void TGrainSieveGrid::BindEdits(TYClass_GrainFilterSet* Set, bool Edit, const TY3PropertyFrame& Frame,
+                                std::function<void()> Posted)
+{
+    Bind(Set, Edit);
+    if (!FGrid) return;
+    FGrid->Events.YGrid_OnFieldContentChanged = [this, &Frame](TQuarvoCxTableView*, TYClass_Table*,
+                                                               TYClass_Record* Record, int Field,
+                                                               TYClass_IDList*, TYClass_IDList*, QString&) {
+        if (!Frame.InSetup()) FieldChanged(Record, Field);
+    };
+    FGrid->Events.YGrid_OnRecordPost = [Posted](TQuarvoCxTableView*, TYClass_Table*, TYClass_Record*,
+                                                TQuarvoRecord_PostType) {
+        if (Posted) Posted();
+    };
+}
+
 void TGrainSieveGrid::Refill()
 {
     if (!FSet || !FTable || FRefilling) return;
@@ -261,16 +277,7 @@ void TYFRM_GrainFilterAnalysis::SetPropertyClassObject(TY_Quarvo* AProperty, QOb
 {
     TY3PropertyFrame::SetPropertyClassObject(AProperty, AParentFrameHandler);
     TYClass_GrainFilterAnalysis* a = Analysis();
-    Sieves->Bind(a ? a->FilterSet() : nullptr, ShowEnabled());
-    if (TQuarvoCxGrid* grid = Sieves->Grid()) {
-        grid->Events.YGrid_OnFieldContentChanged = [this](TQuarvoCxTableView*, TYClass_Table*,
-                                                          TYClass_Record* Record, int Field, TYClass_IDList*,
-                                                          TYClass_IDList*, QString&) {
-            if (!FInSetup) Sieves->FieldChanged(Record, Field);
-        };
-        grid->Events.YGrid_OnRecordPost = [this](TQuarvoCxTableView*, TYClass_Table*, TYClass_Record*,
-                                                 TQuarvoRecord_PostType) { RowPosted(); };
-    }
+    Sieves->BindEdits(a ? a->FilterSet() : nullptr, ShowEnabled(), *this, [this] { RowPosted(); });
 }
 
 void TYFRM_GrainFilterAnalysis::FillEdits()
@@ -524,16 +531,7 @@ void TYFRM_GrainKoehnAnalysis::SetPropertyClassObject(TY_Quarvo* AProperty, QObj
 {
     TY3PropertyFrame::SetPropertyClassObject(AProperty, AParentFrameHandler);
     TYClass_GrainKoehnAnalysis* a = Analysis();
-    Sieves->Bind(a ? a->FilterSet() : nullptr, ShowEnabled());
-    if (TQuarvoCxGrid* grid = Sieves->Grid()) {
-        grid->Events.YGrid_OnFieldContentChanged = [this](TQuarvoCxTableView*, TYClass_Table*,
-                                                          TYClass_Record* Record, int Field, TYClass_IDList*,
-                                                          TYClass_IDList*, QString&) {
-            if (!FInSetup) Sieves->FieldChanged(Record, Field);
-        };
-        grid->Events.YGrid_OnRecordPost = [this](TQuarvoCxTableView*, TYClass_Table*, TYClass_Record*,
-                                                 TQuarvoRecord_PostType) { RowPosted(); };
-    }
+    Sieves->BindEdits(a ? a->FilterSet() : nullptr, ShowEnabled(), *this, [this] { RowPosted(); });
 }
 
 void TYFRM_GrainKoehnAnalysis::FillEdits()

@@ -5,6 +5,8 @@
 // analysis recalculated and the grid refilled; no codes are posted.
 #pragma once
 
+#include <functional>
+
 #include "ui/charts/frames/grain/GrainFrameKit.h"
 #include "ui/framework/frames/Y3BFrame.h"
 
@@ -36,6 +38,10 @@ public:
     // A new table and grid for the set (none without a set); the grid enters
     // its edit mode when Edit is set.
     void Bind(TYClass_GrainFilterSet* Set, bool Edit);
+    // Bind, and the grid's edits routed: a changed cell to FieldChanged
+    // unless Frame is filling, a posted row to Posted.
+    void BindEdits(TYClass_GrainFilterSet* Set, bool Edit, const TY3PropertyFrame& Frame,
+                   std::function<void()> Posted);
     // The rows take the sieves' values again (rebuilt when their number changed).
     void Refill();
     TQuarvoCxGrid* Grid() const { return FGrid; }
