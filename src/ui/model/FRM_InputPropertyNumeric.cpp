@@ -95,7 +95,8 @@ TYFRM_InputPropertyNumeric::TYFRM_InputPropertyNumeric(QWidget* Parent) : TY3Pro
     EdDec->SetSpinValueType(vtInteger);
     EdDec->SetMinValue(0);
     EdDec->SetMaxValue(8);
-    EdDec->setMaximumWidth(64);
+    // Left-aligned in its cell the edit takes its hint, which hides the digit.
+    EdDec->setFixedWidth(64);
     SpinLine(EdDec)->setMaxLength(1);
     grid->addWidget(LBDec, row, 0);
     grid->addWidget(EdDec, row, 1, Qt::AlignLeft);
