@@ -29,7 +29,9 @@
 #include "ui/framework/frames/testsupport/FrameTestModel.h"
 
 #include <QAbstractButton>
+#include <QAbstractSpinBox>
 #include <QApplication>
+#include <QComboBox>
 #include <QLineEdit>
 #include <QPoint>
 #include <QTest>
@@ -111,6 +113,33 @@ protected:
         frame->SetupEdits();
         frame->show();
         return frame;
+    }
+    // Bind, with what filling posted and asked of the tree forgotten.
+    template <class F>
+    std::unique_ptr<F> Frame(TY_Quarvo* Object)
+    {
+        auto f = Bind<F>(Object);
+        Codes();
+        TreeCalls();
+        return f;
+    }
+    // Replaces the field's text as a user does.
+    static void Type(QWidget* Edit, const QString& Text)
+    {
+        Edit->setFocus();
+        if (auto* line = qobject_cast<QLineEdit*>(Edit))
+            line->selectAll();
+        else if (auto* spin = qobject_cast<QAbstractSpinBox*>(Edit))
+            spin->selectAll();
+        QTest::keyClicks(Edit, Text);
+    }
+    // The items of a drop-down in their order.
+    static QStringList Items(const QComboBox* Box)
+    {
+        QStringList items;
+        for (int i = 0; i < Box->count(); ++i)
+            items << Box->itemText(i);
+        return items;
     }
     // The codes posted since the last call.
     CodeList Codes()

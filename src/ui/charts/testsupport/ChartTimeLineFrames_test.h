@@ -14,21 +14,6 @@ namespace ChartFramesTest {
 class TimeLineFrameTest : public FrameBench {
 protected:
     TimeLineFrameTest() : T(MakeTimeLineTree()) {}
-    template <class F>
-    std::unique_ptr<F> Frame(TY_Quarvo* Object)
-    {
-        auto f = Bind<F>(Object);
-        Codes();
-        TreeCalls();
-        return f;
-    }
-    static QStringList Items(const QComboBox* Box)
-    {
-        QStringList items;
-        for (int i = 0; i < Box->count(); ++i)
-            items << Box->itemText(i);
-        return items;
-    }
     static void SetText(QWidget* Spin, const QString& Text)
     {
         QLineEdit* line = qobject_cast<QLineEdit*>(Spin);

@@ -31,24 +31,6 @@ protected:
     {
     }
     TYClass_YDChart* Chart() const { return Root->YDChart(); }
-    template <class F>
-    std::unique_ptr<F> Frame(TY_Quarvo* Object)
-    {
-        auto f = Bind<F>(Object);
-        Codes();
-        TreeCalls();
-        return f;
-    }
-    // Replaces the field's text as a user does.
-    static void Type(QWidget* Edit, const QString& Text)
-    {
-        Edit->setFocus();
-        if (auto* line = qobject_cast<QLineEdit*>(Edit))
-            line->selectAll();
-        else if (auto* spin = qobject_cast<QAbstractSpinBox*>(Edit))
-            spin->selectAll();
-        QTest::keyClicks(Edit, Text);
-    }
     TYClass_SingleChartParam* BarParameter()
     {
         TY_Quarvo* list = Chart()->SingleCharts()->GetSingleChartParams();

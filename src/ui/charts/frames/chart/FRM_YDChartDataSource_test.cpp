@@ -72,29 +72,6 @@ protected:
             ->FindFieldDef(QString::fromLatin1(Sign))
             ->SetItemOption(TYClass_FieldDef::QIdent::Field_Opt, 2, true);
     }
-    template <class F>
-    std::unique_ptr<F> Frame(TY_Quarvo* Object)
-    {
-        auto f = Bind<F>(Object);
-        Codes();
-        return f;
-    }
-    static QStringList Items(const QComboBox* Box)
-    {
-        QStringList items;
-        for (int i = 0; i < Box->count(); ++i)
-            items << Box->itemText(i);
-        return items;
-    }
-    static void Type(QWidget* Edit, const QString& Text)
-    {
-        Edit->setFocus();
-        if (auto* line = qobject_cast<QLineEdit*>(Edit))
-            line->selectAll();
-        else if (auto* spin = qobject_cast<QAbstractSpinBox*>(Edit))
-            spin->selectAll();
-        QTest::keyClicks(Edit, Text);
-    }
 
     QuarvoPtr<TYClass_ObjectTypeDefinitions> Defs;
     QuarvoPtr<TYClass_LoadedQuarvoObject> Loaded;

@@ -25,23 +25,6 @@ protected:
     {
         Serie = Root->DrawSeries()->Series()->AddSerie();
     }
-    template <class F>
-    std::unique_ptr<F> Frame(TY_Quarvo* Object)
-    {
-        auto f = Bind<F>(Object);
-        Codes();
-        TreeCalls();
-        return f;
-    }
-    static void Type(QWidget* Edit, const QString& Text)
-    {
-        Edit->setFocus();
-        if (auto* line = qobject_cast<QLineEdit*>(Edit))
-            line->selectAll();
-        else if (auto* spin = qobject_cast<QAbstractSpinBox*>(Edit))
-            spin->selectAll();
-        QTest::keyClicks(Edit, Text);
-    }
 
     QuarvoPtr<TYClass_YDChartParams> Root;
     TYClass_YDChartSerie* Serie = nullptr;

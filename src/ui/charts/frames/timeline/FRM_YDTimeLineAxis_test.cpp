@@ -24,13 +24,6 @@ protected:
         Scale = Axis->AxisScale();
         Labels = Axis->AxisText();
     }
-    template <class F>
-    std::unique_ptr<F> Frame(TY_Quarvo* Object)
-    {
-        auto f = Bind<F>(Object);
-        Codes();
-        return f;
-    }
     static void Type(QWidget* Frame, const char* Name, const QString& Text)
     {
         QWidget* w = Frame->findChild<QWidget*>(QString::fromLatin1(Name));
