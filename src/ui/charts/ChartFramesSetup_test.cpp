@@ -23,6 +23,8 @@
 #include "graphics/logs/TYClass_AngleParam.h"
 #include "graphics/logs/TYClass_DataSeq.h"
 #include "graphics/logs/TYClass_ValueAxisParams.h"
+#include "graphics/reports/TYClass_DrawReport.h"
+#include "graphics/reports/TYClass_Report.h"
 #include "ui/charts/Quarvo_UICharts.h"
 #include "ui/charts/frames/chart/FRM_DiagParam.h"
 #include "ui/charts/frames/chart/FRM_SingleChartParam.h"
@@ -30,6 +32,9 @@
 #include "ui/charts/frames/chart/FRM_YDChartAxisScale.h"
 #include "ui/charts/frames/chart/FRM_YDChartParameter.h"
 #include "ui/charts/frames/chart/FRM_YDChartSerie.h"
+#include "ui/charts/frames/report/FRM_ListComparison.h"
+#include "ui/charts/frames/report/FRM_ReportGrainConfig.h"
+#include "ui/charts/frames/report/FRM_ReportType.h"
 #include "ui/charts/frames/timeline/FRM_CurveVisualResult.h"
 #include "ui/charts/frames/timeline/FRM_TimeLineSourceLink.h"
 #include "ui/charts/frames/timeline/FRM_YDTimeAxisRange.h"
@@ -92,6 +97,17 @@ TYClass_YDChartSerie* ChartSerieOf(TY_Quarvo& Root)
     TYClass_YDChartSeries* series = static_cast<TYClass_YDChartParams&>(Root).DrawSeries()->Series();
     if (series->Count() == 0) series->AddSerie();
     return series->CollectionItemClass<TYClass_YDChartSerie>(0);
+}
+
+// A report element on its own: the definition and its children.
+QuarvoPtr<TY_Quarvo> ReportRoot()
+{
+    return TY_Quarvo::CreateRoot<TYClass_DrawReport>();
+}
+
+TYClass_Report* ReportOf(TY_Quarvo& Root)
+{
+    return static_cast<TYClass_DrawReport&>(Root).Report();
 }
 
 QuarvoPtr<TY_Quarvo> RoseRoot()
@@ -557,6 +573,105 @@ const std::map<std::string, FrameFixture>& Fixtures()
                  return EventOf(R)->EventFieldActions()->CollectionItemClass<TYClass_EventFieldAction>(0);
              },
              [](TY_Quarvo& E) { E.SetPropertyValue(1, QStringLiteral("NOSUCHFIELD")); })},
+        {"TYFRM_ReportType",
+         {ReportRoot, [](TY_Quarvo& Root) -> TY_Quarvo* { return ReportOf(Root); },
+          [](TY_Quarvo& E) {
+              E.SetPVByte(1, grfrp_plugin);
+              E.SetPVByte(5, 12);                             // no entry: none selected, kept
+              E.SetPropertyValue(9, QStringLiteral("Gone"));  // not configured: "not chosen", kept
+          }}},
+        {"TYFRM_ReportDataSource",
+         {ReportRoot, [](TY_Quarvo& Root) -> TY_Quarvo* { return ReportOf(Root)->ReportDataSource(); },
+          [](TY_Quarvo& E) {
+              E.SetPropertyValue(1, QStringLiteral("->SMPREP"));
+              E.SetPropertyValue(2, QStringLiteral("NOSUCHFIELD"));
+              E.SetPropertyValue(3, QStringLiteral("A;B"));
+              E.SetPropertyValue(4, true);
+              E.SetPVWord16(14, 3);
+              E.SetPropertyValue(18, QStringLiteral("DEPTH"));
+          }}},
+        {"TYFRM_ReportLineOptions",
+         {ReportRoot,
+          [](TY_Quarvo& Root) -> TY_Quarvo* {
+              return ReportOf(Root)->ReportDataSource()->ReportLineOptions();
+          },
+          [](TY_Quarvo& E) {
+              auto* source = static_cast<TYClass_ReportDataSource*>(E.ParentQuarvo);
+              source->SetRemoveEmptyLines(true);
+              source->SetEmptyCheckCol(0);
+              source->SetSampleGDConnect(sgdc_top);
+          }}},
+        {"TYFRM_ReportLayout",
+         {ReportRoot, [](TY_Quarvo& Root) -> TY_Quarvo* { return ReportOf(Root)->ReportLayout(); },
+          [](TY_Quarvo& E) {
+              E.SetPVWord16(1, 25);
+              E.SetPVWord16(3, 900);  // beyond the edit's 50 mm: kept until typed
+          }}},
+        {"TYFRM_ReportFooter",
+         {ReportRoot, [](TY_Quarvo& Root) -> TY_Quarvo* { return ReportOf(Root)->ReportBottomFooter(); },
+          [](TY_Quarvo& E) {
+              E.SetPropertyValue(2, true);
+              E.SetPVInt16(3, 4);
+          }}},
+        {"TYFRM_ReportFooterLine",
+         {ReportRoot,
+          [](TY_Quarvo& Root) -> TY_Quarvo* {
+              return ReportOf(Root)
+                  ->ReportTopFooter()
+                  ->FooterLines()
+                  ->AddClassToCollection<TYClass_ReportFooterLine>();
+          },
+          [](TY_Quarvo& E) {
+              E.SetPropertyValue(1, QStringLiteral("Mean "));  // trailing blank kept until changed
+              E.SetPVByte(2, 20);                              // no such type: none selected, kept
+              E.SetPVReal(7, 0.5);                             // no such alpha: none selected
+          }}},
+        {"TYFRM_ListComparison",
+         {ReportRoot, [](TY_Quarvo& Root) -> TY_Quarvo* { return ReportOf(Root)->ListComparison(); },
+          [](TY_Quarvo& E) {
+              auto* base = static_cast<TYClass_ListComparison&>(E).Base();
+              base->SetDataType(QStringLiteral("WAS"));  // no description: no lists, kept
+              base->SetListGroup(QStringLiteral("G1"));
+              base->SetListname(QStringLiteral("L1"));
+              base->SetParameterSource(QStringLiteral("P9"));
+          }}},
+        {"TYFRM_ListComparisonAutoParams",
+         {ReportRoot,
+          [](TY_Quarvo& Root) -> TY_Quarvo* { return ReportOf(Root)->ListComparison()->AutoParams(); },
+          [](TY_Quarvo& E) {
+              E.SetPVByte(2, 0);  // below the edit's 1: kept
+              E.SetPVByte(3, 7);  // no button: the first shown, kept
+          }}},
+        {"TYFRM_ListComparisonParam",
+         {ReportRoot,
+          [](TY_Quarvo& Root) -> TY_Quarvo* {
+              return ReportOf(Root)->ListComparison()->ManualParams()->AddParam(QStringLiteral("WAS:ARS"));
+          },
+          [](TY_Quarvo& E) {
+              E.SetPropertyValue(1, QStringLiteral("WAS:NOSUCH"));
+              E.SetPVByte(4, 9);
+          }}},
+        {"TYFRM_ReportGrainConfigF",
+         {ReportRoot, [](TY_Quarvo& Root) -> TY_Quarvo* { return ReportOf(Root)->ReportGrainConfigFPre(); },
+          [](TY_Quarvo& E) {
+              E.SetPVByte(3, 2);  // neither 0 nor 1: unchecked, kept
+              E.SetPropertyValue(10, QStringLiteral("Share"));
+              E.SetPVWord16(2, 900);  // beyond the edit's 50 mm: kept
+          }}},
+        {"TYFRM_ReportGrainConfigA",
+         {ReportRoot, [](TY_Quarvo& Root) -> TY_Quarvo* { return ReportOf(Root)->ReportGrainConfigA(); },
+          [](TY_Quarvo& E) {
+              E.SetPVByte(4, 0);
+              E.SetPVByte(2, 12);  // beyond the edit's 8: kept
+              E.SetPropertyValue(12, QStringLiteral("D%"));
+          }}},
+        {"TYFRM_ReportGrainConfigMain",
+         {ReportRoot, [](TY_Quarvo& Root) -> TY_Quarvo* { return ReportOf(Root)->ReportGrainConfigMain(); },
+          [](TY_Quarvo& E) {
+              // A memo shows the line break as its own; the stored text stays.
+              E.SetPropertyValue(2, QStringLiteral("$D10$\r$D60$ "));
+              E.SetPVWord32(3, 4000000000u);
+          }}},
     };
     return fixtures;
 }
@@ -622,6 +737,8 @@ TEST_F(ChartFramesSetup, RegistrationLinksEveryFrame)
     const TimeLineTree t = MakeTimeLineTree();
     auto rose = TY_Quarvo::CreateRoot<TYClass_YDChartRose>();
     auto serie = TY_Quarvo::CreateRoot<TYClass_DataSeqSerie>();
+    QuarvoPtr<TY_Quarvo> reportRoot = ReportRoot();
+    TYClass_Report* report = ReportOf(*reportRoot);
     const std::pair<TY_Quarvo*, const TQuarvoFrameClass*> rows[] = {
         {chart, &TYFRM_YDChart::QFrameClass},
         {timeLine->TimeAxis()->AxisRange(), &TYFRM_YDTimeAxisRange::QFrameClass},
@@ -695,6 +812,22 @@ TEST_F(ChartFramesSetup, RegistrationLinksEveryFrame)
         {t.Level->DataSource()->MesFrequency(), &TYFRM_YDMesFrequency::QFrameClass},
         {chart->SingleCharts()->GetSingleChartParams()->AddClassToCollection<TYClass_SingleChartParam>(),
          &TYFRM_SingleChartParam::QFrameClass},
+        {report, &TYFRM_ReportType::QFrameClass},
+        {report->ReportDataSource(), &TYFRM_ReportDataSource::QFrameClass},
+        {report->ReportDataSource()->ReportLineOptions(), &TYFRM_ReportLineOptions::QFrameClass},
+        {report->ReportLayout(), &TYFRM_ReportLayout::QFrameClass},
+        {report->ReportTopFooter(), &TYFRM_ReportFooter::QFrameClass},
+        {report->ReportBottomFooter(), &TYFRM_ReportFooter::QFrameClass},
+        {report->ReportTopFooter()->FooterLines()->AddClassToCollection<TYClass_ReportFooterLine>(),
+         &TYFRM_ReportFooterLine::QFrameClass},
+        {report->ListComparison(), &TYFRM_ListComparison::QFrameClass},
+        {report->ListComparison()->AutoParams(), &TYFRM_ListComparisonAutoParams::QFrameClass},
+        {report->ListComparison()->ManualParams()->AddParam(QStringLiteral("WAS:ARS")),
+         &TYFRM_ListComparisonParam::QFrameClass},
+        {report->ReportGrainConfigF(), &TYFRM_ReportGrainConfigF::QFrameClass},
+        {report->ReportGrainConfigFPre(), &TYFRM_ReportGrainConfigF::QFrameClass},
+        {report->ReportGrainConfigA(), &TYFRM_ReportGrainConfigA::QFrameClass},
+        {report->ReportGrainConfigMain(), &TYFRM_ReportGrainConfigMain::QFrameClass},
     };
     for (const auto& [object, frame] : rows)
         EXPECT_EQ(registry.FindClass(object, nullptr), frame) << frame->Name;

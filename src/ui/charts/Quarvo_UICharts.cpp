@@ -7,6 +7,9 @@
 #include "ui/charts/frames/chart/FRM_YDChartParameter.h"
 #include "ui/charts/frames/chart/FRM_YDChartSerie.h"
 #include "ui/charts/frames/common/ChartFrameKit.h"
+#include "ui/charts/frames/report/FRM_ListComparison.h"
+#include "ui/charts/frames/report/FRM_ReportGrainConfig.h"
+#include "ui/charts/frames/report/FRM_ReportType.h"
 #include "ui/charts/frames/timeline/FRM_CurveVisualResult.h"
 #include "ui/charts/frames/timeline/FRM_TimeLineSourceLink.h"
 #include "ui/charts/frames/timeline/FRM_YDTimeAxisRange.h"
@@ -91,6 +94,21 @@ std::span<const TQuarvoFrameClass* const> ChartFrameClasses()
         &TYFRM_YDChartPointLabel::QFrameClass,
         &TYFRM_YDChartXYSeriesParameters::QFrameClass,
         &TYFRM_YDMesFrequency::QFrameClass,
+        // Reports: type, data source, line options, layout, footers.
+        &TYFRM_ReportType::QFrameClass,
+        &TYFRM_ReportDataSource::QFrameClass,
+        &TYFRM_ReportLineOptions::QFrameClass,
+        &TYFRM_ReportLayout::QFrameClass,
+        &TYFRM_ReportFooter::QFrameClass,
+        &TYFRM_ReportFooterLine::QFrameClass,
+        // List comparisons.
+        &TYFRM_ListComparison::QFrameClass,
+        &TYFRM_ListComparisonAutoParams::QFrameClass,
+        &TYFRM_ListComparisonParam::QFrameClass,
+        // The grain-size report tables.
+        &TYFRM_ReportGrainConfigF::QFrameClass,
+        &TYFRM_ReportGrainConfigA::QFrameClass,
+        &TYFRM_ReportGrainConfigMain::QFrameClass,
     };
     return frames;
 }
