@@ -36,9 +36,10 @@ constexpr TGrfBinding kListCmpParams[] = {
 };
 
 const TYClass_MeasurementDataType* ListCmpDataType(const TYClass_MeasurementDescription* Description,
-                                                const QString& DataType)
+                                                   const QString& DataType)
 {
-    return Description && !DataType.isEmpty() ? Description->DATATYPE_COMPLEX_FindDataType(DataType) : nullptr;
+    return Description && !DataType.isEmpty() ? Description->DATATYPE_COMPLEX_FindDataType(DataType)
+                                              : nullptr;
 }
 
 QComboBox* ListCmpEditableList(QWidget* Parent, const char* Name, const QRect& Rect)
@@ -67,7 +68,8 @@ TYClass_CompListGroups* GetCompareLists(const TYClass_MeasurementDataType& DataT
     return DataType.CompareLists();
 }
 
-QStringList ListComparisonGroupNames(const TYClass_MeasurementDescription* Description, const QString& DataType)
+QStringList ListComparisonGroupNames(const TYClass_MeasurementDescription* Description,
+                                     const QString& DataType)
 {
     QStringList names;
     if (const TYClass_MeasurementDataType* type = ListCmpDataType(Description, DataType))
@@ -77,8 +79,8 @@ QStringList ListComparisonGroupNames(const TYClass_MeasurementDescription* Descr
     return names;
 }
 
-QStringList ListComparisonListNames(const TYClass_MeasurementDescription* Description, const QString& DataType,
-                                    const QString& Group)
+QStringList ListComparisonListNames(const TYClass_MeasurementDescription* Description,
+                                    const QString& DataType, const QString& Group)
 {
     if (!Description || DataType.isEmpty()) return {};
     const TYClass_CompListGroup* group = Description->COMPLIST_FindGroup(DataType, Group);
@@ -88,8 +90,7 @@ QStringList ListComparisonListNames(const TYClass_MeasurementDescription* Descri
 // ---- List comparison ------------------------------------------------------------------------------
 
 TYFRM_ListComparison::TYFRM_ListComparison(QWidget* Parent)
-    : TY3PropertyFrame(Parent),
-      Description([] { return QuarvoMeasurementDescription(); }),
+    : TY3PropertyFrame(Parent), Description([] { return QuarvoMeasurementDescription(); }),
       AllParamsPlaceHolder(QLatin1Char('<') + GetResString(6367) + QLatin1Char('>'))
 {
     TQuarvoPanel* panel = CreateFramePanel(this, 300, 230);
@@ -117,8 +118,8 @@ TYFRM_ListComparison::TYFRM_ListComparison(QWidget* Parent)
             if (On) SourceClick();
         });
     connect(Cbx_Messprogramm, &QComboBox::currentIndexChanged, this, [this] { ProgrammeChange(); });
-    ChooseDataType = GrfTableChooserAt(&FPropQuarvo, 1, PR_TreeLine, GetResStringColon(2380), GetResString(3141),
-                                       [this] { return GetCenterPos(); });
+    ChooseDataType = GrfTableChooserAt(&FPropQuarvo, 1, PR_TreeLine, GetResStringColon(2380),
+                                       GetResString(3141), [this] { return GetCenterPos(); });
 }
 
 TYFRM_ListComparison::~TYFRM_ListComparison()
@@ -155,7 +156,9 @@ void TYFRM_ListComparison::FillGroups()
 {
     TYClass_ListComparisonBase* base = Base();
     CBx_GroupList->clear();
-    if (base) CBx_GroupList->addItems(ListComparisonGroupNames(Description ? Description() : nullptr, base->DataType()));
+    if (base)
+        CBx_GroupList->addItems(
+            ListComparisonGroupNames(Description ? Description() : nullptr, base->DataType()));
 }
 
 void TYFRM_ListComparison::FillLists()
@@ -174,7 +177,8 @@ void TYFRM_ListComparison::FillProgrammes()
     Cbx_Messprogramm->setEnabled(automatic);
     LB4->setEnabled(automatic);
     if (!base || !automatic) return;
-    const TYClass_MeasurementDataType* type = ListCmpDataType(Description ? Description() : nullptr, base->DataType());
+    const TYClass_MeasurementDataType* type =
+        ListCmpDataType(Description ? Description() : nullptr, base->DataType());
     if (!type) return;
     QStringList programmes;
     type->MESPROGRAMS_GetList(programmes);
@@ -380,8 +384,8 @@ void TYFRM_ListComparisonParam::RefreshStatus()
     else if (param->ParameterName().isEmpty())
         FStatus = TListComparisonStatus::None;
     else
-        FStatus = TYClass_ListComparisonParam::GetCompListEntry(base->DataType(), base->ListGroup(), base->Listname(),
-                                                                param->ParameterName(),
+        FStatus = TYClass_ListComparisonParam::GetCompListEntry(base->DataType(), base->ListGroup(),
+                                                                base->Listname(), param->ParameterName(),
                                                                 Description ? Description() : nullptr)
                       ? TListComparisonStatus::Available
                       : TListComparisonStatus::NotAvailable;

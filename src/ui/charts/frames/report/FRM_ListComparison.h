@@ -29,10 +29,11 @@ std::span<const TGrfBinding> ListComparisonParamBindings();
 TYClass_CompListGroups* GetCompareLists(const TYClass_MeasurementDataType& DataType);
 // The names of the data type's list groups; empty when the description has
 // no such data type.
-QStringList ListComparisonGroupNames(const TYClass_MeasurementDescription* Description, const QString& DataType);
+QStringList ListComparisonGroupNames(const TYClass_MeasurementDescription* Description,
+                                     const QString& DataType);
 // The list names of the data type's group; empty when there is no such group.
-QStringList ListComparisonListNames(const TYClass_MeasurementDescription* Description, const QString& DataType,
-                                    const QString& Group);
+QStringList ListComparisonListNames(const TYClass_MeasurementDescription* Description,
+                                    const QString& DataType, const QString& Group);
 
 class TYFRM_ListComparison : public TY3PropertyFrame {
     Q_OBJECT

@@ -67,8 +67,8 @@ std::span<const TGrfBinding> ReportGrainConfigABindings()
 
 // ---- Header rows ----------------------------------------------------------------------------------
 
-TYFRM_ReportGrainRows::TYFRM_ReportGrainRows(std::span<const TGrfBinding> Bindings, const QStringList& Captions,
-                                             bool Decimals, QWidget* Parent)
+TYFRM_ReportGrainRows::TYFRM_ReportGrainRows(std::span<const TGrfBinding> Bindings,
+                                             const QStringList& Captions, bool Decimals, QWidget* Parent)
     : TYFRM_GrfBoundFrame(Bindings, Parent)
 {
     const int rows = int(Captions.size());
@@ -135,8 +135,8 @@ void TYFRM_ReportGrainConfigF::SetHelpCtrlClassMode(quint8 HelpCtrlClassMode)
 TYFRM_ReportGrainConfigA::TYFRM_ReportGrainConfigA(QWidget* Parent)
     : TYFRM_ReportGrainRows(kGrainConfigA,
                             {GetResStringColon(5475), QStringLiteral("R':"), QStringLiteral("R=R'+Cm:"),
-                             GetResStringColon(4833) + GrainMm(), GetResStringColon(4825), QStringLiteral("Ct:"),
-                             QStringLiteral("R+Ct:"), GetResStringColon(5312)},
+                             GetResStringColon(4833) + GrainMm(), GetResStringColon(4825),
+                             QStringLiteral("Ct:"), QStringLiteral("R+Ct:"), GetResStringColon(5312)},
                             true, Parent)
 {
 }
@@ -198,7 +198,8 @@ void TYFRM_ReportGrainConfigMain::FillEdits()
 bool TYFRM_ReportGrainConfigMain::eventFilter(QObject* Watched, QEvent* Event)
 {
     // Leaving the memo writes what is pending at once.
-    if (Watched == mem_Params && Event->type() == QEvent::FocusOut && FParamsTimer->isActive()) CommitParams();
+    if (Watched == mem_Params && Event->type() == QEvent::FocusOut && FParamsTimer->isActive())
+        CommitParams();
     return TY3PropertyFrame::eventFilter(Watched, Event);
 }
 

@@ -8,11 +8,11 @@
 #include "graphics/reports/TYClass_ReportPlugins.h"
 #include "model/objects/TY_QuarvoObject.h"
 #include "model/objects/TY_QuarvoObjectsCache.h"
+#include "ui/framework/controls/QuarvoImages.h"
 #include "ui/framework/controls/Quarvo_Controls.h"
 #include "ui/framework/edits/TQuarvoEdit.h"
 #include "ui/framework/edits/TQuarvoSpinEdit.h"
 #include "ui/framework/frames/Y3SimpleFrames.h"
-#include "ui/framework/controls/QuarvoImages.h"
 #include "ui/framework/inputdialogs/TDlgInPlaceInput.h"
 
 #include <QComboBox>
@@ -232,7 +232,8 @@ void TYFRM_ReportType::SetHelpCtrlClassMode(quint8 HelpCtrlClassMode)
 
 // ---- Data source ----------------------------------------------------------------------------------
 
-TYFRM_ReportDataSource::TYFRM_ReportDataSource(QWidget* Parent) : TYFRM_GrfBoundFrame(kReportDataSource, Parent)
+TYFRM_ReportDataSource::TYFRM_ReportDataSource(QWidget* Parent)
+    : TYFRM_GrfBoundFrame(kReportDataSource, Parent)
 {
     TQuarvoPanel* panel = CreateFramePanel(this, 300, 430);
     Leg1 = new QLabel(panel);
@@ -278,8 +279,10 @@ TYFRM_ReportDataSource::TYFRM_ReportDataSource(QWidget* Parent) : TYFRM_GrfBound
     CBPageNewObject = GrfCheck(GBMultiFrame, "CBPageNewObject", 8, 46, 268, GetResString(4619));
     GBSymbol = GrfGroup(panel, "GBSymbol", 8, 258, 284, 48, GetResString(2111));
     CBSymbols = GrfCheck(GBSymbol, "CBSymbols", 8, 20, 268, GetResString(2112));
-    grp_AdditionalSortField = GrfGroup(panel, "grp_AdditionalSortField", 8, 310, 284, 76, GetResString(10511));
-    tbx_AdditionalSortField = GrfLineEdit(grp_AdditionalSortField, "tbx_AdditionalSortField", {8, 20, 268, 22});
+    grp_AdditionalSortField =
+        GrfGroup(panel, "grp_AdditionalSortField", 8, 310, 284, 76, GetResString(10511));
+    tbx_AdditionalSortField =
+        GrfLineEdit(grp_AdditionalSortField, "tbx_AdditionalSortField", {8, 20, 268, 22});
     tbx_AdditionalSortField->setMaxLength(255);
     rbt_Ascending = GrfRadio(grp_AdditionalSortField, "rbt_Ascending", 8, 48, 130, GetResString(10513));
     rbt_Descending = GrfRadio(grp_AdditionalSortField, "rbt_Descending", 140, 48, 136, GetResString(10514));
@@ -351,8 +354,8 @@ void TYFRM_ReportDataSource::SetStatus()
     const bool query = source->CanUseObjectIDQuery();
     LBOp->setEnabled(query);
     EDIdQuery->setEnabled(query);
-    const bool selection = source->ObjectIDQuery().isEmpty() &&
-                           (FActTabType == 1 || FActTabType == 8 || FActTabType == 9);
+    const bool selection =
+        source->ObjectIDQuery().isEmpty() && (FActTabType == 1 || FActTabType == 8 || FActTabType == 9);
     for (QWidget* w : std::initializer_list<QWidget*>{LBSed, LBArt, EDArten, LBField, CBFields, RBInc, RBEx})
         w->setEnabled(selection);
     const bool invSel = !source->HasQueryReportDesc();
@@ -613,9 +616,11 @@ QString ReportFooterLineFormula(int LineType)
         return QStringLiteral("Pa = (ta * V) / sqrt (n)") + crlf + QLatin1Char('[') + ReportGost() +
                QStringLiteral(" (6)]");
     case trfoolt_CoefficientYg:
-        return QStringLiteral("Yg = 1 / 1+-Pa") + crlf + QLatin1Char('[') + ReportGost() + QStringLiteral(" (7)]");
+        return QStringLiteral("Yg = 1 / 1+-Pa") + crlf + QLatin1Char('[') + ReportGost() +
+               QStringLiteral(" (7)]");
     case trfoolt_NumberX:
-        return QStringLiteral("X = Xn / Yg") + crlf + QLatin1Char('[') + ReportGost() + QStringLiteral(" (8)]");
+        return QStringLiteral("X = Xn / Yg") + crlf + QLatin1Char('[') + ReportGost() +
+               QStringLiteral(" (8)]");
     default: return QStringLiteral("-");
     }
 }
@@ -628,9 +633,12 @@ int ReportAlphaItem(const QComboBox* Box, double Alpha)
     return -1;
 }
 
-TYFRM_ReportFooterLine::TYFRM_ReportFooterLine(QWidget* Parent) : TYFRM_GrfBoundFrame(kReportFooterLine, Parent)
+TYFRM_ReportFooterLine::TYFRM_ReportFooterLine(QWidget* Parent)
+    : TYFRM_GrfBoundFrame(kReportFooterLine, Parent)
 {
-    InputName = [](QString& Value, QPoint At) { return InputStringDlg(Value, GetResString(2051), true, 0, At); };
+    InputName = [](QString& Value, QPoint At) {
+        return InputStringDlg(Value, GetResString(2051), true, 0, At);
+    };
     TQuarvoPanel* panel = CreateFramePanel(this, 300, 330);
     GBName = GrfGroup(panel, "GBName", 8, 4, 284, 76, GetResString(2051));
     EDName = GrfButtonEdit(GBName, "EDName", 8, 20, 268);
@@ -642,7 +650,8 @@ TYFRM_ReportFooterLine::TYFRM_ReportFooterLine(QWidget* Parent) : TYFRM_GrfBound
     const QString gost = QLatin1Char(' ') + ReportGost();
     CBType->addItems({GetResString(1008), GetResString(7414), GetResString(6152), GetResString(6148),
                       GetResString(6695), GetResString(6149), GetResString(6150), GetResString(3728),
-                      GetResString(6164), GetResString(4167), GetResString(4342) + gost + QStringLiteral(" (6)"),
+                      GetResString(6164), GetResString(4167),
+                      GetResString(4342) + gost + QStringLiteral(" (6)"),
                       GetResString(4343) + gost + QStringLiteral(" (7)"),
                       GetResString(4344) + gost + QStringLiteral(" (8)")});
     LBDec = GrfLabel(GBType, "LBDec", {8, 51, 180, 16}, GetResStringColon(1226));
@@ -651,7 +660,8 @@ TYFRM_ReportFooterLine::TYFRM_ReportFooterLine(QWidget* Parent) : TYFRM_GrfBound
     LBConf = ReportWrapLabel(GBType, "LBConf", {30, 78, 246, 44}, GetResString(4337));
     new TReportLabelToggle(LBConf, CBConfidence);
     LBAlpha = ReportWrapLabel(GBType, "LBAlpha", {8, 126, 268, 30},
-                        GetResStringColon(4339) + QStringLiteral(" [") + ReportGost() + QStringLiteral(" (6)]"));
+                              GetResStringColon(4339) + QStringLiteral(" [") + ReportGost() +
+                                  QStringLiteral(" (6)]"));
     CBAlpha = NewChartList(GBType, "CBAlpha", {8, 158, 268, 22});
     CBAlpha->addItems({QStringLiteral("0.85"), QStringLiteral("0.90"), QStringLiteral("0.95"),
                        QStringLiteral("0.975"), QStringLiteral("0.98"), QStringLiteral("0.99")});

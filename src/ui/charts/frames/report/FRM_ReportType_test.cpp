@@ -89,7 +89,8 @@ TEST_F(ReportFrames, TypeButtonsAndListsStoreTheirValues)
 {
     const QStringList plugins = {GetResString(3343), QStringLiteral("P1"), QStringLiteral("P2")};
     Report->SetPluginName(QStringLiteral("P2"));
-    auto f = Frame<TYFRM_ReportType>(Report, [&](TYFRM_ReportType& F) { F.PluginNames = [&] { return plugins; }; });
+    auto f = Frame<TYFRM_ReportType>(Report,
+                                     [&](TYFRM_ReportType& F) { F.PluginNames = [&] { return plugins; }; });
     EXPECT_TRUE(f->RBDBLocation->isChecked());
     EXPECT_FALSE(f->CBCalcReport->isEnabled());
     EXPECT_FALSE(f->CBPlugin->isEnabled());
@@ -129,15 +130,16 @@ class ReportDataSourceFrame : public ReportFrames {
 protected:
     std::unique_ptr<TYFRM_ReportDataSource> Bound(int TabType = 9)
     {
-        return Frame<TYFRM_ReportDataSource>(Report->ReportDataSource(), [this, TabType](TYFRM_ReportDataSource& F) {
-            F.FieldNames = [this, TabType](int& T, QStringList& Fields, QString& Default) {
-                ++FieldListCalls;
-                T = TabType;
-                Fields = {QStringLiteral("SMPNAME"), QStringLiteral("DEPTH"), QStringLiteral("SMPTYPE")};
-                Default = QStringLiteral("SMPNAME");
-                return true;
-            };
-        });
+        return Frame<TYFRM_ReportDataSource>(
+            Report->ReportDataSource(), [this, TabType](TYFRM_ReportDataSource& F) {
+                F.FieldNames = [this, TabType](int& T, QStringList& Fields, QString& Default) {
+                    ++FieldListCalls;
+                    T = TabType;
+                    Fields = {QStringLiteral("SMPNAME"), QStringLiteral("DEPTH"), QStringLiteral("SMPTYPE")};
+                    Default = QStringLiteral("SMPNAME");
+                    return true;
+                };
+            });
     }
     TYClass_ReportDataSource* Source() const { return Report->ReportDataSource(); }
     int FieldListCalls = 0;
@@ -157,11 +159,10 @@ TEST_F(ReportDataSourceFrame, FieldsComeFromTheListAndTheDefaultFieldIsStoredEmp
         bool Refused;
     };
     const Case cases[] = {
-        {"depth", "DEPTH", false},                 // the list's spelling is stored
-        {"smpname", "", false},                    // the default field is stored empty
-        {"x' OR '1'='1", "", true},                // not a field of the table: refused
-        {"SMPTYPE", "SMPTYPE", false},
-        {"NOSUCHFIELD", "SMPTYPE", true},
+        {"depth", "DEPTH", false},   // the list's spelling is stored
+        {"smpname", "", false},      // the default field is stored empty
+        {"x' OR '1'='1", "", true},  // not a field of the table: refused
+        {"SMPTYPE", "SMPTYPE", false}, {"NOSUCHFIELD", "SMPTYPE", true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.Typed);
