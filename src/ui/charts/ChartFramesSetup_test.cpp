@@ -34,6 +34,7 @@
 #include "ui/charts/frames/chart/FRM_YDChartSerie.h"
 #include "ui/charts/frames/report/FRM_ListComparison.h"
 #include "ui/charts/frames/report/FRM_ReportGrainConfig.h"
+#include "ui/charts/frames/report/FRM_ReportStat.h"
 #include "ui/charts/frames/report/FRM_ReportType.h"
 #include "ui/charts/frames/timeline/FRM_CurveVisualResult.h"
 #include "ui/charts/frames/timeline/FRM_TimeLineSourceLink.h"
@@ -626,6 +627,57 @@ const std::map<std::string, FrameFixture>& Fixtures()
               E.SetPVByte(2, 20);                              // no such type: none selected, kept
               E.SetPVReal(7, 0.5);                             // no such alpha: none selected
           }}},
+        {"TYFRM_ReportStat",
+         {ReportRoot, [](TY_Quarvo& Root) -> TY_Quarvo* { return ReportOf(Root)->ReportStat(); },
+          [](TY_Quarvo& E) {
+              E.SetPVByte(1, 1);  // merged outside a multi-object frame: shown off, kept
+              E.SetPVByte(2, 9);  // no such period: none checked, kept
+              E.SetPVByte(4, repStat_MergeINVsOfLocation);
+              E.SetPropertyValue(7, QStringLiteral("WAS"));
+              E.SetPropertyValue(6, QStringLiteral("P9"));
+          }}},
+        {"TYFRM_ReportStatLocData",
+         {ReportRoot, [](TY_Quarvo& Root) -> TY_Quarvo* { return ReportOf(Root)->ReportStat(); },
+          [](TY_Quarvo& E) { E.SetPVByte(1, 1); }}},
+        {"TYFRM_ReportStatParam",
+         {ReportRoot,
+          [](TY_Quarvo& Root) -> TY_Quarvo* {
+              return ReportOf(Root)
+                  ->ReportStat()
+                  ->ManuellParams()
+                  ->AddClassToCollection<TYClass_ReportStatParam>();
+          },
+          [](TY_Quarvo& E) {
+              E.SetPropertyValue(1, QStringLiteral("WAS:ARS"));
+              E.SetPropertyValue(2, true);
+              E.SetPVReal(3, 0.25);
+          }}},
+        {"TYFRM_ReportStatBlankDataOption",
+         {ReportRoot,
+          [](TY_Quarvo& Root) -> TY_Quarvo* { return ReportOf(Root)->ReportStat()->BlankDataOption(); },
+          [](TY_Quarvo& E) {
+              // No time period: shown unchecked and disabled, kept.
+              E.SetPVByte(1, repStat_InsertBlankData);
+              E.SetPVByte(2, repStat_DontShow);
+          }}},
+        {"TYFRM_ReportYearStat",
+         {ReportRoot, [](TY_Quarvo& Root) -> TY_Quarvo* { return ReportOf(Root)->ReportYearStat(); },
+          [](TY_Quarvo& E) {
+              E.SetPropertyValue(1, QStringLiteral("$WAS:PH$"));
+              E.SetPropertyValue(2, true);
+              E.SetPVTDateTime(3, At(2020, 1, 1));
+              E.SetPVTDateTime(4, At(2023, 12, 31));
+              E.SetPVByte(5, 12);
+              E.SetPropertyValue(7, true);
+          }}},
+        {"TYFRM_ReportYearStatConfig",
+         {ReportRoot,
+          [](TY_Quarvo& Root) -> TY_Quarvo* { return ReportOf(Root)->ReportYearStat()->Config(); },
+          [](TY_Quarvo& E) {
+              E.SetPropertyValue(3, QStringLiteral("Min "));  // trailing blank kept until typed
+              E.SetPropertyValue(8, true);
+              E.SetPVWord16(7, 125);
+          }}},
         {"TYFRM_ListComparison",
          {ReportRoot, [](TY_Quarvo& Root) -> TY_Quarvo* { return ReportOf(Root)->ListComparison(); },
           [](TY_Quarvo& E) {
@@ -820,6 +872,12 @@ TEST_F(ChartFramesSetup, RegistrationLinksEveryFrame)
         {report->ReportBottomFooter(), &TYFRM_ReportFooter::QFrameClass},
         {report->ReportTopFooter()->FooterLines()->AddClassToCollection<TYClass_ReportFooterLine>(),
          &TYFRM_ReportFooterLine::QFrameClass},
+        {report->ReportStat(), &TYFRM_ReportStat::QFrameClass},
+        {report->ReportStat()->ManuellParams()->AddClassToCollection<TYClass_ReportStatParam>(),
+         &TYFRM_ReportStatParam::QFrameClass},
+        {report->ReportStat()->BlankDataOption(), &TYFRM_ReportStatBlankDataOption::QFrameClass},
+        {report->ReportYearStat(), &TYFRM_ReportYearStat::QFrameClass},
+        {report->ReportYearStat()->Config(), &TYFRM_ReportYearStatConfig::QFrameClass},
         {report->ListComparison(), &TYFRM_ListComparison::QFrameClass},
         {report->ListComparison()->AutoParams(), &TYFRM_ListComparisonAutoParams::QFrameClass},
         {report->ListComparison()->ManualParams()->AddParam(QStringLiteral("WAS:ARS")),

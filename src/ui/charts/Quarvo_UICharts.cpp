@@ -9,6 +9,7 @@
 #include "ui/charts/frames/common/ChartFrameKit.h"
 #include "ui/charts/frames/report/FRM_ListComparison.h"
 #include "ui/charts/frames/report/FRM_ReportGrainConfig.h"
+#include "ui/charts/frames/report/FRM_ReportStat.h"
 #include "ui/charts/frames/report/FRM_ReportType.h"
 #include "ui/charts/frames/timeline/FRM_CurveVisualResult.h"
 #include "ui/charts/frames/timeline/FRM_TimeLineSourceLink.h"
@@ -101,6 +102,13 @@ std::span<const TQuarvoFrameClass* const> ChartFrameClasses()
         &TYFRM_ReportLayout::QFrameClass,
         &TYFRM_ReportFooter::QFrameClass,
         &TYFRM_ReportFooterLine::QFrameClass,
+        // Statistics and annual statistics.
+        &TYFRM_ReportStat::QFrameClass,
+        &TYFRM_ReportStatLocData::QFrameClass,
+        &TYFRM_ReportStatParam::QFrameClass,
+        &TYFRM_ReportStatBlankDataOption::QFrameClass,
+        &TYFRM_ReportYearStat::QFrameClass,
+        &TYFRM_ReportYearStatConfig::QFrameClass,
         // List comparisons.
         &TYFRM_ListComparison::QFrameClass,
         &TYFRM_ListComparisonAutoParams::QFrameClass,

@@ -29,15 +29,15 @@ class ListComparisonFrames : public FrameBench {
 protected:
     ListComparisonFrames()
         : Description(TY_Quarvo::CreateRoot<TYClass_MeasurementDescription>()),
-          Root(TY_Quarvo::CreateRoot<TYClass_DrawReport>()),
-          Comparison(Root->Report()->ListComparison())
+          Root(TY_Quarvo::CreateRoot<TYClass_DrawReport>()), Comparison(Root->Report()->ListComparison())
     {
         for (const char* name : {"WAS", "SOIL"}) {
             auto* type = Description->DataTypes()->AddClassToCollection<TYClass_MeasurementDataType>();
             type->SetDescriptor(QString::fromLatin1(name));
             if (QByteArray(name) != "WAS") continue;
             for (const char* p : {"P2", "P1"})
-                type->MesPrograms()->AddClassToCollection<TYClass_MesProgram>()->SetName(QString::fromLatin1(p));
+                type->MesPrograms()->AddClassToCollection<TYClass_MesProgram>()->SetName(
+                    QString::fromLatin1(p));
             for (const char* g : {"G1", "G2"}) {
                 auto* group = type->CompareLists()->AddClassToCollection<TYClass_CompListGroup>();
                 group->SetGroupName(QString::fromLatin1(g));
