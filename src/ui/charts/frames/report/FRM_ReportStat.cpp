@@ -108,8 +108,7 @@ std::span<const TGrfBinding> ReportYearStatConfigBindings()
 // ---- Statistics -----------------------------------------------------------------------------------
 
 TYFRM_ReportStat::TYFRM_ReportStat(QWidget* Parent)
-    : TYFRM_GrfBoundFrame(kStat, Parent),
-      Description([] { return QuarvoMeasurementDescription(); }),
+    : TYFRM_GrfBoundFrame(kStat, Parent), Description([] { return QuarvoMeasurementDescription(); }),
       AllParamsPlaceHolder(QLatin1Char('<') + GetResString(6367) + QLatin1Char('>'))
 {
     TQuarvoPanel* panel = CreateFramePanel(this, 300, 372);
@@ -136,8 +135,8 @@ TYFRM_ReportStat::TYFRM_ReportStat(QWidget* Parent)
     connect(Edit_DatType, &QLineEdit::editingFinished, this, [this] { DataTypeCommit(); });
     connect(Edit_DatType, &TQuarvoButtonEdit::ButtonClick, this, [this] { DataTypeButtonClick(); });
     connect(Cbx_Messprogramm, &QComboBox::currentIndexChanged, this, [this] { ProgrammeChange(); });
-    ChooseDataType = GrfTableChooserAt(&FPropQuarvo, 7, PR_Report, GetResStringColon(2380), GetResString(3141),
-                                       [this] { return GetCenterPos(); });
+    ChooseDataType = GrfTableChooserAt(&FPropQuarvo, 7, PR_Report, GetResStringColon(2380),
+                                       GetResString(3141), [this] { return GetCenterPos(); });
 }
 
 TYClass_ReportStat* TYFRM_ReportStat::Stat() const
@@ -180,8 +179,9 @@ void TYFRM_ReportStat::FillProgrammes()
     if (!stat || !automatic) return;
     const TYClass_MeasurementDescription* description = Description ? Description() : nullptr;
     const TYClass_MeasurementDataType* type =
-        description && !stat->DatType().isEmpty() ? description->DATATYPE_COMPLEX_FindDataType(stat->DatType())
-                                                  : nullptr;
+        description && !stat->DatType().isEmpty()
+            ? description->DATATYPE_COMPLEX_FindDataType(stat->DatType())
+            : nullptr;
     if (!type) return;
     QStringList programmes;
     type->MESPROGRAMS_GetList(programmes);
@@ -281,7 +281,8 @@ TYFRM_ReportStatParam::TYFRM_ReportStatParam(QWidget* Parent) : TYFRM_GrfBoundFr
 {
     TQuarvoPanel* panel = CreateFramePanel(this, 300, 90);
     EDParam = GrfButtonEdit(panel, "EDParam", 8, 4, 284);
-    Check_UseDetectionLimitFactor = GrfCheck(panel, "Check_UseDetectionLimitFactor", 8, 32, 284, GetResString(3948));
+    Check_UseDetectionLimitFactor =
+        GrfCheck(panel, "Check_UseDetectionLimitFactor", 8, 32, 284, GetResString(3948));
     LB_Factor = GrfLabel(panel, "LB_Factor", {26, 61, 120, 16}, GetResStringColon(3702));
     Edit_DetectionLimitFactor = GrfSpin(panel, "Edit_DetectionLimitFactor", {150, 58, 100, 22}, 2, 0, 0, 0.5);
     ConnectBindings();
@@ -300,8 +301,8 @@ void TYFRM_ReportStatParam::FillEdits()
     EDParam->setText(param->ParameterName().isEmpty() ? QString() : param->GetUIMesParamName());
     // A detection limit only matters for values that cannot be negative.
     const bool limit = !param->FFldAllowNegative;
-    for (QWidget* w : std::initializer_list<QWidget*>{Check_UseDetectionLimitFactor, LB_Factor,
-                                                      Edit_DetectionLimitFactor})
+    for (QWidget* w :
+         std::initializer_list<QWidget*>{Check_UseDetectionLimitFactor, LB_Factor, Edit_DetectionLimitFactor})
         w->setEnabled(limit);
 }
 
@@ -396,8 +397,7 @@ void TYFRM_ReportStatBlankDataOption::SetHelpCtrlClassMode(quint8 HelpCtrlClassM
 // ---- Annual statistics ----------------------------------------------------------------------------
 
 TYFRM_ReportYearStat::TYFRM_ReportYearStat(QWidget* Parent)
-    : TYFRM_GrfBoundFrame(kYearStat, Parent),
-      EditMacro(GrfMacroEditorAt([this] { return GetCenterPos(); })),
+    : TYFRM_GrfBoundFrame(kYearStat, Parent), EditMacro(GrfMacroEditorAt([this] { return GetCenterPos(); })),
       EditRange([](double& From, double& To, int DefaultField, QPoint At) {
           return ShowDateRangeDialog(From, To, DefaultField, At);
       })
