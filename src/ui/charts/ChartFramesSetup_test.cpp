@@ -33,6 +33,7 @@
 #include "ui/charts/frames/chart/FRM_YDChartParameter.h"
 #include "ui/charts/frames/chart/FRM_YDChartSerie.h"
 #include "ui/charts/frames/report/FRM_ListComparison.h"
+#include "ui/charts/frames/report/FRM_ReportCol.h"
 #include "ui/charts/frames/report/FRM_ReportGrainConfig.h"
 #include "ui/charts/frames/report/FRM_ReportStat.h"
 #include "ui/charts/frames/report/FRM_ReportType.h"
@@ -627,6 +628,94 @@ const std::map<std::string, FrameFixture>& Fixtures()
               E.SetPVByte(2, 20);                              // no such type: none selected, kept
               E.SetPVReal(7, 0.5);                             // no such alpha: none selected
           }}},
+        {"TYFRM_ReportColsDef",
+         {ReportRoot, [](TY_Quarvo& Root) -> TY_Quarvo* { return ReportOf(Root)->ReportColsDef(); },
+          [](TY_Quarvo& E) {
+              E.SetPropertyValue(2, true);
+              E.SetPVInt32(1, 1805);
+              E.SetPVByte(3, 7);  // no such alignment: no button pressed, kept
+              E.SetPVByte(5, rcdft_DataSource);
+          }}},
+        {"TYFRM_ReportColsAutoDef",
+         {ReportRoot,
+          [](TY_Quarvo& Root) -> TY_Quarvo* { return ReportOf(Root)->ReportColsDef()->ReportColsAutoDef(); },
+          [](TY_Quarvo& E) {
+              E.SetPVByte(1, rpcadh_Long);
+              E.SetPropertyValue(3, QStringLiteral("0.00"));
+          }}},
+        {"TYFRM_ReportCol",
+         {ReportRoot,
+          [](TY_Quarvo& Root) -> TY_Quarvo* {
+              return ReportOf(Root)->ReportCols()->CollectionItemClass<TYClass_ReportCol>(0);
+          },
+          [](TY_Quarvo& E) {
+              auto& col = static_cast<TYClass_ReportCol&>(E);
+              col.ColParams()->SetReportColumnType(rpcolt_Picture);
+              col.ColParams()->SetPictureType(8);
+              col.ColParams()->SetDocumentName(QStringLiteral("Doc "));
+              col.TextParams()->SetUIEditText(QStringLiteral("$A$\r$B$"));
+          }}},
+        {"TYFRM_ReportColParams",
+         {ReportRoot,
+          [](TY_Quarvo& Root) -> TY_Quarvo* {
+              return ReportOf(Root)->ReportCols()->CollectionItemClass<TYClass_ReportCol>(0)->ColParams();
+          },
+          [](TY_Quarvo& E) {
+              E.SetPropertyValue(5, QStringLiteral("Name "));
+              E.SetPVWord16(1, 6000);  // beyond 500 mm: kept until typed
+              E.SetPVByte(2, 5);       // no such alignment: none checked
+              E.SetPVByte(7, 3);       // shown as numeric, kept
+          }}},
+        {"TYFRM_ReportColHeaderText",
+         {ReportRoot,
+          [](TY_Quarvo& Root) -> TY_Quarvo* {
+              return ReportOf(Root)
+                  ->ReportCols()
+                  ->CollectionItemClass<TYClass_ReportCol>(0)
+                  ->ColParams()
+                  ->ReportColHeaderText();
+          },
+          [](TY_Quarvo& E) {
+              auto* params = static_cast<TYClass_ReportColParams*>(E.ParentQuarvo);
+              params->SetColumnTitle(QStringLiteral("a\rb "));
+          }}},
+        {"TYFRM_ReportColContentOptions",
+         {ReportRoot,
+          [](TY_Quarvo& Root) -> TY_Quarvo* {
+              return ReportOf(Root)
+                  ->ReportCols()
+                  ->CollectionItemClass<TYClass_ReportCol>(0)
+                  ->ColParams()
+                  ->ReportColContentOptions();
+          },
+          [](TY_Quarvo& E) {
+              auto* params = GrfAbove<TYClass_ReportColParams>(&E);
+              params->SetUseLineFromOtherColumn(true);
+              params->SetLineFromOtherColumn(9);  // outside the collection: marked, kept
+          }}},
+        {"TYFRM_ReportColLegendText",
+         {ReportRoot,
+          [](TY_Quarvo& Root) -> TY_Quarvo* {
+              return ReportOf(Root)
+                  ->ReportCols()
+                  ->CollectionItemClass<TYClass_ReportCol>(0)
+                  ->ReportColLegendText();
+          },
+          [](TY_Quarvo& E) { E.SetPropertyValue(2, QStringLiteral("Legend ")); }}},
+        {"TYFRM_YReportCellDesign",
+         {ReportRoot,
+          [](TY_Quarvo& Root) -> TY_Quarvo* {
+              return ReportOf(Root)
+                  ->ReportCols()
+                  ->CollectionItemClass<TYClass_ReportCol>(0)
+                  ->CellDesigns()
+                  ->AddClassToCollection<TYClass_YReportCellDesign>();
+          },
+          [](TY_Quarvo& E) {
+              E.SetPropertyValue(1, QStringLiteral("Deep "));
+              E.SetPVByte(2, tcd_ConfidenceCondition);
+              E.SetPropertyValue(3, QStringLiteral("$Z$>1"));
+          }}},
         {"TYFRM_ReportStat",
          {ReportRoot, [](TY_Quarvo& Root) -> TY_Quarvo* { return ReportOf(Root)->ReportStat(); },
           [](TY_Quarvo& E) {
@@ -872,6 +961,25 @@ TEST_F(ChartFramesSetup, RegistrationLinksEveryFrame)
         {report->ReportBottomFooter(), &TYFRM_ReportFooter::QFrameClass},
         {report->ReportTopFooter()->FooterLines()->AddClassToCollection<TYClass_ReportFooterLine>(),
          &TYFRM_ReportFooterLine::QFrameClass},
+        {report->ReportColsDef(), &TYFRM_ReportColsDef::QFrameClass},
+        {report->ReportColsDef()->ReportColsAutoDef(), &TYFRM_ReportColsAutoDef::QFrameClass},
+        {report->ReportCols()->CollectionItemClass<TYClass_ReportCol>(0), &TYFRM_ReportCol::QFrameClass},
+        {report->ReportCols()->CollectionItemClass<TYClass_ReportCol>(0)->ColParams(),
+         &TYFRM_ReportColParams::QFrameClass},
+        {report->ReportCols()->CollectionItemClass<TYClass_ReportCol>(0)->ColParams()->ReportColHeaderText(),
+         &TYFRM_ReportColHeaderText::QFrameClass},
+        {report->ReportCols()
+             ->CollectionItemClass<TYClass_ReportCol>(0)
+             ->ColParams()
+             ->ReportColContentOptions(),
+         &TYFRM_ReportColContentOptions::QFrameClass},
+        {report->ReportCols()->CollectionItemClass<TYClass_ReportCol>(0)->ReportColLegendText(),
+         &TYFRM_ReportColLegendText::QFrameClass},
+        {report->ReportCols()
+             ->CollectionItemClass<TYClass_ReportCol>(0)
+             ->CellDesigns()
+             ->AddClassToCollection<TYClass_YReportCellDesign>(),
+         &TYFRM_YReportCellDesign::QFrameClass},
         {report->ReportStat(), &TYFRM_ReportStat::QFrameClass},
         {report->ReportStat()->ManuellParams()->AddClassToCollection<TYClass_ReportStatParam>(),
          &TYFRM_ReportStatParam::QFrameClass},

@@ -8,6 +8,7 @@
 #include "ui/charts/frames/chart/FRM_YDChartSerie.h"
 #include "ui/charts/frames/common/ChartFrameKit.h"
 #include "ui/charts/frames/report/FRM_ListComparison.h"
+#include "ui/charts/frames/report/FRM_ReportCol.h"
 #include "ui/charts/frames/report/FRM_ReportGrainConfig.h"
 #include "ui/charts/frames/report/FRM_ReportStat.h"
 #include "ui/charts/frames/report/FRM_ReportType.h"
@@ -102,6 +103,16 @@ std::span<const TQuarvoFrameClass* const> ChartFrameClasses()
         &TYFRM_ReportLayout::QFrameClass,
         &TYFRM_ReportFooter::QFrameClass,
         &TYFRM_ReportFooterLine::QFrameClass,
+        // Report columns: definition, automatic options, content, size, header,
+        // content options, legend text, conditional cell designs.
+        &TYFRM_ReportColsDef::QFrameClass,
+        &TYFRM_ReportColsAutoDef::QFrameClass,
+        &TYFRM_ReportCol::QFrameClass,
+        &TYFRM_ReportColParams::QFrameClass,
+        &TYFRM_ReportColHeaderText::QFrameClass,
+        &TYFRM_ReportColContentOptions::QFrameClass,
+        &TYFRM_ReportColLegendText::QFrameClass,
+        &TYFRM_YReportCellDesign::QFrameClass,
         // Statistics and annual statistics.
         &TYFRM_ReportStat::QFrameClass,
         &TYFRM_ReportStatLocData::QFrameClass,

@@ -42,7 +42,8 @@ protected:
     std::unique_ptr<F> Frame(TY_Quarvo* Object)
     {
         auto f = std::make_unique<F>();
-        if constexpr (std::is_same_v<F, TYFRM_ReportStat>) f->Description = [this] { return Description.get(); };
+        if constexpr (std::is_same_v<F, TYFRM_ReportStat>)
+            f->Description = [this] { return Description.get(); };
         f->SetPropertyClassObject(Object, &Host);
         f->SetupEdits();
         f->show();
@@ -84,7 +85,8 @@ TEST_F(StatFrames, MergingAllFrameObjectsNeedsAMultiObjectFrame)
 
     // Inside one the switch follows the merge of the object's points.
     auto multi = TY_Quarvo::CreateRoot<TYClass_MObjectFrame>();
-    TYClass_ReportStat* inner = multi->GroupObjects()->AddClassToCollection<TYClass_DrawReport>()->Report()->ReportStat();
+    TYClass_ReportStat* inner =
+        multi->GroupObjects()->AddClassToCollection<TYClass_DrawReport>()->Report()->ReportStat();
     auto g = Frame<TYFRM_ReportStat>(inner);
     EXPECT_FALSE(g->CB1->isEnabled());
     Click(g->RB5);
