@@ -163,12 +163,14 @@ TYFRM_ReportColsDef::TYFRM_ReportColsDef(QWidget* Parent) : TYFRM_GrfBoundFrame(
     RB_Man = GrfRadio(grp_ColDef, "RB_Man", 8, 20, 268, GetResString(2068));
     RB_Data = GrfRadio(grp_ColDef, "RB_Data", 8, 42, 268, GetResString(2066));
     grp_ReportWidth = GrfGroup(panel, "grp_ReportWidth", 8, 78, 284, 76, GetResString(5595));
-    cbx_UseReportWidthFixed = GrfCheck(grp_ReportWidth, "cbx_UseReportWidthFixed", 8, 20, 268, GetResString(5316));
+    cbx_UseReportWidthFixed =
+        GrfCheck(grp_ReportWidth, "cbx_UseReportWidthFixed", 8, 20, 268, GetResString(5316));
     tbx_ReportWidthFixed = GrfSpin(grp_ReportWidth, "tbx_ReportWidthFixed", {26, 44, 100, 22}, 1, 1, 500, 1);
     LBmm = GrfLabel(grp_ReportWidth, "LBmm", {130, 47, 40, 16}, QStringLiteral("mm"));
     grp_ReportHorizontalAlignment =
         GrfGroup(panel, "grp_ReportHorizontalAlignment", 8, 158, 140, 50, GetResString(5483));
-    grp_ReportVerticalAlignment = GrfGroup(panel, "grp_ReportVerticalAlignment", 152, 158, 140, 50, GetResString(5377));
+    grp_ReportVerticalAlignment =
+        GrfGroup(panel, "grp_ReportVerticalAlignment", 152, 158, 140, 50, GetResString(5377));
     const char* hor[] = {"btn_AlignLeft", "btn_AlignCenterHorizontal", "btn_AlignRight"};
     const char* ver[] = {"btn_AlignTop", "btn_AlignCenterVertical", "btn_AlignBottom"};
     for (int i = 0; i < 3; ++i) {
@@ -243,7 +245,8 @@ TYFRM_ReportColsAutoDef::TYFRM_ReportColsAutoDef(QWidget* Parent) : TYFRM_GrfBou
     QLineEdit* edits[4];
     TQuarvoLabel* labels[4];
     for (int i = 0; i < 4; ++i) {
-        labels[i] = GrfLabel(GBFormats, rows[i].first, {8, 23 + i * 26, 90, 16}, GetResStringColon(captions[i]));
+        labels[i] =
+            GrfLabel(GBFormats, rows[i].first, {8, 23 + i * 26, 90, 16}, GetResStringColon(captions[i]));
         edits[i] = GrfLineEdit(GBFormats, rows[i].second, {100, 20 + i * 26, 176, 22});
     }
     LBText = labels[0], LBZahl = labels[1], LBDate = labels[2], LBTimeS = labels[3];
@@ -315,7 +318,8 @@ TYFRM_ReportCol::TYFRM_ReportCol(QWidget* Parent)
     connect(TextMemo, &QPlainTextEdit::textChanged, this,
             [this] { MacroChanged(TextMemo, TextMemo->toPlainText()); });
     connect(EDLink, &QLineEdit::textChanged, this, [this](const QString& T) { MacroChanged(EDLink, T); });
-    connect(EDBarMacro, &QLineEdit::textChanged, this, [this](const QString& T) { MacroChanged(EDBarMacro, T); });
+    connect(EDBarMacro, &QLineEdit::textChanged, this,
+            [this](const QString& T) { MacroChanged(EDBarMacro, T); });
     connect(BTCreate, &QPushButton::clicked, this, [this] { OpenEditor(TextMemo, 1941); });
     for (TQuarvoButtonEdit* e : {EDLink, EDBarMacro, EDDocName})
         e->setReadOnly(true);
@@ -481,7 +485,8 @@ TYFRM_ReportColParams::TYFRM_ReportColParams(QWidget* Parent) : TYFRM_GrfBoundFr
     GBName = GrfGroup(panel, "GBName", 8, 54, 284, 50,
                       GetResString(2051) + QStringLiteral(" (") + GetResString(3594) + QStringLiteral("):"));
     EDName = GrfLineEdit(GBName, "EDName", {8, 20, 268, 22});
-    GBSize = GrfGroup(panel, "GBSize", 8, 108, 284, 100, GetResString(1050) + QStringLiteral(" / ") + GetResString(1051));
+    GBSize = GrfGroup(panel, "GBSize", 8, 108, 284, 100,
+                      GetResString(1050) + QStringLiteral(" / ") + GetResString(1051));
     LBWidth = GrfLabel(GBSize, "LBWidth", {8, 23, 110, 16}, GetResStringColon(1578));
     EDWidth = GrfSpin(GBSize, "EDWidth", {120, 20, 100, 22}, 1, 1, 500, 1);
     LBmm = GrfLabel(GBSize, "LBmm", {224, 23, 40, 16}, QStringLiteral("mm"));
@@ -503,8 +508,9 @@ TYFRM_ReportColParams::TYFRM_ReportColParams(QWidget* Parent) : TYFRM_GrfBoundFr
     RB4 = GrfRadio(PNV, "RB4", 4, 2, 86, GetResString(1020));
     RB5 = GrfRadio(PNV, "RB5", 92, 2, 86, GetResString(1018));
     RB6 = GrfRadio(PNV, "RB6", 180, 2, 86, GetResString(1021));
-    GBFormat = GrfGroup(panel, "GBFormat", 8, 296, 284, 70,
-                        GetResString(3443) + QStringLiteral(" (") + GetResString(3611) + QStringLiteral("):"));
+    GBFormat =
+        GrfGroup(panel, "GBFormat", 8, 296, 284, 70,
+                 GetResString(3443) + QStringLiteral(" (") + GetResString(3611) + QStringLiteral("):"));
     RBNum = GrfRadio(GBFormat, "RBNum", 8, 20, 130, GetResString(3444));
     RBAlpha = GrfRadio(GBFormat, "RBAlpha", 140, 20, 136, GetResString(3445));
     RBDate = GrfRadio(GBFormat, "RBDate", 8, 42, 130, GetResString(3446));
@@ -531,7 +537,8 @@ void TYFRM_ReportColParams::SetPropertyClassObject(TY_Quarvo* AProperty, QObject
         GBAlign->resize(GBAlign->width(), 80 - PNH->height());
         PNV->move(PNV->x(), PNH->y());
     }
-    const int height = picture ? GBSize->geometry().bottom() + GBAlign->height() + 10 : GBFormat->geometry().bottom();
+    const int height =
+        picture ? GBSize->geometry().bottom() + GBAlign->height() + 10 : GBFormat->geometry().bottom();
     resize(width(), height);
 }
 
@@ -696,7 +703,8 @@ TDlg_SelectReportCol::TDlg_SelectReportCol(QWidget* Parent) : QDialog(Parent)
     connect(ButtonCancel, &QPushButton::clicked, this, &QDialog::reject);
 }
 
-void TDlg_SelectReportCol::prepare(quint32 CaptionID, TYClass_ReportCols* Collection, TYClass_ReportCol* CurrentCol)
+void TDlg_SelectReportCol::prepare(quint32 CaptionID, TYClass_ReportCols* Collection,
+                                   TYClass_ReportCol* CurrentCol)
 {
     setWindowTitle(GetResString(CaptionID));
     FCollection = Collection;
@@ -757,7 +765,8 @@ TYFRM_ReportColContentOptions::TYFRM_ReportColContentOptions(QWidget* Parent) : 
     LBRemove = GrfLabel(grp_Cells, "LBRemove", {30, 22, 246, 16}, GetResString(2875));
     new TColLabelToggle(LBRemove, CBRemove);
     CBRemLine = GrfCheck(grp_Cells, "CBRemLine", 26, 44, 250, GetResString(1557));
-    cbx_UseLineFromOtherColumn = GrfCheck(grp_Cells, "cbx_UseLineFromOtherColumn", 8, 68, 268, GetResString(10486));
+    cbx_UseLineFromOtherColumn =
+        GrfCheck(grp_Cells, "cbx_UseLineFromOtherColumn", 8, 68, 268, GetResString(10486));
     tbx_LineFromOtherColumn = GrfLineEdit(grp_Cells, "tbx_LineFromOtherColumn", {26, 92, 80, 22});
     tbx_LineFromOtherColumn->setReadOnly(true);
     tbx_LineFromOtherColumn->installEventFilter(this);
@@ -766,8 +775,8 @@ TYFRM_ReportColContentOptions::TYFRM_ReportColContentOptions(QWidget* Parent) : 
     cbx_RemBetweenLines = GrfCheck(grp_Cells, "cbx_RemBetweenLines", 8, 116, 268, GetResString(10487));
     GBCalc = GrfGroup(panel, "GBCalc", 8, 222, 284, 48, GetResString(4523));
     CBUseInFooter = GrfCheck(GBCalc, "CBUseInFooter", 8, 20, 268, GetResString(4165));
-    for (TQuarvoCheckBox* b :
-         {cbx_RemoveEmpty, CBRemove, CBRemLine, cbx_UseLineFromOtherColumn, cbx_RemBetweenLines, CBUseInFooter})
+    for (TQuarvoCheckBox* b : {cbx_RemoveEmpty, CBRemove, CBRemLine, cbx_UseLineFromOtherColumn,
+                               cbx_RemBetweenLines, CBUseInFooter})
         connect(b, &QCheckBox::toggled, this, [this, b] { CheckChange(b); });
     // Written once the user is done with it: each write recomputes the report.
     connect(tbx_RemoveEmptyString, &QLineEdit::editingFinished, this, [this] {
@@ -828,13 +837,14 @@ void TYFRM_ReportColContentOptions::RefreshValidation()
     int hint = 0, image = 0;
     bool valid = true;
     if (cols && p->UseLineFromOtherColumn())
-        valid = cols->CanUseLineFromOtherColumn(col->CollectionIndex(),
-                                                tbx_LineFromOtherColumn->text().trimmed().toInt() - 1, hint, image);
+        valid = cols->CanUseLineFromOtherColumn(
+            col->CollectionIndex(), tbx_LineFromOtherColumn->text().trimmed().toInt() - 1, hint, image);
     IMLineFromOtherColumn->setVisible(!valid);
     IMLineFromOtherColumn->setToolTip(valid || hint == 0 ? QString() : GetResString(quint32(hint)));
     tbx_LineFromOtherColumn->setToolTip(IMLineFromOtherColumn->toolTip());
     if (!valid && GlobalImageListsCreated())
-        IMLineFromOtherColumn->setPixmap(QuarvoImages(qil_Properties).Pixmap(image ? image : kColInvalidImage));
+        IMLineFromOtherColumn->setPixmap(
+            QuarvoImages(qil_Properties).Pixmap(image ? image : kColInvalidImage));
 }
 
 void TYFRM_ReportColContentOptions::CheckChange(QObject* Box)
@@ -894,7 +904,8 @@ void TYFRM_ReportColContentOptions::ChooseOtherColumn()
 
 // ---- Legend text ----------------------------------------------------------------------------------
 
-TYFRM_ReportColLegendText::TYFRM_ReportColLegendText(QWidget* Parent) : TYFRM_GrfBoundFrame(kColLegend, Parent)
+TYFRM_ReportColLegendText::TYFRM_ReportColLegendText(QWidget* Parent)
+    : TYFRM_GrfBoundFrame(kColLegend, Parent)
 {
     TQuarvoPanel* panel = CreateFramePanel(this, 300, 80);
     cbx_ShowAlways = GrfCheck(panel, "cbx_ShowAlways", 8, 4, 284, GetResString(3706));

@@ -40,7 +40,8 @@ class TYFRM_ReportColsDef : public TYFRM_GrfBoundFrame {
 public:
     explicit TYFRM_ReportColsDef(QWidget* Parent = nullptr);
 
-    TQuarvoGroupBox *grp_ColDef, *grp_ReportWidth, *grp_ReportHorizontalAlignment, *grp_ReportVerticalAlignment;
+    TQuarvoGroupBox *grp_ColDef, *grp_ReportWidth, *grp_ReportHorizontalAlignment,
+        *grp_ReportVerticalAlignment;
     TQuarvoRadioButton *RB_Man, *RB_Data;
     TQuarvoCheckBox* cbx_UseReportWidthFixed;
     TQuarvoSpinEdit* tbx_ReportWidthFixed;
@@ -200,8 +201,8 @@ public:
         ChooseColumn;
 
     TQuarvoGroupBox *GBVis, *grp_Cells, *GBCalc;
-    TQuarvoCheckBox *cbx_RemoveEmpty, *CBRemove, *CBRemLine, *cbx_UseLineFromOtherColumn, *cbx_RemBetweenLines,
-        *CBUseInFooter;
+    TQuarvoCheckBox *cbx_RemoveEmpty, *CBRemove, *CBRemLine, *cbx_UseLineFromOtherColumn,
+        *cbx_RemBetweenLines, *CBUseInFooter;
     TQuarvoLabel *lbl_RemoveContent, *LBRemove, *IMLineFromOtherColumn;
     QLineEdit *tbx_RemoveEmptyString, *tbx_LineFromOtherColumn;
     TYClass_ReportColParams* ReportColParams() const { return FReportColParams; }
@@ -243,7 +244,8 @@ public:
 
     TQuarvoLabel *LBName, *LBCondition;
     QLineEdit* EDName;
-    TQuarvoRadioButton *RBConditionRecord, *RBCondResult, *RBCondConf, *RBNum, *RBAlpha, *RBDate, *RBTimeStamp;
+    TQuarvoRadioButton *RBConditionRecord, *RBCondResult, *RBCondConf, *RBNum, *RBAlpha, *RBDate,
+        *RBTimeStamp;
     TQuarvoMemo* TextMemo;
     TQuarvoGroupBox* GBCellFormat;
 
