@@ -35,6 +35,7 @@
 #include "ui/charts/frames/report/FRM_ListComparison.h"
 #include "ui/charts/frames/report/FRM_ReportCol.h"
 #include "ui/charts/frames/report/FRM_ReportGrainConfig.h"
+#include "ui/charts/frames/report/FRM_ReportLabor.h"
 #include "ui/charts/frames/report/FRM_ReportStat.h"
 #include "ui/charts/frames/report/FRM_ReportType.h"
 #include "ui/charts/frames/timeline/FRM_CurveVisualResult.h"
@@ -110,6 +111,13 @@ QuarvoPtr<TY_Quarvo> ReportRoot()
 TYClass_Report* ReportOf(TY_Quarvo& Root)
 {
     return static_cast<TYClass_DrawReport&>(Root).Report();
+}
+
+TYClass_ReportLaborLine* LaborLineOf(TY_Quarvo& Root)
+{
+    TYClass_ReportLaborLines* lines = ReportOf(Root)->ReportLabor()->LaborLines();
+    if (lines->Count() == 0) lines->AddClassToCollection<TYClass_ReportLaborLine>();
+    return lines->CollectionItemClass<TYClass_ReportLaborLine>(0);
 }
 
 QuarvoPtr<TY_Quarvo> RoseRoot()
@@ -767,6 +775,37 @@ const std::map<std::string, FrameFixture>& Fixtures()
               E.SetPropertyValue(8, true);
               E.SetPVWord16(7, 125);
           }}},
+        {"TYFRM_ReportLabor",
+         {ReportRoot, [](TY_Quarvo& Root) -> TY_Quarvo* { return ReportOf(Root)->ReportLabor(); },
+          [](TY_Quarvo& E) {
+              E.SetPropertyValue(2, true);
+              E.SetPVWord16(3, 5000);  // beyond the edit's 1000: kept until typed
+          }}},
+        {"TYFRM_ReportLaborLine",
+         {ReportRoot, [](TY_Quarvo& Root) -> TY_Quarvo* { return LaborLineOf(Root); },
+          [](TY_Quarvo& E) {
+              E.SetPropertyValue(1, QStringLiteral("Line "));
+              E.SetPVByte(2, 9);  // no such kind: the page break shown, kept
+              E.SetPropertyValue(6, true);
+          }}},
+        {"TYFRM_ReportLaborLineParam",
+         {ReportRoot, [](TY_Quarvo& Root) -> TY_Quarvo* { return LaborLineOf(Root)->LineParam(); },
+          [](TY_Quarvo& E) { E.SetPropertyValue(1, QStringLiteral("WAS:ARS")); }}},
+        {"TYFRM_ReportLaborLineMesProg",
+         {ReportRoot, [](TY_Quarvo& Root) -> TY_Quarvo* { return LaborLineOf(Root)->LineMesProg(); },
+          [](TY_Quarvo& E) {
+              E.SetPropertyValue(1, QStringLiteral("WAS"));
+              E.SetPropertyValue(2, QStringLiteral("P9"));
+              E.SetPropertyValue(3, true);
+              E.SetPVByte(4, 200);  // beyond the edit's 100: kept until typed
+          }}},
+        {"TYFRM_VarTextMacro",
+         {ReportRoot, [](TY_Quarvo& Root) -> TY_Quarvo* { return LaborLineOf(Root)->LineText(); },
+          [](TY_Quarvo& E) {
+              auto* params = static_cast<TYClass_ReportLaborLineText&>(E).TextParams();
+              params->SetText(QStringLiteral("$A$\r$B$ "));
+              params->SetWordBreakBy(225);
+          }}},
         {"TYFRM_ListComparison",
          {ReportRoot, [](TY_Quarvo& Root) -> TY_Quarvo* { return ReportOf(Root)->ListComparison(); },
           [](TY_Quarvo& E) {
@@ -980,6 +1019,11 @@ TEST_F(ChartFramesSetup, RegistrationLinksEveryFrame)
              ->CellDesigns()
              ->AddClassToCollection<TYClass_YReportCellDesign>(),
          &TYFRM_YReportCellDesign::QFrameClass},
+        {report->ReportLabor(), &TYFRM_ReportLabor::QFrameClass},
+        {LaborLineOf(*reportRoot), &TYFRM_ReportLaborLine::QFrameClass},
+        {LaborLineOf(*reportRoot)->LineParam(), &TYFRM_ReportLaborLineParam::QFrameClass},
+        {LaborLineOf(*reportRoot)->LineMesProg(), &TYFRM_ReportLaborLineMesProg::QFrameClass},
+        {LaborLineOf(*reportRoot)->LineText(), &TYFRM_VarTextMacro::QFrameClass},
         {report->ReportStat(), &TYFRM_ReportStat::QFrameClass},
         {report->ReportStat()->ManuellParams()->AddClassToCollection<TYClass_ReportStatParam>(),
          &TYFRM_ReportStatParam::QFrameClass},

@@ -10,6 +10,7 @@
 #include "ui/charts/frames/report/FRM_ListComparison.h"
 #include "ui/charts/frames/report/FRM_ReportCol.h"
 #include "ui/charts/frames/report/FRM_ReportGrainConfig.h"
+#include "ui/charts/frames/report/FRM_ReportLabor.h"
 #include "ui/charts/frames/report/FRM_ReportStat.h"
 #include "ui/charts/frames/report/FRM_ReportType.h"
 #include "ui/charts/frames/timeline/FRM_CurveVisualResult.h"
@@ -120,6 +121,12 @@ std::span<const TQuarvoFrameClass* const> ChartFrameClasses()
         &TYFRM_ReportStatBlankDataOption::QFrameClass,
         &TYFRM_ReportYearStat::QFrameClass,
         &TYFRM_ReportYearStatConfig::QFrameClass,
+        // Laboratory reports and the macro text of their text lines.
+        &TYFRM_ReportLabor::QFrameClass,
+        &TYFRM_ReportLaborLine::QFrameClass,
+        &TYFRM_ReportLaborLineParam::QFrameClass,
+        &TYFRM_ReportLaborLineMesProg::QFrameClass,
+        &TYFRM_VarTextMacro::QFrameClass,
         // List comparisons.
         &TYFRM_ListComparison::QFrameClass,
         &TYFRM_ListComparisonAutoParams::QFrameClass,
