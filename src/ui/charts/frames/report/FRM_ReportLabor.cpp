@@ -178,7 +178,8 @@ TYFRM_ReportLaborLineParam::TYFRM_ReportLaborLineParam(QWidget* Parent) : TY3Pro
         auto* param = QuarvoCast<TYClass_ReportLaborLineParam>(FPropQuarvo);
         if (FInSetup || !param) return;
         // Without a data source there is nothing to choose from (message 3729).
-        if (auto* report = GrfAbove<TYClass_Report>(param); report && !report->HasSelectedDataSource()) return;
+        if (auto* report = GrfAbove<TYClass_Report>(param); report && !report->HasSelectedDataSource())
+            return;
         QString key = param->ParameterName();
         if (!ChooseParameter || !ChooseParameter(key)) return;
         StoreParam(ChartTableListKey(key));
@@ -216,8 +217,7 @@ void TYFRM_ReportLaborLineParam::SetHelpCtrlClassMode(quint8 HelpCtrlClassMode)
 // ---- Line programme -------------------------------------------------------------------------------
 
 TYFRM_ReportLaborLineMesProg::TYFRM_ReportLaborLineMesProg(QWidget* Parent)
-    : TY3PropertyFrame(Parent),
-      Description([] { return QuarvoMeasurementDescription(); }),
+    : TY3PropertyFrame(Parent), Description([] { return QuarvoMeasurementDescription(); }),
       AllParamsPlaceHolder(QLatin1Char('<') + GetResString(6367) + QLatin1Char('>'))
 {
     TQuarvoPanel* panel = CreateFramePanel(this, 300, 130);
@@ -230,8 +230,8 @@ TYFRM_ReportLaborLineMesProg::TYFRM_ReportLaborLineMesProg(QWidget* Parent)
     Cbx_Messprogramm = NewChartList(panel, "Cbx_Messprogramm", {8, 68, 284, 22});
     cbx_UseSignifikant = GrfCheck(panel, "cbx_UseSignifikant", 8, 100, 200, GetResString(5697));
     tbx_SignifikantAnzahl = GrfSpin(panel, "tbx_SignifikantAnzahl", {210, 98, 82, 22}, 0, 2, 100, 1);
-    ChooseDataType = GrfTableChooserAt(&FPropQuarvo, 1, PR_Report, GetResStringColon(2380), GetResString(3141),
-                                       [this] { return GetCenterPos(); });
+    ChooseDataType = GrfTableChooserAt(&FPropQuarvo, 1, PR_Report, GetResStringColon(2380),
+                                       GetResString(3141), [this] { return GetCenterPos(); });
     connect(Edit_DatType, &QLineEdit::editingFinished, this, [this] {
         if (FInSetup || !FPropQuarvo || !Edit_DatType->isModified()) return;
         Edit_DatType->setModified(false);
@@ -294,8 +294,9 @@ void TYFRM_ReportLaborLineMesProg::FillProgrammes()
     auto* prog = QuarvoCast<TYClass_ReportLaborLineMesProg>(FPropQuarvo);
     const TYClass_MeasurementDescription* description = Description ? Description() : nullptr;
     const TYClass_MeasurementDataType* type =
-        prog && description && !prog->DatType().isEmpty() ? description->DATATYPE_COMPLEX_FindDataType(prog->DatType())
-                                                          : nullptr;
+        prog && description && !prog->DatType().isEmpty()
+            ? description->DATATYPE_COMPLEX_FindDataType(prog->DatType())
+            : nullptr;
     // A data type that cannot be found leaves the list as it is.
     if (!type) return;
     QStringList programmes;
