@@ -58,8 +58,10 @@ TEST_F(LaborFrames, RemovingEmptyHeadersIsOfferedForHeaderLinesOnly)
         bool Headers, Repeat;
     };
     const Case cases[] = {
-        {f->RBText, rplb_Text, true, false},          {f->RBMesParam, rplb_MesParam, false, false},
-        {f->RBNewPage, rplb_NewPage, true, false},    {f->RBMesProg, rplb_MesProg, false, false},
+        {f->RBText, rplb_Text, true, false},
+        {f->RBMesParam, rplb_MesParam, false, false},
+        {f->RBNewPage, rplb_NewPage, true, false},
+        {f->RBMesProg, rplb_MesProg, false, false},
         {f->RBDynCaptions, rplb_DynamicCaptions, true, true},
     };
     for (const Case& c : cases) {
