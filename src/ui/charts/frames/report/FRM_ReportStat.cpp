@@ -111,19 +111,21 @@ TYFRM_ReportStat::TYFRM_ReportStat(QWidget* Parent)
     : TYFRM_GrfBoundFrame(kStat, Parent), Description([] { return QuarvoMeasurementDescription(); }),
       AllParamsPlaceHolder(QLatin1Char('<') + GetResString(6367) + QLatin1Char('>'))
 {
-    TQuarvoPanel* panel = CreateFramePanel(this, 300, 372);
+    TQuarvoPanel* panel = CreateFramePanel(this, 300, 380);
     Group1 = GrfGroup(panel, "Group1", 8, 4, 284, 110, GetResString(3720));
     RB1 = GrfRadio(Group1, "RB1", 8, 20, 268, GetResString(3721));
     RB2 = GrfRadio(Group1, "RB2", 8, 42, 268, GetResString(5966));
     RB3 = GrfRadio(Group1, "RB3", 8, 64, 268, GetResString(6330));
     rbt_MonthYear = GrfRadio(Group1, "rbt_MonthYear", 8, 86, 268, GetResString(8350));
-    Group2 = GrfGroup(panel, "Group2", 8, 118, 284, 92, GetResString(3731));
+    Group2 = GrfGroup(panel, "Group2", 8, 118, 284, 100, GetResString(3731));
     RB4 = GrfRadio(Group2, "RB4", 8, 20, 268, GetResString(3732));
     RB5 = GrfRadio(Group2, "RB5", 8, 42, 268, GetResString(3733));
     CB1 = GrfCheck(Group2, "CB1", 26, 64, 20, QString());
-    LB1 = GrfLabel(Group2, "LB1", {48, 66, 228, 16}, GetResString(3734));
+    LB1 = GrfLabel(Group2, "LB1", {48, 66, 228, 30}, GetResString(3734));
+    LB1->setWordWrap(true);
+    LB1->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     LB1->setToolTip(GetResString(3723));
-    Group3 = GrfGroup(panel, "Group3", 8, 214, 284, 150, GetResString(3858));
+    Group3 = GrfGroup(panel, "Group3", 8, 222, 284, 150, GetResString(3858));
     RB6 = GrfRadio(Group3, "RB6", 8, 20, 268, GetResString(7497));
     RB7_Auto = GrfRadio(Group3, "RB7_Auto", 8, 42, 268, GetResStringColon(3857));
     LB3 = GrfLabel(Group3, "LB3", {26, 66, 250, 16}, GetResStringColon(6420));
