@@ -91,8 +91,10 @@ protected:
         TYClass_ReportCols* cols = R.ReportCols();
         while (cols->Count() < 2)
             cols->AddClassToCollection<TYClass_ReportCol>();
-        cols->CollectionItemClass<TYClass_ReportCol>(0)->TextParams()->SetUIEditText(QStringLiteral("$SMPNAME$"));
-        cols->CollectionItemClass<TYClass_ReportCol>(1)->TextParams()->SetUIEditText(QStringLiteral("$SMPDEPTH$"));
+        cols->CollectionItemClass<TYClass_ReportCol>(0)->TextParams()->SetUIEditText(
+            QStringLiteral("$SMPNAME$"));
+        cols->CollectionItemClass<TYClass_ReportCol>(1)->TextParams()->SetUIEditText(
+            QStringLiteral("$SMPDEPTH$"));
     }
     // The second column's width typed as a user does.
     void TypeSecondColumnWidth(const QString& Millimetres)
@@ -100,9 +102,9 @@ protected:
         TYClass_ReportCol* col = Report()->ReportCols()->CollectionItemClass<TYClass_ReportCol>(1);
         TYClass_ReportColParams* params = col->ColParams();
         // The nodes are made as the tree opens: down from the element.
-        for (TY_Quarvo* node : std::initializer_list<TY_Quarvo*>{Element(), Element()->ReportParams(), Report(),
-                                                                  Report()->ReportColsDef(), Report()->ReportCols(),
-                                                                  col}) {
+        for (TY_Quarvo* node :
+             std::initializer_list<TY_Quarvo*>{Element(), Element()->ReportParams(), Report(),
+                                               Report()->ReportColsDef(), Report()->ReportCols(), col}) {
             EXPECT_TRUE(Select(node)) << node->ClassName().toStdString();
             node->TreeViewUI_ExpandNode(false);
             QCoreApplication::sendPostedEvents();
@@ -130,7 +132,8 @@ TEST_F(ReportFramesEditor, ColumnWidthTypedInTheTreeReachesTheReport)
     Open(SampleColumns);
     ASSERT_NE(Element(), nullptr);
     TypeSecondColumnWidth(QStringLiteral("30"));
-    EXPECT_EQ(Report()->ReportCols()->CollectionItemClass<TYClass_ReportCol>(1)->ColParams()->ColumnWidth(), 300);
+    EXPECT_EQ(Report()->ReportCols()->CollectionItemClass<TYClass_ReportCol>(1)->ColParams()->ColumnWidth(),
+              300);
 }
 
 class ChartFramesScreenshotsReports : public ReportFramesEditor {};
