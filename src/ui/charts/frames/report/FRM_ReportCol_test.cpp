@@ -224,6 +224,24 @@ TEST_F(ReportColFrames, ChooserRefusesItselfAndCircularReferences)
     EXPECT_EQ(Codes(), CodeList{203});
 }
 
+// The other column is shown as the user counts it, and after the columns
+// were reordered the frame shows where that column went.
+TEST_F(ReportColFrames, OtherColumnFollowsAMovedColumn)
+{
+    TYClass_ReportColParams* params = Col(0)->ColParams();
+    params->SetUseLineFromOtherColumn(true);
+    params->SetLineFromOtherColumn(2);
+    TYClass_ReportCol* other = Col(2);
+    auto f = Frame<TYFRM_ReportColContentOptions>(params->ReportColContentOptions());
+    EXPECT_EQ(f->tbx_LineFromOtherColumn->text(), QStringLiteral("3"));
+    Cols->MoveColumn(2, 1);
+    ASSERT_EQ(Col(1), other);
+    f->SetupEdits();
+    EXPECT_EQ(f->tbx_LineFromOtherColumn->text(), QStringLiteral("2"));
+    EXPECT_FALSE(f->IMLineFromOtherColumn->isVisible());
+    EXPECT_EQ(Codes(), CodeList{});
+}
+
 TEST_F(ReportColFrames, CellDesignConditionsAndFormats)
 {
     auto* design = Col(0)->CellDesigns()->AddClassToCollection<TYClass_YReportCellDesign>();
