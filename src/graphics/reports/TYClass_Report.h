@@ -168,7 +168,9 @@ private:
     }
 };
 
-#define TYClass_ReportParams_ITEMS(X) X(CHILD, 1, TYClass_Report, Report, "Report")
+// The definition has a tree position: the property tree shows it below the
+// element's parameters, so that a user reaches the report's settings.
+#define TYClass_ReportParams_ITEMS(X) X(CHILD_AT, 1, TYClass_Report, 1, Report, "Report")
 
 class TYClass_ReportParams : public TY_Quarvo {
     QUARVO_CLASS(TYClass_ReportParams, TY_Quarvo)

@@ -24,6 +24,8 @@
 #include "graphics/logs/TYClass_AngleParam.h"
 #include "graphics/logs/TYClass_DataSeq.h"
 #include "graphics/logs/TYClass_ValueAxisParams.h"
+#include "graphics/reports/TYClass_DrawReport.h"
+#include "graphics/reports/TYClass_Report.h"
 #include "ui/charts/Quarvo_UICharts.h"
 #include "ui/charts/frames/chart/FRM_DiagParam.h"
 #include "ui/charts/frames/chart/FRM_SingleChartParam.h"
@@ -36,6 +38,12 @@
 #include "ui/charts/frames/grain/FRM_GrainConf.h"
 #include "ui/charts/frames/grain/FRM_GrainFilterAnalysis.h"
 #include "ui/charts/frames/grain/FRM_GrainMain.h"
+#include "ui/charts/frames/report/FRM_ListComparison.h"
+#include "ui/charts/frames/report/FRM_ReportCol.h"
+#include "ui/charts/frames/report/FRM_ReportGrainConfig.h"
+#include "ui/charts/frames/report/FRM_ReportLabor.h"
+#include "ui/charts/frames/report/FRM_ReportStat.h"
+#include "ui/charts/frames/report/FRM_ReportType.h"
 #include "ui/charts/frames/timeline/FRM_CurveVisualResult.h"
 #include "ui/charts/frames/timeline/FRM_TimeLineSourceLink.h"
 #include "ui/charts/frames/timeline/FRM_YDTimeAxisRange.h"
@@ -105,6 +113,24 @@ QuarvoPtr<TY_Quarvo> GrainChartParams()
     QuarvoPtr<TY_Quarvo> params = ChartParams();
     ChartOf(*params)->SetChartType(gdtGrain);
     return params;
+}
+
+// A report element on its own: the definition and its children.
+QuarvoPtr<TY_Quarvo> ReportRoot()
+{
+    return TY_Quarvo::CreateRoot<TYClass_DrawReport>();
+}
+
+TYClass_Report* ReportOf(TY_Quarvo& Root)
+{
+    return static_cast<TYClass_DrawReport&>(Root).Report();
+}
+
+TYClass_ReportLaborLine* LaborLineOf(TY_Quarvo& Root)
+{
+    TYClass_ReportLaborLines* lines = ReportOf(Root)->ReportLabor()->LaborLines();
+    if (lines->Count() == 0) lines->AddClassToCollection<TYClass_ReportLaborLine>();
+    return lines->CollectionItemClass<TYClass_ReportLaborLine>(0);
 }
 
 QuarvoPtr<TY_Quarvo> RoseRoot()
@@ -754,6 +780,275 @@ const std::map<std::string, FrameFixture>& Fixtures()
                  return EventOf(R)->EventFieldActions()->CollectionItemClass<TYClass_EventFieldAction>(0);
              },
              [](TY_Quarvo& E) { E.SetPropertyValue(1, QStringLiteral("NOSUCHFIELD")); })},
+        {"TYFRM_ReportType",
+         {ReportRoot, [](TY_Quarvo& Root) -> TY_Quarvo* { return ReportOf(Root); },
+          [](TY_Quarvo& E) {
+              E.SetPVByte(1, grfrp_plugin);
+              E.SetPVByte(5, 12);                             // no entry: none selected, kept
+              E.SetPropertyValue(9, QStringLiteral("Gone"));  // not configured: "not chosen", kept
+          }}},
+        {"TYFRM_ReportDataSource",
+         {ReportRoot, [](TY_Quarvo& Root) -> TY_Quarvo* { return ReportOf(Root)->ReportDataSource(); },
+          [](TY_Quarvo& E) {
+              E.SetPropertyValue(1, QStringLiteral("->SMPREP"));
+              E.SetPropertyValue(2, QStringLiteral("NOSUCHFIELD"));
+              E.SetPropertyValue(3, QStringLiteral("A;B"));
+              E.SetPropertyValue(4, true);
+              E.SetPVWord16(14, 3);
+              E.SetPropertyValue(18, QStringLiteral("DEPTH"));
+          }}},
+        {"TYFRM_ReportLineOptions",
+         {ReportRoot,
+          [](TY_Quarvo& Root) -> TY_Quarvo* {
+              return ReportOf(Root)->ReportDataSource()->ReportLineOptions();
+          },
+          [](TY_Quarvo& E) {
+              auto* source = static_cast<TYClass_ReportDataSource*>(E.ParentQuarvo);
+              source->SetRemoveEmptyLines(true);
+              source->SetEmptyCheckCol(0);
+              source->SetSampleGDConnect(sgdc_top);
+          }}},
+        {"TYFRM_ReportLayout",
+         {ReportRoot, [](TY_Quarvo& Root) -> TY_Quarvo* { return ReportOf(Root)->ReportLayout(); },
+          [](TY_Quarvo& E) {
+              E.SetPVWord16(1, 25);
+              E.SetPVWord16(3, 900);  // beyond the edit's 50 mm: kept until typed
+          }}},
+        {"TYFRM_ReportFooter",
+         {ReportRoot, [](TY_Quarvo& Root) -> TY_Quarvo* { return ReportOf(Root)->ReportBottomFooter(); },
+          [](TY_Quarvo& E) {
+              E.SetPropertyValue(2, true);
+              E.SetPVInt16(3, 4);
+          }}},
+        {"TYFRM_ReportFooterLine",
+         {ReportRoot,
+          [](TY_Quarvo& Root) -> TY_Quarvo* {
+              return ReportOf(Root)
+                  ->ReportTopFooter()
+                  ->FooterLines()
+                  ->AddClassToCollection<TYClass_ReportFooterLine>();
+          },
+          [](TY_Quarvo& E) {
+              E.SetPropertyValue(1, QStringLiteral("Mean "));  // trailing blank kept until changed
+              E.SetPVByte(2, 20);                              // no such type: none selected, kept
+              E.SetPVReal(7, 0.5);                             // no such alpha: none selected
+          }}},
+        {"TYFRM_ReportColsDef",
+         {ReportRoot, [](TY_Quarvo& Root) -> TY_Quarvo* { return ReportOf(Root)->ReportColsDef(); },
+          [](TY_Quarvo& E) {
+              E.SetPropertyValue(2, true);
+              E.SetPVInt32(1, 1805);
+              E.SetPVByte(3, 7);  // no such alignment: no button pressed, kept
+              E.SetPVByte(5, rcdft_DataSource);
+          }}},
+        {"TYFRM_ReportColsAutoDef",
+         {ReportRoot,
+          [](TY_Quarvo& Root) -> TY_Quarvo* { return ReportOf(Root)->ReportColsDef()->ReportColsAutoDef(); },
+          [](TY_Quarvo& E) {
+              E.SetPVByte(1, rpcadh_Long);
+              E.SetPropertyValue(3, QStringLiteral("0.00"));
+          }}},
+        {"TYFRM_ReportCol",
+         {ReportRoot,
+          [](TY_Quarvo& Root) -> TY_Quarvo* {
+              return ReportOf(Root)->ReportCols()->CollectionItemClass<TYClass_ReportCol>(0);
+          },
+          [](TY_Quarvo& E) {
+              auto& col = static_cast<TYClass_ReportCol&>(E);
+              col.ColParams()->SetReportColumnType(rpcolt_Picture);
+              col.ColParams()->SetPictureType(8);
+              col.ColParams()->SetDocumentName(QStringLiteral("Doc "));
+              col.TextParams()->SetUIEditText(QStringLiteral("$A$\r$B$"));
+          }}},
+        {"TYFRM_ReportColParams",
+         {ReportRoot,
+          [](TY_Quarvo& Root) -> TY_Quarvo* {
+              return ReportOf(Root)->ReportCols()->CollectionItemClass<TYClass_ReportCol>(0)->ColParams();
+          },
+          [](TY_Quarvo& E) {
+              E.SetPropertyValue(5, QStringLiteral("Name "));
+              E.SetPVWord16(1, 6000);  // beyond 500 mm: kept until typed
+              E.SetPVByte(2, 5);       // no such alignment: none checked
+              E.SetPVByte(7, 3);       // shown as numeric, kept
+          }}},
+        {"TYFRM_ReportColHeaderText",
+         {ReportRoot,
+          [](TY_Quarvo& Root) -> TY_Quarvo* {
+              return ReportOf(Root)
+                  ->ReportCols()
+                  ->CollectionItemClass<TYClass_ReportCol>(0)
+                  ->ColParams()
+                  ->ReportColHeaderText();
+          },
+          [](TY_Quarvo& E) {
+              auto* params = static_cast<TYClass_ReportColParams*>(E.ParentQuarvo);
+              params->SetColumnTitle(QStringLiteral("a\rb "));
+          }}},
+        {"TYFRM_ReportColContentOptions",
+         {ReportRoot,
+          [](TY_Quarvo& Root) -> TY_Quarvo* {
+              return ReportOf(Root)
+                  ->ReportCols()
+                  ->CollectionItemClass<TYClass_ReportCol>(0)
+                  ->ColParams()
+                  ->ReportColContentOptions();
+          },
+          [](TY_Quarvo& E) {
+              auto* params = GrfAbove<TYClass_ReportColParams>(&E);
+              params->SetUseLineFromOtherColumn(true);
+              params->SetLineFromOtherColumn(9);  // outside the collection: marked, kept
+          }}},
+        {"TYFRM_ReportColLegendText",
+         {ReportRoot,
+          [](TY_Quarvo& Root) -> TY_Quarvo* {
+              return ReportOf(Root)
+                  ->ReportCols()
+                  ->CollectionItemClass<TYClass_ReportCol>(0)
+                  ->ReportColLegendText();
+          },
+          [](TY_Quarvo& E) { E.SetPropertyValue(2, QStringLiteral("Legend ")); }}},
+        {"TYFRM_YReportCellDesign",
+         {ReportRoot,
+          [](TY_Quarvo& Root) -> TY_Quarvo* {
+              return ReportOf(Root)
+                  ->ReportCols()
+                  ->CollectionItemClass<TYClass_ReportCol>(0)
+                  ->CellDesigns()
+                  ->AddClassToCollection<TYClass_YReportCellDesign>();
+          },
+          [](TY_Quarvo& E) {
+              E.SetPropertyValue(1, QStringLiteral("Deep "));
+              E.SetPVByte(2, tcd_ConfidenceCondition);
+              E.SetPropertyValue(3, QStringLiteral("$Z$>1"));
+          }}},
+        {"TYFRM_ReportStat",
+         {ReportRoot, [](TY_Quarvo& Root) -> TY_Quarvo* { return ReportOf(Root)->ReportStat(); },
+          [](TY_Quarvo& E) {
+              E.SetPVByte(1, 1);  // merged outside a multi-object frame: shown off, kept
+              E.SetPVByte(2, 9);  // no such period: none checked, kept
+              E.SetPVByte(4, repStat_MergeINVsOfLocation);
+              E.SetPropertyValue(7, QStringLiteral("WAS"));
+              E.SetPropertyValue(6, QStringLiteral("P9"));
+          }}},
+        {"TYFRM_ReportStatLocData",
+         {ReportRoot, [](TY_Quarvo& Root) -> TY_Quarvo* { return ReportOf(Root)->ReportStat(); },
+          [](TY_Quarvo& E) { E.SetPVByte(1, 1); }}},
+        {"TYFRM_ReportStatParam",
+         {ReportRoot,
+          [](TY_Quarvo& Root) -> TY_Quarvo* {
+              return ReportOf(Root)
+                  ->ReportStat()
+                  ->ManuellParams()
+                  ->AddClassToCollection<TYClass_ReportStatParam>();
+          },
+          [](TY_Quarvo& E) {
+              E.SetPropertyValue(1, QStringLiteral("WAS:ARS"));
+              E.SetPropertyValue(2, true);
+              E.SetPVReal(3, 0.25);
+          }}},
+        {"TYFRM_ReportStatBlankDataOption",
+         {ReportRoot,
+          [](TY_Quarvo& Root) -> TY_Quarvo* { return ReportOf(Root)->ReportStat()->BlankDataOption(); },
+          [](TY_Quarvo& E) {
+              // No time period: shown unchecked and disabled, kept.
+              E.SetPVByte(1, repStat_InsertBlankData);
+              E.SetPVByte(2, repStat_DontShow);
+          }}},
+        {"TYFRM_ReportYearStat",
+         {ReportRoot, [](TY_Quarvo& Root) -> TY_Quarvo* { return ReportOf(Root)->ReportYearStat(); },
+          [](TY_Quarvo& E) {
+              E.SetPropertyValue(1, QStringLiteral("$WAS:PH$"));
+              E.SetPropertyValue(2, true);
+              E.SetPVTDateTime(3, At(2020, 1, 1));
+              E.SetPVTDateTime(4, At(2023, 12, 31));
+              E.SetPVByte(5, 12);
+              E.SetPropertyValue(7, true);
+          }}},
+        {"TYFRM_ReportYearStatConfig",
+         {ReportRoot,
+          [](TY_Quarvo& Root) -> TY_Quarvo* { return ReportOf(Root)->ReportYearStat()->Config(); },
+          [](TY_Quarvo& E) {
+              E.SetPropertyValue(3, QStringLiteral("Min "));  // trailing blank kept until typed
+              E.SetPropertyValue(8, true);
+              E.SetPVWord16(7, 125);
+          }}},
+        {"TYFRM_ReportLabor",
+         {ReportRoot, [](TY_Quarvo& Root) -> TY_Quarvo* { return ReportOf(Root)->ReportLabor(); },
+          [](TY_Quarvo& E) {
+              E.SetPropertyValue(2, true);
+              E.SetPVWord16(3, 5000);  // beyond the edit's 1000: kept until typed
+          }}},
+        {"TYFRM_ReportLaborLine",
+         {ReportRoot, [](TY_Quarvo& Root) -> TY_Quarvo* { return LaborLineOf(Root); },
+          [](TY_Quarvo& E) {
+              E.SetPropertyValue(1, QStringLiteral("Line "));
+              E.SetPVByte(2, 9);  // no such kind: the page break shown, kept
+              E.SetPropertyValue(6, true);
+          }}},
+        {"TYFRM_ReportLaborLineParam",
+         {ReportRoot, [](TY_Quarvo& Root) -> TY_Quarvo* { return LaborLineOf(Root)->LineParam(); },
+          [](TY_Quarvo& E) { E.SetPropertyValue(1, QStringLiteral("WAS:ARS")); }}},
+        {"TYFRM_ReportLaborLineMesProg",
+         {ReportRoot, [](TY_Quarvo& Root) -> TY_Quarvo* { return LaborLineOf(Root)->LineMesProg(); },
+          [](TY_Quarvo& E) {
+              E.SetPropertyValue(1, QStringLiteral("WAS"));
+              E.SetPropertyValue(2, QStringLiteral("P9"));
+              E.SetPropertyValue(3, true);
+              E.SetPVByte(4, 200);  // beyond the edit's 100: kept until typed
+          }}},
+        {"TYFRM_VarTextMacro",
+         {ReportRoot, [](TY_Quarvo& Root) -> TY_Quarvo* { return LaborLineOf(Root)->LineText(); },
+          [](TY_Quarvo& E) {
+              auto* params = static_cast<TYClass_ReportLaborLineText&>(E).TextParams();
+              params->SetText(QStringLiteral("$A$\r$B$ "));
+              params->SetWordBreakBy(225);
+          }}},
+        {"TYFRM_ListComparison",
+         {ReportRoot, [](TY_Quarvo& Root) -> TY_Quarvo* { return ReportOf(Root)->ListComparison(); },
+          [](TY_Quarvo& E) {
+              auto* base = static_cast<TYClass_ListComparison&>(E).Base();
+              base->SetDataType(QStringLiteral("WAS"));  // no description: no lists, kept
+              base->SetListGroup(QStringLiteral("G1"));
+              base->SetListname(QStringLiteral("L1"));
+              base->SetParameterSource(QStringLiteral("P9"));
+          }}},
+        {"TYFRM_ListComparisonAutoParams",
+         {ReportRoot,
+          [](TY_Quarvo& Root) -> TY_Quarvo* { return ReportOf(Root)->ListComparison()->AutoParams(); },
+          [](TY_Quarvo& E) {
+              E.SetPVByte(2, 0);  // below the edit's 1: kept
+              E.SetPVByte(3, 7);  // no button: the first shown, kept
+          }}},
+        {"TYFRM_ListComparisonParam",
+         {ReportRoot,
+          [](TY_Quarvo& Root) -> TY_Quarvo* {
+              return ReportOf(Root)->ListComparison()->ManualParams()->AddParam(QStringLiteral("WAS:ARS"));
+          },
+          [](TY_Quarvo& E) {
+              E.SetPropertyValue(1, QStringLiteral("WAS:NOSUCH"));
+              E.SetPVByte(4, 9);
+          }}},
+        {"TYFRM_ReportGrainConfigF",
+         {ReportRoot, [](TY_Quarvo& Root) -> TY_Quarvo* { return ReportOf(Root)->ReportGrainConfigFPre(); },
+          [](TY_Quarvo& E) {
+              E.SetPVByte(3, 2);  // neither 0 nor 1: unchecked, kept
+              E.SetPropertyValue(10, QStringLiteral("Share"));
+              E.SetPVWord16(2, 900);  // beyond the edit's 50 mm: kept
+          }}},
+        {"TYFRM_ReportGrainConfigA",
+         {ReportRoot, [](TY_Quarvo& Root) -> TY_Quarvo* { return ReportOf(Root)->ReportGrainConfigA(); },
+          [](TY_Quarvo& E) {
+              E.SetPVByte(4, 0);
+              E.SetPVByte(2, 12);  // beyond the edit's 8: kept
+              E.SetPropertyValue(12, QStringLiteral("D%"));
+          }}},
+        {"TYFRM_ReportGrainConfigMain",
+         {ReportRoot, [](TY_Quarvo& Root) -> TY_Quarvo* { return ReportOf(Root)->ReportGrainConfigMain(); },
+          [](TY_Quarvo& E) {
+              // A memo shows the line break as its own; the stored text stays.
+              E.SetPropertyValue(2, QStringLiteral("$D10$\r$D60$ "));
+              E.SetPVWord32(3, 4000000000u);
+          }}},
     };
     return fixtures;
 }
@@ -822,6 +1117,8 @@ TEST_F(ChartFramesSetup, RegistrationLinksEveryFrame)
     QuarvoPtr<TY_Quarvo> grainParams = GrainChartParams();
     auto grain = TY_Quarvo::CreateRoot<TYClass_GrainMain>();
     QuarvoPtr<TY_Quarvo> config = GrainConfig();
+    QuarvoPtr<TY_Quarvo> reportRoot = ReportRoot();
+    TYClass_Report* report = ReportOf(*reportRoot);
     const std::pair<TY_Quarvo*, const TQuarvoFrameClass*> rows[] = {
         {grain.get(), &TYFRM_GrainMain::QFrameClass},
         {grain->GrainAddon(), &TYFRM_GrainAddon::QFrameClass},
@@ -916,6 +1213,52 @@ TEST_F(ChartFramesSetup, RegistrationLinksEveryFrame)
         {t.Level->DataSource()->MesFrequency(), &TYFRM_YDMesFrequency::QFrameClass},
         {chart->SingleCharts()->GetSingleChartParams()->AddClassToCollection<TYClass_SingleChartParam>(),
          &TYFRM_SingleChartParam::QFrameClass},
+        {report, &TYFRM_ReportType::QFrameClass},
+        {report->ReportDataSource(), &TYFRM_ReportDataSource::QFrameClass},
+        {report->ReportDataSource()->ReportLineOptions(), &TYFRM_ReportLineOptions::QFrameClass},
+        {report->ReportLayout(), &TYFRM_ReportLayout::QFrameClass},
+        {report->ReportTopFooter(), &TYFRM_ReportFooter::QFrameClass},
+        {report->ReportBottomFooter(), &TYFRM_ReportFooter::QFrameClass},
+        {report->ReportTopFooter()->FooterLines()->AddClassToCollection<TYClass_ReportFooterLine>(),
+         &TYFRM_ReportFooterLine::QFrameClass},
+        {report->ReportColsDef(), &TYFRM_ReportColsDef::QFrameClass},
+        {report->ReportColsDef()->ReportColsAutoDef(), &TYFRM_ReportColsAutoDef::QFrameClass},
+        {report->ReportCols()->CollectionItemClass<TYClass_ReportCol>(0), &TYFRM_ReportCol::QFrameClass},
+        {report->ReportCols()->CollectionItemClass<TYClass_ReportCol>(0)->ColParams(),
+         &TYFRM_ReportColParams::QFrameClass},
+        {report->ReportCols()->CollectionItemClass<TYClass_ReportCol>(0)->ColParams()->ReportColHeaderText(),
+         &TYFRM_ReportColHeaderText::QFrameClass},
+        {report->ReportCols()
+             ->CollectionItemClass<TYClass_ReportCol>(0)
+             ->ColParams()
+             ->ReportColContentOptions(),
+         &TYFRM_ReportColContentOptions::QFrameClass},
+        {report->ReportCols()->CollectionItemClass<TYClass_ReportCol>(0)->ReportColLegendText(),
+         &TYFRM_ReportColLegendText::QFrameClass},
+        {report->ReportCols()
+             ->CollectionItemClass<TYClass_ReportCol>(0)
+             ->CellDesigns()
+             ->AddClassToCollection<TYClass_YReportCellDesign>(),
+         &TYFRM_YReportCellDesign::QFrameClass},
+        {report->ReportLabor(), &TYFRM_ReportLabor::QFrameClass},
+        {LaborLineOf(*reportRoot), &TYFRM_ReportLaborLine::QFrameClass},
+        {LaborLineOf(*reportRoot)->LineParam(), &TYFRM_ReportLaborLineParam::QFrameClass},
+        {LaborLineOf(*reportRoot)->LineMesProg(), &TYFRM_ReportLaborLineMesProg::QFrameClass},
+        {LaborLineOf(*reportRoot)->LineText(), &TYFRM_VarTextMacro::QFrameClass},
+        {report->ReportStat(), &TYFRM_ReportStat::QFrameClass},
+        {report->ReportStat()->ManuellParams()->AddClassToCollection<TYClass_ReportStatParam>(),
+         &TYFRM_ReportStatParam::QFrameClass},
+        {report->ReportStat()->BlankDataOption(), &TYFRM_ReportStatBlankDataOption::QFrameClass},
+        {report->ReportYearStat(), &TYFRM_ReportYearStat::QFrameClass},
+        {report->ReportYearStat()->Config(), &TYFRM_ReportYearStatConfig::QFrameClass},
+        {report->ListComparison(), &TYFRM_ListComparison::QFrameClass},
+        {report->ListComparison()->AutoParams(), &TYFRM_ListComparisonAutoParams::QFrameClass},
+        {report->ListComparison()->ManualParams()->AddParam(QStringLiteral("WAS:ARS")),
+         &TYFRM_ListComparisonParam::QFrameClass},
+        {report->ReportGrainConfigF(), &TYFRM_ReportGrainConfigF::QFrameClass},
+        {report->ReportGrainConfigFPre(), &TYFRM_ReportGrainConfigF::QFrameClass},
+        {report->ReportGrainConfigA(), &TYFRM_ReportGrainConfigA::QFrameClass},
+        {report->ReportGrainConfigMain(), &TYFRM_ReportGrainConfigMain::QFrameClass},
     };
     for (const auto& [object, frame] : rows)
         EXPECT_EQ(registry.FindClass(object, nullptr), frame) << frame->Name;

@@ -12,6 +12,12 @@
 #include "ui/charts/frames/grain/FRM_GrainConf.h"
 #include "ui/charts/frames/grain/FRM_GrainFilterAnalysis.h"
 #include "ui/charts/frames/grain/FRM_GrainMain.h"
+#include "ui/charts/frames/report/FRM_ListComparison.h"
+#include "ui/charts/frames/report/FRM_ReportCol.h"
+#include "ui/charts/frames/report/FRM_ReportGrainConfig.h"
+#include "ui/charts/frames/report/FRM_ReportLabor.h"
+#include "ui/charts/frames/report/FRM_ReportStat.h"
+#include "ui/charts/frames/report/FRM_ReportType.h"
 #include "ui/charts/frames/timeline/FRM_CurveVisualResult.h"
 #include "ui/charts/frames/timeline/FRM_TimeLineSourceLink.h"
 #include "ui/charts/frames/timeline/FRM_YDTimeAxisRange.h"
@@ -114,6 +120,44 @@ std::span<const TQuarvoFrameClass* const> ChartFrameClasses()
         &TYFRM_GrainConfIdent::QFrameClass,
         &TYFRM_GrainConfCurveAreas::QFrameClass,
         &TYFRM_GrainConfAreometerDefaultTimesSet::QFrameClass,
+        // Reports: type, data source, line options, layout, footers.
+        &TYFRM_ReportType::QFrameClass,
+        &TYFRM_ReportDataSource::QFrameClass,
+        &TYFRM_ReportLineOptions::QFrameClass,
+        &TYFRM_ReportLayout::QFrameClass,
+        &TYFRM_ReportFooter::QFrameClass,
+        &TYFRM_ReportFooterLine::QFrameClass,
+        // Report columns: definition, automatic options, content, size, header,
+        // content options, legend text, conditional cell designs.
+        &TYFRM_ReportColsDef::QFrameClass,
+        &TYFRM_ReportColsAutoDef::QFrameClass,
+        &TYFRM_ReportCol::QFrameClass,
+        &TYFRM_ReportColParams::QFrameClass,
+        &TYFRM_ReportColHeaderText::QFrameClass,
+        &TYFRM_ReportColContentOptions::QFrameClass,
+        &TYFRM_ReportColLegendText::QFrameClass,
+        &TYFRM_YReportCellDesign::QFrameClass,
+        // Statistics and annual statistics.
+        &TYFRM_ReportStat::QFrameClass,
+        &TYFRM_ReportStatLocData::QFrameClass,
+        &TYFRM_ReportStatParam::QFrameClass,
+        &TYFRM_ReportStatBlankDataOption::QFrameClass,
+        &TYFRM_ReportYearStat::QFrameClass,
+        &TYFRM_ReportYearStatConfig::QFrameClass,
+        // Laboratory reports and the macro text of their text lines.
+        &TYFRM_ReportLabor::QFrameClass,
+        &TYFRM_ReportLaborLine::QFrameClass,
+        &TYFRM_ReportLaborLineParam::QFrameClass,
+        &TYFRM_ReportLaborLineMesProg::QFrameClass,
+        &TYFRM_VarTextMacro::QFrameClass,
+        // List comparisons.
+        &TYFRM_ListComparison::QFrameClass,
+        &TYFRM_ListComparisonAutoParams::QFrameClass,
+        &TYFRM_ListComparisonParam::QFrameClass,
+        // The grain-size report tables.
+        &TYFRM_ReportGrainConfigF::QFrameClass,
+        &TYFRM_ReportGrainConfigA::QFrameClass,
+        &TYFRM_ReportGrainConfigMain::QFrameClass,
     };
     return frames;
 }

@@ -19,6 +19,7 @@
 #include "graphics/document/elements/Quarvo_GraphicsStandardElementClasses.h"
 #include "graphics/grainsize/TYClass_GrainConfiguration.h"
 #include "graphics/logs/Quarvo_GraphicsLogsClasses.h"
+#include "graphics/reports/Quarvo_ReportsClasses.h"
 #include "model/dictionaries/Quarvo_DictionariesClasses.h"
 #include "model/measurements/model/Quarvo_MeasurementsClasses.h"
 #include "model/objects/Quarvo_ObjectsClasses.h"
@@ -93,6 +94,7 @@ protected:
         BenchNow() = QDateTime(QDate(2024, 5, 17), QTime(14, 30));
         FPreviousClock = SetQuarvoNowFunction([] { return BenchNow(); });
         AddQuarvoChartsClassRegistrationWithTheirBase();
+        AddQuarvoReportsClassRegistrationWithTheirBase();
         RegisterQuarvoCoreClasses();
         RegisterQuarvoClasses();
     }

@@ -1,0 +1,164 @@
+// The report frames where a user meets them: a report element on a page of
+// the graphic editor, its column and statistics nodes selected in the
+// property tree.
+#include "core/testsupport/RecordingViewHandlers.h"
+#include "graphics/charts/Quarvo_ChartsClasses.h"
+#include "graphics/document/editing/TQuarvoGraphicEditing.h"
+#include "graphics/reports/Quarvo_ReportsClasses.h"
+#include "graphics/reports/TYClass_DrawReport.h"
+#include "graphics/reports/TYClass_Report.h"
+#include "graphics/reports/TYClass_ReportCol.h"
+#include "ui/charts/Quarvo_UICharts.h"
+#include "ui/charts/frames/report/FRM_ReportCol.h"
+#include "ui/charts/frames/report/FRM_ReportStat.h"
+#include "ui/charts/frames/report/FRM_ReportType.h"
+#include "ui/framework/controls/testsupport/WidgetTestSupport.h"
+#include "ui/framework/edits/TQuarvoSpinEdit.h"
+#include "ui/framework/frames/QuarvoFrameClasses.h"
+#include "ui/framework/frames/Y3FrameHandler.h"
+#include "ui/graphics/GraphicEditorTestFixture_test.h"
+#include "ui/graphics/TGRF_MAIN.h"
+#include "ui/graphics/TYGPaintForm.h"
+
+#include <QAbstractSpinBox>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <functional>
+
+namespace {
+
+class ReportFramesEditor : public GraphicEditorTest::GraphicEditorFixture {
+protected:
+    ReportFramesEditor()
+    {
+        RegisterQuarvoChartsClasses();
+        RegisterQuarvoReportsClasses();
+        RegisterQuarvoChartFrames();
+        RegisterPropertyFrames();
+    }
+    ~ReportFramesEditor() override
+    {
+        GraphicEditorTest::CloseEditorWindow(Window);
+        SetEditTimeAxisDate({});
+    }
+    // A report on a page, open in the editor and selected.
+    void Open(const std::function<void(TYClass_Report&)>& Prepare)
+    {
+        QuarvoPtr<TYClass_Graphic> doc = NewDocument();
+        auto* element = doc->GraphicObjects()->AddClassToCollection<TYClass_DrawReport>();
+        element->GetBasic()->SetLayer(1);
+        element->SetElementPosition(300, 300, 1500, 1200);
+        Prepare(*element->Report());
+        const QString file = Dir.filePath(QStringLiteral("report.YGF"));
+        doc->SaveToFile(file);
+        Window = std::make_unique<TGRF_MAIN>();
+        GraphicEditorTest::OpenEditorWindow(*Window, QSize(1100, 800));
+        Window->LoadFile(file, true, true, false);
+        QCoreApplication::sendPostedEvents();
+        if (TYClass_DrawReport* e = Element()) {
+            GraphicEditing(*Window->ActiveSurface()->YGraphic()).SetSelectionToThis(e);
+            Window->Props_Show();
+            Window->CheckPropsElement();
+            QCoreApplication::sendPostedEvents();
+        }
+    }
+    TYClass_DrawReport* Element() const
+    {
+        const TY_Quarvo* objects = Window->ActiveSurface()->YGraphic()->GraphicObjects();
+        for (int i = 0; i < objects->Count(); ++i)
+            if (auto* e = objects->CollectionItemClass<TYClass_DrawReport>(i)) return e;
+        return nullptr;
+    }
+    TYClass_Report* Report() const { return Element()->Report(); }
+    bool Select(TY_Quarvo* Node)
+    {
+        const bool found = Window->GraphicFrameHandler()->SelectObjectNode(Node);
+        QCoreApplication::sendPostedEvents();
+        return found;
+    }
+    template <class F>
+    F* ShownFrame() const
+    {
+        for (TY3PropertyFrame* f : Window->GraphicFrameHandler()->Frames())
+            if (auto* frame = qobject_cast<F*>(f)) return frame;
+        return nullptr;
+    }
+    // Two sample columns, the names and the depths.
+    static void SampleColumns(TYClass_Report& R)
+    {
+        R.ReportDataSource()->SetDataSource(QStringLiteral("->SMPREP"));
+        TYClass_ReportCols* cols = R.ReportCols();
+        while (cols->Count() < 2)
+            cols->AddClassToCollection<TYClass_ReportCol>();
+        cols->CollectionItemClass<TYClass_ReportCol>(0)->TextParams()->SetUIEditText(
+            QStringLiteral("$SMPNAME$"));
+        cols->CollectionItemClass<TYClass_ReportCol>(1)->TextParams()->SetUIEditText(
+            QStringLiteral("$SMPDEPTH$"));
+    }
+    // The second column's width typed as a user does.
+    void TypeSecondColumnWidth(const QString& Millimetres)
+    {
+        TYClass_ReportCol* col = Report()->ReportCols()->CollectionItemClass<TYClass_ReportCol>(1);
+        TYClass_ReportColParams* params = col->ColParams();
+        // The nodes are made as the tree opens: down from the element.
+        for (TY_Quarvo* node :
+             std::initializer_list<TY_Quarvo*>{Element(), Element()->ReportParams(), Report(),
+                                               Report()->ReportColsDef(), Report()->ReportCols(), col}) {
+            EXPECT_TRUE(Select(node)) << node->ClassName().toStdString();
+            node->TreeViewUI_ExpandNode(false);
+            QCoreApplication::sendPostedEvents();
+        }
+        ASSERT_TRUE(Select(params));
+        auto* frame = ShownFrame<TYFRM_ReportColParams>();
+        ASSERT_NE(frame, nullptr);
+        frame->EDWidth->setFocus();
+        frame->EDWidth->selectAll();
+        QTest::keyClicks(frame->EDWidth, Millimetres);
+        QCoreApplication::sendPostedEvents();
+        Window->ActiveSurface()->grab();
+        QCoreApplication::sendPostedEvents();
+    }
+
+    QTemporaryDir Dir;
+    std::unique_ptr<TGRF_MAIN> Window;
+    RecordingDialogs Dialogs;
+};
+
+// The column's width typed in its node's frame is the column's width in
+// the document the editor holds.
+TEST_F(ReportFramesEditor, ColumnWidthTypedInTheTreeReachesTheReport)
+{
+    Open(SampleColumns);
+    ASSERT_NE(Element(), nullptr);
+    TypeSecondColumnWidth(QStringLiteral("30"));
+    EXPECT_EQ(Report()->ReportCols()->CollectionItemClass<TYClass_ReportCol>(1)->ColParams()->ColumnWidth(),
+              300);
+}
+
+class ChartFramesScreenshotsReports : public ReportFramesEditor {};
+
+TEST_F(ChartFramesScreenshotsReports, ColumnsAndStatistics)
+{
+    Open(SampleColumns);
+    ASSERT_NE(Element(), nullptr);
+    TypeSecondColumnWidth(QStringLiteral("30"));
+    WidgetTest::SaveScreenshot(Window.get(), QStringLiteral("chart-frames-report-columns"));
+    // The report made a statistics report in its type frame: the tree then
+    // shows the statistics node.
+    ASSERT_TRUE(Select(Report()));
+    auto* type = ShownFrame<TYFRM_ReportType>();
+    ASSERT_NE(type, nullptr);
+    QTest::mouseClick(type->RBDBMesswerte, Qt::LeftButton, {}, QPoint(6, type->RBDBMesswerte->height() / 2));
+    type->CBCalcReport->setCurrentIndex(grfcrp_Statistic);
+    QCoreApplication::sendPostedEvents();
+    EXPECT_TRUE(Report()->IsReportStatistic());
+    ASSERT_TRUE(Select(Report()->ReportStat()));
+    auto* stat = ShownFrame<TYFRM_ReportStat>();
+    ASSERT_NE(stat, nullptr);
+    QTest::mouseClick(stat->RB2, Qt::LeftButton, {}, QPoint(6, stat->RB2->height() / 2));
+    EXPECT_EQ(Report()->ReportStat()->TimePeriod(), repStat_monthly);
+    WidgetTest::SaveScreenshot(Window.get(), QStringLiteral("chart-frames-report-statistics"));
+}
+
+}  // namespace
