@@ -72,13 +72,6 @@ protected:
         QTest::keyClicks(Box->lineEdit(), Text);
         QTest::keyClick(Box->lineEdit(), Qt::Key_Return);
     }
-    static QStringList Items(const QComboBox* Box)
-    {
-        QStringList items;
-        for (int i = 0; i < Box->count(); ++i)
-            items << Box->itemText(i);
-        return items;
-    }
 
     QuarvoPtr<TYClass_MeasurementDescription> Description;
     QuarvoPtr<TYClass_DrawReport> Root;

@@ -31,13 +31,6 @@ protected:
             Cols->AddClassToCollection<TYClass_ReportCol>();
     }
     TYClass_ReportCol* Col(int I) const { return Cols->CollectionItemClass<TYClass_ReportCol>(I); }
-    template <class F>
-    std::unique_ptr<F> Frame(TY_Quarvo* Object)
-    {
-        auto f = Bind<F>(Object);
-        Codes();
-        return f;
-    }
     // The user tabs into the field (of an active window).
     static void Enter(QWidget* Edit)
     {
@@ -47,15 +40,6 @@ protected:
         QCoreApplication::processEvents();
         Edit->setFocus(Qt::TabFocusReason);
         QCoreApplication::processEvents();
-    }
-    static void Type(QWidget* Edit, const QString& Text)
-    {
-        Edit->setFocus();
-        if (auto* line = qobject_cast<QLineEdit*>(Edit))
-            line->selectAll();
-        else if (auto* spin = qobject_cast<QAbstractSpinBox*>(Edit))
-            spin->selectAll();
-        QTest::keyClicks(Edit, Text);
     }
 
     QuarvoPtr<TYClass_DrawReport> Root;

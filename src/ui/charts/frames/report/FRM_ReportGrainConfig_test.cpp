@@ -18,22 +18,6 @@ namespace {
 class GrainReportFrames : public FrameBench {
 protected:
     GrainReportFrames() : Root(TY_Quarvo::CreateRoot<TYClass_DrawReport>()), Report(Root->Report()) {}
-    template <class F>
-    std::unique_ptr<F> Frame(TY_Quarvo* Object)
-    {
-        auto f = Bind<F>(Object);
-        Codes();
-        return f;
-    }
-    static void Type(QWidget* Edit, const QString& Text)
-    {
-        Edit->setFocus();
-        if (auto* line = qobject_cast<QLineEdit*>(Edit))
-            line->selectAll();
-        else if (auto* spin = qobject_cast<QAbstractSpinBox*>(Edit))
-            spin->selectAll();
-        QTest::keyClicks(Edit, Text);
-    }
 
     QuarvoPtr<TYClass_DrawReport> Root;
     TYClass_Report* Report;

@@ -50,15 +50,6 @@ protected:
         Codes();
         return f;
     }
-    static void Type(QWidget* Edit, const QString& Text)
-    {
-        Edit->setFocus();
-        if (auto* line = qobject_cast<QLineEdit*>(Edit))
-            line->selectAll();
-        else if (auto* spin = qobject_cast<QAbstractSpinBox*>(Edit))
-            spin->selectAll();
-        QTest::keyClicks(Edit, Text);
-    }
 
     QuarvoPtr<TYClass_MeasurementDescription> Description;
     QuarvoPtr<TYClass_DrawReport> Root;

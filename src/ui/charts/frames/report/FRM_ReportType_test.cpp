@@ -41,15 +41,6 @@ protected:
         Codes();
         return f;
     }
-    static void Type(QWidget* Edit, const QString& Text)
-    {
-        Edit->setFocus();
-        if (auto* line = qobject_cast<QLineEdit*>(Edit))
-            line->selectAll();
-        else if (auto* spin = qobject_cast<QAbstractSpinBox*>(Edit))
-            spin->selectAll();
-        QTest::keyClicks(Edit, Text);
-    }
     static void Enter(QWidget* Edit) { QTest::keyClick(Edit, Qt::Key_Return); }
 
     QuarvoPtr<TYClass_DrawReport> Root;
