@@ -1,5 +1,7 @@
 #include "ui/charts/frames/common/ChartFrameKit.h"
 
+#include "model/measurements/model/TYClass_MeasurementDataType.h"
+
 #include "data/tables/statistics/Quarvo_TableStatistics.h"
 #include "foundation/helpers/Quarvo_Dates.h"
 #include "foundation/resources/Quarvo_ResStrings.h"
@@ -205,4 +207,46 @@ void PartChartFrameEdits(QWidget* Frame)
         QObject::disconnect(edit, nullptr, Frame, nullptr);
     for (QAbstractSpinBox* spin : Frame->findChildren<QAbstractSpinBox*>())
         QObject::disconnect(spin, nullptr, Frame, nullptr);
+}
+
+namespace {
+
+class TChartLabelToggle : public QObject {
+public:
+    TChartLabelToggle(QLabel* Label, QAbstractButton* Button) : QObject(Label), FButton(Button)
+    {
+        Label->installEventFilter(this);
+    }
+    bool eventFilter(QObject* Watched, QEvent* Event) override
+    {
+        if (Event->type() == QEvent::MouseButtonPress && FButton->isEnabled()) {
+            FButton->toggle();
+            return true;
+        }
+        return QObject::eventFilter(Watched, Event);
+    }
+
+private:
+    QAbstractButton* FButton;
+};
+
+}  // namespace
+
+void ChartLabelTogglesButton(QLabel* Label, QAbstractButton* Button)
+{
+    if (Label && Button) new TChartLabelToggle(Label, Button);
+}
+
+bool FillChartProgrammeList(QComboBox* Box, const TYClass_MeasurementDataType* DataType,
+                            const QString& AllParameters, const QString& Selected)
+{
+    if (!Box || !DataType) return false;
+    QStringList programmes;
+    DataType->MESPROGRAMS_GetList(programmes);
+    programmes.sort(Qt::CaseInsensitive);
+    Box->clear();
+    Box->addItem(AllParameters);
+    Box->addItems(programmes);
+    Box->setCurrentIndex(Selected.isEmpty() ? 0 : Box->findText(Selected));
+    return true;
 }

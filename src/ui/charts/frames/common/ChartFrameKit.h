@@ -20,6 +20,7 @@ class QComboBox;
 class QAbstractButton;
 class QLineEdit;
 class TQuarvoButtonEdit;
+class TYClass_MeasurementDataType;
 
 // Fills the list with "Minutes", "Hours", "Days", "Months", "Years": item i
 // stands for the time unit of ordinal i.
@@ -89,3 +90,14 @@ void ChartCheckWhenNone(std::initializer_list<QAbstractButton*> Group, QAbstract
 // the frame's own members are gone. Frames not built on the binding table
 // call it from their destructors.
 void PartChartFrameEdits(QWidget* Frame);
+
+// A label beside a check box that toggles the box when pressed (while the
+// box is enabled), as the box's own caption does.
+void ChartLabelTogglesButton(QLabel* Label, QAbstractButton* Button);
+
+// The measurement programmes of a data type for a programme list: the
+// "all parameters" entry first, then the programmes sorted without regard
+// to case, with Selected chosen (empty: the first entry). False, the list
+// left as it is, when the data type is not found.
+bool FillChartProgrammeList(QComboBox* Box, const TYClass_MeasurementDataType* DataType,
+                            const QString& AllParameters, const QString& Selected);

@@ -180,15 +180,8 @@ void TYFRM_ListComparison::FillProgrammes()
     const TYClass_MeasurementDataType* type =
         ListCmpDataType(Description ? Description() : nullptr, base->DataType());
     if (!type) return;
-    QStringList programmes;
-    type->MESPROGRAMS_GetList(programmes);
-    programmes.sort(Qt::CaseInsensitive);
     InSetupGuard([&] {
-        Cbx_Messprogramm->clear();
-        Cbx_Messprogramm->addItem(AllParamsPlaceHolder);
-        Cbx_Messprogramm->addItems(programmes);
-        const QString source = base->ParameterSource();
-        Cbx_Messprogramm->setCurrentIndex(source.isEmpty() ? 0 : Cbx_Messprogramm->findText(source));
+        FillChartProgrammeList(Cbx_Messprogramm, type, AllParamsPlaceHolder, base->ParameterSource());
     });
 }
 

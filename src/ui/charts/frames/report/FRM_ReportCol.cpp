@@ -118,26 +118,6 @@ QString TrimmedRight(QString Text)
     return Text;
 }
 
-// A label beside a check box that toggles it when pressed.
-class TColLabelToggle : public QObject {
-public:
-    TColLabelToggle(QLabel* Label, QAbstractButton* Button) : QObject(Label), FButton(Button)
-    {
-        Label->installEventFilter(this);
-    }
-    bool eventFilter(QObject* Watched, QEvent* Event) override
-    {
-        if (Event->type() == QEvent::MouseButtonPress && FButton->isEnabled()) {
-            FButton->toggle();
-            return true;
-        }
-        return QObject::eventFilter(Watched, Event);
-    }
-
-private:
-    QAbstractButton* FButton;
-};
-
 }  // namespace
 
 std::span<const TGrfBinding> ReportColsDefBindings()
@@ -302,9 +282,9 @@ TYFRM_ReportCol::TYFRM_ReportCol(QWidget* Parent)
     LBReplaceBS = GrfLabel(GBOptions, "LBReplaceBS", {30, 46, 246, 16}, GetResString(3020));
     CBIgnoreUnkown = GrfCheck(GBOptions, "CBIgnoreUnkown", 8, 68, 20, QString());
     LBIgnoreUnkown = GrfLabel(GBOptions, "LBIgnoreUnkown", {30, 70, 246, 16}, GetResString(4061));
-    new TColLabelToggle(LBUseBS, CBUseBS);
-    new TColLabelToggle(LBReplaceBS, CBReplaceBS);
-    new TColLabelToggle(LBIgnoreUnkown, CBIgnoreUnkown);
+    ChartLabelTogglesButton(LBUseBS, CBUseBS);
+    ChartLabelTogglesButton(LBReplaceBS, CBReplaceBS);
+    ChartLabelTogglesButton(LBIgnoreUnkown, CBIgnoreUnkown);
     GrfFillTranslationTypes(CBL_TRC);
 
     for (TQuarvoRadioButton* b : {RBText, RBPicture})
@@ -763,7 +743,7 @@ TYFRM_ReportColContentOptions::TYFRM_ReportColContentOptions(QWidget* Parent) : 
     grp_Cells = GrfGroup(panel, "grp_Cells", 8, 78, 284, 140, GetResString(10485));
     CBRemove = GrfCheck(grp_Cells, "CBRemove", 8, 20, 20, QString());
     LBRemove = GrfLabel(grp_Cells, "LBRemove", {30, 22, 246, 16}, GetResString(2875));
-    new TColLabelToggle(LBRemove, CBRemove);
+    ChartLabelTogglesButton(LBRemove, CBRemove);
     CBRemLine = GrfCheck(grp_Cells, "CBRemLine", 26, 44, 250, GetResString(1557));
     cbx_UseLineFromOtherColumn =
         GrfCheck(grp_Cells, "cbx_UseLineFromOtherColumn", 8, 68, 268, GetResString(10486));

@@ -49,25 +49,6 @@ constexpr TGrfBinding kLaborLine[] = {
     {"CBRDyn", 8, TGrfBindKind::Boolean, 0, TGrfBindTrim::None, kLaborRecalc},
 };
 
-class TLaborLabelToggle : public QObject {
-public:
-    TLaborLabelToggle(QLabel* Label, QAbstractButton* Button) : QObject(Label), FButton(Button)
-    {
-        Label->installEventFilter(this);
-    }
-    bool eventFilter(QObject* Watched, QEvent* Event) override
-    {
-        if (Event->type() == QEvent::MouseButtonPress && FButton->isEnabled()) {
-            FButton->toggle();
-            return true;
-        }
-        return QObject::eventFilter(Watched, Event);
-    }
-
-private:
-    QAbstractButton* FButton;
-};
-
 }  // namespace
 
 std::span<const TGrfBinding> ReportLaborLineBindings()
@@ -108,7 +89,7 @@ TYFRM_ReportLaborLine::TYFRM_ReportLaborLine(QWidget* Parent) : TYFRM_GrfBoundFr
     RBDynCaptions = GrfRadio(GBType, "RBDynCaptions", 8, 108, 268, GetResString(4067));
     CBEmptyHeaders = GrfCheck(panel, "CBEmptyHeaders", 8, 186, 20, QString());
     LBRH = GrfLabel(panel, "LBRH", {30, 188, 262, 16}, GetResString(3347));
-    new TLaborLabelToggle(LBRH, CBEmptyHeaders);
+    ChartLabelTogglesButton(LBRH, CBEmptyHeaders);
     CBRDyn = GrfCheck(panel, "CBRDyn", 8, 212, 284, GetResString(3592));
     ConnectBindings();
     connect(EDName, &QLineEdit::textChanged, this, [this] { NameChange(); });
@@ -299,16 +280,8 @@ void TYFRM_ReportLaborLineMesProg::FillProgrammes()
             : nullptr;
     // A data type that cannot be found leaves the list as it is.
     if (!type) return;
-    QStringList programmes;
-    type->MESPROGRAMS_GetList(programmes);
-    programmes.sort(Qt::CaseInsensitive);
-    InSetupGuard([&] {
-        Cbx_Messprogramm->clear();
-        Cbx_Messprogramm->addItem(AllParamsPlaceHolder);
-        Cbx_Messprogramm->addItems(programmes);
-        const QString name = prog->MesProgName();
-        Cbx_Messprogramm->setCurrentIndex(name.isEmpty() ? 0 : Cbx_Messprogramm->findText(name));
-    });
+    InSetupGuard(
+        [&] { FillChartProgrammeList(Cbx_Messprogramm, type, AllParamsPlaceHolder, prog->MesProgName()); });
 }
 
 void TYFRM_ReportLaborLineMesProg::Renamed()

@@ -185,15 +185,8 @@ void TYFRM_ReportStat::FillProgrammes()
             ? description->DATATYPE_COMPLEX_FindDataType(stat->DatType())
             : nullptr;
     if (!type) return;
-    QStringList programmes;
-    type->MESPROGRAMS_GetList(programmes);
-    programmes.sort(Qt::CaseInsensitive);
     InSetupGuard([&] {
-        Cbx_Messprogramm->clear();
-        Cbx_Messprogramm->addItem(AllParamsPlaceHolder);
-        Cbx_Messprogramm->addItems(programmes);
-        const QString source = stat->ParameterSource();
-        Cbx_Messprogramm->setCurrentIndex(source.isEmpty() ? 0 : Cbx_Messprogramm->findText(source));
+        FillChartProgrammeList(Cbx_Messprogramm, type, AllParamsPlaceHolder, stat->ParameterSource());
     });
 }
 

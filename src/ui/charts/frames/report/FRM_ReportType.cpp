@@ -72,29 +72,6 @@ constexpr TGrfBinding kReportFooterLine[] = {
     {"CBConfidence", 6, TGrfBindKind::Boolean, 0, TGrfBindTrim::None, kReportRecalc},
 };
 
-// A label beside a check box that toggles it when clicked.
-class TReportLabelToggle : public QObject {
-public:
-    TReportLabelToggle(QLabel* Label, QAbstractButton* Button) : QObject(Label), FButton(Button)
-    {
-        Label->installEventFilter(this);
-    }
-    bool eventFilter(QObject* Watched, QEvent* Event) override
-    {
-        // On the press: a label does not take it, so the release would go
-        // to whichever parent did.
-        if (Event->type() == QEvent::MouseButtonPress &&
-            static_cast<QMouseEvent*>(Event)->button() == Qt::LeftButton && FButton->isEnabled()) {
-            FButton->toggle();
-            return true;
-        }
-        return QObject::eventFilter(Watched, Event);
-    }
-
-private:
-    QAbstractButton* FButton;
-};
-
 TQuarvoLabel* ReportWrapLabel(QWidget* Parent, const char* Name, const QRect& Rect, const QString& Text)
 {
     TQuarvoLabel* l = GrfLabel(Parent, Name, Rect, Text);
@@ -269,8 +246,8 @@ TYFRM_ReportDataSource::TYFRM_ReportDataSource(QWidget* Parent)
     LBDistinct = GrfLabel(GBQueryOptions, "LBDistinct", {30, 22, 246, 16}, GetResString(5817));
     CBSequence = GrfCheck(GBQueryOptions, "CBSequence", 8, 42, 20, QString());
     LBSequence = GrfLabel(GBQueryOptions, "LBSequence", {30, 44, 246, 16}, GetResString(4599));
-    new TReportLabelToggle(LBDistinct, CBDistinct);
-    new TReportLabelToggle(LBSequence, CBSequence);
+    ChartLabelTogglesButton(LBDistinct, CBDistinct);
+    ChartLabelTogglesButton(LBSequence, CBSequence);
     PNQueryOptions->hide();
 
     GBMultiFrame = GrfGroup(panel, "GBMultiFrame", 8, 180, 284, 74, GetResString(2998));
@@ -544,7 +521,7 @@ TYFRM_ReportLayout::TYFRM_ReportLayout(QWidget* Parent) : TYFRM_GrfBoundFrame(kR
     EDLeft = GrfSpin(panel, "EDLeft", {70, 52, 70, 22}, 1, 0, 50, 1);
     CBSPageCont = GrfCheck(panel, "CBSPageCont", 8, 86, 20, QString());
     LBSPageCont = ReportWrapLabel(panel, "LBSPageCont", {30, 88, 262, 40}, GetResString(3528));
-    new TReportLabelToggle(LBSPageCont, CBSPageCont);
+    ChartLabelTogglesButton(LBSPageCont, CBSPageCont);
     ConnectBindings();
 }
 
@@ -658,7 +635,7 @@ TYFRM_ReportFooterLine::TYFRM_ReportFooterLine(QWidget* Parent)
     EdDec = GrfSpin(GBType, "EdDec", {196, 48, 80, 22}, 0, 0, 8, 1, 1);
     CBConfidence = GrfCheck(GBType, "CBConfidence", 8, 76, 20, QString());
     LBConf = ReportWrapLabel(GBType, "LBConf", {30, 78, 246, 44}, GetResString(4337));
-    new TReportLabelToggle(LBConf, CBConfidence);
+    ChartLabelTogglesButton(LBConf, CBConfidence);
     LBAlpha = ReportWrapLabel(GBType, "LBAlpha", {8, 126, 268, 30},
                               GetResStringColon(4339) + QStringLiteral(" [") + ReportGost() +
                                   QStringLiteral(" (6)]"));
