@@ -247,6 +247,7 @@ public:
     X(void, MEASUREMENTS_STFGRP, (qint32 Command, TY_Quarvo * DataType), (Command, DataType))                \
     X(void, MEASUREMENTS_MESSTRS, (qint32 Command, TY_Quarvo * DataType), (Command, DataType))               \
     X(void, MEASUREMENTS_INVTYPESTABS, (qint32 Command, TY_Quarvo * DataType), (Command, DataType))          \
+    X(void, MEASUREMENTS_INVTYPES_RENAME, (TY_Quarvo * InvType), (InvType))                                  \
     X(QStringList, MEASUREMENTS_CreateDataTypeTables, (TY_Quarvo * DataType), (DataType))                    \
     X(void, MEASUREMENTS_DeleteDataTypeTables, (TY_Quarvo * DataType), (DataType))                           \
     X(void, MEASUREMENTS_GetExtMesValStructure,                                                              \

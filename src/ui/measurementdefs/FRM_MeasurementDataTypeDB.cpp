@@ -5,12 +5,14 @@
 #include "core/TY_ValueLists.h"
 #include "data/database/TYClass_Database.h"
 #include "data/database/TYDO_RowTypes.h"
+#include "foundation/config/TYClass_LocalizeStrings.h"
 #include "foundation/resources/Quarvo_ResStrings.h"
 #include "model/measurements/database/TQuarvoMeasurementDatabaseServices.h"
 #include "model/measurements/model/TYClass_MeasurementDataType.h"
 #include "model/measurements/model/TYClass_MeasurementDescription.h"
 #include "model/measurements/model/TYClass_MeasurementInvType.h"
 #include "model/objects/access/TY_DBData_Measurements.h"
+#include "ui/framework/inputdialogs/TDlgInPlaceInput.h"
 #include "ui/measurementdefs/DLG_DataModelChange.h"
 #include "ui/measurementdefs/FRM_MeasurementDataTypesDB.h"
 
@@ -20,6 +22,7 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
+#include <QShortcut>
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
@@ -82,8 +85,32 @@ TYFRM_MeasurementDatatypeDB::TYFRM_MeasurementDatatypeDB(QWidget* Parent) : TY3P
     InvTypes->setRootIsDecorated(false);
     InvTypes->setHeaderLabels({GetResString(7097), GetResString(7907)});
     InvTypes->header()->setSectionResizeMode(1, QHeaderView::Stretch);
-    inv->addWidget(InvTypes, 1);
+    auto* invRow = new QHBoxLayout;
+    invRow->addWidget(InvTypes, 1);
+    SB_EditName = new QPushButton(QStringLiteral("..."), PNInvTypes);
+    SB_EditName->setObjectName(QStringLiteral("SB_EditName"));
+    SB_EditName->setToolTip(GetResString(7911));
+    SB_EditName->setEnabled(false);
+    auto* side = new QVBoxLayout;
+    side->addWidget(SB_EditName);
+    side->addStretch();
+    invRow->addLayout(side);
+    inv->addLayout(invRow, 1);
     layout->addWidget(PNInvTypes, 1);
+    auto* f2 = new QShortcut(QKeySequence(Qt::Key_F2), InvTypes);
+    f2->setContext(Qt::WidgetShortcut);
+    connect(f2, &QShortcut::activated, this, [this] {
+        if (SB_EditName->isEnabled()) EditInvTypeName();
+    });
+    connect(SB_EditName, &QPushButton::clicked, this, &TYFRM_MeasurementDatatypeDB::EditInvTypeName);
+    connect(InvTypes, &QTreeWidget::itemSelectionChanged, this,
+            &TYFRM_MeasurementDatatypeDB::UpdateNameButton);
+    connect(InvTypes, &QTreeWidget::itemDoubleClicked, this, [this] {
+        if (SB_EditName->isEnabled()) EditInvTypeName();
+    });
+    AskName = [](const QString& Caption, QString& Name, QPoint At) {
+        return InputStringDlg(Name, Caption, true, 0, At);
+    };
 
     connect(BTModell, &QPushButton::clicked, this, &TYFRM_MeasurementDatatypeDB::ConvertModel);
     for (QCheckBox* box : {CBName, CBDate, CBTime})
@@ -194,6 +221,36 @@ void TYFRM_MeasurementDatatypeDB::BuildInvTypes()
         InvTypes->sortItems(0, Qt::AscendingOrder);
     }
     FInSetup = wasSetup;
+}
+
+void TYFRM_MeasurementDatatypeDB::UpdateNameButton()
+{
+    const QList<QTreeWidgetItem*> selected = InvTypes->selectedItems();
+    SB_EditName->setEnabled(selected.size() == 1 && selected.first()->checkState(0) == Qt::Checked);
+}
+
+void TYFRM_MeasurementDatatypeDB::EditInvTypeName()
+{
+    const QList<QTreeWidgetItem*> selected = InvTypes->selectedItems();
+    if (FInSetup || selected.size() != 1 || !FDescription || !FDatabase || !AskName) return;
+    TYClass_MeasurementInvType* type =
+        FDescription->InvTypes()->FindInvType(selected.first()->data(0, KRoleInvType).toString());
+    if (!type) return;
+    QString name = type->DisplayNameCLDefault();
+    const QPoint at =
+        InvTypes->viewport()->mapToGlobal(InvTypes->visualItemRect(selected.first()).bottomLeft());
+    if (!AskName(GetResString(7907), name, at)) return;
+    // The old names come back when the database refuses the new one.
+    QuarvoPtr<TY_Quarvo> before = type->DisplayName_LocalizeStrings()->CreateCopy();
+    type->DisplayName_LocalizeStrings()->SetUIString(name);
+    try {
+        MEASUREMENTS_INVTYPES_RENAME(*FDatabase, type);
+    } catch (...) {
+        type->DisplayName_LocalizeStrings()->AssignClass(before.get());
+        BuildInvTypes();
+        throw;
+    }
+    BuildInvTypes();
 }
 
 QTreeWidgetItem* TYFRM_MeasurementDatatypeDB::InvTypeNode(const QString& Descriptor) const

@@ -7,6 +7,8 @@
 
 #include "ui/framework/frames/Y3BFrame.h"
 
+#include <QPoint>
+
 #include <functional>
 
 class QCheckBox;
@@ -32,6 +34,10 @@ public:
 
     // The question before a conversion, replaced by tests.
     std::function<bool(qint32 Action, TYClass_MeasurementDataType* DataType)> AskModelChange;
+    // The selected measuring-point type renamed (through AskName, which tests
+    // answer): the name in the user-interface language, written to the database.
+    void EditInvTypeName();
+    std::function<bool(const QString& Caption, QString& Name, QPoint At)> AskName;
 
     QLabel* LBDName = nullptr;
     QLabel* LBDDesc = nullptr;
@@ -43,6 +49,7 @@ public:
     QCheckBox* CBTimeStamp = nullptr;
     QWidget* PNInvTypes = nullptr;
     QTreeWidget* InvTypes = nullptr;
+    QPushButton* SB_EditName = nullptr;
 
 protected:
     void FillEdits() override;
@@ -53,6 +60,7 @@ private:
     void OptionClicked();
     void BuildInvTypes();
     void InvTypeChanged(QTreeWidgetItem* Node, int Column);
+    void UpdateNameButton();
 
     TYClass_MeasurementDescription* FDescription = nullptr;
     TYClass_Database* FDatabase = nullptr;

@@ -378,6 +378,51 @@ TEST_F(MeasurementDBFrames, TheDataTypeFrameWritesOptionsAndKeepsAssignmentsWith
     EXPECT_TRUE(sub.PNInvTypes->isHidden());
 }
 
+// Renaming a measuring-point type: only one checked row; the name in the
+// user-interface language reaches the database's row; a refused write puts
+// the old name back.
+TEST_F(MeasurementDBFrames, AMeasuringPointTypeIsRenamedInTheDatabase)
+{
+    ASSERT_TRUE(Add("C01"));
+    auto frame = std::make_unique<TYFRM_MeasurementDatatypeDB>();
+    QString reply = QStringLiteral("Groundwater wells");
+    QStringList asked;
+    frame->AskName = [&](const QString& Caption, QString& Name, QPoint) {
+        asked << Caption + u'|' + Name;
+        Name = reply;
+        return !reply.isEmpty();
+    };
+    frame->SetPropertyClassObject(DatabaseType("C01"), nullptr);
+    frame->SetupEdits();
+    EXPECT_FALSE(frame->SB_EditName->isEnabled());
+    QTreeWidgetItem* gwm = frame->InvTypeNode(QStringLiteral("GWM"));
+    ASSERT_NE(gwm, nullptr);
+    ASSERT_EQ(gwm->checkState(0), Qt::Checked);
+    const QString before = gwm->text(1);
+    frame->InvTypes->setCurrentItem(gwm);
+    ASSERT_TRUE(frame->SB_EditName->isEnabled());
+    frame->SB_EditName->click();
+    ASSERT_EQ(asked.size(), 1);
+    EXPECT_EQ(asked.first(), GetResString(7907) + u'|' + before);
+    EXPECT_EQ(frame->InvTypeNode(QStringLiteral("GWM"))->text(1), reply);
+    EXPECT_EQ(SystemRows(QStringLiteral("INVTYPES"), QStringLiteral("INV_NAME = :N"),
+                         {{QStringLiteral("N"), QStringLiteral("Groundwater wells")}}),
+              1);
+
+    // The database refuses the next name: the shown one stays.
+    TYDODatabase::FailMatchingStatementForTests(QStringLiteral("UPDATE"));
+    frame->InvTypes->setCurrentItem(frame->InvTypeNode(QStringLiteral("GWM")));
+    reply = QStringLiteral("Other");
+    EXPECT_ANY_THROW(frame->EditInvTypeName());
+    TYDODatabase::FailMatchingStatementForTests(QString());
+    EXPECT_EQ(frame->InvTypeNode(QStringLiteral("GWM"))->text(1), QStringLiteral("Groundwater wells"));
+    EXPECT_EQ(Description().InvTypes()->FindInvType(QStringLiteral("GWM"))->DisplayNameCLDefault(),
+              QStringLiteral("Groundwater wells"));
+    EXPECT_EQ(SystemRows(QStringLiteral("INVTYPES"), QStringLiteral("INV_NAME = :N"),
+                         {{QStringLiteral("N"), QStringLiteral("Groundwater wells")}}),
+              1);
+}
+
 TEST_F(MeasurementDBFrames, TheConversionButtonFollowsCanChangeSystemDT)
 {
     ASSERT_TRUE(Add("W01"));

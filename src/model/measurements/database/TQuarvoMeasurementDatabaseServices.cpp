@@ -19,6 +19,7 @@
 #include "model/measurements/model/TYClass_MeasurementDataType.h"
 #include "model/measurements/model/TYClass_MeasurementDataTypes.h"
 #include "model/measurements/model/TYClass_MeasurementDescription.h"
+#include "model/measurements/model/TYClass_MeasurementInvType.h"
 #include "model/measurements/model/TYClass_MeasurementParameterGroup.h"
 #include "model/objecttypes/TYClass_ObjectTypeDefinitions.h"
 
@@ -150,6 +151,20 @@ void TQuarvoMeasurementDatabaseServices::MEASUREMENTS_INVTYPESTABS(TYClass_Datab
                                                                    TY_Quarvo* DataType)
 {
     WriteSystemRows(Database, Command, DataType, sr_InvTypesTabs, "MEASUREMENTS_INVTYPESTABS");
+}
+
+void TQuarvoMeasurementDatabaseServices::MEASUREMENTS_INVTYPES_RENAME(TYClass_Database& Database,
+                                                                      TY_Quarvo* InvType)
+{
+    auto* type = dynamic_cast<TYClass_MeasurementInvType*>(InvType);
+    if (!type)
+        throw EYdoInternalError(YDO_IE_UnknownStructure, QStringLiteral("MEASUREMENTS_INVTYPES_RENAME"));
+    QuarvoDBObjectTypes::CheckDescriptor(type->Descriptor(), QStringLiteral("INVTYPES"));
+    // The name is a bound value and the type its key: nothing typed reaches the statement.
+    Database.YDODatabase()->ExecuteSQL(QStringLiteral("UPDATE %1 SET INV_NAME = :NAME WHERE INV_TYPE = :TYPE")
+                                           .arg(Database.SQL_GetTableName(QStringLiteral("INVTYPES"))),
+                                       {{QStringLiteral("NAME"), type->DisplayNameCLDefault().left(120)},
+                                        {QStringLiteral("TYPE"), type->Descriptor()}});
 }
 
 void TQuarvoMeasurementDatabaseServices::MEASUREMENTS_MESSTRS_FIELDUPDATE(TYClass_Database& Database,
@@ -312,6 +327,11 @@ void MEASUREMENTS_INVTYPESTABS(TYClass_Database& Database, qint32 Command,
                                TYClass_MeasurementDataType* DataType)
 {
     MeasurementServices("MEASUREMENTS_INVTYPESTABS").MEASUREMENTS_INVTYPESTABS(Database, Command, DataType);
+}
+
+void MEASUREMENTS_INVTYPES_RENAME(TYClass_Database& Database, TYClass_MeasurementInvType* InvType)
+{
+    MeasurementServices("MEASUREMENTS_INVTYPES_RENAME").MEASUREMENTS_INVTYPES_RENAME(Database, InvType);
 }
 
 void MEASUREMENTS_DeleteDataTypeTables(TYClass_Database& Database, TYClass_MeasurementDataType* DataType)

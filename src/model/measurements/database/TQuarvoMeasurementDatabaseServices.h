@@ -58,6 +58,7 @@ QStringList QuarvoDataTypesDictionaries(TYClass_Database& Database);
 // while none is registered).
 class TYClass_FieldDef;
 class TYClass_MeasurementDataType;
+class TYClass_MeasurementInvType;
 class TYClass_TableStructure;
 
 void MEASUREMENTS_CheckDataTypeStructures(TYClass_Database& Database, TYClass_MeasurementDataType* DataType);
@@ -95,6 +96,9 @@ qint64 MEASUREMENTS_CountRecords(TYClass_Database& Database, TYClass_Measurement
 void MEASUREMENTS_STFGRP(TYClass_Database& Database, qint32 Command, TYClass_MeasurementDataType* DataType);
 void MEASUREMENTS_INVTYPESTABS(TYClass_Database& Database, qint32 Command,
                                TYClass_MeasurementDataType* DataType);
+// Writes the measuring-point type's display name into its row of the
+// measuring-point types table.
+void MEASUREMENTS_INVTYPES_RENAME(TYClass_Database& Database, TYClass_MeasurementInvType* InvType);
 void MEASUREMENTS_DeleteDataTypeTables(TYClass_Database& Database, TYClass_MeasurementDataType* DataType);
 void MEASUREMENTS_GetExtMesValStructure(TYClass_Database& Database, TYClass_MeasurementDataType* DataType,
                                         const QString& FieldType, TYClass_TableStructure* Structure);
