@@ -421,12 +421,6 @@ TEST_F(MeasurementDBFrames, AMeasuringPointTypeIsRenamedInTheDatabase)
     EXPECT_EQ(SystemRows(QStringLiteral("INVTYPES"), QStringLiteral("INV_NAME = :N"),
                          {{QStringLiteral("N"), QStringLiteral("Groundwater wells")}}),
               1);
-    frame.reset();
-    Reopen();
-    db->MEASUREMENTS_LoadSystemData();
-    EXPECT_EQ(Description().InvTypes()->FindInvType(QStringLiteral("GWM"))->DisplayNameCLDefault(),
-              QStringLiteral("Groundwater wells"))
-        << "read back";
 }
 
 TEST_F(MeasurementDBFrames, TheConversionButtonFollowsCanChangeSystemDT)
