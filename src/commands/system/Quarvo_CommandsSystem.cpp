@@ -3,6 +3,7 @@
 #include "commands/system/Func_SystemLaunchers.h"
 #include "commands/system/Meth_GrainConfigurationImport.h"
 #include "commands/system/Meth_QuarvoMethodRestrictionConfig.h"
+#include "commands/system/Meth_SendSysData.h"
 #include "commands/system/Meth_SystemEditUGLConfig.h"
 #include "commands/system/Meth_System_Password.h"
 #include "ui/main/TQuarvoMethodHandler.h"
@@ -25,6 +26,7 @@ void RegisterQuarvoSystemCommands()
     RegisterForm<TMethSystemEditUGLConfig>(CWT_EditUGLConfig);
     RegisterForm<TGrainConfigurationImport>(CWT_GrainConfigurationImport);
     RegisterForm<TMeth_QuarvoMethodRestrictionConfig>(CWT_MethodRestrictionConfig);
+    RegisterForm<TMethSendSysData>(CWT_SendSysData);
     for (const TSystemLauncherRow& row : SystemLauncherRows())
         RegisterQuarvoMethodForm(row.Ident,
                                  [ident = row.Ident](QWidget* Parent) -> std::unique_ptr<TQuarvoMethodForm> {

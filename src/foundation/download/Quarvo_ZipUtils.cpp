@@ -668,17 +668,30 @@ bool ZipFileList(const QStringList& Files, const QString& BaseFolder, const QStr
     QString base = BaseFolder;
     if (!base.isEmpty() && !base.endsWith(QLatin1Char('/')) && !base.endsWith(QLatin1Char('\\')))
         base += QLatin1Char('/');
-    TQuarvoActionScope progress(Options & zipopt_ShowProgress, kProgressCaption, int(Files.size()) + 1,
+    QList<TQuarvoZipEntry> entries;
+    entries.reserve(Files.size());
+    for (const QString& file : Files) {
+        const QString relative =
+            !base.isEmpty() && file.startsWith(base, Qt::CaseInsensitive) ? file.mid(base.size()) : file;
+        entries.append({file, relative});
+    }
+    return ZipEntryList(entries, ZipFileName, Options);
+}
+
+bool ZipEntryList(const QList<TQuarvoZipEntry>& Entries, const QString& ZipFileName, quint8 Options,
+                  const QString& Password)
+{
+    TQuarvoActionScope progress(Options & zipopt_ShowProgress, kProgressCaption, int(Entries.size()) + 1,
                                 ActionOptions(Options));
     int code = 0;
     ZipArchive archive(
         zip_open(QFile::encodeName(ZipFileName).constData(), ZIP_CREATE | ZIP_TRUNCATE, &code));
     if (!archive.Get()) RaiseNotWritten(ZipErrorText(code), ZipFileName);
+    const QByteArray password = Password.toUtf8();
 
-    for (const QString& file : Files) {
-        const QString relative =
-            !base.isEmpty() && file.startsWith(base, Qt::CaseInsensitive) ? file.mid(base.size()) : file;
-        const QString entryName = StoredEntryName(relative);
+    for (const TQuarvoZipEntry& entry : Entries) {
+        const QString& file = entry.FileName;
+        const QString entryName = StoredEntryName(entry.EntryName);
         if (Options & zipopt_ShowProgress) QuarvoActionTxtInc(ShortenPath(entryName, kShortNameLength));
         if (CancelRequested(Options)) return false;
         QFile probe(file);
@@ -701,6 +714,9 @@ bool ZipFileList(const QStringList& Files, const QString& BaseFolder, const QStr
             RaiseNotWritten(QString::fromUtf8(zip_strerror(archive.Get())), ZipFileName);
         }
         zip_set_file_compression(archive.Get(), zip_uint64_t(index), ZIP_CM_DEFLATE, 0);
+        if (!password.isEmpty() && zip_file_set_encryption(archive.Get(), zip_uint64_t(index), ZIP_EM_AES_256,
+                                                           password.constData()) < 0)
+            RaiseNotWritten(QString::fromUtf8(zip_strerror(archive.Get())), ZipFileName);
         zip_file_set_mtime(archive.Get(), zip_uint64_t(index),
                            time_t(QFileInfo(file).lastModified().toSecsSinceEpoch()), 0);
     }

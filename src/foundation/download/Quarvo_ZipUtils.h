@@ -79,6 +79,17 @@ bool ZipFileList(const QStringList& Files, const QString& BaseFolder, const QStr
                  quint8 Options);
 bool ZipSingleFile(const QString& FileName, const QString& BaseFolder, const QString& ZipFileName,
                    quint8 Options);
+// One file to pack and the name of its entry in the archive.
+struct TQuarvoZipEntry {
+    QString FileName;
+    QString EntryName;
+};
+// The same for files that take names of their own (a cleaned copy packed
+// under the original's name). With a password every entry is encrypted
+// with AES-256 (the WinZip form current zip tools read); an entry cannot
+// be read without it.
+bool ZipEntryList(const QList<TQuarvoZipEntry>& Entries, const QString& ZipFileName, quint8 Options,
+                  const QString& Password = QString());
 // Every file in each folder and its sub-folders, then MoreFiles.
 bool ZipFileListEx(const QStringList& Folders, const QStringList& MoreFiles, const QString& BaseFolder,
                    quint8 Options, const QString& ZipFileName);

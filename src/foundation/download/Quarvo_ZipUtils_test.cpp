@@ -156,6 +156,43 @@ TEST_F(ZipTest, FoldersAndExtraFilesAndNamesOutsideTheBase)
     EXPECT_EQ(Tree(Path(QStringLiteral("o"))), QStringList{QStringLiteral("4.txt")});
 }
 
+// Entries under names of their own, and encrypted: an entry read without the
+// password fails, with it gives the source's bytes.
+TEST_F(ZipTest, EntriesUnderOwnNamesAndWithPassword)
+{
+    const QString copy = Write(QStringLiteral("staged/clean.con"), "no secret here");
+    const QString plain = Path(QStringLiteral("named.zip"));
+    ASSERT_TRUE(ZipEntryList({{copy, QStringLiteral("CONFIG/DB.CON")}}, plain, 0));
+    ASSERT_TRUE(UnzipFileToFolder(plain, Path(QStringLiteral("n")), 0));
+    EXPECT_EQ(Read(Path(QStringLiteral("n/CONFIG/DB.CON"))), QByteArray("no secret here"));
+
+    const QByteArray secret("the configuration's bytes");
+    const QString source = Write(QStringLiteral("data/QUARVO.INI"), secret);
+    const QString locked = Path(QStringLiteral("locked.zip"));
+    ASSERT_TRUE(
+        ZipEntryList({{source, QStringLiteral("QUARVO.INI")}}, locked, 0, QStringLiteral("Geheim 1")));
+    EXPECT_FALSE(Read(locked).contains(secret));
+    const auto readEntry = [&](const char* Password) {
+        int code = 0;
+        zip_t* archive = zip_open(QFile::encodeName(locked).constData(), ZIP_RDONLY, &code);
+        if (!archive) return QByteArray("<no archive>");
+        zip_file_t* entry = Password ? zip_fopen_encrypted(archive, "QUARVO.INI", 0, Password)
+                                     : zip_fopen(archive, "QUARVO.INI", 0);
+        QByteArray bytes("<refused>");
+        if (entry) {
+            QByteArray buffer(256, '\0');
+            const zip_int64_t n = zip_fread(entry, buffer.data(), zip_uint64_t(buffer.size()));
+            bytes = n < 0 ? QByteArray("<refused>") : buffer.left(int(n));
+            zip_fclose(entry);
+        }
+        zip_close(archive);
+        return bytes;
+    };
+    EXPECT_EQ(readEntry(nullptr), QByteArray("<refused>"));
+    EXPECT_EQ(readEntry("wrong"), QByteArray("<refused>"));
+    EXPECT_EQ(readEntry("Geheim 1"), secret);
+}
+
 TEST_F(ZipTest, StreamsInPlace)
 {
     TQuarvoStream stream(QByteArray("Unit catalogue content ") + QByteArray(5000, 'u'));
