@@ -10,13 +10,17 @@
 #include "foundation/config/QuarvoRegistry.h"
 #include "foundation/config/TYClass_QuarvoConfig.h"
 #include "foundation/resources/Quarvo_ResStrings.h"
+#include "model/dictionaries/TYClass_DictionaryRegistration.h"
 #include "model/measurements/database/Quarvo_DatabaseMeasurements.h"
 #include "model/measurements/database/TQuarvoMeasurementDatabaseServices.h"
 #include "model/measurements/model/TYClass_MeasurementDataType.h"
 #include "model/measurements/model/TYClass_MeasurementDescription.h"
+#include "model/measurements/model/TYClass_MesValueExtensions.h"
 #include "ui/framework/controls/QuarvoApplication.h"
 #include "ui/framework/controls/Quarvo_WindowFunctions.h"
+#include "ui/measurementdefs/DLG_SelectUnit.h"
 #include "ui/measurementdefs/FRM_MeasurementDataTypesDB.h"
+#include "ui/measurementdefs/MeasurementDBRules.h"
 
 #include <QApplication>
 #include <QHBoxLayout>
@@ -40,13 +44,30 @@ bool SystemEditMode()
     return config && config->ConfigSystem()->SystemEdit();
 }
 
-// The program's small editors of a system property.
+// The registered dictionaries as the choice lists show them.
+QStringList RegisteredDictionaryEntries()
+{
+    QStringList list;
+    if (const TYClass_DictionaryRegistration* registration = QuarvoGlobalDictionaryRegistration()) {
+        TQuarvoTextList items;
+        registration->GetDictionaryNameDescList(items);
+        for (const TQuarvoTextItem& i : items)
+            list << i.Text;
+    }
+    return list;
+}
+
+// The program's small editors of a system property, by the row's kind.
 bool EditWithInputDialog(const TParamCompareEntry& Spec, TYClass_FieldDef& Field)
 {
     QWidget* parent = QApplication::activeWindow();
     const QString caption = GetResString(Spec.Caption);
+    const QStringList dictionaries = Spec.Key == 16 ? RegisteredDictionaryEntries() : QStringList();
+    const TParamEditSpec edit = ParamCompareEditSpec(Spec.Key, Field, dictionaries);
     bool ok = false;
-    if (Spec.Bit >= 0) {
+    switch (edit.Kind) {
+    case pek_None: return false;
+    case pek_YesNo: {
         const int answer =
             AskMessageDlg(caption, caption, MsgDlgButton(mbYes) | MsgDlgButton(mbNo), mbYes, mtConfirmation);
         if (answer != mrYes && answer != mrNo) return false;
@@ -54,29 +75,52 @@ bool EditWithInputDialog(const TParamCompareEntry& Spec, TYClass_FieldDef& Field
         Field.SetField_Opt(answer == mrYes ? Field.Field_Opt() | mask : Field.Field_Opt() & ~mask);
         return true;
     }
-    const TParamCompareContext context;
-    const QString current = ParamCompareText(Spec, &Field, context);
-    if (Spec.Key == 2) {
-        const int value = QInputDialog::getInt(parent, caption, caption, Field.Field_Len(), 1, 255, 1, &ok);
+    case pek_List: {
+        const int listCaption = Spec.Key == 1 ? 2854 : Spec.Key == 17 ? 4658 : 5832;
+        const QString entry =
+            QInputDialog::getItem(parent, GetResString(listCaption), GetResString(listCaption), edit.Items,
+                                  qMax(0, edit.Current), false, &ok);
+        return ok && ApplyParamCompareListEntry(Spec.Key, entry, Field, dictionaries);
+    }
+    case pek_Length: {
+        const int value = QInputDialog::getInt(parent, GetResString(7087), GetResString(7087),
+                                               Field.Field_Len(), edit.Minimum, edit.Maximum, 1, &ok);
         if (ok) Field.SetField_Len(quint8(value));
         return ok;
     }
-    const QString text = QInputDialog::getText(parent, caption, caption, QLineEdit::Normal, current, &ok);
-    if (!ok) return false;
+    case pek_Method: {
+        const TYClass_MesValueExtensions* catalogue = QuarvoMesValueExtensions();
+        TYClass_MesValueMethod* method = catalogue && catalogue->Methods()
+                                             ? catalogue->Methods()->FindMethod(Field.Field_Met().toInt())
+                                             : nullptr;
+        if (!ShowSelectMethodDlg(GetResString(7828), method) || !method) return false;
+        Field.SetField_Met(QString::number(method->Ident()));
+        return true;
+    }
+    case pek_MultiLine: {
+        const TParamCompareContext context;
+        const QString text = QInputDialog::getMultiLineText(parent, caption, caption,
+                                                            ParamCompareText(Spec, &Field, context), &ok);
+        if (!ok) return false;
+        if (Spec.Key == 22)
+            Field.SetField_Com(text);
+        else
+            Field.SetField_Prp(text);
+        return true;
+    }
+    case pek_Text: break;
+    }
+    const TParamCompareContext context;
+    const QString current = ParamCompareText(Spec, &Field, context);
+    QString text = QInputDialog::getText(parent, caption, caption, QLineEdit::Normal, current, &ok);
+    if (!ok || (edit.Required && text.trimmed().isEmpty())) return false;
+    if (edit.Maximum > 0) text = text.left(edit.Maximum);
     switch (Spec.Key) {
-    case 5: Field.SetField_Unit(text.left(40)); break;
-    case 7:
-        if (text.trimmed().isEmpty()) return false;
-        Field.SetField_Long(text.left(140));
-        break;
-    case 8: Field.SetField_Fmt(text.left(40)); break;
-    case 9: Field.SetField_Def(text.left(120)); break;
-    case 16: Field.SetField_Dic(text.trimmed()); break;
-    case 17: Field.SetDictionaryInputTypeFromDescription(text); break;
+    case 5: Field.SetField_Unit(text); break;
+    case 7: Field.SetField_Long(text); break;
+    case 8: Field.SetField_Fmt(text); break;
+    case 9: Field.SetField_Def(text); break;
     case 20: Field.SetField_Lab(text); break;
-    case 21: Field.SetField_Met(text.trimmed()); break;
-    case 22: Field.SetField_Com(text); break;
-    case 23: Field.SetField_Prp(text); break;
     case 24: Field.SetField_Dtl(text.trimmed()); break;
     default: return false;
     }

@@ -9,6 +9,7 @@
 #include "model/measurements/model/TYClass_MeasurementDataType.h"
 #include "model/measurements/model/TYClass_MeasurementParameterGroup.h"
 #include "ui/framework/controls/QuarvoImages.h"
+#include "ui/measurementdefs/MeasurementDefRules.h"
 
 #include <QRegularExpression>
 
@@ -355,4 +356,77 @@ TParamAssignPlan PlanParamAssign(int Key, const TYClass_FieldDef& Field, const T
         New.SetField_Opt((New.Field_Opt() & ~mask) | (System.Field_Opt() & mask));
     }
     return plan;
+}
+
+namespace {
+
+QString ParamNotSelectedEntry()
+{
+    return QStringLiteral(" <") + GetResString(2454) + QStringLiteral("> [ ]");
+}
+
+}  // namespace
+
+TParamEditSpec ParamCompareEditSpec(int Key, const TYClass_FieldDef& System, const QStringList& Dictionaries)
+{
+    TParamEditSpec spec;
+    const TParamCompareEntry* entry = FindParamCompareEntry(Key);
+    if (!entry) return spec;
+    if (entry->Bit >= 0) {
+        spec.Kind = pek_YesNo;
+        return spec;
+    }
+    switch (Key) {
+    case 1:
+        spec.Kind = pek_List;
+        TYClass_FieldDef::BuildFieldTypesList(spec.Items);
+        spec.Current = int(spec.Items.indexOf(System.FieldTypeName()));
+        break;
+    case 2:
+        if (!System.Field_Len_Used()) break;
+        spec.Kind = pek_Length;
+        spec.Minimum = System.Field_Len_Min();
+        spec.Maximum = System.Field_Len_Max();
+        break;
+    case 5:
+    case 8: spec = {pek_Text, {}, -1, 0, 40, false}; break;
+    case 7: spec = {pek_Text, {}, -1, 0, 140, true}; break;
+    case 9: spec = {pek_Text, {}, -1, 0, 120, false}; break;
+    case 20:
+    case 24: spec.Kind = pek_Text; break;
+    case 22:
+    case 23: spec.Kind = pek_MultiLine; break;
+    case 16:
+        spec.Kind = pek_List;
+        spec.Items = Dictionaries;
+        spec.Items.append(ParamNotSelectedEntry());
+        spec.Current = int(spec.Items.size()) - 1;
+        for (int i = 0; i < Dictionaries.size(); ++i)
+            if (!System.Field_Dic().isEmpty() &&
+                ExtractBracketDescriptor(Dictionaries[i]).trimmed() == System.Field_Dic())
+                spec.Current = i;
+        break;
+    case 17:
+        spec.Kind = pek_List;
+        TYClass_FieldDef::BuildDictionaryInputTypeList(spec.Items);
+        spec.Current = int(spec.Items.indexOf(System.DictionaryInputTypeDescription()));
+        break;
+    case 21: spec.Kind = pek_Method; break;
+    default: break;
+    }
+    return spec;
+}
+
+bool ApplyParamCompareListEntry(int Key, const QString& Entry, TYClass_FieldDef& System,
+                                const QStringList& Dictionaries)
+{
+    const TParamEditSpec spec = ParamCompareEditSpec(Key, System, Dictionaries);
+    if (spec.Kind != pek_List || !spec.Items.contains(Entry)) return false;
+    switch (Key) {
+    case 1: System.SetFieldTypeName(Entry); break;
+    case 16: System.SetField_Dic(ExtractBracketDescriptor(Entry).trimmed()); break;
+    case 17: System.SetDictionaryInputTypeFromDescription(Entry); break;
+    default: return false;
+    }
+    return true;
 }

@@ -206,3 +206,32 @@ struct TParamAssignPlan {
 // neighbours.
 TParamAssignPlan PlanParamAssign(int Key, const TYClass_FieldDef& Field, const TYClass_FieldDef& System,
                                  TYClass_FieldDef& New);
+
+// The small editor a system property of the comparison is edited with.
+enum TParamEditKind : quint8 {
+    pek_None,       // the row is not edited in the system configuration
+    pek_List,       // a drop-down: the field types (1), dictionaries (16), input types (17)
+    pek_Length,     // an integer spin within the type's lengths (2)
+    pek_Text,       // one line, with the row's required flag and maximum length
+    pek_MultiLine,  // several lines (22, 23)
+    pek_Method,     // the measurement-method choice (21)
+    pek_YesNo,      // the option bit
+};
+struct TParamEditSpec {
+    TParamEditKind Kind = pek_None;
+    QStringList Items;  // pek_List
+    int Current = -1;   // pek_List: the field's present entry
+    int Minimum = 0;    // pek_Length
+    int Maximum = 0;    // pek_Length; pek_Text: the most characters, 0 for no limit
+    bool Required = false;
+};
+// The editor of the row Key for the system's field. The dictionary list is
+// the registered dictionaries' "name [descriptor]" texts (Dictionaries) and
+// " <not selected> [ ]" last; a length row edits only a type that has a
+// length (pek_None otherwise).
+TParamEditSpec ParamCompareEditSpec(int Key, const TYClass_FieldDef& System, const QStringList& Dictionaries);
+// Sets the system's property from a list entry: the type by its name, the
+// dictionary by the entry's descriptor (none for "[ ]"), the input type by
+// its text. False, changing nothing, for an entry that is not in the list.
+bool ApplyParamCompareListEntry(int Key, const QString& Entry, TYClass_FieldDef& System,
+                                const QStringList& Dictionaries);

@@ -333,4 +333,78 @@ TEST_F(MeasurementDBCompare, OptionKeysCopyOnlyTheirBit)
     }
 }
 
+// Editing a system property: each row gets its editor; the lists preselect
+// the field's present entry and set it back by the entry chosen.
+TEST_F(MeasurementDBCompare, EachSystemPropertyHasItsEditor)
+{
+    const QStringList dictionaries{QStringLiteral("Soil types [BODART]"), QStringLiteral("Colours [FARBE]")};
+    auto text = CopyOf(*Sys("NOTE"));
+    auto number = CopyOf(*Sys("NO3"));
+    text->SetField_Dic(QStringLiteral("FARBE"));
+    struct Case {
+        int Key;
+        const TYClass_FieldDef* Field;
+        TParamEditKind Kind;
+        int Maximum;
+        bool Required;
+    };
+    const Case cases[] = {
+        {2, text.get(), pek_Length, text->Field_Len_Max(), false},
+        {2, number.get(), pek_None, 0, false},  // a number has no length to edit
+        {5, number.get(), pek_Text, 40, false},
+        {7, number.get(), pek_Text, 140, true},
+        {9, number.get(), pek_Text, 120, false},
+        {20, number.get(), pek_Text, 0, false},
+        {22, number.get(), pek_MultiLine, 0, false},
+        {21, number.get(), pek_Method, 0, false},
+        {10, number.get(), pek_YesNo, 0, false},
+        {28, number.get(), pek_YesNo, 0, false},
+    };
+    for (const Case& c : cases) {
+        const TParamEditSpec spec = ParamCompareEditSpec(c.Key, *c.Field, dictionaries);
+        EXPECT_EQ(spec.Kind, c.Kind) << c.Key;
+        EXPECT_EQ(spec.Maximum, c.Maximum) << c.Key;
+        EXPECT_EQ(spec.Required, c.Required) << c.Key;
+    }
+    EXPECT_EQ(ParamCompareEditSpec(2, *text, {}).Minimum, 1);
+
+    // The type list: the present type chosen, another one set with its defaults.
+    TParamEditSpec types = ParamCompareEditSpec(1, *number, dictionaries);
+    ASSERT_EQ(types.Kind, pek_List);
+    EXPECT_EQ(types.Items.value(types.Current), number->FieldTypeName());
+    QStringList expectedTypes;
+    TYClass_FieldDef::BuildFieldTypesList(expectedTypes);
+    EXPECT_EQ(types.Items, expectedTypes);
+    const QString textType = QuarvoFieldTypeName(quarft_Text);
+    ASSERT_TRUE(ApplyParamCompareListEntry(1, textType, *number, dictionaries));
+    EXPECT_EQ(number->Field_Type(), QStringLiteral("C"));
+
+    // The dictionaries with "not selected" last; the field's own preselected;
+    // choosing "not selected" clears it.
+    const TParamEditSpec dics = ParamCompareEditSpec(16, *text, dictionaries);
+    ASSERT_EQ(dics.Items.size(), 3);
+    EXPECT_EQ(dics.Current, 1);
+    EXPECT_TRUE(dics.Items.last().endsWith(QLatin1String("> [ ]")));
+    ASSERT_TRUE(ApplyParamCompareListEntry(16, dictionaries[0], *text, dictionaries));
+    EXPECT_EQ(text->Field_Dic(), QStringLiteral("BODART"));
+    ASSERT_TRUE(ApplyParamCompareListEntry(16, dics.Items.last(), *text, dictionaries));
+    EXPECT_TRUE(text->Field_Dic().isEmpty());
+    EXPECT_EQ(ParamCompareEditSpec(16, *text, dictionaries).Current, 2);
+
+    // The input types of a field with a dictionary; an entry outside a list
+    // changes nothing.
+    text->SetField_Dic(QStringLiteral("FARBE"));
+    const TParamEditSpec inputs = ParamCompareEditSpec(17, *text, dictionaries);
+    ASSERT_EQ(inputs.Kind, pek_List);
+    EXPECT_EQ(inputs.Items.value(inputs.Current), text->DictionaryInputTypeDescription());
+    ASSERT_GE(inputs.Items.size(), 2);
+    const QString other = inputs.Items.value(inputs.Current == 0 ? 1 : 0);
+    ASSERT_TRUE(ApplyParamCompareListEntry(17, other, *text, dictionaries));
+    EXPECT_EQ(text->DictionaryInputTypeDescription(), other);
+    const QString before = text->Field_Dic();
+    EXPECT_FALSE(ApplyParamCompareListEntry(16, QStringLiteral("Unknown [XYZ]"), *text, dictionaries));
+    EXPECT_FALSE(ApplyParamCompareListEntry(5, textType, *text, dictionaries));
+    EXPECT_EQ(text->Field_Dic(), before);
+}
+
 }  // namespace
