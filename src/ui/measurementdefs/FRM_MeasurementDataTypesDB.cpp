@@ -1,5 +1,7 @@
 #include "ui/measurementdefs/FRM_MeasurementDataTypesDB.h"
 
+#include "ui/measurementdefs/DLG_SelectParameters.h"
+
 #include "core/TY_QuarvoDialogs.h"
 #include "core/TY_Resources.h"
 #include "data/database/TYClass_Database.h"
@@ -17,6 +19,7 @@
 #include "model/measurements/model/TYClass_MesPrograms.h"
 #include "ui/framework/controls/QuarvoImages.h"
 #include "ui/measurementdefs/DLG_AddDataTypeToDB.h"
+#include "ui/measurementdefs/DLG_SelectParameters.h"
 #include "ui/measurementdefs/MeasurementDBRules.h"
 
 #include <QApplication>
@@ -45,42 +48,31 @@ bool Matches(const TYClass_FieldDef& Field, const QString& Search)
            Field.Field_Name().contains(Search, Qt::CaseInsensitive);
 }
 
-// The program's choice of the clean-up: the candidates with every parameter
-// checked; OK removes the unchecked ones from them.
+// The program's choice of the clean-up: the parameter selection over the
+// candidates with every parameter checked; OK removes the unchecked ones
+// from them.
 bool ChooseParametersToDelete(const QList<TYClass_MeasurementDataType*>& Candidates)
 {
-    QDialog dialog(QApplication::activeWindow());
-    dialog.setWindowTitle(GetResString(6942));
-    auto* layout = new QVBoxLayout(&dialog);
-    auto* text = new QLabel(GetResString(8308), &dialog);
-    text->setWordWrap(true);
-    layout->addWidget(text);
-    auto* tree = new QTreeWidget(&dialog);
-    tree->setHeaderLabels({GetResString(6462), GetResString(3470)});
+    QuarvoPtr<TYClass_MeasurementDataTypes> choice = TY_Quarvo::CreateRoot<TYClass_MeasurementDataTypes>();
+    for (const TYClass_MeasurementDataType* dt : Candidates)
+        choice->AddClassToCollection<TYClass_MeasurementDataType>()->AssignClass(dt);
+    if (!SelectMeasurementParameters(GetResString(6942), GetResString(8308), *choice, false,
+                                     QApplication::activeWindow()))
+        return false;
     for (TYClass_MeasurementDataType* dt : Candidates) {
-        auto* node = new QTreeWidgetItem(tree, QStringList{dt->DisplayNameCLDefault()});
+        const TYClass_MeasurementDataType* kept = nullptr;
+        for (int i = 0; i < choice->Count() && !kept; ++i)
+            if (choice->DataType(i) && choice->DataType(i)->Descriptor() == dt->Descriptor())
+                kept = choice->DataType(i);
+        QStringList unchecked;
         dt->MeasurementParameterGroups()->ForEachParam(
             [&](TYClass_MeasurementParameterGroup&, TYClass_FieldDef& f) {
-                auto* row = new QTreeWidgetItem(node, QStringList{f.Field_Long(), f.Field_Name()});
-                row->setFlags(row->flags() | Qt::ItemIsUserCheckable);
-                row->setCheckState(0, Qt::Checked);
+                if (!kept || !kept->MESPARAM_DATTYPE_FindFieldDef(f.Field_Name()))
+                    unchecked << f.Field_Name();
             });
-    }
-    tree->expandAll();
-    layout->addWidget(tree, 1);
-    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, &dialog);
-    QObject::connect(buttons, &QDialogButtonBox::accepted, &dialog, &QDialog::accept);
-    QObject::connect(buttons, &QDialogButtonBox::rejected, &dialog, &QDialog::reject);
-    layout->addWidget(buttons);
-    dialog.resize(500, 400);
-    if (dialog.exec() != QDialog::Accepted) return false;
-    for (int i = 0; i < tree->topLevelItemCount() && i < Candidates.size(); ++i) {
-        QTreeWidgetItem* node = tree->topLevelItem(i);
-        for (int r = 0; r < node->childCount(); ++r)
-            if (node->child(r)->checkState(0) != Qt::Checked)
-                Candidates[i]->MeasurementParameterGroups()->MESPARAM_DeleteParamByFieldName(
-                    node->child(r)->text(1));
-        Candidates[i]->MESPARAM_Changed();
+        for (const QString& name : unchecked)
+            dt->MeasurementParameterGroups()->MESPARAM_DeleteParamByFieldName(name);
+        dt->MESPARAM_Changed();
     }
     return true;
 }

@@ -12,14 +12,17 @@
 #include "ui/framework/inputdialogs/TDlgChoices.h"
 #include "ui/measurementdefs/DLG_AddDataTypeToDB.h"
 #include "ui/measurementdefs/DLG_FieldDefMesParamDB.h"
+#include "ui/measurementdefs/DLG_SelectParameters.h"
 #include "ui/measurementdefs/FRM_MeasurementDataTypeDB.h"
 #include "ui/measurementdefs/FRM_MeasurementDataTypesDB.h"
 #include "ui/measurementdefs/FRM_MeasurementParameterGroupsDB.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <QTreeWidget>
 
 #include <gtest/gtest.h>
@@ -594,6 +597,37 @@ TEST_F(MeasurementDBFrames, TheCleanUpDropsEmptyParametersAndAsksBeforeATypeGoes
     EXPECT_TRUE(Messages.Shown.first().contains(GetResString(2102)));
     ASSERT_NE(DatabaseType("C01"), nullptr);
     EXPECT_TRUE(Exists(QStringLiteral("MES_C01TAB01")));
+}
+
+// Without a test's choice the clean-up offers the parameter selection with
+// every candidate checked: a parameter unchecked there keeps its column.
+TEST_F(MeasurementDBFrames, TheCleanUpKeepsWhatTheParameterSelectionUnchecks)
+{
+    TDlgAddDataTypeToDB dialog;
+    ASSERT_TRUE(
+        AddThroughDialog({QStringLiteral("PH"), QStringLiteral("COND"), QStringLiteral("NOTE")}, dialog));
+    Link().ExecuteSQL(
+        QStringLiteral("INSERT INTO %1 (SMPID, INVID, INV_TYPE, DAT_TYPE) VALUES (1, 'P1', 'GWM', 'W01')")
+            .arg(db->SQL_GetTableName(QStringLiteral("MESREG"))));
+    Link().ExecuteSQL(QStringLiteral("INSERT INTO %1 (SMPID, INVID, PH) VALUES (1, 'P1', 7.1)")
+                          .arg(Table(QStringLiteral("MES_W01TAB01"))));
+    TYFRM_MeasurementDatatypesDB list;
+    list.SystemOverride = system.get();
+    list.SetPropertyClassObject(Description().DataTypes(), nullptr);
+    list.SetupEdits();
+    QStringList offered;
+    QTimer::singleShot(0, [&] {
+        auto* choice = qobject_cast<TDlgSelectParameters*>(QApplication::activeModalWidget());
+        if (!choice) return;
+        for (QTreeWidgetItem* item : choice->ParameterItems()) {
+            offered << item->text(1);
+            if (item->text(1) == QLatin1String("NOTE")) item->setCheckState(0, Qt::Unchecked);
+        }
+        choice->btn_OK->click();
+    });
+    list.DeleteParametersWithoutValues();
+    EXPECT_EQ(offered, (QStringList{"COND", "NOTE"}));
+    EXPECT_EQ(ParameterColumns("MES_W01TAB01"), (QStringList{"PH", "NOTE"}));
 }
 
 }  // namespace

@@ -11,7 +11,8 @@
 #include "model/measurements/model/TYClass_MeasurementDescription.h"
 #include "ui/framework/edits/TQuarvoEdit.h"
 #include "ui/framework/filedialogs/QuarvoFileDialogs.h"
-#include "ui/publications/DLG_SelectParameters.h"
+#include "ui/measurementdefs/DLG_SelectParameters.h"
+#include "ui/publications/DLG_SelectAccessDB.h"
 
 #include <QCheckBox>
 #include <QComboBox>

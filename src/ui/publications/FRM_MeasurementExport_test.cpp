@@ -17,7 +17,8 @@
 #include "model/publications/Quarvo_PublicationsClasses.h"
 #include "ui/framework/controls/testsupport/WidgetTestSupport.h"
 #include "ui/framework/edits/TQuarvoEdit.h"
-#include "ui/publications/DLG_SelectParameters.h"
+#include "ui/measurementdefs/DLG_SelectParameters.h"
+#include "ui/publications/DLG_SelectAccessDB.h"
 
 #include <QCheckBox>
 #include <QComboBox>

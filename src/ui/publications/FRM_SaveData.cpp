@@ -6,7 +6,7 @@
 #include "ui/framework/edits/TQuarvoEdit.h"
 #include "ui/framework/filedialogs/QuarvoFileDialogs.h"
 #include "ui/model/Dlg_Allg_EditLocalizeStrings.h"
-#include "ui/publications/DLG_SelectParameters.h"
+#include "ui/publications/DLG_SelectAccessDB.h"
 
 #include <QCheckBox>
 #include <QComboBox>

@@ -1,8 +1,7 @@
-// Two small dialogs of the table exports: the measurement parameter
-// selection (a check tree of data types, parameter groups and parameters,
-// with a search and ".YPS" selection files) and the choice of an MS Access
-// database file (an existing one or a new one from the template) with a
-// table name.
+// The measurement parameter selection: a check tree of data types,
+// parameter groups and parameters, with a search and ".YPS" selection
+// files; the table exports choose their parameters with it, the data-type
+// manager's clean-up the parameters to remove.
 #pragma once
 
 #include "core/TY_Quarvo.h"
@@ -14,8 +13,6 @@
 class QLabel;
 class QLineEdit;
 class QPushButton;
-class QRadioButton;
-class QToolButton;
 class QTreeWidget;
 class QTreeWidgetItem;
 class QWidget;
@@ -84,47 +81,3 @@ bool SelectDataTypeParameters(const QString& Caption, const QString& LabelText,
 bool SelectParameterFieldNames(const QString& Caption, const QString& LabelText,
                                const TYClass_MeasurementDataType& DataType, bool WithLoad,
                                QStringList& FieldNames, QWidget* Parent = nullptr);
-
-class TFrmSelectAccessDB : public QDialog {
-    Q_OBJECT
-public:
-    TFrmSelectAccessDB(quint32 CaptionID, bool WithTable, QWidget* Parent = nullptr);
-
-    quint32 ResCaption;
-    QString NoDBFile;
-    QString ResultName;
-
-    QRadioButton* RdB_DBSelect = nullptr;
-    QRadioButton* RdB_DBCreate = nullptr;
-    QToolButton* SB_Select = nullptr;
-    QToolButton* SB_Create = nullptr;
-    QLabel* LB_SelectFile = nullptr;
-    QLabel* LB_CreateFile = nullptr;
-    QWidget* pan_Table = nullptr;
-    QLineEdit* Edt_Table = nullptr;
-
-    // The file dialogs and the error box (the program's unless a test answers).
-    std::function<bool(QString& FileName)> OpenFileDialog;
-    std::function<bool(QString& FileName)> SaveFileDialog;
-    std::function<void(const QString& Text, const QString& Caption)> ShowError;
-    // The folder of "dbtemplate05.sys" (the system library by default).
-    QString TemplateFolder;
-
-    // The parts of Value before and after "|" preset the file and the table.
-    void Preset(const QString& Value);
-    void SelectClick();
-    // Copies the template over the chosen file (message 7681 when it is
-    // missing); a failure shows no file and passes on.
-    void CreateClick();
-    // The checks of OK; true and ResultName set when they pass.
-    bool CheckAndAccept();
-
-private:
-    QString FSelected;
-    QString FCreated;
-    void Refuse(quint32 Message);
-};
-
-// The Access file (with "|" and the table when WithTable) of Value chosen;
-// false on cancel.
-bool SelectAccessDatabase(quint32 CaptionID, bool WithTable, QString& Value, QWidget* Parent = nullptr);
