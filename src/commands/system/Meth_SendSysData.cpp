@@ -3,13 +3,11 @@
 #include "core/EQuarvoError.h"
 #include "core/TY_QuarvoDialogs.h"
 #include "core/TY_Resources.h"
-#include "data/database/TYClass_DatabaseSettings.h"
-#include "data/database/YDO_ConnectionString.h"
 #include "foundation/config/TYClass_QuarvoConfig.h"
 #include "foundation/download/Quarvo_ZipUtils.h"
 #include "foundation/helpers/Quarvo_ActionWindow.h"
-#include "foundation/helpers/Quarvo_IOUtils.h"
 #include "foundation/helpers/Quarvo_SystemUtils.h"
+#include "model/exports/TYClass_PublicationMethodSendData.h"
 #include "ui/framework/controls/QuarvoApplication.h"
 #include "ui/framework/controls/QuarvoImages.h"
 #include "ui/framework/filedialogs/QuarvoFileDialogs.h"
@@ -30,40 +28,10 @@ namespace {
 constexpr int kSendSysDataImage = 163;
 constexpr int kZipImage = 348;
 
-// The path below the program data folder, else the name as it is (the zip
-// writer makes any other path relative).
-QString SysDataEntryName(const QString& File, const QString& Base)
-{
-    return !Base.isEmpty() && File.startsWith(Base, Qt::CaseInsensitive) ? File.mid(Base.size()) : File;
-}
-
-// A copy of the connection settings without any password: the stored one
-// is a single blank ("none") and every secret parameter of the connection
-// string is gone. False when the file cannot be read as connection settings.
-bool WriteConnectionCopyWithoutSecrets(const QString& Source, const QString& Copy)
-{
-    try {
-        QuarvoPtr<TYClass_DatabaseSettings> settings = TY_Quarvo::CreateRoot<TYClass_DatabaseSettings>();
-        settings->ReadConfigFileParams(Source, false);
-        TYDO_ConnectionString connection(settings->ConnectionString());
-        QStringList secrets;
-        for (const TYDO_ConnectionParam& param : connection.Params())
-            if (TYDO_ConnectionString::IsSecretName(param.Name)) secrets.append(param.Name);
-        for (const QString& name : secrets)
-            connection.Remove(name);
-        settings->SetConnectionString(connection.Text());
-        settings->SetStoredPassword(QString());
-        settings->SaveQuarvoClassToFile(Copy);
-        return true;
-    } catch (const EQuarvoError&) {
-        return false;
-    }
-}
-
 }  // namespace
 
-QString PackSystemConfiguration(const QString& Password, const QString& FileName, bool IncludeLayouts,
-                                bool IncludeSettings)
+QString SendSysDataArchive(const QString& Password, const QString& FileName, bool IncludeLayouts,
+                           bool IncludeSettings)
 {
     const TYClass_QuarvoConfig* config = QuarvoConfig();
     if (!config) throw EQuarvoError::CreateResFmt(1044, {QStringLiteral("QUARVO.INI")});
@@ -71,37 +39,12 @@ QString PackSystemConfiguration(const QString& Password, const QString& FileName
     TQuarvoActionScope progress(true, 5472, 3, ydaOpt_AllowCancel);
     QuarvoActionTxtInc(GetResString(2482));
 
-    QString base = system->ProgramDataFolder();
-    if (!base.isEmpty() && !base.endsWith(QLatin1Char('/'))) base += QLatin1Char('/');
-    QStringList folders{system->SyslibFolder()};
-    if (IncludeSettings) folders.append(system->ConfigFolder());
-    folders.append({system->QueryDefFolder(), system->SourceFolder()});
-    if (IncludeLayouts) folders.append(system->LayoutFolder());
-
-    // The cleaned copies of the connection files live only as long as the
-    // packing.
-    QTemporaryDir staging;
-    if (!staging.isValid()) throw EQuarvoError::CreateResFmt(1709, {staging.path()});
-    QList<TQuarvoZipEntry> entries;
-    int copies = 0;
-    for (const QString& folder : folders) {
-        if (folder.isEmpty() || !QFileInfo(folder).isDir()) continue;
-        QStringList files;
-        GetFileList(folder, QStringLiteral("*"), files, true);
-        files.sort();
-        for (const QString& file : files) {
-            const QString entryName = SysDataEntryName(file, base);
-            if (QFileInfo(file).suffix().compare(QLatin1String("CON"), Qt::CaseInsensitive) == 0) {
-                const QString copy = staging.filePath(QString::number(++copies));
-                if (!WriteConnectionCopyWithoutSecrets(file, copy)) continue;
-                entries.append({copy, entryName});
-            } else {
-                entries.append({file, entryName});
-            }
-        }
+    TQuarvoConfigurationSources sources = QuarvoSystemConfigurationSources();
+    if (!IncludeSettings) {
+        sources.Folders.removeAll(system->ConfigFolder());
+        sources.IniFile.clear();
     }
-    if (IncludeSettings && QFileInfo(config->QuarvoIniFileName()).isFile())
-        entries.append({config->QuarvoIniFileName(), SysDataEntryName(config->QuarvoIniFileName(), base)});
+    if (IncludeLayouts) sources.Folders.append(system->LayoutFolder());
     if (QuarvoActionCancelled()) return QString();
 
     QString archive = FileName;
@@ -115,7 +58,7 @@ QString PackSystemConfiguration(const QString& Password, const QString& FileName
         archive = target.filePath(GetResString(2712) + QStringLiteral(".ZIP"));
     }
     QuarvoActionTxtInc(QFileInfo(archive).fileName());
-    if (!ZipEntryList(entries, archive, zipopt_AllowCancel, Password) || QuarvoActionCancelled())
+    if (!PackSystemConfiguration(sources, archive, zipopt_AllowCancel, Password) || QuarvoActionCancelled())
         return QString();
     QuarvoActionTxtInc(QString());
     return archive;
@@ -270,8 +213,8 @@ void TMethSendSysData::ButtonOKClick()
                                      mtConfirmation);
     if (answer == MsgDlgButtonResult(mbCancel)) return;
     const QString password = cbx_Psw->isChecked() ? tbx_Psw->text() : QString();
-    const QString archive = PackSystemConfiguration(password, FFileName, cbx_layouts->isChecked(),
-                                                    answer == MsgDlgButtonResult(mbYes));
+    const QString archive = SendSysDataArchive(password, FFileName, cbx_layouts->isChecked(),
+                                               answer == MsgDlgButtonResult(mbYes));
     if (archive.isEmpty()) return;
     ShowMessageDlg(GetResString(10426), GetResString(5855), mtInformation);
 }

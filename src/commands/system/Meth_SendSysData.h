@@ -18,19 +18,17 @@ class QLabel;
 class QLineEdit;
 class QPushButton;
 
-// The packing: the folders SYSLIB, CONFIG, QUERYDEF, SOURCE (and LAYOUTS
-// with IncludeLayouts), then QUARVO.INI, each entry named by its path below
-// the program data folder, into FileName (replaced when it exists), or,
-// with an empty name, into "Quarvo configuration.ZIP" of a new private
-// folder in the system's temporary folder. Without IncludeSettings CONFIG
-// and QUARVO.INI stay out. A ".CON" file goes in as a copy without its
-// stored password and without the secrets of its connection string; one
-// that cannot be read as connection settings is left out (nothing shows it
-// holds no password). With a password every entry is AES-256 encrypted.
-// Progress in the shared window (5472, three steps, cancel allowed); the
-// archive's name, empty when the user cancelled. Errors raise EQuarvoError.
-QString PackSystemConfiguration(const QString& Password, const QString& FileName, bool IncludeLayouts,
-                                bool IncludeSettings = true);
+// The window's packing: the configuration sources of the publication
+// that sends system data (SYSLIB, CONFIG, QUERYDEF, SOURCE, QUARVO.INI),
+// LAYOUTS with IncludeLayouts, CONFIG and QUARVO.INI only with
+// IncludeSettings, packed by that publication's routine into FileName
+// (replaced when it exists), or, with an empty name, into "Quarvo
+// configuration.ZIP" of a new private folder in the system's temporary
+// folder. Progress in the shared window (5472, three steps, cancel
+// allowed); the archive's name, empty when the user cancelled. Errors
+// raise EQuarvoError.
+QString SendSysDataArchive(const QString& Password, const QString& FileName, bool IncludeLayouts,
+                           bool IncludeSettings = true);
 
 class TMethSendSysData : public TQuarvoMethodForm {
     Q_OBJECT

@@ -133,7 +133,7 @@ TEST_F(SendSysData, TheArchiveHoldsTheFoldersAskedFor)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << "layouts " << c.Layouts << ", settings " << c.Settings);
-        const QString archive = PackSystemConfiguration(QString(), Target(), c.Layouts, c.Settings);
+        const QString archive = SendSysDataArchive(QString(), Target(), c.Layouts, c.Settings);
         EXPECT_EQ(archive, Target());
         QStringList expected = kAlways + c.More;
         expected.sort();
@@ -150,7 +150,7 @@ TEST_F(SendSysData, TheArchiveHoldsTheFoldersAskedFor)
 // the file on disk is not touched.
 TEST_F(SendSysData, ConnectionFilesGoInWithoutTheirPasswords)
 {
-    const QString archive = PackSystemConfiguration(QString(), Target(), false, true);
+    const QString archive = SendSysDataArchive(QString(), Target(), false, true);
     const QByteArray packed = Entry(archive, "CONFIG/Site.CON");
     ASSERT_NE(packed, QByteArray("<refused>"));
     const QuarvoPtr<TYClass_DatabaseSettings> original = TY_Quarvo::CreateRoot<TYClass_DatabaseSettings>();
@@ -175,10 +175,12 @@ TEST_F(SendSysData, ConnectionFilesGoInWithoutTheirPasswords)
 // gives its source's bytes.
 TEST_F(SendSysData, APasswordLocksEveryEntry)
 {
-    const QString archive = PackSystemConfiguration(QStringLiteral("Zip 2026"), Target(), true, true);
+    const QString archive = SendSysDataArchive(QStringLiteral("Zip 2026"), Target(), true, true);
     for (const char* name : {"QUARVO.INI", "LAYOUTS/log.lay"})
         EXPECT_EQ(Entry(archive, name), QByteArray("<refused>")) << name;
-    EXPECT_EQ(Entry(archive, "QUARVO.INI", "Zip 2026"), Installation.Read(QStringLiteral("QUARVO.INI")));
+    const QByteArray ini = Entry(archive, "QUARVO.INI", "Zip 2026");
+    EXPECT_TRUE(ini.startsWith("[System]")) << ini.constData();
+    EXPECT_FALSE(ini.contains("SysPassword")) << "the system password's check value stays out";
     EXPECT_EQ(Entry(archive, "LAYOUTS/log.lay", "Zip 2026"), QByteArray("layout"));
 }
 
@@ -187,7 +189,7 @@ TEST_F(SendSysData, APasswordLocksEveryEntry)
 // the packing gives no archive.
 TEST_F(SendSysData, TheDefaultArchiveIsPrivateAndACancelGivesNone)
 {
-    const QString archive = PackSystemConfiguration(QString(), QString(), false, false);
+    const QString archive = SendSysDataArchive(QString(), QString(), false, false);
     ASSERT_FALSE(archive.isEmpty());
     const QFileInfo info(archive);
     EXPECT_EQ(info.fileName(), QStringLiteral("Quarvo configuration.ZIP"));
@@ -199,8 +201,8 @@ TEST_F(SendSysData, TheDefaultArchiveIsPrivateAndACancelGivesNone)
     QDir(folder.absoluteFilePath()).removeRecursively();
 
     Progress.CancelAfter = 1;
-    EXPECT_TRUE(PackSystemConfiguration(QString(), Target(QStringLiteral("out/cancelled.zip")), true, true)
-                    .isEmpty());
+    EXPECT_TRUE(
+        SendSysDataArchive(QString(), Target(QStringLiteral("out/cancelled.zip")), true, true).isEmpty());
     EXPECT_FALSE(QFileInfo::exists(Target(QStringLiteral("out/cancelled.zip"))));
 }
 

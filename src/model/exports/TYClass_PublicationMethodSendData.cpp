@@ -4,6 +4,7 @@
 #include "core/TY_Resources.h"
 #include "data/database/EYdoErrors.h"
 #include "data/database/TYClass_Database.h"
+#include "data/database/TYClass_DatabaseSettings.h"
 #include "data/database/TYDOBASDatabase.h"
 #include "data/database/YDO_ConnectionString.h"
 #include "foundation/config/TYClass_QuarvoConfig.h"
@@ -43,6 +44,29 @@ bool IsIniLike(const QString& Path)
     // Only key=value files: rewriting lines of other texts could damage them.
     return suffix == QLatin1String("ini") || suffix == QLatin1String("cfg") ||
            suffix == QLatin1String("conf") || suffix == QLatin1String("udl");
+}
+
+// A copy of a database's connection settings without any password (the
+// user name stays: it is no secret): the stored one is "none" and the
+// connection string's secret parameters are gone. False when the file cannot be read as connection settings.
+bool WriteConnectionCopyWithoutSecrets(const QString& Source, const QString& Copy)
+{
+    try {
+        QuarvoPtr<TYClass_DatabaseSettings> settings = TY_Quarvo::CreateRoot<TYClass_DatabaseSettings>();
+        settings->ReadConfigFileParams(Source, false);
+        TYDO_ConnectionString connection(settings->ConnectionString());
+        QStringList secrets;
+        for (const TYDO_ConnectionParam& param : connection.Params())
+            if (TYDO_ConnectionString::IsSecretName(param.Name)) secrets.append(param.Name);
+        for (const QString& name : secrets)
+            connection.Remove(name);
+        settings->SetConnectionString(connection.Text());
+        settings->SetStoredPassword(QString());
+        settings->SaveQuarvoClassToFile(Copy);
+        return true;
+    } catch (const EQuarvoError&) {
+        return false;
+    }
 }
 
 }  // namespace
@@ -93,7 +117,7 @@ TQuarvoConfigurationSources QuarvoSystemConfigurationSources()
 }
 
 bool PackSystemConfiguration(const TQuarvoConfigurationSources& Sources, const QString& ZipFileName,
-                             quint8 Options)
+                             quint8 Options, const QString& Password)
 {
     // The files are copied into a private folder under their paths relative
     // to the program data folder, the ini-like ones without credentials, and
@@ -117,6 +141,10 @@ bool PackSystemConfiguration(const TQuarvoConfigurationSources& Sources, const Q
         const QString target = stage.filePath(relative);
         if (staged.contains(target)) continue;
         QDir().mkpath(QFileInfo(target).absolutePath());
+        if (QFileInfo(file).suffix().compare(QLatin1String("CON"), Qt::CaseInsensitive) == 0) {
+            if (WriteConnectionCopyWithoutSecrets(file, target)) staged.append(target);
+            continue;
+        }
         QFile in(file);
         if (!in.open(QIODevice::ReadOnly)) throw EQuarvoError::CreateResFmt(1044, {file});
         QByteArray data = in.readAll();
@@ -126,7 +154,10 @@ bool PackSystemConfiguration(const TQuarvoConfigurationSources& Sources, const Q
             throw EQuarvoError::CreateResFmt(1709, {target});
         staged.append(target);
     }
-    return ZipFileList(staged, stage.path(), ZipFileName, Options);
+    QList<TQuarvoZipEntry> entries;
+    for (const QString& file : staged)
+        entries.append({file, QDir(stage.path()).relativeFilePath(file)});
+    return ZipEntryList(entries, ZipFileName, Options, Password);
 }
 
 void TYClass_PublicationMethodSendData::InitProperties()

@@ -47,10 +47,14 @@ TQuarvoConfigurationSources QuarvoSystemConfigurationSources();
 // A configuration text without credentials: key lines naming a user or a
 // password are left out, and connection strings lose those parts.
 QByteArray QuarvoStripCredentials(const QByteArray& IniText);
-// Packs the configuration (ini-like files without credentials); false when
-// cancelled.
+// Packs the configuration; false when cancelled. Nothing secret goes in:
+// ini-like files without their credential lines, each ".CON" as a copy of
+// its settings without the stored password and the connection string's
+// secrets (one that cannot be read as settings is left out, since nothing
+// shows it holds no password). With a password every entry is AES-256
+// encrypted.
 bool PackSystemConfiguration(const TQuarvoConfigurationSources& Sources, const QString& ZipFileName,
-                             quint8 Options);
+                             quint8 Options, const QString& Password = QString());
 
 #define TYClass_PublicationMethodSendData_ITEMS(X)
 
