@@ -2,6 +2,7 @@
 
 #include "commands/system/Func_SystemLaunchers.h"
 #include "commands/system/Meth_GrainConfigurationImport.h"
+#include "commands/system/Meth_OnlineUpdate.h"
 #include "commands/system/Meth_QuarvoMethodRestrictionConfig.h"
 #include "commands/system/Meth_SendSysData.h"
 #include "commands/system/Meth_SystemEditUGLConfig.h"
@@ -27,6 +28,7 @@ void RegisterQuarvoSystemCommands()
     RegisterForm<TGrainConfigurationImport>(CWT_GrainConfigurationImport);
     RegisterForm<TMeth_QuarvoMethodRestrictionConfig>(CWT_MethodRestrictionConfig);
     RegisterForm<TMethSendSysData>(CWT_SendSysData);
+    RegisterForm<TMethOnlineUpdate>(CWT_OnlineUpdate);
     for (const TSystemLauncherRow& row : SystemLauncherRows())
         RegisterQuarvoMethodForm(row.Ident,
                                  [ident = row.Ident](QWidget* Parent) -> std::unique_ptr<TQuarvoMethodForm> {

@@ -4,6 +4,7 @@
 #include "core/EQuarvoError.h"
 #include "core/TQuarvoStream.h"
 #include "core/TY_Resources.h"
+#include "foundation/config/EXT_INIT.h"
 #include "foundation/config/TYClass_QuarvoConfig.h"
 #include "foundation/download/Quarvo_HTTP.h"
 #include "foundation/download/Quarvo_ZipUtils.h"
@@ -138,7 +139,46 @@ void SaveUpdateList(TYClass_Updates& List, const QString& ListFile)
     List.SaveQuarvoClassToFile(ListFile);
 }
 
+// The publisher's Ed25519 key that signs the program's update lists and
+// manifests. A build made outside the publisher's packaging carries this
+// one, whose secret nobody holds: nothing verifies under it, so no update
+// is ever installed.
+const unsigned char kPublisherKey[32] = {0x3b, 0x6a, 0x27, 0xbc, 0xce, 0xb6, 0xa4, 0x2d, 0x62, 0xa3, 0xa8,
+                                         0xd0, 0x2a, 0x6f, 0x0d, 0x73, 0x65, 0x32, 0x15, 0x77, 0x1d, 0xe2,
+                                         0x43, 0xa6, 0x3a, 0xc0, 0x48, 0xa1, 0x8b, 0x59, 0xda, 0x29};
+
+class TProgramUpdateServer final : public IUpdateServerConfig {
+public:
+    QString BaseAddress() const override
+    {
+        const TYClass_QuarvoConfig* config = QuarvoConfig();
+        if (!config) return QString();
+        QString address = TExtIniFile(config->QuarvoIniFileName())
+                              .ReadString(QStringLiteral("System"), QStringLiteral("UpdateServer"), QString())
+                              .trimmed();
+        if (!address.isEmpty() && !address.endsWith(QLatin1Char('/'))) address += QLatin1Char('/');
+        return address;
+    }
+    QByteArray PublisherKey() const override
+    {
+        return QByteArray(reinterpret_cast<const char*>(kPublisherKey), sizeof kPublisherKey);
+    }
+};
+
+const IUpdateServerConfig* GInstalledUpdateServer = nullptr;
+
 }  // namespace
+
+const IUpdateServerConfig& QuarvoUpdateServerConfig()
+{
+    static const TProgramUpdateServer program;
+    return GInstalledUpdateServer ? *GInstalledUpdateServer : program;
+}
+
+void SetQuarvoUpdateServerConfig(const IUpdateServerConfig* Config)
+{
+    GInstalledUpdateServer = Config;
+}
 
 std::optional<TUpdateManifest> ParseUpdateManifest(const QByteArray& Text)
 {

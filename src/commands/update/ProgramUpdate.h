@@ -84,6 +84,13 @@ private:
     TQuarvoHTTPHelper& FHTTP;
 };
 
+// The program's update server: the address of the [System] key
+// "UpdateServer" of QUARVO.INI (none by default: a check then fails with
+// 5650) and the publisher's key, a constant of the program. Tests install
+// their own (null puts the program's back).
+const IUpdateServerConfig& QuarvoUpdateServerConfig();
+void SetQuarvoUpdateServerConfig(const IUpdateServerConfig* Config);
+
 enum class TBuildInstallResult { Installed, Aborted };
 
 // Installs a recorded build: every action but the program file's

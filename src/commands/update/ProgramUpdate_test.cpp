@@ -5,6 +5,7 @@
 // installation puts every file back and a retry installs all.
 #include "commands/update/ProgramUpdate.h"
 
+#include "commands/update/ProgramUpdateTestSupport.h"
 #include "commands/update/UpdateTestSupport_test.h"
 #include "core/EQuarvoError.h"
 #include "core/TY_ClassRegistry.h"
@@ -34,14 +35,12 @@
 
 namespace {
 
-const QStringList kTargets{QStringLiteral("A.SYS"), QStringLiteral("B.SYS"), QStringLiteral("C.SYS"),
-                           QStringLiteral("D.SYS"), QStringLiteral("E.SYS")};
+using namespace ProgramUpdateTest;
 
-class ProgramUpdate : public ::testing::Test {
+class ProgramUpdate : public ::testing::Test, public TUpdateServerFiles {
 public:
     void SetUp() override
     {
-        ASSERT_GE(sodium_init(), 0);
         if (!QCoreApplication::instance()) {
             static int argc = 1;
             static char name[] = "quarvo_commands_update_test";
@@ -52,7 +51,6 @@ public:
         RegisterQuarvoFoundationClasses();
         RegisterQuarvoUpdateListClasses();
         SetQuarvoOwnBuild({QStringLiteral("Q0090000"), 46000.25});
-        Key = NewKey();
         Config.Key = Key.first;
         for (const QString& t : kTargets)
             Installation.Write(QStringLiteral("SYSLIB/") + t, "old " + t.toLatin1());
@@ -61,36 +59,6 @@ public:
     }
     void TearDown() override { SetQuarvoOwnBuild({}); }
 
-    using KeyPair = std::pair<QByteArray, QByteArray>;
-    static KeyPair NewKey()
-    {
-        KeyPair key{QByteArray(crypto_sign_PUBLICKEYBYTES, '\0'),
-                    QByteArray(crypto_sign_SECRETKEYBYTES, '\0')};
-        crypto_sign_keypair(reinterpret_cast<unsigned char*>(key.first.data()),
-                            reinterpret_cast<unsigned char*>(key.second.data()));
-        return key;
-    }
-    static QByteArray Sign(const QByteArray& Bytes, const KeyPair& With)
-    {
-        QByteArray sig(crypto_sign_BYTES, '\0');
-        crypto_sign_detached(reinterpret_cast<unsigned char*>(sig.data()), nullptr,
-                             reinterpret_cast<const unsigned char*>(Bytes.constData()), quint64(Bytes.size()),
-                             reinterpret_cast<const unsigned char*>(With.second.constData()));
-        return sig.toBase64();
-    }
-    static QByteArray Digest(const QByteArray& Bytes)
-    {
-        QByteArray d(32, '\0');
-        crypto_generichash(reinterpret_cast<unsigned char*>(d.data()), 32,
-                           reinterpret_cast<const unsigned char*>(Bytes.constData()), quint64(Bytes.size()),
-                           nullptr, 0);
-        return d;
-    }
-    QByteArray Read(const QString& File) const
-    {
-        QFile f(File);
-        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<missing>");
-    }
     QMap<QString, QByteArray> Snapshot() const
     {
         QMap<QString, QByteArray> files;
@@ -98,68 +66,12 @@ public:
             files[t] = Installation.Read(QStringLiteral("SYSLIB/") + t);
         return files;
     }
-    // The server's files for a build delivering the five files and the
-    // program file: the list, the package and the manifest, each signed.
-    void MakeBuild(const QString& BuildNr, double BuildTime, const QStringList& ExtraEntries = {})
-    {
-        auto list = TY_Quarvo::CreateRoot<TYClass_Updates>();
-        auto* update = list->AddClassToCollection<TYClass_Update>();
-        update->SetMajorVersion(9);
-        auto* build = update->BuildUpdates()->AddClassToCollection<TYClass_BuildUpdate>();
-        build->SetVersion(QStringLiteral("9.0.1"));
-        build->SetBuildNr(BuildNr);
-        build->SetBuildTime(BuildTime);
-        QStringList actions;
-        for (const QString& t : kTargets)
-            actions << QStringLiteral("SYSLIB\\") + t;
-        actions << QStringLiteral("BIN\\yshuttle.exe");
-        build->UpdateActions()->FillUpdateActionsFiles(actions);
-        const QString listFile = Work.filePath(QStringLiteral("list.yol"));
-        list->SaveQuarvoClassToFile(listFile);
-        Files["/onlineupdate/90/buildsshuttle.yol"] = Read(listFile);
-
-        QTemporaryDir stage;
-        QStringList entries;
-        for (const QString& t : kTargets)
-            entries << QStringLiteral("SYSLIB/") + t;
-        entries << QStringLiteral("BIN/yshuttle.exe") << ExtraEntries;
-        for (const QString& e : entries) {
-            QDir().mkpath(QFileInfo(stage.filePath(e)).absolutePath());
-            QFile f(stage.filePath(e));
-            ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-            f.write("new " + e.toLatin1());
-        }
-        const QString zip = Work.filePath(QStringLiteral("yshuttle.zip"));
-        ASSERT_TRUE(ZipSingleFileEx(stage.path(), stage.path(), zip, 0));
-        Files["/onlineupdate/90/yshuttle.zip"] = Read(zip);
-        SetManifest("build " + BuildNr.toLatin1() + ' ' + QByteArray::number(BuildTime, 'f', 6) + '\n');
-        SignAll(Key);
-    }
-    void SetManifest(const QByteArray& BuildLine)
-    {
-        const QByteArray package = Files["/onlineupdate/90/yshuttle.zip"];
-        Files["/onlineupdate/90/manifest"] = BuildLine + "yshuttle.zip " +
-                                             QByteArray::number(package.size()) + ' ' +
-                                             Digest(package).toHex() + '\n';
-    }
-    void SignAll(const KeyPair& With)
-    {
-        for (const char* name : {"/onlineupdate/90/buildsshuttle.yol", "/onlineupdate/90/manifest"})
-            Files[QString::fromLatin1(name) + QStringLiteral(".sig")] =
-                Sign(Files[QString::fromLatin1(name)], With);
-    }
     // Fetches the list and downloads the package from a loopback server
     // serving Files; the error's message IDs, empty when both passed.
     QString Download()
     {
-        HTTPTest::LoopbackHTTPServer server([this](const HTTPTest::Request& r, QTcpSocket& socket) {
-            const QString target = QString::fromLatin1(r.Target);
-            if (Files.contains(target))
-                HTTPTest::Respond(socket, 200, "OK", Files[target]);
-            else
-                HTTPTest::Respond(socket, 404, "Not Found", {});
-        });
-        Config.Base = server.URL(QStringLiteral("/"));
+        const std::unique_ptr<HTTPTest::LoopbackHTTPServer> server = Serve();
+        Config.Base = server->URL(QStringLiteral("/"));
         TQuarvoHTTPHelper http;
         TQuarvoProgramUpdate update(Config, http);
         try {
@@ -181,10 +93,7 @@ public:
     ScopedClassRegistry Registry;
     TestResourceTable Texts;
     UsersTest::ScopedInstallation Installation;
-    QTemporaryDir Work;
-    KeyPair Key;
     TUpdateTestServerConfig Config;
-    QMap<QString, QByteArray> Files;
     QMap<QString, QByteArray> Originals;
     bool LastNewer = false;
 };

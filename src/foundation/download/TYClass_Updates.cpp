@@ -242,11 +242,20 @@ bool TYClass_BuildUpdate::HasUpdateFile(const QString& ATargetFile) const
 bool TYClass_BuildUpdate::IsEqual(const TYClass_BuildUpdate* ABuildUpdate) const
 {
     if (!ABuildUpdate) return false;
-    return Version() == ABuildUpdate->Version() && BuildNr() == ABuildUpdate->BuildNr() &&
-           Hundredths(BuildTime()) == Hundredths(ABuildUpdate->BuildTime()) &&
-           const_cast<TYClass_UpdateActions*>(UpdateActions())
-               ->Compare_ClassIdenticalWith(
-                   const_cast<TYClass_UpdateActions*>(ABuildUpdate->UpdateActions()));
+    if (Version() != ABuildUpdate->Version() || BuildNr() != ABuildUpdate->BuildNr() ||
+        Hundredths(BuildTime()) != Hundredths(ABuildUpdate->BuildTime()))
+        return false;
+    // What the build delivers, not how far its installation came: Done,
+    // ErrorMsg, FileDate and the backup folder are the history's own.
+    const TYClass_UpdateActions* mine = UpdateActions();
+    const TYClass_UpdateActions* theirs = ABuildUpdate->UpdateActions();
+    if (mine->Count() != theirs->Count()) return false;
+    for (int i = 0; i < mine->Count(); ++i) {
+        const TYClass_UpdateAction* a = mine->Action(i);
+        const TYClass_UpdateAction* b = theirs->Action(i);
+        if (!a || !b || a->FileName() != b->FileName() || a->Updatemode() != b->Updatemode()) return false;
+    }
+    return true;
 }
 
 int TYClass_BuildUpdate::CompareBuildNr(const QString& ABuildNr) const

@@ -169,6 +169,16 @@ TEST_F(UpdateLists, AddingBuildsAndTheListFile)
         loaded->GetLastUpdateFromFileByUpdateFile(file, QStringLiteral("quarvo.exe"), 0, 9);
     ASSERT_NE(last, nullptr);
     EXPECT_TRUE(last->IsEqual(history->Update(0)->BuildUpdates()->Build(1)));
+    // How far an installation came takes no part in equality; what the
+    // build delivers does.
+    TYClass_UpdateAction* first = last->UpdateActions()->Action(0);
+    first->SetDone(true);
+    first->SetErrorMsg(QStringLiteral("Can't replace"));
+    first->SetFileDate(45000.5);
+    last->SetBackupFolder(QStringLiteral("/q/BACKUP_1"));
+    EXPECT_TRUE(last->IsEqual(history->Update(0)->BuildUpdates()->Build(1)));
+    first->SetUpdatemode(um_Never);
+    EXPECT_FALSE(last->IsEqual(history->Update(0)->BuildUpdates()->Build(1)));
     EXPECT_EQ(last->UpdateActions()->Action(1)->NameGerman(), QStringLiteral("Größe"));
     EXPECT_EQ(loaded->GetLastUpdateFromFileByUpdateFile(Tree.Path(QStringLiteral("none.yol")),
                                                         QStringLiteral("quarvo.exe"), 0, 9),

@@ -1,0 +1,174 @@
+// The online update window against a loopback update server: the three
+// states (new version, up to date, incomplete), Install with the question
+// before the program ends, the exchange program taken only from the
+// program's own folder, and a system-wide installation left to its package
+// manager.
+#include "commands/system/Meth_OnlineUpdate.h"
+
+#include "commands/update/ProgramUpdate.h"
+#include "commands/update/ProgramUpdateTestSupport.h"
+#include "commands/update/UpdateTestSupport_test.h"
+#include "core/testsupport/CoreTestSupport.h"
+#include "core/testsupport/RecordingViewHandlers.h"
+#include "foundation/Quarvo_FoundationClasses.h"
+#include "foundation/config/TYClass_QuarvoConfig.h"
+#include "foundation/download/TYClass_Updates.h"
+#include "foundation/users/UsersTestSupport.h"
+#include "ui/framework/controls/testsupport/WidgetTestSupport.h"
+
+#include <gtest/gtest.h>
+
+#include <QLabel>
+#include <QPushButton>
+
+namespace {
+
+using namespace ProgramUpdateTest;
+
+class OnlineUpdateWindow : public ::testing::Test, public TUpdateServerFiles {
+protected:
+    void SetUp() override
+    {
+        RegisterQuarvoValueListClasses();
+        RegisterQuarvoFoundationClasses();
+        RegisterQuarvoUpdateListClasses();
+        SetQuarvoOwnBuild({QStringLiteral("Q0090000"), 46000.25});
+        for (const QString& t : kTargets)
+            Installation.Write(QStringLiteral("SYSLIB/") + t, "old " + t.toLatin1());
+        MakeBuild(QStringLiteral("Q0090100"), 46100.5);
+        Server = Serve();
+        Config.Base = Server->URL(QStringLiteral("/"));
+        Config.Key = Key.first;
+        SetQuarvoUpdateServerConfig(&Config);
+    }
+    void TearDown() override
+    {
+        SetQuarvoUpdateServerConfig(nullptr);
+        SetQuarvoOwnBuild({});
+    }
+    std::unique_ptr<TMethOnlineUpdate> Window(bool Finish = false)
+    {
+        auto window = std::make_unique<TMethOnlineUpdate>();
+        window->Initialize();
+        window->DoFinishOnlineUpdate = Finish;
+        window->StartFileExchange = [this](const QString& Program, const QStringList& Arguments) {
+            Exchanges << Program + QLatin1Char(' ') + Arguments.join(u' ');
+        };
+        window->InitAfterShow();
+        return window;
+    }
+    QString Colour(const QLabel* Label) const { return Label->palette().color(QPalette::WindowText).name(); }
+
+    ScopedClassRegistry Registry;
+    UsersTest::ScopedInstallation Installation;
+    RecordingDialogs Dialogs;
+    TUpdateTestServerConfig Config;
+    std::unique_ptr<HTTPTest::LoopbackHTTPServer> Server;
+    QStringList Exchanges;
+};
+
+}  // namespace
+
+// A newer build: red, Install enabled; Install downloads, installs, asks
+// before the program ends. The test binary's folder has no exchange program:
+// nothing is started and the program goes on.
+TEST_F(OnlineUpdateWindow, ANewerBuildInstallsAndAsksBeforeTheProgramEnds)
+{
+    auto window = Window();
+    EXPECT_EQ(window->windowTitle(), QStringLiteral("Update Quarvo"));
+    EXPECT_FALSE(window->ButtonExecute->isEnabled());
+    window->spd_DLCheckVersionClick();
+    EXPECT_EQ(window->lbl_NewVersion->text(), QStringLiteral("There is a new version available."));
+    EXPECT_EQ(Colour(window->lbl_NewVersion), QColor(Qt::red).name());
+    EXPECT_TRUE(
+        window->lbl_NewVersionInfo->text().startsWith(QLatin1String("New build number: Q0090100 from: ")));
+    EXPECT_TRUE(window->ButtonExecute->isEnabled());
+
+    Dialogs.Answer = mrYes;
+    window->ButtonExecuteClick();
+    for (const QString& t : kTargets)
+        EXPECT_EQ(Installation.Read(QStringLiteral("SYSLIB/") + t), "new SYSLIB/" + t.toLatin1())
+            << t.toStdString();
+    ASSERT_EQ(Dialogs.Shown.size(), 1);
+    EXPECT_TRUE(Dialogs.Shown[0].startsWith(QLatin1String("Confirmation|")))
+        << Dialogs.Shown[0].toStdString();
+    EXPECT_TRUE(Dialogs.Shown[0].contains(QLatin1String("Quarvo will terminate to replace the file")));
+    EXPECT_TRUE(Exchanges.isEmpty()) << "no exchange program beside the test binary";
+
+    // Checked again: the build is recorded and done but for the program
+    // file, whose exchange is still to come.
+    auto again = Window();
+    again->spd_DLCheckVersionClick();
+    EXPECT_EQ(again->lbl_NewVersion->text(), QStringLiteral("There is a new version available."));
+    EXPECT_TRUE(again->DoFinishOnlineUpdate);
+}
+
+// The server's build is the running one: green, nothing to install.
+TEST_F(OnlineUpdateWindow, TheRunningBuildIsUpToDate)
+{
+    SetQuarvoOwnBuild({QStringLiteral("Q0090100"), 46100.5});
+    auto window = Window();
+    window->spd_DLCheckVersionClick();
+    EXPECT_EQ(window->lbl_NewVersion->text(), QStringLiteral("Your Quarvo is up-to-date."));
+    EXPECT_EQ(Colour(window->lbl_NewVersion), QColor(Qt::darkGreen).name());
+    EXPECT_FALSE(window->ButtonExecute->isEnabled());
+}
+
+// An aborted installation: the next start opens "Update incomplete", and
+// Install continues without downloading again.
+TEST_F(OnlineUpdateWindow, AnIncompleteBuildIsContinuedWithoutDownload)
+{
+    QFile::remove(Installation.Q(QStringLiteral("SYSLIB/C.SYS")));
+    QDir().mkpath(Installation.Q(QStringLiteral("SYSLIB/C.SYS/blocked")));
+    auto first = Window();
+    first->spd_DLCheckVersionClick();
+    Dialogs.Answer = mrAbort;
+    first->ButtonExecuteClick();
+    EXPECT_EQ(Installation.Read(QStringLiteral("SYSLIB/A.SYS")), QByteArray("old A.SYS"));
+    first.reset();
+
+    auto window = Window(true);
+    EXPECT_EQ(window->windowTitle(), QStringLiteral("Update incomplete"));
+    EXPECT_EQ(window->LBHelp->text(),
+              QStringLiteral("The last update was incomplete. You can continue the process now."));
+    EXPECT_TRUE(window->ButtonExecute->isEnabled());
+    QDir(Installation.Q(QStringLiteral("SYSLIB/C.SYS"))).removeRecursively();
+    Files.clear();  // nothing may be downloaded now
+    Dialogs.Answer = mrNo;
+    window->ButtonExecuteClick();
+    for (const QString& t : kTargets)
+        EXPECT_EQ(Installation.Read(QStringLiteral("SYSLIB/") + t), "new SYSLIB/" + t.toLatin1())
+            << t.toStdString();
+}
+
+// A program folder the user cannot write: the package manager updates it.
+TEST_F(OnlineUpdateWindow, ASystemInstallationIsLeftToItsPackageManager)
+{
+    auto window = Window();
+    window->InstallationWritable = [] { return false; };
+    window->spd_DLCheckVersionClick();
+    window->ButtonExecuteClick();
+    ASSERT_EQ(Dialogs.Shown.size(), 1);
+    EXPECT_TRUE(Dialogs.Shown[0].contains(QLatin1String("package manager")))
+        << Dialogs.Shown[0].toStdString();
+    EXPECT_FALSE(QFileInfo::exists(Installation.Q(QStringLiteral("builds.yol"))));
+    EXPECT_EQ(Installation.Read(QStringLiteral("SYSLIB/A.SYS")), QByteArray("old A.SYS"));
+}
+
+using SystemScreenshotsOnlineUpdate = OnlineUpdateWindow;
+
+TEST_F(SystemScreenshotsOnlineUpdate, NewVersionAndIncomplete)
+{
+    if (WidgetTest::ScreenshotFolder().isEmpty()) GTEST_SKIP() << "screenshots are taken under Xvfb";
+    auto window = Window();
+    window->spd_DLCheckVersionClick();
+    WidgetTest::SaveScreenshot(window.get(), QStringLiteral("online-update-new-version"));
+    window.reset();
+    auto list = TY_Quarvo::CreateRoot<TYClass_Updates>();
+    TQuarvoStream stream;
+    stream.SetBytes(Files[QStringLiteral("/onlineupdate/90/buildsshuttle.yol")]);
+    list->LoadQuarvoClassFromStream(stream);
+    list->SaveQuarvoClassToFile(Installation.Q(QStringLiteral("builds.yol")));
+    auto incomplete = Window(true);
+    WidgetTest::SaveScreenshot(incomplete.get(), QStringLiteral("online-update-incomplete"));
+}
