@@ -1,10 +1,12 @@
 #include "commands/update/ObjectTypeWebInstall.h"
 
 #include "commands/update/ObjectTypeInstaller.h"
+#include "commands/update/ObjectTypeOnlineUpdates.h"
 #include "commands/update/PackageVerifier.h"
 #include "commands/update/UpdateTestSupport_test.h"
 #include "core/EQuarvoError.h"
 #include "core/TQuarvoInstaller.h"
+#include "core/TQuarvoStream.h"
 #include "core/TY_ClassIDTable.h"
 #include "core/TY_ClassRegistry.h"
 #include "core/TY_SmallRecords.h"
@@ -26,6 +28,8 @@
 #include "model/objecttypes/TYClass_ObjectType.h"
 #include "model/objecttypes/TYClass_ObjectTypeDefinitions.h"
 #include "model/objecttypes/TYClass_ObjectTypeInstall.h"
+#include "model/objecttypes/TYClass_ObjectTypeUpdates.h"
+#include "model/objecttypes/TYClass_ObjectTypeVersionOptionSets.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -160,6 +164,148 @@ TEST_F(WebInstallTest, AMissingTypeOrABadPackageInstallsNothing)
     EXPECT_FALSE(system->HasObjectType("T1"));
     EXPECT_EQ(ReadFile(Path("SYS/LTPDEF.SYS")), before);
     EXPECT_FALSE(QFile::exists(Path("SYS/SOIL.YSD")));
+}
+
+// The online updates: T1 is installed at 1.0 and published at 2.0 in "PKG.zip",
+// T2 installed and published at the same version, T3 not published.
+class OnlineObjectTypeUpdatesTest : public WebInstallTest {
+protected:
+    void SetUp() override
+    {
+        WebInstallTest::SetUp();
+        installed = TY_Quarvo::CreateRoot<TYClass_ObjectTypeDefinitions>();
+        const auto add = [](TYClass_ObjectTypeDefinitions& Defs, const char* Descriptor,
+                            const char* Version) {
+            auto* t = Defs.ObjectTypes()->AddClassToCollection<TYClass_ObjectType>();
+            t->SetDescriptor(Descriptor);
+            t->ObjectTypeVersionOptionSets()
+                ->AddClassToCollection<TYClass_ObjectTypeVersionOptionSet>()
+                ->SetVersionStr(QString::fromLatin1(Version));
+            return t;
+        };
+        add(*installed, "T1", "1.0.0");
+        add(*installed, "T2", "3.0.0");
+        add(*installed, "T3", "1.0.0");
+        auto holder = TY_Quarvo::CreateRoot<TYClass_OnlineObjectTypeVersionsHolder>();
+        for (const auto& [descriptor, version] : {std::pair{"T1", "2.0.0"}, std::pair{"T2", "3.0.0"}}) {
+            auto* v =
+                holder->OnlineObjectTypeVersions()->AddClassToCollection<TYClass_OnlineObjectTypeVersion>();
+            v->ObjectType()->SetDescriptor(descriptor);
+            v->ObjectType()
+                ->ObjectTypeVersionOptionSets()
+                ->AddClassToCollection<TYClass_ObjectTypeVersionOptionSet>()
+                ->SetVersionStr(QString::fromLatin1(version));
+            v->SetURLFile(QStringLiteral("PKG.zip"));
+        }
+        TQuarvoStream stream;
+        holder->SaveQuarvoClassToStream(stream);
+        ZipStreamInPlace(stream, QStringLiteral("versions.ysv"));
+        files["/objecttypes/9/ObjectTypeVersions.zip"] = stream.Bytes();
+        files["/objecttypes/9/ObjectTypeVersions.zip.sig"] = Sign(stream.Bytes());
+        updates = TY_Quarvo::CreateRoot<TYClass_ObjectTypeUpdates>();
+    }
+    bool Check(TObjectTypeVersionCheck Mode, bool Quiet, QStringList* Seen = nullptr)
+    {
+        HTTPTest::LoopbackHTTPServer server([this](const HTTPTest::Request& r, QTcpSocket& socket) {
+            if (files.contains(r.Target))
+                HTTPTest::Respond(socket, 200, "OK", files[r.Target]);
+            else
+                HTTPTest::Respond(socket, 404, "Not Found", {});
+        });
+        config.Base = server.URL(QStringLiteral("/"));
+        if (Seen)
+            updates->AddDownloadUpdate = [Seen](TYClass_ObjectTypeUpdate& U) {
+                *Seen << U.SourceObjectType()->Descriptor();
+            };
+        TQuarvoHTTPHelper http;
+        return CheckObjectTypeVersions(*updates, *installed, Mode, Quiet, config, http);
+    }
+    int InstallUpdates(QList<QByteArray>* Requested = nullptr)
+    {
+        HTTPTest::LoopbackHTTPServer server([this](const HTTPTest::Request& r, QTcpSocket& socket) {
+            if (files.contains(r.Target))
+                HTTPTest::Respond(socket, 200, "OK", files[r.Target]);
+            else
+                HTTPTest::Respond(socket, 404, "Not Found", {});
+        });
+        config.Base = server.URL(QStringLiteral("/"));
+        TQuarvoHTTPHelper http;
+        ObjectTypeInstaller installer(*system, *masks, nullptr);
+        const auto record = [&] {
+            if (Requested)
+                for (const HTTPTest::Request& r : server.Requests())
+                    *Requested << r.Target;
+        };
+        try {
+            const int count = InstallObjectTypeUpdates(*updates, installer, config, http, Path("SYS"),
+                                                       Path("LAY"), Path("QRY"));
+            record();
+            return count;
+        } catch (...) {
+            record();
+            throw;
+        }
+    }
+
+    QuarvoPtr<TYClass_ObjectTypeDefinitions> installed;
+    QuarvoPtr<TYClass_ObjectTypeUpdates> updates;
+};
+
+// Only the lower installed version gives an update; every published type
+// is reported, the unpublished one is not; an abort ends with an empty list.
+TEST_F(OnlineObjectTypeUpdatesTest, TheCheckListsTheTypesPublishedInANewerVersion)
+{
+    QStringList seen;
+    EXPECT_TRUE(Check(TObjectTypeVersionCheck::AllInstalled, false, &seen));
+    ASSERT_EQ(updates->Count(), 1);
+    EXPECT_EQ(updates->Update(0)->SourceObjectType()->Descriptor(), QStringLiteral("T1"));
+    EXPECT_EQ(updates->Update(0)->DestObjectType()->VersionStr(), QStringLiteral("2.0.0"));
+    EXPECT_EQ(updates->Update(0)->URLFile(), QStringLiteral("PKG.zip"));
+    EXPECT_EQ(seen, (QStringList{"T1", "T2"}));
+
+    updates->AbortDownload = true;
+    EXPECT_FALSE(Check(TObjectTypeVersionCheck::AllInstalled, false));
+    EXPECT_EQ(updates->Count(), 0);
+    updates->AbortDownload = false;
+
+    // A list that is not signed by the publisher raises, or in the quiet
+    // start-up check gives false.
+    files["/objecttypes/9/ObjectTypeVersions.zip"].append("x");
+    EXPECT_THROW(Check(TObjectTypeVersionCheck::AllInstalled, false), EQuarvoError);
+    EXPECT_FALSE(Check(TObjectTypeVersionCheck::CriticalOnly, true));
+    files.remove("/objecttypes/9/ObjectTypeVersions.zip");
+    EXPECT_FALSE(Check(TObjectTypeVersionCheck::CriticalOnly, true));
+}
+
+// The critical check's updates get the published type; two updates of one
+// package download it once per installation, verified.
+TEST_F(OnlineObjectTypeUpdatesTest, CriticalUpdatesInstallFromOneDownloadedPackage)
+{
+    ASSERT_TRUE(updates->CheckCriticalObjectTypes(
+        *installed, {QStringLiteral("T1=1.5.0,PKG.zip"), QStringLiteral("T3=2.0.0,PKG.zip")}));
+    ASSERT_EQ(updates->Count(), 2);
+    EXPECT_TRUE(Check(TObjectTypeVersionCheck::CriticalOnly, true));
+    EXPECT_EQ(updates->Update(0)->DestObjectType()->VersionStr(), QStringLiteral("2.0.0"));
+    // A folder planted where an older program unpacked its packages is
+    // never read.
+    QDir().mkpath(QDir::tempPath() + QStringLiteral("/ObjectTypesAll/PKG"));
+    // T3 is not in the package: its installation fails after T1's, which
+    // stays.
+    QList<QByteArray> requested;
+    EXPECT_THROW(InstallUpdates(&requested), EQuarvoError);
+    EXPECT_TRUE(system->HasObjectType("T1"));
+    EXPECT_EQ(requested.count("/objecttypes/9/PKG.zip"), 1) << "one download for both";
+    updates->FreeI(updates->Update(1));
+    system = TY_Quarvo::CreateRoot<TYClass_ObjectTypeDefinitions>();
+    system->SaveUpdates(Path("SYS"));
+    EXPECT_EQ(InstallUpdates(&requested), 1);
+    EXPECT_TRUE(system->HasObjectType("T1"));
+
+    files["/objecttypes/9/PKG.zip"].append("changed");
+    system = TY_Quarvo::CreateRoot<TYClass_ObjectTypeDefinitions>();
+    EXPECT_THROW(InstallUpdates(), EQuarvoError);
+    EXPECT_FALSE(system->HasObjectType("T1"));
+    QDir(QDir::tempPath() + QStringLiteral("/ObjectTypesAll")).removeRecursively();
 }
 
 }  // namespace
