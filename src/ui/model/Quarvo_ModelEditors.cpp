@@ -16,6 +16,7 @@
 #include "ui/model/FRM_FieldDefs_LocStrs.h"
 #include "ui/model/FRM_LocalizeStrings.h"
 #include "ui/model/FRM_ObjectType.h"
+#include "ui/model/FRM_ObjectTypeUpdates.h"
 #include "ui/model/FRM_ObjectTypeVars.h"
 #include "ui/model/FRM_Table.h"
 #include "ui/model/FRM_TableDescription.h"
@@ -40,6 +41,7 @@ void registerModelEditorFrames()
     AddQuarvoFrameList(TableViewFrameClasses());
     AddQuarvoFrameList(InputDefinitionFrameClasses());
     AddQuarvoFrameList(UpdateListFrameClasses());
+    AddQuarvoFrameList(ObjectTypeUpdateFrameClasses());
     AddQuarvoFrameList(InputPropertyFrameClasses());
     AddQuarvoFrameList(DictionaryRegistrationFrameClasses());
     AddQuarvoFrameList(CodeTransformFrameClasses());
