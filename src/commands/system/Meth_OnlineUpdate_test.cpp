@@ -2,8 +2,11 @@
 // states (new version, up to date, incomplete), Install with the question
 // before the program ends, the exchange program taken only from the
 // program's own folder, and a system-wide installation left to its package
-// manager.
+// manager; the forced update of critical object types.
 #include "commands/system/Meth_OnlineUpdate.h"
+
+#include "commands/system/Func_OnlineObjectTypeUpdateForce.h"
+#include "commands/system/Func_SystemLaunchers.h"
 
 #include "commands/update/ProgramUpdate.h"
 #include "commands/update/ProgramUpdateTestSupport.h"
@@ -14,7 +17,11 @@
 #include "foundation/config/TYClass_QuarvoConfig.h"
 #include "foundation/download/TYClass_Updates.h"
 #include "foundation/users/UsersTestSupport.h"
+#include "model/objecttypes/TYClass_ObjectType.h"
+#include "model/objecttypes/TYClass_ObjectTypeUpdates.h"
 #include "ui/framework/controls/testsupport/WidgetTestSupport.h"
+#include "ui/main/Quarvo_MainClasses.h"
+#include "ui/main/TYOMSY_System.h"
 
 #include <gtest/gtest.h>
 
@@ -171,4 +178,64 @@ TEST_F(SystemScreenshotsOnlineUpdate, NewVersionAndIncomplete)
     list->SaveQuarvoClassToFile(Installation.Q(QStringLiteral("builds.yol")));
     auto incomplete = Window(true);
     WidgetTest::SaveScreenshot(incomplete.get(), QStringLiteral("online-update-incomplete"));
+}
+
+// The forced update of critical types: refused while a database is open and
+// off the object-types node; the list shown with every row kept; OK
+// installs, anything else ends the program; the force is cleared after.
+TEST(OnlineObjectTypeUpdateForce, OKInstallsAndAnythingElseEndsTheProgram)
+{
+    ScopedClassRegistry registry;
+    RegisterQuarvoValueListClasses();
+    RegisterQuarvoFoundationClasses();
+    RegisterQuarvoMainClasses();
+    RecordingDialogs dialogs;
+    auto node = TY_Quarvo::CreateRoot<TYOMSY_ObjectTypes>();
+    auto other = TY_Quarvo::CreateRoot<TYOMSY_System>();
+    auto updates = TY_Quarvo::CreateRoot<TYClass_ObjectTypeUpdates>();
+    updates->AddClassToCollection<TYClass_ObjectTypeUpdate>()->SetURLFile(QStringLiteral("T1.zip"));
+
+    TFunc_OnlineObjectTypeUpdateForce force;
+    force.Initialize();
+    force.Updates = updates.get();
+    bool open = true;
+    force.DatabaseOpen = [&] { return open; };
+    force.SetYOMClass(node.get());
+    EXPECT_FALSE(force.PrepareNode());
+    ASSERT_EQ(dialogs.Shown.size(), 1);
+    EXPECT_TRUE(dialogs.Shown[0].startsWith(QLatin1String("Update object types|")));
+    EXPECT_TRUE(dialogs.Shown[0].endsWith(
+        QLatin1String("Please close all open databases before using this function.")));
+    open = false;
+    force.SetYOMClass(other.get());
+    EXPECT_FALSE(force.PrepareNode());
+    force.SetYOMClass(node.get());
+    EXPECT_TRUE(force.PrepareNode());
+
+    int installs = 0, ends = 0;
+    force.Install = [&](const TYClass_ObjectTypeUpdates& List) { installs += List.Count(); };
+    force.EndProgram = [&] { ++ends; };
+    bool answer = false;
+    SetSystemLauncherDialog([&](TY_Quarvo* Object, const QString& Caption, QPoint, TEW_PosType,
+                                TPropertyEditOptions Options, int Width, int Height, int) {
+        EXPECT_EQ(Object, updates.get());
+        EXPECT_TRUE(updates->ForceUpdate);
+        EXPECT_EQ(Caption, QStringLiteral("Update object types"));
+        EXPECT_TRUE(Options.testFlag(trpop_RemoveTopPanel));
+        EXPECT_EQ(Width, 670);
+        EXPECT_EQ(Height, 250);
+        return answer;
+    });
+    bool focus = false;
+    force.ExecuteModalOK(focus);
+    EXPECT_TRUE(focus);
+    EXPECT_EQ(ends, 1);
+    EXPECT_EQ(installs, 0);
+    EXPECT_FALSE(updates->ForceUpdate);
+    answer = true;
+    force.ExecuteModalOK(focus);
+    EXPECT_EQ(ends, 1);
+    EXPECT_EQ(installs, 1);
+    EXPECT_FALSE(updates->ForceUpdate);
+    SetSystemLauncherDialog({});
 }

@@ -1,5 +1,6 @@
 #include "commands/system/Quarvo_CommandsSystem.h"
 
+#include "commands/system/Func_OnlineObjectTypeUpdateForce.h"
 #include "commands/system/Func_SystemLaunchers.h"
 #include "commands/system/Meth_GrainConfigurationImport.h"
 #include "commands/system/Meth_OnlineUpdate.h"
@@ -29,6 +30,7 @@ void RegisterQuarvoSystemCommands()
     RegisterForm<TMeth_QuarvoMethodRestrictionConfig>(CWT_MethodRestrictionConfig);
     RegisterForm<TMethSendSysData>(CWT_SendSysData);
     RegisterForm<TMethOnlineUpdate>(CWT_OnlineUpdate);
+    RegisterForm<TFunc_OnlineObjectTypeUpdateForce>(CWT_OnlineObjectTypeUpdateForce);
     for (const TSystemLauncherRow& row : SystemLauncherRows())
         RegisterQuarvoMethodForm(row.Ident,
                                  [ident = row.Ident](QWidget* Parent) -> std::unique_ptr<TQuarvoMethodForm> {
