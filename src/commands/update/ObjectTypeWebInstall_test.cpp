@@ -110,15 +110,23 @@ protected:
                              reinterpret_cast<const unsigned char*>(secretKey.constData()));
         return sig.toBase64();
     }
+    // A loopback server answering with the files (404 for anything else),
+    // and the configuration pointing at it.
+    std::unique_ptr<HTTPTest::LoopbackHTTPServer> Serve()
+    {
+        auto server = std::make_unique<HTTPTest::LoopbackHTTPServer>(
+            [this](const HTTPTest::Request& r, QTcpSocket& socket) {
+                if (files.contains(r.Target))
+                    HTTPTest::Respond(socket, 200, "OK", files[r.Target]);
+                else
+                    HTTPTest::Respond(socket, 404, "Not Found", {});
+            });
+        config.Base = server->URL(QStringLiteral("/"));
+        return server;
+    }
     int Install(const QStringList& descriptors)
     {
-        HTTPTest::LoopbackHTTPServer server([this](const HTTPTest::Request& r, QTcpSocket& socket) {
-            if (files.contains(r.Target))
-                HTTPTest::Respond(socket, 200, "OK", files[r.Target]);
-            else
-                HTTPTest::Respond(socket, 404, "Not Found", {});
-        });
-        config.Base = server.URL(QStringLiteral("/"));
+        const auto server = Serve();
         TQuarvoHTTPHelper http;
         ObjectTypeInstaller installer(*system, *masks, nullptr);
         return InstallObjectTypesFromWeb(descriptors, config, http, installer, Path("SYS"), Path("LAY"),
@@ -206,13 +214,7 @@ protected:
     }
     bool Check(TObjectTypeVersionCheck Mode, bool Quiet, QStringList* Seen = nullptr)
     {
-        HTTPTest::LoopbackHTTPServer server([this](const HTTPTest::Request& r, QTcpSocket& socket) {
-            if (files.contains(r.Target))
-                HTTPTest::Respond(socket, 200, "OK", files[r.Target]);
-            else
-                HTTPTest::Respond(socket, 404, "Not Found", {});
-        });
-        config.Base = server.URL(QStringLiteral("/"));
+        const auto server = Serve();
         if (Seen)
             updates->AddDownloadUpdate = [Seen](TYClass_ObjectTypeUpdate& U) {
                 *Seen << U.SourceObjectType()->Descriptor();
@@ -222,18 +224,12 @@ protected:
     }
     int InstallUpdates(QList<QByteArray>* Requested = nullptr)
     {
-        HTTPTest::LoopbackHTTPServer server([this](const HTTPTest::Request& r, QTcpSocket& socket) {
-            if (files.contains(r.Target))
-                HTTPTest::Respond(socket, 200, "OK", files[r.Target]);
-            else
-                HTTPTest::Respond(socket, 404, "Not Found", {});
-        });
-        config.Base = server.URL(QStringLiteral("/"));
+        const auto server = Serve();
         TQuarvoHTTPHelper http;
         ObjectTypeInstaller installer(*system, *masks, nullptr);
         const auto record = [&] {
             if (Requested)
-                for (const HTTPTest::Request& r : server.Requests())
+                for (const HTTPTest::Request& r : server->Requests())
                     *Requested << r.Target;
         };
         try {

@@ -10,7 +10,6 @@
 #include "foundation/config/QuarvoRegistry.h"
 #include "foundation/config/TYClass_QuarvoConfig.h"
 #include "foundation/resources/Quarvo_ResStrings.h"
-#include "model/dictionaries/TYClass_DictionaryRegistration.h"
 #include "model/measurements/database/Quarvo_DatabaseMeasurements.h"
 #include "model/measurements/database/TQuarvoMeasurementDatabaseServices.h"
 #include "model/measurements/model/TYClass_MeasurementDataType.h"
@@ -21,6 +20,7 @@
 #include "ui/measurementdefs/DLG_SelectUnit.h"
 #include "ui/measurementdefs/FRM_MeasurementDataTypesDB.h"
 #include "ui/measurementdefs/MeasurementDBRules.h"
+#include "ui/measurementdefs/MeasurementDefRules.h"
 
 #include <QApplication>
 #include <QHBoxLayout>
@@ -42,19 +42,6 @@ bool SystemEditMode()
 {
     const TYClass_QuarvoConfig* config = QuarvoConfig();
     return config && config->ConfigSystem()->SystemEdit();
-}
-
-// The registered dictionaries as the choice lists show them.
-QStringList RegisteredDictionaryEntries()
-{
-    QStringList list;
-    if (const TYClass_DictionaryRegistration* registration = QuarvoGlobalDictionaryRegistration()) {
-        TQuarvoTextList items;
-        registration->GetDictionaryNameDescList(items);
-        for (const TQuarvoTextItem& i : items)
-            list << i.Text;
-    }
-    return list;
 }
 
 // The program's small editors of a system property, by the row's kind.

@@ -10,7 +10,6 @@
 #include "foundation/resources/Quarvo_ResStrings.h"
 #include "foundation/units/TYClass_GUnitSystem.h"
 #include "foundation/units/TYClass_ParameterView.h"
-#include "model/dictionaries/TYClass_DictionaryRegistration.h"
 #include "model/measurements/model/TYClass_MesValueExtensions.h"
 #include "ui/framework/edits/TQuarvoEditNotify.h"
 #include "ui/measurementdefs/DLG_SelectUnit.h"
@@ -240,16 +239,7 @@ TYFRM_MeasurementFieldDef::TYFRM_MeasurementFieldDef(QWidget* Parent) : TY3Prope
         Message = GetResString(6064);
     };
 
-    DictionaryList = [] {
-        QStringList list;
-        if (const TYClass_DictionaryRegistration* registration = QuarvoGlobalDictionaryRegistration()) {
-            TQuarvoTextList items;
-            registration->GetDictionaryNameDescList(items);
-            for (const TQuarvoTextItem& i : items)
-                list << i.Text;
-        }
-        return list;
-    };
+    DictionaryList = [] { return RegisteredDictionaryEntries(); };
     SelectUnit = [] { return ShowSelectUnitDlg(QString()); };
     SelectMethod = [](TYClass_MesValueMethod*& Method) {
         return ShowSelectMethodDlg(GetResString(7828), Method);

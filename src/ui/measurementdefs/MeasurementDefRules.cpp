@@ -5,6 +5,7 @@
 #include "data/tables/Quarvo_ReservedNames.h"
 #include "data/tables/TYClass_FieldDef.h"
 #include "foundation/config/TYClass_QuarvoConfig.h"
+#include "model/dictionaries/TYClass_DictionaryRegistration.h"
 #include "model/measurements/model/TYClass_MeasurementDataType.h"
 #include "model/measurements/model/TYClass_MeasurementParameterGroup.h"
 
@@ -322,4 +323,16 @@ TNameCheck CheckParameterLongName(const TYClass_FieldDef& Field, const QString& 
             }))
             return {ncs_Error, GetResString(8666)};
     return {ncs_Valid, QString()};
+}
+
+QStringList RegisteredDictionaryEntries()
+{
+    QStringList list;
+    if (const TYClass_DictionaryRegistration* registration = QuarvoGlobalDictionaryRegistration()) {
+        TQuarvoTextList items;
+        registration->GetDictionaryNameDescList(items);
+        for (const TQuarvoTextItem& i : items)
+            list << i.Text;
+    }
+    return list;
 }

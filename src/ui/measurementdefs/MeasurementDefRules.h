@@ -127,6 +127,9 @@ QString FieldFmtText(int Places, int Decimals);
 // The text between the last "[" and the "]" after it, trimmed; empty when
 // the entry has no such brackets (" <not selected>" stores nothing).
 QString ExtractBracketDescriptor(const QString& Text);
+// The registered dictionaries as the choice lists show them ("name
+// [descriptor]"); empty without a registration.
+QStringList RegisteredDictionaryEntries();
 
 // ---- Short names -----------------------------------------------------------------
 
