@@ -12,6 +12,8 @@
 #include "foundation/config/QuarvoRegistry.h"
 #include "foundation/config/TQuarvoSettingsStore.h"
 #include "foundation/helpers/Quarvo_Numbers.h"
+#include "foundation/units/TYClass_GUnitSystem.h"
+#include "foundation/units/UnitsTestSupport.h"
 #include "model/exports/ExportTablesTestSupport_test.h"
 #include "model/exports/Quarvo_ExportsClasses.h"
 #include "model/measurements/database/MeasurementsDatabaseTestSupport.h"
@@ -232,6 +234,32 @@ TEST_F(ExportsMES, AParameterSelectionKeepsItsParameters)
     const QStringList rows = RunCSV();
     ASSERT_EQ(rows.size(), 3);
     EXPECT_EQ(rows[0], QStringLiteral("LONGNAME|SMPNAME|SMPDATE|SMPTIME|COND"));
+}
+
+// A unit system the parameter has no view for: its stored value is exported
+// as it is, and the parameter is named once among the warnings.
+TEST_F(ExportsMES, AParameterWithoutTheUnitSystemKeepsItsValueWithAWarning)
+{
+    auto catalogue = UnitsTest::SmallCatalogue();
+    catalogue->SaveQuarvoClassToFile(dir.filePath(QStringLiteral("QUARVOUNITCONVERSION.SYS")));
+    ASSERT_NE(CreateQuarvoGUnitSystem(dir.path() + QLatin1Char('/')), nullptr);
+    struct FreeUnits {
+        ~FreeUnits() { FreeQuarvoGUnitSystem(); }
+    } freeUnits;
+    DatabaseType("W01")
+        ->MESPARAM_DATTYPE_FindFieldDef(QStringLiteral("COND"))
+        ->SetField_Unit(QStringLiteral("km"));
+    node.Add(kWell, QStringLiteral("Well"));
+    node.Add(kOther, QStringLiteral("Other"));
+    method->SetUnitSystem(QStringLiteral("{00000000-0000-0000-0000-00000000AB12}"));
+    method->SetExportObjectFields(false);
+    method->ExportOptions_CSV()->SetHeaderType(meh_Shortname);
+    const QStringList rows = RunCSV();
+    ASSERT_GE(rows.size(), 2);
+    const int cond = int(rows[0].split(u'|').indexOf(QStringLiteral("COND")));
+    ASSERT_GE(cond, 0) << rows[0].toStdString();
+    EXPECT_EQ(rows[1].split(u'|').value(cond), QStringLiteral("510"));
+    EXPECT_EQ(method->Warnings, QStringList{QStringLiteral("COND: km")});
 }
 
 TEST_F(ExportsMES, OneSheetPerPointWithNamesTheWriterTakes)
