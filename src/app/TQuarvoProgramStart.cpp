@@ -3,6 +3,7 @@
 #include "app/Quarvo_DemoDatabase.h"
 #include "app/Quarvo_ProgramStartup.h"
 #include "app/Quarvo_StartupSnapshot.h"
+#include "commands/system/Meth_OnlineUpdate.h"
 #include "core/EQuarvoError.h"
 #include "core/QuarvoLog.h"
 #include "core/Quarvo_SystemStartup.h"
@@ -136,6 +137,10 @@ TQuarvoProgramStart::TQuarvoProgramStart()
     Services.ReadGraphicEditorOptions = ReadGraphicEditorOptions;
     // The help: its topics and package, and the viewer on them.
     Services.CreateHelpSystem = [] { ::CreateHelpSystem(); };
+    // The online update: a build left half installed, and the critical
+    // object types the update server brings.
+    Services.PendingOnlineUpdate = [] { return OnlineUpdateIncomplete(); };
+    Services.OnlineObjectTypeUpdates = [] { return CriticalObjectTypesPublished(); };
     Services.FreeHelpSystem = [] {
         FreeHelpDialog();
         ::FreeHelpSystem();
@@ -273,6 +278,23 @@ void TQuarvoProgramStart::Init_CreateApplication()
         QList<int>& pending = FHandler->Methods().StartupQueue;
         if (!pending.isEmpty()) pending.removeFirst();
         StartupQueue.SysStart_CheckStartUpMethods();
+    };
+    // Codes 68 and 74 open the online update, incomplete or downloading at
+    // once; code 82 the forced update of the critical object types.
+    const auto openOnlineUpdate = [this](bool Finish, bool Download) {
+        FHandler->ShowQuarvoMethod(CWT_OnlineUpdate, -1, QPoint(), ewpt_Center, FSystem.get(),
+                                   [Finish, Download](TQuarvoMethodForm* Form) {
+                                       if (auto* update = qobject_cast<TMethOnlineUpdate*>(Form)) {
+                                           update->DoFinishOnlineUpdate = Finish;
+                                           update->DoOnlineUpdate = Download;
+                                       }
+                                   });
+    };
+    FWindow->StartupHooks.DoFinishOnlineUpdate = [openOnlineUpdate] { openOnlineUpdate(true, false); };
+    FWindow->StartupHooks.DoOnlineUpdate = [openOnlineUpdate] { openOnlineUpdate(false, true); };
+    FWindow->StartupHooks.InstallLoctypesUpdate = [this] {
+        if (TYOM_Elementar* node = FSystem->GetSystemClass(TYOMSY_ObjectTypes::QClass))
+            FHandler->ShowQuarvoMethod(CWT_OnlineObjectTypeUpdateForce, -1, QPoint(), ewpt_Center, node);
     };
     // A publication's close-database step: its action runs once the
     // publication window has closed (the keeper of the methods posts 33 when

@@ -1,6 +1,7 @@
 #include "commands/system/Meth_OnlineUpdate.h"
 
 #include "commands/system/Func_SystemLaunchers.h"
+#include "commands/update/ObjectTypeOnlineUpdates.h"
 #include "commands/update/PackageVerifier.h"
 #include "commands/update/ProgramUpdate.h"
 #include "core/EQuarvoError.h"
@@ -11,6 +12,9 @@
 #include "foundation/download/TYClass_Updates.h"
 #include "foundation/helpers/Quarvo_Dates.h"
 #include "foundation/resources/TYClass_StringResources.h"
+#include "model/objecttypes/Quarvo_ObjectTypesGlobals.h"
+#include "model/objecttypes/TYClass_ObjectType.h"
+#include "model/objecttypes/TYClass_ObjectTypeUpdates.h"
 #include "ui/framework/controls/QuarvoApplication.h"
 #include "ui/framework/controls/QuarvoImages.h"
 
@@ -43,6 +47,29 @@ void SetLabelColour(QLabel* Label, Qt::GlobalColor Colour)
 }
 
 }  // namespace
+
+bool OnlineUpdateIncomplete()
+{
+    const QString file = TQuarvoProgramUpdate::LocalListFile();
+    if (!QFileInfo::exists(file)) return false;
+    QuarvoPtr<TYClass_Updates> history = TY_Quarvo::CreateRoot<TYClass_Updates>();
+    TYClass_BuildUpdate* build = history->GetLastUpdateFromFileByUpdateFile(file, kShuttleFile, 0, 9);
+    if (!build) return false;
+    bool shouldSave = false;
+    const bool done = build->IsDone(true, shouldSave);
+    if (shouldSave) history->SaveQuarvoClassToFile(file);
+    return !done;
+}
+
+bool CriticalObjectTypesPublished()
+{
+    TYClass_ObjectTypeUpdates* updates = QuarvoObjectTypeUpdates();
+    const TYClass_ObjectTypeDefinitions* types = QuarvoObjectTypeDefinitions();
+    if (!updates || !types) return false;
+    TQuarvoHTTPHelper http;
+    return CheckObjectTypeVersions(*updates, *types, TObjectTypeVersionCheck::CriticalOnly, true,
+                                   QuarvoUpdateServerConfig(), http);
+}
 
 TMethOnlineUpdate::TMethOnlineUpdate(QWidget* Parent) : TQuarvoMethodForm(Parent)
 {

@@ -19,6 +19,16 @@ class QToolButton;
 class TYClass_BuildUpdate;
 class TYClass_Updates;
 
+// Start-up with system editing on: whether the history "builds.yol" holds a
+// build whose installation is not done (the window then opens as "Update
+// incomplete"). A build found done has its shuttle folder removed, and the
+// history is saved when that check changed it.
+bool OnlineUpdateIncomplete();
+// Start-up: whether the published versions bring the critical object types
+// that are out of date (the quiet check: no connection or a list that fails
+// its check gives false).
+bool CriticalObjectTypesPublished();
+
 class TMethOnlineUpdate : public TQuarvoMethodForm {
     Q_OBJECT
 public:

@@ -125,6 +125,7 @@ TEST_F(OnlineUpdateWindow, TheRunningBuildIsUpToDate)
 // Install continues without downloading again.
 TEST_F(OnlineUpdateWindow, AnIncompleteBuildIsContinuedWithoutDownload)
 {
+    EXPECT_FALSE(OnlineUpdateIncomplete()) << "no history yet";
     QFile::remove(Installation.Q(QStringLiteral("SYSLIB/C.SYS")));
     QDir().mkpath(Installation.Q(QStringLiteral("SYSLIB/C.SYS/blocked")));
     auto first = Window();
@@ -133,6 +134,7 @@ TEST_F(OnlineUpdateWindow, AnIncompleteBuildIsContinuedWithoutDownload)
     first->ButtonExecuteClick();
     EXPECT_EQ(Installation.Read(QStringLiteral("SYSLIB/A.SYS")), QByteArray("old A.SYS"));
     first.reset();
+    EXPECT_TRUE(OnlineUpdateIncomplete()) << "the start-up opens the window as incomplete";
 
     auto window = Window(true);
     EXPECT_EQ(window->windowTitle(), QStringLiteral("Update incomplete"));
