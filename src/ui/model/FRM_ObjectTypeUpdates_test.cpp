@@ -9,6 +9,7 @@
 #include "model/objecttypes/TYClass_ObjectType.h"
 #include "model/objecttypes/TYClass_ObjectTypeUpdates.h"
 #include "model/objecttypes/TYClass_ObjectTypeVersionOptionSets.h"
+#include "ui/framework/controls/testsupport/WidgetTestSupport.h"
 #include "ui/framework/frames/testsupport/FrameTestModel.h"
 
 #include <QLabel>
@@ -105,4 +106,15 @@ TEST_F(ObjectTypeUpdateFrame, AForcedUpdateKeepsEveryRowChecked)
     auto taken = TY_Quarvo::CreateRoot<TYClass_ObjectTypeUpdates>();
     frame->GetUpdates(*taken);
     EXPECT_EQ(taken->Count(), 2);
+}
+
+using ObjectTypeScreenshotsUpdates = ObjectTypeUpdateFrame;
+
+TEST_F(ObjectTypeScreenshotsUpdates, TheForcedList)
+{
+    if (WidgetTest::ScreenshotFolder().isEmpty()) GTEST_SKIP() << "screenshots are taken under Xvfb";
+    Updates->ForceUpdate = true;
+    auto frame = Bind();
+    frame->resize(670, 220);
+    WidgetTest::SaveScreenshot(frame.get(), QStringLiteral("objecttype-updates-frame"));
 }
