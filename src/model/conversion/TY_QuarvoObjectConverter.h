@@ -140,6 +140,8 @@ private:
     void CopyAndTransform(const TYClass_QuarvoObject& ASource, const QString& AFrom, const QString& ATo,
                           const QStringList* AChangeList = nullptr);
     void Sep1GeneralData(TYClass_QuarvoObject& ASource);
+    void ShGeneralData(TYClass_QuarvoObject& ASource);
+    void MvpGeneralData(TYClass_QuarvoObject& ASource);
     void Sep3WellConstruction(TYClass_QuarvoObject& ASource);
     void Sep3ReportBlock(QStringList& AnErrList) const;
     void Sep3SubLayerRecords(TSEP3TreeConverter& AConverter, TYClass_Table& ADestination,

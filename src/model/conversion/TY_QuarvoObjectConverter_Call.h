@@ -64,6 +64,8 @@ private:
     std::vector<TKeptTable> FTables;
 };
 
+// The SH trust level as the SEP3 code: 1 V, 2 N, 3 F, empty V, others kept.
+QString ShTrustCode(const QString& AValue);
 // "ERST" for version 0, else "SV0" and the version plus 1.
 QString Sep3VersionCode(int AVersion);
 // A depth as the user's plain number text.

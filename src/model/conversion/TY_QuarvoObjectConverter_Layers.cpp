@@ -240,10 +240,7 @@ bool TYClass_QuarvoObjectConverter::CONVERT_SEP1Layers(TYClass_QuarvoObject& Sou
                      << QStringLiteral("DT-Fehler: ") + depthText;
             layerError = true;
         }
-        if (IQuarvoActionWindow* window = QuarvoActionWindow()) {
-            window->SetActionTxt(depthText);
-            window->SetPosition(i);
-        }
+        QuarvoActionTxtInc(depthText);
         const double convBottom = depthOk ? bottom : top;
 
         TSEP3TreeConverter converter(tree.get(), &statistic, FCall ? FCall->Options : nullptr,

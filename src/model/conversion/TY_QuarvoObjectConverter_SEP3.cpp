@@ -6,6 +6,7 @@
 #include "model/conversion/TY_QuarvoObjectConverter_Call.h"
 
 #include "core/EQuarvoError.h"
+#include "core/TSVO_TransOpt.h"
 #include "core/TY_Resources.h"
 #include "data/tables/TYClass_FieldDef.h"
 #include "data/tables/TYClass_FieldDefs.h"
@@ -19,6 +20,8 @@
 #include "model/conversion/TYClass_DictCodeTransformer.h"
 #include "model/conversion/TYClass_ObjectConvertConfig.h"
 #include "model/conversion/TYClass_SvzCodeTransformer.h"
+#include "model/dictionaries/TYClass_Dictionary.h"
+#include "model/dictionaries/TYClass_DictionaryRegistration.h"
 
 #include <QDate>
 #include <utility>
@@ -104,6 +107,15 @@ bool Sep3IsMemoField(const TYClass_Table* ATable, const QString& AField)
 
 }  // namespace
 
+QString ShTrustCode(const QString& AValue)
+{
+    if (AValue.isEmpty()) return QStringLiteral("V");
+    if (AValue == QLatin1String("1")) return QStringLiteral("V");
+    if (AValue == QLatin1String("2")) return QStringLiteral("N");
+    if (AValue == QLatin1String("3")) return QStringLiteral("F");
+    return AValue;
+}
+
 TSepFamily SepFamilyOf(const QString& AObjectType)
 {
     for (const TSepFamilyRow& row : SepFamilyRows)
@@ -176,6 +188,103 @@ void TYClass_QuarvoObjectConverter::Sep1GeneralData(TYClass_QuarvoObject& ASourc
                 Sep3Write(general3, i, QStringLiteral("NOTIZSTM"),
                           current.isEmpty() ? text : current + separator + text);
             }
+    }
+}
+
+void TYClass_QuarvoObjectConverter::ShGeneralData(TYClass_QuarvoObject& ASource)
+{
+    TYClass_Table* source = ASource.TABLES_FindTable(QStringLiteral("SHSTMLOC"));
+    if (!source) return;
+    TABLES_AssignDataByFieldName(ASource, QStringLiteral("SHSTMLOC"), nullptr, QStringLiteral("S3STAMM"));
+    TYClass_Table* general = TABLES_FindTable(QStringLiteral("S3STAMM"));
+    if (!general) return;
+    const QString separator =
+        Sep3IsMemoField(general, QStringLiteral("NOTIZSTM")) ? QStringLiteral("\r\n") : QStringLiteral(", ");
+    const TYClass_DictionaryRegistration* registration = QuarvoGlobalDictionaryRegistration();
+    for (int i = 0; i < source->GetRecordCount() && i < general->GetRecordCount(); ++i) {
+        const auto read = [&](const char* AField) { return Sep3Value(source, i, Sep3Text(AField)); };
+        const auto write = [&](const char* AField, const QString& AValue) {
+            Sep3Write(general, i, Sep3Text(AField), AValue);
+        };
+        const auto append = [&](const QString& AText) {
+            const QString current = Sep3Value(general, i, QStringLiteral("NOTIZSTM"));
+            write("NOTIZSTM", current.isEmpty() ? AText : current + separator + AText);
+        };
+        const QString kind = read("AUFART_KRZ");
+        if (kind.contains(QLatin1Char(',')))
+            Sep3Write(source, i, QStringLiteral("AUFART_KRZ"), kind.section(QLatin1Char(','), 0, 0));
+        if (const int logs = general->FindFieldIndex(QStringLiteral("LOGMESS")); logs >= 0)
+            general->GetRecord(i)->SetValueInt(logs, read("GS_VON").isEmpty() ? 0 : 1);
+        if (!read("BEMERK").isEmpty()) write("NOTIZSTM", read("BEMERK"));
+        if (!read("SPEZ_KRZ").isEmpty() && registration)
+            append(QStringLiteral("SPEZIALUNTERSUCHUNG: ") +
+                   registration->TRANSLATE_Content(read("SPEZ_KRZ"), QStringLiteral("SHSPEZ"), 0,
+                                                   TWB_WhatText::Klartext, TransOpt(to_OnlyKlarTexte), false,
+                                                   0));
+        if (!read("ZWECK").isEmpty()) append(QStringLiteral("ZWECK: ") + read("ZWECK"));
+        if (!read("GUTACHTNR").isEmpty()) append(QStringLiteral("GUTACHTEN-NR.: ") + read("GUTACHTNR"));
+        if (!read("LANGNAME").isEmpty()) append(QStringLiteral("LANGNAME: ") + read("LANGNAME"));
+        if (!read("UP_KRZ").isEmpty() && registration)
+            if (const TYClass_Dictionary* d = registration->LoadedDictionary(QStringLiteral("SHUP"))) {
+                const QString text = d->SEARCH_DefaultLong(read("UP_KRZ"), false);
+                const QString project = Sep3Value(general, i, QStringLiteral("PROJEKT"));
+                if (!text.isEmpty())
+                    write("PROJEKT", project.isEmpty() ? text : project + QStringLiteral(", ") + text);
+            }
+        write("AUFGEB", read("AUFTRAG"));
+        write("BOHRPUNKTK", read("BPKTKARTE"));
+        write("VERTR", ShTrustCode(read("VERTRAU")));
+        FSep3LocName = read("LONGNAME");
+        write("LONGNAME", FSep3LocName);
+        write("ANAME", FSep3LocName);
+        FSep3ShortName = read("SHORTNAME");
+        write("SHORTNAME", FSep3ShortName);
+        write("AKBEZ", FSep3ShortName);
+        if (FSep3LocName.endsWith(QLatin1Char('W'))) write("BART", QStringLiteral("BA"));
+        if (FSep3LocName.endsWith(QLatin1Char('B'))) {
+            write("BART", QStringLiteral("BA"));
+            write("BZW", QStringLiteral("IG"));
+        }
+        write("ARNUM", read("LFD_ARNUM"));
+        if (!read("XCOORD").isEmpty())
+            write("KSYS", read("XCOORD").startsWith(QLatin1Char('4')) ? QStringLiteral("GK4")
+                                                                      : QStringLiteral("GK3"));
+        write("HSYS", QStringLiteral("NN"));
+    }
+    CONVERT_TransformTable(source, general, false);
+    const QString rest = Sep3Value(source, 0, QStringLiteral("RUHEWASSER"));
+    if (!rest.isEmpty())
+        if (TYClass_Table* water = TABLES_TableNeeded(QStringLiteral("S3GRUNDW"))) {
+            water->AppendObjectRecord(false);
+            Sep3Write(water, water->GetRecordCount() - 1, QStringLiteral("GWR"), rest);
+        }
+}
+
+void TYClass_QuarvoObjectConverter::MvpGeneralData(TYClass_QuarvoObject& ASource)
+{
+    const TYClass_Table* source = ASource.TABLES_FindTable(QStringLiteral("SSGMVPST"));
+    if (!source) return;
+    TABLES_AssignDataByFieldName(ASource, QStringLiteral("SSGMVPST"), nullptr, QStringLiteral("S3STAMM"));
+    TYClass_Table* general = TABLES_FindTable(QStringLiteral("S3STAMM"));
+    for (int i = 0; general && i < source->GetRecordCount() && i < general->GetRecordCount(); ++i) {
+        FSep3LocName = Sep3Value(source, i, QStringLiteral("LONGNAME"));
+        FSep3ShortName = Sep3Value(source, i, QStringLiteral("SHORTNAME"));
+        Sep3Write(general, i, QStringLiteral("LONGNAME"), FSep3LocName);
+        Sep3Write(general, i, QStringLiteral("ANAME"), FSep3LocName);
+        Sep3Write(general, i, QStringLiteral("SHORTNAME"), FSep3ShortName);
+        Sep3Write(general, i, QStringLiteral("AKBEZ"), FSep3ShortName);
+    }
+    CONVERT_TransformTable(source, general, false);
+    if (!FDictTransformer || source->GetRecordCount() == 0) return;
+    const TYClass_DictCodeTransformDictionaries* dictionaries =
+        FDictTransformer->GetDictCodeTransformDictionaries();
+    for (const char* table : {"S3ARCHIV", "S3GRUNDW", "S3SNDREG", "S3SCHTIT", "S3ASBSTM"}) {
+        QStringList fields;
+        dictionaries->DestinationSrcFieldList(Sep3Text(table), fields);
+        if (fields.isEmpty() || !source->GetRecord(0)->HasValueForFieldList(fields)) continue;
+        if (!TABLES_TableNeeded(Sep3Text(table))) continue;
+        TABLES_AssignDataByFieldName(ASource, QStringLiteral("SSGMVPST"), nullptr, Sep3Text(table));
+        CONVERT_TransformTable(source, TABLES_FindTable(Sep3Text(table)), false);
     }
 }
 
@@ -289,6 +398,8 @@ TYClass_QuarvoObjectConverter::CONVERT_SEPToSEP3(TYClass_QuarvoObject& SourceObj
     case TSepFamily::PORVIK:
         if (call.MasterFlag) Sep1GeneralData(SourceObject);
         break;
+    case TSepFamily::SH: ShGeneralData(SourceObject); break;
+    case TSepFamily::MVP: MvpGeneralData(SourceObject); break;
     default: break;
     }
 
@@ -367,8 +478,6 @@ TYClass_QuarvoObjectConverter::CONVERT_SEPToSEP3(TYClass_QuarvoObject& SourceObj
         }
         if (call.LayerErrors.size() > 2) Sep3ReportBlock(AnErrList);
     } else if (family == TSepFamily::SH) {
-        // The SH general data is not carried over in this version (see the
-        // README); its layer tables are.
         TYClass_Table* destination = TABLES_TableNeeded(QStringLiteral("S3SCHDAT"));
         int version = 0;
         try {

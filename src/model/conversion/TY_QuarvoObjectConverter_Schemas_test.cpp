@@ -293,3 +293,214 @@ TEST(SchemaHelpers, FeltCodesCompareTheUnchangedValueWithoutCase)
         EXPECT_EQ(out, QString::fromUtf8(c.Out)) << c.Value;
     }
 }
+
+namespace {
+
+// Whole objects into the FELT, city and MOSN schemas (no layer dictionaries).
+class SchemaObjects : public ObjectsFixture {
+protected:
+    void SetUp() override
+    {
+        ObjectsFixture::SetUp();
+        AddQuarvoConversionClassRegistration();
+        RegisterQuarvoClasses();
+        Core("SSGKRZT1", 1,
+             {{"PRJ_ID", "C", 6},
+              {"LOCID", "N", 10},
+              {"LONGNAME"},
+              {"DATENSICHERH"},
+              {"BRGART"},
+              {"PROJEKT"},
+              {"KOMMENTAR"},
+              {"AUTOR"}},
+             "BOH", true);
+        Core("SSGSTDT1", 1, {{"PRJ_ID", "C", 6}, {"LOCID", "N", 10}, {"LONGNAME"}}, "BOH", true);
+        Core("SSGSVGEO", 2,
+             {{"PRJ_ID", "C", 6}, {"LOCID", "N", 10}, {"DEPTH", "N", 10}, {"STRAT"}, {"PETRO"}});
+        Core("ASBBOHRL", 30, {{"PRJ_ID", "C", 6}, {"LOCID", "N", 10}, {"BLVERF"}, {"BLWERK"}});
+        Core("ASBROHRE", 30, {{"PRJ_ID", "C", 6}, {"LOCID", "N", 10}, {"ELCODE"}, {"ELMAT"}});
+        Core("ASBVERFL", 30, {{"PRJ_ID", "C", 6}, {"LOCID", "N", 10}, {"VFCODE"}, {"VFKGVON"}});
+        Core("FELTSTAM", 1,
+             {{"PRJ_ID", "C", 6},
+              {"LOCID", "N", 10},
+              {"LONGNAME"},
+              {"VERTR"},
+              {"ART"},
+              {"BEMERKUNG"},
+              {"USERID"},
+              {"SUID"}},
+             "BOH", true);
+        Core("FELTBOHR", 30, {{"PRJ_ID", "C", 6}, {"LOCID", "N", 10}, {"BLVERF"}, {"BVERF"}, {"WERK"}});
+        Core("FELTROHR", 30, {{"PRJ_ID", "C", 6}, {"LOCID", "N", 10}, {"ELCODE"}, {"ELMAT"}, {"SPEZ"}});
+        Core("FELTRIVF", 30, {{"PRJ_ID", "C", 6}, {"LOCID", "N", 10}, {"VFCODE"}, {"KVON"}});
+        Core("CITKRZT1", 1, {{"PRJ_ID", "C", 6}, {"LOCID", "N", 10}, {"LONGNAME"}}, "BOH", true);
+        Core("CITROHRE", 30, {{"PRJ_ID", "C", 6}, {"LOCID", "N", 10}, {"ELMAT"}});
+        Core("CITSVGEO", 2, {{"PRJ_ID", "C", 6}, {"LOCID", "N", 10}, {"DEPTH", "N", 10}, {"PETRO"}});
+        Core("MOSNSTAM", 1,
+             {{"PRJ_ID", "C", 6}, {"LOCID", "N", 10}, {"LONGNAME"}, {"BOHRZ_VON"}, {"GWM_AN"}, {"GWM_RUDAT"}},
+             "BOH", true);
+        Core("MOSNPROB", 9, {{"PRJ_ID", "C", 6}, {"LOCID", "N", 10}, {"INVID", "C", 16}, {"PART"}});
+        for (const char* t : {"MOSNSVV1", "MOSNSVV3"})
+            Core(t, 30, {{"PRJ_ID", "C", 6}, {"LOCID", "N", 10}, {"DEPTH"}, {"PETRO"}});
+        Core("MOS2STAM", 1,
+             {{"PRJ_ID", "C", 6},
+              {"LOCID", "N", 10},
+              {"LONGNAME"},
+              {"ORIGNAME"},
+              {"BZEITA_T"},
+              {"BZEITA_M"},
+              {"BZEITA_J"}},
+             "BOH", true);
+        Core("MOS2GRDW", 30,
+             {{"PRJ_ID", "C", 6},
+              {"LOCID", "N", 10},
+              {"AN"},
+              {"RU"},
+              {"RUDAT"},
+              {"X5"},
+              {"X6"},
+              {"X7"},
+              {"X8"},
+              {"T"},
+              {"M"},
+              {"J"}});
+        Core("MOS2PROB", 9, {{"PRJ_ID", "C", 6}, {"LOCID", "N", 10}, {"INVID", "C", 16}, {"PENTA"}});
+        Core("MOS2SVTI", 18, {{"PRJ_ID", "C", 6}, {"LOCID", "N", 10}, {"INTV", "N", 10}, {"AUTOR"}});
+        Core("MOS2SVDA", 19,
+             {{"PRJ_ID", "C", 6}, {"LOCID", "N", 10}, {"INTV", "N", 10}, {"DEPTH"}, {"PETRO"}});
+        Type("SSGKRZV1", {"SSGKRZT1", "SSGSVGEO", "ASBBOHRL", "ASBROHRE", "ASBVERFL"});
+        Type("SSGALTLA", {"SSGSTDT1"});
+        Type("FELTGEOA", {"FELTSTAM", "FELTBOHR", "FELTROHR", "FELTRIVF"});
+        Type("CITD4022", {"CITKRZT1", "CITROHRE", "CITSVGEO"});
+        Type("MOSNSTV1", {"MOSNSTAM", "MOSNPROB", "MOSNSVV1", "MOSNSVV3"});
+        Type("MOSNSTV2", {"MOS2STAM", "MOS2GRDW", "MOS2PROB", "MOS2SVTI", "MOS2SVDA"});
+    }
+    QuarvoPtr<TYClass_QuarvoObjectConverter> NewConverter(const char* Type)
+    {
+        auto c = TYClass_QuarvoObjectConverter::Database_Create(nullptr);
+        c->RUNTIME_InitialisationNewInProject(QStringLiteral("NEW001"), 7, QString::fromLatin1(Type), *Defs);
+        return c;
+    }
+    static QString Value(TYClass_QuarvoObject& O, const char* Table, int Row, const char* Field)
+    {
+        const TYClass_Table* t = O.TABLES_FindTable(QString::fromLatin1(Table));
+        if (!t || Row >= t->GetRecordCount()) return QStringLiteral("<none>");
+        return t->GetRecord(Row)->GetValue(t->FindFieldIndex(QString::fromLatin1(Field)));
+    }
+    TestResourceTable Texts;
+    TLayerStatistic Statistic;
+};
+
+}  // namespace
+
+TEST_F(SchemaObjects, FeltGeneralDataFollowsTheFieldList)
+{
+    const struct {
+        const char* Trust;
+        const char* Kind;
+        const char* Project;
+        const char* Author;
+        const char* Vertr;
+        const char* Art;
+        const char* Remark;
+        const char* User;
+        const char* Suid;
+    } cases[] = {
+        {"3", "BK", "", "abc", "1", "B", "Kommentar", "abc", ""},
+        {"4", "XX", "Projekt", "a/b", "", "", "Kommentar; Projekt", "a", "b"},
+        {"0", "SK", "", "a/b/c", "0", "B", "Kommentar", "a", "c"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Author);
+        auto source = NewObject("SSGKRZV1");
+        AddRow(*source->TABLES_TableNeeded(QStringLiteral("SSGKRZT1")),
+               {"", "", "Nord", c.Trust, c.Kind, c.Project, "Kommentar", c.Author});
+        auto converter = NewConverter("FELTGEOA");
+        QStringList errors;
+        converter->CONVERT_SEPToFELT(*source, {}, {}, {}, errors, Statistic);
+        EXPECT_EQ(Value(*converter, "FELTSTAM", 0, "LONGNAME"), QStringLiteral("Nord"));
+        EXPECT_EQ(Value(*converter, "FELTSTAM", 0, "VERTR"), QString::fromLatin1(c.Vertr));
+        EXPECT_EQ(Value(*converter, "FELTSTAM", 0, "ART"), QString::fromLatin1(c.Art));
+        EXPECT_EQ(Value(*converter, "FELTSTAM", 0, "BEMERKUNG"), QString::fromLatin1(c.Remark));
+        EXPECT_EQ(Value(*converter, "FELTSTAM", 0, "USERID"), QString::fromLatin1(c.User));
+        EXPECT_EQ(Value(*converter, "FELTSTAM", 0, "SUID"), QString::fromLatin1(c.Suid));
+        EXPECT_TRUE(errors.isEmpty());
+    }
+}
+
+TEST_F(SchemaObjects, FeltWellTablesGetTheirCodes)
+{
+    auto source = NewObject("SSGKRZV1");
+    TYClass_Table& drilling = *source->TABLES_TableNeeded(QStringLiteral("ASBBOHRL"));
+    AddRow(drilling, {"", "", "Trocken-Drehbohrung", "Spülmeißel"});
+    AddRow(drilling, {"", "", "Spülmeißelbohrung", "unbekannt"});
+    TYClass_Table& pipes = *source->TABLES_TableNeeded(QStringLiteral("ASBROHRE"));
+    AddRow(pipes, {"", "", "ak", "PVC-U"});
+    AddRow(pipes, {"", "", "Ak", "Holzrohr"});
+    AddRow(pipes, {"", "", "fib", "Edelmetall"});
+    AddRow(*source->TABLES_TableNeeded(QStringLiteral("ASBVERFL")), {"", "", "ton", "0.2"});
+    AddRow(*source->TABLES_TableNeeded(QStringLiteral("SSGSVGEO")), {"", "", "2.0", "qh", "G"});
+    auto converter = NewConverter("FELTGEOA");
+    QStringList errors;
+    converter->CONVERT_SEPToFELT(*source, {}, {}, {}, errors, Statistic);
+    EXPECT_EQ(Value(*converter, "FELTBOHR", 0, "BVERF"), QStringLiteral("B")) << "the earlier row wins";
+    EXPECT_EQ(Value(*converter, "FELTBOHR", 0, "WERK"), QStringLiteral("MEI"));
+    EXPECT_EQ(Value(*converter, "FELTBOHR", 1, "BVERF"), QStringLiteral("SP"));
+    EXPECT_EQ(Value(*converter, "FELTBOHR", 1, "WERK"), QString());
+    EXPECT_EQ(Value(*converter, "FELTROHR", 0, "ELCODE"), QString()) << "ak gives an empty code";
+    EXPECT_EQ(Value(*converter, "FELTROHR", 1, "ELCODE"), QStringLiteral("Ak")) << "whole and case-sensitive";
+    EXPECT_EQ(Value(*converter, "FELTROHR", 2, "ELCODE"), QStringLiteral("FI"));
+    EXPECT_EQ(Value(*converter, "FELTROHR", 0, "SPEZ"), QStringLiteral("VC"));
+    EXPECT_EQ(Value(*converter, "FELTROHR", 1, "SPEZ"), QStringLiteral("LM"));
+    EXPECT_EQ(Value(*converter, "FELTROHR", 2, "SPEZ"), QString());
+    EXPECT_EQ(Value(*converter, "FELTRIVF", 0, "VFCODE"), QStringLiteral("T"));
+    EXPECT_EQ(Value(*converter, "FELTRIVF", 0, "KVON"), QStringLiteral("0.2"));
+    EXPECT_EQ(converter->TABLES_FindTable(QStringLiteral("FELTSCHV")), nullptr)
+        << "without the petrography dictionary no layers are written";
+}
+
+TEST_F(SchemaObjects, CityTablesAreCopiedByFieldName)
+{
+    auto source = NewObject("SSGKRZV1");
+    AddRow(*source->TABLES_TableNeeded(QStringLiteral("SSGKRZT1")), {"", "", "Stadt 1"});
+    AddRow(*source->TABLES_TableNeeded(QStringLiteral("ASBROHRE")), {"", "", "ak", "PVC"});
+    AddRow(*source->TABLES_TableNeeded(QStringLiteral("SSGSVGEO")), {"", "", "2.0", "qh", "G"});
+    auto converter = NewConverter("CITD4022");
+    converter->CONVERT_SEPToCity(*source);
+    EXPECT_EQ(Value(*converter, "CITKRZT1", 0, "LONGNAME"), QStringLiteral("Stadt 1"));
+    EXPECT_EQ(Value(*converter, "CITROHRE", 0, "ELMAT"), QStringLiteral("PVC"));
+    EXPECT_EQ(Value(*converter, "CITSVGEO", 0, "PETRO"), QStringLiteral("G"));
+    auto old = NewObject("SSGALTLA");
+    AddRow(*old->TABLES_TableNeeded(QStringLiteral("SSGSTDT1")), {"", "", "Alt"});
+    auto second = NewConverter("CITD4022");
+    second->CONVERT_SEPToCity(*old);
+    EXPECT_EQ(Value(*second, "CITKRZT1", 0, "LONGNAME"), QStringLiteral("Alt"));
+}
+
+TEST_F(SchemaObjects, MosnFirstVersionBecomesTheSecond)
+{
+    auto source = NewObject("MOSNSTV1");
+    AddRow(*source->TABLES_TableNeeded(QStringLiteral("MOSNSTAM")),
+           {"", "", "Pegel", "05.06.1999", "2.5", "00.00.1990"});
+    AddRow(*source->TABLES_TableNeeded(QStringLiteral("MOSNPROB")), {"", "", "P1", "0.5"});
+    AddRow(*source->TABLES_TableNeeded(QStringLiteral("MOSNSVV1")), {"", "", "1.0", "G"});
+    AddRow(*source->TABLES_TableNeeded(QStringLiteral("MOSNSVV3")), {"", "", "2.0", "S"});
+    auto converter = NewConverter("MOSNSTV2");
+    converter->CONVERT_MOSN1ToMOSN2(*source);
+    EXPECT_EQ(converter->GENDATA_GetFieldContent(QStringLiteral("ORIGNAME")), QStringLiteral("Pegel"));
+    EXPECT_EQ(converter->GENDATA_GetFieldContent(QStringLiteral("BZEITA_T")), QStringLiteral("05"));
+    EXPECT_EQ(converter->GENDATA_GetFieldContent(QStringLiteral("BZEITA_M")), QStringLiteral("06"));
+    EXPECT_EQ(converter->GENDATA_GetFieldContent(QStringLiteral("BZEITA_J")), QStringLiteral("1999"));
+    EXPECT_EQ(Value(*converter, "MOS2GRDW", 0, "AN"), QStringLiteral("2.5"));
+    EXPECT_EQ(Value(*converter, "MOS2GRDW", 0, "RUDAT"), QString()) << "00.00.1990 is no date";
+    EXPECT_EQ(Value(*converter, "MOS2GRDW", 0, "T"), QStringLiteral("00"));
+    EXPECT_EQ(Value(*converter, "MOS2GRDW", 0, "J"), QStringLiteral("1990"));
+    EXPECT_EQ(Value(*converter, "MOS2PROB", 0, "PENTA"), QStringLiteral("0.5"));
+    EXPECT_EQ(Value(*converter, "MOS2SVTI", 0, "INTV"), QStringLiteral("1"));
+    EXPECT_EQ(Value(*converter, "MOS2SVTI", 1, "INTV"), QStringLiteral("2")) << "the two existing tables";
+    EXPECT_NE(Defs->FindDefinitionsCoreStructure(QStringLiteral("MOSNPROB"))
+                  ->GetFieldDefs()
+                  ->FindFieldIndex(QStringLiteral("PART")),
+              -1)
+        << "the shared definitions keep their field names";
+}
