@@ -53,7 +53,8 @@ protected:
             Types(other, "zz", {1}, {}, {});
         }
         Transformer = TY_Quarvo::CreateRoot<TYClass_SvzCodeTransformer>();
-        ConversionTest::AddPhrases(*Transformer, "PHRASE", "CODE", "S3PETRO", {{"Kies", "G"}, {"sandig", "s"}});
+        ConversionTest::AddPhrases(*Transformer, "PHRASE", "CODE", "S3PETRO",
+                                   {{"Kies", "G"}, {"sandig", "s"}});
         Options = TY_Quarvo::CreateRoot<TYClass_ObjectConvertOptions>();
         Options->SetSampling(true);
         Options->SetCasing(true);
@@ -61,7 +62,12 @@ protected:
 
         Defs = TY_Quarvo::CreateRoot<TYClass_ObjectTypeDefinitions>();
         Core("SSGKRZT1", 1,
-             {{"PRJ_ID", "C", 6}, {"LOCID", "N", 10}, {"LONGNAME"}, {"SHORTNAME"}, {"KOORDSYS"}, {"HOEHENSYS"}},
+             {{"PRJ_ID", "C", 6},
+              {"LOCID", "N", 10},
+              {"LONGNAME"},
+              {"SHORTNAME"},
+              {"KOORDSYS"},
+              {"HOEHENSYS"}},
              true);
         Core("SSGSVGEO", 2,
              {{"PRJ_ID", "C", 6},
@@ -150,7 +156,8 @@ protected:
             ->SetLayerHasComponents(true);
         Core("S3PROBEN", 9, {{"PRJ_ID", "C", 6}, {"LOCID", "N", 10}, {"INVID", "C", 16}, {"KIND"}});
         Core("S3ASBRO", 30, {{"PRJ_ID", "C", 6}, {"LOCID", "N", 10}, {"ELMAT"}});
-        Core("S3SNDREG", 10, {{"PRJ_ID", "C", 6}, {"LOCID", "N", 10}, {"SNDID", "N", 10}, {"SNDART"}, {"NAME"}});
+        Core("S3SNDREG", 10,
+             {{"PRJ_ID", "C", 6}, {"LOCID", "N", 10}, {"SNDID", "N", 10}, {"SNDART"}, {"NAME"}});
         Type("SSGKRZV1", {"SSGKRZT1", "SSGSVGEO", "SSGPROBE", "ASBROHRE", "SONDREG"});
         Type("PORVIK", {"SSGKRZT1", "GSASCHGE", "S3SCHDAT", "S3SCHTIT"});
         Type("KELDSEP3", {"S3STAMM", "S3SCHTIT", "S3SCHDAT", "S3PROBEN", "S3ASBRO", "S3SNDREG"});
@@ -193,16 +200,16 @@ protected:
         for (quint32 id : Attributes)
             types->Attributes()->AddID(id);
     }
-    TYClass_TableStructure* Core(const char* Desc, quint16 Type, std::initializer_list<ObjectsTest::TFieldLine> Fields,
-                                 bool Main = false)
+    TYClass_TableStructure* Core(const char* Desc, quint16 Type,
+                                 std::initializer_list<ObjectsTest::TFieldLine> Fields, bool Main = false)
     {
         auto* s = Defs->CoreStructures()->AddClassToCollection<TYClass_TableStructure>();
         s->GetDescription()->SetTab_Desc(QString::fromLatin1(Desc));
         s->GetDescription()->SetTab_Type(Type);
         s->GetDescription()->SetIsMainTab(Main);
         for (const auto& f : Fields)
-            s->GetFieldDefs()->AddField(QString::fromLatin1(f.Name), QString::fromLatin1(f.Type), quint8(f.Length),
-                                        0);
+            s->GetFieldDefs()->AddField(QString::fromLatin1(f.Name), QString::fromLatin1(f.Type),
+                                        quint8(f.Length), 0);
         return s;
     }
     void Type(const char* Desc, std::initializer_list<const char*> Tables)
@@ -333,7 +340,8 @@ TEST_F(SEP3ObjectConversion, ASep1ObjectFillsEveryDestinationTable)
     for (const auto& [dictionary, column] :
          {std::pair{"S3PETRO", "PETRO"}, {"S3STRAT", "STRAT"}, {"S3GENES", "GENESE"}, {"S3FARBE", "FARBE"}})
         for (const QString& text : Column(layers, column))
-            if (!text.isEmpty()) EXPECT_EQ(CheckError(dictionary, text), 0) << column << " " << text.toStdString();
+            if (!text.isEmpty())
+                EXPECT_EQ(CheckError(dictionary, text), 0) << column << " " << text.toStdString();
     EXPECT_FALSE(Column(layers, "ERGBEM").first().isEmpty()) << "the report text of the layer";
 
     EXPECT_EQ(Column(Table(*converter, "S3PROBEN"), "INVID"), (QStringList{"P1", "P2"}));
