@@ -113,6 +113,12 @@ protected:
               {"ZWECK"}},
              true);
         Type("SHSTDAGD", {"SHSTMLOC"});
+        // The FELT layer rows: positions 2 to 45, the depth at 46.
+        auto* felt = Core("FELTSCHV", 2, {{"PRJ_ID", "C", 6}, {"LOCID", "N", 10}}, false);
+        for (int i = 2; i <= 45; ++i)
+            felt->GetFieldDefs()->AddField(QStringLiteral("F%1").arg(i), QStringLiteral("C"), 200, 0);
+        felt->GetFieldDefs()->AddField(QStringLiteral("DEPTH"), QStringLiteral("N"), 10, 0);
+        Type("FELTGEOA", {"FELTSCHV"});
         Core("S3SCHTIT", 18,
              {{"PRJ_ID", "C", 6},
               {"LOCID", "N", 10},
@@ -468,4 +474,33 @@ TEST_F(SEP3ObjectConversion, ACancelDuringTheLayersFailsTheObject)
                   second->CONVERT_SEPToSEP3(*source, report, Statistic, Options.get(), Transformer.get());
               }),
               QStringList{"The conversion of Brunnen Nord was cancelled; the object was not stored."});
+}
+
+TEST_F(SEP3ObjectConversion, FeltLayerRowsTakeTheColumnsOfTheirTexts)
+{
+    auto source = NewSource("SSGKRZV1");
+    Row(Table(*source, "SSGKRZT1"), {"", "", "Felt 1", "", "", ""});
+    TYClass_Table& layers = Table(*source, "SSGSVGEO");
+    Row(layers, {"", "", "1.5", nullptr, "G,s", nullptr, "bu, gr"});
+    Row(layers, {"", "", "3.0", "qh", "S", nullptr, "gr"});
+    auto converter = NewConverter("FELTGEOA");
+    QStringList report;
+    const QStringList petroList{"G|G|K1|Ki", "s|s||s1"};
+    converter->CONVERT_SEPToFELT(*source, petroList, {}, {"qh|Q|H|x"}, report, Statistic);
+    TYClass_Table& rows = Table(*converter, "FELTSCHV");
+    ASSERT_GE(rows.GetRecordCount(), 2);
+    const auto at = [&](int Row, int Pos) { return rows.GetRecord(Row)->GetValue(Pos); };
+    int second = -1;
+    for (int r = 0; r < rows.GetRecordCount(); ++r)
+        if (at(r, 2) == QLatin1String("2") && at(r, 3).isEmpty()) second = r;
+    ASSERT_GE(second, 0);
+    EXPECT_EQ(at(0, 2), QStringLiteral("1"));
+    EXPECT_EQ(at(0, 41), QStringLiteral("#")) << "a layer without stratigraphy";
+    EXPECT_EQ(at(0, 20), QStringLiteral("BT")) << "bu is written BT";
+    EXPECT_EQ(at(0, 21), QStringLiteral("GR"));
+    EXPECT_EQ(at(0, 45), QStringLiteral("/G,s/bu, gr/"));
+    EXPECT_EQ(at(0, 46), QStringLiteral("1.5000"));
+    EXPECT_EQ(at(second, 20), QStringLiteral("GR"));
+    EXPECT_EQ(at(second, 45), QStringLiteral("qh/S/gr/"));
+    EXPECT_EQ(Values(Table(*source, "SSGSVGEO")).size(), 2);
 }

@@ -5,7 +5,9 @@
 #include "model/conversion/TY_QuarvoObjectConverter.h"
 #include "model/conversion/TY_QuarvoObjectConverter_Call.h"
 
+#include "core/EQuarvoError.h"
 #include "core/TY_ValidInfo.h"
+#include "foundation/config/TYClass_QuarvoConfig.h"
 #include "foundation/helpers/Quarvo_Dates.h"
 #include "model/conversion/ConversionTestSupport.h"
 #include "model/conversion/TLayerDescriptionSplitter.h"
@@ -14,6 +16,9 @@
 #include "model/dictionaries/sep3/TQuarvoTreeSEP3.h"
 #include "model/objects/ObjectsTestSupport.h"
 #include "model/objects/TSVO_ObjectPictures.h"
+
+#include <QFile>
+#include <QTemporaryDir>
 
 #include <cmath>
 
@@ -364,16 +369,21 @@ protected:
               {"T"},
               {"M"},
               {"J"}});
-        Core("MOS2PROB", 9, {{"PRJ_ID", "C", 6}, {"LOCID", "N", 10}, {"INVID", "C", 16}, {"PENTA"}});
+        Core("MOS2PROB", 9,
+             {{"PRJ_ID", "C", 6}, {"LOCID", "N", 10}, {"INVID", "C", 16}, {"PENTA"}, {"UEBERVON"}, {"PMAT"}});
+        Core("MOS2BOHR", 30, {{"PRJ_ID", "C", 6}, {"LOCID", "N", 10}, {"BLVERF"}, {"BLWERK"}, {"BLBEM"}});
+        Core("MOS2ROHR", 30, {{"PRJ_ID", "C", 6}, {"LOCID", "N", 10}, {"ELMAT"}, {"AB_BEM"}});
+        Core("SSGPROBE", 9, {{"PRJ_ID", "C", 6}, {"LOCID", "N", 10}, {"INVID", "C", 16}, {"PMAT"}});
         Core("MOS2SVTI", 18, {{"PRJ_ID", "C", 6}, {"LOCID", "N", 10}, {"INTV", "N", 10}, {"AUTOR"}});
         Core("MOS2SVDA", 19,
              {{"PRJ_ID", "C", 6}, {"LOCID", "N", 10}, {"INTV", "N", 10}, {"DEPTH"}, {"PETRO"}});
-        Type("SSGKRZV1", {"SSGKRZT1", "SSGSVGEO", "ASBBOHRL", "ASBROHRE", "ASBVERFL"});
+        Type("SSGKRZV1", {"SSGKRZT1", "SSGSVGEO", "ASBBOHRL", "ASBROHRE", "ASBVERFL", "SSGPROBE"});
         Type("SSGALTLA", {"SSGSTDT1"});
         Type("FELTGEOA", {"FELTSTAM", "FELTBOHR", "FELTROHR", "FELTRIVF"});
         Type("CITD4022", {"CITKRZT1", "CITROHRE", "CITSVGEO"});
         Type("MOSNSTV1", {"MOSNSTAM", "MOSNPROB", "MOSNSVV1", "MOSNSVV3"});
-        Type("MOSNSTV2", {"MOS2STAM", "MOS2GRDW", "MOS2PROB", "MOS2SVTI", "MOS2SVDA"});
+        Type("MOSNSTV2",
+             {"MOS2STAM", "MOS2GRDW", "MOS2PROB", "MOS2SVTI", "MOS2SVDA", "MOS2BOHR", "MOS2ROHR"});
     }
     QuarvoPtr<TYClass_QuarvoObjectConverter> NewConverter(const char* Type)
     {
@@ -503,4 +513,41 @@ TEST_F(SchemaObjects, MosnFirstVersionBecomesTheSecond)
                   ->FindFieldIndex(QStringLiteral("PART")),
               -1)
         << "the shared definitions keep their field names";
+}
+
+TEST_F(SchemaObjects, SepToMosnLooksCodesUpInTheCustomerList)
+{
+    QTemporaryDir syslib;
+    const bool made = QuarvoConfig() == nullptr;
+    if (made) ASSERT_NE(CreateQuarvoConfig(syslib.path() + QLatin1Char('/')), nullptr);
+    const QString before = QuarvoConfig()->ConfigSystem()->SyslibFolder();
+    QuarvoConfig()->ConfigSystem()->SetSyslibFolder(syslib.path() + QLatin1Char('/'));
+    auto source = NewObject("SSGKRZV1");
+    AddRow(*source->TABLES_TableNeeded(QStringLiteral("SSGKRZT1")), {"", "", "Nord"});
+    TYClass_Table& drilling = *source->TABLES_TableNeeded(QStringLiteral("ASBBOHRL"));
+    AddRow(drilling, {"", "", "Dreh", "Schnecke"});
+    AddRow(drilling, {"", "", "Ramm", "Krone"});
+    AddRow(*source->TABLES_TableNeeded(QStringLiteral("ASBROHRE")), {"", "", "", "Kupfer"});
+    AddRow(*source->TABLES_TableNeeded(QStringLiteral("SSGPROBE")), {"", "", "P1", "Kies"});
+    auto converter = NewConverter("MOSNSTV2");
+    // Without the list nothing is converted.
+    EXPECT_EQ(QuarvoErrorLinesOf([&] { converter->CONVERT_SEPToMOSN2(*source, nullptr); }).size(), 1);
+    EXPECT_EQ(converter->TABLES_FindTable(QStringLiteral("MOS2BOHR")), nullptr);
+    QFile codes(syslib.filePath(QStringLiteral("SEPTOMOSN2.INI")));
+    ASSERT_TRUE(codes.open(QIODevice::WriteOnly));
+    codes.write("[Bohrverfahren]\r\ndreh=DR\r\nno line\r\nschnecke=SN\r\n");
+    codes.close();
+    converter->CONVERT_SEPToMOSN2(*source, nullptr);
+    QuarvoConfig()->ConfigSystem()->SetSyslibFolder(before);
+    if (made) FreeQuarvoConfig();
+    EXPECT_EQ(converter->GENDATA_GetFieldContent(QStringLiteral("ORIGNAME")), QStringLiteral("Nord"));
+    EXPECT_EQ(Value(*converter, "MOS2BOHR", 0, "BLVERF"), QStringLiteral("DR"));
+    EXPECT_EQ(Value(*converter, "MOS2BOHR", 0, "BLWERK"), QStringLiteral("SN"));
+    EXPECT_EQ(Value(*converter, "MOS2BOHR", 0, "BLBEM"), QString());
+    EXPECT_EQ(Value(*converter, "MOS2BOHR", 1, "BLVERF"), QString());
+    EXPECT_EQ(Value(*converter, "MOS2BOHR", 1, "BLBEM"), QStringLiteral("V:Ramm W:Krone"));
+    EXPECT_EQ(Value(*converter, "MOS2ROHR", 0, "ELMAT"), QString());
+    EXPECT_EQ(Value(*converter, "MOS2ROHR", 0, "AB_BEM"), QStringLiteral("M:Kupfer"));
+    EXPECT_EQ(Value(*converter, "MOS2PROB", 0, "UEBERVON"), QStringLiteral("FR"));
+    EXPECT_EQ(Value(*converter, "MOS2PROB", 0, "PMAT"), QString());
 }

@@ -14,6 +14,7 @@
 #include "data/tables/TYClass_FieldDefs.h"
 #include "data/tables/TYClass_TableDescription.h"
 #include "data/tables/structures/TYClass_TableStructure.h"
+#include "foundation/config/TYClass_QuarvoConfig.h"
 #include "foundation/testsupport/RecordingActionWindow.h"
 #include "model/conversion/Quarvo_ConversionClasses.h"
 #include "model/conversion/TYClass_ObjectConvertConfig.h"
@@ -383,9 +384,18 @@ protected:
             ->GetDescription()
             ->SetLayerHasComponents(true);
         Structure("CITKRZT1", 1, {{"LONGNAME", "C", 40}})->GetDescription()->SetIsMainTab(true);
+        Structure("FELTSTAM", 1, {{"LONGNAME", "C", 40}, {"VERTR", "C", 2}})
+            ->GetDescription()
+            ->SetIsMainTab(true);
+        Structure("MOS2STAM", 1,
+                  {{"LONGNAME", "C", 40}, {"ORIGNAME", "C", 40}, {"UEBERVON", "C", 4}, {"VERTR", "C", 2}})
+            ->GetDescription()
+            ->SetIsMainTab(true);
         Structure("CITSVGEO", 2, {{"DEPTH", "N", 10, 2}, {"PETRO", "C", 40}});
         for (const auto& [name, tables] :
              {std::pair<const char*, QStringList>{"SSGKRZV1", {"SSGKRZT1", "SSGSVGEO"}},
+              {"FELTGEOA", {"FELTSTAM"}},
+              {"MOSNSTV2", {"MOS2STAM"}},
               {"KELDSEP3", {"S3STAMM", "S3SCHDAT"}},
               {"CITD4022", {"CITKRZT1", "CITSVGEO"}}}) {
             auto* type = Defs->ObjectTypes()->AddClassToCollection<TYClass_ObjectType>();
@@ -518,6 +528,30 @@ TEST_F(ConversionTransferSQLite, ASep1ObjectIsStoredInTheCitySchema)
     ConvertAndStore(tcvSep1_City);
     EXPECT_EQ(Values("LOC_CITKRZT1", "LONGNAME"), QStringList{"SEP1 Well"});
     EXPECT_EQ(Values("LOC_CITSVGEO", "PETRO"), (QStringList{"G", "G"}));
+}
+
+TEST_F(ConversionTransferSQLite, ASep1ObjectIsStoredInTheFeltAndMosnSchemas)
+{
+    ConvertAndStore(tcvSep1_Felt);
+    EXPECT_EQ(Values("LOC_FELTSTAM", "LONGNAME"), QStringList{"SEP1 Well"});
+    Transfer->RemoveObjects({0});
+
+    // The MOSN conversion reads its customer code list from the system library.
+    QTemporaryDir syslib;
+    QFile codes(syslib.filePath(QStringLiteral("SEPTOMOSN2.INI")));
+    ASSERT_TRUE(codes.open(QIODevice::WriteOnly));
+    codes.write("[Bohrverfahren]\r\ndreh=DR\r\n");
+    codes.close();
+    const bool made = QuarvoConfig() == nullptr;
+    if (made) ASSERT_NE(CreateQuarvoConfig(syslib.path() + QLatin1Char('/')), nullptr);
+    const QString before = QuarvoConfig()->ConfigSystem()->SyslibFolder();
+    QuarvoConfig()->ConfigSystem()->SetSyslibFolder(syslib.path() + QLatin1Char('/'));
+    ConvertAndStore(tcvSep1_Mosn2);
+    QuarvoConfig()->ConfigSystem()->SetSyslibFolder(before);
+    if (made) FreeQuarvoConfig();
+    EXPECT_EQ(Values("LOC_MOS2STAM", "ORIGNAME"), QStringList{"SEP1 Well"});
+    EXPECT_EQ(Values("LOC_MOS2STAM", "UEBERVON"), QStringList{"FR"});
+    EXPECT_EQ(Values("LOC_MOS2STAM", "VERTR"), QStringList{"2"});
 }
 
 TEST_F(TransferSQLite, TheConversionTableAndTheNodeTexts)
