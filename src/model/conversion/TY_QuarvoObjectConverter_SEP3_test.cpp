@@ -9,6 +9,7 @@
 #include "data/tables/TYClass_TableDescription.h"
 #include "data/tables/structures/TYClass_TableStructure.h"
 #include "data/tables/table/TY_Table.h"
+#include "foundation/helpers/Quarvo_Dates.h"
 #include "foundation/testsupport/RecordingActionWindow.h"
 #include "model/conversion/ConversionTestSupport.h"
 #include "model/conversion/Quarvo_ConversionClasses.h"
@@ -19,6 +20,7 @@
 #include "model/dictionaries/sep3/SEP3Markers.h"
 #include "model/dictionaries/sep3/TQuarvoTreeSEP3.h"
 #include "model/objects/ObjectsTestSupport.h"
+#include "model/objects/TObjectTypeGWaterCalculations.h"
 #include "model/objecttypes/TYClass_ObjectType.h"
 #include "model/objecttypes/TYClass_ObjectTypeDefinitions.h"
 
@@ -83,7 +85,9 @@ protected:
               {"BESCHBV"},
               {"GRUPPE"},
               {"KALK"},
-              {"BEMERK"}});
+              {"BEMERK"},
+              {"GW"},
+              {"GWDATUM"}});
         Core("SSGPROBE", 9, {{"PRJ_ID", "C", 6}, {"LOCID", "N", 10}, {"INVID", "C", 16}, {"KIND"}});
         Core("ASBROHRE", 30, {{"PRJ_ID", "C", 6}, {"LOCID", "N", 10}, {"ELMAT"}});
         Core("SONDREG", 30, {{"PRJ_ID", "C", 6}, {"LOCID", "N", 10}, {"NAME"}});
@@ -160,13 +164,17 @@ protected:
               {"BEMERK", "C", 250}})
             ->GetDescription()
             ->SetLayerHasComponents(true);
+        auto* water = Core("S3GRUNDW", 30, {{"PRJ_ID", "C", 6}, {"LOCID", "N", 10}});
+        for (int i = 2; i <= 18; ++i)
+            water->GetFieldDefs()->AddField(QStringLiteral("W%1").arg(i),
+                                            i == 7 ? QStringLiteral("D") : QStringLiteral("C"), 40, 0);
         Core("S3PROBEN", 9, {{"PRJ_ID", "C", 6}, {"LOCID", "N", 10}, {"INVID", "C", 16}, {"KIND"}});
         Core("S3ASBRO", 30, {{"PRJ_ID", "C", 6}, {"LOCID", "N", 10}, {"ELMAT"}});
         Core("S3SNDREG", 10,
              {{"PRJ_ID", "C", 6}, {"LOCID", "N", 10}, {"SNDID", "N", 10}, {"SNDART"}, {"NAME"}});
         Type("SSGKRZV1", {"SSGKRZT1", "SSGSVGEO", "SSGPROBE", "ASBROHRE", "SONDREG"});
         Type("PORVIK", {"SSGKRZT1", "GSASCHGE", "S3SCHDAT", "S3SCHTIT"});
-        Type("KELDSEP3", {"S3STAMM", "S3SCHTIT", "S3SCHDAT", "S3PROBEN", "S3ASBRO", "S3SNDREG"});
+        Type("KELDSEP3", {"S3STAMM", "S3SCHTIT", "S3SCHDAT", "S3PROBEN", "S3ASBRO", "S3SNDREG", "S3GRUNDW"});
         Type("KELDNOTI", {"S3STAMM", "S3SCHDAT"});
         Core("GSASCHGE", 2,
              {{"PRJ_ID", "C", 6},
@@ -503,4 +511,30 @@ TEST_F(SEP3ObjectConversion, FeltLayerRowsTakeTheColumnsOfTheirTexts)
     EXPECT_EQ(at(second, 20), QStringLiteral("GR"));
     EXPECT_EQ(at(second, 45), QStringLiteral("qh/S/gr/"));
     EXPECT_EQ(Values(Table(*source, "SSGSVGEO")).size(), 2);
+}
+
+TEST_F(SEP3ObjectConversion, GroundwaterLevelsOfTheLayersBecomeGroundwaterRecords)
+{
+    // The levels are read from the layers' GW column, as the object type configures.
+    SetObjectTypeGWaterCalculations(QStringLiteral("SSGKRZV1"),
+                                    {{QStringLiteral("SSGSVGEO"), GWaterCalculation_GW}});
+    auto source = NewSource("SSGKRZV1");
+    Row(Table(*source, "SSGKRZT1"), {"", "", "GW 1", "", "", ""});
+    TYClass_Table& layers = Table(*source, "SSGSVGEO");
+    Row(layers, {"", "", "2.0", nullptr, "G", nullptr, nullptr, "zz,gw(1.20)", nullptr, nullptr, nullptr,
+                 nullptr, nullptr, nullptr, "1.20", "03.05.1997"});
+    Row(layers, {"", "", "4.0", nullptr, "S"});
+    auto converter = NewConverter("KELDSEP3");
+    QStringList report;
+    converter->CONVERT_SEPToSEP3(*source, report, Statistic, Options.get(), Transformer.get());
+    SetObjectTypeGWaterCalculations(QStringLiteral("SSGKRZV1"), {});
+    TYClass_Table& water = Table(*converter, "S3GRUNDW");
+    ASSERT_EQ(water.GetRecordCount(), 1);
+    EXPECT_EQ(water.GetRecord(0)->GetValue(2), QStringLiteral("1.20"));
+    double date = 0;
+    ASSERT_TRUE(TryEncodeDate(1997, 5, 3, date));
+    EXPECT_EQ(water.GetRecord(0)->GetValueDate(7), date);
+    EXPECT_EQ(Column(Table(*converter, "S3SCHDAT"), "ZUSATZ"), (QStringList{"zz", ""}))
+        << "the groundwater note is not carried into the additional data";
+    EXPECT_EQ(Column(layers, "ZUSATZ").first(), QStringLiteral("zz,gw(1.20)")) << "the source keeps its note";
 }
