@@ -117,6 +117,20 @@ protected:
               {"ZWECK"}},
              true);
         Type("SHSTDAGD", {"SHSTMLOC"});
+        Core("SSGMVPST", 1,
+             {{"PRJ_ID", "C", 6}, {"LOCID", "N", 10}, {"LONGNAME"}, {"SHORTNAME"}, {"ARCH"}, {"PIPE"}}, true);
+        Core("S3ARCHIV", 30, {{"PRJ_ID", "C", 6}, {"LOCID", "N", 10}, {"ARCHNR"}});
+        Core("S3ASBSTM", 30, {{"PRJ_ID", "C", 6}, {"LOCID", "N", 10}, {"BRNAME"}});
+        Type("SSGMVPST", {"SSGMVPST"});
+        Core("D4022_01", 30,
+             {{"PRJ_ID", "C", 6}, {"LOCID", "N", 10}, {"D_FACHAUFS"}, {"D_TAGESBER"}, {"D_PRJNUM"}});
+        Core("D4022_02", 30,
+             {{"PRJ_ID", "C", 6}, {"LOCID", "N", 10}, {"D_ABOKPR1"}, {"D_ABFIVON1"}, {"D_ABFIBIS1"}});
+        Core("ASBFILTR", 30, {{"PRJ_ID", "C", 6}, {"LOCID", "N", 10}, {"INVZBEG"}, {"INVZEND"}, {"INVMBEG"}});
+        Core("S3ASBFI", 30, {{"PRJ_ID", "C", 6}, {"LOCID", "N", 10}, {"INVZBEG"}, {"INVZEND"}, {"INVMBEG"}});
+        Type("SSGD4022", {"SSGKRZT1", "D4022_01", "D4022_02", "ASBFILTR"});
+        Type("KELDFIL3", {"S3STAMM", "S3ASBFI"});
+        Type("KELDMVP3", {"S3STAMM", "S3SCHTIT", "S3SCHDAT", "S3ARCHIV", "S3ASBSTM"});
         // The FELT layer rows: positions 2 to 45, the depth at 46.
         auto* felt = Core("FELTSCHV", 2, {{"PRJ_ID", "C", 6}, {"LOCID", "N", 10}}, false);
         for (int i = 2; i <= 45; ++i)
@@ -537,4 +551,41 @@ TEST_F(SEP3ObjectConversion, GroundwaterLevelsOfTheLayersBecomeGroundwaterRecord
     EXPECT_EQ(Column(Table(*converter, "S3SCHDAT"), "ZUSATZ"), (QStringList{"zz", ""}))
         << "the groundwater note is not carried into the additional data";
     EXPECT_EQ(Column(layers, "ZUSATZ").first(), QStringLiteral("zz,gw(1.20)")) << "the source keeps its note";
+}
+
+TEST_F(SEP3ObjectConversion, MvpGeneralDataFillsOnlyTheTablesItHasValuesFor)
+{
+    auto source = NewSource("SSGMVPST");
+    Row(Table(*source, "SSGMVPST"), {"", "", "Messstelle", "M1", nullptr, "P-7"});
+    auto transformer = TY_Quarvo::CreateRoot<TYClass_DictCodeTransformer>();
+    ConversionTest::AddDictionary(*transformer, "ARCH", "ARCHNR", "S3ARCHIV");
+    ConversionTest::AddDictionary(*transformer, "PIPE", "BRNAME", "S3ASBSTM");
+    auto converter = NewConverter("KELDMVP3");
+    converter->CONVERT_InitTransformer(transformer.get());
+    QStringList report;
+    converter->CONVERT_SEPToSEP3(*source, report, Statistic, Options.get(), Transformer.get());
+    EXPECT_EQ(Column(Table(*converter, "S3STAMM"), "ANAME"), QStringList{"Messstelle"});
+    EXPECT_EQ(Column(Table(*converter, "S3STAMM"), "AKBEZ"), QStringList{"M1"});
+    EXPECT_EQ(converter->TABLES_FindTable(QStringLiteral("S3ARCHIV")), nullptr) << "no value for the archive";
+    EXPECT_EQ(Column(Table(*converter, "S3ASBSTM"), "BRNAME"), QStringList{"P-7"});
+    EXPECT_EQ(report, QStringList{"The table MVPSVGEO of Messstelle is missing: its step was skipped."});
+}
+
+TEST_F(SEP3ObjectConversion, DinReportFieldsGoToTheNotesAndTheFilterTops)
+{
+    auto source = NewSource("SSGD4022");
+    Row(Table(*source, "SSGKRZT1"), {"", "", "D1", "", "", ""});
+    Row(Table(*source, "D4022_01"), {"", "", "Meier", nullptr, "42"});
+    Row(Table(*source, "D4022_02"), {"", "", "1.25", "3", "5"});
+    TYClass_Table& filters = Table(*source, "ASBFILTR");
+    Row(filters, {"", "", "3.0", "5.00", nullptr});
+    Row(filters, {"", "", "3", "5", "9.9"});
+    Row(filters, {"", "", "3", "6", nullptr});
+    auto converter = NewConverter("KELDFIL3");
+    QStringList report;
+    converter->CONVERT_SEPToSEP3(*source, report, Statistic, Options.get(), Transformer.get());
+    EXPECT_EQ(Column(Table(*converter, "S3STAMM"), "NOTIZSTM"),
+              QStringList{"Fachaufsicht: Meier, Projektnummer: 42"});
+    EXPECT_EQ(Column(Table(*converter, "S3ASBFI"), "INVMBEG"), (QStringList{"1.2500", "9.9", ""}))
+        << "equal depths as numbers; a filled top is kept";
 }
