@@ -26,11 +26,6 @@ QString Appended(const QString& Current, const QString& Code)
     return Current.isEmpty() ? Code : Current + kListSeparator + Code;
 }
 
-[[noreturn]] void RaiseNotAvailable(const char* Operation)
-{
-    throw EQuarvoError::CreateResFmt(21733, {QString::fromLatin1(Operation)});
-}
-
 }  // namespace
 
 void TYClass_QuarvoObjectConverter::InitRuntime()
@@ -190,39 +185,9 @@ void TYClass_QuarvoObjectConverter::CONVERT_ObjectConvert(const TYClass_QuarvoOb
     }
 }
 
-void TYClass_QuarvoObjectConverter::CONVERT_SEPToSEP3(const TYClass_QuarvoObject&, QStringList&,
-                                                      TLayerStatistic&, const TYClass_ObjectConvertOptions*,
-                                                      const TYClass_SvzCodeTransformer*)
-{
-    RaiseNotAvailable("CONVERT_SEPToSEP3");
-}
-
-void TYClass_QuarvoObjectConverter::CONVERT_MOSN1ToMOSN2(const TYClass_QuarvoObject&)
-{
-    RaiseNotAvailable("CONVERT_MOSN1ToMOSN2");
-}
-
-void TYClass_QuarvoObjectConverter::CONVERT_SEPToMOSN2(const TYClass_QuarvoObject&,
-                                                       const TYClass_ObjectConversion*)
-{
-    RaiseNotAvailable("CONVERT_SEPToMOSN2");
-}
-
-void TYClass_QuarvoObjectConverter::CONVERT_SEPToCity(const TYClass_QuarvoObject&)
-{
-    RaiseNotAvailable("CONVERT_SEPToCity");
-}
-
-void TYClass_QuarvoObjectConverter::CONVERT_SEPToFELT(const TYClass_QuarvoObject&, const QStringList&,
-                                                      const QStringList&, const QStringList&, QStringList&,
-                                                      TLayerStatistic&)
-{
-    RaiseNotAvailable("CONVERT_SEPToFELT");
-}
-
 void TQuarvoObjectConversionRunner::ConvertObject(const TQuarvoConversionRun& ARun,
                                                   TYClass_QuarvoObjectConverter& AConverter,
-                                                  const TYClass_QuarvoObject& ASource, QStringList& AnErrList)
+                                                  TYClass_QuarvoObject& ASource, QStringList& AnErrList)
 {
     TLayerStatistic local;
     TLayerStatistic& statistic = ARun.Statistic ? *ARun.Statistic : local;
@@ -238,8 +203,11 @@ void TQuarvoObjectConversionRunner::ConvertObject(const TQuarvoConversionRun& AR
     case tcvWolt_Sep3:
         if (!conversion) throw EQuarvoError::CreateResFmt(21734, {ASource.ObjectDescriptor()});
         AConverter.CONVERT_InitTransformer(conversion->GetGenCodeTransformer());
-        AConverter.CONVERT_SEPToSEP3(ASource, AnErrList, statistic, conversion->GetObjectConvertOptions(),
-                                     conversion->GetSvzCodeTransformer());
+        // A result completed inside the source leaves the converter empty:
+        // nothing may be stored for this object.
+        if (AConverter.CONVERT_SEPToSEP3(ASource, AnErrList, statistic, conversion->GetObjectConvertOptions(),
+                                         conversion->GetSvzCodeTransformer()) == scrInSource)
+            throw EQuarvoError::CreateResFmt(21735, {ASource.GENDATA_GetLongName()});
         return;
     case tcvSep1_Mosn2:
         if (conversion) AConverter.CONVERT_InitTransformer(conversion->GetGenCodeTransformer());

@@ -298,19 +298,5 @@ TEST_F(ObjectConverter, TheRunnerCallsTheConversionOfTheRunsType)
     seam.ConvertObject(run, *Converter, *Source, errors);
     EXPECT_EQ(Value(*Converter->TABLES_FindTable(QStringLiteral("S3STAMM")), 0, "KFIND"),
               QStringLiteral("M"));
-    const struct {
-        TConversionType Type;
-        const char* Operation;
-    } notYet[] = {{tcvSep1_Sep3, "CONVERT_SEPToSEP3"}, {tcvMvp_Sep3, "CONVERT_SEPToSEP3"},
-                  {tcvWolt_Sep3, "CONVERT_SEPToSEP3"}, {tcvSep1_Mosn2, "CONVERT_SEPToMOSN2"},
-                  {tcvSep1_Felt, "CONVERT_SEPToFELT"}, {tcvSep1_City, "CONVERT_SEPToCity"}};
-    for (const auto& c : notYet) {
-        SCOPED_TRACE(c.Operation);
-        run.ConversionType = c.Type;
-        EXPECT_EQ(QuarvoErrorLinesOf([&] { seam.ConvertObject(run, *Converter, *Source, errors); }),
-                  QStringList{QStringLiteral("The conversion %1 is not available in this version.")
-                                  .arg(QString::fromLatin1(c.Operation))});
-    }
-    EXPECT_EQ(QuarvoErrorLinesOf([&] { Converter->CONVERT_MOSN1ToMOSN2(*Source); }).size(), 1);
     EXPECT_TRUE(errors.isEmpty());
 }

@@ -14,8 +14,10 @@
 #include "data/tables/TYClass_FieldDefs.h"
 #include "data/tables/TYClass_TableDescription.h"
 #include "data/tables/structures/TYClass_TableStructure.h"
+#include "foundation/config/TYClass_QuarvoConfig.h"
 #include "foundation/testsupport/RecordingActionWindow.h"
 #include "model/conversion/Quarvo_ConversionClasses.h"
+#include "model/conversion/TYClass_ObjectConvertConfig.h"
 #include "model/dictionaries/TYClass_Dictionary.h"
 #include "model/dictionaries/TYClass_DictionaryCode.h"
 #include "model/dictionaries/TYClass_DictionaryCodes.h"
@@ -64,6 +66,7 @@ struct Field {
     const char* Name;
     const char* Type;
     int Length;
+    int Decimals = 0;
 };
 
 // Type "BH" (general data and layers) in one database; objects 1, 2 and 3
@@ -95,6 +98,7 @@ protected:
         type->SetDescriptor(QStringLiteral("BH"));
         type->CoreTableNames()->AddString(QStringLiteral("BHLOC"));
         type->CoreTableNames()->AddString(QStringLiteral("BHLAY"));
+        AddFurtherTypes();
         ObjectTypes = std::make_unique<DatabaseTest::CopiedDefinitionsObjectTypes>(*Defs);
         RegisterQuarvoObjectDatabaseServices();
     }
@@ -103,6 +107,8 @@ protected:
         UnregisterQuarvoObjectDatabaseServices();
         ObjectTypes.reset();
     }
+    // Types a derived fixture adds to the definitions before they are shared.
+    virtual void AddFurtherTypes() {}
     void DropTables() override
     {
         DropTablesAndSystemTables({QStringLiteral("LOC_BHLOC"), QStringLiteral("LOC_BHLAY"),
@@ -295,7 +301,7 @@ protected:
         s->GetFieldDefs()->AddField(QStringLiteral("RECID"), QStringLiteral("N"), 10, 0);
         for (const Field& f : Fields)
             s->GetFieldDefs()->AddField(QString::fromLatin1(f.Name), QString::fromLatin1(f.Type), f.Length,
-                                        0);
+                                        f.Decimals);
         return s;
     }
     int Rows(const char* ATable, const char* AProject)
@@ -335,7 +341,155 @@ protected:
     TestResourceTable Texts;
 };
 
+// Besides "BH": a SEP1 type ("SSGKRZV1": general data, layers) and the
+// destination types of the conversions into SEP3 and the city schema; object
+// 10 of "ABC123" is a SEP1 object with two layers.
+class ConversionTransferBase : public TransferBase {
+protected:
+    void RegisterClasses() override
+    {
+        TransferBase::RegisterClasses();
+        // The conversion file is read as the program reads it.
+        RegisterQuarvoClasses();
+    }
+    void AddFurtherTypes() override
+    {
+        Structure("SSGKRZT1", 1, {{"LONGNAME", "C", 40}, {"SHORTNAME", "C", 20}, {"KOORDSYS", "C", 10}})
+            ->GetDescription()
+            ->SetIsMainTab(true);
+        Structure("SSGSVGEO", 2, {{"DEPTH", "N", 10, 2}, {"STRAT", "C", 40}, {"PETRO", "C", 40}});
+        Structure("S3STAMM", 1, {{"LONGNAME", "C", 40}, {"SHORTNAME", "C", 20}, {"HSYS", "C", 10}})
+            ->GetDescription()
+            ->SetIsMainTab(true);
+        Structure("S3SCHDAT", 19,
+                  {{"INTV", "N", 10},
+                   {"DEPTHFROM", "N", 12, 4},
+                   {"DEPTHTO", "N", 12, 4},
+                   {"LAYERID", "N", 10},
+                   {"LAYERCNTR", "N", 10},
+                   {"SART", "C", 10},
+                   {"STRAT", "C", 40},
+                   {"PETRO", "C", 40},
+                   {"GENESE", "C", 40},
+                   {"FARBE", "C", 40},
+                   {"ZUSATZ", "C", 40},
+                   {"ERGBEM", "C", 250},
+                   {"BSBG", "C", 20},
+                   {"BSBV", "C", 20},
+                   {"BOGRP", "C", 20},
+                   {"KALK", "C", 20},
+                   {"SVCODE", "C", 10},
+                   {"INTERP", "C", 20},
+                   {"BEMERK", "C", 250}})
+            ->GetDescription()
+            ->SetLayerHasComponents(true);
+        Structure("CITKRZT1", 1, {{"LONGNAME", "C", 40}})->GetDescription()->SetIsMainTab(true);
+        Structure("FELTSTAM", 1, {{"LONGNAME", "C", 40}, {"VERTR", "C", 2}})
+            ->GetDescription()
+            ->SetIsMainTab(true);
+        Structure("MOS2STAM", 1,
+                  {{"LONGNAME", "C", 40}, {"ORIGNAME", "C", 40}, {"UEBERVON", "C", 4}, {"VERTR", "C", 2}})
+            ->GetDescription()
+            ->SetIsMainTab(true);
+        Structure("CITSVGEO", 2, {{"DEPTH", "N", 10, 2}, {"PETRO", "C", 40}});
+        for (const auto& [name, tables] :
+             {std::pair<const char*, QStringList>{"SSGKRZV1", {"SSGKRZT1", "SSGSVGEO"}},
+              {"FELTGEOA", {"FELTSTAM"}},
+              {"MOSNSTV2", {"MOS2STAM"}},
+              {"KELDSEP3", {"S3STAMM", "S3SCHDAT"}},
+              {"CITD4022", {"CITKRZT1", "CITSVGEO"}}}) {
+            auto* type = Defs->ObjectTypes()->AddClassToCollection<TYClass_ObjectType>();
+            type->SetDescriptor(QString::fromLatin1(name));
+            for (const QString& t : tables)
+                type->CoreTableNames()->AddString(t);
+        }
+    }
+    void DropTables() override
+    {
+        DropTablesAndSystemTables(
+            {QStringLiteral("LOC_SSGKRZT1"), QStringLiteral("LOC_SSGSVGEO"), QStringLiteral("LOC_S3STAMM"),
+             QStringLiteral("LOC_S3SCHDAT"), QStringLiteral("LOC_CITKRZT1"), QStringLiteral("LOC_CITSVGEO"),
+             QStringLiteral("HIS_SSGKRZT1"), QStringLiteral("HIS_S3STAMM"), QStringLiteral("HIS_CITKRZT1")});
+        TransferBase::DropTables();
+    }
+    void SetUp() override
+    {
+        TransferBase::SetUp();
+        const QVariantMap p{{QStringLiteral("P"), QStringLiteral("ABC123")}, {QStringLiteral("L"), 10}};
+        Link().ExecuteSQL(
+            QStringLiteral("INSERT INTO %1 (PRJ_ID, LOCID, LOCTYPE, INVID, OPT_PARAM, LONGNAME) "
+                           "VALUES (:P, :L, 'SSGKRZV1', 'ABC1230010', 0, 'SEP1 Well')")
+                .arg(db->SQL_GetTableName(QStringLiteral("LOCREG"))),
+            p);
+        Link().ExecuteSQL(
+            QStringLiteral("INSERT INTO %1 (PRJ_ID, LOCID, RECID, LONGNAME, SHORTNAME, KOORDSYS) "
+                           "VALUES (:P, :L, 1, 'SEP1 Well', 'W1', 'GK3')")
+                .arg(Table(QStringLiteral("LOC_SSGKRZT1"))),
+            p);
+        for (int r = 1; r <= 2; ++r)
+            Link().ExecuteSQL(
+                QStringLiteral(
+                    "INSERT INTO %1 (PRJ_ID, LOCID, RECID, DEPTH, STRAT, PETRO) VALUES (:P, :L, %2, %3, "
+                    "'qh', 'G')")
+                    .arg(Table(QStringLiteral("LOC_SSGSVGEO")))
+                    .arg(r)
+                    .arg(r == 1 ? QStringLiteral("1.5") : QStringLiteral("4")),
+                p);
+    }
+    QStringList Values(const char* ATable, const char* AField)
+    {
+        // The rows by their record number (1, 2 ...): one scalar each, which
+        // every database system of the test set-up answers alike.
+        QStringList values;
+        const QString sql = QStringLiteral("SELECT %1 FROM %2 WHERE PRJ_ID = :P AND RECID = :R")
+                                .arg(QString::fromLatin1(AField), Table(QString::fromLatin1(ATable)));
+        const int rows = Rows(ATable, "XYZ789");
+        for (int r = 1; r <= rows; ++r)
+            values << Link()
+                          .YDO_FDC_ExecuteScalar(sql, {{QStringLiteral("P"), QStringLiteral("XYZ789")},
+                                                       {QStringLiteral("R"), r}})
+                          .trimmed();
+        return values;
+    }
+    // The SEP1 object through the transfer with a conversion type: stored.
+    void ConvertAndStore(TConversionType AType)
+    {
+        Transfer->SetSettingConversionType(AType);
+        Transfer->ConversionChecked = true;
+        ASSERT_EQ(Transfer->AddObject(*db, QStringLiteral("ABC123"), 10, QStringLiteral("SEP1 Well"),
+                                      QStringLiteral("SSGKRZV1"), 7),
+                  TYClass_QuarvoObjectTransfer::tar_Added);
+        ASSERT_TRUE(Transfer->PrepareTransfer())
+            << Transfer->Protokoll.Lines().join(QLatin1Char('|')).toStdString();
+        Transfer->TransferObjects();
+        EXPECT_EQ(Outcomes(), QList<TTransferOutcome>{tto_Stored})
+            << Transfer->Protokoll.Lines().join(QLatin1Char('|')).toStdString();
+    }
+    void Sep1ToSep3()
+    {
+        QTemporaryDir folder;
+        auto config = TY_Quarvo::CreateRoot<TYClass_ObjectConvertConfig>();
+        auto* conversion = config->GetObjectConversions()->AddClassToCollection<TYClass_ObjectConversion>();
+        conversion->SetObjectTypes(QStringLiteral("SSGKRZV1"));
+        config->SaveStandard(folder.filePath(QStringLiteral("ZORDSEP3.CNV")));
+        Transfer->StandardConversionFile = folder.filePath(QStringLiteral("ZORDSEP3.CNV"));
+        Transfer->StandardSep3ObjectType = QStringLiteral("KELDSEP3");
+        ConvertAndStore(tcvSep1_Sep3);
+        EXPECT_EQ(Values("LOC_S3STAMM", "LONGNAME"), QStringList{"SEP1 Well"});
+        EXPECT_EQ(Values("LOC_S3STAMM", "HSYS"), QStringList{"NN"});
+        EXPECT_EQ(Values("LOC_S3SCHDAT", "LAYERID"), (QStringList{"1", "2"}));
+        EXPECT_EQ(Values("LOC_S3SCHDAT", "SVCODE"), (QStringList{"ERST", "ERST"}));
+        const QStringList depths = Values("LOC_S3SCHDAT", "DEPTHTO");
+        ASSERT_EQ(depths.size(), 2);
+        EXPECT_DOUBLE_EQ(depths[0].toDouble(), 1.5);
+        EXPECT_DOUBLE_EQ(depths[1].toDouble(), 4.0);
+        EXPECT_EQ(Rows("LOC_SSGSVGEO", "ABC123"), 2) << "the source stays";
+    }
+};
+
 using TransferSQLite = DatabaseTest::OnNewSQLiteFile<TransferBase>;
+using ConversionTransferSQLite = DatabaseTest::OnNewSQLiteFile<ConversionTransferBase>;
+using ConversionTransferSystems = DatabaseTest::OnSystemUnderTest<ConversionTransferBase>;
 // The units of work once more on each database server of the test set-up.
 using TransferSystems = DatabaseTest::OnSystemUnderTest<TransferBase>;
 
@@ -357,6 +511,47 @@ TEST_F(TransferSystems, ACancelDiscardsTheObjectBeingWritten)
 TEST_F(TransferSystems, AMoveIntoAnotherDatabaseDeletesASourceOnlyAfterItsCopyCommitted)
 {
     MoveBetweenDatabases();
+}
+
+TEST_F(ConversionTransferSQLite, ASep1ObjectIsStoredAsASep3Object)
+{
+    Sep1ToSep3();
+}
+
+TEST_F(ConversionTransferSystems, ASep1ObjectIsStoredAsASep3Object)
+{
+    Sep1ToSep3();
+}
+
+TEST_F(ConversionTransferSQLite, ASep1ObjectIsStoredInTheCitySchema)
+{
+    ConvertAndStore(tcvSep1_City);
+    EXPECT_EQ(Values("LOC_CITKRZT1", "LONGNAME"), QStringList{"SEP1 Well"});
+    EXPECT_EQ(Values("LOC_CITSVGEO", "PETRO"), (QStringList{"G", "G"}));
+}
+
+TEST_F(ConversionTransferSQLite, ASep1ObjectIsStoredInTheFeltAndMosnSchemas)
+{
+    ConvertAndStore(tcvSep1_Felt);
+    EXPECT_EQ(Values("LOC_FELTSTAM", "LONGNAME"), QStringList{"SEP1 Well"});
+    Transfer->RemoveObjects({0});
+
+    // The MOSN conversion reads its customer code list from the system library.
+    QTemporaryDir syslib;
+    QFile codes(syslib.filePath(QStringLiteral("SEPTOMOSN2.INI")));
+    ASSERT_TRUE(codes.open(QIODevice::WriteOnly));
+    codes.write("[Bohrverfahren]\r\ndreh=DR\r\n");
+    codes.close();
+    const bool made = QuarvoConfig() == nullptr;
+    if (made) ASSERT_NE(CreateQuarvoConfig(syslib.path() + QLatin1Char('/')), nullptr);
+    const QString before = QuarvoConfig()->ConfigSystem()->SyslibFolder();
+    QuarvoConfig()->ConfigSystem()->SetSyslibFolder(syslib.path() + QLatin1Char('/'));
+    ConvertAndStore(tcvSep1_Mosn2);
+    QuarvoConfig()->ConfigSystem()->SetSyslibFolder(before);
+    if (made) FreeQuarvoConfig();
+    EXPECT_EQ(Values("LOC_MOS2STAM", "ORIGNAME"), QStringList{"SEP1 Well"});
+    EXPECT_EQ(Values("LOC_MOS2STAM", "UEBERVON"), QStringList{"FR"});
+    EXPECT_EQ(Values("LOC_MOS2STAM", "VERTR"), QStringList{"2"});
 }
 
 TEST_F(TransferSQLite, TheConversionTableAndTheNodeTexts)
