@@ -3,6 +3,7 @@
 // out of the updates taken; a forced update says why and keeps all rows.
 #include "ui/model/FRM_ObjectTypeUpdates.h"
 
+#include "core/TY_ClassIDTable.h"
 #include "core/testsupport/CoreTestSupport.h"
 #include "foundation/Quarvo_FoundationClasses.h"
 #include "model/objecttypes/Quarvo_ObjectTypesClasses.h"

@@ -1,6 +1,7 @@
 #include "ui/model/FRM_ObjectType.h"
 
 #include "core/TY_QuarvoTree.h"
+#include "core/testsupport/RecordingViewHandlers.h"
 #include "foundation/config/TYClass_QuarvoConfig.h"
 #include "model/dictionaries/TYClass_TranslationTypes.h"
 #include "model/objecttypes/TYClass_ObjectTypeInputCategories.h"
