@@ -334,6 +334,13 @@ TEST_F(GeneratorTest, InterpolationRunSkipsObjectsWithoutNumbersAndSavesTheGrid)
     ASSERT_TRUE(grid);
     EXPECT_EQ(grid->Columns(), 400);
     EXPECT_EQ(preview.Layers().IndexOf(grid), 0);
+    // The colour ramp: 100 zones from the minimum over the maximum.
+    const TGisStackLayer& entry = preview.Layers().At(0);
+    ASSERT_EQ(entry.Style.Sections().front().Zones.size(), 100u)
+        << entry.Style.Text().left(300).toStdString()
+        << entry.Style.Problems().join(QLatin1Char('\n')).left(300).toStdString();
+    EXPECT_EQ(entry.Style.Sections().front().Zones.front().Color, QColor(255, 255, 255));
+    EXPECT_EQ(entry.Style.Sections().front().Zones.back().Color, QColor(255, 0, 0));
     ASSERT_TRUE(generator->CanSaveData());
     const float low = *std::min_element(grid->Values().begin(), grid->Values().end());
     const float high = *std::max_element(grid->Values().begin(), grid->Values().end());

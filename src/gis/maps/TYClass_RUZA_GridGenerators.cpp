@@ -560,7 +560,7 @@ void TYClass_RUZA_ContourLine::Execute()
                 FireUpdateUIControls();
                 return;
             }
-            TGisLayerStyle style = TGisLayerStyle::Parse(QStringLiteral("Line.Color=#8B4513"));
+            TGisLayerStyle style = TGisLayerStyle::Parse(QStringLiteral("Line.Color=139:69:19"));
             if (useField) {
                 style.SetValue(QString(), QStringLiteral("Label.Field"), fieldName);
                 style.SetValue(QString(), QStringLiteral("Label.Position"),

@@ -333,7 +333,8 @@ QString TYClass_RUZA_Interpolation::ColorRampText(double AMin, double AMax)
                            int(std::lround(start.blue() + (end.blue() - start.blue()) * t)));
         const QString legend = i % 10 == 0 ? QString::number(low, 'g', 6) : QString();
         lines << QStringLiteral("Zone=%1,%2,%3,%4")
-                     .arg(QString::number(low, 'g', 17), QString::number(high, 'g', 17), color.name(),
+                     .arg(QString::number(low, 'g', 17), QString::number(high, 'g', 17),
+                          QStringLiteral("%1:%2:%3").arg(color.red()).arg(color.green()).arg(color.blue()),
                           legend);
     }
     return lines.join(QLatin1Char('\n'));
