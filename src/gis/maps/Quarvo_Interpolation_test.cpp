@@ -72,6 +72,23 @@ TEST(QuarvoInterpolation, IDWMatchesGdalGridAndTheDirectFormula)
                                              InterpBruteIDW(points, spec.NodeX(c), spec.NodeY(r), 3.0)));
     EXPECT_LT(worst, 3e-4);
 
+    // Without GDAL's vector paths the grid is the formula's to 1e-12
+    // (the cells are float: compared against the formula rounded so).
+    CPLSetThreadLocalConfigOption("GDAL_USE_AVX", "NO");
+    CPLSetThreadLocalConfigOption("GDAL_USE_SSE", "NO");
+    std::vector<float> plain;
+    ASSERT_TRUE(QuarvoInterpolateIDW(points, spec, 3.0, plain));
+    CPLSetThreadLocalConfigOption("GDAL_USE_AVX", nullptr);
+    CPLSetThreadLocalConfigOption("GDAL_USE_SSE", nullptr);
+    double plainWorst = 0;
+    for (int r = 0; r < spec.Rows; ++r)
+        for (int c = 0; c < spec.Columns; ++c)
+            plainWorst =
+                std::max(plainWorst,
+                         std::abs(double(plain[size_t(r * spec.Columns + c)]) -
+                                  double(float(InterpBruteIDW(points, spec.NodeX(c), spec.NodeY(r), 3.0)))));
+    EXPECT_LE(plainWorst, 1e-12);
+
     // Wiring: gdal_grid with the same options, extent and size gives the
     // same cells (the top edge first, as the generator asks for).
     EnsureGisKernel();

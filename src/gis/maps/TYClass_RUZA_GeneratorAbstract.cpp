@@ -477,6 +477,17 @@ void TYClass_RUZA_GeneratorAbstract::ExportPreviewLayer(const QString& AFileName
     if (QFile::exists(companion)) QFile::remove(companion);
 }
 
+void TYClass_RUZA_GeneratorAbstract::ExportPreviewLayer(const QString& AFileName, const QString& ALayerName,
+                                                        const QRectF& AExtent)
+{
+    const TGisLayer* layer = PreviewLayer(ALayerName);
+    if (!layer) return;
+    if (layer->Kind() == TGisLayerKind::Vector)
+        ExportPreviewLayer(AFileName, ALayerName);
+    else
+        SavePreviewPixelLayer(AFileName, ALayerName, AExtent);
+}
+
 QString TYClass_RUZA_GeneratorAbstract::GetPreviewLayerParams(const QString& ALayerName) const
 {
     if (!FPreviewGIS) return QString();

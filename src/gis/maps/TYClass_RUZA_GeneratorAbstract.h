@@ -170,6 +170,23 @@ public:
     TGisVectorLayer* CopyLayerToPreview(TYClass_RUZA_LayerElementar* ASource, const QString& AName,
                                         int& ACount, const QString& AFieldName);
 
+    // The same operations under the names the interpolation's side uses.
+    TGisRasterLayer* AddPixelLayerToPreview(const TGisRasterLayer* APixelLayer, const QString& AName)
+    {
+        return PreviewAddPixelCopy(APixelLayer, AName);
+    }
+    TGisRasterLayer* AddOSMBackground() { return PreviewAddOSMLayer(); }
+    // A pixel layer within the extent (a vector layer whole) into the file.
+    void ExportPreviewLayer(const QString& AFileName, const QString& ALayerName, const QRectF& AExtent);
+    void ExportPreviewLayerAsShape(const QString& AFileName, const QString& ALayerName)
+    {
+        ExportPreviewLayer(AFileName, ALayerName);
+    }
+    void GetPreviewLayerDisplaySettings(const QString& ALayerName, QString& AText) const
+    {
+        AText = GetPreviewLayerParams(ALayerName);
+    }
+
     TGisLayer* PreviewLayer(const QString& AName) const;
     bool PreviewHasLayer(const QString& AName) const { return PreviewLayer(AName) != nullptr; }
     // Takes the layer off the preview and frees it (when the generator owns

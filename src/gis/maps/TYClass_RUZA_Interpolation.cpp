@@ -302,7 +302,7 @@ bool TYClass_RUZA_Interpolation::CanSaveData()
 void TYClass_RUZA_Interpolation::SaveData(int AResultIndex, const QString& AFileName)
 {
     Q_UNUSED(AResultIndex);
-    SavePreviewPixelLayer(AFileName, ResultGridName, GetExtentToUse());
+    ExportPreviewLayer(AFileName, ResultGridName, GetExtentToUse());
 }
 
 void TYClass_RUZA_Interpolation::GetDisplaySettings(int AResultIndex, QString& AText)

@@ -82,6 +82,9 @@ DLG_RUZAGenerator::DLG_RUZAGenerator(QuarvoPtr<TYClass_RUZA_GeneratorAbstract> G
     buttons->addWidget(Btn_Execute);
     buttons->addWidget(Btn_Cancel);
     buttons->addWidget(Btn_Save);
+    Btn_SaveConfig = new QPushButton(this);
+    Btn_SaveConfig->setObjectName(QStringLiteral("Btn_SaveConfig"));
+    buttons->addWidget(Btn_SaveConfig);
     left->addLayout(buttons);
     layout->addLayout(left);
     FPreview = new TGisMapView(this);
@@ -93,6 +96,7 @@ DLG_RUZAGenerator::DLG_RUZAGenerator(QuarvoPtr<TYClass_RUZA_GeneratorAbstract> G
     connect(Btn_Execute, &QPushButton::clicked, this, [this] { ExecuteClick(); });
     connect(Btn_Cancel, &QPushButton::clicked, this, [this] { CancelClick(); });
     connect(Btn_Save, &QPushButton::clicked, this, [this] { SaveClick(); });
+    connect(Btn_SaveConfig, &QPushButton::clicked, this, [this] { SaveConfigClick(); });
     connect(FPreview, &TGisMapView::mapClicked, this, [this](QPointF MapPoint) {
         if (auto* clipping = dynamic_cast<TYClass_RUZA_Clipping*>(FGenerator.get()))
             clipping->PreviewMouseDown(FPreview->Viewport().ToScreen(MapPoint));
@@ -267,6 +271,10 @@ void DLG_RUZAGenerator::UpdateControls()
     FGenerator->GetSaveDataDescription(save);
     Btn_Save->setText(save.isEmpty() ? GetResString(1374) : save);
     Btn_Save->setVisible(!save.isEmpty());
+    QString config;
+    FGenerator->GetSaveConfigExtension(config);
+    Btn_SaveConfig->setVisible(!config.isEmpty());
+    Btn_SaveConfig->setText(config.section(QLatin1Char('|'), 0, 0));
     QString finished;
     FGenerator->GetFinishedMessage(finished);
     FStatus->setText(!hint.isEmpty() && !running ? hint : finished);
@@ -321,6 +329,29 @@ void DLG_RUZAGenerator::SaveClick()
     const QString filter = suggestions.empty() ? QString() : GenDialogFilter(suggestions.front()->FileFilter);
     const QString file = QFileDialog::getSaveFileName(this, Btn_Save->text(), name, filter);
     if (!file.isEmpty()) SaveResult(file);
+}
+
+bool DLG_RUZAGenerator::SaveConfig(const QString& FileName)
+{
+    if (!FGenerator) return false;
+    try {
+        FGenerator->SaveQuarvoClassToFile(FileName);
+    } catch (const std::exception& E) {
+        FStatus->setText(QString::fromUtf8(E.what()));
+        return false;
+    }
+    return true;
+}
+
+void DLG_RUZAGenerator::SaveConfigClick()
+{
+    if (!FGenerator) return;
+    QString extension;
+    FGenerator->GetSaveConfigExtension(extension);
+    if (extension.isEmpty()) return;
+    const QString file =
+        QFileDialog::getSaveFileName(this, Btn_SaveConfig->text(), QString(), GenDialogFilter(extension));
+    if (!file.isEmpty()) SaveConfig(file);
 }
 
 void FillGeneratorMenu(QMenu* Menu, TYClass_RUZA_LayerElementar* Layer, QWidget* Parent)

@@ -51,6 +51,11 @@ public:
     // Saves the result into the file; false with the error shown in the
     // status line.
     bool SaveResult(const QString& FileName);
+    // The generator's settings into a file of its settings kind (offered
+    // when the generator names one); false with the error in the status
+    // line.
+    void SaveConfigClick();
+    bool SaveConfig(const QString& FileName);
     // Enables the commands by the generator's state.
     void UpdateControls();
     QString StatusText() const;
@@ -58,6 +63,7 @@ public:
     QPushButton* Btn_Execute;
     QPushButton* Btn_Cancel;
     QPushButton* Btn_Save;
+    QPushButton* Btn_SaveConfig;
 
     // ---- IQuarvoFrameHost ----
     QPointer<QObject> MsgHandler() const override { return const_cast<DLG_RUZAGenerator*>(this); }

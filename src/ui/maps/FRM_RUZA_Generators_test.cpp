@@ -226,6 +226,18 @@ TEST_F(GeneratorFrames, HostRunsTheInterpolationAndSavesTheGrid)
     EXPECT_TRUE(QFile::exists(dir.filePath(QStringLiteral("levels.grd"))));
     EXPECT_FALSE(host.SaveResult(dir.filePath(QStringLiteral("no/such/levels.grd"))));
     EXPECT_FALSE(host.StatusText().isEmpty());
+
+    // The settings as a ".mic" file of the interpolation's stream, read back.
+    EXPECT_TRUE(host.Btn_SaveConfig->isVisibleTo(&host));
+    const QString mic = dir.filePath(QStringLiteral("levels.mic"));
+    ASSERT_TRUE(host.SaveConfig(mic));
+    QFile file(mic);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(file.readAll().contains("QuarvoEmbeddedGISInterpolation"));
+    QuarvoPtr<TYClass_RUZA_Interpolation> loaded = TY_Quarvo::CreateRoot<TYClass_RUZA_Interpolation>();
+    loaded->LoadQuarvoClassFromFile(mic, true);
+    EXPECT_EQ(loaded->NumericFieldName(), QStringLiteral("GWLEVEL"));
+    EXPECT_EQ(loaded->InterpolationType(), eit_HeatMap);
 }
 
 // The host with an inverse-distance grid of the demo wells and the grid's
