@@ -530,7 +530,7 @@ void TYClass_RUZA_ContourLine::Execute()
     const bool useField = UseAttributeField();
     const int decimals = Decimals();
     const bool smoothing = FSmoothing;
-    StartTask(
+    const bool started = StartTask(
         [=](TTaskState& State) {
             // A handle of the task's own: GDAL's datasets are used by one
             // thread at a time.
@@ -572,6 +572,10 @@ void TYClass_RUZA_ContourLine::Execute()
             PreviewFullExtentZoom();
             FireDone();
         });
+    if (!started) {
+        FPendingLines.reset();
+        EndRun();
+    }
 }
 
 bool TYClass_RUZA_ContourLine::CanSaveData()

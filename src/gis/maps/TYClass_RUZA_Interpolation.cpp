@@ -373,7 +373,7 @@ void TYClass_RUZA_Interpolation::Execute()
         if (const std::optional<QRectF> e = source->Extent()) sourceExtent = *e;
     const int skipped = FSkipped;
 
-    StartTask(
+    const bool started = StartTask(
         [points = std::move(points), spec, values, type, exponent, model, sourceExtent](TTaskState& State) {
             switch (type) {
             case eit_IDW: {
@@ -429,4 +429,8 @@ void TYClass_RUZA_Interpolation::Execute()
                 SetFinishedMessage(GetResStringFmt(22641, {QString::number(skipped), NumericFieldName()}));
             FireDone();
         });
+    if (!started) {
+        FPendingGrid.reset();
+        EndRun();
+    }
 }

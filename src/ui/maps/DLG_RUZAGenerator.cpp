@@ -141,7 +141,7 @@ void DLG_RUZAGenerator::InitByLayer(TYClass_RUZA_LayerElementar* Layer)
     if (!FGenerator) return;
     FGenerator->MapPreview_InitByLayer(Layer);
     BuildFrames();
-    FGenerator->MapPreview_UpdateSources();
+    UpdateSources();
     FInitialExtent = FGenerator->PreviewFullExtent().value_or(QRectF());
     UpdateControls();
 }
@@ -151,9 +151,21 @@ void DLG_RUZAGenerator::InitByMap(IQuarvoRUZAMap* Map)
     if (!FGenerator) return;
     FGenerator->MapPreview_InitByMap(Map);
     BuildFrames();
-    FGenerator->MapPreview_UpdateSources();
+    UpdateSources();
     FInitialExtent = FGenerator->PreviewFullExtent().value_or(QRectF());
     UpdateControls();
+}
+
+void DLG_RUZAGenerator::UpdateSources()
+{
+    // A source that cannot be read (a grid file gone) is said in the
+    // status line; the window stays usable.
+    try {
+        FGenerator->MapPreview_UpdateSources();
+        FSourceError.clear();
+    } catch (const std::exception& E) {
+        FSourceError = QString::fromUtf8(E.what());
+    }
 }
 
 void DLG_RUZAGenerator::AddFrame(TY_Quarvo* Object)
@@ -195,7 +207,7 @@ void DLG_RUZAGenerator::customEvent(QEvent* Event)
     }
     const auto* frameEvent = static_cast<TQuarvoFrameEvent*>(Event);
     if (frameEvent->Kind() != yfn_PropertyChange || !FGenerator) return;
-    if (frameEvent->Code() == GeneratorSourcesChange) FGenerator->MapPreview_UpdateSources();
+    if (frameEvent->Code() == GeneratorSourcesChange) UpdateSources();
     if (auto* interpolation = dynamic_cast<TYClass_RUZA_Interpolation*>(FGenerator.get());
         interpolation && interpolation->InterpolationType() != FBuiltType)
         BuildFrames();
@@ -277,7 +289,7 @@ void DLG_RUZAGenerator::UpdateControls()
     Btn_SaveConfig->setText(config.section(QLatin1Char('|'), 0, 0));
     QString finished;
     FGenerator->GetFinishedMessage(finished);
-    FStatus->setText(!hint.isEmpty() && !running ? hint : finished);
+    FStatus->setText(!FSourceError.isEmpty() ? FSourceError : !hint.isEmpty() && !running ? hint : finished);
 }
 
 QString DLG_RUZAGenerator::StatusText() const

@@ -89,6 +89,7 @@ protected:
 
 private:
     void BuildFrames();
+    void UpdateSources();
     void AddFrame(TY_Quarvo* Object);
     void Started();
 
@@ -101,6 +102,7 @@ private:
     int FSavedMode = -1;
     int FBuiltType = -1;
     bool FShown = false;
+    QString FSourceError;
     QRectF FInitialExtent;
 };
 
