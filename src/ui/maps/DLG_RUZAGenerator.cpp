@@ -216,7 +216,13 @@ void DLG_RUZAGenerator::customEvent(QEvent* Event)
 
 bool DLG_RUZAGenerator::eventFilter(QObject* Watched, QEvent* Event)
 {
-    if (Watched == FPreview) {
+    // The left-button events sent on below come through here again.
+    if (Watched == FPreview && !FForwarding) {
+        const struct TForwarding {
+            bool& Flag;
+            explicit TForwarding(bool& F) : Flag(F) { Flag = true; }
+            ~TForwarding() { Flag = false; }
+        } forwarding(FForwarding);
         if (Event->type() == QEvent::MouseButtonPress &&
             static_cast<QMouseEvent*>(Event)->button() == Qt::RightButton) {
             // The right button drags the preview in every mode; the mode

@@ -102,6 +102,7 @@ private:
     int FSavedMode = -1;
     int FBuiltType = -1;
     bool FShown = false;
+    bool FForwarding = false;
     QString FSourceError;
     QRectF FInitialExtent;
 };

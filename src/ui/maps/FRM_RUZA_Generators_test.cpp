@@ -22,6 +22,7 @@
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMouseEvent>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSpinBox>
@@ -273,4 +274,29 @@ TEST(MapScreenshots, GeneratorInterpolation)
     generator->PreviewSetExtent(generator->GetExtentToUse());
     host.Preview()->RenderNow();
     WidgetTest::SaveScreenshot(&host, QStringLiteral("generator-interpolation"));
+}
+
+// The right button drags the preview in the clipping window's selection
+// mode and gives the mode back on release.
+TEST_F(GeneratorFrames, HostRightButtonDragsAndRestoresTheMode)
+{
+    MapsTest::TMapWithLayer map = MapsTest::MakeMapWithLayer(FrameDemoWells());
+    DLG_RUZAGenerator host(TY_Quarvo::CreateRoot<TYClass_RUZA_Clipping>());
+    TGisMapView* preview = host.Preview();
+    preview->resize(400, 300);
+    preview->SetExtent(QRectF(QPointF(500000, 5700000), QPointF(501200, 5700800)));
+    ASSERT_EQ(preview->MouseMode(), TGisMouseMode::Select);
+    const QPointF centre = preview->Viewport().Center();
+    QMouseEvent press(QEvent::MouseButtonPress, QPointF(200, 150), QPointF(200, 150), Qt::RightButton,
+                      Qt::RightButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(preview, &press);
+    EXPECT_EQ(preview->MouseMode(), TGisMouseMode::Drag);
+    QMouseEvent move(QEvent::MouseMove, QPointF(240, 150), QPointF(240, 150), Qt::NoButton, Qt::RightButton,
+                     Qt::NoModifier);
+    QCoreApplication::sendEvent(preview, &move);
+    QMouseEvent release(QEvent::MouseButtonRelease, QPointF(240, 150), QPointF(240, 150), Qt::RightButton,
+                        Qt::NoButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(preview, &release);
+    EXPECT_EQ(preview->MouseMode(), TGisMouseMode::Select);
+    EXPECT_LT(preview->Viewport().Center().x(), centre.x()) << "the map moved with the mouse";
 }
