@@ -5,6 +5,9 @@
 #include "gis/maps/TYClass_GeoEditor_DisplaySet.h"
 #include "gis/maps/TYClass_PublicationMethodExportSHP.h"
 #include "gis/maps/TYClass_RUZA_Behavior.h"
+#include "gis/maps/TYClass_RUZA_GeneratorAbstract.h"
+#include "gis/maps/TYClass_RUZA_GridGenerators.h"
+#include "gis/maps/TYClass_RUZA_Interpolation.h"
 #include "gis/maps/TYClass_RUZA_LayerADC.h"
 #include "gis/maps/TYClass_RUZA_LayerConfig.h"
 #include "gis/maps/TYClass_RUZA_LayerCrossSection.h"
@@ -52,6 +55,15 @@ void RegisterQuarvoRUZAClasses()
     EnsureQuarvoTableClass<TYClass_RUZA_MapStartView>();             // 1365
     EnsureQuarvoTableClass<TYClass_RUZA_LayerExportOptions>();       // 1375
     EnsureQuarvoTableClass<TYClass_RUZA_BehaviorScaleOptions>();     // 1376
+    EnsureQuarvoTableClass<TYClass_RUZA_ContourLine>();              // 1379
+    EnsureQuarvoTableClass<TYClass_RUZA_InterpolKriging>();          // 1380
+    EnsureQuarvoTableClass<TYClass_RUZA_InterpolIDW>();              // 1381
+    EnsureQuarvoTableClass<TYClass_RUZA_InterpolSpline>();           // 1382
+    EnsureQuarvoTableClass<TYClass_RUZA_InterpolHeatMap>();          // 1383
+    EnsureQuarvoTableClass<TYClass_RUZA_GeneratorWorkExtent>();      // 1384
+    EnsureQuarvoTableClass<TYClass_RUZA_Interpolation>();            // 1385
+    EnsureQuarvoTableClass<TYClass_RUZA_Clipping>();                 // 1386
+    EnsureQuarvoTableClass<TYClass_RUZA_GeneratorAbstract>();        // 1387
     EnsureQuarvoTableClass<TYClass_RUZA_MapThumb>();                 // 1526
     EnsureQuarvoTableClass<TYClass_GeoEditor_DisplaySet>();          // 1536
     EnsureQuarvoTableClass<TYClass_GeoEditor_Line>();                // 1537

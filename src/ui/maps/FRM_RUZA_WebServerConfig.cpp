@@ -1,5 +1,7 @@
 #include "ui/maps/FRM_RUZA_WebServerConfig.h"
 
+#include "ui/maps/FRM_RUZA_Generators.h"
+
 #include "ui/maps/FRM_GeoEditor_DisplaySet.h"
 #include "ui/maps/FRM_PublicationMethodExportSHP.h"
 
@@ -145,4 +147,5 @@ std::span<const TQuarvoFrameClass* const> MapFrameClasses()
 void RegisterQuarvoMapFrames()
 {
     AddQuarvoFrameList(MapFrameClasses());
+    AddQuarvoFrameList(GeneratorFrameClasses());
 }
