@@ -1,6 +1,10 @@
 #include "gis/maps/Quarvo_Topology.h"
 
+#include "gis/kernel/TGisLayer.h"
+
 #include <geos_c.h>
+#include <ogr_feature.h>
+#include <ogr_geometry.h>
 
 #include <algorithm>
 #include <memory>
@@ -96,16 +100,63 @@ std::vector<bool> TopologyIntersectsAny(const std::vector<TGisGeometry>& A,
     return any;
 }
 
-std::vector<int> TopologyContainedIn(const TGisGeometry& Area, const std::vector<TGisGeometry>& Shapes)
+std::optional<TTopologyPolygonSearch> TopologySearchInPolygon(const TGisVectorLayer& PolygonLayer,
+                                                              const std::vector<qint64>& PolygonUIDs,
+                                                              double Buffer,
+                                                              const TGisVectorLayer& ObjectLayer)
 {
-    std::vector<int> hits;
-    if (!TopologyUsable(Area)) return hits;
-    const TTopologyIndex index(Shapes);
+    TTopologyPolygonSearch search;
+    const bool buffered = Buffer > 0;
+    QList<TGisGeometry> parts;
+    for (qint64 uid : PolygonUIDs) {
+        if (PolygonLayer.HasHidden() && PolygonLayer.Hidden(uid)) continue;
+        const OGRFeature* feature = PolygonLayer.Feature(uid);
+        const OGRGeometry* geometry = feature ? feature->GetGeometryRef() : nullptr;
+        if (!geometry || geometry->IsEmpty()) continue;
+        const OGRwkbGeometryType type = wkbFlatten(geometry->getGeometryType());
+        const bool area = type == wkbPolygon || type == wkbMultiPolygon || type == wkbCurvePolygon ||
+                          type == wkbMultiSurface || type == wkbGeometryCollection;
+        const bool line = type == wkbLineString || type == wkbMultiLineString || type == wkbCircularString ||
+                          type == wkbCompoundCurve || type == wkbMultiCurve;
+        // Lines bound no area: they count only with a buffer around them.
+        if (!area && !(line && buffered)) continue;
+        std::optional<TGisGeometry> shape = TGisGeometry::FromOGR(*geometry, PolygonLayer.EPSG());
+        if (!shape) continue;
+        bool repaired = false;
+        TGisGeometry valid = TopologyMakeValid(*shape, &repaired);
+        if (repaired) ++search.Repaired;
+        if (!valid.IsNull()) parts.push_back(std::move(valid));
+    }
+    if (parts.isEmpty()) return std::nullopt;
+    // One unary union instead of uniting the polygons one after the other.
+    search.United = TGisGeometry::UnaryUnion(parts);
+    search.Area = buffered ? search.United.Buffer(Buffer) : search.United;
+    if (search.Area.IsNull() || search.Area.IsEmpty() || search.Area.Area() <= 0) return std::nullopt;
+
+    // The test runs in the object layer's system.
+    TGisGeometry area = search.Area;
+    if (PolygonLayer.EPSG() != ObjectLayer.EPSG() && PolygonLayer.EPSG() != 0 && ObjectLayer.EPSG() != 0) {
+        std::optional<TGisGeometry> converted =
+            search.Area.Transformed(PolygonLayer.EPSG(), ObjectLayer.EPSG());
+        if (!converted) return search;
+        area = *converted;
+    }
+    const std::optional<QRectF> box = area.Envelope();
+    if (!box) return search;
     GEOSContextHandle_t context = GisGeosContext();
-    const GEOSPreparedGeometry* prepared = GEOSPrepare_r(context, Area.Handle());
-    for (int candidate : index.Candidates(Area.Handle()))
-        if (GEOSPreparedContains_r(context, prepared, Shapes[size_t(candidate)].Handle()) == 1)
-            hits.push_back(candidate);
+    const GEOSPreparedGeometry* prepared = GEOSPrepare_r(context, area.Handle());
+    // The layer's own STR-tree gives the candidates inside the area's box.
+    for (qint64 uid : ObjectLayer.QueryExtent(*box)) {
+        if (ObjectLayer.HasHidden() && ObjectLayer.Hidden(uid)) continue;
+        const OGRFeature* feature = ObjectLayer.Feature(uid);
+        const OGRGeometry* geometry = feature ? feature->GetGeometryRef() : nullptr;
+        if (!geometry) continue;
+        GEOSGeometry* shape = geometry->exportToGEOS(context);
+        if (!shape) continue;
+        if (GEOSPreparedContains_r(context, prepared, shape) == 1) search.Hits.push_back(uid);
+        GEOSGeom_destroy_r(context, shape);
+    }
     GEOSPreparedGeom_destroy_r(context, prepared);
-    return hits;
+    std::sort(search.Hits.begin(), search.Hits.end());
+    return search;
 }

@@ -1,7 +1,7 @@
 // The topology routines of the map's operations and searches on GEOS: shapes
-// made valid, the four combinations of two shapes, the comparison of two
-// shape lists by intersection over an STR-tree, and the search for shapes
-// inside an area with a prepared geometry.
+// made valid, the comparison of two shape lists by intersection over an
+// STR-tree, and the search for shapes inside polygons with a prepared
+// geometry.
 #pragma once
 
 #include "gis/kernel/TGisGeometry.h"
@@ -10,6 +10,7 @@
 #include <QRectF>
 
 #include <functional>
+#include <optional>
 #include <vector>
 
 // The shape, or a valid shape of it (GEOSMakeValid) when it is invalid;
@@ -28,7 +29,26 @@ std::vector<int> TopologyFirstIntersecting(const std::vector<TGisGeometry>& A,
 std::vector<bool> TopologyIntersectsAny(const std::vector<TGisGeometry>& A,
                                         const std::vector<TGisGeometry>& B);
 
-// The indexes (ascending) of the shapes that the area contains (the boundary
-// excluded): an STR-tree over the shapes' envelopes picks the candidates in
-// the area's envelope, a prepared area tests them.
-std::vector<int> TopologyContainedIn(const TGisGeometry& Area, const std::vector<TGisGeometry>& Shapes);
+class TGisVectorLayer;
+
+// A search for the shapes of an object layer inside polygons of another
+// layer: the polygons (lines too, with a buffer above 0) united into one
+// shape, widened by the buffer, and the object layer's shapes the area
+// contains (the boundary excluded). Shapes hidden by a layer's scope take
+// no part.
+struct TTopologyPolygonSearch {
+    // The united polygons, and the search area (the united shape or its
+    // buffer), both in the polygon layer's system.
+    TGisGeometry United;
+    TGisGeometry Area;
+    // The UIDs of the object layer's shapes inside, in layer order.
+    std::vector<qint64> Hits;
+    // Polygon shapes whose invalid geometry was made valid.
+    int Repaired = 0;
+};
+// None when the shapes give no area (no polygon among them, or only lines
+// without a buffer above 0).
+std::optional<TTopologyPolygonSearch> TopologySearchInPolygon(const TGisVectorLayer& PolygonLayer,
+                                                              const std::vector<qint64>& PolygonUIDs,
+                                                              double Buffer,
+                                                              const TGisVectorLayer& ObjectLayer);
