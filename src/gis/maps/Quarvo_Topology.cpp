@@ -76,14 +76,21 @@ std::vector<int> TopologyFirstIntersecting(const std::vector<TGisGeometry>& A,
     GEOSContextHandle_t context = GisGeosContext();
     std::vector<int> first(A.size(), -1);
     for (size_t i = 0; i < A.size(); ++i) {
+        // Preparing pays only for a shape tested against many candidates.
         if (TopologyUsable(A[i])) {
-            const GEOSPreparedGeometry* prepared = GEOSPrepare_r(context, A[i].Handle());
-            for (int candidate : index.Candidates(A[i].Handle()))
-                if (GEOSPreparedIntersects_r(context, prepared, B[size_t(candidate)].Handle()) == 1) {
+            const std::vector<int> candidates = index.Candidates(A[i].Handle());
+            const GEOSPreparedGeometry* prepared =
+                candidates.size() > 8 ? GEOSPrepare_r(context, A[i].Handle()) : nullptr;
+            for (int candidate : candidates) {
+                const GEOSGeometry* b = B[size_t(candidate)].Handle();
+                const char hit = prepared ? GEOSPreparedIntersects_r(context, prepared, b)
+                                          : GEOSIntersects_r(context, A[i].Handle(), b);
+                if (hit == 1) {
                     first[i] = candidate;
                     break;
                 }
-            GEOSPreparedGeom_destroy_r(context, prepared);
+            }
+            if (prepared) GEOSPreparedGeom_destroy_r(context, prepared);
         }
         if (AProgress && !AProgress(int(i) + 1)) return {};
     }
@@ -151,7 +158,12 @@ std::optional<TTopologyPolygonSearch> TopologySearchInPolygon(const TGisVectorLa
         const OGRFeature* feature = ObjectLayer.Feature(uid);
         const OGRGeometry* geometry = feature ? feature->GetGeometryRef() : nullptr;
         if (!geometry) continue;
-        GEOSGeometry* shape = geometry->exportToGEOS(context);
+        // Points, the common objects, straight from their coordinates.
+        const OGRPoint* point = wkbFlatten(geometry->getGeometryType()) == wkbPoint && !geometry->IsEmpty()
+                                    ? geometry->toPoint()
+                                    : nullptr;
+        GEOSGeometry* shape = point ? GEOSGeom_createPointFromXY_r(context, point->getX(), point->getY())
+                                    : geometry->exportToGEOS(context);
         if (!shape) continue;
         if (GEOSPreparedContains_r(context, prepared, shape) == 1) search.Hits.push_back(uid);
         GEOSGeom_destroy_r(context, shape);
