@@ -122,8 +122,12 @@ std::vector<TGisGeometry> Squares(int Count, double Step, double Size, quint32 S
     for (int i = 0; i < Count; ++i) {
         const double x = Seed ? random.bounded(Step * row) : (i % row) * Step;
         const double y = Seed ? random.bounded(Step * row) : double(i / row) * Step;
-        squares.push_back(*TGisGeometry::FromWKT(
-            QStringLiteral("POLYGON ((%1 %2, %3 %2, %3 %4, %1 %4, %1 %2))").arg(x).arg(y).arg(x + Size).arg(y + Size)));
+        squares.push_back(
+            *TGisGeometry::FromWKT(QStringLiteral("POLYGON ((%1 %2, %3 %2, %3 %4, %1 %4, %1 %2))")
+                                       .arg(x)
+                                       .arg(y)
+                                       .arg(x + Size)
+                                       .arg(y + Size)));
     }
     return squares;
 }
@@ -186,8 +190,8 @@ void BM_MergeSources_Bare(benchmark::State& State)
         std::vector<GEOSGeometry*> parts;
         for (const TGisGeometry& square : squares)
             parts.push_back(GEOSGeom_clone_r(context, square.Handle()));
-        GEOSGeometry* collection =
-            GEOSGeom_createCollection_r(context, GEOS_GEOMETRYCOLLECTION, parts.data(), unsigned(parts.size()));
+        GEOSGeometry* collection = GEOSGeom_createCollection_r(context, GEOS_GEOMETRYCOLLECTION, parts.data(),
+                                                               unsigned(parts.size()));
         GEOSGeometry* united = GEOSUnaryUnion_r(context, collection);
         benchmark::DoNotOptimize(united);
         GEOSGeom_destroy_r(context, united);
@@ -201,7 +205,9 @@ TGisGeometry Circle1000()
     QStringList points;
     for (int i = 0; i < 1000; ++i) {
         const double angle = 2 * M_PI * i / 1000, radius = 400 + 50 * std::sin(7 * angle);
-        points << QStringLiteral("%1 %2").arg(500 + radius * std::cos(angle), 0, 'f', 6).arg(500 + radius * std::sin(angle), 0, 'f', 6);
+        points << QStringLiteral("%1 %2")
+                      .arg(500 + radius * std::cos(angle), 0, 'f', 6)
+                      .arg(500 + radius * std::sin(angle), 0, 'f', 6);
     }
     points << points.front();
     return *TGisGeometry::FromWKT(QStringLiteral("POLYGON ((%1))").arg(points.join(QStringLiteral(", "))));
@@ -287,7 +293,9 @@ void BM_CompareLayers_Bare(benchmark::State& State)
             std::vector<int> found;
             GEOSSTRtree_query_r(
                 context, tree, shape.Handle(),
-                [](void* Item, void* User) { static_cast<std::vector<int>*>(User)->push_back(*static_cast<int*>(Item)); },
+                [](void* Item, void* User) {
+                    static_cast<std::vector<int>*>(User)->push_back(*static_cast<int*>(Item));
+                },
                 &found);
             std::sort(found.begin(), found.end());
             for (int j : found)

@@ -129,11 +129,10 @@ TYFRM_RUZA_TSQLayerSource::TYFRM_RUZA_TSQLayerSource(QWidget* Parent) : TY3Prope
     };
 }
 
-TYFRM_RUZA_TSQLayerSource::~TYFRM_RUZA_TSQLayerSource()
-{
-    // The source outlives the frame: it must not report to it any more.
-    if (TYClass_RUZA_TSQLayerSource* source = LayerSource()) source->OnSearchResultAvailable = nullptr;
-}
+// The source's handler holds the frame by a guarded pointer: a report after
+// the frame is gone reaches nothing, and the frame never touches a source
+// that may already be freed.
+TYFRM_RUZA_TSQLayerSource::~TYFRM_RUZA_TSQLayerSource() = default;
 
 TYClass_RUZA_TSQLayerSource* TYFRM_RUZA_TSQLayerSource::LayerSource() const
 {
