@@ -17,6 +17,8 @@
 #include "gis/maps/TYClass_RUZA_Map.h"
 #include "gis/maps/TYClass_RUZA_MapSearchQuery.h"
 #include "gis/maps/TYClass_RUZA_MapSettings.h"
+#include "gis/maps/TYClass_RUZA_TSQSource.h"
+#include "gis/maps/TYClass_RUZA_TopoOperation.h"
 #include "gis/maps/TYClass_RUZA_WebServerConfig.h"
 
 void RegisterQuarvoRUZAClasses()
@@ -44,8 +46,19 @@ void RegisterQuarvoRUZAClasses()
     EnsureQuarvoTableClass<TYClass_CrossSectionRef>();               // 969
     EnsureQuarvoTableClass<TYClass_CrossSectionRefs>();              // 970
     EnsureQuarvoTableClass<TYClass_RUZA_Geometry>();                 // 1011
+    EnsureQuarvoTableClass<TYClass_RUZA_TSQLinkSource>();            // 1013
+    EnsureQuarvoTableClass<TYClass_RUZA_TSQLayerSource>();           // 1014
+    EnsureQuarvoTableClass<TYClass_RUZA_TSQSource>();                // 1015
+    EnsureQuarvoTableClass<TYClass_RUZA_TSQSources>();               // 1016
+    EnsureQuarvoTableClass<TYClass_RUZA_TopoOperation>();            // 1017
     EnsureQuarvoTableClass<TYClass_RUZA_BehaviorOvrelSubMap>();      // 1024
+    EnsureQuarvoTableClass<TYClass_RUZA_TopoOperations>();           // 1026
+    EnsureQuarvoTableClass<TYClass_RUZA_TopoProcess>();              // 1027
+    EnsureQuarvoTableClass<TYClass_RUZA_TopoProcesses>();            // 1028
+    EnsureQuarvoTableClass<TYClass_RUZA_TopoOperationParams>();      // 1030
     EnsureQuarvoTableClass<TYClass_RUZA_BufferedSectionPoints>();    // 1031
+    EnsureQuarvoTableClass<TYClass_RUZA_BufferOptions>();            // 1032
+    EnsureQuarvoTableClass<TYClass_RUZA_CompareOptions>();           // 1033
     EnsureQuarvoTableClass<TYClass_RUZA_SpecialParams>();            // 1126
     EnsureQuarvoTableClass<TYClass_RUZA_TMSConfig>();                // 1140
     EnsureQuarvoTableClass<TYClass_YQGISQuery>();                    // 1333

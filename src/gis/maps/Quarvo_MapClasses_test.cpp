@@ -108,6 +108,17 @@ const QSet<QString>& BuiltClasses()
         "TYClass_RUZA_WebServerConfig",
         "TYClass_RUZA_WebServerConfigs",
         "TYClass_RUZA_WebServerSettings",
+        "TYClass_RUZA_TSQLinkSource",
+        "TYClass_RUZA_TSQLayerSource",
+        "TYClass_RUZA_TSQSource",
+        "TYClass_RUZA_TSQSources",
+        "TYClass_RUZA_TopoOperation",
+        "TYClass_RUZA_TopoOperations",
+        "TYClass_RUZA_TopoProcess",
+        "TYClass_RUZA_TopoProcesses",
+        "TYClass_RUZA_TopoOperationParams",
+        "TYClass_RUZA_BufferOptions",
+        "TYClass_RUZA_CompareOptions",
     };
     return built;
 }

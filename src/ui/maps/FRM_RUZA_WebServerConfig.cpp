@@ -4,6 +4,8 @@
 
 #include "ui/maps/FRM_GeoEditor_DisplaySet.h"
 #include "ui/maps/FRM_PublicationMethodExportSHP.h"
+#include "ui/maps/FRM_RUZA_TSQSource.h"
+#include "ui/maps/FRM_RUZA_TopoOperation.h"
 
 #include "core/TY_Resources.h"
 #include "foundation/helpers/Quarvo_UIBridge.h"
@@ -140,7 +142,9 @@ std::span<const TQuarvoFrameClass* const> MapFrameClasses()
 {
     static const TQuarvoFrameClass* const frames[] = {
         &TYFRM_RUZA_WebServerConfig::QFrameClass, &TYFRM_RUZA_WebServerSettings::QFrameClass,
-        &TYFRM_GeoEditor_DisplaySet::QFrameClass, &TYFRM_PublicationMethodExportSHP::QFrameClass};
+        &TYFRM_GeoEditor_DisplaySet::QFrameClass, &TYFRM_PublicationMethodExportSHP::QFrameClass,
+        &TYFRM_RUZA_TopoOperation::QFrameClass,   &TYFRM_RUZA_TSQSource::QFrameClass,
+        &TYFRM_RUZA_TSQLayerSource::QFrameClass,  &TYFRM_RUZA_TSQLinkSource::QFrameClass};
     return frames;
 }
 

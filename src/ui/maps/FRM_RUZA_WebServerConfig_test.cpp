@@ -138,7 +138,7 @@ TEST_F(WebServerFrames, TheSettingsFrameWritesTheListFile)
     read->LoadServerList(f.readAll());
     ASSERT_EQ(read->RUZA_WebServerConfigs()->Count(), 1);
     EXPECT_EQ(read->RUZA_WebServerConfigs()->Config(0)->DisplayName(), QStringLiteral("Portal"));
-    EXPECT_EQ(MapFrameClasses().size(), 4u);
+    EXPECT_EQ(MapFrameClasses().size(), 8u);
 }
 
 // ---- Clicks on the map widget ---------------------------------------------------------------
