@@ -152,7 +152,10 @@ double TQuarvoRUZAMapInfo::RotationAngle() const
 {
     const auto* arrow =
         FLayout ? dynamic_cast<const TYClass_RUZA_MapNorthArrow*>(FLayout->MapLayout_NorthArrow()) : nullptr;
-    return arrow ? -double(arrow->Angle()) : 0;
+    // The stored angle turns the map the way the north arrow's symbol turns
+    // (3600 - 10 x Angle tenths); the canvas's viewport turns the view, the
+    // opposite sense, so the angle goes to it as it is.
+    return arrow ? double(arrow->Angle()) : 0;
 }
 
 QPointF TQuarvoRUZAMapInfo::RotationPoint() const

@@ -53,8 +53,8 @@ public:
 
     QString PrintMapUnits() const { return FMapUnits; }
     void SetPrintMap(const QString& Units, qint32 EPSG);
-    // The map's rotation in the view's sense (counter-clockwise degrees: the
-    // north arrow's angle negated) and the point it turns about.
+    // The map's rotation in the canvas viewport's sense (degrees; the map
+    // turns as the north arrow does) and the point it turns about.
     double RotationAngle() const;
     QPointF RotationPoint() const;
     // The map was drawn: the legend, when the layout shows one, is rebuilt

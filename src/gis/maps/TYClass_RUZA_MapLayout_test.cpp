@@ -406,7 +406,7 @@ TEST_F(MapLayout, TheNorthArrowTurnsTheMapAboutTheViewCentreOrTheUsersPoint)
     arrow.SetUserRotationPointY(5600000);
     EXPECT_EQ(arrow.GetRotationPoint({0, 0, 100, 50}), QPointF(500000, 5600000));
     arrow.SetAngle(30);
-    EXPECT_DOUBLE_EQ(Info()->RotationAngle(), -30);
+    EXPECT_DOUBLE_EQ(Info()->RotationAngle(), 30);
     EXPECT_EQ(Info()->RotationPoint(), QPointF(500000, 5600000));
 }
 

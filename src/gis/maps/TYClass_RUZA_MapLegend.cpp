@@ -79,8 +79,9 @@ int TQuarvoRUZALegend::AddImage(QImage Image)
 QImage TQuarvoRUZALegend::RenderSample(TSampleKind Kind, const TGisStyleSection& Section) const
 {
     if (FImageWidth <= 0 || FImageHeight <= 0) return QImage();
+    // On white, the picture elements' transparent colour.
     QImage image(FImageWidth, FImageHeight, QImage::Format_ARGB32_Premultiplied);
-    image.fill(Qt::transparent);
+    image.fill(Qt::white);
     const double factor = FDPI / 96.0;
     const double w = FImageWidth, h = FImageHeight;
     QPainter painter(&image);
@@ -196,7 +197,8 @@ QByteArray TQuarvoRUZALegend::GetLegendPicture(int LayerIndex, int ItemIndex) co
     QByteArray bytes;
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::WriteOnly);
-    ImageList[size_t(index)].save(&buffer, "PNG");
+    // A bitmap: what the graphic's picture elements take from a stream.
+    ImageList[size_t(index)].save(&buffer, "BMP");
     return bytes;
 }
 

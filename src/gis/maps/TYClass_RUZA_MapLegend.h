@@ -75,7 +75,7 @@ public:
     void RebuildFromLayers(TGisLayerStack& Layers, double Scale);
     // The view finished an update: rebuild and tell OnUpdate.
     void ViewUpdated(IGisMapViewer* Sender);
-    // The item's picture as a PNG; empty when there are no pictures or the
+    // The item's picture as a bitmap; empty when there are no pictures or the
     // item has none. Raises 2819 for an index out of range.
     QByteArray GetLegendPicture(int LayerIndex, int ItemIndex) const;
 
