@@ -1,9 +1,11 @@
 #include "gis/maps/TQuarvoRUZAMapInfo.h"
 
 #include "gis/canvas/TGisLayerStack.h"
+#include "gis/kernel/TGisLayer.h"
 #include "gis/maps/TYClass_RUZA_Map.h"
 #include "gis/maps/TYClass_RUZA_MapLayout.h"
 #include "gis/maps/TYClass_RUZA_MapScaleBar.h"
+#include "gis/maps/TYClass_RUZA_OverlayManager.h"
 
 #include <QtMath>
 
@@ -27,8 +29,9 @@ TQuarvoRUZAMapInfo::TQuarvoRUZAMapInfo(IQuarvoRUZAMapLayout* Layout) : FLayout(L
                       LegendOption(lo_PixelLayers) | LegendOption(lo_IgnoreLayerWithoutItems);
 }
 
-// The layout may be gone before its element's documents: the legend
-// settings are connected again before every use (MapDrawn), never here.
+// The layout may be gone before its element's documents: the legend and
+// the overlay manager are connected again before every use (MapDrawn),
+// never released here.
 TQuarvoRUZAMapInfo::~TQuarvoRUZAMapInfo() = default;
 
 void TQuarvoRUZAMapInfo::ConnectMap(TYClass_RUZA_Map* Map)
@@ -168,7 +171,32 @@ QPointF TQuarvoRUZAMapInfo::RotationPoint() const
 
 void TQuarvoRUZAMapInfo::MapDrawn(TGisLayerStack& Layers, double Scale, int PixelsPerInch)
 {
-    if (!FLayout || !GetDrawLegend()) return;
+    if (!FLayout) return;
+    // The layers whose objects the layout's portal links may name.
+    if (TMapRuntimeInformation* runtime = FLayout->MapLayout_RuntimeInformation()) {
+        runtime->PossiblePortalLinkLayers.clear();
+        for (int i = 0; i < Layers.Count(); ++i)
+            if (dynamic_cast<const TGisVectorLayer*>(Layers.At(i).Layer))
+                runtime->PossiblePortalLinkLayers << Layers.At(i).Caption;
+    }
+    auto* manager = dynamic_cast<TYClass_RUZA_OverlayManager*>(FLayout->MapLayout_OverlayManager());
+    if (manager && FMap) {
+        if (!FOverlayHelper || FOverlayHelper->Map() != FMap)
+            FOverlayHelper = TQuarvoRUZAOverlayHelper::CreateFromMap(FMap);
+        if (FOverlayHelper && FOverlayHelper->HasOverlays()) {
+            FOverlayHelper->DPI = FMap->InPrintPreview() ? 96 : PixelsPerInch;
+            FOverlayHelper->MapMode = emm_Layout;
+            FOverlayHelper->DisplayExtent = DisplayExtent();
+            manager->ConnectCurrentOverlayManager(FOverlayHelper.get());
+            std::optional<QStringList> requested;
+            if (manager->WasLoaded()) {
+                requested = QStringList();
+                manager->GetRequestedINVIDs(*requested);
+            }
+            FOverlayHelper->RebuildOverlays(requested);
+        }
+    }
+    if (!GetDrawLegend()) return;
     auto* legend = dynamic_cast<TYClass_RUZA_MapLegend*>(FLayout->MapLayout_Legend());
     if (!legend) return;
     FLegend.SetDPI(PixelsPerInch);

@@ -60,8 +60,13 @@ public:
     // The map was drawn: the legend, when the layout shows one, is rebuilt
     // from the drawn layers at the drawn scale and connected to the
     // layout's legend settings.
+    // The overlays of the map's mini layouts go to the layout's overlay
+    // manager: its objects (those it was stored with, else all in view) at
+    // the drawn resolution (96 in a print preview).
     void MapDrawn(TGisLayerStack& Layers, double Scale, int PixelsPerInch);
     TQuarvoRUZALegend& Legend() { return FLegend; }
+    // The map's overlay control while the map has one (owned).
+    TQuarvoRUZAOverlayHelper* OverlayHelper() const { return FOverlayHelper.get(); }
 
 private:
     IQuarvoRUZAMapLayout* FLayout = nullptr;
@@ -69,6 +74,7 @@ private:
     QString FMapUnits;
     qint32 FMapEPSG = 0;
     TQuarvoRUZALegend FLegend;
+    std::shared_ptr<TQuarvoRUZAOverlayHelper> FOverlayHelper;
 };
 
 // The map information for a map document shown by a layout's element (the

@@ -248,6 +248,8 @@ TEST_F(MapLayoutPage, ThePageShowsThePointsWhereCs2csPutsThemWithLegendBarAndArr
     ASSERT_NE(legend.CurrentLegend(), nullptr);
     ASSERT_EQ(legend.CurrentLegend()->Layers.size(), 1u);
     EXPECT_EQ(legend.CurrentLegend()->Layers[0]->DisplayName, QStringLiteral("Wells"));
+    EXPECT_EQ(Layout->MapRuntimeInformation()->PossiblePortalLinkLayers, QStringList{QStringLiteral("Wells")})
+        << "the drawn map names its layers for the object links";
     const QColor bar = page.pixelColor(int(std::lround((kMapX + 60 + 3) / 254.0 * dpi)),
                                        int(std::lround((kMapY + kMapH - 120 + 10) / 254.0 * dpi)));
     EXPECT_LT(bar.lightness(), 60) << "the first bar is black";

@@ -32,6 +32,7 @@
 #include "graphics/basic/Quarvo_GraphicsBasicClasses.h"
 #include "graphics/basic/TQuarvoPainterDC.h"
 #include "graphics/document/element/Quarvo_GraphicsElementClasses.h"
+#include "graphics/document/element/TADCGraphicADCs.h"
 #include "graphics/document/elements/Quarvo_GraphicsStandardElementClasses.h"
 #include "graphics/logs/Quarvo_GraphicsLogsClasses.h"
 #include "graphics/logs/siteplan/Quarvo_GraphicsLogsSitePlanClasses.h"

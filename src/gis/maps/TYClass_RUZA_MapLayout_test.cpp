@@ -5,6 +5,11 @@
 // manager's stored objects, over a variable picture of a recording graphic.
 #include "gis/maps/TYClass_RUZA_MapLayout.h"
 
+#include "gis/maps/TYClass_RUZA_LayerConfig.h"
+#include "gis/maps/TYClass_RUZA_LayerQuery.h"
+#include "gis/maps/TYClass_RUZA_Map.h"
+#include "model/queries/object/TYClass_YQQuery.h"
+
 #include "core/EQuarvoError.h"
 #include "core/TQuarvoStream.h"
 #include "data/database/TYClass_Database.h"
@@ -605,6 +610,79 @@ TEST_F(MiniLayouts, TheManagerKeepsTheShownObjectsByNameAndID)
     EXPECT_EQ(objects.Count(), 1);
     QuarvoPtr<TYClass_RUZA_OverlayObject> stored = TY_Quarvo::CreateRoot<TYClass_RUZA_OverlayObject>();
     EXPECT_TRUE(std::isnan(stored->MapX)) << "unknown until its object is found again";
+}
+
+// A map whose query layer shows the mini layout "Well" 40 x 20 units big at
+// corner 4: the manager places its objects' pictures through the map onto
+// the host, drops an object no longer shown and lists each ID once.
+TEST_F(MiniLayouts, TheManagerPlacesThePicturesAndDropsObjectsNoLongerShown)
+{
+    QuarvoPtr<TYClass_RUZA_Map> map = TY_Quarvo::CreateRoot<TYClass_RUZA_Map>();
+    auto* query = map->RUZA_Layers()->AddClassToCollection<TYClass_RUZA_LayerQuery>();
+    query->LayerBasic()->SetActive(true);
+    auto* config = QuarvoCast<TYClass_RUZA_LayerConfig>(query->GetYQQuery()->RUZA_LayerConfig());
+    ASSERT_NE(config, nullptr);
+    auto* well = config->MiniLayouts()->AddClassToCollection<TYClass_RUZA_MiniLayout>();
+    well->SetFileName(QStringLiteral("Well.ylo"));
+    well->SetPlacementCorner(pc_CenterCenter);
+    well->CreateOverlayImage = Mini->CreateOverlayImage;
+    // The layout file's page: 40 x 20 units.
+    struct TPageSize : IMiniLayoutRenderer {
+        bool LayoutPageSize(const QString&, QSize& Size) override
+        {
+            Size = QSize(40, 20);
+            return true;
+        }
+        QByteArray RenderObjectLayout(const QString&, const QString&, const QString&, qint32) override
+        {
+            return QByteArray();
+        }
+    } pageSize;
+    SetMiniLayoutRenderer(&pageSize);
+    well->SetDPI(150);
+    SetMiniLayoutRenderer(nullptr);
+    EXPECT_EQ(well->PictureSize(), QSize(24, 12)) << "40 / 100 cm at 150 dpi";
+    TQuarvoRUZAOverlayHelper helper(map.get());
+    EXPECT_TRUE(helper.HasOverlays());
+    EXPECT_EQ(helper.OverlayPlacementByName(QStringLiteral("Well")), pc_CenterCenter);
+    EXPECT_EQ(helper.OverlayPlacementByName(QStringLiteral("Pit")), pc_TopLeft);
+    qint32 w = -1, h = -1;
+    helper.OverlayDimensionByName(QStringLiteral("Pit"), w, h);
+    EXPECT_EQ(w, -1) << "untouched for an unknown mini layout";
+
+    TYClass_RUZA_OverlayManager& manager = *Layout()->OverlayManager();
+    manager.ConnectCurrentOverlayManager(&helper);
+    well->ProcessOverlays(QString(), Requests({QStringLiteral("A"), QStringLiteral("B")}),
+                          helper.OnOverlayImageRemove, helper.OnOverlayImageCreate);
+    ASSERT_EQ(manager.RUZA_Overlays()->Count(), 1);
+    EXPECT_EQ(manager.RUZA_Overlays()->Overlay(0)->PlacementCorner(), pc_CenterCenter);
+    ASSERT_EQ(manager.RUZA_Overlays()->Overlay(0)->RUZA_OverlayObjects()->Count(), 2);
+
+    // The points' extent onto a host 1000 x 500 at (100, 200), centred.
+    helper.DisplayExtent = {500000, 5700000, 500090, 5700090};
+    TQuarvoImageDC dc(QSize(10, 10), 96);
+    manager.HandleOverlays(Graphic.get(), {100, 200, 1100, 700}, TYL_DrawOptions(),
+                           TWO_System::CreatePage(2100, 2970), nullptr, dc);
+    const std::vector<TAdded> images = Graphic->Of(QStringLiteral("image"));
+    ASSERT_EQ(images.size(), 2u);
+    // Point 1 (500000, 5700000) is the extent's lower-left corner: a square
+    // extent 500 high on the host, so page (350, 700); centred on it.
+    const TYClass_RUZA_OverlayObject* a =
+        manager.RUZA_Overlays()->Overlay(0)->RUZA_OverlayObjects()->Object(0);
+    EXPECT_DOUBLE_EQ(a->MapX, 500000);
+    EXPECT_EQ(images[0].W, 40);
+    EXPECT_EQ(images[0].H, 20);
+    EXPECT_EQ(a->LayoutX(), 350 - 20);
+    EXPECT_EQ(a->LayoutY(), 700 - 10);
+    EXPECT_EQ(images[0].X, a->LayoutX());
+
+    // B is no longer shown: its object goes, A stays.
+    well->ProcessOverlays(QString(), Requests({QStringLiteral("A")}), nullptr, nullptr);
+    manager.DoProcessOverlays(false, false);
+    ASSERT_EQ(manager.RUZA_Overlays()->Overlay(0)->RUZA_OverlayObjects()->Count(), 1);
+    EXPECT_EQ(manager.RUZA_Overlays()->Overlay(0)->RUZA_OverlayObjects()->Object(0)->ObjectID(),
+              QStringLiteral("A"));
+    manager.ConnectCurrentOverlayManager(nullptr);
 }
 
 }  // namespace

@@ -65,11 +65,11 @@ QString FeatureText(const TGisVectorLayer& Layer, qint64 UID, const QString& Fie
 
 // ---- The overlay control ---------------------------------------------------------------------------
 
-std::unique_ptr<TQuarvoRUZAOverlayHelper> TQuarvoRUZAOverlayHelper::CreateFromMap(TY_Quarvo* Map)
+std::shared_ptr<TQuarvoRUZAOverlayHelper> TQuarvoRUZAOverlayHelper::CreateFromMap(TY_Quarvo* Map)
 {
     auto* map = dynamic_cast<TYClass_RUZA_Map*>(Map);
     if (!map) return nullptr;
-    auto helper = std::make_unique<TQuarvoRUZAOverlayHelper>(map);
+    auto helper = std::make_shared<TQuarvoRUZAOverlayHelper>(map);
     if (IGisMapViewer* view = map->GISView()) helper->DPI = qint32(std::nearbyint(view->Viewport().PPI()));
     return helper;
 }
@@ -280,11 +280,17 @@ void TYClass_RUZA_OverlayManager::InitProperties()
     FWasLoaded = !InitItems(QItems).Created(1);
 }
 
+TQuarvoRUZAOverlayHelper* TYClass_RUZA_OverlayManager::OverlayHelper() const
+{
+    if (FHelperShared && FSharedHelper.expired()) return nullptr;
+    return FHelper;
+}
+
 void TYClass_RUZA_OverlayManager::DoneRuntime()
 {
-    if (FHelper) {
-        FHelper->OnOverlayImageCreate = nullptr;
-        FHelper->OnOverlayImageRemove = nullptr;
+    if (TQuarvoRUZAOverlayHelper* helper = OverlayHelper()) {
+        helper->OnOverlayImageCreate = nullptr;
+        helper->OnOverlayImageRemove = nullptr;
     }
     FHelper = nullptr;
     FMapToPage.reset();
@@ -299,6 +305,8 @@ QString TYClass_RUZA_OverlayManager::GetUserClassName() const
 void TYClass_RUZA_OverlayManager::ConnectCurrentOverlayManager(TQuarvoRUZAOverlayHelper* Helper)
 {
     FHelper = Helper;
+    FSharedHelper = Helper ? Helper->weak_from_this() : std::weak_ptr<TQuarvoRUZAOverlayHelper>();
+    FHelperShared = !FSharedHelper.expired();
     if (!Helper) return;
     Helper->OnOverlayImageCreate = [this](const QString& Sender, TEGISOverlayObject& Object) {
         OverlayImageCreated(Sender, Object);
@@ -313,9 +321,10 @@ void TYClass_RUZA_OverlayManager::HandleOverlays(TY_Quarvo* ParentGraphic, const
                                                  TY_Quarvo* ParentClass, TQuarvoDC& DrawDC)
 {
     auto* graphic = dynamic_cast<IQuarvoGraphic*>(ParentGraphic);
-    if (!graphic || !FHelper) return;
+    TQuarvoRUZAOverlayHelper* helper = OverlayHelper();
+    if (!graphic || !helper) return;
     FGraphic = graphic;
-    const TGisExtent& e = FHelper->DisplayExtent;
+    const TGisExtent& e = helper->DisplayExtent;
     FMapToPage =
         std::make_unique<TWO_System>(e.XMin, e.YMin, e.XMax, e.YMax, ElementRect.Left, ElementRect.Bottom,
                                      ElementRect.Right, ElementRect.Top, true, Center);
@@ -349,7 +358,8 @@ void TYClass_RUZA_OverlayManager::RemoveDrawPicture(TYClass_RUZA_OverlayObject& 
 void TYClass_RUZA_OverlayManager::DoProcessOverlays(bool ForceReposition, bool ForceResize)
 {
     TYClass_RUZA_Overlays* overlays = RUZA_Overlays();
-    if (!overlays || !FGraphic || !FHelper) return;
+    TQuarvoRUZAOverlayHelper* helper = OverlayHelper();
+    if (!overlays || !FGraphic || !helper) return;
     TY_Quarvo* elements = FGraphic->GetElementList();
     for (int o = 0; o < overlays->Count(); ++o) {
         TYClass_RUZA_Overlay* overlay = overlays->Overlay(o);
@@ -361,11 +371,11 @@ void TYClass_RUZA_OverlayManager::DoProcessOverlays(bool ForceReposition, bool F
                 FGraphic->LAYER_SetName(overlay->GraphicLayerID(), overlay->DisplayName(), kOverlayLayerKind);
         overlay->SetGraphicLayerID(qint16(layer));
         qint32 width = 0, height = 0;
-        FHelper->OverlayDimensionByName(overlay->DisplayName(), width, height);
+        helper->OverlayDimensionByName(overlay->DisplayName(), width, height);
         for (int i = 0; i < objects->Count();) {
             TYClass_RUZA_OverlayObject* object = objects->Object(i);
             TEGISOverlayObject* active =
-                object ? FHelper->FindActiveOverlayObject(overlay->DisplayName(), object->ObjectID())
+                object ? helper->FindActiveOverlayObject(overlay->DisplayName(), object->ObjectID())
                        : nullptr;
             if (!active) {
                 if (object) RemoveDrawPicture(*object);
@@ -428,7 +438,7 @@ void TYClass_RUZA_OverlayManager::DoProcessOverlays(bool ForceReposition, bool F
 
 void TYClass_RUZA_OverlayManager::SyncToCurrentView()
 {
-    if (FHelper) FHelper->RebuildOverlays();
+    if (TQuarvoRUZAOverlayHelper* helper = OverlayHelper()) helper->RebuildOverlays();
     DoProcessOverlays(false, false);
 }
 
@@ -471,7 +481,8 @@ void TYClass_RUZA_OverlayManager::OverlayImageCreated(const QString& Sender, TEG
     if (!overlay) {
         overlay = overlays->AddClassToCollection<TYClass_RUZA_Overlay>();
         overlay->SetDisplayName(Sender);
-        if (FHelper) overlay->SetPlacementCorner(FHelper->OverlayPlacementByName(Sender));
+        if (TQuarvoRUZAOverlayHelper* helper = OverlayHelper())
+            overlay->SetPlacementCorner(helper->OverlayPlacementByName(Sender));
     }
     TYClass_RUZA_OverlayObjects* objects = overlay->RUZA_OverlayObjects();
     if (!objects || objects->FindByID(Object.ID)) return;

@@ -24,10 +24,10 @@ class IQuarvoGraphic;
 class TYClass_RUZA_Map;
 class TYClass_RUZA_LayerQuery;
 
-class TQuarvoRUZAOverlayHelper {
+class TQuarvoRUZAOverlayHelper : public std::enable_shared_from_this<TQuarvoRUZAOverlayHelper> {
 public:
     // Null unless Map is a map; the helper serves the map's viewer.
-    static std::unique_ptr<TQuarvoRUZAOverlayHelper> CreateFromMap(TY_Quarvo* Map);
+    static std::shared_ptr<TQuarvoRUZAOverlayHelper> CreateFromMap(TY_Quarvo* Map);
     explicit TQuarvoRUZAOverlayHelper(TYClass_RUZA_Map* Map);
 
     qint32 DPI = 96;
@@ -51,6 +51,7 @@ public:
     void OverlayDimensionByName(const QString& MiniLayoutName, qint32& Width, qint32& Height) const;
     TPlacementCorner OverlayPlacementByName(const QString& MiniLayoutName) const;
     bool Rebuilding() const { return FRebuilding; }
+    TYClass_RUZA_Map* Map() const { return FMap; }
 
 private:
     // Each active query layer that has mini layouts, with them.
@@ -143,8 +144,10 @@ public:
     QString GetUserClassName() const override;
     qint32 GetImageIndex() const override { return 62; }
 
+    // A helper owned by a shared pointer may go first: the manager then
+    // forgets it.
     void ConnectCurrentOverlayManager(TQuarvoRUZAOverlayHelper* Helper);
-    TQuarvoRUZAOverlayHelper* OverlayHelper() const { return FHelper; }
+    TQuarvoRUZAOverlayHelper* OverlayHelper() const;
     void HandleOverlays(TY_Quarvo* ParentGraphic, const TIntRect& ElementRect, const TYL_DrawOptions& DrawOpt,
                         const TWO_System& World, TY_Quarvo* ParentClass, TQuarvoDC& DrawDC) override;
     void DoProcessOverlays(bool ForceReposition, bool ForceResize);
@@ -169,6 +172,8 @@ private:
     void PlacedPosition(TYClass_RUZA_OverlayObject& Object, TPlacementCorner Corner, qint32 Width,
                         qint32 Height) const;
     TQuarvoRUZAOverlayHelper* FHelper = nullptr;
+    std::weak_ptr<TQuarvoRUZAOverlayHelper> FSharedHelper;
+    bool FHelperShared = false;
     IQuarvoGraphic* FGraphic = nullptr;
     std::unique_ptr<TWO_System> FMapToPage;
     TIntRect FElementRect{};
