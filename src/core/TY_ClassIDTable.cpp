@@ -1289,6 +1289,11 @@ constexpr TY_ClassIDRow kMapClassIDRows[] = {
     {1361, "TYClass_RUZA_MapLegend_LayerOptions"},
     {1362, "TYClass_RUZA_MapLegend_ItemOptions"},
     {1365, "TYClass_RUZA_MapStartView"},
+    // The mini layouts of a query layer have no ID of the older program's
+    // (its maps with mini layouts cannot be read until those are known):
+    // these two are this program's own.
+    {1366, "TYClass_RUZA_MiniLayout"},
+    {1367, "TYClass_RUZA_MiniLayouts"},
     {1370, "TYClass_RUZA_OverlayManager"},
     {1371, "TYClass_RUZA_OverlayObject"},
     {1372, "TYClass_RUZA_OverlayObjects"},

@@ -32,7 +32,7 @@ TEST(ClassIDTable, IDsAndNamesAreUniqueAndSorted)
     const auto main = QuarvoClassIDTable();
     const auto maps = QuarvoMapClassIDTable();
     EXPECT_EQ(main.size(), 1218u);
-    EXPECT_EQ(maps.size(), 85u);
+    EXPECT_EQ(maps.size(), 87u);
     QSet<quint16> ids;
     QSet<QString> names;
     for (auto table : {main, maps}) {
@@ -49,7 +49,7 @@ TEST(ClassIDTable, IDsAndNamesAreUniqueAndSorted)
                 << "no ID between 2 and 99: " << row.ID;
         }
     }
-    EXPECT_EQ(ids.size(), 1303);
+    EXPECT_EQ(ids.size(), 1305);
 }
 
 TEST(ClassIDTable, Lookups)

@@ -462,6 +462,13 @@ const std::vector<TQuarvoRoundTripRule>& QuarvoRoundTripRules()
         {"TYClass_BasicSign", "json", "TYClass_BasicDrawCommandsSet", 0, kCommandSets},
         {"TYClass_Font", "binary", "TYClass_Font", 12, kFontCharSet, true},
         {"TYClass_GrfExpText", "binary", "TYClass_Font", 12, kFontCharSet, true},
+        {"TYClass_RUZA_MapLayout", "binary", "TYClass_Font", 12, kFontCharSet, true},
+        {"TYClass_RUZA_MapLegend", "binary", "TYClass_Font", 12, kFontCharSet, true},
+        {"TYClass_RUZA_MapLegend_LayerOptions", "binary", "TYClass_Font", 12, kFontCharSet, true},
+        {"TYClass_RUZA_MapLegend_ItemOptions", "binary", "TYClass_Font", 12, kFontCharSet, true},
+        {"TYClass_RUZA_MapScaleBar", "binary", "TYClass_Font", 12, kFontCharSet, true},
+        {"TYClass_ScaleBarParams", "binary", "TYClass_Font", 12, kFontCharSet, true},
+        {"TYClass_ScaleBarText", "binary", "TYClass_Font", 12, kFontCharSet, true},
         {"TYClass_TextOut", "binary", "TYClass_Font", 12, kFontCharSet, true},
         // Log columns (their fonts meet the font's rule)
         {"TYClass_Log", "binary", "TYClass_Font", 12, kFontCharSet, true},

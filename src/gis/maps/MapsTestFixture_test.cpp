@@ -10,8 +10,13 @@
 #include "foundation/Quarvo_FoundationClasses.h"
 #include "gis/Quarvo_GisClasses.h"
 #include "gis/maps/Quarvo_MapClasses.h"
+#include "graphics/basic/Quarvo_GraphicsBasicClasses.h"
+#include "graphics/document/element/Quarvo_GraphicsElementClasses.h"
+#include "graphics/document/elements/Quarvo_GraphicsStandardElementClasses.h"
 #include "graphics/document/elements/TYClass_YLGraphicWebConfig.h"
+#include "graphics/logs/Quarvo_GraphicsLogsClasses.h"
 #include "graphics/logs/section/TYClass_SectionPoints.h"
+#include "graphics/logs/siteplan/Quarvo_GraphicsLogsSitePlanClasses.h"
 
 QUARVO_CLASS_IMPL(MapsTest::TTestMap)
 QUARVO_CLASS_IMPL(MapsTest::TTestVectorLayer)
@@ -81,6 +86,13 @@ void RegisterMapClasses()
     AddQuarvoQueriesClassRegistration();
     AddQuarvoClassRegistration(qcg_Core, &RegisterWebCacheConfig);
     AddQuarvoClassRegistration(qcg_Core, &RegisterQuarvoRUZAClasses);
+    // The map layouts' parts: fonts, lines, fills, the site plans' frames and
+    // the portal's condition links.
+    AddQuarvoClassRegistration(qcg_Core, &RegisterQuarvoGraphicsBasicClasses);
+    AddQuarvoClassRegistration(qcg_Core, &RegisterQuarvoGraphicsElementClasses);
+    AddQuarvoClassRegistration(qcg_Core, &RegisterQuarvoGraphicsStandardElementClasses);
+    AddQuarvoClassRegistration(qcg_Core, &RegisterQuarvoGraphicsLogsClasses);
+    AddQuarvoClassRegistration(qcg_Core, &RegisterQuarvoGraphicsLogsSitePlanClasses);
     RegisterQuarvoCoreClasses();
 }
 

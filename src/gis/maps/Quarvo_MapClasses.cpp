@@ -2,6 +2,7 @@
 
 #include "core/TY_ClassIDTable.h"
 #include "gis/TYClass_RUZA_Geometry.h"
+#include "gis/maps/TQuarvoRUZAMapInfo.h"
 #include "gis/maps/TYClass_GeoEditor_DisplaySet.h"
 #include "gis/maps/TYClass_PublicationMethodExportSHP.h"
 #include "gis/maps/TYClass_RUZA_Behavior.h"
@@ -15,10 +16,15 @@
 #include "gis/maps/TYClass_RUZA_LayerQuery.h"
 #include "gis/maps/TYClass_RUZA_Layers.h"
 #include "gis/maps/TYClass_RUZA_Map.h"
+#include "gis/maps/TYClass_RUZA_MapLayout.h"
+#include "gis/maps/TYClass_RUZA_MapLegend.h"
+#include "gis/maps/TYClass_RUZA_MapScaleBar.h"
 #include "gis/maps/TYClass_RUZA_MapSearchQuery.h"
 #include "gis/maps/TYClass_RUZA_MapSettings.h"
 #include "gis/maps/TYClass_RUZA_TSQSource.h"
 #include "gis/maps/TYClass_RUZA_TopoOperation.h"
+#include "gis/maps/TYClass_RUZA_MiniLayout.h"
+#include "gis/maps/TYClass_RUZA_OverlayManager.h"
 #include "gis/maps/TYClass_RUZA_WebServerConfig.h"
 
 void RegisterQuarvoRUZAClasses()
@@ -34,13 +40,20 @@ void RegisterQuarvoRUZAClasses()
     EnsureQuarvoTableClass<TYClass_RUZA_SingleObjectMethods>();      // 689
     EnsureQuarvoTableClass<TYClass_RUZA_LayerConfig>();              // 770
     EnsureQuarvoTableClass<TYClass_RUZA_MapSettings>();              // 778
+    EnsureQuarvoTableClass<TYClass_RUZA_MapLayoutExtent>();          // 782
+    EnsureQuarvoTableClass<TYClass_RUZA_MapLegend>();                // 783
     EnsureQuarvoTableClass<TYClass_RUZA_LayerCrossSection>();        // 814
+    EnsureQuarvoTableClass<TYClass_RUZA_MapLayout>();                // 884
     EnsureQuarvoTableClass<TYClass_RUZA_MapSearchQuery>();           // 954
     EnsureQuarvoTableClass<TYClass_RUZA_MapSearchRequiredLayer>();   // 955
     EnsureQuarvoTableClass<TYClass_RUZA_MapSearchRequiredLayers>();  // 956
+    EnsureQuarvoTableClass<TYClass_RUZA_MapScaleBar>();              // 957
     EnsureQuarvoTableClass<TYClass_RUZA_Behavior>();                 // 960
     EnsureQuarvoTableClass<TYClass_RUZA_BehaviorSelection>();        // 961
     EnsureQuarvoTableClass<TYClass_RUZA_BehaviorSearchMarker>();     // 962
+    EnsureQuarvoTableClass<TYClass_ScaleBarParams>();                // 963
+    EnsureQuarvoTableClass<TYClass_ScaleBar>();                      // 965
+    EnsureQuarvoTableClass<TYClass_ScaleBarText>();                  // 966
     EnsureQuarvoTableClass<TYClass_RUZA_QuickSearchParams>();        // 967
     EnsureQuarvoTableClass<TYClass_RUZA_BehaviorQuickSearch>();      // 968
     EnsureQuarvoTableClass<TYClass_CrossSectionRef>();               // 969
@@ -61,11 +74,24 @@ void RegisterQuarvoRUZAClasses()
     EnsureQuarvoTableClass<TYClass_RUZA_CompareOptions>();           // 1033
     EnsureQuarvoTableClass<TYClass_RUZA_SpecialParams>();            // 1126
     EnsureQuarvoTableClass<TYClass_RUZA_TMSConfig>();                // 1140
+    EnsureQuarvoTableClass<TYClass_RUZA_MapObjectLink>();            // 1239
+    EnsureQuarvoTableClass<TYClass_RUZA_MapObjectLinks>();           // 1242
+    EnsureQuarvoTableClass<TYClass_RUZA_MapNorthArrow>();            // 1247
     EnsureQuarvoTableClass<TYClass_YQGISQuery>();                    // 1333
     EnsureQuarvoTableClass<TYClass_RUZA_LayerElementarVector>();     // 1210
     EnsureQuarvoTableClass<TYClass_PublicationMethodExportSHP>();    // 1243
     EnsureQuarvoTableClass<TYClass_RUZA_WebMapSettings>();           // 1350
+    EnsureQuarvoTableClass<TYClass_RUZA_MapLegend_LayerOptions>();   // 1361
+    EnsureQuarvoTableClass<TYClass_RUZA_MapLegend_ItemOptions>();    // 1362
     EnsureQuarvoTableClass<TYClass_RUZA_MapStartView>();             // 1365
+    // This program's own IDs: the older program's are not known.
+    EnsureQuarvoTableClass<TYClass_RUZA_MiniLayout>();            // 1366
+    EnsureQuarvoTableClass<TYClass_RUZA_MiniLayouts>();           // 1367
+    EnsureQuarvoTableClass<TYClass_RUZA_OverlayManager>();        // 1370
+    EnsureQuarvoTableClass<TYClass_RUZA_OverlayObject>();         // 1371
+    EnsureQuarvoTableClass<TYClass_RUZA_OverlayObjects>();        // 1372
+    EnsureQuarvoTableClass<TYClass_RUZA_Overlay>();               // 1373
+    EnsureQuarvoTableClass<TYClass_RUZA_Overlays>();              // 1374
     EnsureQuarvoTableClass<TYClass_RUZA_LayerExportOptions>();       // 1375
     EnsureQuarvoTableClass<TYClass_RUZA_BehaviorScaleOptions>();     // 1376
     EnsureQuarvoTableClass<TYClass_RUZA_ContourLine>();              // 1379
@@ -85,6 +111,8 @@ void RegisterQuarvoRUZAClasses()
     EnsureQuarvoTableClass<TYClass_RUZA_WebServerConfig>();          // 1561
     EnsureQuarvoTableClass<TYClass_RUZA_WebServerConfigs>();         // 1562
     EnsureQuarvoTableClass<TYClass_RUZA_WebServerSettings>();        // 1563
+    // The map documents' items make the layouts' map information here.
+    SetRUZAMapInfoMaker(&CreateRUZAMapInfo);
 }
 
 void AddQuarvoRUZAClassRegistration()

@@ -52,6 +52,7 @@ constexpr TMapClassRow kMapClasses[] = {
     {1353, "TYClass_RUZA_MapAction"}, {1354, "TYClass_RUZA_MapActions"},
     {1355, "TYClass_RUZA_MapAction_ListMaps"}, {1361, "TYClass_RUZA_MapLegend_LayerOptions"},
     {1362, "TYClass_RUZA_MapLegend_ItemOptions"}, {1365, "TYClass_RUZA_MapStartView"},
+    {1366, "TYClass_RUZA_MiniLayout"}, {1367, "TYClass_RUZA_MiniLayouts"},
     {1370, "TYClass_RUZA_OverlayManager"}, {1371, "TYClass_RUZA_OverlayObject"},
     {1372, "TYClass_RUZA_OverlayObjects"}, {1373, "TYClass_RUZA_Overlay"},
     {1374, "TYClass_RUZA_Overlays"}, {1375, "TYClass_RUZA_LayerExportOptions"},
@@ -119,6 +120,22 @@ const QSet<QString>& BuiltClasses()
         "TYClass_RUZA_TopoOperationParams",
         "TYClass_RUZA_BufferOptions",
         "TYClass_RUZA_CompareOptions",
+        "TYClass_RUZA_MapLayoutExtent",
+        "TYClass_RUZA_MapLegend",
+        "TYClass_RUZA_MapLayout",
+        "TYClass_RUZA_MapScaleBar",
+        "TYClass_RUZA_MapObjectLink",
+        "TYClass_RUZA_MapObjectLinks",
+        "TYClass_RUZA_MapNorthArrow",
+        "TYClass_RUZA_MapLegend_LayerOptions",
+        "TYClass_RUZA_MapLegend_ItemOptions",
+        "TYClass_RUZA_MiniLayout",
+        "TYClass_RUZA_MiniLayouts",
+        "TYClass_RUZA_OverlayManager",
+        "TYClass_RUZA_OverlayObject",
+        "TYClass_RUZA_OverlayObjects",
+        "TYClass_RUZA_Overlay",
+        "TYClass_RUZA_Overlays",
     };
     return built;
 }
@@ -142,7 +159,7 @@ TEST(MapClassGroup, TheStartUpRegistersTheMapClassesInTheMapGroup)
 
 TEST_F(MapClasses, EveryBuiltClassOfTheTableIsRegisteredUnderItsID)
 {
-    ASSERT_EQ(std::size(kMapClasses), 85u);
+    ASSERT_EQ(std::size(kMapClasses), 87u);
     int registered = 0;
     for (const TMapClassRow& row : kMapClasses) {
         SCOPED_TRACE(row.ID);

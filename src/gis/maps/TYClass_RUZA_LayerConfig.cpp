@@ -2,6 +2,7 @@
 
 #include "core/TY_Resources.h"
 #include "gis/maps/TYClass_RUZA_LayerElementar.h"
+#include "gis/maps/TYClass_RUZA_MiniLayout.h"
 
 QUARVO_CLASS_IMPL(TYClass_RUZA_ObjectMethod)
 QUARVO_ITEMS_IMPL(TYClass_RUZA_ObjectMethod)
@@ -132,8 +133,6 @@ void TYClass_RUZA_LayerConfig::InitProperties()
     inherited::InitProperties();
     const TQuarvoItemsCreated created = InitItems(QItems);
     if (created.Created(2)) SingleObjectMethods()->PrepareMethodes();
-    // The mini graphics come with the map layouts; a stored list stays whole.
-    InitKeptQuarvoClass(RUZAMiniLayoutsClassID, 4);
 }
 
 QString TYClass_RUZA_LayerConfig::GetUserClassName() const
@@ -144,6 +143,6 @@ QString TYClass_RUZA_LayerConfig::GetUserClassName() const
 void TYClass_RUZA_LayerConfig::TreeViewUI_CreateChildNodes()
 {
     TreeViewUI_AddChildClass(SingleObjectMethods());
-    if (TY_Quarvo* mini = MiniLayouts()) TreeViewUI_AddChildClass(mini);
+    TreeViewUI_AddChildClass(MiniLayouts());
     TreeViewUI_AddChildClass(ExportOptions());
 }

@@ -11,9 +11,7 @@
 
 enum TEGISLayerExportOption : quint8 { leo_UseMapSystem = 0, leo_AskUser = 1, leo_UseDefault = 2 };
 
-// ident 4, the mini graphics: its class comes with the map layouts; until
-// then a stored one is kept as it was.
-inline constexpr quint16 RUZAMiniLayoutsClassID = 0;
+class TYClass_RUZA_MiniLayouts;
 
 #define TYClass_RUZA_ObjectMethod_ITEMS(X)                                                                   \
     X(VALUE, 1, TY_PropertyByte, Byte, MethodID, SetMethodID, "MethodID")
@@ -62,6 +60,7 @@ class TYClass_RUZA_LayerExportOptions : public TY_Quarvo {
 #define TYClass_RUZA_LayerConfig_ITEMS(X)                                                                    \
     X(VALUE, 1, TY_PropertyString, String, LayerConfigString, SetLayerConfigString, "LayerConfigString")     \
     X(CHILD_AT, 2, TYClass_RUZA_SingleObjectMethods, 1, SingleObjectMethods, "SingleObjectMethods")          \
+    X(CHILD, 4, TYClass_RUZA_MiniLayouts, MiniLayouts, "MiniLayouts")                                        \
     X(CHILD, 5, TYClass_RUZA_LayerExportOptions, ExportOptions, "ExportOptions")
 
 class TYClass_RUZA_LayerConfig : public TY_Quarvo {
@@ -72,6 +71,4 @@ class TYClass_RUZA_LayerConfig : public TY_Quarvo {
     qint32 GetImageIndex() const override { return 33; }
     // Methods, mini graphics, export options.
     void TreeViewUI_CreateChildNodes() override;
-    // The kept mini graphics, or null.
-    TY_Quarvo* MiniLayouts() const { return GetChild(4); }
 };

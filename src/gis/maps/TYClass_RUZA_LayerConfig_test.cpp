@@ -1,4 +1,5 @@
 #include "gis/maps/TYClass_RUZA_LayerConfig.h"
+#include "gis/maps/TYClass_RUZA_MiniLayout.h"
 
 #include "core/TQuarvoStream.h"
 #include "gis/maps/MapsTestFixture.h"
@@ -35,7 +36,8 @@ TEST_F(QueryMapConfiguration, ANewConfigurationOffersTheFiveMethodsInOrder)
     EXPECT_EQ(MethodIDs(config->SingleObjectMethods()), (std::vector<int>{18, 1, 2, 3, 8}));
     EXPECT_EQ(config->ExportOptions()->ExportType(), leo_UseMapSystem);
     EXPECT_EQ(config->ExportOptions()->DefaultEPSG(), 4326);
-    EXPECT_EQ(config->MiniLayouts(), nullptr);
+    ASSERT_NE(config->MiniLayouts(), nullptr);
+    EXPECT_EQ(config->MiniLayouts()->Count(), 0);
     // Read back, the methods are the stored ones, not five more.
     TQuarvoStream stream;
     config->SingleObjectMethods()->AtFree(0);
@@ -46,25 +48,23 @@ TEST_F(QueryMapConfiguration, ANewConfigurationOffersTheFiveMethodsInOrder)
     EXPECT_EQ(MethodIDs(read->SingleObjectMethods()), (std::vector<int>{1, 2, 3, 8}));
 }
 
-// The mini graphics' class comes with the map layouts: until then a stored
-// list is kept as it was read and written back unchanged.
-TEST_F(QueryMapConfiguration, StoredMiniGraphicsAreKeptAsTheyWereRead)
+// The mini graphics are stored with the configuration and written back
+// unchanged.
+TEST_F(QueryMapConfiguration, StoredMiniGraphicsComeBackWhole)
 {
     auto config = TY_Quarvo::CreateRoot<TYClass_RUZA_LayerConfig>();
-    auto* mini = static_cast<TY_Quarvo*>(config->Insert(TY_Quarvo::Create(TY_Quarvo::QClass)));
-    mini->ParentQuarvo = config.get();
-    mini->Ident = 4;
-    auto* entry = static_cast<TY_Quarvo*>(mini->Insert(TY_Quarvo::Create(TY_Quarvo::QClass)));
-    entry->ParentQuarvo = mini;
-    entry->Ident = 7;
+    auto* mini = config->MiniLayouts()->AddClassToCollection<TYClass_RUZA_MiniLayout>();
+    mini->SetFileName(QStringLiteral("Well.ylo"));
+    mini->SetAlpha(128);
     TQuarvoStream stream;
     config->SaveQuarvoClassToStream(stream);
     const QByteArray bytes = stream.Bytes();
     stream.SetPosition(0);
     auto read = TY_Quarvo::CreateRoot<TYClass_RUZA_LayerConfig>();
     read->LoadQuarvoClassFromStream(stream);
-    ASSERT_NE(read->MiniLayouts(), nullptr);
-    EXPECT_EQ(read->MiniLayouts()->Count(), 1);
+    ASSERT_EQ(read->MiniLayouts()->Count(), 1);
+    EXPECT_EQ(read->MiniLayouts()->MiniLayout(0)->Alpha(), 128);
+    EXPECT_EQ(read->MiniLayouts()->MiniLayout(0)->GetUserClassName(), QStringLiteral("Well"));
     TQuarvoStream again;
     read->SaveQuarvoClassToStream(again);
     EXPECT_EQ(again.Bytes(), bytes);

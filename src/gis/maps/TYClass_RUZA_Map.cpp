@@ -12,6 +12,7 @@
 #include "gis/kernel/TGisLayer.h"
 #include "gis/kernel/TGisRasterLayer.h"
 #include "gis/maps/TMapCacheDatabase.h"
+#include "gis/maps/TQuarvoRUZAMapInfo.h"
 #include "gis/maps/TYClass_RUZA_LayerBasic.h"
 #include "gis/maps/TYClass_RUZA_LayerElementar.h"
 #include "gis/maps/TYClass_RUZA_LayerElementarVector.h"
@@ -21,6 +22,7 @@
 
 #include <QCoreApplication>
 #include <QPainter>
+#include <QScopeGuard>
 #include <QThread>
 
 #include <ogr_spatialref.h>
@@ -490,7 +492,10 @@ void TYClass_RUZA_Map::PrepareForDocumentItem(IADCGraphicDocumentItem& Item)
         if (ContainsErrorLayer()) throw EQuarvoError::CreateRes(4957);
     }
     FPrintExtent = PRINT_MapExtent();
-    if (TADC_RUZAMapInfo* info = Item.RUZAMapInfo()) info->PrintExtent = FPrintExtent;
+    if (TADC_RUZAMapInfo* info = Item.RUZAMapInfo()) {
+        info->PrintExtent = FPrintExtent;
+        if (auto* own = dynamic_cast<TQuarvoRUZAMapInfo*>(info)) own->ConnectMap(this);
+    }
     ApplyPrintSelection();
 }
 
@@ -528,6 +533,7 @@ bool TYClass_RUZA_Map::RenderPart(QPainter& Painter, const QRect& Rect, const TG
         QRectF(QPointF(ClipExtent.XMin, ClipExtent.YMin), QPointF(ClipExtent.XMax, ClipExtent.YMax)),
         FGISView->Viewport().EPSG(), PPI);
     if (!viewport.IsValid()) return false;
+    if (FLayoutRotation != 0) viewport.SetRotation(FLayoutRotation, FLayoutRotationPoint);
     Painter.save();
     Painter.translate(Rect.topLeft());
     Painter.setClipRect(QRect(QPoint(0, 0), Rect.size()), Qt::IntersectClip);
@@ -544,6 +550,13 @@ bool TYClass_RUZA_Map::DrawQuarvoClass(TQuarvoDC& DC, qint32 PixelsPerInch, TInt
 {
     if (!Info) return false;
     const bool result = !ContainsErrorLayer();
+    auto* layoutInfo = dynamic_cast<TQuarvoRUZAMapInfo*>(Info);
+    FLayoutRotation = layoutInfo ? layoutInfo->RotationAngle() : 0;
+    FLayoutRotationPoint = layoutInfo ? layoutInfo->RotationPoint() : QPointF();
+    // The legend belongs to the layers and the scale just drawn.
+    const auto legendDrawn = qScopeGuard([&] {
+        if (layoutInfo && FGISView) layoutInfo->MapDrawn(FGISView->Layers(), Info->MapScale(), PixelsPerInch);
+    });
     const TGisExtent e = Info->DisplayExtent();
     const double worldWidth = e.XMax - e.XMin;
     const double worldHeight = e.YMax - e.YMin;
@@ -573,7 +586,7 @@ bool TYClass_RUZA_Map::DrawQuarvoClass(TQuarvoDC& DC, qint32 PixelsPerInch, TInt
 
     if (Info->UseScreenBuffer) {
         if (!FScreenBuffer.isNull() && r.size() == FPrevGraphClipRect.size() &&
-            SameExtent(c, FPrevClipExtent)) {
+            SameExtent(c, FPrevClipExtent) && FPrevLayoutRotation == FLayoutRotation) {
             DC.AlphaBlend(target, FScreenBuffer, FScreenBuffer.rect());
             return result;
         }
@@ -588,6 +601,7 @@ bool TYClass_RUZA_Map::DrawQuarvoClass(TQuarvoDC& DC, qint32 PixelsPerInch, TInt
             FScreenBuffer = std::move(buffer);
             FPrevGraphClipRect = r;
             FPrevClipExtent = c;
+            FPrevLayoutRotation = FLayoutRotation;
             DC.AlphaBlend(target, FScreenBuffer, FScreenBuffer.rect());
             return result;
         }

@@ -464,6 +464,11 @@ private:
     void ApplyPrintSelection();
     // Renders the clip extent into the device rectangle.
     bool RenderPart(QPainter& Painter, const QRect& Rect, const TGisExtent& ClipExtent, double PPI);
+    // The rotation of the map on the page (the view's sense, degrees) and
+    // the map point it turns about; set from the layout for each draw.
+    double FLayoutRotation = 0;
+    QPointF FLayoutRotationPoint;
+    double FPrevLayoutRotation = 0;
 
     IADCGraphicDocumentItem* FCurrentMapADC = nullptr;
     TY_Quarvo* FCurrentYOMDB = nullptr;

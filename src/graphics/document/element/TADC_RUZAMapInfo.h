@@ -11,6 +11,7 @@
 #include <QSize>
 
 #include <cmath>
+#include <memory>
 
 class TADC_RUZAMapInfo {
 public:
@@ -65,3 +66,11 @@ public:
     // The map draws from its screen buffer (screen and HTML output only).
     bool UseScreenBuffer = false;
 };
+
+// The map information a map document's item makes for the layout of the
+// element that shows it: the map subsystem installs its maker at its class
+// registration; null until then.
+using TRUZAMapInfoMaker = std::unique_ptr<TADC_RUZAMapInfo> (*)(IQuarvoRUZAMapLayout* Layout);
+void SetRUZAMapInfoMaker(TRUZAMapInfoMaker Maker);
+// Null while no maker is installed.
+std::unique_ptr<TADC_RUZAMapInfo> MakeRUZAMapInfo(IQuarvoRUZAMapLayout* Layout);

@@ -10,6 +10,7 @@
 #include "data/tables/records/TY_Record.h"
 #include "data/tables/structures/TYClass_TableStructure.h"
 #include "data/tables/table/TY_Table.h"
+#include "graphics/basic/TQuarvoPainterDC.h"
 #include "graphics/basic/TYClass_GraphicSymbol.h"
 #include "graphics/document/element/IQuarvoGraphic.h"
 #include "graphics/document/element/IQuarvoRUZAMapLayout.h"
@@ -258,7 +259,12 @@ void TYClass_DrawVarPicture::RUZA_DrawFeatures(TQuarvoDC* DrawDC, TY_Quarvo* Par
     IQuarvoGraphic* graphic = GetGraphic();
     TADC_RUZAMapInfo* info = RUZA_GetMapInfo();
     IQuarvoRUZAMapLayout* layout = RUZA_MapLayout();
-    if (!LastDrawOK || !graphic || !info || !layout || !DrawDC) return;
+    // The export of drawings (a parent class, no device) has no map picture,
+    // but the map's frames, arrow, bar and legend go into it.
+    const bool exporting = !DrawDC && ParentClass;
+    if (!(LastDrawOK || exporting) || !graphic || !info || !layout || !(DrawDC || exporting)) return;
+    std::unique_ptr<TQuarvoDC> calcDC = DrawDC ? nullptr : CreateScreenInfoDC();
+    TQuarvoDC& calc = DrawDC ? *DrawDC : *calcDC;
     auto* owner = dynamic_cast<TY_Quarvo*>(graphic);
     QuarvoPtr<TY_Quarvo> list = owner ? TY_Quarvo::CreateRuntime(TYClass_DrawElementList::QClass, owner)
                                       : TY_Quarvo::CreateRoot(TYClass_DrawElementList::QClass);
@@ -280,7 +286,7 @@ void TYClass_DrawVarPicture::RUZA_DrawFeatures(TQuarvoDC* DrawDC, TY_Quarvo* Par
                     list.get(), Basic()->XPos() + arrow->GetPVInt32(kNorthArrowX1),
                     Basic()->YPos() + arrow->GetPVInt32(kNorthArrowY1), arrow->GetPVInt32(kNorthArrowWidth),
                     arrow->GetPVInt32(kNorthArrowHeight), layer, symbol.get()))
-                element->CalcDraw(*DrawDC);
+                element->CalcDraw(calc);
         }
     if (info->GetDrawScalebar())
         if (auto* bar = dynamic_cast<IQuarvoRUZAMapScaleBar*>(layout->MapLayout_ScaleBar()))
@@ -292,7 +298,8 @@ void TYClass_DrawVarPicture::RUZA_DrawFeatures(TQuarvoDC* DrawDC, TY_Quarvo* Par
             legend->GetElementList(list.get(), layer);
     DRAW_RenderElementList(list.get(), DrawDC, ParentClass, World, DrawOpt);
     list.reset();
-    if (auto* overlays = dynamic_cast<IQuarvoRUZAOverlayManager*>(layout->MapLayout_OverlayManager()))
+    if (auto* overlays = dynamic_cast<IQuarvoRUZAOverlayManager*>(layout->MapLayout_OverlayManager());
+        overlays && DrawDC)
         overlays->HandleOverlays(owner, DrawExtR(), DrawOpt, World, ParentClass, *DrawDC);
 }
 
