@@ -1,0 +1,31 @@
+#include "geotech/frames/Quarvo_GeotechFrames.h"
+
+#include "geotech/frames/FRM_InputPropertyValue.h"
+#include "geotech/frames/FRM_MorvelO_AnalyseExecute.h"
+#include "geotech/frames/FRM_Morvel_Config.h"
+#include "ui/framework/frames/QuarvoFrameClasses.h"
+
+std::span<const TQuarvoFrameClass* const> GeotechFrameClasses()
+{
+    static const TQuarvoFrameClass* const frames[] = {
+        &TYFRM_InputPropertyValue::QFrameClass,
+        &TYFRM_MorvelO_AnalyseExecute::QFrameClass,
+        &TYFRM_MorvelO_Analyse_ExeResults::QFrameClass,
+        &TYFRM_Morvel_Analyse_ExeResultType::QFrameClass,
+        &TYFRM_Morvel_Config::QFrameClass,
+        &TYFRM_Morvel_Analyse::QFrameClass,
+        &TYFRM_Morvel_Analyse_Model::QFrameClass,
+        &TYFRM_Morvel_Analyse_Norm::QFrameClass,
+        &TYFRM_Morvel_FoundationClass::QFrameClass,
+        &TYFRM_Morvel_FoundationType::QFrameClass,
+        &TYFRM_Morvel_ParameterTranslation::QFrameClass,
+    };
+    return frames;
+}
+
+void registerGeotechFrames()
+{
+    AddQuarvoFrameList(GeotechFrameClasses());
+}
+
+void registerGeotechServices() {}
