@@ -1,9 +1,16 @@
 #include "geotech/frames/Quarvo_GeotechFrames.h"
 
+#include "data/database/TYClass_Database.h"
+#include "geotech/frames/DLG_MorvelSelectAnalysisResults.h"
+#include "geotech/frames/DLG_SelectMorvelTemplate.h"
 #include "geotech/frames/FRM_InputPropertyValue.h"
 #include "geotech/frames/FRM_MorvelO_AnalyseExecute.h"
 #include "geotech/frames/FRM_Morvel_Config.h"
+#include "geotech/model/TYClass_MorvelO_AnalyseExecute.h"
+#include "geotech/model/TYClass_MorvelO_ExeResults.h"
+#include "model/objects/TY_QuarvoObject.h"
 #include "ui/framework/frames/QuarvoFrameClasses.h"
+#include "ui/main/TQuarvoUIHandler.h"
 
 std::span<const TQuarvoFrameClass* const> GeotechFrameClasses()
 {
