@@ -91,6 +91,17 @@ TEST_F(MorvelDialogsTest, ResultsAreChosenCheckedAgainOnReopeningAndCheckedAgain
     EXPECT_TRUE(post->PostProcExeResults()->HasNeededResultObjects(definition, message));
 }
 
+// Without post-processing analyses every analysis result of a generator is
+// offered, and only those: their ground-model and action results are not.
+TEST_F(MorvelDialogsTest, WithoutTypesOnlyTheGeneratorsAnalysisResultsAreListed)
+{
+    RunOnce();
+    auto post = TY_Quarvo::CreateRoot<TYClass_MorvelO_AnalyseExecute>();
+    TDlgMorvelSelectAnalysisResults dialog(*db, Project, *post);
+    dialog.FillTree();
+    EXPECT_EQ(dialog.ResultItems().size(), 3);
+}
+
 TEST_F(MorvelDialogsTest, TheTemplateDialogOffersActiveClassesAndKnownProjectFoundations)
 {
     Prepare();

@@ -86,12 +86,15 @@ void TDlgMorvelSelectAnalysisResults::FillTree()
     const QString groopt =
         link ? link->YDO_GetSchemaPrefixTabName(QStringLiteral("LOC_Y1GROOPT")) : QString();
     const bool haveTable = link && link->TableInDBExists(groopt);
+    // Only generators (kind 1) list results: the results of an analysis
+    // result (its ground model and action) are no analysis results.
     // The query is bound throughout: the project and the analysis types come
     // from stored data and configuration files, and go in as values only.
     QString sql =
         QStringLiteral(
             "SELECT L.INVID, L.LONGNAME, R.ANTYPEGUID, R.RESOBJNAME, R.OBJECTGUID FROM %1 L, %2 G, %2 R "
-            "WHERE L.PRJ_ID = :PRJ AND L.LOCTYPE = :TYPE AND G.PRJ_ID = L.PRJ_ID AND G.LOCID = L.LOCID "
+            "WHERE L.PRJ_ID = :PRJ AND L.LOCTYPE = :TYPE AND G.PRJ_ID = L.PRJ_ID AND G.LOCID = L.LOCID AND "
+            "G.OBJECTOPT = 1 "
             "AND R.PRJ_ID = L.PRJ_ID AND R.PARENTGUID = G.OBJECTGUID")
             .arg(FDatabase.SQL_GetTableName(QStringLiteral("LOCREG")), groopt);
     QVariantMap params{{QStringLiteral("TYPE"), QStringLiteral("Y1GRANLY")}};

@@ -3,8 +3,10 @@
 #include "data/database/TYClass_Database.h"
 #include "geotech/frames/DLG_MorvelSelectAnalysisResults.h"
 #include "geotech/frames/DLG_SelectMorvelTemplate.h"
+#include "geotech/frames/FRM_InputProperty.h"
 #include "geotech/frames/FRM_InputPropertyValue.h"
 #include "geotech/frames/FRM_MorvelO_AnalyseExecute.h"
+#include "geotech/frames/FRM_MorvelO_GroundMass.h"
 #include "geotech/frames/FRM_Morvel_Config.h"
 #include "geotech/model/TYClass_MorvelO_AnalyseExecute.h"
 #include "geotech/model/TYClass_MorvelO_ExeResults.h"
@@ -16,7 +18,13 @@ std::span<const TQuarvoFrameClass* const> GeotechFrameClasses()
 {
     static const TQuarvoFrameClass* const frames[] = {
         &TYFRM_InputPropertyValue::QFrameClass,
+        &TYFRM_InputProperty::QFrameClass,
+        &TYFRM_Morvel_Unit::QFrameClass,
+        &TYFRM_Morvel_UnitSystem::QFrameClass,
         &TYFRM_MorvelO_AnalyseExecute::QFrameClass,
+        &TYFRM_MorvelO_GroundMass::QFrameClass,
+        &TYFRM_MorvelO_GroundUnit::QFrameClass,
+        &TYFRM_MorvelO_Foundation::QFrameClass,
         &TYFRM_MorvelO_Analyse_ExeResults::QFrameClass,
         &TYFRM_Morvel_Analyse_ExeResultType::QFrameClass,
         &TYFRM_Morvel_Config::QFrameClass,
