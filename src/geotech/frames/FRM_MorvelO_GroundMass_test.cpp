@@ -29,16 +29,18 @@ protected:
     TYClass_MorvelO_GroundMass* Mass(bool WithAnalysis)
     {
         Prepare();
-        SaveObject<TYClass_MorvelO_GroundMass>("Y1GRGRM", 1, [&](TYClass_QuarvoObject&, TYClass_MorvelO_GroundMass& m) {
-            m.SetName(QStringLiteral("Demo ground"));
-            if (WithAnalysis) m.MorvelO_Analyses()->AddAnalyse(Config->FindAnalyse(MorvelDefault::BearingAnalysis));
-            for (int i = 0; i < 2; ++i) {
-                TYClass_MorvelO_GroundUnit* u = m.MorvelO_GroundUnits()->AddUnit();
-                u->SetGroundBehaviour(QStringLiteral("f"));
-                u->SetBottom(5 * (i + 1));
-            }
-            m.PrepareProperties();
-        });
+        SaveObject<TYClass_MorvelO_GroundMass>(
+            "Y1GRGRM", 1, [&](TYClass_QuarvoObject&, TYClass_MorvelO_GroundMass& m) {
+                m.SetName(QStringLiteral("Demo ground"));
+                if (WithAnalysis)
+                    m.MorvelO_Analyses()->AddAnalyse(Config->FindAnalyse(MorvelDefault::BearingAnalysis));
+                for (int i = 0; i < 2; ++i) {
+                    TYClass_MorvelO_GroundUnit* u = m.MorvelO_GroundUnits()->AddUnit();
+                    u->SetGroundBehaviour(QStringLiteral("f"));
+                    u->SetBottom(5 * (i + 1));
+                }
+                m.PrepareProperties();
+            });
         TYClass_MorvelO_GroundMass* mass = nullptr;
         Object = Load(LastLocID, "Y1GRGRM", &mass);
         return mass;
@@ -50,10 +52,11 @@ protected:
 TEST_F(GroundMassResultTest, AResultMassShowsItsTreeNameReadOnlyWithoutUnitSystem)
 {
     Prepare();
-    SaveObject<TYClass_MorvelO_GroundMass>("Y1GRGRM", 2, [](TYClass_QuarvoObject&, TYClass_MorvelO_GroundMass& m) {
-        m.SetName(QStringLiteral("Demo ground"));
-        m.SetTreeName(QStringLiteral("Run / Demo ground"));
-    });
+    SaveObject<TYClass_MorvelO_GroundMass>("Y1GRGRM", 2,
+                                           [](TYClass_QuarvoObject&, TYClass_MorvelO_GroundMass& m) {
+                                               m.SetName(QStringLiteral("Demo ground"));
+                                               m.SetTreeName(QStringLiteral("Run / Demo ground"));
+                                           });
     TYClass_MorvelO_GroundMass* mass = nullptr;
     auto object = Load(LastLocID, "Y1GRGRM", &mass);
     ASSERT_NE(mass, nullptr);
@@ -66,18 +69,18 @@ TEST_F(GroundMassResultTest, AResultMassShowsItsTreeNameReadOnlyWithoutUnitSyste
     EXPECT_TRUE(frame.CBUnitSystem->isHidden());
     EXPECT_TRUE(frame.LBVarCount->isHidden());
     EXPECT_EQ(frame.LBComment->y(), frame.EDName->y() + 26 + 4);
-
 }
 
 TEST_F(GroundMassResultTest, AGeneratorMassEditsItsNameAndCountsItsVariations)
 {
     Prepare();
-    SaveObject<TYClass_MorvelO_GroundMass>("Y1GRGRM", 1, [&](TYClass_QuarvoObject&, TYClass_MorvelO_GroundMass& m) {
-        m.SetName(QStringLiteral("Demo ground"));
-        m.MorvelO_Analyses()->AddAnalyse(Config->FindAnalyse(MorvelDefault::BearingAnalysis));
-        m.MorvelO_GroundUnits()->AddUnit()->SetBottom(5);
-        m.PrepareProperties();
-    });
+    SaveObject<TYClass_MorvelO_GroundMass>(
+        "Y1GRGRM", 1, [&](TYClass_QuarvoObject&, TYClass_MorvelO_GroundMass& m) {
+            m.SetName(QStringLiteral("Demo ground"));
+            m.MorvelO_Analyses()->AddAnalyse(Config->FindAnalyse(MorvelDefault::BearingAnalysis));
+            m.MorvelO_GroundUnits()->AddUnit()->SetBottom(5);
+            m.PrepareProperties();
+        });
     TYClass_MorvelO_GroundMass* mass = nullptr;
     auto object = Load(LastLocID, "Y1GRGRM", &mass);
     ASSERT_NE(mass, nullptr);
@@ -87,7 +90,8 @@ TEST_F(GroundMassResultTest, AGeneratorMassEditsItsNameAndCountsItsVariations)
     EXPECT_FALSE(frame.CBUnitSystem->isHidden());
     EXPECT_EQ(frame.CBUnitSystem->currentText(), QStringLiteral("SI"));
     EXPECT_FALSE(frame.LBVarCount->isHidden());
-    EXPECT_EQ(frame.LBVarCount->text(), QStringLiteral("Count of variations: ") + QString::number(mass->VariationCount()));
+    EXPECT_EQ(frame.LBVarCount->text(),
+              QStringLiteral("Count of variations: ") + QString::number(mass->VariationCount()));
     frame.EDName->setText(QStringLiteral("  Clay  "));
     emit frame.EDName->textEdited(frame.EDName->text());
     EXPECT_EQ(mass->Name(), QStringLiteral("Clay"));
@@ -154,6 +158,5 @@ TEST_F(GroundMassResultTest, ABehaviourChangePreparesTheValuesOfEveryUnit)
     EXPECT_EQ(second->InputPropertiesValues()->Count(), values);
     EXPECT_FALSE(frame.SubFrameProps->isHidden());
 }
-
 
 }  // namespace

@@ -7,6 +7,8 @@
 #include "geotech/model/TYClass_Morvel_Analyse.h"
 #include "geotech/model/TYClass_Morvel_Config.h"
 #include "geotech/model/TYClass_Morvel_FoundationTypes.h"
+#include "model/dictionaries/TYClass_Dictionary.h"
+#include "ui/framework/edits/TQuarvoSpinEdit.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -23,6 +25,8 @@ QUARVO_FRAME_IMPL(TYFRM_Morvel_Config)
 QUARVO_FRAME_IMPL(TYFRM_Morvel_Analyse)
 QUARVO_FRAME_IMPL(TYFRM_Morvel_Analyse_Model)
 QUARVO_FRAME_IMPL(TYFRM_Morvel_Analyse_Norm)
+QUARVO_FRAME_IMPL(TYFRM_Morvel_Analyse_GM_GBehaviour)
+QUARVO_FRAME_IMPL(TYFRM_Morvel_Analyse_FD_Type)
 QUARVO_FRAME_IMPL(TYFRM_Morvel_FoundationClass)
 QUARVO_FRAME_IMPL(TYFRM_Morvel_FoundationType)
 QUARVO_FRAME_IMPL(TYFRM_Morvel_ParameterTranslation)
@@ -264,6 +268,83 @@ void TYFRM_Morvel_Analyse_Norm::FillEdits()
     Check_Analysis->setChecked(n->UseForExclusiveAnalysis());
     Check_GroundModel->setChecked(n->UseForExclusiveGroundModel());
     Check_Foundation->setChecked(n->UseForExclusiveFoundation());
+}
+
+// ---- Ground behaviour and foundation-type reference ------------------------------------------------
+
+TYFRM_Morvel_Analyse_GM_GBehaviour::TYFRM_Morvel_Analyse_GM_GBehaviour(QWidget* Parent)
+    : TY3PropertyFrame(Parent)
+{
+    auto* form = new QFormLayout(this);
+    CB_GroundBehaviour = CfgNamed(new QComboBox(this), "CB_GroundBehaviour");
+    form->addRow(CfgLabel(this, 2051), CB_GroundBehaviour);
+    EDOrder = CfgNamed(new TQuarvoSpinEdit(this), "EDOrder");
+    EDOrder->SetSpinValueType(vtInteger);
+    EDOrder->SetIncrement(1);
+    form->addRow(CfgLabel(this, 4600), EDOrder);
+    auto behaviour = [this] {
+        return QuarvoCast<TYClass_Morvel_Analyse_GM_GBehaviour>(GetPropertyClassObject());
+    };
+    connect(CB_GroundBehaviour, &QComboBox::activated, this, [this, behaviour] {
+        if (InSetup() || !behaviour()) return;
+        // An entry without a code stores an empty code.
+        behaviour()->SetGBehaviourCode(CB_GroundBehaviour->currentData().toString());
+        RefreshClassName();
+    });
+    auto order = [this, behaviour] {
+        if (!InSetup() && behaviour()) behaviour()->SetDisplayOrder(qint16(EDOrder->IntValue()));
+    };
+    connect(EDOrder, &QAbstractSpinBox::editingFinished, this, order);
+    connect(EDOrder, &TQuarvoSpinEdit::ScaleValueChanged, this, order);
+}
+
+void TYFRM_Morvel_Analyse_GM_GBehaviour::FillEdits()
+{
+    const auto* b = QuarvoCast<TYClass_Morvel_Analyse_GM_GBehaviour>(GetPropertyClassObject());
+    if (!b) return;
+    CB_GroundBehaviour->clear();
+    const TYClass_Morvel_Config* config = MorvelConfigOf(b) ? MorvelConfigOf(b) : QuarvoMorvelConfig();
+    if (const TYClass_Dictionary* dic = config ? config->DictionaryGroundBehaviour() : nullptr) {
+        TDictionaryLongItems items;
+        dic->GetDefaultLongs(items, 0, 0, TDictionaryQueryRestriction());
+        for (const TDictionaryLongItem& item : items) {
+            const QString code = dic->SEARCH_CodeStringByDefaultLong(item.Text, false);
+            CB_GroundBehaviour->addItem(item.Text, code);
+            if (!code.isEmpty() && code == b->GBehaviourCode())
+                CB_GroundBehaviour->setCurrentIndex(CB_GroundBehaviour->count() - 1);
+        }
+    }
+    EDOrder->SetValue(b->DisplayOrder());
+}
+
+TYFRM_Morvel_Analyse_FD_Type::TYFRM_Morvel_Analyse_FD_Type(QWidget* Parent) : TY3PropertyFrame(Parent)
+{
+    auto* form = new QFormLayout(this);
+    CbxName = CfgNamed(new QComboBox(this), "CbxName");
+    form->addRow(CfgLabel(this, 4979), CbxName);
+    connect(CbxName, &QComboBox::activated, this, [this] {
+        auto* ref = QuarvoCast<TYClass_Morvel_Analyse_FD_Type>(GetPropertyClassObject());
+        if (InSetup() || !ref || CbxName->currentIndex() < 0) return;
+        ref->SetFoundationTypeGUID(CbxName->currentData().toString());
+        RefreshClassName();
+    });
+}
+
+void TYFRM_Morvel_Analyse_FD_Type::FillEdits()
+{
+    const auto* ref = QuarvoCast<TYClass_Morvel_Analyse_FD_Type>(GetPropertyClassObject());
+    if (!ref) return;
+    CbxName->clear();
+    const TYClass_Morvel_Config* config = MorvelConfigOf(ref) ? MorvelConfigOf(ref) : QuarvoMorvelConfig();
+    if (!config) return;
+    TQuarvoTextList types;
+    config->Morvel_FoundationClasses()->GetFoundationTypesList(types);
+    for (const TQuarvoTextItem& t : types)
+        if (const auto* type = QuarvoCast<TYClass_Morvel_FoundationType>(t.Object)) {
+            CbxName->addItem(type->Name(), type->GUID());
+            if (SameMorvelGUID(type->GUID(), ref->FoundationTypeGUID()))
+                CbxName->setCurrentIndex(CbxName->count() - 1);
+        }
 }
 
 // ---- Foundation class and type ----------------------------------------------------------------------

@@ -88,6 +88,31 @@ protected:
     void FillEdits() override;
 };
 
+class TYFRM_Morvel_Analyse_GM_GBehaviour : public TY3PropertyFrame {
+    Q_OBJECT
+    QUARVO_FRAME(TYFRM_Morvel_Analyse_GM_GBehaviour)
+public:
+    explicit TYFRM_Morvel_Analyse_GM_GBehaviour(QWidget* Parent = nullptr);
+
+    QComboBox* CB_GroundBehaviour = nullptr;
+    TQuarvoSpinEdit* EDOrder = nullptr;
+
+protected:
+    void FillEdits() override;
+};
+
+class TYFRM_Morvel_Analyse_FD_Type : public TY3PropertyFrame {
+    Q_OBJECT
+    QUARVO_FRAME(TYFRM_Morvel_Analyse_FD_Type)
+public:
+    explicit TYFRM_Morvel_Analyse_FD_Type(QWidget* Parent = nullptr);
+
+    QComboBox* CbxName = nullptr;
+
+protected:
+    void FillEdits() override;
+};
+
 class TYFRM_Morvel_FoundationClass : public TY3PropertyFrame {
     Q_OBJECT
     QUARVO_FRAME(TYFRM_Morvel_FoundationClass)

@@ -123,4 +123,25 @@ TEST_F(ConfigFramesTest, NormAndTranslationStoreTheirTexts)
     EXPECT_EQ(translation->DisplayName(), QStringLiteral("Bearing value"));
 }
 
+TEST_F(ConfigFramesTest, AFoundationTypeReferenceChoosesAmongTheConfiguredTypes)
+{
+    auto* ref = Config->FindAnalyse(MorvelDefault::BearingAnalysis)
+                    ->Models()
+                    ->ModelAt(0)
+                    ->Morvel_Norms()
+                    ->NormAt(0)
+                    ->Foundations()
+                    ->AddClassToCollection<TYClass_Morvel_Analyse_FD_Type>();
+    ref->SetFoundationTypeGUID(MorvelDefault::Circular);
+    TYFRM_Morvel_Analyse_FD_Type frame;
+    frame.SetPropertyClassObject(ref, nullptr);
+    frame.SetupEdits();
+    EXPECT_EQ(frame.CbxName->count(), 3);
+    EXPECT_EQ(frame.CbxName->currentData().toString(), MorvelDefault::Circular);
+    const int strip = frame.CbxName->findData(MorvelDefault::Strip);
+    frame.CbxName->setCurrentIndex(strip);
+    emit frame.CbxName->activated(strip);
+    EXPECT_EQ(ref->FoundationTypeGUID(), MorvelDefault::Strip);
+}
+
 }  // namespace

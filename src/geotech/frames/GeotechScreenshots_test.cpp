@@ -6,6 +6,7 @@
 #include "geotech/frames/DLG_SelectMorvelTemplate.h"
 #include "geotech/frames/FRM_InputPropertyValue.h"
 #include "geotech/frames/FRM_MorvelO_AnalyseExecute.h"
+#include "geotech/frames/FRM_MorvelO_GroundMass.h"
 #include "geotech/frames/FRM_Morvel_Config.h"
 #include "geotech/frames/GeotechFramesDatabaseSupport.h"
 #include "geotech/frames/GeotechFramesTestSupport.h"
@@ -132,6 +133,53 @@ TEST_F(GeotechDatabaseScreenshots, TemplateDialog)
     dialog.FillTree();
     dialog.TVTemplates->expandAll();
     WidgetTest::SaveScreenshot(&dialog, QStringLiteral("geotech-template-dialog"));
+}
+
+// The second of three ground units of a generator mass, with its values.
+TEST_F(GeotechDatabaseScreenshots, GroundMass)
+{
+    Prepare();
+    SaveObject<TYClass_MorvelO_GroundMass>(
+        "Y1GRGRM", 1, [&](TYClass_QuarvoObject&, TYClass_MorvelO_GroundMass& m) {
+            m.SetName(QStringLiteral("Demo ground"));
+            m.MorvelO_Analyses()->AddAnalyse(Config->FindAnalyse(MorvelDefault::BearingAnalysis));
+            const char* types[] = {"Sand", "Clay", "Gravel"};
+            for (int i = 0; i < 3; ++i) {
+                TYClass_MorvelO_GroundUnit* u = m.MorvelO_GroundUnits()->AddUnit();
+                u->SetGroundType(QString::fromLatin1(types[i]));
+                u->SetGroundBehaviour(QStringLiteral("f"));
+                u->SetBottom(3.0 * (i + 1));
+            }
+            m.PrepareProperties();
+        });
+    TYClass_MorvelO_GroundMass* mass = nullptr;
+    auto object = Load(LastLocID, "Y1GRGRM", &mass);
+    ASSERT_NE(mass, nullptr);
+    TYFRM_MorvelO_GroundUnit frame;
+    frame.resize(640, 400);
+    frame.SetPropertyClassObject(mass->MorvelO_GroundUnits()->UnitAt(1), nullptr);
+    frame.SetupEdits();
+    WidgetTest::SaveScreenshot(&frame, QStringLiteral("geotech-ground-mass"));
+}
+
+TEST_F(GeotechDatabaseScreenshots, Foundation)
+{
+    Prepare();
+    SaveObject<TYClass_MorvelO_Foundation>(
+        "Y1GRACTN", 1, [&](TYClass_QuarvoObject&, TYClass_MorvelO_Foundation& f) {
+            f.SetName(QStringLiteral("Strip"));
+            f.SetFoundationTypeGUID(MorvelDefault::Strip);
+            f.MorvelO_Analyses()->AddAnalyse(Config->FindAnalyse(MorvelDefault::BearingAnalysis));
+            f.PrepareProperties();
+        });
+    TYClass_MorvelO_Foundation* foundation = nullptr;
+    auto object = Load(LastLocID, "Y1GRACTN", &foundation);
+    ASSERT_NE(foundation, nullptr);
+    TYFRM_MorvelO_Foundation frame;
+    frame.resize(640, 400);
+    frame.SetPropertyClassObject(foundation, nullptr);
+    frame.SetupEdits();
+    WidgetTest::SaveScreenshot(&frame, QStringLiteral("geotech-foundation"));
 }
 
 }  // namespace

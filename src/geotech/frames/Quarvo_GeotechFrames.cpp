@@ -31,6 +31,8 @@ std::span<const TQuarvoFrameClass* const> GeotechFrameClasses()
         &TYFRM_Morvel_Analyse::QFrameClass,
         &TYFRM_Morvel_Analyse_Model::QFrameClass,
         &TYFRM_Morvel_Analyse_Norm::QFrameClass,
+        &TYFRM_Morvel_Analyse_GM_GBehaviour::QFrameClass,
+        &TYFRM_Morvel_Analyse_FD_Type::QFrameClass,
         &TYFRM_Morvel_FoundationClass::QFrameClass,
         &TYFRM_Morvel_FoundationType::QFrameClass,
         &TYFRM_Morvel_ParameterTranslation::QFrameClass,
