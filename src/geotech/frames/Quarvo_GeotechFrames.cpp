@@ -5,6 +5,7 @@
 #include "geotech/frames/DLG_SelectMorvelTemplate.h"
 #include "geotech/frames/FRM_InputProperty.h"
 #include "geotech/frames/FRM_InputPropertyValue.h"
+#include "geotech/frames/FRM_MorvelO_Analyse.h"
 #include "geotech/frames/FRM_MorvelO_AnalyseExecute.h"
 #include "geotech/frames/FRM_MorvelO_GroundMass.h"
 #include "geotech/frames/FRM_Morvel_Config.h"
@@ -23,6 +24,9 @@ std::span<const TQuarvoFrameClass* const> GeotechFrameClasses()
         &TYFRM_Morvel_UnitSystem::QFrameClass,
         &TYFRM_MorvelO_AnalyseExecute::QFrameClass,
         &TYFRM_MorvelO_GroundMass::QFrameClass,
+        &TYFRM_MorvelO_Analyse::QFrameClass,
+        &TYFRM_MorvelO_ModelNorms::QFrameClass,
+        &TYFRM_MorvelO_ModelNorm::QFrameClass,
         &TYFRM_MorvelO_GroundUnit::QFrameClass,
         &TYFRM_MorvelO_Foundation::QFrameClass,
         &TYFRM_MorvelO_Analyse_ExeResults::QFrameClass,
