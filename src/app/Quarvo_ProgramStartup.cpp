@@ -32,6 +32,7 @@
 #include "foundation/users/TYClass_SystemPaperSizes.h"
 #include "foundation/users/TYClass_UserRestrictions.h"
 #include "foundation/users/TYClass_UsersAndGroups.h"
+#include "geotech/frames/Quarvo_GeotechFrames.h"
 #include "geotech/model/Quarvo_GeotechClasses.h"
 #include "geotech/model/TYClass_Morvel_Config.h"
 #include "gis/Quarvo_GisClasses.h"
@@ -542,6 +543,9 @@ void RegisterQuarvoProgramClasses()
     // reach through their hooks; the model editors' frames.
     registerModelEditorServices();
     registerModelEditorFrames();
+    // The geotechnical frames and the dialogs of their hooks.
+    registerGeotechServices();
+    registerGeotechFrames();
     // The graphic editor's attribute command chooses the attribute structure
     // in the model editors' dialog and applies it to the graphic itself.
     TGRF_MAIN::SetAttributeDefinitionDialog(

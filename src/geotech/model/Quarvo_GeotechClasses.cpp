@@ -7,6 +7,7 @@
 #include "geotech/model/TYClass_InputPropertyValue.h"
 #include "geotech/model/TYClass_MorvelO_Analyse.h"
 #include "geotech/model/TYClass_MorvelO_AnalyseExecute.h"
+#include "geotech/model/TYClass_MorvelO_ExeResults.h"
 #include "geotech/model/TYClass_MorvelO_Foundation.h"
 #include "geotech/model/TYClass_MorvelO_GroundMass.h"
 #include "geotech/model/TYClass_Morvel_Analyse.h"
@@ -48,6 +49,8 @@ void RegisterQuarvoGeotechClasses()
     EnsureQuarvoTableClass<TYClass_Morvel_Analyse_Norms>();
     EnsureQuarvoTableClass<TYClass_Morvel_Analyse_Model>();
     EnsureQuarvoTableClass<TYClass_Morvel_Analyse_Models>();
+    EnsureQuarvoTableClass<TYClass_Morvel_Analyse_ExeResultType>();
+    EnsureQuarvoTableClass<TYClass_Morvel_Analyse_ExeResultTypes>();
     EnsureQuarvoTableClass<TYClass_Morvel_ParameterTranslation>();
     EnsureQuarvoTableClass<TYClass_Morvel_ParameterTranslations>();
     EnsureQuarvoTableClass<TYClass_Morvel_Analyse>();
@@ -77,6 +80,8 @@ void RegisterQuarvoGeotechClasses()
     EnsureQuarvoTableClass<TYClass_MorvelO_GroundMass>();
     EnsureQuarvoTableClass<TYClass_MorvelO_Foundation>();
     EnsureQuarvoTableClass<TYClass_MorvelO_Foundations>();
+    EnsureQuarvoTableClass<TYClass_MorvelO_Analyse_ExeResult>();
+    EnsureQuarvoTableClass<TYClass_MorvelO_Analyse_ExeResults>();
     EnsureQuarvoTableClass<TYClass_MorvelO_AnalyseExecute>();
 }
 

@@ -738,3 +738,23 @@ bool TYClass_MorvelO_Analyses::ClassIsValid(TY_Quarvo* AClass, TTY_ValidInfo& Va
     }
     return inherited::ClassIsValid(AClass, ValidInfo);
 }
+
+QStringList TYClass_MorvelO_Analyses::GetPostProcessingResultAnalysisTypesGuids() const
+{
+    QStringList guids;
+    for (int i = 0; i < Count(); ++i) {
+        const TYClass_MorvelO_Analyse* a = AnalyseAt(i);
+        const TYClass_Morvel_Analyse* config = a ? a->AnalyseConfig() : nullptr;
+        if (!config || config->AnalysisProcessType() != ganltp_postprocessing) continue;
+        const TYClass_Morvel_Analyse_ExeResultTypes* types = config->ExeResultTypes();
+        for (int t = 0; t < types->Count(); ++t) {
+            const TYClass_Morvel_Analyse_ExeResultType* type = types->ResultTypeAt(t);
+            if (!type || type->ResultAnalysisTypeGUID().isEmpty()) continue;
+            bool known = false;
+            for (const QString& g : guids)
+                known = known || SameMorvelGUID(g, type->ResultAnalysisTypeGUID());
+            if (!known) guids << type->ResultAnalysisTypeGUID();
+        }
+    }
+    return guids;
+}

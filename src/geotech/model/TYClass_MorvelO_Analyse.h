@@ -177,4 +177,11 @@ class TYClass_MorvelO_Analyses : public TY_Quarvo {
     bool HasNeededParams(const TYClass_MorvelO_Analyses* Candidates) const;
     // The definitions a user may add here, in configuration order.
     QList<TYClass_Morvel_Analyse*> SelectableDefinitions() const;
+    // The analysis types whose results the post-processing analyses here
+    // need (their definitions' result types), each once, in order.
+    QStringList GetPostProcessingResultAnalysisTypesGuids() const;
+    bool HasPostProcessingResultAnalysisTypesGuids() const
+    {
+        return !GetPostProcessingResultAnalysisTypesGuids().isEmpty();
+    }
 };

@@ -1,6 +1,8 @@
 #include "geotech/model/TYClass_MorvelO_AnalyseExecute.h"
 
 #include "core/TY_Resources.h"
+#include "data/tables/records/TY_Record.h"
+#include "data/tables/table/TY_Table.h"
 #include "foundation/helpers/Quarvo_Patterns.h"
 #include "geotech/model/IQuarvoMorvelConfigLookup.h"
 #include "geotech/model/Quarvo_GeotechValues.h"
@@ -156,6 +158,26 @@ void TYClass_MorvelO_AnalyseExecute::RefreshFieldContentOnSVObject()
         object->GENDATA_SetFieldContent(QStringLiteral("SHORTNAME"), GetUserClassName(), false, true);
         object->GENDATA_SetFieldContent(QStringLiteral("RESOBJNAME"), TreeName(), false, true);
     }
+}
+
+void TYClass_MorvelO_AnalyseExecute::RefreshPostProcsOnSVObject()
+{
+    TYClass_QuarvoObject* object = OwnerObject();
+    if (!object || !object->TABLES_HasDataStructure(QStringLiteral("Y1PCAREL"))) return;
+    TYClass_Table* table = object->TABLES_TableNeeded(QStringLiteral("Y1PCAREL"));
+    if (!table) return;
+    table->ClearRecords();
+    const int guidField = table->FindFieldIndex(QStringLiteral("CONSANGUID"));
+    const int typeField = table->FindFieldIndex(QStringLiteral("ANTYPEGUID"));
+    const TYClass_MorvelO_Analyse_ExeResults* results = PostProcExeResults();
+    for (int i = 0; i < results->Count(); ++i) {
+        const TYClass_MorvelO_Analyse_ExeResult* r = results->ResultAt(i);
+        TYClass_Record* record = r ? table->AppendObjectRecord(false) : nullptr;
+        if (!record) continue;
+        if (guidField >= 0) record->SetValue(guidField, r->ResultAnalysisGUID());
+        if (typeField >= 0) record->SetValue(typeField, r->ResultAnalysisTypeGUID());
+    }
+    table->TableData()->WasUpdateC = true;
 }
 
 void TYClass_MorvelO_AnalyseExecute::SetupUnitSystem()

@@ -11,6 +11,7 @@
 #include "geotech/model/Quarvo_MorvelClassSupport.h"
 #include "geotech/model/TYClass_InputPropertiesValues.h"
 #include "geotech/model/TYClass_MorvelO_Analyse.h"
+#include "geotech/model/TYClass_MorvelO_ExeResults.h"
 #include "geotech/model/TYClass_Morvel_Analyse.h"
 
 #include <QList>
@@ -43,7 +44,7 @@ class TYClass_QuarvoObject;
     X(VALUE, 17, TY_PropertyDateTime, TDateTime, KernelRun, SetKernelRun, "KernelRun")                       \
     X(VALUE, 18, TY_PropertyString, String, VariationName, SetVariationName, "VariationName")                \
     X(VALUE, 19, TY_PropertyString, String, FullName, SetFullName, "FullName")                               \
-    X(ANY_CHILD, 20, PostProcExeResults, "PostProcExeResults")                                               \
+    X(CHILD, 20, TYClass_MorvelO_Analyse_ExeResults, PostProcExeResults, "PostProcExeResults")               \
     X(VALUE, 21, TY_PropertyString, String, ConfigVersion, SetConfigVersion, "ConfigVersion")
 
 class TYClass_MorvelO_AnalyseExecute : public TY_Quarvo {
@@ -85,6 +86,10 @@ class TYClass_MorvelO_AnalyseExecute : public TY_Quarvo {
 
     // The names of the owning object from the class data.
     void RefreshFieldContentOnSVObject();
+    // The owning object's table of considered results ("Y1PCAREL": one
+    // record per chosen result, "CONSANGUID" and "ANTYPEGUID"), when its
+    // type has that table.
+    void RefreshPostProcsOnSVObject();
     void SetupUnitSystem();
 
     // The analyses that run on their own: every analysis with a

@@ -344,6 +344,17 @@ void TYClass_Morvel_ParameterTranslations::GetCollectionClassInfo(TCollectionOpt
 
 // ---- Analyses --------------------------------------------------------------------------------
 
+void TYClass_Morvel_Analyse::TreeViewUI_CreateChildNodes()
+{
+    if (!TreeViewUI_HasConnection()) return;
+    if (AnalysisProcessType() == ganltp_postprocessing)
+        TreeViewUI_AddChildClass(ExeResultTypes());
+    else
+        TreeViewUI_AddChildClass(Models());
+    TreeViewUI_AddChildClass(PropertyRefs());
+    TreeViewUI_AddChildClass(ParameterTranslations());
+}
+
 void TYClass_Morvel_Analyse::InitProperties()
 {
     inherited::InitProperties();

@@ -9,6 +9,7 @@
 #include "core/TY_QuarvoTypes.h"
 #include "geotech/model/Quarvo_MorvelClassSupport.h"
 #include "geotech/model/TYClass_InputProperty.h"
+#include "geotech/model/TYClass_MorvelO_ExeResults.h"
 
 class TYClass_Morvel_FoundationType;
 
@@ -260,8 +261,7 @@ class TYClass_Morvel_ParameterTranslations : public TY_Quarvo {
 
 // ---- Analyses ------------------------------------------------------------------------------------
 
-// Ident 15 (the result analysis types of a post-processing analysis) is kept
-// as stored: its classes come with the execution's results.
+// Ident 15: the result analysis types a post-processing analysis needs.
 #define TYClass_Morvel_Analyse_ITEMS(X)                                                                      \
     X(VALUE, 1, TY_PropertyString, String, GUID, SetGUID, "GUID")                                            \
     X(VALUE, 2, TY_PropertyString, String, Name, SetName, "Name")                                            \
@@ -278,7 +278,7 @@ class TYClass_Morvel_ParameterTranslations : public TY_Quarvo {
     X(VALUE, 13, TY_PropertyString, String, XMLName, SetXMLName, "XMLName")                                  \
     X(VALUE, 14, TY_PropertyString, String, AnalysisProcessTypeText, SetAnalysisProcessTypeText,             \
       "AnalysisProcessType")                                                                                 \
-    X(ANY_CHILD, 15, ExeResultTypes, "")
+    X(CHILD, 15, TYClass_Morvel_Analyse_ExeResultTypes, ExeResultTypes, "ExeResultTypes")
 
 class TYClass_Morvel_Analyse : public TY_Quarvo {
     QUARVO_CLASS(TYClass_Morvel_Analyse, TY_Quarvo)
@@ -289,6 +289,9 @@ class TYClass_Morvel_Analyse : public TY_Quarvo {
     QString GetGUIDPropertyText() const override { return GUID(); }
     qint32 GetImageIndex() const override { return 265; }
     bool GetTreeViewUI_NodeHasChildren() const override { return true; }
+    // A basic analysis shows its models, a post-processing one its result
+    // types; both their property references and parameter translations.
+    void TreeViewUI_CreateChildNodes() override;
     MORVEL_NO_CLIPBOARD
 
     // ExecuteApplication with every "$%QUARVOROOT$" (any case) replaced by

@@ -1,0 +1,225 @@
+// A project on a new SQLite file with the object types of the geotechnical
+// objects (generators and results share the general-data table "Y1GROOPT"),
+// a generator of the bearing analysis over a ground mass (phi 25, 30, 35)
+// and a strip, the kernel's test copy as its program, and a message box
+// that answers as the test says and records what it was asked.
+#pragma once
+
+#include "core/TY_ClassIDTable.h"
+#include "core/TY_SmallRecords.h"
+#include "core/testsupport/CoreTestSupport.h"
+#include "data/database/TYClass_Database.h"
+#include "data/database/TYClass_ProjectParams.h"
+#include "data/database/testsupport/PreparedDatabaseTest.h"
+#include "data/tables/TYClass_FieldDefs.h"
+#include "data/tables/TYClass_TableDescription.h"
+#include "data/tables/structures/TYClass_SystemStructures.h"
+#include "data/tables/structures/TYClass_TableStructure.h"
+#include "data/tables/table/TY_Table.h"
+#include "foundation/Quarvo_FoundationClasses.h"
+#include "geotech/frames/GeotechFramesDialogs.h"
+#include "geotech/kernel/TQuarvoAnalysisResults.h"
+#include "geotech/model/Quarvo_GeotechClasses.h"
+#include "geotech/model/Quarvo_MorvelDefaultConfig.h"
+#include "geotech/model/TYClass_InputPropertyValue.h"
+#include "geotech/model/TYClass_MorvelO_AnalyseExecute.h"
+#include "geotech/model/TYClass_MorvelO_Foundation.h"
+#include "geotech/model/TYClass_MorvelO_GroundMass.h"
+#include "geotech/model/TYClass_Morvel_Config.h"
+#include "model/dbobjecttypes/TQuarvoObjectTypeDatabaseServices.h"
+#include "model/dictionaries/Quarvo_DictionariesClasses.h"
+#include "model/objects/Quarvo_ObjectsClasses.h"
+#include "model/objects/TY_QuarvoObject.h"
+#include "model/objects/access/Quarvo_ObjectsAccessClasses.h"
+#include "model/objects/access/TQuarvoObjectDatabaseServices.h"
+#include "model/objects/access/TY_DBData_Object.h"
+#include "model/objecttypes/Quarvo_ObjectTypesClasses.h"
+#include "model/objecttypes/TYClass_ObjectType.h"
+#include "model/objecttypes/TYClass_ObjectTypeDefinitions.h"
+
+#include <functional>
+
+namespace GeotechFramesTest {
+
+inline const QString Project = QStringLiteral("ABC123");
+
+class TGeotechDatabaseBase : public DatabaseTest::PreparedDatabaseTestBase {
+protected:
+    static constexpr const char* kTypes[] = {"Y1GRANLY", "Y1GRGRM", "Y1GRACTN"};
+    void RegisterClasses() override
+    {
+        AddQuarvoValueListClassRegistration();
+        AddQuarvoFoundationClassRegistration();
+        AddQuarvoObjectTypesClassRegistration();
+        AddQuarvoDictionariesClassRegistration();
+        AddQuarvoGeotechClassRegistration();
+        AddQuarvoObjectsClassRegistrationWithTheirBase();
+        AddQuarvoObjectsAccessClassRegistration();
+        RegisterQuarvoCoreClasses();
+        Config = BuildQuarvoDefaultMorvelConfig();
+        SetQuarvoMorvelConfig(Config.get());
+    }
+    void InstallService() override
+    {
+        System = TY_Quarvo::CreateRoot<TYClass_ObjectTypeDefinitions>();
+        auto* general = Structure("Y1GROOPT", 1);
+        general->Description()->SetIsMainTab(true);
+        for (const char* f :
+             {"LONGNAME", "SHORTNAME", "RESOBJNAME", "OBJECTGUID", "PARENTGUID", "ANTYPEGUID"})
+            general->FieldDefs()->AddField(QString::fromLatin1(f), QStringLiteral("C"), 120, 0);
+        general->FieldDefs()->AddField(QStringLiteral("OBJECTOPT"), QStringLiteral("N"), 4, 0);
+        for (const char* type : kTypes) {
+            Structure(type, 37)->Description()->SetIsClassData(true);
+            auto* t = System->ObjectTypes()->AddClassToCollection<TYClass_ObjectType>();
+            t->SetDescriptor(QString::fromLatin1(type));
+            t->SetOptions((1u << otob_CanCreate) | 1u);
+            t->CoreTableNames()->AddString(QStringLiteral("Y1GROOPT"));
+            t->CoreTableNames()->AddString(QString::fromLatin1(type));
+        }
+        TQuarvoObjectTypeDatabaseServices::SetSystemDefinitions(System.get());
+        RegisterQuarvoObjectTypeDatabaseServices();
+        RegisterQuarvoObjectDatabaseServices();
+    }
+    void RemoveService() override
+    {
+        SetQuarvoDialogs(nullptr);
+        GeneratorObject.reset();
+        UnregisterQuarvoObjectDatabaseServices();
+        UnregisterQuarvoObjectTypeDatabaseServices();
+        TQuarvoObjectTypeDatabaseServices::SetSystemDefinitions(nullptr);
+        SetQuarvoMorvelConfig(nullptr);
+    }
+    void DropTables() override
+    {
+        QStringList tables{QStringLiteral("LOC_Y1GROOPT"), QStringLiteral("DEF_Y1GROOPT")};
+        for (const char* type : kTypes)
+            tables << QStringLiteral("LOC_") + QLatin1String(type);
+        DropTablesAndSystemTables(tables);
+    }
+    TYClass_TableStructure* Structure(const char* Descriptor, quint16 TableType)
+    {
+        auto* s = System->CoreStructures()->AddClassToCollection<TYClass_TableStructure>();
+        s->Description()->SetTab_Desc(QString::fromLatin1(Descriptor));
+        s->Description()->SetTab_Type(TableType);
+        s->FieldDefs()->AddField(QStringLiteral("LOCID"), QStringLiteral("N"), 4, 0, 0,
+                                 TableType == 1 ? 3 : 1, QStringLiteral("Object"));
+        s->FieldDefs()->AddField(QStringLiteral("RECID"), QStringLiteral("N"), 4, 0, 0, 0,
+                                 QStringLiteral("Record"));
+        return s;
+    }
+    void Prepare()
+    {
+        for (const char* type : kTypes) {
+            db->OBJECTTYPE_Register(QString::fromLatin1(type));
+            db->OBJECTTYPE_CheckObjectTypeLOCTables(QString::fromLatin1(type));
+        }
+        auto params = TY_Quarvo::CreateRoot<TYClass_ProjectParams>();
+        params->SetPrjID(Project);
+        params->SetPrjName(QStringLiteral("Site"));
+        params->SetPrjAuthor(QStringLiteral("Me"));
+        db->PROJECT_Create(*params);
+    }
+    // An object of Type whose class data (of class T) Fill prepares, saved
+    // with the general-data kind Kind; its class data's GUID.
+    template <class T>
+    QString SaveObject(const char* Type, int Kind, const std::function<void(TYClass_QuarvoObject&, T&)>& Fill)
+    {
+        const qint32 id = Access->OBJECT_NewToProject(*db, QString::fromLatin1(Type), Project);
+        auto object = TYClass_QuarvoObject::Database_Create(db.get());
+        Access->OBJECT_LoadData(*db, *object, Project, id);
+        TYClass_Table* table = object->TABLES_CreateObjectTable(QString::fromLatin1(Type));
+        auto* data = QuarvoCast<T>(table->GetTableClassData());
+        data->GObjectClassData_AfterCreate(false);
+        table->TableData()->WasUpdateC = true;
+        object->GENDATA_SetFieldContentInteger(QStringLiteral("OBJECTOPT"), Kind, true);
+        Fill(*object, *data);
+        object->Runtime.LocRegUpdate = true;
+        Access->OBJECT_SaveData(*db, *object, SaveLOCOption(slo_CalcUpdateFlags));
+        LastLocID = id;
+        return data->GUID();
+    }
+    // Loads the object with LocID; Data its class data of Type.
+    template <class T>
+    QuarvoPtr<TYClass_QuarvoObject> Load(qint32 LocID, const char* Type, T** Data)
+    {
+        auto object = TYClass_QuarvoObject::Database_Create(db.get());
+        Access->OBJECT_LoadData(*db, *object, Project, LocID);
+        TYClass_Table* table = object->TABLES_FindTable(QString::fromLatin1(Type));
+        *Data = table ? QuarvoCast<T>(table->GetTableClassData()) : nullptr;
+        return object;
+    }
+    static void SetValue(TYClass_InputPropertiesValues* Values, const QString& GUID, const char* Value)
+    {
+        TYClass_InputPropertyValue* v = Values->GetPropertyValueByGUID(GUID);
+        ASSERT_NE(v, nullptr) << GUID.toStdString();
+        v->SetVariationType(ipnt_constant);
+        v->SetInputValue(QString::fromLatin1(Value));
+    }
+    // The generator of the bearing analysis (norm DA2) over the ground mass
+    // and the strip, loaded into GeneratorObject; its class data.
+    TYClass_MorvelO_AnalyseExecute* MakeRun(const QString& Program)
+    {
+        Prepare();
+        auto* bearing = Config->FindAnalyse(MorvelDefault::BearingAnalysis);
+        bearing->SetExecuteApplication(Program);
+        const QString mass = SaveObject<TYClass_MorvelO_GroundMass>(
+            "Y1GRGRM", 1, [&](TYClass_QuarvoObject&, TYClass_MorvelO_GroundMass& m) {
+                m.SetName(QStringLiteral("Demo ground"));
+                m.MorvelO_Analyses()->AddAnalyse(bearing);
+                TYClass_MorvelO_GroundUnit* unit = m.MorvelO_GroundUnits()->AddUnit();
+                unit->SetGroundType(QStringLiteral("Sand"));
+                unit->SetGroundBehaviour(QStringLiteral("f"));
+                unit->SetBottom(10);
+                m.PrepareProperties();
+                TYClass_InputPropertiesValues* values = unit->InputPropertiesValues();
+                TYClass_InputPropertyValue* phi = values->GetPropertyValueByGUID(MorvelDefault::Phi);
+                ASSERT_NE(phi, nullptr);
+                phi->SetVariationType(ipnt_list);
+                phi->SetInputValueList(QStringLiteral("25.0,30.0,35.0"));
+                SetValue(values, MorvelDefault::Cohesion, "0.0");
+                SetValue(values, MorvelDefault::UnitWeight, "18.0");
+            });
+        const QString strip = SaveObject<TYClass_MorvelO_Foundation>(
+            "Y1GRACTN", 1, [&](TYClass_QuarvoObject&, TYClass_MorvelO_Foundation& f) {
+                f.SetName(QStringLiteral("Strip"));
+                f.SetFoundationTypeGUID(MorvelDefault::Strip);
+                f.MorvelO_Analyses()->AddAnalyse(bearing);
+                f.PrepareProperties();
+                SetValue(f.InputPropertiesValues(), MorvelDefault::Width, "2.00");
+                SetValue(f.InputPropertiesValues(), MorvelDefault::Depth, "1.00");
+                SetValue(f.InputPropertiesValues(), MorvelDefault::Load, "500.0");
+            });
+        SaveObject<TYClass_MorvelO_AnalyseExecute>(
+            "Y1GRANLY", 1, [&](TYClass_QuarvoObject& Object, TYClass_MorvelO_AnalyseExecute& e) {
+                e.SetName(QStringLiteral("Bearing run"));
+                TYClass_MorvelO_Analyse* a = e.MorvelO_Analyses()->AddAnalyse(bearing);
+                a->ModelNorms()->ModelNormAt(0)->SetNormGUIDs(MorvelDefault::BearingDA2);
+                e.SetGroundMassGUIDs(mass);
+                e.SetActionGUIDs(strip);
+                Object.GENDATA_SetFieldContent(QStringLiteral("LONGNAME"), e.Name(), false, true);
+            });
+        TYClass_MorvelO_AnalyseExecute* e = nullptr;
+        GeneratorObject = Load(LastLocID, "Y1GRANLY", &e);
+        return e;
+    }
+    QStringList ResultGUIDs(const TYClass_MorvelO_AnalyseExecute& E)
+    {
+        QStringList guids;
+        for (const TAnalysisResultRow& r : ReadAnalysisResultRows(*db, Project, E.GUID()))
+            guids << r.ObjectGUID;
+        return guids;
+    }
+
+    TestResourceTable Texts;
+    ScopedClassRegistry Registry;
+    QuarvoPtr<TYClass_Morvel_Config> Config;
+    QuarvoPtr<TYClass_ObjectTypeDefinitions> System;
+    QuarvoPtr<TYClass_DBData_Object> Access = TY_Quarvo::CreateRoot<TYClass_DBData_Object>();
+    QuarvoPtr<TYClass_QuarvoObject> GeneratorObject;
+    qint32 LastLocID = 0;
+    TScriptedDialogs Dialogs;
+};
+
+using TGeotechDatabaseFixture = DatabaseTest::OnNewSQLiteFile<TGeotechDatabaseBase>;
+
+}  // namespace GeotechFramesTest
