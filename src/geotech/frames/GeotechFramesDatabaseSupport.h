@@ -1,6 +1,5 @@
-// A project on a new SQLite file with the object types of the geotechnical
-// objects (generators and results share the general-data table "Y1GROOPT"),
-// a generator of the bearing analysis over a ground mass (phi 25, 30, 35)
+// The geotechnical objects' database (GeotechDatabaseTestSupport.h) on a new
+// SQLite file, with a generator of the bearing analysis over a ground mass (phi 25, 30, 35)
 // and a strip, the kernel's test copy as its program, and a message box
 // that answers as the test says and records what it was asked.
 #pragma once
@@ -18,6 +17,7 @@
 #include "data/tables/table/TY_Table.h"
 #include "foundation/Quarvo_FoundationClasses.h"
 #include "geotech/frames/GeotechFramesDialogs.h"
+#include "geotech/kernel/GeotechDatabaseTestSupport.h"
 #include "geotech/kernel/TQuarvoAnalysisResults.h"
 #include "geotech/model/Quarvo_GeotechClasses.h"
 #include "geotech/model/Quarvo_MorvelDefaultConfig.h"
@@ -41,83 +41,14 @@
 
 namespace GeotechFramesTest {
 
-inline const QString Project = QStringLiteral("ABC123");
+using GeotechDatabaseTest::Project;
 
-class TGeotechDatabaseBase : public DatabaseTest::PreparedDatabaseTestBase {
+class TGeotechDatabaseBase : public GeotechDatabaseTest::TGeotechDatabaseBase {
 protected:
-    static constexpr const char* kTypes[] = {"Y1GRANLY", "Y1GRGRM", "Y1GRACTN"};
-    void RegisterClasses() override
-    {
-        AddQuarvoValueListClassRegistration();
-        AddQuarvoFoundationClassRegistration();
-        AddQuarvoObjectTypesClassRegistration();
-        AddQuarvoDictionariesClassRegistration();
-        AddQuarvoGeotechClassRegistration();
-        AddQuarvoObjectsClassRegistrationWithTheirBase();
-        AddQuarvoObjectsAccessClassRegistration();
-        RegisterQuarvoCoreClasses();
-        Config = BuildQuarvoDefaultMorvelConfig();
-        SetQuarvoMorvelConfig(Config.get());
-    }
-    void InstallService() override
-    {
-        System = TY_Quarvo::CreateRoot<TYClass_ObjectTypeDefinitions>();
-        auto* general = Structure("Y1GROOPT", 1);
-        general->Description()->SetIsMainTab(true);
-        for (const char* f :
-             {"LONGNAME", "SHORTNAME", "RESOBJNAME", "OBJECTGUID", "PARENTGUID", "ANTYPEGUID"})
-            general->FieldDefs()->AddField(QString::fromLatin1(f), QStringLiteral("C"), 120, 0);
-        general->FieldDefs()->AddField(QStringLiteral("OBJECTOPT"), QStringLiteral("N"), 4, 0);
-        for (const char* type : kTypes) {
-            Structure(type, 37)->Description()->SetIsClassData(true);
-            auto* t = System->ObjectTypes()->AddClassToCollection<TYClass_ObjectType>();
-            t->SetDescriptor(QString::fromLatin1(type));
-            t->SetOptions((1u << otob_CanCreate) | 1u);
-            t->CoreTableNames()->AddString(QStringLiteral("Y1GROOPT"));
-            t->CoreTableNames()->AddString(QString::fromLatin1(type));
-        }
-        TQuarvoObjectTypeDatabaseServices::SetSystemDefinitions(System.get());
-        RegisterQuarvoObjectTypeDatabaseServices();
-        RegisterQuarvoObjectDatabaseServices();
-    }
     void RemoveService() override
     {
         SetQuarvoDialogs(nullptr);
-        GeneratorObject.reset();
-        UnregisterQuarvoObjectDatabaseServices();
-        UnregisterQuarvoObjectTypeDatabaseServices();
-        TQuarvoObjectTypeDatabaseServices::SetSystemDefinitions(nullptr);
-        SetQuarvoMorvelConfig(nullptr);
-    }
-    void DropTables() override
-    {
-        QStringList tables{QStringLiteral("LOC_Y1GROOPT"), QStringLiteral("DEF_Y1GROOPT")};
-        for (const char* type : kTypes)
-            tables << QStringLiteral("LOC_") + QLatin1String(type);
-        DropTablesAndSystemTables(tables);
-    }
-    TYClass_TableStructure* Structure(const char* Descriptor, quint16 TableType)
-    {
-        auto* s = System->CoreStructures()->AddClassToCollection<TYClass_TableStructure>();
-        s->Description()->SetTab_Desc(QString::fromLatin1(Descriptor));
-        s->Description()->SetTab_Type(TableType);
-        s->FieldDefs()->AddField(QStringLiteral("LOCID"), QStringLiteral("N"), 4, 0, 0,
-                                 TableType == 1 ? 3 : 1, QStringLiteral("Object"));
-        s->FieldDefs()->AddField(QStringLiteral("RECID"), QStringLiteral("N"), 4, 0, 0, 0,
-                                 QStringLiteral("Record"));
-        return s;
-    }
-    void Prepare()
-    {
-        for (const char* type : kTypes) {
-            db->OBJECTTYPE_Register(QString::fromLatin1(type));
-            db->OBJECTTYPE_CheckObjectTypeLOCTables(QString::fromLatin1(type));
-        }
-        auto params = TY_Quarvo::CreateRoot<TYClass_ProjectParams>();
-        params->SetPrjID(Project);
-        params->SetPrjName(QStringLiteral("Site"));
-        params->SetPrjAuthor(QStringLiteral("Me"));
-        db->PROJECT_Create(*params);
+        GeotechDatabaseTest::TGeotechDatabaseBase::RemoveService();
     }
     // An object of Type whose class data (of class T) Fill prepares, saved
     // with the general-data kind Kind; its class data's GUID.
@@ -137,16 +68,6 @@ protected:
         Access->OBJECT_SaveData(*db, *object, SaveLOCOption(slo_CalcUpdateFlags));
         LastLocID = id;
         return data->GUID();
-    }
-    // Loads the object with LocID; Data its class data of Type.
-    template <class T>
-    QuarvoPtr<TYClass_QuarvoObject> Load(qint32 LocID, const char* Type, T** Data)
-    {
-        auto object = TYClass_QuarvoObject::Database_Create(db.get());
-        Access->OBJECT_LoadData(*db, *object, Project, LocID);
-        TYClass_Table* table = object->TABLES_FindTable(QString::fromLatin1(Type));
-        *Data = table ? QuarvoCast<T>(table->GetTableClassData()) : nullptr;
-        return object;
     }
     static void SetValue(TYClass_InputPropertiesValues* Values, const QString& GUID, const char* Value)
     {
@@ -210,12 +131,6 @@ protected:
         return guids;
     }
 
-    TestResourceTable Texts;
-    ScopedClassRegistry Registry;
-    QuarvoPtr<TYClass_Morvel_Config> Config;
-    QuarvoPtr<TYClass_ObjectTypeDefinitions> System;
-    QuarvoPtr<TYClass_DBData_Object> Access = TY_Quarvo::CreateRoot<TYClass_DBData_Object>();
-    QuarvoPtr<TYClass_QuarvoObject> GeneratorObject;
     qint32 LastLocID = 0;
     TScriptedDialogs Dialogs;
 };

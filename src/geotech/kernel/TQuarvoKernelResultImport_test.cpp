@@ -18,6 +18,7 @@
 #include "data/tables/structures/TYClass_TableStructure.h"
 #include "data/tables/table/TY_Table.h"
 #include "foundation/Quarvo_FoundationClasses.h"
+#include "geotech/kernel/GeotechDatabaseTestSupport.h"
 #include "geotech/kernel/KernelTestSupport.h"
 #include "geotech/kernel/TQuarvoAnalyseExecution.h"
 #include "geotech/kernel/TQuarvoAnalysisResults.h"
@@ -51,89 +52,15 @@ namespace {
 // The servers' environment is registered once for the binary, by the
 // results' test (TQuarvoAnalysisResults_test.cpp).
 
-const QString Project = QStringLiteral("ABC123");
+using GeotechDatabaseTest::Project;
 
-class KernelImportBase : public DatabaseTest::PreparedDatabaseTestBase {
+class KernelImportBase : public GeotechDatabaseTest::TGeotechDatabaseBase {
 protected:
-    static constexpr const char* kTypes[] = {"Y1GRANLY", "Y1GRGRM", "Y1GRACTN"};
+    bool WithKernelMessages() const override { return true; }
     void RegisterClasses() override
     {
         KernelTest::NeedApplication();
-        AddQuarvoValueListClassRegistration();
-        AddQuarvoFoundationClassRegistration();
-        AddQuarvoObjectTypesClassRegistration();
-        AddQuarvoDictionariesClassRegistration();
-        AddQuarvoGeotechClassRegistration();
-        AddQuarvoObjectsClassRegistrationWithTheirBase();
-        AddQuarvoObjectsAccessClassRegistration();
-        RegisterQuarvoCoreClasses();
-        Config = BuildQuarvoDefaultMorvelConfig();
-        SetQuarvoMorvelConfig(Config.get());
-    }
-    void InstallService() override
-    {
-        System = TY_Quarvo::CreateRoot<TYClass_ObjectTypeDefinitions>();
-        auto* general = Structure("Y1GROOPT", 1);
-        general->Description()->SetIsMainTab(true);
-        for (const char* f :
-             {"LONGNAME", "SHORTNAME", "RESOBJNAME", "OBJECTGUID", "PARENTGUID", "ANTYPEGUID"})
-            general->FieldDefs()->AddField(QString::fromLatin1(f), QStringLiteral("C"), 120, 0);
-        general->FieldDefs()->AddField(QStringLiteral("OBJECTOPT"), QStringLiteral("N"), 4, 0);
-        // The kernel's messages of an execution: fields 2 to 6 after the keys.
-        auto* messages = Structure("Y1GRWAER", 2);
-        for (const char* f : {"MSGTYPE", "MSGCAT", "MSGTEXT", "MSGID", "MSGGUID"})
-            messages->FieldDefs()->AddField(QString::fromLatin1(f), QStringLiteral("C"), 120, 0);
-        for (const char* type : kTypes) {
-            Structure(type, 37)->Description()->SetIsClassData(true);
-            auto* t = System->ObjectTypes()->AddClassToCollection<TYClass_ObjectType>();
-            t->SetDescriptor(QString::fromLatin1(type));
-            t->SetOptions((1u << otob_CanCreate) | 1u);
-            t->CoreTableNames()->AddString(QStringLiteral("Y1GROOPT"));
-            t->CoreTableNames()->AddString(QString::fromLatin1(type));
-            if (QByteArray(type) == "Y1GRANLY") t->CoreTableNames()->AddString(QStringLiteral("Y1GRWAER"));
-        }
-        TQuarvoObjectTypeDatabaseServices::SetSystemDefinitions(System.get());
-        RegisterQuarvoObjectTypeDatabaseServices();
-        RegisterQuarvoObjectDatabaseServices();
-    }
-    void RemoveService() override
-    {
-        GeneratorObject.reset();
-        UnregisterQuarvoObjectDatabaseServices();
-        UnregisterQuarvoObjectTypeDatabaseServices();
-        TQuarvoObjectTypeDatabaseServices::SetSystemDefinitions(nullptr);
-        SetQuarvoMorvelConfig(nullptr);
-    }
-    void DropTables() override
-    {
-        QStringList tables{QStringLiteral("LOC_Y1GROOPT"), QStringLiteral("DEF_Y1GROOPT"),
-                           QStringLiteral("LOC_Y1GRWAER")};
-        for (const char* type : kTypes)
-            tables << QStringLiteral("LOC_") + QLatin1String(type);
-        DropTablesAndSystemTables(tables);
-    }
-    TYClass_TableStructure* Structure(const char* Descriptor, quint16 TableType)
-    {
-        auto* s = System->CoreStructures()->AddClassToCollection<TYClass_TableStructure>();
-        s->Description()->SetTab_Desc(QString::fromLatin1(Descriptor));
-        s->Description()->SetTab_Type(TableType);
-        s->FieldDefs()->AddField(QStringLiteral("LOCID"), QStringLiteral("N"), 4, 0, 0,
-                                 TableType == 1 ? 3 : 1, QStringLiteral("Object"));
-        s->FieldDefs()->AddField(QStringLiteral("RECID"), QStringLiteral("N"), 4, 0, 0, 0,
-                                 QStringLiteral("Record"));
-        return s;
-    }
-    void Prepare()
-    {
-        for (const char* type : kTypes) {
-            db->OBJECTTYPE_Register(QString::fromLatin1(type));
-            db->OBJECTTYPE_CheckObjectTypeLOCTables(QString::fromLatin1(type));
-        }
-        auto params = TY_Quarvo::CreateRoot<TYClass_ProjectParams>();
-        params->SetPrjID(Project);
-        params->SetPrjName(QStringLiteral("Site"));
-        params->SetPrjAuthor(QStringLiteral("Me"));
-        db->PROJECT_Create(*params);
+        TGeotechDatabaseBase::RegisterClasses();
     }
     // The generator: an analysis execution object of kind 1 with the bearing analysis and norm DA2.
     TYClass_MorvelO_AnalyseExecute* MakeGenerator()
@@ -189,22 +116,6 @@ protected:
                                    {{QStringLiteral("P"), Project}})
             .toInt();
     }
-    template <class T>
-    QuarvoPtr<TYClass_QuarvoObject> Load(qint32 LocID, const char* Type, T** Data)
-    {
-        auto object = TYClass_QuarvoObject::Database_Create(db.get());
-        Access->OBJECT_LoadData(*db, *object, Project, LocID);
-        TYClass_Table* table = object->TABLES_FindTable(QString::fromLatin1(Type));
-        *Data = table ? QuarvoCast<T>(table->GetTableClassData()) : nullptr;
-        return object;
-    }
-
-    TestResourceTable Texts;
-    ScopedClassRegistry Registry;
-    QuarvoPtr<TYClass_Morvel_Config> Config;
-    QuarvoPtr<TYClass_ObjectTypeDefinitions> System;
-    QuarvoPtr<TYClass_DBData_Object> Access = TY_Quarvo::CreateRoot<TYClass_DBData_Object>();
-    QuarvoPtr<TYClass_QuarvoObject> GeneratorObject;
 };
 
 class KernelImportSystems : public DatabaseTest::OnSystemUnderTest<KernelImportBase> {};

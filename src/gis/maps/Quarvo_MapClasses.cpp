@@ -21,10 +21,10 @@
 #include "gis/maps/TYClass_RUZA_MapScaleBar.h"
 #include "gis/maps/TYClass_RUZA_MapSearchQuery.h"
 #include "gis/maps/TYClass_RUZA_MapSettings.h"
-#include "gis/maps/TYClass_RUZA_TSQSource.h"
-#include "gis/maps/TYClass_RUZA_TopoOperation.h"
 #include "gis/maps/TYClass_RUZA_MiniLayout.h"
 #include "gis/maps/TYClass_RUZA_OverlayManager.h"
+#include "gis/maps/TYClass_RUZA_TSQSource.h"
+#include "gis/maps/TYClass_RUZA_TopoOperation.h"
 #include "gis/maps/TYClass_RUZA_WebServerConfig.h"
 
 void RegisterQuarvoRUZAClasses()
@@ -92,25 +92,25 @@ void RegisterQuarvoRUZAClasses()
     EnsureQuarvoTableClass<TYClass_RUZA_OverlayObjects>();        // 1372
     EnsureQuarvoTableClass<TYClass_RUZA_Overlay>();               // 1373
     EnsureQuarvoTableClass<TYClass_RUZA_Overlays>();              // 1374
-    EnsureQuarvoTableClass<TYClass_RUZA_LayerExportOptions>();       // 1375
-    EnsureQuarvoTableClass<TYClass_RUZA_BehaviorScaleOptions>();     // 1376
-    EnsureQuarvoTableClass<TYClass_RUZA_ContourLine>();              // 1379
-    EnsureQuarvoTableClass<TYClass_RUZA_InterpolKriging>();          // 1380
-    EnsureQuarvoTableClass<TYClass_RUZA_InterpolIDW>();              // 1381
-    EnsureQuarvoTableClass<TYClass_RUZA_InterpolSpline>();           // 1382
-    EnsureQuarvoTableClass<TYClass_RUZA_InterpolHeatMap>();          // 1383
-    EnsureQuarvoTableClass<TYClass_RUZA_GeneratorWorkExtent>();      // 1384
-    EnsureQuarvoTableClass<TYClass_RUZA_Interpolation>();            // 1385
-    EnsureQuarvoTableClass<TYClass_RUZA_Clipping>();                 // 1386
-    EnsureQuarvoTableClass<TYClass_RUZA_GeneratorAbstract>();        // 1387
-    EnsureQuarvoTableClass<TYClass_RUZA_MapThumb>();                 // 1526
-    EnsureQuarvoTableClass<TYClass_GeoEditor_DisplaySet>();          // 1536
-    EnsureQuarvoTableClass<TYClass_GeoEditor_Line>();                // 1537
-    EnsureQuarvoTableClass<TYClass_GeoEditor_Marker>();              // 1538
-    EnsureQuarvoTableClass<TYClass_GeoEditor_VirtualMarker>();       // 1539
-    EnsureQuarvoTableClass<TYClass_RUZA_WebServerConfig>();          // 1561
-    EnsureQuarvoTableClass<TYClass_RUZA_WebServerConfigs>();         // 1562
-    EnsureQuarvoTableClass<TYClass_RUZA_WebServerSettings>();        // 1563
+    EnsureQuarvoTableClass<TYClass_RUZA_LayerExportOptions>();    // 1375
+    EnsureQuarvoTableClass<TYClass_RUZA_BehaviorScaleOptions>();  // 1376
+    EnsureQuarvoTableClass<TYClass_RUZA_ContourLine>();           // 1379
+    EnsureQuarvoTableClass<TYClass_RUZA_InterpolKriging>();       // 1380
+    EnsureQuarvoTableClass<TYClass_RUZA_InterpolIDW>();           // 1381
+    EnsureQuarvoTableClass<TYClass_RUZA_InterpolSpline>();        // 1382
+    EnsureQuarvoTableClass<TYClass_RUZA_InterpolHeatMap>();       // 1383
+    EnsureQuarvoTableClass<TYClass_RUZA_GeneratorWorkExtent>();   // 1384
+    EnsureQuarvoTableClass<TYClass_RUZA_Interpolation>();         // 1385
+    EnsureQuarvoTableClass<TYClass_RUZA_Clipping>();              // 1386
+    EnsureQuarvoTableClass<TYClass_RUZA_GeneratorAbstract>();     // 1387
+    EnsureQuarvoTableClass<TYClass_RUZA_MapThumb>();              // 1526
+    EnsureQuarvoTableClass<TYClass_GeoEditor_DisplaySet>();       // 1536
+    EnsureQuarvoTableClass<TYClass_GeoEditor_Line>();             // 1537
+    EnsureQuarvoTableClass<TYClass_GeoEditor_Marker>();           // 1538
+    EnsureQuarvoTableClass<TYClass_GeoEditor_VirtualMarker>();    // 1539
+    EnsureQuarvoTableClass<TYClass_RUZA_WebServerConfig>();       // 1561
+    EnsureQuarvoTableClass<TYClass_RUZA_WebServerConfigs>();      // 1562
+    EnsureQuarvoTableClass<TYClass_RUZA_WebServerSettings>();     // 1563
     // The map documents' items make the layouts' map information here.
     SetRUZAMapInfoMaker(&CreateRUZAMapInfo);
 }
