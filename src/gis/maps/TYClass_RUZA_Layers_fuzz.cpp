@@ -13,8 +13,13 @@
 #include "gis/maps/TYClass_RUZA_LayerCrossSection.h"
 #include "gis/maps/TYClass_RUZA_LayerElementarVector.h"
 #include "gis/maps/TYClass_RUZA_Layers.h"
+#include "graphics/basic/Quarvo_GraphicsBasicClasses.h"
+#include "graphics/document/element/Quarvo_GraphicsElementClasses.h"
+#include "graphics/document/elements/Quarvo_GraphicsStandardElementClasses.h"
 #include "graphics/document/elements/TYClass_YLGraphicWebConfig.h"
+#include "graphics/logs/Quarvo_GraphicsLogsClasses.h"
 #include "graphics/logs/section/TYClass_SectionPoints.h"
+#include "graphics/logs/siteplan/Quarvo_GraphicsLogsSitePlanClasses.h"
 #include "model/dictionaries/Quarvo_DictionariesClasses.h"
 #include "model/objecttypes/Quarvo_ObjectTypesClasses.h"
 #include "model/queries/Quarvo_QueriesClasses.h"
@@ -50,6 +55,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* Data, size_t Size)
         AddQuarvoObjectTypesClassRegistration();
         AddQuarvoClassRegistration(qcg_Core, &RegisterMapPartClasses);
         AddQuarvoClassRegistration(qcg_Core, &RegisterQuarvoRUZAClasses);
+        // The map layouts' parts (fonts, lines, fills, the site plans' frames,
+        // the portal's condition links), as the program registers them.
+        AddQuarvoClassRegistration(qcg_Core, &RegisterQuarvoGraphicsBasicClasses);
+        AddQuarvoClassRegistration(qcg_Core, &RegisterQuarvoGraphicsElementClasses);
+        AddQuarvoClassRegistration(qcg_Core, &RegisterQuarvoGraphicsStandardElementClasses);
+        AddQuarvoClassRegistration(qcg_Core, &RegisterQuarvoGraphicsLogsClasses);
+        AddQuarvoClassRegistration(qcg_Core, &RegisterQuarvoGraphicsLogsSitePlanClasses);
         RegisterQuarvoCoreClasses();
         return true;
     }();
