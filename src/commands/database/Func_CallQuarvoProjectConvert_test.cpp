@@ -56,15 +56,21 @@ protected:
         script.close();
         script.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
     }
+    // The lines the stand-in wrote, once one is complete (or after WaitMs):
+    // the shell creates the file before it writes, so a file that exists
+    // may still be empty.
     QStringList Starts(int WaitMs)
     {
         QElapsedTimer clock;
         clock.start();
-        while (!QFile::exists(Marker) && clock.elapsed() < WaitMs)
+        QByteArray text;
+        for (;;) {
+            QFile f(Marker);
+            text = f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+            if (text.endsWith('\n') || clock.elapsed() >= WaitMs) break;
             QTest::qWait(20);
-        QFile f(Marker);
-        if (!f.open(QIODevice::ReadOnly)) return {};
-        return QString::fromUtf8(f.readAll()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+        }
+        return QString::fromUtf8(text).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
     }
 
     QTemporaryDir Data;

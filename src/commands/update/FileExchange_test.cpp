@@ -69,13 +69,14 @@ protected:
         ASSERT_TRUE(StandIn.waitForFinished(2000));
     }
     // What the started programs noted, once one has started (or after 3 s).
+    // (The shell creates the file before it writes its line.)
     QByteArray Started() const
     {
         QDeadlineTimer deadline(3000);
-        while (!QFileInfo::exists(Path(QStringLiteral("started"))) && !deadline.hasExpired())
+        QByteArray text;
+        while (!(text = Read(Path(QStringLiteral("started")))).endsWith('\n') && !deadline.hasExpired())
             QThread::msleep(20);
-        QThread::msleep(50);
-        return Read(Path(QStringLiteral("started"))).trimmed();
+        return text.trimmed();
     }
 
     QTemporaryDir Dir;
