@@ -36,11 +36,11 @@ TQuarvoInterpolationPoints BenchPoints(int Count)
 
 TQuarvoGridSpec BenchGrid(int Columns, int Rows)
 {
-    TQuarvoGridSpec spec;
-    spec.Extent = QRectF(0, 0, 4000, 4000);
-    spec.Columns = Columns;
-    spec.Rows = Rows;
-    return spec;
+    TQuarvoGridSpec cells;
+    cells.Extent = QRectF(0, 0, 4000, 4000);
+    cells.Columns = Columns;
+    cells.Rows = Rows;
+    return cells;
 }
 
 GDALDatasetUniquePtr BenchHill(int Size)

@@ -33,11 +33,11 @@ double InterpWavy(double X, double Y)
 
 TQuarvoGridSpec InterpSpec(int Columns, int Rows)
 {
-    TQuarvoGridSpec spec;
-    spec.Extent = QRectF(QPointF(3500000, 5600000), QPointF(3501000, 5600800));
-    spec.Columns = Columns;
-    spec.Rows = Rows;
-    return spec;
+    TQuarvoGridSpec cells;
+    cells.Extent = QRectF(QPointF(3500000, 5600000), QPointF(3501000, 5600800));
+    cells.Columns = Columns;
+    cells.Rows = Rows;
+    return cells;
 }
 
 double InterpBruteIDW(const TQuarvoInterpolationPoints& P, double X, double Y, double Power)
@@ -58,18 +58,18 @@ double InterpBruteIDW(const TQuarvoInterpolationPoints& P, double X, double Y, d
 TEST(QuarvoInterpolation, IDWMatchesGdalGridAndTheDirectFormula)
 {
     const TQuarvoInterpolationPoints points = InterpRandomPoints(200, 7, &InterpWavy);
-    const TQuarvoGridSpec spec = InterpSpec(40, 32);
+    const TQuarvoGridSpec cells = InterpSpec(40, 32);
     std::vector<float> values;
-    ASSERT_TRUE(QuarvoInterpolateIDW(points, spec, 3.0, values));
+    ASSERT_TRUE(QuarvoInterpolateIDW(points, cells, 3.0, values));
     ASSERT_EQ(values.size(), size_t(40 * 32));
 
     // Independent: the direct formula in double at every node (GDAL's float
     // path differs by a few 1e-5 on values of about 10).
     double worst = 0;
-    for (int r = 0; r < spec.Rows; ++r)
-        for (int c = 0; c < spec.Columns; ++c)
-            worst = std::max(worst, std::abs(values[size_t(r * spec.Columns + c)] -
-                                             InterpBruteIDW(points, spec.NodeX(c), spec.NodeY(r), 3.0)));
+    for (int r = 0; r < cells.Rows; ++r)
+        for (int c = 0; c < cells.Columns; ++c)
+            worst = std::max(worst, std::abs(values[size_t(r * cells.Columns + c)] -
+                                             InterpBruteIDW(points, cells.NodeX(c), cells.NodeY(r), 3.0)));
     EXPECT_LT(worst, 3e-4);
 
     // Without GDAL's vector paths the grid is the formula's to 1e-12
@@ -77,16 +77,16 @@ TEST(QuarvoInterpolation, IDWMatchesGdalGridAndTheDirectFormula)
     CPLSetThreadLocalConfigOption("GDAL_USE_AVX", "NO");
     CPLSetThreadLocalConfigOption("GDAL_USE_SSE", "NO");
     std::vector<float> plain;
-    ASSERT_TRUE(QuarvoInterpolateIDW(points, spec, 3.0, plain));
+    ASSERT_TRUE(QuarvoInterpolateIDW(points, cells, 3.0, plain));
     CPLSetThreadLocalConfigOption("GDAL_USE_AVX", nullptr);
     CPLSetThreadLocalConfigOption("GDAL_USE_SSE", nullptr);
     double plainWorst = 0;
-    for (int r = 0; r < spec.Rows; ++r)
-        for (int c = 0; c < spec.Columns; ++c)
-            plainWorst =
-                std::max(plainWorst,
-                         std::abs(double(plain[size_t(r * spec.Columns + c)]) -
-                                  double(float(InterpBruteIDW(points, spec.NodeX(c), spec.NodeY(r), 3.0)))));
+    for (int r = 0; r < cells.Rows; ++r)
+        for (int c = 0; c < cells.Columns; ++c)
+            plainWorst = std::max(
+                plainWorst,
+                std::abs(double(plain[size_t(r * cells.Columns + c)]) -
+                         double(float(InterpBruteIDW(points, cells.NodeX(c), cells.NodeY(r), 3.0)))));
     EXPECT_LE(plainWorst, 1e-12);
 
     // Wiring: gdal_grid with the same options, extent and size gives the
@@ -184,14 +184,15 @@ TEST(QuarvoInterpolation, HeatMapIntegratesToTheSumOfWeights)
         points.Add(x(random), y(random), w(random));
         total += points.Z.back();
     }
-    const TQuarvoGridSpec spec = InterpSpec(400, 320);
-    const double radius = QuarvoEstimateHeatMapRadius(points, QRectF(3500300, 5600250, 400, 300), spec) / 2.0;
-    EXPECT_GT(radius, 4 * spec.DX() / 2.0 - 1e-9);
+    const TQuarvoGridSpec cells = InterpSpec(400, 320);
+    const double radius =
+        QuarvoEstimateHeatMapRadius(points, QRectF(3500300, 5600250, 400, 300), cells) / 2.0;
+    EXPECT_GT(radius, 4 * cells.DX() / 2.0 - 1e-9);
     std::vector<float> values;
-    ASSERT_TRUE(QuarvoInterpolateHeatMap(points, spec, radius, values));
+    ASSERT_TRUE(QuarvoInterpolateHeatMap(points, cells, radius, values));
     double integral = 0;
     for (float v : values)
-        integral += v * spec.DX() * spec.DY();
+        integral += v * cells.DX() * cells.DY();
     EXPECT_NEAR(integral / total, 1.0, 0.01);
 }
 

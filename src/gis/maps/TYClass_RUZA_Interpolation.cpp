@@ -359,10 +359,10 @@ void TYClass_RUZA_Interpolation::Execute()
     if (preview->Viewport().EPSG() != 0) grid->SetEPSG(preview->Viewport().EPSG());
     FPendingGrid = std::move(grid);
 
-    TQuarvoGridSpec spec;
-    spec.Extent = extent;
-    spec.Columns = FPendingGrid->Columns();
-    spec.Rows = FPendingGrid->Rows();
+    TQuarvoGridSpec cells;
+    cells.Extent = extent;
+    cells.Columns = FPendingGrid->Columns();
+    cells.Rows = FPendingGrid->Rows();
     std::vector<float>* values = &FPendingGrid->Values();
     const TEGIS_InterpolationType type = InterpolationType();
     const double exponent = RUZA_InterpolIDW() ? RUZA_InterpolIDW()->Exponent() : 3.0;
@@ -374,26 +374,26 @@ void TYClass_RUZA_Interpolation::Execute()
     const int skipped = FSkipped;
 
     const bool started = StartTask(
-        [points = std::move(points), spec, values, type, exponent, model, sourceExtent](TTaskState& State) {
+        [points = std::move(points), cells, values, type, exponent, model, sourceExtent](TTaskState& State) {
             switch (type) {
             case eit_IDW: {
                 QString error;
-                if (!QuarvoInterpolateIDW(points, spec, exponent, *values, &GDALProgress, &State, &error) &&
+                if (!QuarvoInterpolateIDW(points, cells, exponent, *values, &GDALProgress, &State, &error) &&
                     !State.IsCancelled() && !error.isEmpty())
                     throw std::runtime_error(error.toStdString());
                 break;
             }
             case eit_Kriging:
-                QuarvoInterpolateKriging(points, spec, QuarvoFitVariogram(points, model), *values,
+                QuarvoInterpolateKriging(points, cells, QuarvoFitVariogram(points, model), *values,
                                          &GDALProgress, &State);
                 break;
             case eit_Spline:
-                QuarvoInterpolateSpline(points, spec, TYClass_RUZA_InterpolSpline::Tension, *values,
+                QuarvoInterpolateSpline(points, cells, TYClass_RUZA_InterpolSpline::Tension, *values,
                                         &GDALProgress, &State);
                 break;
             case eit_HeatMap:
-                QuarvoInterpolateHeatMap(points, spec,
-                                         QuarvoEstimateHeatMapRadius(points, sourceExtent, spec) / 2.0,
+                QuarvoInterpolateHeatMap(points, cells,
+                                         QuarvoEstimateHeatMapRadius(points, sourceExtent, cells) / 2.0,
                                          *values, &GDALProgress, &State);
                 break;
             }

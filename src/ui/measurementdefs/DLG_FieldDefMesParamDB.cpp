@@ -45,12 +45,12 @@ bool SystemEditMode()
 }
 
 // The program's small editors of a system property, by the row's kind.
-bool EditWithInputDialog(const TParamCompareEntry& Spec, TYClass_FieldDef& Field)
+bool EditWithInputDialog(const TParamCompareEntry& Row, TYClass_FieldDef& Field)
 {
     QWidget* parent = QApplication::activeWindow();
-    const QString caption = GetResString(Spec.Caption);
-    const QStringList dictionaries = Spec.Key == 16 ? RegisteredDictionaryEntries() : QStringList();
-    const TParamEditSpec edit = ParamCompareEditSpec(Spec.Key, Field, dictionaries);
+    const QString caption = GetResString(Row.Caption);
+    const QStringList dictionaries = Row.Key == 16 ? RegisteredDictionaryEntries() : QStringList();
+    const TParamEditor edit = ParamCompareEditor(Row.Key, Field, dictionaries);
     bool ok = false;
     switch (edit.Kind) {
     case pek_None: return false;
@@ -58,16 +58,16 @@ bool EditWithInputDialog(const TParamCompareEntry& Spec, TYClass_FieldDef& Field
         const int answer =
             AskMessageDlg(caption, caption, MsgDlgButton(mbYes) | MsgDlgButton(mbNo), mbYes, mtConfirmation);
         if (answer != mrYes && answer != mrNo) return false;
-        const quint32 mask = 1u << Spec.Bit;
+        const quint32 mask = 1u << Row.Bit;
         Field.SetField_Opt(answer == mrYes ? Field.Field_Opt() | mask : Field.Field_Opt() & ~mask);
         return true;
     }
     case pek_List: {
-        const int listCaption = Spec.Key == 1 ? 2854 : Spec.Key == 17 ? 4658 : 5832;
+        const int listCaption = Row.Key == 1 ? 2854 : Row.Key == 17 ? 4658 : 5832;
         const QString entry =
             QInputDialog::getItem(parent, GetResString(listCaption), GetResString(listCaption), edit.Items,
                                   qMax(0, edit.Current), false, &ok);
-        return ok && ApplyParamCompareListEntry(Spec.Key, entry, Field, dictionaries);
+        return ok && ApplyParamCompareListEntry(Row.Key, entry, Field, dictionaries);
     }
     case pek_Length: {
         const int value = QInputDialog::getInt(parent, GetResString(7087), GetResString(7087),
@@ -87,9 +87,9 @@ bool EditWithInputDialog(const TParamCompareEntry& Spec, TYClass_FieldDef& Field
     case pek_MultiLine: {
         const TParamCompareContext context;
         const QString text = QInputDialog::getMultiLineText(parent, caption, caption,
-                                                            ParamCompareText(Spec, &Field, context), &ok);
+                                                            ParamCompareText(Row, &Field, context), &ok);
         if (!ok) return false;
-        if (Spec.Key == 22)
+        if (Row.Key == 22)
             Field.SetField_Com(text);
         else
             Field.SetField_Prp(text);
@@ -98,11 +98,11 @@ bool EditWithInputDialog(const TParamCompareEntry& Spec, TYClass_FieldDef& Field
     case pek_Text: break;
     }
     const TParamCompareContext context;
-    const QString current = ParamCompareText(Spec, &Field, context);
+    const QString current = ParamCompareText(Row, &Field, context);
     QString text = QInputDialog::getText(parent, caption, caption, QLineEdit::Normal, current, &ok);
     if (!ok || (edit.Required && text.trimmed().isEmpty())) return false;
     if (edit.Maximum > 0) text = text.left(edit.Maximum);
-    switch (Spec.Key) {
+    switch (Row.Key) {
     case 5: Field.SetField_Unit(text); break;
     case 7: Field.SetField_Long(text); break;
     case 8: Field.SetField_Fmt(text); break;

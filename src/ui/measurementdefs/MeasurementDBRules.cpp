@@ -367,61 +367,61 @@ QString ParamNotSelectedEntry()
 
 }  // namespace
 
-TParamEditSpec ParamCompareEditSpec(int Key, const TYClass_FieldDef& System, const QStringList& Dictionaries)
+TParamEditor ParamCompareEditor(int Key, const TYClass_FieldDef& System, const QStringList& Dictionaries)
 {
-    TParamEditSpec spec;
+    TParamEditor editor;
     const TParamCompareEntry* entry = FindParamCompareEntry(Key);
-    if (!entry) return spec;
+    if (!entry) return editor;
     if (entry->Bit >= 0) {
-        spec.Kind = pek_YesNo;
-        return spec;
+        editor.Kind = pek_YesNo;
+        return editor;
     }
     switch (Key) {
     case 1:
-        spec.Kind = pek_List;
-        TYClass_FieldDef::BuildFieldTypesList(spec.Items);
-        spec.Current = int(spec.Items.indexOf(System.FieldTypeName()));
+        editor.Kind = pek_List;
+        TYClass_FieldDef::BuildFieldTypesList(editor.Items);
+        editor.Current = int(editor.Items.indexOf(System.FieldTypeName()));
         break;
     case 2:
         if (!System.Field_Len_Used()) break;
-        spec.Kind = pek_Length;
-        spec.Minimum = System.Field_Len_Min();
-        spec.Maximum = System.Field_Len_Max();
+        editor.Kind = pek_Length;
+        editor.Minimum = System.Field_Len_Min();
+        editor.Maximum = System.Field_Len_Max();
         break;
     case 5:
-    case 8: spec = {pek_Text, {}, -1, 0, 40, false}; break;
-    case 7: spec = {pek_Text, {}, -1, 0, 140, true}; break;
-    case 9: spec = {pek_Text, {}, -1, 0, 120, false}; break;
+    case 8: editor = {pek_Text, {}, -1, 0, 40, false}; break;
+    case 7: editor = {pek_Text, {}, -1, 0, 140, true}; break;
+    case 9: editor = {pek_Text, {}, -1, 0, 120, false}; break;
     case 20:
-    case 24: spec.Kind = pek_Text; break;
+    case 24: editor.Kind = pek_Text; break;
     case 22:
-    case 23: spec.Kind = pek_MultiLine; break;
+    case 23: editor.Kind = pek_MultiLine; break;
     case 16:
-        spec.Kind = pek_List;
-        spec.Items = Dictionaries;
-        spec.Items.append(ParamNotSelectedEntry());
-        spec.Current = int(spec.Items.size()) - 1;
+        editor.Kind = pek_List;
+        editor.Items = Dictionaries;
+        editor.Items.append(ParamNotSelectedEntry());
+        editor.Current = int(editor.Items.size()) - 1;
         for (int i = 0; i < Dictionaries.size(); ++i)
             if (!System.Field_Dic().isEmpty() &&
                 ExtractBracketDescriptor(Dictionaries[i]).trimmed() == System.Field_Dic())
-                spec.Current = i;
+                editor.Current = i;
         break;
     case 17:
-        spec.Kind = pek_List;
-        TYClass_FieldDef::BuildDictionaryInputTypeList(spec.Items);
-        spec.Current = int(spec.Items.indexOf(System.DictionaryInputTypeDescription()));
+        editor.Kind = pek_List;
+        TYClass_FieldDef::BuildDictionaryInputTypeList(editor.Items);
+        editor.Current = int(editor.Items.indexOf(System.DictionaryInputTypeDescription()));
         break;
-    case 21: spec.Kind = pek_Method; break;
+    case 21: editor.Kind = pek_Method; break;
     default: break;
     }
-    return spec;
+    return editor;
 }
 
 bool ApplyParamCompareListEntry(int Key, const QString& Entry, TYClass_FieldDef& System,
                                 const QStringList& Dictionaries)
 {
-    const TParamEditSpec spec = ParamCompareEditSpec(Key, System, Dictionaries);
-    if (spec.Kind != pek_List || !spec.Items.contains(Entry)) return false;
+    const TParamEditor editor = ParamCompareEditor(Key, System, Dictionaries);
+    if (editor.Kind != pek_List || !editor.Items.contains(Entry)) return false;
     switch (Key) {
     case 1: System.SetFieldTypeName(Entry); break;
     case 16: System.SetField_Dic(ExtractBracketDescriptor(Entry).trimmed()); break;

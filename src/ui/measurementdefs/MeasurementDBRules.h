@@ -217,7 +217,7 @@ enum TParamEditKind : quint8 {
     pek_Method,     // the measurement-method choice (21)
     pek_YesNo,      // the option bit
 };
-struct TParamEditSpec {
+struct TParamEditor {
     TParamEditKind Kind = pek_None;
     QStringList Items;  // pek_List
     int Current = -1;   // pek_List: the field's present entry
@@ -229,7 +229,7 @@ struct TParamEditSpec {
 // the registered dictionaries' "name [descriptor]" texts (Dictionaries) and
 // " <not selected> [ ]" last; a length row edits only a type that has a
 // length (pek_None otherwise).
-TParamEditSpec ParamCompareEditSpec(int Key, const TYClass_FieldDef& System, const QStringList& Dictionaries);
+TParamEditor ParamCompareEditor(int Key, const TYClass_FieldDef& System, const QStringList& Dictionaries);
 // Sets the system's property from a list entry: the type by its name, the
 // dictionary by the entry's descriptor (none for "[ ]"), the input type by
 // its text. False, changing nothing, for an entry that is not in the list.

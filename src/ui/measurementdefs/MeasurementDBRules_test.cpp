@@ -361,15 +361,15 @@ TEST_F(MeasurementDBCompare, EachSystemPropertyHasItsEditor)
         {28, number.get(), pek_YesNo, 0, false},
     };
     for (const Case& c : cases) {
-        const TParamEditSpec spec = ParamCompareEditSpec(c.Key, *c.Field, dictionaries);
-        EXPECT_EQ(spec.Kind, c.Kind) << c.Key;
-        EXPECT_EQ(spec.Maximum, c.Maximum) << c.Key;
-        EXPECT_EQ(spec.Required, c.Required) << c.Key;
+        const TParamEditor editor = ParamCompareEditor(c.Key, *c.Field, dictionaries);
+        EXPECT_EQ(editor.Kind, c.Kind) << c.Key;
+        EXPECT_EQ(editor.Maximum, c.Maximum) << c.Key;
+        EXPECT_EQ(editor.Required, c.Required) << c.Key;
     }
-    EXPECT_EQ(ParamCompareEditSpec(2, *text, {}).Minimum, 1);
+    EXPECT_EQ(ParamCompareEditor(2, *text, {}).Minimum, 1);
 
     // The type list: the present type chosen, another one set with its defaults.
-    TParamEditSpec types = ParamCompareEditSpec(1, *number, dictionaries);
+    TParamEditor types = ParamCompareEditor(1, *number, dictionaries);
     ASSERT_EQ(types.Kind, pek_List);
     EXPECT_EQ(types.Items.value(types.Current), number->FieldTypeName());
     QStringList expectedTypes;
@@ -381,7 +381,7 @@ TEST_F(MeasurementDBCompare, EachSystemPropertyHasItsEditor)
 
     // The dictionaries with "not selected" last; the field's own preselected;
     // choosing "not selected" clears it.
-    const TParamEditSpec dics = ParamCompareEditSpec(16, *text, dictionaries);
+    const TParamEditor dics = ParamCompareEditor(16, *text, dictionaries);
     ASSERT_EQ(dics.Items.size(), 3);
     EXPECT_EQ(dics.Current, 1);
     EXPECT_TRUE(dics.Items.last().endsWith(QLatin1String("> [ ]")));
@@ -389,12 +389,12 @@ TEST_F(MeasurementDBCompare, EachSystemPropertyHasItsEditor)
     EXPECT_EQ(text->Field_Dic(), QStringLiteral("BODART"));
     ASSERT_TRUE(ApplyParamCompareListEntry(16, dics.Items.last(), *text, dictionaries));
     EXPECT_TRUE(text->Field_Dic().isEmpty());
-    EXPECT_EQ(ParamCompareEditSpec(16, *text, dictionaries).Current, 2);
+    EXPECT_EQ(ParamCompareEditor(16, *text, dictionaries).Current, 2);
 
     // The input types of a field with a dictionary; an entry outside a list
     // changes nothing.
     text->SetField_Dic(QStringLiteral("FARBE"));
-    const TParamEditSpec inputs = ParamCompareEditSpec(17, *text, dictionaries);
+    const TParamEditor inputs = ParamCompareEditor(17, *text, dictionaries);
     ASSERT_EQ(inputs.Kind, pek_List);
     EXPECT_EQ(inputs.Items.value(inputs.Current), text->DictionaryInputTypeDescription());
     ASSERT_GE(inputs.Items.size(), 2);
