@@ -516,34 +516,6 @@ protected:
                                    {{"Kies", "G"}, {"sandig", "s"}, {"schluffig", "u"}});
         ConversionTest::AddPhrases(*Transformer, "CODE", "CODE", "S3PETRO", {{"Ki", "G"}});
     }
-    TYClass_Dictionary& Dic(const char* Descriptor, std::initializer_list<const char*> Codes)
-    {
-        std::vector<DictionariesTest::TCodeLine> lines;
-        for (const char* c : Codes)
-            lines.push_back({c, c, c});
-        return AddDictionary(Descriptor, lines, ",;()-");
-    }
-    static void AddType(TYClass_Dictionary& D, quint32 ID, const char* Name, quint32 Option = 0)
-    {
-        auto* t = D.TypeParams()->AddClassToCollection<TYClass_DictionaryTypeParam>();
-        t->SetTypeID(ID);
-        t->SetTypeName(QString::fromLatin1(Name));
-        t->SetTypeOption(Option);
-    }
-    static void Types(TYClass_Dictionary& D, const char* C, QList<quint32> Types, QList<quint32> Transitions,
-                      QList<quint32> Attributes)
-    {
-        auto* types = Code(D, C)->CodeTypes();
-        types->Types()->Clear();
-        types->Transitions()->Clear();
-        types->Attributes()->Clear();
-        for (quint32 id : Types)
-            types->Types()->AddID(id);
-        for (quint32 id : Transitions)
-            types->Transitions()->AddID(id);
-        for (quint32 id : Attributes)
-            types->Attributes()->AddID(id);
-    }
     // Both passes over one field, as the object converter runs them.
     QString Convert(TSEP3TreeConverter& Conv, const char* Field, const QString& Text)
     {

@@ -51,6 +51,37 @@ protected:
     {
         return Dic.Codes()->SEARCH_SearchCode(QString::fromUtf8(Code), false);
     }
+    // A dictionary whose codes are their own texts and norms.
+    TYClass_Dictionary& Dic(const char* Descriptor, std::initializer_list<const char*> Codes)
+    {
+        std::vector<TCodeLine> lines;
+        for (const char* c : Codes)
+            lines.push_back({c, c, c});
+        return AddDictionary(Descriptor, lines, ",;()-");
+    }
+    // A type parameter of the dictionary.
+    static void AddType(TYClass_Dictionary& D, quint32 ID, const char* Name, quint32 Option = 0)
+    {
+        auto* t = D.TypeParams()->AddClassToCollection<TYClass_DictionaryTypeParam>();
+        t->SetTypeID(ID);
+        t->SetTypeName(QString::fromLatin1(Name));
+        t->SetTypeOption(Option);
+    }
+    // The code's types, transitions and attributes, replacing its own.
+    static void Types(TYClass_Dictionary& D, const char* C, QList<quint32> Types, QList<quint32> Transitions,
+                      QList<quint32> Attributes)
+    {
+        auto* types = Code(D, C)->CodeTypes();
+        types->Types()->Clear();
+        types->Transitions()->Clear();
+        types->Attributes()->Clear();
+        for (quint32 id : Types)
+            types->Types()->AddID(id);
+        for (quint32 id : Transitions)
+            types->Transitions()->AddID(id);
+        for (quint32 id : Attributes)
+            types->Attributes()->AddID(id);
+    }
 
     TDictionaryListLookup Lookup;
 
