@@ -889,7 +889,13 @@ bool TSEP3TreeConverter::RepairNode(TSchicht& ALayer, TYClass_QuarvoTreeNode* N,
         error(4055, text);
         return false;
     }
-    case 4031: error(ALayer.LayerType() == ltMainLayer ? 9102 : 4031, text); return false;
+    case 4031:
+        if (ALayer.LayerType() == ltSubLayer) {
+            AddSubLayerCode(static_cast<TSubSchicht*>(&ALayer), N);
+            return true;
+        }
+        error(9102, text);
+        return false;
     case 4038: {
         bool ok = false;
         const double value = QString(text).replace(u',', u'.').toDouble(&ok);
@@ -1220,6 +1226,22 @@ void TSEP3TreeConverter::CreateTreeSEP1SEP3Prepare(const QString& ADefDict, cons
         GenesisSoilStart();
     }
     ConvertTreeCodes();
+    if (!IsField("S3FARBE") && !IsField("S3BSBG")) {
+        const int before = SubLayerCount();
+        SplitSubLayers();
+        if (FObjectConvertOptions && !Option(4) && SubLayerCount() > before) {
+            // Without sub-layer extraction the field keeps its source text.
+            if (IsField("S3PETRO"))
+                FOriginal.KeepPetro = true;
+            else if (IsField("S3GENES"))
+                FOriginal.KeepGenes = true;
+            else if (IsField("S3STRAT"))
+                FOriginal.KeepStrat = true;
+            ClearSubLayers();
+            FActList << FieldLabel(FCurrentField) + GetResString(9299);
+            return;
+        }
+    }
     ConvertPlainTexts();
     DistributeForeignEntries(FHauptschicht);
     FHauptschicht.Schicht = TreeToText();
@@ -1265,6 +1287,7 @@ void TSEP3TreeConverter::CreateTreeSEP1SEP3(const QString& ADefDict, const QStri
             if (!IsStructural(n) && QuarvoTree->CheckTyp(n, QStringLiteral("29"))) ++count;
         FLayerStatistic->PethHCount = count;
     }
+    if (!IsField("S3FARBE") && !IsField("S3ZUSAT") && !IsField("S3BSBG")) SplitSubLayers();
     ConvertPlainTexts();
     const int e = RepairLayerSyntax(FHauptschicht, true);
     if (FLayerStatistic) FLayerStatistic->HSErrCode = e;
@@ -1820,4 +1843,629 @@ bool TSEP3TreeConverter::ExtractPetroFromGenese(QString& APetro, QString& AGenes
     }
     QuarvoTree->GetItems()->Clear();
     return result;
+}
+
+// ---- Sub-layers ----
+
+namespace {
+TYClass_QuarvoTreeNode* NearestCodeAncestor(const TYClass_QuarvoTreeNode* N)
+{
+    auto* p = N->ParentNode();
+    while (p && IsStructural(p))
+        p = p->ParentNode();
+    return p;
+}
+TYClass_QuarvoTreeNode* FirstCodeNode(TYClass_QuarvoTreeNodes* Items)
+{
+    for (auto* n = Items->GetFirstNode(); n; n = n->GetNext())
+        if (!IsStructural(n) && !n->Text().isEmpty()) return n;
+    return nullptr;
+}
+TYClass_QuarvoTreeNode* AttributeGroupOf(const TYClass_QuarvoTreeNode* N)
+{
+    for (auto* c = N ? N->GetFirstChild() : nullptr; c; c = c->GetNextSibling())
+        if (IsAttributeGroup(c)) return c;
+    return nullptr;
+}
+QString JoinedEnds(const TYClass_QuarvoTreeNode* T)
+{
+    QStringList ends;
+    for (auto* c = T->GetFirstChild(); c; c = c->GetNextSibling())
+        ends << c->Text();
+    return ends.join(u'-');
+}
+// A node about to be deleted must not remain the walk's resume point.
+TYClass_QuarvoTreeNode* OutsideOf(TYClass_QuarvoTreeNode* Out, const TYClass_QuarvoTreeNode* Victim)
+{
+    while (Out && (Out == Victim || Out->HasAsParent(Victim)))
+        Out = Out->GetPrev();
+    return Out;
+}
+QString DepthErratum(QString T)
+{
+    while (!T.isEmpty() && (T.endsWith(u'!') || T.endsWith(u'%') || T.endsWith(u'?')))
+        T.chop(1);
+    return T;
+}
+void SubLayerTokens(const TYClass_QuarvoTreeNode* P, QStringList& Tokens)
+{
+    for (auto* c = P->GetFirstChild(); c; c = c->GetNextSibling()) {
+        if (IsAttributeGroup(c)) {
+            Tokens << QStringLiteral("(");
+            SubLayerTokens(c, Tokens);
+            Tokens << QStringLiteral(")");
+            continue;
+        }
+        if (IsEnumeration(c) || IsTransition(c)) {
+            SubLayerTokens(c, Tokens);
+            continue;
+        }
+        if (!Tokens.isEmpty()) {
+            const QString& last = Tokens.back();
+            if (last == u")")
+                Tokens << QStringLiteral(",");
+            else if (last != u"(")
+                Tokens << (IsTransition(P) ? QStringLiteral("-") : QStringLiteral(","));
+        }
+        Tokens << c->Text();
+        SubLayerTokens(c, Tokens);
+    }
+}
+}  // namespace
+
+bool TSEP3TreeConverter::IsDepthValue(const TYClass_QuarvoTreeNode* N) const
+{
+    if (!N || IsStructural(N) || N->Text().endsWith(u'%')) return false;
+    QString t = CodeText(N);
+    if (t.endsWith(u'!')) t.chop(1);
+    if (t.isEmpty()) return false;
+    bool ok = false;
+    t.replace(u',', u'.').toDouble(&ok);
+    if (!ok) return false;
+    TSEP3_NodeCodeInfo info;
+    QuarvoTree->GetNodeCodeInfo(const_cast<TYClass_QuarvoTreeNode*>(N), info);
+    return info.TheType != sct_GradZahl && info.TheType != sct_ProzentZahl && info.FZ != u'%';
+}
+
+bool TSEP3TreeConverter::IsDepthRange(const TYClass_QuarvoTreeNode* N) const
+{
+    if (!IsTransition(N)) return false;
+    auto* f = N->GetFirstChild();
+    auto* s = f ? f->GetNextSibling() : nullptr;
+    return f && s && IsDepthValue(f) && IsDepthValue(s);
+}
+
+bool TSEP3TreeConverter::DepthInLayer(const TYClass_QuarvoTreeNode* N) const
+{
+    QString t = CodeText(N);
+    if (t.endsWith(u'!')) t.chop(1);
+    bool ok = false;
+    const double v = t.replace(u',', u'.').toDouble(&ok);
+    return ok && QuarvoTree->IsDepthInLayerBounds(v);
+}
+
+bool TSEP3TreeConverter::IsSubLayerBoundary(const TYClass_QuarvoTreeNode* X) const
+{
+    if (!X) return true;
+    if (QuarvoTree->IsSubLayerNode(X) || IsDepthRange(X) || X->Text() == u"enl") return true;
+    const QString petro = QStringLiteral("S3PETRO");
+    if ((X->Text().startsWith(QStringLiteral("qn")) || HasType(X, QStringLiteral("Attri_int"), petro)) &&
+        QuarvoTree->IsSubLayerNode(X->GetNext()))
+        return true;
+    const QString kalk = QStringLiteral("S3KALK");
+    const QString grad = QStringLiteral("Grad_Kalk");
+    auto firstLime = [&](const TYClass_QuarvoTreeNode* C) {
+        if (!HasType(C, grad, kalk)) return false;
+        for (auto* b = C->GetPrev(); b; b = b->GetPrev())
+            if (HasType(b, grad, kalk)) return false;
+        return true;
+    };
+    if (firstLime(X)) return true;
+    return IsTransition(X) && X->GetFirstChild() && firstLime(X->GetFirstChild());
+}
+
+bool TSEP3TreeConverter::AllowedAttributeSART(const TYClass_QuarvoTreeNode* A,
+                                              const TYClass_QuarvoTreeNode* Of) const
+{
+    if (!A || !Of || IsStructural(A) || IsStructural(Of)) return false;
+    // A code is looked for in the field first, then among the layer types.
+    auto find = [this](const TYClass_QuarvoTreeNode* N) -> const TYClass_DictionaryCode* {
+        for (const QString& field : {FCurrentField, QStringLiteral("S3SART")})
+            if (const TYClass_Dictionary* d = QuarvoTree->Dictionary(field))
+                if (auto* c =
+                        dynamic_cast<const TYClass_DictionaryCode*>(d->SEARCH_SearchCode(CodeText(N), false)))
+                    return c;
+        return nullptr;
+    };
+    const TYClass_DictionaryCode* a = find(A);
+    const TYClass_DictionaryCode* o = find(Of);
+    return a && o && a->AllowedAttributeOf(*o);
+}
+
+bool TSEP3TreeConverter::MergeSART(TYClass_QuarvoTreeNode* N, const TYClass_QuarvoTreeNode* X) const
+{
+    if (AllowedAttributeSART(X, N)) {
+        N->SetText(N->Text() + u'(' + X->Text() + u')');
+        return true;
+    }
+    if (AllowedAttributeSART(N, X)) {
+        N->SetText(X->Text() + u'(' + N->Text() + u')');
+        return true;
+    }
+    return false;
+}
+
+TYClass_QuarvoTreeNode* TSEP3TreeConverter::DepthLensForRange(TYClass_QuarvoTreeNode* N, bool& AHandled)
+{
+    auto* f = N->GetFirstChild();
+    auto* s = f ? f->GetNext() : nullptr;
+    if (!IsDepthRange(N) || !s || !IsDepthValue(s) || !DepthInLayer(f) || !DepthInLayer(s)) return N;
+    TYClass_QuarvoTreeNodes* items = QuarvoTree->GetItems();
+    auto* d = N->ParentNode();
+    auto* d2 = d ? d->ParentNode() : nullptr;
+    if (IsAttributeGroup(d)) {
+        if (!d2) return N;
+        if (HasFieldMarker(d2->Text())) return N;
+        for (const char* t : {"grad", "tiefe", "zahl"})
+            if (HasType(d2, QLatin1String(t), {}, 2)) return N;
+        AHandled = true;
+        if (d->Level() <= 1) return N;
+        // lg(range,D2): the range and its code become the items of a lens.
+        auto* lg = items->AddNodeMode(d2, QStringLiteral("lg"), gnaInsert);
+        d->MoveTo(lg, gnaAddChild);
+        auto* e = items->AddChild(d, QString(SEP3Marker::Enumeration));
+        N->MoveTo(e, gnaAddChild);
+        d2->MoveTo(e, gnaAddChild);
+        return lg;
+    }
+    AHandled = true;
+    if (!IsEnumeration(d)) return N;
+    if (d->Level() > 1) {
+        TYClass_QuarvoTreeNode* lg = nullptr;
+        if (!(IsEnumeration(d2) && d2->Level() == 1)) {
+            TYClass_QuarvoTreeNode* c = d2;
+            while (c && IsStructural(c))
+                c = c->ParentNode();
+            if (!c) return N;
+            lg = items->AddNodeMode(c, QStringLiteral("lg"), gnaInsert);
+            d->MoveTo(lg, gnaAddChild);
+            c->MoveTo(d, gnaAddChildFirst);
+        } else {
+            lg = items->AddChild(d2, QStringLiteral("lg"));
+            d->MoveTo(lg, gnaAddChild);
+        }
+        N->MoveTo(d, gnaAddChildFirst);
+        return lg;
+    }
+    if (d->Level() != 1) return N;
+    auto* g = AttributeGroupOf(s);
+    auto* lg = items->AddNodeMode(N, QStringLiteral("lg"), gnaInsert);
+    if (!g) {
+        auto* e = items->AddChild(lg, QString(SEP3Marker::Enumeration));
+        auto* next = N->GetNextSibling();
+        N->MoveTo(e, gnaAddChild);
+        while (next && !IsSubLayerBoundary(next)) {
+            auto* following = next->GetNextSibling();
+            next->MoveTo(e, gnaAddChild);
+            next = following;
+        }
+        return lg;
+    }
+    g->MoveTo(lg, gnaAddChild);
+    auto* first = g->GetFirstChild();
+    if (IsEnumeration(first)) {
+        N->MoveTo(first, gnaAddChildFirst);
+    } else {
+        auto* e = items->AddChild(lg, QString(SEP3Marker::Enumeration));
+        e->MoveTo(g, gnaInsert);
+        if (first) first->MoveTo(e, gnaAddChild);
+        N->MoveTo(e, gnaAddChildFirst);
+    }
+    return lg;
+}
+
+TYClass_QuarvoTreeNode* TSEP3TreeConverter::DepthLensForValue(TYClass_QuarvoTreeNode* N, bool& AHandled)
+{
+    TYClass_QuarvoTreeNodes* items = QuarvoTree->GetItems();
+    auto* first = N->GetFirstChild();
+    if (first && !IsAttributeGroup(first)) {
+        // A value that owns items opens the lens itself. (Running the
+        // value-to-range step on the new "lg" afterwards would only give the
+        // range "lg-lg".)
+        auto* lg = items->AddNodeMode(N, QStringLiteral("lg"), gnaInsert);
+        if (!IsEnumeration(first)) N->MoveTo(lg, gnaAddChild);
+        AHandled = true;
+        return lg;
+    }
+    if (auto* next = N->GetNext(); IsEnumeration(next)) {
+        auto* lg = items->AddNodeMode(N, QStringLiteral("lg"), gnaInsert);
+        auto* g = items->AddChild(lg, QString(SEP3Marker::AttributeGroup));
+        next->MoveTo(g, gnaAddChild);
+        N->MoveTo(next, gnaAddChildFirst);
+        return lg;
+    }
+    auto* t = items->AddNodeMode(N, QString(SEP3Marker::Transition), gnaInsert);
+    N->MoveTo(t, gnaAddChild);
+    items->AddNodeMode(N, N->Text(), gnaInsert);
+    return DepthLensForRange(t, AHandled);
+}
+
+QString TSEP3TreeConverter::SiblingText(TYClass_QuarvoTreeNode* N, bool AForward)
+{
+    auto* s = AForward ? N->GetNextSibling() : N->GetPrevSibling();
+    if (!s) return {};
+    auto* sp = s->ParentNode();
+    if (IsTransition(s) && IsEnumeration(sp) && IsRoot(sp->ParentNode()) && sp->GetFirstChild() == s)
+        return {};
+    QString text = IsTransition(s) ? JoinedEnds(s) : s->Text();
+    if (AForward) {
+        for (auto* x = IsTransition(s) ? AfterSubtree(s) : s->GetNext(); x && !IsSubLayerBoundary(x);) {
+            if (IsTransition(x)) {
+                text += u',' + JoinedEnds(x);
+                x = AfterSubtree(x);
+                continue;
+            }
+            if (!IsStructural(x)) text += u',' + x->Text();
+            x = x->GetNext();
+        }
+    }
+    auto* g = QuarvoTree->GetItems()->AddChild(N, QString(SEP3Marker::AttributeGroup));
+    auto* following = N->GetNextSibling();
+    if (following == s) following = s->GetNextSibling();
+    s->MoveTo(g, gnaAddChild);
+    while (following && !IsSubLayerBoundary(following)) {
+        auto* after = following->GetNextSibling();
+        following->MoveTo(g, gnaAddChild);
+        following = after;
+    }
+    return text;
+}
+
+bool TSEP3TreeConverter::SplitOffSubLayer(TYClass_QuarvoTreeNode* N, bool ADepthHandled,
+                                          TYClass_QuarvoTreeNode*& AOut)
+{
+    Q_UNUSED(ADepthHandled);
+    const QString petro = QStringLiteral("S3PETRO");
+    auto* parent = N->ParentNode();
+    // 1. A quantity or intensity before the code goes into it.
+    if (IsEnumeration(parent) && parent->Level() == 1) {
+        if (auto* p = N->GetPrevSibling()) {
+            if (HasType(p, QStringLiteral("Attri_M"), petro)) {
+                N->SetText(N->Text() + u'(' + p->Text() + u')');
+                p->Delete();
+            } else if (HasType(p, QStringLiteral("Attri_int"), petro)) {
+                const QString t = p->Text();
+                if (t.startsWith(QStringLiteral("vo")) && t.size() == 3 && t.at(2) >= u'1' && t.at(2) <= u'5')
+                    N->SetText(N->Text() + t.at(2));
+                p->Delete();
+            }
+        }
+    } else if (IsEnumeration(parent) && parent->Level() > 1 && !N->HasChildren()) {
+        // 2. A code in a nested list takes the list as its description.
+        if (auto* p = N->GetPrevSibling(); p && p->Text().startsWith(QStringLiteral("qn"))) {
+            if (p->Text().size() > 2) N->SetText(N->Text() + p->Text().at(2));
+            p->Delete();
+        }
+        auto* group = parent->ParentNode();
+        auto* c = IsAttributeGroup(group) ? group->ParentNode() : nullptr;
+        if (c && !IsStructural(c) && c->Text().startsWith(QStringLiteral("qn"))) {
+            if (c->Text().size() > 2) N->SetText(N->Text() + c->Text().at(2));
+            parent->MoveTo(c, gnaInsert);
+            c->Delete();
+        }
+        N->MoveTo(parent, gnaInsert);
+        parent->MoveTo(N, gnaAddChild);
+    }
+    // 3. A following layer type that may describe this one is merged into it.
+    {
+        auto* x = N->GetNext();
+        if (IsEnumeration(x)) x = x->GetFirstChild();
+        auto* y = x ? x->GetNext() : nullptr;
+        if (x && y) {
+            if (QuarvoTree->IsSubLayerNode(x) && !x->HasAsParent(N) && MergeSART(N, x)) {
+                if (auto* c = x->GetFirstChild()) c->MoveTo(N, gnaAddChild);
+                x->Delete();
+            } else if (QuarvoTree->IsSubLayerNode(y) &&
+                       (x->Text().startsWith(QStringLiteral("qn")) ||
+                        HasType(x, QStringLiteral("Attri_int"), petro)) &&
+                       !y->HasAsParent(N) && !x->HasAsParent(N) && MergeSART(N, y)) {
+                if (auto* c = y->GetFirstChild()) c->MoveTo(N, gnaAddChild);
+                y->Delete();
+                if (!N->HasAsParent(x)) x->Delete();
+            }
+        }
+    }
+    // 4. A kind or intensity right before it, on its level.
+    if (auto* p = N->GetPrev(); p && p->Level() == N->Level() && !N->HasAsParent(p)) {
+        auto kindOrIntensity = [&](const TYClass_QuarvoTreeNode* X) {
+            return HasType(X, QStringLiteral("Art_B"), petro) ||
+                   HasType(X, QStringLiteral("Attri_int"), petro);
+        };
+        if (kindOrIntensity(p) && MergeSART(N, p)) {
+            p->Delete();
+        } else if (auto* p2 = p->GetPrev();
+                   p2 && !IsStructural(p2) && !N->HasAsParent(p2) && kindOrIntensity(p2) &&
+                   HasType(p, QStringLiteral("Ergaenz_Allg"), petro) && MergeSART(N, p2)) {
+            p->Delete();
+            if (!N->HasAsParent(p2)) p2->Delete();
+        }
+    }
+    // 5. The description: below, above, after or before the code.
+    const QString field = FCurrentField;
+    TSubSchicht* sub = nullptr;
+    {
+        QStringList tokens;
+        SubLayerTokens(N, tokens);
+        QString text = tokens.join(QString());
+        if (text.startsWith(u'(') && text.endsWith(u')')) text = text.mid(1, text.size() - 2);
+        if (!text.isEmpty()) {
+            AOut = N->GetPrev();
+            sub = FSubschichtList.AddSchicht(N->Text(), text, Direction_ChildDown, field);
+            sub->SetTreeAndNode(N);
+        }
+    }
+    if (!sub && IsAttributeGroup(N->ParentNode())) {
+        auto* g = N->ParentNode()->ParentNode();
+        if (g && !IsStructural(g) && !g->Text().isEmpty()) {
+            const QString former = g->Text();
+            g->SetText(N->Text());
+            N->SetText(former);
+            N = g;
+            auto* pred = N->GetPrev();
+            AOut = pred ? pred->GetPrev() : nullptr;
+            sub = FSubschichtList.AddSchicht(N->Text(), former, Direction_ChildUp, field);
+        }
+    }
+    if (!sub) {
+        QString text = SiblingText(N, true);
+        if (!text.isEmpty()) {
+            // A list as the next item: "¶,a,b" becomes "(a,b)".
+            if (text.startsWith(SEP3Marker::Enumeration)) {
+                text = u'(' + text.mid(1) + u')';
+                if (text.size() > 1 && text.at(1) == u',') text.remove(1, 1);
+            }
+            AOut = N->GetPrev();
+            sub = FSubschichtList.AddSchicht(N->Text(), text, Direction_Forward, field);
+            sub->SetTreeAndNode(N);
+            for (auto* f = N->GetNextSibling(); f && !IsSubLayerBoundary(f);) {
+                auto* after = f->GetNextSibling();
+                AOut = OutsideOf(AOut, f);
+                f->Delete();
+                f = after;
+            }
+        }
+    }
+    if (!sub && !HasType(N, QStringLiteral("PetH_"))) {
+        auto* pred = N->GetPrev();
+        TYClass_QuarvoTreeNode* out = pred ? pred->GetPrev() : nullptr;
+        const QString text = SiblingText(N, false);
+        if (!text.isEmpty()) {
+            AOut = out;
+            sub = FSubschichtList.AddSchicht(N->Text(), text, Direction_Backward, field);
+        }
+    }
+    if (!sub) return false;
+    if (!FWithInterpretation && FLayerStatistic) ++FLayerStatistic->SubLayerCnt;
+    // 7. The sub-layer leaves the main layer's tree.
+    TYClass_QuarvoTreeNode* victim = IsTransition(N->ParentNode()) ? N->ParentNode() : N;
+    if (victim != N) AOut = victim->GetPrev();
+    AOut = OutsideOf(AOut, victim);
+    victim->Delete();
+    return true;
+}
+
+void TSEP3TreeConverter::SplitSubLayers()
+{
+    TYClass_QuarvoTreeNodes* items = QuarvoTree->GetItems();
+    auto* root = items->GetFirstNode();
+    TYClass_QuarvoTreeNode* n = root ? root->GetFirstChild() : nullptr;
+    TYClass_QuarvoTreeNode* out = nullptr;
+    const bool petro = IsField("S3PETRO");
+    const TYClass_QuarvoTreeNode* firstCode = FirstCodeNode(items);
+    // Each step either moves on or removes a sub-layer code; a lens adds one
+    // code that is split off at once. The bound only guards the walk.
+    int guard = 8 * (NodeCount(items) + 8);
+    while (n && guard-- > 0) {
+        bool depthHandled = false;
+        if (IsTransition(n)) {
+            n = DepthLensForRange(n, depthHandled);
+        } else if (IsDepthValue(n) && !IsTransition(n->ParentNode()) && DepthInLayer(n)) {
+            auto* group = n->ParentNode();
+            const bool depthOfCode = IsAttributeGroup(group) && group->GetFirstChild() == n &&
+                                     HasType(group->ParentNode(), QStringLiteral("tiefe"), {}, 2);
+            auto* owner = NearestCodeAncestor(n);
+            if (!depthOfCode && !(owner && AllowedAttribute(n, owner)))
+                n = DepthLensForValue(n, depthHandled);
+        }
+        if (QuarvoTree->IsSubLayerNode(n)) {
+            const QString key = n->Text();
+            if (!IsTopLevel(n) && !depthHandled) {
+                const QString mapped = AttributeCodeMap(key);
+                if (mapped != key) {
+                    n->SetText(mapped);
+                    n = n->GetNext();
+                    continue;
+                }
+            }
+            static const QStringList Lime = {QStringLiteral("c"),  QStringLiteral("c1"),
+                                             QStringLiteral("c2"), QStringLiteral("c3"),
+                                             QStringLiteral("c4"), QStringLiteral("c5")};
+            if (petro && Lime.contains(key)) {
+                n = n->GetNext();
+                continue;
+            }
+            const bool leadingRock = petro && (key == u"C" || key == u"B") && n == firstCode;
+            if (!leadingRock) {
+                TYClass_QuarvoTreeNode* split = nullptr;
+                if (SplitOffSubLayer(n, depthHandled, split)) {
+                    FActList << FieldLabel(FCurrentField) + GetResStringFmt(9287, {key});
+                    out = split;
+                    n = split;
+                    firstCode = FirstCodeNode(items);
+                }
+            }
+        }
+        n = n ? n->GetNext() : nullptr;
+    }
+    if (out && (IsTransition(out) || IsAttributeGroup(out))) out->Delete();
+}
+
+void TSEP3TreeConverter::AddSubLayerCode(TSubSchicht* ASubLayer, TYClass_QuarvoTreeNode* N)
+{
+    if (!ASubLayer || !N) return;
+    TYClass_QuarvoTreeNodes* items = QuarvoTree->GetItems();
+    QString key = ASubLayer->SARTKey;
+    key = key.left(key.indexOf(u'(') < 0 ? key.size() : key.indexOf(u'('));
+    key = key.left(key.indexOf(u'?') < 0 ? key.size() : key.indexOf(u'?'));
+    while (!key.isEmpty() && key.back().isDigit() && key.back() <= u'9')
+        key.chop(1);
+    const QString sart = QStringLiteral("S3SART");
+    const TYClass_Dictionary* sartDic = QuarvoTree->Dictionary(sart);
+    auto sartType = [&](const char* Type) {
+        return sartDic && sartDic->TYPES_CodeHasTypeNameInList(key, QLatin1String(Type), 0);
+    };
+    if (!sartType("Sart_A") && !sartType("Sart_B") &&
+        !HasType(N, QStringLiteral("Farbe_"), QStringLiteral("S3FARBE"))) {
+        QString saved;
+        static const std::pair<const char*, const char*> Kinds[] = {
+            {"PetN_S", "Kla"}, {"PetN_O", "Bio"}, {"Min_", "Min"}, {"Fossil_", "Fo"}};
+        for (const auto& [type, code] : Kinds)
+            if (saved.isEmpty() && HasType(N, QLatin1String(type))) {
+                saved = N->Text();
+                N->SetText(QLatin1String(code));
+            }
+        if (saved.isEmpty()) {
+            saved = N->Text();
+            N->SetText(QStringLiteral("UE"));
+        }
+        auto* g = items->AddChild(N, QString(SEP3Marker::AttributeGroup));
+        items->AddChild(g, saved);
+        return;
+    }
+    QString rock;
+    {
+        const TYClass_Dictionary* d = QuarvoTree->Dictionary(FCurrentField);
+        rock = d && d->TYPES_CodeHasTypeNameInList(key, QStringLiteral("PetH_"), 0)
+                   ? key
+                   : (FLayerStatistic ? FLayerStatistic->MainRock : QString());
+    }
+    if (rock.isEmpty()) return;
+    const QStringList parts = rock.split(u'-', Qt::SkipEmptyParts);
+    auto makeRock = [&](TYClass_QuarvoTreeNode* Destination, TQuarvoNodeAttachMode Mode) {
+        if (parts.size() < 2) return items->AddNodeMode(Destination, rock, Mode);
+        auto* t = items->AddNodeMode(Destination, QString(SEP3Marker::Transition), Mode);
+        for (const QString& p : parts)
+            items->AddChild(t, p);
+        return t;
+    };
+    if (IsEnumeration(N)) {
+        if (N->GetFirstChild())
+            makeRock(N->GetFirstChild(), gnaInsert);
+        else
+            makeRock(N, gnaAddChild);
+        return;
+    }
+    auto* r = makeRock(N, gnaInsert);
+    auto* g = items->AddChild(r, QString(SEP3Marker::AttributeGroup));
+    N->MoveTo(g, gnaAddChild);
+}
+
+void TSEP3TreeConverter::MakeSublayers(double AOK, double AUK)
+{
+    TYClass_QuarvoTreeNodes* items = QuarvoTree->GetItems();
+    for (int k = 0; k < FSubschichtList.Count(); ++k) {
+        TSubSchicht* sub = FSubschichtList.Item(k);
+        FErrList.clear();
+        FActList.clear();
+        FKlarList.clear();
+        sub->Original = sub->Schicht;
+        FCurrentField = sub->SrcFieldDictionary;
+        if (TYClass_QuarvoTreeNode* node = sub->GetTreeAndNode(*QuarvoTree)) {
+            QuarvoTree->DefDict = FCurrentField;
+            QuarvoTree->OK = AOK;
+            QuarvoTree->UK = AUK;
+            // The stored code's place is the root's: its items become the tree.
+            auto* root = items->GetFirstNode();
+            while (auto* c = node->GetFirstChild())
+                c->MoveTo(root, gnaAddChild);
+            node->Delete();
+            if (auto* first = root->GetFirstChild(); IsAttributeGroup(first)) {
+                first->SetText(QString(SEP3Marker::Enumeration));
+                if (auto* inner = first->GetFirstChild(); IsEnumeration(inner)) {
+                    inner->MoveTo(first, gnaInsert);
+                    first->Delete();
+                }
+            }
+            // Written from a copy: writing rewrites the node texts.
+            QuarvoPtr<TYClass_QuarvoTreeNode> copy = TY_Quarvo::CreateRoot<TYClass_QuarvoTreeNode>();
+            for (auto* c = root->GetFirstChild(); c; c = c->GetNextSibling())
+                CopyChildren(copy->GetItems(), copy->GetItems()->AppendNode(c->Text()), c);
+            sub->Original = TreeToText();
+            items->Clear();
+            CopyChildren(items, items->AddChild(nullptr, QString(SEP3Marker::Root)), copy.get());
+            QuarvoTree->ChangeToSublayer();
+        } else {
+            items->Clear();
+            QuarvoTree->CreateTreeSEP3(FCurrentField, MaskQuotedText(sub->Schicht), AOK, AUK, true);
+        }
+        if (sub->Original == QString(SEP3Marker::AttributeGroup) ||
+            sub->Original == QString(SEP3Marker::Blank))
+            sub->Original.clear();
+        UnmaskTreeTexts();
+        ConvertPlainTexts();
+        TYClass_QuarvoTreeNode* c = FirstCodeNode(items);
+        if (c && IsTransition(c->ParentNode())) {
+            auto* r = c->ParentNode();
+            if (IsDepthRange(r)) {
+                auto* first = r->GetFirstChild();
+                sub->AddErratum(QStringLiteral("DF:"), QStringLiteral(","), DepthErratum(first->Text()));
+                sub->AddErratum(QStringLiteral("DT:"), QStringLiteral(","),
+                                DepthErratum(first->GetNext()->Text()));
+                auto* next = r->GetNextSibling();
+                auto* rp = r->ParentNode();
+                r->Delete();
+                if (IsEnumeration(next) && IsEnumeration(rp) && !IsRoot(rp)) {
+                    next->MoveTo(rp, gnaInsert);
+                    rp->Delete();
+                }
+                c = next;
+            } else {
+                c = r;
+            }
+        }
+        if (c && IsDepthValue(c)) {
+            sub->AddErratum(QStringLiteral("DF:"), QStringLiteral(","), DepthErratum(c->Text()));
+            sub->AddErratum(QStringLiteral("DT:"), QStringLiteral(","), DepthErratum(c->Text()));
+            auto* next = c->GetNextSibling();
+            c->Delete();
+            c = next;
+        }
+        if (IsField("S3PETRO")) {
+            bool main = false;
+            for (auto* n = items->GetFirstNode(); n && !main; n = n->GetNext())
+                main = !IsStructural(n) && QuarvoTree->CheckTyp(n, QStringLiteral("29"));
+            if (!main) AddSubLayerCode(sub, c);
+        }
+        QuarvoTree->ChangeInhalt(sub->Schicht);
+        sub->Fehler = RepairLayerSyntax(*sub, true);
+        if (!FErrList.isEmpty()) {
+            sub->FehlerText = FErrList.join(QStringLiteral("\r\n"));
+            static const std::pair<const char*, const char*> Kinds[] = {{"S3PETRO", "P-Fehler (SART)"},
+                                                                        {"S3GENES", "G-Fehler (SART)"},
+                                                                        {"S3STRAT", "S-Fehler (SART)"},
+                                                                        {"S3ZUSAT", "Z-Fehler (SART)"}};
+            for (const auto& [fieldName, kind] : Kinds)
+                if (IsField(fieldName)) sub->FehlerTyp = QLatin1String(kind);
+            if (FLayerStatistic) {
+                FLayerStatistic->SubSchichtError << FErrList;
+                if (!FWithInterpretation) ++FLayerStatistic->ErrSubLayerCnt;
+            }
+        }
+        if (sub->Fehler == 0) {
+            sub->Schicht = TreeToText();
+            if (!FWithInterpretation && FLayerStatistic) ++FLayerStatistic->succSubLayerCnt;
+        }
+        if (!FActList.isEmpty()) sub->ActText = FActList.join(QStringLiteral("\r\n"));
+        if (!FKlarList.isEmpty()) sub->KlarText = FKlarList.join(QStringLiteral("\r\n"));
+    }
 }

@@ -200,6 +200,18 @@ public:
     void GetFELTText(QStringList& ASVList, std::vector<std::pair<QString, QStringList>>& ASubSVList,
                      const QStringList& AConvertList, quint8 AModus) const;
 
+    // Sub-layers: codes of the layer types ("S3SART") cut out of the field's
+    // tree with their description, each converted later like a layer.
+    void SplitSubLayers();
+    bool SplitOffSubLayer(TYClass_QuarvoTreeNode* N, bool ADepthHandled, TYClass_QuarvoTreeNode*& AOut);
+    void AddSubLayerCode(TSubSchicht* ASubLayer, TYClass_QuarvoTreeNode* N);
+    void MakeSublayers(double AOK, double AUK);
+    // A number that is neither degrees nor a percentage.
+    bool IsDepthValue(const TYClass_QuarvoTreeNode* N) const;
+    // A transition whose first two ends are numbers.
+    bool IsDepthRange(const TYClass_QuarvoTreeNode* N) const;
+    bool IsSubLayerBoundary(const TYClass_QuarvoTreeNode* X) const;
+
 private:
     void PerFieldReset();
     void Parse(const QString& AText, double AOK, double AUK);
@@ -223,6 +235,12 @@ public:
 
 private:
     void DeleteEmptyStructuralAncestors(TYClass_QuarvoTreeNode* AParent);
+    TYClass_QuarvoTreeNode* DepthLensForRange(TYClass_QuarvoTreeNode* N, bool& AHandled);
+    TYClass_QuarvoTreeNode* DepthLensForValue(TYClass_QuarvoTreeNode* N, bool& AHandled);
+    bool DepthInLayer(const TYClass_QuarvoTreeNode* N) const;
+    bool MergeSART(TYClass_QuarvoTreeNode* N, const TYClass_QuarvoTreeNode* X) const;
+    bool AllowedAttributeSART(const TYClass_QuarvoTreeNode* A, const TYClass_QuarvoTreeNode* Of) const;
+    QString SiblingText(TYClass_QuarvoTreeNode* N, bool AForward);
     void FELTWalk(int AFrom, int ATo, QStringList& AList,
                   std::vector<std::pair<QString, QStringList>>* ASubList, const QStringList& AConvertList,
                   quint8 AModus) const;

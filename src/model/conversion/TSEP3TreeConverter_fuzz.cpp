@@ -80,6 +80,19 @@ struct TSetup {
             MakeDictionary("S3PETRO", {"G", "S", "U", "mS", "fS", "Lc"}, {"s", "u", "g", "h"}));
         Dictionaries.push_back(MakeDictionary("S3STRAT", {"qh", "jo"}, {}));
         Dictionaries.push_back(MakeDictionary("S3FARBE", {"gr", "br"}, {}));
+        // Layer types open sub-layers: "lg" a lens of kind A, "ln" of none.
+        auto sart = MakeDictionary("S3SART", {"lg", "ln"}, {});
+        for (const auto& [id, name] : {std::pair{SEP3Type::LayerType, "Sart_"}, std::pair{87u, "Sart_A"}}) {
+            auto* t = sart->TypeParams()->AddClassToCollection<TYClass_DictionaryTypeParam>();
+            t->SetTypeID(id);
+            t->SetTypeName(QString::fromLatin1(name));
+        }
+        for (const char* c : {"lg", "ln"})
+            sart->Codes()->SEARCH_SearchCode(QString::fromLatin1(c), false)->CodeTypes()->Types()->AddID(
+                SEP3Type::LayerType);
+        sart->Codes()->SEARCH_SearchCode(QStringLiteral("lg"), false)->CodeTypes()->Types()->AddID(87);
+        sart->REFRESH_CodesRuntimes();
+        Dictionaries.push_back(std::move(sart));
         for (auto& d : Dictionaries)
             Lookup.Add(d.get());
     }
@@ -105,6 +118,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         const QString prepared = conv.Hauptschicht().Schicht;
         conv.CreateTreeSEP1SEP3Modify(f, prepared, 0, 10);
         const QString out = conv.Hauptschicht().Schicht;
+        (void)conv.GetMessageText({});
+        conv.MakeSublayers(0, 10);
         if (!out.isEmpty()) {
             auto check = TY_Quarvo::CreateRoot<TQuarvoTreeSEP3>();
             check->SetLookup(&setup.Lookup);
@@ -113,8 +128,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             info.InLayerBottom = 10;
             check->CheckSyntax(f, false, out, info);
         }
+        conv.ClearSubLayers();
         conv.CreateTreeSEP1SEP3(f, text, 0, 10);
         (void)conv.GetMessageText({});
+        conv.MakeSublayers(0, 10);
     }
     return 0;
 }

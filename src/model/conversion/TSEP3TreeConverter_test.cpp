@@ -470,11 +470,11 @@ protected:
         RegisterQuarvoClasses();
         // Main components (option 2) take the secondary parts (type 2) as
         // attributes and form transitions (10) with each other.
-        auto& petro = Dic("S3PETRO", {"G", "S", "U", "mS", "fS", "Lc", "Sst", "s", "u", "g", "h", "t"});
+        auto& petro = Dic("S3PETRO", {"G", "S", "U", "mS", "fS", "Lc", "UE", "Sst", "s", "u", "g", "h", "t"});
         AddType(petro, 1, "PetH_", SEP3Type::OptionMainComponent);
         AddType(petro, 2, "Neben_");
         AddType(petro, 29, "Fels_", SEP3Type::OptionMainComponent);
-        for (const char* c : {"G", "S", "U", "mS", "fS", "Lc"})
+        for (const char* c : {"G", "S", "U", "mS", "fS", "Lc", "UE"})
             Types(petro, c, {1}, {10}, {2});
         Types(petro, "Sst", {1, 29}, {10}, {2});
         for (const char* c : {"s", "u", "g", "h", "t"})
@@ -505,9 +505,14 @@ protected:
             AddType(other, 1, "Haupt", SEP3Type::OptionMainComponent);
             Types(other, "x1", {1}, {}, {});
         }
-        auto& sart = Dic("S3SART", {"lg"});
-        AddType(sart, SEP3Type::LayerType, "Sart_A");
-        Types(sart, "lg", {SEP3Type::LayerType}, {}, {});
+        // Type 86 opens a sub-layer; "lg" is also a lens of kind A, "ln" of
+        // no kind the sub-layer code knows.
+        auto& sart = Dic("S3SART", {"lg", "ln", "c", "c2", "C"});
+        AddType(sart, SEP3Type::LayerType, "Sart_");
+        AddType(sart, 87, "Sart_A");
+        Types(sart, "lg", {SEP3Type::LayerType, 87}, {}, {});
+        for (const char* c : {"ln", "c", "c2", "C"})
+            Types(sart, c, {SEP3Type::LayerType}, {}, {});
 
         Tree = TY_Quarvo::CreateRoot<TQuarvoTreeSEP3>();
         Tree->SetLookup(&Lookup);
@@ -681,6 +686,136 @@ TEST_F(SEP3PassesTest, BadInputIsConvertedOrReported)
     // A field whose dictionary is not registered converts to the empty text.
     TSEP3TreeConverter conv(Tree.get(), &Statistic, nullptr, Transformer.get(), false);
     EXPECT_EQ(Convert(conv, "S3NICHTDA", "G,s"), QString());
+}
+
+// The tree of one field after the split, written as text.
+TEST_F(SEP3PassesTest, SubLayersSplitOffTheirCodes)
+{
+    struct TCase {
+        const char* In;
+        const char* Rest;  // the main layer's tree after the split
+        std::vector<const char*> Keys;
+        std::vector<const char*> Texts;
+    };
+    const TCase cases[] = {
+        {"G,s,lg,s,u", "G,s", {"lg"}, {"s,u"}},          // the items after the code, up to the end
+        {"G,lg,s,ln,u", "G", {"lg", "ln"}, {"s", "u"}},  // ... up to the next layer type
+        {"S,lg(s,u)", "S", {"lg"}, {"s,u"}},             // the code's own description
+        {"G(s,lg)", "G(s,lw)", {}, {}},                  // nested: the attribute's code, not split off
+        {"c,G,s", "c,G,s", {}, {}},                      // lime codes stay
+        {"G,c2", "G,c2", {}, {}},
+        {"C,G", "C,G", {}, {}},       // a leading "C" is the rock
+        {"G,lg", "", {"lg"}, {"G"}},  // the item before it
+        {"lg", "lg", {}, {}},         // nothing describes it: it stays
+        // A depth inside the layer becomes a lens with the items up to the
+        // next layer type.
+        {"G,1.2-1.5,s,lg,u", "G", {"lg", "lg"}, {"1.2-1.5,s", "u"}},
+        {"G,2.5,s", "G", {"lg"}, {"2.5-2.5,s"}},
+        {"G,12.5,s", "G,12.5,s", {}, {}},  // outside the layer (0 to 10): no lens
+    };
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.In);
+        Statistic.Reset();
+        TSEP3TreeConverter conv(Tree.get(), &Statistic, nullptr, nullptr, false);
+        conv.SetCurrentField("S3PETRO");
+        Tree->GetItems()->Clear();
+        Tree->CreateTreeSEP3("S3PETRO", QString::fromUtf8(c.In), 0, 10, false);
+        conv.SplitSubLayers();
+        EXPECT_EQ(conv.TreeToText(), QString::fromUtf8(c.Rest));
+        ASSERT_EQ(conv.SubLayerCount(), int(c.Keys.size()));
+        for (int k = 0; k < conv.SubLayerCount(); ++k) {
+            EXPECT_EQ(conv.GetSubLayer(k)->SARTKey, QString::fromUtf8(c.Keys[size_t(k)]));
+            EXPECT_EQ(conv.GetSubLayer(k)->Schicht, QString::fromUtf8(c.Texts[size_t(k)]));
+        }
+        EXPECT_EQ(Statistic.SubLayerCnt, conv.SubLayerCount());
+        EXPECT_EQ(conv.ActList().size(), conv.SubLayerCount());
+    }
+}
+
+TEST_F(SEP3PassesTest, SubLayersAreConvertedLikeLayers)
+{
+    Statistic.Reset();
+    TSEP3TreeConverter conv(Tree.get(), &Statistic, nullptr, Transformer.get(), false);
+    EXPECT_EQ(Convert(conv, "S3PETRO", "G,1.2-1.5,s,lg,u,ln,t"), QStringLiteral("G"));
+    ASSERT_EQ(conv.SubLayerCount(), 3);
+    // The main layer's report is taken before the sub-layers clear the lists.
+    EXPECT_TRUE(conv.GetMessageText({}).contains(QStringLiteral("Am Code 'lg' wurde eine Subschicht")));
+    conv.MakeSublayers(0, 10);
+    struct TExpected {
+        const char* Key;
+        const char* Original;
+        const char* Schicht;
+        std::vector<const char*> Errata;
+    };
+    // A lens of kind A takes the main rock; any other kind the code "UE".
+    const TExpected expected[] = {
+        {"lg", "1.2-1.5,s", "G(s)", {"DF:1.2", "DT:1.5"}}, {"lg", "u", "G(u)", {}}, {"ln", "t", "UE(t)", {}}};
+    for (int k = 0; k < 3; ++k) {
+        SCOPED_TRACE(k);
+        const TSubSchicht* sub = conv.GetSubLayer(k);
+        EXPECT_EQ(sub->SARTKey, QString::fromUtf8(expected[k].Key));
+        EXPECT_EQ(sub->Original, QString::fromUtf8(expected[k].Original));
+        EXPECT_EQ(sub->Fehler, 0) << sub->FehlerText.toStdString();
+        EXPECT_EQ(sub->Schicht, QString::fromUtf8(expected[k].Schicht));
+        QStringList errata;
+        for (const char* e : expected[k].Errata)
+            errata << QString::fromUtf8(e);
+        EXPECT_EQ(sub->Errata(), errata);
+    }
+    EXPECT_EQ(Statistic.SubLayerCnt, 3);
+    EXPECT_EQ(Statistic.succSubLayerCnt, 3);
+    EXPECT_EQ(Statistic.ErrSubLayerCnt, 0);
+
+    // A sub-layer that does not convert keeps its text and reports why.
+    Statistic.Reset();
+    TSEP3TreeConverter other(Tree.get(), &Statistic, nullptr, Transformer.get(), false);
+    EXPECT_EQ(Convert(other, "S3PETRO", "G,ln,yy"), QStringLiteral("G"));
+    other.MakeSublayers(0, 10);
+    ASSERT_EQ(other.SubLayerCount(), 1);
+    const TSubSchicht* bad = other.GetSubLayer(0);
+    EXPECT_EQ(bad->Fehler, 1857);
+    EXPECT_EQ(bad->Schicht, QStringLiteral("yy"));
+    EXPECT_EQ(bad->FehlerTyp, QStringLiteral("P-Fehler (SART)"));
+    EXPECT_TRUE(bad->FehlerText.contains(QStringLiteral("yy")));
+    EXPECT_TRUE(bad->GetMessageText().contains(bad->FehlerText));
+    EXPECT_EQ(Statistic.SubSchichtError.size(), 1);
+    EXPECT_EQ(Statistic.succSubLayerCnt, 0);
+    EXPECT_EQ(Statistic.ErrSubLayerCnt, 1);
+}
+
+TEST_F(SEP3PassesTest, SubLayerPermissionAndInterpretation)
+{
+    // Without sub-layer extraction the field keeps its source text.
+    auto options = TY_Quarvo::CreateRoot<TYClass_ObjectConvertOptions>();
+    options->SetExtractSublayers(false);
+    TSEP3TreeConverter kept(Tree.get(), &Statistic, options.get(), Transformer.get(), false);
+    kept.CreateTreeSEP1SEP3Prepare("S3PETRO", "G,lg,s", 0, 10);
+    EXPECT_TRUE(kept.Hauptschicht().Schicht.isEmpty());
+    EXPECT_TRUE(kept.Original().KeepPetro);
+    EXPECT_EQ(kept.SubLayerCount(), 0);
+    EXPECT_TRUE(kept.ActList().last().endsWith(QStringLiteral("ohne Konvertierung übernommen.")));
+    // A field without sub-layers is converted as always.
+    kept.CreateTreeSEP1SEP3Prepare("S3GENES", "gl", 0, 10);
+    EXPECT_EQ(kept.Hauptschicht().Schicht, QStringLiteral("gl"));
+    EXPECT_FALSE(kept.Original().KeepGenes);
+
+    // The interpretation pass counts nothing.
+    Statistic.Reset();
+    TSEP3TreeConverter interpreted(Tree.get(), &Statistic, nullptr, Transformer.get(), true);
+    Convert(interpreted, "S3PETRO", "G,lg,s,ln,t");
+    interpreted.MakeSublayers(0, 10);
+    EXPECT_EQ(interpreted.SubLayerCount(), 2);
+    EXPECT_EQ(Statistic.SubLayerCnt + Statistic.succSubLayerCnt + Statistic.ErrSubLayerCnt, 0);
+
+    // The single pass splits too, and the stored copy is used once.
+    TSEP3TreeConverter single(Tree.get(), &Statistic, nullptr, Transformer.get(), false);
+    single.CreateTreeSEP1SEP3("S3PETRO", "S,lg(s,u)", 0, 10);
+    EXPECT_EQ(single.Hauptschicht().Schicht, QStringLiteral("S"));
+    ASSERT_EQ(single.SubLayerCount(), 1);
+    EXPECT_TRUE(single.GetSubLayer(0)->HasTree());
+    single.MakeSublayers(0, 10);
+    EXPECT_FALSE(single.GetSubLayer(0)->HasTree());
+    EXPECT_EQ(single.GetSubLayer(0)->Schicht, QStringLiteral("S(s,u)"));
 }
 
 }  // namespace

@@ -320,6 +320,7 @@ void TYClass_QuarvoObjectConverter::FeltLayers(TYClass_QuarvoObject& ASource,
             for (const QString& line : lines)
                 FeltPlaceLine(row, line);
             // Sub-layers split off by the conversion become sub-records.
+            if (converter.SubLayerCount() > 0) converter.MakeSublayers(top, ok ? bottom : top);
             for (int k = 0; k < converter.SubLayerCount(); ++k) {
                 const TSubSchicht* subLayer = converter.GetSubLayer(k);
                 tree->CreateTreeSEP3(QStringLiteral("S3PETRO"),

@@ -323,7 +323,10 @@ bool TYClass_QuarvoObjectConverter::CONVERT_SEP1Layers(TYClass_QuarvoObject& Sou
             converter.ErrList().clear();
             layerError = true;
         }
-        if (converter.SubLayerCount() > 0) Sep3SubLayerRecords(converter, ADestination, record, AVersion);
+        if (converter.SubLayerCount() > 0) {
+            converter.MakeSublayers(top, convBottom);
+            Sep3SubLayerRecords(converter, ADestination, record, AVersion);
+        }
         if (!AWithInterpretation) {
             if (layerError)
                 ++statistic.ErrLayerCnt;

@@ -49,11 +49,18 @@ protected:
         auto& colour = Dic("S3FARBE", {"gr"});
         AddType(colour, 1, "Farbe_", SEP3Type::OptionMainComponent);
         Types(colour, "gr", {1}, {}, {});
-        for (const char* d : {"S3ZUSAT", "S3BSBG", "S3BSBV", "S3BOGRP", "S3KALK", "S3SART"}) {
+        for (const char* d : {"S3ZUSAT", "S3BSBG", "S3BSBV", "S3BOGRP", "S3KALK"}) {
             auto& other = Dic(d, {"zz"});
             AddType(other, 1, "Haupt", SEP3Type::OptionMainComponent);
             Types(other, "zz", {1}, {}, {});
         }
+        // "lg", a lens of kind A, opens a sub-layer.
+        auto& layerTypes = Dic("S3SART", {"zz", "lg"});
+        AddType(layerTypes, 1, "Haupt", SEP3Type::OptionMainComponent);
+        AddType(layerTypes, SEP3Type::LayerType, "Sart_");
+        AddType(layerTypes, 87, "Sart_A");
+        Types(layerTypes, "zz", {1}, {}, {});
+        Types(layerTypes, "lg", {SEP3Type::LayerType, 87}, {}, {});
         Transformer = TY_Quarvo::CreateRoot<TYClass_SvzCodeTransformer>();
         ConversionTest::AddPhrases(*Transformer, "PHRASE", "CODE", "S3PETRO",
                                    {{"Kies", "G"}, {"sandig", "s"}});
@@ -362,6 +369,35 @@ TEST_F(SEP3ObjectConversion, ASep1ObjectFillsEveryDestinationTable)
     EXPECT_EQ(Statistic.succLayerCnt, 3);
 
     EXPECT_EQ(Values(Table(*source, "SSGSVGEO")), layersBefore) << "the source keeps its layer texts";
+}
+
+TEST_F(SEP3ObjectConversion, ASubLayerBecomesARecordOfItsOwn)
+{
+    auto source = NewSource("SSGKRZV1");
+    Row(Table(*source, "SSGKRZT1"), {"", "", "Linse", "L1", "GK3", nullptr});
+    TYClass_Table& sourceLayers = Table(*source, "SSGSVGEO");
+    Row(sourceLayers, {"", "", "3.0", nullptr, "S,u"});
+    Row(sourceLayers, {"", "", "6.0", nullptr, "G,s,4.2-4.5,u,lg,s"});
+    auto converter = NewConverter("KELDSEP3");
+    QStringList report;
+    ASSERT_EQ(converter->CONVERT_SEPToSEP3(*source, report, Statistic, Options.get(), Transformer.get()),
+              scrInConverter);
+    TYClass_Table& layers = Table(*converter, "S3SCHDAT");
+    ASSERT_EQ(layers.GetRecordCount(), 4) << report.join(u'\n').toStdString();
+    // Main layers first in depth order, each sub-layer numbered under its layer.
+    EXPECT_EQ(Column(layers, "LAYERID"), (QStringList{"1", "2", "2", "2"}));
+    EXPECT_EQ(Column(layers, "LAYERCNTR"), (QStringList{"0", "0", "1", "2"}));
+    EXPECT_EQ(Column(layers, "SART"), (QStringList{"", "", "lg", "lg"}));
+    EXPECT_EQ(Column(layers, "PETRO"), (QStringList{"S(u)", "G(s)", "G(u)", "G(s)"}));
+    // The lens of a depth range keeps its depths.
+    EXPECT_EQ(Column(layers, "DEPTHFROM").at(2), QStringLiteral("4.2"));
+    EXPECT_EQ(Column(layers, "DEPTHTO").at(2), QStringLiteral("4.5"));
+    for (const QString& text : Column(layers, "PETRO"))
+        EXPECT_EQ(CheckError("S3PETRO", text), 0) << text.toStdString();
+    EXPECT_EQ(Statistic.SubLayerCnt, 2);
+    EXPECT_EQ(Statistic.succSubLayerCnt, 2);
+    EXPECT_EQ(Statistic.ErrSubLayerCnt, 0);
+    EXPECT_EQ(Statistic.succLayerCnt, 2);
 }
 
 TEST_F(SEP3ObjectConversion, AnInterpretationPhraseAddsTheInterpretationVersion)
