@@ -11,6 +11,7 @@
 #include "data/tables/Quarvo_TablesClasses.h"
 #include "foundation/Quarvo_FoundationClasses.h"
 #include "model/conversion/Quarvo_ConversionClasses.h"
+#include "model/conversion/SEP3SampleDictionaries.h"
 #include "model/conversion/TSEP3TreeConverter.h"
 #include "model/dictionaries/Quarvo_DictionariesClasses.h"
 #include "model/dictionaries/TDictionaryLookup.h"
@@ -30,39 +31,7 @@
 
 namespace SEP3TreeConverterFuzz {
 
-QuarvoPtr<TYClass_Dictionary> MakeDictionary(const char* Descriptor, std::initializer_list<const char*> Main,
-                                             std::initializer_list<const char*> Parts)
-{
-    auto dic = TY_Quarvo::CreateRoot<TYClass_Dictionary>();
-    dic->Description()->SetDescriptor(QString::fromLatin1(Descriptor));
-    dic->Description()->SetClassLanguage(1);
-    dic->Description()->SetDelimiters(QStringLiteral(",;()-"));
-    for (const auto& [id, name, option] :
-         {std::tuple{1u, "PetH_", SEP3Type::OptionMainComponent}, std::tuple{2u, "Neben_", 0u}}) {
-        auto* t = dic->TypeParams()->AddClassToCollection<TYClass_DictionaryTypeParam>();
-        t->SetTypeID(id);
-        t->SetTypeName(QString::fromLatin1(name));
-        t->SetTypeOption(option);
-    }
-    auto add = [&](const char* C, quint32 Type) {
-        auto* code = dic->Codes()->AddClassToCollection<TYClass_DictionaryCode>();
-        code->SetCode(QString::fromLatin1(C));
-        code->SetDefaultLong(QString::fromLatin1(C));
-        code->SetDefaultNormText(QString::fromLatin1(C));
-        auto* types = code->CodeTypes();
-        types->Types()->AddID(Type);
-        if (Type == 1) {
-            types->Transitions()->AddID(10);
-            types->Attributes()->AddID(2);
-        }
-    };
-    for (const char* c : Main)
-        add(c, 1);
-    for (const char* c : Parts)
-        add(c, 2);
-    dic->REFRESH_CodesRuntimes();
-    return dic;
-}
+using SEP3Sample::MakeDictionary;
 
 struct TSetup {
     TSetup()
@@ -80,19 +49,7 @@ struct TSetup {
             MakeDictionary("S3PETRO", {"G", "S", "U", "mS", "fS", "Lc"}, {"s", "u", "g", "h"}));
         Dictionaries.push_back(MakeDictionary("S3STRAT", {"qh", "jo"}, {}));
         Dictionaries.push_back(MakeDictionary("S3FARBE", {"gr", "br"}, {}));
-        // Layer types open sub-layers: "lg" a lens of kind A, "ln" of none.
-        auto sart = MakeDictionary("S3SART", {"lg", "ln"}, {});
-        for (const auto& [id, name] : {std::pair{SEP3Type::LayerType, "Sart_"}, std::pair{87u, "Sart_A"}}) {
-            auto* t = sart->TypeParams()->AddClassToCollection<TYClass_DictionaryTypeParam>();
-            t->SetTypeID(id);
-            t->SetTypeName(QString::fromLatin1(name));
-        }
-        for (const char* c : {"lg", "ln"})
-            sart->Codes()->SEARCH_SearchCode(QString::fromLatin1(c), false)->CodeTypes()->Types()->AddID(
-                SEP3Type::LayerType);
-        sart->Codes()->SEARCH_SearchCode(QStringLiteral("lg"), false)->CodeTypes()->Types()->AddID(87);
-        sart->REFRESH_CodesRuntimes();
-        Dictionaries.push_back(std::move(sart));
+        Dictionaries.push_back(SEP3Sample::MakeLayerTypes());
         for (auto& d : Dictionaries)
             Lookup.Add(d.get());
     }
