@@ -12,6 +12,7 @@
 
 #include <cmath>
 #include <utility>
+#include <vector>
 
 namespace {
 
@@ -90,12 +91,28 @@ void TYClass_QuarvoObjectConverter::CONVERT_SEPToCity(TYClass_QuarvoObject& Sour
     for (const auto& [from, to] : CityCopiedTables)
         TABLES_AssignDataByFieldName(SourceObject, QString::fromLatin1(from), nullptr,
                                      QString::fromLatin1(to));
+    // The notes that become groundwater records leave the layer texts the
+    // city receives; the source's own texts are put back afterwards.
+    TYClass_Table* sourceLayers = SourceObject.TABLES_FindTable(QStringLiteral("SSGSVGEO"));
+    std::vector<QStringList> kept;
+    if (sourceLayers)
+        for (int r = 0; r < sourceLayers->GetRecordCount(); ++r) {
+            QStringList values;
+            for (int i = 0; i < sourceLayers->GetFieldDefsCount_Intf(); ++i)
+                values << sourceLayers->GetRecord(r)->GetValue(i);
+            kept.push_back(values);
+        }
     TSVO_GWaterPics pictures;
     int drawType = 0;
-    if (SourceObject.GWATER_CalculatePictures(QStringLiteral("SSGSVGEO"), pictures, drawType) &&
+    if (SourceObject.GWATER_CalculatePictures(QStringLiteral("SSGSVGEO"), pictures, {1, 2, 3, 4, 7},
+                                              drawType) &&
         pictures.Count() > 0)
         if (TYClass_Table* groundwater = TABLES_TableNeeded(QStringLiteral("CITGW")))
             CityGroundwaterFromPictures(pictures, *groundwater);
     TABLES_AssignDataByFieldName(SourceObject, QStringLiteral("SSGSVGEO"), nullptr,
                                  QStringLiteral("CITSVGEO"));
+    for (size_t r = 0; r < kept.size(); ++r)
+        for (int i = 0; i < kept[r].size(); ++i)
+            if (sourceLayers->GetRecord(int(r))->GetValue(i) != kept[r].at(i))
+                sourceLayers->GetRecord(int(r))->SetValue(i, kept[r].at(i));
 }

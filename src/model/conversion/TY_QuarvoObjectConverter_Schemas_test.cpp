@@ -6,6 +6,7 @@
 #include "model/conversion/TY_QuarvoObjectConverter_Call.h"
 
 #include "core/EQuarvoError.h"
+#include "core/TQuarvoInstaller.h"
 #include "core/TY_ValidInfo.h"
 #include "foundation/config/TYClass_QuarvoConfig.h"
 #include "foundation/helpers/Quarvo_Dates.h"
@@ -13,6 +14,11 @@
 #include "model/conversion/TLayerDescriptionSplitter.h"
 #include "model/conversion/TYClass_ObjectConvertConfig.h"
 #include "model/dictionaries/CodedContentTestSupport.h"
+#include "model/dictionaries/TYClass_Dictionary.h"
+#include "model/dictionaries/TYClass_DictionaryCode.h"
+#include "model/dictionaries/TYClass_DictionaryCodes.h"
+#include "model/dictionaries/TYClass_DictionaryDescription.h"
+#include "model/dictionaries/TYClass_DictionaryRegistration.h"
 #include "model/dictionaries/sep3/TQuarvoTreeSEP3.h"
 #include "model/objects/ObjectsTestSupport.h"
 #include "model/objects/TSVO_ObjectPictures.h"
@@ -380,7 +386,15 @@ protected:
         Type("SSGKRZV1", {"SSGKRZT1", "SSGSVGEO", "ASBBOHRL", "ASBROHRE", "ASBVERFL", "SSGPROBE"});
         Type("SSGALTLA", {"SSGSTDT1"});
         Type("FELTGEOA", {"FELTSTAM", "FELTBOHR", "FELTROHR", "FELTRIVF"});
-        Type("CITD4022", {"CITKRZT1", "CITROHRE", "CITSVGEO"});
+        Core("CITGW", 30,
+             {{"PRJ_ID", "C", 6},
+              {"LOCID", "N", 10},
+              {"KIND"},
+              {"LEVEL"},
+              {"LDATE", "D", 10},
+              {"X5"},
+              {"LEVEL2"}});
+        Type("CITD4022", {"CITKRZT1", "CITROHRE", "CITSVGEO", "CITGW"});
         Type("MOSNSTV1", {"MOSNSTAM", "MOSNPROB", "MOSNSVV1", "MOSNSVV3"});
         Type("MOSNSTV2",
              {"MOS2STAM", "MOS2GRDW", "MOS2PROB", "MOS2SVTI", "MOS2SVDA", "MOS2BOHR", "MOS2ROHR"});
@@ -485,6 +499,42 @@ TEST_F(SchemaObjects, CityTablesAreCopiedByFieldName)
     auto second = NewConverter("CITD4022");
     second->CONVERT_SEPToCity(*old);
     EXPECT_EQ(Value(*second, "CITKRZT1", 0, "LONGNAME"), QStringLiteral("Alt"));
+}
+
+TEST_F(SchemaObjects, CityGroundwaterNotesLeaveTheCityLayersButNotTheSource)
+{
+    auto source = NewObject("SSGKRZV1");
+    source->TABLES_FindDataStructure(QStringLiteral("SSGSVGEO"))
+        ->GetFieldDefs()
+        ->FindFieldDef(QStringLiteral("PETRO"))
+        ->SetField_Dic(QStringLiteral("GW"));
+    auto registration = TY_Quarvo::CreateRoot<TYClass_DictionaryRegistration>();
+    auto dictionary = TY_Quarvo::CreateRoot<TYClass_Dictionary>();
+    dictionary->Description()->SetDescriptor(QStringLiteral("GW"));
+    dictionary->Description()->SetDelimiters(QStringLiteral(",;()-"));
+    for (const auto& [c, kind] : {std::pair{"gws", 3}, std::pair{"gwx", 11}}) {
+        auto* code = dictionary->Codes()->AddClassToCollection<TYClass_DictionaryCode>();
+        code->SetCode(QString::fromLatin1(c));
+        code->SetDefaultLong(QStringLiteral("Grundwasser"));
+        code->SetSymbolLogGroup(2);
+        code->DefaultCodeDef()->Graphic()->SetGraphicType(quint8(kind));
+    }
+    dictionary->REFRESH_CodesRuntimes();
+    registration->AddLoadedDictionary(std::move(dictionary));
+    TQuarvoInstaller<TYClass_DictionaryRegistration*, TYClass_DictionaryRegistration*> global{
+        QuarvoGlobalDictionaryRegistration, SetQuarvoGlobalDictionaryRegistration, registration.get()};
+    TQuarvoInstaller<const IQuarvoDictionaryRegistration*, const IQuarvoDictionaryRegistration*> installed{
+        QuarvoDictionaryRegistration, SetQuarvoDictionaryRegistration, registration.get()};
+    AddRow(*source->TABLES_TableNeeded(QStringLiteral("SSGSVGEO")),
+           {"", "", "2.0", "qh", "G,gws(1.5),gwx(1.8)"});
+    auto converter = NewConverter("CITD4022");
+    converter->CONVERT_SEPToCity(*source);
+    // The resting level became a record; a kind the city does not keep stays a note.
+    EXPECT_EQ(Value(*converter, "CITGW", 0, "KIND"), QStringLiteral("gws"));
+    EXPECT_EQ(Value(*converter, "CITGW", 0, "LEVEL"), QStringLiteral("1.50"));
+    EXPECT_EQ(Value(*converter, "CITGW", 1, "KIND"), QStringLiteral("<none>"));
+    EXPECT_EQ(Value(*converter, "CITSVGEO", 0, "PETRO"), QStringLiteral("G,gwx(1.8)"));
+    EXPECT_EQ(Value(*source, "SSGSVGEO", 0, "PETRO"), QStringLiteral("G,gws(1.5),gwx(1.8)"));
 }
 
 TEST_F(SchemaObjects, MosnFirstVersionBecomesTheSecond)

@@ -910,6 +910,10 @@ class TYClass_QuarvoObject : public TY_Quarvo,
     // calculation answers for itself. The draw type is the configured
     // calculation's, else 0.
     bool GWATER_CalculatePictures(const QString& ADataSource, TSVO_GWaterPics& APictures, int& ADrawType);
+    // The same; the groundwater notes of the kinds in ARemoveKinds that
+    // stand in coded layer descriptions are taken out of those texts.
+    bool GWATER_CalculatePictures(const QString& ADataSource, TSVO_GWaterPics& APictures,
+                                  const QList<quint8>& ARemoveKinds, int& ADrawType);
     // The shallowest picture of type 1, else of type 4; false (depth 0) when none.
     bool GWATER_GetHighestValue(const QString& AGWTableDesc, double& ADepth);
     void GWATER_AddTableNames(QStringList& AList) const;
@@ -1001,7 +1005,8 @@ private:
     bool GWATER_KindOENORM(const TYClass_Table& ATable, TSVO_GWaterPics& APictures) const;
     void GWATER_ReadCodedLevels(TSVO_GWaterPics& APictures) const;
     void GWATER_ReadAquiferTable(TSVO_GWaterPics& APictures) const;
-    void GWATER_CalculateLayerCodes(const QString& ATable, TSVO_GWaterPics& APictures) const;
+    void GWATER_CalculateLayerCodes(const QString& ATable, TSVO_GWaterPics& APictures,
+                                    const QList<quint8>& ARemoveKinds);
     static bool TRANSLATE_Option(const TTranslateRun& ARun, TSVO_TransOpt AOption);
     QString TRANSLATE_Text(TTranslateRun& ARun, const QString& AText);
     QString TRANSLATE_RTFText(TTranslateRun& ARun, const QString& ARTF);

@@ -206,6 +206,12 @@ bool TYClass_QuarvoObject::GWATER_GetHighestValue(const QString& AGWTableDesc, d
 bool TYClass_QuarvoObject::GWATER_CalculatePictures(const QString& ADataSource, TSVO_GWaterPics& APictures,
                                                     int& ADrawType)
 {
+    return GWATER_CalculatePictures(ADataSource, APictures, {}, ADrawType);
+}
+
+bool TYClass_QuarvoObject::GWATER_CalculatePictures(const QString& ADataSource, TSVO_GWaterPics& APictures,
+                                                    const QList<quint8>& ARemoveKinds, int& ADrawType)
+{
     ADrawType = 0;
     // A general-data field named in "$".
     if (ADataSource.size() >= 2 && ADataSource.startsWith(QLatin1Char('$')) &&
@@ -285,7 +291,7 @@ bool TYClass_QuarvoObject::GWATER_CalculatePictures(const QString& ADataSource, 
         GWATER_ReadAquiferTable(APictures);
         return APictures.Count() > 0;
     }
-    GWATER_CalculateLayerCodes(ADataSource, APictures);
+    GWATER_CalculateLayerCodes(ADataSource, APictures, ARemoveKinds);
     return APictures.Count() > 0;
 }
 
@@ -499,10 +505,33 @@ bool TYClass_QuarvoObject::GWATER_KindOENORM(const TYClass_Table& ATable, TSVO_G
     return APictures.Count() > 0;
 }
 
-// Groundwater codes inside the coded fields of a layer table.
-void TYClass_QuarvoObject::GWATER_CalculateLayerCodes(const QString& ATable, TSVO_GWaterPics& APictures) const
+namespace {
+// The text without the notes, each taken out once where it stands (the
+// dictionary may spell the code in another case), and without the list
+// separators they leave behind.
+QString GWaterWithoutNotes(QString AText, const QStringList& ANotes)
 {
-    const TYClass_Table* table = TABLES_FindTable(ATable);
+    for (const QString& note : ANotes) {
+        const qsizetype at = AText.indexOf(note, 0, Qt::CaseInsensitive);
+        if (at < 0) continue;
+        qsizetype from = at;
+        qsizetype to = at + note.size();
+        // One separator goes with the note: the one after it, else the one before.
+        if (to < AText.size() && (AText.at(to) == u',' || AText.at(to) == u';'))
+            ++to;
+        else if (from > 0 && (AText.at(from - 1) == u',' || AText.at(from - 1) == u';'))
+            --from;
+        AText.remove(from, to - from);
+    }
+    return AText.trimmed();
+}
+}  // namespace
+
+// Groundwater codes inside the coded fields of a layer table.
+void TYClass_QuarvoObject::GWATER_CalculateLayerCodes(const QString& ATable, TSVO_GWaterPics& APictures,
+                                                      const QList<quint8>& ARemoveKinds)
+{
+    TYClass_Table* table = TABLES_FindTable(ATable);
     const TYClass_TableStructure* structure = table ? table->GetTableStructure() : nullptr;
     TYClass_DictionaryRegistration* registration = QuarvoGlobalDictionaryRegistration();
     if (!structure || !registration) return;
@@ -513,7 +542,7 @@ void TYClass_QuarvoObject::GWATER_CalculateLayerCodes(const QString& ATable, TSV
     const quint16 language = structure->GetDescription()->Tab_Language();
     const TDictionaryCodedContents contents(*registration);
     for (int r = 0; r < table->GetRecordCount(); ++r) {
-        const TYClass_Record* record = table->GetRecord(r);
+        TYClass_Record* record = table->GetRecord(r);
         for (int i = depthTo + 1; i < fields->Count(); ++i) {
             const TYClass_FieldDef* f = fields->Field(i);
             const QString value = record->GetValue(i);
@@ -521,6 +550,7 @@ void TYClass_QuarvoObject::GWATER_CalculateLayerCodes(const QString& ATable, TSV
                 continue;
             TDictionaryParseHelper cutter(value, f->Field_Dic(),
                                           structure->GetDescription()->IsSEP1Compatible(), 0, *registration);
+            QStringList removed;
             for (;;) {
                 cutter.NextCut();
                 if (cutter.CutCode <= dck_OpenText || !cutter.FinalDictionary) break;
@@ -530,10 +560,13 @@ void TYClass_QuarvoObject::GWATER_CalculateLayerCodes(const QString& ATable, TSV
                 qint64 color = -1;
                 QString text, typeText, whole;
                 if (contents.TRANSLATE_GroundWater(language, cutter, depth, type, color, text, typeText,
-                                                   whole))
+                                                   whole)) {
                     APictures.Insert(TSVO_GWaterPic::Create(depth, quint8(type), typeText, text, QString(), r,
                                                             qint32(color), depthField));
+                    if (ARemoveKinds.contains(quint8(type))) removed << whole;
+                }
             }
+            if (!removed.isEmpty()) record->SetValue(i, GWaterWithoutNotes(value, removed));
         }
     }
 }

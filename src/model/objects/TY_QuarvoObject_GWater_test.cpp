@@ -222,6 +222,24 @@ TEST_F(ObjectGWater, GroundwaterCodesInsideLayerDescriptions)
     EXPECT_EQ(pictures.At(0)->SNumb, 1);
     TSVO_GWaterPics none;
     EXPECT_FALSE(object->GWATER_CalculatePictures(QStringLiteral("NOLAYERS"), none, drawType));
+
+    // Notes of the kinds asked for leave the texts, with one separator each.
+    const struct {
+        const char* Text;
+        QList<quint8> Kinds;
+        const char* Left;
+    } removals[] = {
+        {"x,gw(2,25),y", {3}, "x,y"},         {"gw(2,25),y", {3}, "y"}, {"x;gw(1.5)", {1, 3}, "x"},
+        {"x,gw(2,25)", {1, 4}, "x,gw(2,25)"}, {"gw(1)gw(2)", {3}, ""},
+    };
+    for (const auto& c : removals) {
+        SCOPED_TRACE(c.Text);
+        layers->GetRecord(1)->SetValue(3, QString::fromLatin1(c.Text));
+        TSVO_GWaterPics found;
+        object->GWATER_CalculatePictures(QStringLiteral("LAY"), found, c.Kinds, drawType);
+        EXPECT_GE(found.Count(), 1);
+        EXPECT_EQ(layers->GetRecord(1)->GetValue(3), QString::fromLatin1(c.Left));
+    }
 }
 
 TEST_F(ObjectGWater, ReadersByObjectType)
