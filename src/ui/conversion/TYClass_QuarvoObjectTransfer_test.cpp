@@ -392,12 +392,15 @@ protected:
             ->GetDescription()
             ->SetIsMainTab(true);
         Structure("CITSVGEO", 2, {{"DEPTH", "N", 10, 2}, {"PETRO", "C", 40}});
+        // A table of further data (type 30), copied by field name.
+        Structure("ASBBOHRL", 30, {{"BLVERF", "C", 40}});
+        Structure("CITBOHRL", 30, {{"BLVERF", "C", 40}});
         for (const auto& [name, tables] :
-             {std::pair<const char*, QStringList>{"SSGKRZV1", {"SSGKRZT1", "SSGSVGEO"}},
+             {std::pair<const char*, QStringList>{"SSGKRZV1", {"SSGKRZT1", "SSGSVGEO", "ASBBOHRL"}},
               {"FELTGEOA", {"FELTSTAM"}},
               {"MOSNSTV2", {"MOS2STAM"}},
               {"KELDSEP3", {"S3STAMM", "S3SCHDAT"}},
-              {"CITD4022", {"CITKRZT1", "CITSVGEO"}}}) {
+              {"CITD4022", {"CITKRZT1", "CITSVGEO", "CITBOHRL"}}}) {
             auto* type = Defs->ObjectTypes()->AddClassToCollection<TYClass_ObjectType>();
             type->SetDescriptor(QString::fromLatin1(name));
             for (const QString& t : tables)
@@ -409,7 +412,8 @@ protected:
         DropTablesAndSystemTables(
             {QStringLiteral("LOC_SSGKRZT1"), QStringLiteral("LOC_SSGSVGEO"), QStringLiteral("LOC_S3STAMM"),
              QStringLiteral("LOC_S3SCHDAT"), QStringLiteral("LOC_CITKRZT1"), QStringLiteral("LOC_CITSVGEO"),
-             QStringLiteral("HIS_SSGKRZT1"), QStringLiteral("HIS_S3STAMM"), QStringLiteral("HIS_CITKRZT1")});
+             QStringLiteral("LOC_ASBBOHRL"), QStringLiteral("LOC_CITBOHRL"), QStringLiteral("HIS_SSGKRZT1"),
+             QStringLiteral("HIS_S3STAMM"), QStringLiteral("HIS_CITKRZT1")});
         TransferBase::DropTables();
     }
     void SetUp() override
@@ -435,6 +439,10 @@ protected:
                     .arg(r)
                     .arg(r == 1 ? QStringLiteral("1.5") : QStringLiteral("4")),
                 p);
+        Link().ExecuteSQL(QStringLiteral("INSERT INTO %1 (PRJ_ID, LOCID, RECID, BLVERF) VALUES (:P, :L, 1, "
+                                         "'Trockenbohrung')")
+                              .arg(Table(QStringLiteral("LOC_ASBBOHRL"))),
+                          p);
     }
     QStringList Values(const char* ATable, const char* AField)
     {
@@ -528,6 +536,7 @@ TEST_F(ConversionTransferSQLite, ASep1ObjectIsStoredInTheCitySchema)
     ConvertAndStore(tcvSep1_City);
     EXPECT_EQ(Values("LOC_CITKRZT1", "LONGNAME"), QStringList{"SEP1 Well"});
     EXPECT_EQ(Values("LOC_CITSVGEO", "PETRO"), (QStringList{"G", "G"}));
+    EXPECT_EQ(Values("LOC_CITBOHRL", "BLVERF"), QStringList{"Trockenbohrung"});
 }
 
 TEST_F(ConversionTransferSQLite, ASep1ObjectIsStoredInTheFeltAndMosnSchemas)
