@@ -19,21 +19,24 @@
 
 #include <QCoreApplication>
 
+void InstallProgramObjectTypeUpdates(const TYClass_ObjectTypeUpdates& List)
+{
+    TYClass_ObjectTypeDefinitions* definitions = QuarvoObjectTypeDefinitions();
+    TYClass_InputMaskRegistration* masks = QuarvoInputMaskRegistration();
+    const TYClass_QuarvoConfig* config = QuarvoConfig();
+    if (!definitions || !masks || !config) return;
+    const TYClass_QuarvoConfigSystem* system = config->ConfigSystem();
+    ObjectTypeInstaller installer(*definitions, *masks, nullptr);
+    TQuarvoHTTPHelper http;
+    InstallObjectTypeUpdates(List, installer, QuarvoUpdateServerConfig(), http, system->SyslibFolder(),
+                             system->LayoutFolder(), system->QueryDefFolder());
+}
+
 TFunc_OnlineObjectTypeUpdateForce::TFunc_OnlineObjectTypeUpdateForce(QWidget* Parent)
     : TQuarvoMethodForm(Parent)
 {
     setObjectName(QStringLiteral("TFunc_OnlineObjectTypeUpdateForce"));
-    Install = [](const TYClass_ObjectTypeUpdates& List) {
-        TYClass_ObjectTypeDefinitions* definitions = QuarvoObjectTypeDefinitions();
-        TYClass_InputMaskRegistration* masks = QuarvoInputMaskRegistration();
-        const TYClass_QuarvoConfig* config = QuarvoConfig();
-        if (!definitions || !masks || !config) return;
-        const TYClass_QuarvoConfigSystem* system = config->ConfigSystem();
-        ObjectTypeInstaller installer(*definitions, *masks, nullptr);
-        TQuarvoHTTPHelper http;
-        InstallObjectTypeUpdates(List, installer, QuarvoUpdateServerConfig(), http, system->SyslibFolder(),
-                                 system->LayoutFolder(), system->QueryDefFolder());
-    };
+    Install = InstallProgramObjectTypeUpdates;
     EndProgram = [] {
         if (!PostQuarvoMainFormMessage(19, 0)) QCoreApplication::quit();
     };

@@ -11,6 +11,10 @@
 
 class TYClass_ObjectTypeUpdates;
 
+// Installs object-type updates from the update server into the program's
+// system library (what OK here and Install in the online update window do).
+void InstallProgramObjectTypeUpdates(const TYClass_ObjectTypeUpdates& List);
+
 class TFunc_OnlineObjectTypeUpdateForce : public TQuarvoMethodForm {
     Q_OBJECT
 public:

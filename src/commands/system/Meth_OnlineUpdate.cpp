@@ -1,5 +1,6 @@
 #include "commands/system/Meth_OnlineUpdate.h"
 
+#include "commands/system/Func_OnlineObjectTypeUpdateForce.h"
 #include "commands/system/Func_SystemLaunchers.h"
 #include "commands/update/ObjectTypeOnlineUpdates.h"
 #include "commands/update/PackageVerifier.h"
@@ -14,9 +15,12 @@
 #include "foundation/resources/TYClass_StringResources.h"
 #include "model/objecttypes/Quarvo_ObjectTypesGlobals.h"
 #include "model/objecttypes/TYClass_ObjectType.h"
+#include "model/objecttypes/TYClass_ObjectTypeDefinitions.h"
 #include "model/objecttypes/TYClass_ObjectTypeUpdates.h"
 #include "ui/framework/controls/QuarvoApplication.h"
 #include "ui/framework/controls/QuarvoImages.h"
+#include "ui/framework/frames/Y3FrameHandler.h"
+#include "ui/model/FRM_ObjectTypeUpdates.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -29,6 +33,7 @@
 #include <QPushButton>
 #include <QToolButton>
 #include <QVBoxLayout>
+#include <QtConcurrent>
 
 #include <unistd.h>
 
@@ -47,6 +52,16 @@ void SetLabelColour(QLabel* Label, Qt::GlobalColor Colour)
 }
 
 }  // namespace
+
+// What the object-type check works on off the interface thread: copies of
+// the installed types and a list of its own, so that nothing the window
+// shows is touched from the pool.
+struct TObjectTypeCheckRun {
+    QuarvoPtr<TYClass_ObjectTypeDefinitions> Installed;
+    QuarvoPtr<TYClass_ObjectTypeUpdates> Found;
+    TQuarvoHTTPHelper HTTP;
+    std::exception_ptr Error;
+};
 
 bool OnlineUpdateIncomplete()
 {
@@ -151,10 +166,157 @@ TMethOnlineUpdate::TMethOnlineUpdate(QWidget* Parent) : TQuarvoMethodForm(Parent
         if (exchange.startDetached()) QCoreApplication::quit();
     };
     InstallationWritable = [] { return QFileInfo(QCoreApplication::applicationDirPath()).isWritable(); };
+    InstallObjectTypes = InstallProgramObjectTypeUpdates;
+    FFrameHandler = std::make_unique<TQuarvoFrameHandler>();
+    FFrameHandler->SetMsgHandler(this);
+    auto* panel = new QVBoxLayout(Panel_ObjectTypesUpdates);
+    panel->setContentsMargins(0, 0, 0, 0);
+    FFrameObjectTypeUpdates = new TYfrm_ObjectTypeUpdates(Panel_ObjectTypesUpdates);
+    panel->addWidget(FFrameObjectTypeUpdates);
     SetupMethod();
 }
 
-TMethOnlineUpdate::~TMethOnlineUpdate() = default;
+TMethOnlineUpdate::~TMethOnlineUpdate()
+{
+    // A check still running is stopped and waited for: it posts to this window.
+    StopObjectTypeCheck();
+    FCheck.waitForFinished();
+    if (TYClass_ObjectTypeUpdates* list = UpdateList()) list->AddDownloadUpdate = nullptr;
+}
+
+TYClass_ObjectTypeUpdates* TMethOnlineUpdate::UpdateList() const
+{
+    return ObjectTypeUpdates ? ObjectTypeUpdates : QuarvoObjectTypeUpdates();
+}
+
+void TMethOnlineUpdate::BindObjectTypeFrame()
+{
+    TYClass_ObjectTypeUpdates* list = UpdateList();
+    if (!list) return;
+    list->AddDownloadUpdate = [this](TYClass_ObjectTypeUpdate& AUpdate) {
+        OnObjectUpdates_AddDownloadUpdate(AUpdate);
+    };
+    FFrameObjectTypeUpdates->SetPropertyClassObject(list, FFrameHandler.get());
+    FFrameObjectTypeUpdates->SetupEdits();
+}
+
+void TMethOnlineUpdate::AdjustHeight()
+{
+    resize(width() > 0 ? width() : 450, Panel_ObjectTypesUpdates->isHidden() ? 224 : 500);
+}
+
+bool TMethOnlineUpdate::ObjectTypeCheckRunning() const
+{
+    return FCheck.isRunning();
+}
+
+void TMethOnlineUpdate::StopObjectTypeCheck()
+{
+    if (!FCheckRun) return;
+    FCheckRun->Found->AbortDownload = true;
+    FCheckRun->HTTP.Abort();
+}
+
+void TMethOnlineUpdate::StartObjectTypeCheck()
+{
+    TYClass_ObjectTypeUpdates* list = UpdateList();
+    const TYClass_ObjectTypeDefinitions* installed =
+        InstalledObjectTypes ? InstalledObjectTypes : QuarvoObjectTypeDefinitions();
+    if (!list || !installed || FCheck.isRunning()) return;
+    list->Clear();
+    list->AbortDownload = false;
+    BindObjectTypeFrame();
+    ProgressBar1->setRange(0, installed->ObjectTypes()->Count());
+    ProgressBar1->setValue(0);
+    FInProgress = true;
+    ButtonHelp->setEnabled(false);
+    auto run = std::make_shared<TObjectTypeCheckRun>();
+    run->Installed = TY_Quarvo::CreateRoot<TYClass_ObjectTypeDefinitions>();
+    run->Installed->AssignClass(installed);
+    run->Found = TY_Quarvo::CreateRoot<TYClass_ObjectTypeUpdates>();
+    // Each type checked reaches the window as a copy, on its own thread.
+    run->Found->AddDownloadUpdate = [this](TYClass_ObjectTypeUpdate& AUpdate) {
+        auto copy = std::shared_ptr<TYClass_ObjectTypeUpdate>(
+            TY_Quarvo::CreateRoot<TYClass_ObjectTypeUpdate>().release(),
+            [](TYClass_ObjectTypeUpdate* U) { QuarvoPtr<TYClass_ObjectTypeUpdate> owned(U); });
+        copy->AssignClass(&AUpdate);
+        QMetaObject::invokeMethod(
+            this, [this, copy] { ReceiveCheckedType(*copy); }, Qt::QueuedConnection);
+    };
+    FCheckRun = run;
+    const IUpdateServerConfig* config = &QuarvoUpdateServerConfig();
+    FCheck = QtConcurrent::run(QThreadPool::globalInstance(), [this, run, config] {
+        try {
+            CheckObjectTypeVersions(*run->Found, *run->Installed, TObjectTypeVersionCheck::AllInstalled,
+                                    false, *config, run->HTTP);
+        } catch (...) {
+            run->Error = std::current_exception();
+        }
+        QMetaObject::invokeMethod(
+            this, [this, run] { ObjectTypeCheckEnded(*run); }, Qt::QueuedConnection);
+    });
+}
+
+void TMethOnlineUpdate::ReceiveCheckedType(const TYClass_ObjectTypeUpdate& AUpdate)
+{
+    TYClass_ObjectTypeUpdates* list = UpdateList();
+    if (!list) return;
+    // Only a type published in a newer version is an update; the others
+    // count for the progress.
+    if (!AUpdate.DestObjectType()->Descriptor().isEmpty()) {
+        auto* added = list->AddClassToCollection<TYClass_ObjectTypeUpdate>();
+        added->AssignClass(&AUpdate);
+        list->FireAddDownloadUpdate(*added);
+        return;
+    }
+    QuarvoPtr<TYClass_ObjectTypeUpdate> seen = TY_Quarvo::CreateRoot<TYClass_ObjectTypeUpdate>();
+    seen->AssignClass(&AUpdate);
+    list->FireAddDownloadUpdate(*seen);
+}
+
+void TMethOnlineUpdate::OnObjectUpdates_AddDownloadUpdate(TYClass_ObjectTypeUpdate& AUpdate)
+{
+    Q_UNUSED(AUpdate);
+    ProgressBar1->show();
+    ProgressBar1->setValue(ProgressBar1->value() + 1);
+    const TYClass_ObjectTypeUpdates* list = UpdateList();
+    if (list && list->Count() > 0) {
+        Panel_ObjectTypesUpdates->show();
+        FFrameObjectTypeUpdates->SetupEdits();
+    }
+    AdjustHeight();
+}
+
+void TMethOnlineUpdate::ObjectTypeCheckEnded(TObjectTypeCheckRun& ARun)
+{
+    FInProgress = false;
+    if (FCheckRun.get() == &ARun) FCheckRun.reset();
+    TYClass_ObjectTypeUpdates* list = UpdateList();
+    if (list && list->AbortDownload.load()) {
+        list->AbortDownload = false;
+        reject();
+        return;
+    }
+    ButtonHelp->setEnabled(true);
+    RefreshExecute(false);
+    ProgressBar1->hide();
+    if (ARun.Error) {
+        try {
+            std::rethrow_exception(ARun.Error);
+        } catch (...) {
+            QuarvoApplication::HandleException(std::current_exception());
+        }
+    }
+}
+
+void TMethOnlineUpdate::customEvent(QEvent* Event)
+{
+    TQuarvoMethodForm::customEvent(Event);
+    if (Event->type() != TQuarvoFrameEvent::EventType()) return;
+    const auto* change = static_cast<TQuarvoFrameEvent*>(Event);
+    if (change->Kind() == yfn_PropertyChange && change->Code() == TYfrm_ObjectTypeUpdates::kCheckChanged)
+        RefreshExecute(true);
+}
 
 void TMethOnlineUpdate::SetupMethod()
 {
@@ -244,13 +406,16 @@ void TMethOnlineUpdate::ShowNewVersion(const QString& BuildNr, double BuildTime,
 
 void TMethOnlineUpdate::RefreshExecute(bool KeepUpToDateText)
 {
-    ButtonExecute->setEnabled(DoFinishOnlineUpdate || FToUpdate);
-    if (!KeepUpToDateText && !FToUpdate) ShowUpToDate();
+    ButtonExecute->setEnabled(DoFinishOnlineUpdate || FToUpdate ||
+                              FFrameObjectTypeUpdates->HasItemsChecked());
+    const TYClass_ObjectTypeUpdates* list = UpdateList();
+    if (!KeepUpToDateText && !FToUpdate && (!list || list->Count() == 0)) ShowUpToDate();
 }
 
 void TMethOnlineUpdate::spd_DLCheckVersionClick()
 {
     if (FInProgress) return;
+    BindObjectTypeFrame();
     if (!FUpdates) LoadLocalList();
     TQuarvoHTTPHelper http;
     const TQuarvoProgramUpdate update(QuarvoUpdateServerConfig(), http);
@@ -285,10 +450,17 @@ void TMethOnlineUpdate::spd_DLCheckVersionClick()
             ShowUpToDate();
     }
     RefreshExecute(true);
+    StartObjectTypeCheck();
 }
 
 void TMethOnlineUpdate::ButtonExecuteClick()
 {
+    QuarvoPtr<TYClass_ObjectTypeUpdates> checked = TY_Quarvo::CreateRoot<TYClass_ObjectTypeUpdates>();
+    FFrameObjectTypeUpdates->GetUpdates(*checked);
+    if (checked->Count() > 0 && InstallObjectTypes) {
+        InstallObjectTypes(*checked);
+        ShowMessageDlg(GetResString(1043), GetResString(8791), mtInformation);
+    }
     if (!FToUpdate && !DoFinishOnlineUpdate) return;
     if (DoFinishOnlineUpdate && FLocalBuildUpdate) {
         QStringList files;
@@ -307,6 +479,11 @@ void TMethOnlineUpdate::ButtonExecuteClick()
 
 void TMethOnlineUpdate::ButtonCancelClick()
 {
+    if (FInProgress) {
+        if (TYClass_ObjectTypeUpdates* list = UpdateList()) list->AbortDownload = true;
+        StopObjectTypeCheck();
+        return;
+    }
     reject();
 }
 

@@ -9,15 +9,23 @@
 #include "core/TY_Quarvo.h"
 #include "ui/main/TQuarvoMethodForm.h"
 
+#include <QFuture>
 #include <QStringList>
 #include <functional>
+#include <memory>
 
 class QLabel;
 class QProgressBar;
 class QPushButton;
 class QToolButton;
+class TQuarvoFrameHandler;
 class TYClass_BuildUpdate;
+class TYClass_ObjectTypeDefinitions;
+class TYClass_ObjectTypeUpdate;
+class TYClass_ObjectTypeUpdates;
 class TYClass_Updates;
+class TYfrm_ObjectTypeUpdates;
+struct TObjectTypeCheckRun;
 
 // Start-up with system editing on: whether the history "builds.yol" holds a
 // build whose installation is not done (the window then opens as "Update
@@ -49,7 +57,13 @@ public:
     // incomplete and its files are still in the shuttle folder, else with
     // download.
     void ButtonExecuteClick();
+    // While a check runs: asks it to stop (the window closes when it has).
     void ButtonCancelClick();
+    // An object type checked online (on the interface thread): the progress
+    // advances, the panel shows the updates found.
+    void OnObjectUpdates_AddDownloadUpdate(TYClass_ObjectTypeUpdate& AUpdate);
+    // Whether the object-type check of the version check still runs.
+    bool ObjectTypeCheckRunning() const;
 
     // Start modes the main window sets before the window is shown.
     bool DoOnlineUpdate = false;
@@ -66,6 +80,14 @@ public:
     // Whether the program's folder can be written; a system-wide
     // installation is updated by its package manager instead.
     std::function<bool()> InstallationWritable;
+    // The object-type update list and the installed types the check
+    // compares (the program's global ones unless a test gives its own).
+    TYClass_ObjectTypeUpdates* ObjectTypeUpdates = nullptr;
+    const TYClass_ObjectTypeDefinitions* InstalledObjectTypes = nullptr;
+    // Installs the checked object-type updates (the program's: into the
+    // system library); tests replace it.
+    std::function<void(const TYClass_ObjectTypeUpdates&)> InstallObjectTypes;
+    TYfrm_ObjectTypeUpdates* FFrameObjectTypeUpdates = nullptr;
 
     QLabel* Img_Method = nullptr;
     QLabel* TracingLabel = nullptr;
@@ -82,7 +104,17 @@ public:
     QPushButton* ButtonExecute = nullptr;
     QPushButton* ButtonCancel = nullptr;
 
+protected:
+    void customEvent(QEvent* Event) override;
+
 private:
+    TYClass_ObjectTypeUpdates* UpdateList() const;
+    void BindObjectTypeFrame();
+    void StartObjectTypeCheck();
+    void ReceiveCheckedType(const TYClass_ObjectTypeUpdate& AUpdate);
+    void ObjectTypeCheckEnded(TObjectTypeCheckRun& ARun);
+    void StopObjectTypeCheck();
+    void AdjustHeight();
     void LoadLocalList();
     void ShowUpToDate();
     void ShowNewVersion(const QString& BuildNr, double BuildTime, bool Incomplete);
@@ -90,4 +122,8 @@ private:
     void InstallWithDownload();
     void InstallRecorded();
     void FileExchange();
+
+    std::unique_ptr<TQuarvoFrameHandler> FFrameHandler;
+    std::shared_ptr<TObjectTypeCheckRun> FCheckRun;
+    QFuture<void> FCheck;
 };

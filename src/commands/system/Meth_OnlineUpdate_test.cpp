@@ -11,22 +11,34 @@
 #include "commands/update/ProgramUpdate.h"
 #include "commands/update/ProgramUpdateTestSupport.h"
 #include "commands/update/UpdateTestSupport_test.h"
+#include "core/TQuarvoStream.h"
+#include "core/TY_ClassRegistry.h"
 #include "core/testsupport/CoreTestSupport.h"
 #include "core/testsupport/RecordingViewHandlers.h"
+#include "data/tables/Quarvo_TablesClasses.h"
 #include "foundation/Quarvo_FoundationClasses.h"
 #include "foundation/config/TYClass_QuarvoConfig.h"
+#include "foundation/download/Quarvo_ZipUtils.h"
 #include "foundation/download/TYClass_Updates.h"
 #include "foundation/users/UsersTestSupport.h"
+#include "model/objecttypes/Quarvo_ObjectTypesClasses.h"
 #include "model/objecttypes/TYClass_ObjectType.h"
+#include "model/objecttypes/TYClass_ObjectTypeDefinitions.h"
 #include "model/objecttypes/TYClass_ObjectTypeUpdates.h"
+#include "model/objecttypes/TYClass_ObjectTypeVersionOptionSets.h"
 #include "ui/framework/controls/testsupport/WidgetTestSupport.h"
 #include "ui/main/Quarvo_MainClasses.h"
 #include "ui/main/TYOMSY_System.h"
+#include "ui/model/FRM_ObjectTypeUpdates.h"
 
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
 #include <QLabel>
+#include <QProgressBar>
 #include <QPushButton>
+#include <QThread>
+#include <QTreeWidget>
 
 namespace {
 
@@ -63,6 +75,39 @@ protected:
         };
         window->InitAfterShow();
         return window;
+    }
+    // Installed T1 1.0.0, T2 3.0.0 and T3 1.0.0; the server publishes T1 at
+    // 2.0.0 and T2 at 3.0.0.
+    QuarvoPtr<TYClass_ObjectTypeDefinitions> PublishObjectTypes()
+    {
+        RegisterQuarvoMainClasses();
+        RegisterQuarvoTablesClasses();
+        RegisterQuarvoObjectTypesClasses();
+        // The check runs in the pool, which starts only once the registration is closed.
+        CompleteQuarvoClassRegistration();
+        SetQuarvoOwnBuild({QStringLiteral("Q0090100"), 46100.5});
+        auto installed = TY_Quarvo::CreateRoot<TYClass_ObjectTypeDefinitions>();
+        auto holder = TY_Quarvo::CreateRoot<TYClass_OnlineObjectTypeVersionsHolder>();
+        const auto version = [](TYClass_ObjectType& Type, const char* Descriptor, const char* Version) {
+            Type.SetDescriptor(QString::fromLatin1(Descriptor));
+            Type.ObjectTypeVersionOptionSets()
+                ->AddClassToCollection<TYClass_ObjectTypeVersionOptionSet>()
+                ->SetVersionStr(QString::fromLatin1(Version));
+        };
+        for (const auto& [descriptor, own] : {std::pair{"T1", "1.0.0"}, {"T2", "3.0.0"}, {"T3", "1.0.0"}})
+            version(*installed->ObjectTypes()->AddClassToCollection<TYClass_ObjectType>(), descriptor, own);
+        for (const auto& [descriptor, published] : {std::pair{"T1", "2.0.0"}, {"T2", "3.0.0"}}) {
+            auto* v =
+                holder->OnlineObjectTypeVersions()->AddClassToCollection<TYClass_OnlineObjectTypeVersion>();
+            version(*v->ObjectType(), descriptor, published);
+            v->SetURLFile(QStringLiteral("PKG.zip"));
+        }
+        TQuarvoStream stream;
+        holder->SaveQuarvoClassToStream(stream);
+        ZipStreamInPlace(stream, QStringLiteral("versions.ysv"));
+        Files[QStringLiteral("/objecttypes/9/ObjectTypeVersions.zip")] = stream.Bytes();
+        Files[QStringLiteral("/objecttypes/9/ObjectTypeVersions.zip.sig")] = Sign(stream.Bytes(), Key);
+        return installed;
     }
     QString Colour(const QLabel* Label) const { return Label->palette().color(QPalette::WindowText).name(); }
 
@@ -164,6 +209,76 @@ TEST_F(OnlineUpdateWindow, ASystemInstallationIsLeftToItsPackageManager)
     EXPECT_EQ(Installation.Read(QStringLiteral("SYSLIB/A.SYS")), QByteArray("old A.SYS"));
 }
 
+// The version check also checks every installed object type, in the pool:
+// the progress counts the published ones, the panel lists the newer one
+// checked, Install installs it; unchecked, Install turns off. Cancel during
+// the check stops it and closes the window.
+TEST_F(OnlineUpdateWindow, ObjectTypesAreCheckedBesideTheProgram)
+{
+    auto installed = PublishObjectTypes();
+    auto updates = TY_Quarvo::CreateRoot<TYClass_ObjectTypeUpdates>();
+    QStringList installs;
+    const auto window = [&] {
+        auto w = std::make_unique<TMethOnlineUpdate>();
+        w->Initialize();
+        w->ObjectTypeUpdates = updates.get();
+        w->InstalledObjectTypes = installed.get();
+        w->InstallObjectTypes = [&](const TYClass_ObjectTypeUpdates& List) {
+            for (int i = 0; i < List.Count(); ++i)
+                installs << List.Update(i)->SourceObjectType()->Descriptor();
+        };
+        w->InitAfterShow();
+        return w;
+    };
+    const auto settle = [](TMethOnlineUpdate& W) {
+        for (int i = 0; i < 500 && (W.FInProgress || W.ObjectTypeCheckRunning()); ++i) {
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+            QThread::msleep(5);
+        }
+        QCoreApplication::processEvents();
+    };
+
+    auto w = window();
+    w->spd_DLCheckVersionClick();
+    EXPECT_TRUE(w->FInProgress);
+    EXPECT_FALSE(w->ButtonHelp->isEnabled());
+    settle(*w);
+    ASSERT_FALSE(w->FInProgress);
+    EXPECT_TRUE(w->ButtonHelp->isEnabled());
+    EXPECT_EQ(w->ProgressBar1->maximum(), 3);
+    EXPECT_EQ(w->ProgressBar1->value(), 2) << "T3 is not published";
+    EXPECT_TRUE(w->ProgressBar1->isHidden());
+    ASSERT_EQ(updates->Count(), 1);
+    EXPECT_EQ(updates->Update(0)->DestObjectType()->VersionStr(), QStringLiteral("2.0.0"));
+    EXPECT_FALSE(w->Panel_ObjectTypesUpdates->isHidden());
+    EXPECT_EQ(w->height(), 500);
+    ASSERT_EQ(w->FFrameObjectTypeUpdates->Tree->topLevelItemCount(), 1);
+    EXPECT_EQ(w->lbl_NewVersion->text(), QStringLiteral("Your Quarvo is up-to-date."));
+    EXPECT_TRUE(w->ButtonExecute->isEnabled()) << "the checked object type";
+
+    w->ButtonExecuteClick();
+    EXPECT_EQ(installs, QStringList{"T1"});
+    ASSERT_EQ(Dialogs.Shown.size(), 1);
+    EXPECT_TRUE(Dialogs.Shown[0].endsWith(QLatin1String("Executed successfully")))
+        << Dialogs.Shown[0].toStdString();
+    EXPECT_TRUE(Exchanges.isEmpty()) << "the program is up to date";
+
+    w->FFrameObjectTypeUpdates->Tree->topLevelItem(0)->setCheckState(0, Qt::Unchecked);
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(w->ButtonExecute->isEnabled());
+
+    // Cancel while the check runs: it stops, and the window closes.
+    auto cancelled = window();
+    int closed = 0;
+    QObject::connect(cancelled.get(), &QDialog::rejected, [&] { ++closed; });
+    cancelled->spd_DLCheckVersionClick();
+    cancelled->ButtonCancelClick();
+    EXPECT_EQ(closed, 0) << "the check ends first";
+    settle(*cancelled);
+    EXPECT_EQ(closed, 1);
+    EXPECT_FALSE(updates->AbortDownload.load());
+}
+
 using SystemScreenshotsOnlineUpdate = OnlineUpdateWindow;
 
 TEST_F(SystemScreenshotsOnlineUpdate, NewVersionAndIncomplete)
@@ -180,6 +295,25 @@ TEST_F(SystemScreenshotsOnlineUpdate, NewVersionAndIncomplete)
     list->SaveQuarvoClassToFile(Installation.Q(QStringLiteral("builds.yol")));
     auto incomplete = Window(true);
     WidgetTest::SaveScreenshot(incomplete.get(), QStringLiteral("online-update-incomplete"));
+}
+
+TEST_F(SystemScreenshotsOnlineUpdate, ObjectTypeUpdatesFound)
+{
+    if (WidgetTest::ScreenshotFolder().isEmpty()) GTEST_SKIP() << "screenshots are taken under Xvfb";
+    auto installed = PublishObjectTypes();
+    auto updates = TY_Quarvo::CreateRoot<TYClass_ObjectTypeUpdates>();
+    TMethOnlineUpdate window;
+    window.Initialize();
+    window.ObjectTypeUpdates = updates.get();
+    window.InstalledObjectTypes = installed.get();
+    window.InitAfterShow();
+    window.spd_DLCheckVersionClick();
+    for (int i = 0; i < 500 && (window.FInProgress || window.ObjectTypeCheckRunning()); ++i) {
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+        QThread::msleep(5);
+    }
+    QCoreApplication::processEvents();
+    WidgetTest::SaveScreenshot(&window, QStringLiteral("online-update-object-types"));
 }
 
 // The forced update of critical types: refused while a database is open and

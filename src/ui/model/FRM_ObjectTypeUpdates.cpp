@@ -45,6 +45,7 @@ TYfrm_ObjectTypeUpdates::TYfrm_ObjectTypeUpdates(QWidget* Parent) : TY3PropertyF
     Tree->setHeaderLabels({GetResString(2516), GetResString(2806), GetResString(8784)});
     Tree->header()->setStretchLastSection(false);
     treeLayout->addWidget(Tree);
+    Tree->viewport()->installEventFilter(this);
     layout->addWidget(pan_Tree, 1);
     resize(640, 220);
     connect(Tree, &QTreeWidget::itemChanged, this, [this](QTreeWidgetItem*, int Column) {
@@ -55,6 +56,19 @@ TYfrm_ObjectTypeUpdates::TYfrm_ObjectTypeUpdates(QWidget* Parent) : TY3PropertyF
 void TYfrm_ObjectTypeUpdates::resizeEvent(QResizeEvent* Event)
 {
     TY3PropertyFrame::resizeEvent(Event);
+    FitColumns();
+}
+
+bool TYfrm_ObjectTypeUpdates::eventFilter(QObject* Watched, QEvent* Event)
+{
+    // The list gets its width after the frame's own resize when the frame
+    // sits in a layout that is shown later.
+    if (Watched == Tree->viewport() && Event->type() == QEvent::Resize) FitColumns();
+    return TY3PropertyFrame::eventFilter(Watched, Event);
+}
+
+void TYfrm_ObjectTypeUpdates::FitColumns()
+{
     // The columns share the width 70:15:15.
     const int width = Tree->viewport()->width();
     Tree->setColumnWidth(0, width * 70 / 100);

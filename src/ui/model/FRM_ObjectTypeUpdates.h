@@ -36,6 +36,10 @@ public:
 protected:
     void FillEdits() override;
     void resizeEvent(QResizeEvent* Event) override;
+    bool eventFilter(QObject* Watched, QEvent* Event) override;
+
+private:
+    void FitColumns();
 };
 
 std::span<const TQuarvoFrameClass* const> ObjectTypeUpdateFrameClasses();
