@@ -36,6 +36,7 @@ QuarvoPtr<TYClass_OnlineObjectTypeVersionsHolder> FetchPublishedVersions(const I
 {
     const QString url = Config.ObjectTypeFolder() + kVersionsFile;
     TQuarvoStream versions;
+    HTTP.SetSameOriginRedirects(true);
     if (!HTTP.Get(url, &versions)) return nullptr;
     TQuarvoStream signature;
     const bool signedFile = HTTP.Get(url + QStringLiteral(".sig"), &signature);

@@ -36,6 +36,7 @@ void PackageVerifier::FetchAndUnpack(TQuarvoHTTPHelper& AHTTP, const QString& AN
 {
     const QString url = FConfig.ObjectTypeFolder() + AName;
     TQuarvoStream package;
+    AHTTP.SetSameOriginRedirects(true);
     if (!AHTTP.Get(url, &package)) throw EQuarvoError::CreateRes(5661);
     TQuarvoStream signature;
     // A missing signature is a failed check, not a failed transfer.

@@ -212,6 +212,12 @@ QString UpdateBackupFolderName(const QString& DateTimeText)
     return name.replace(forbidden, QStringLiteral("_"));
 }
 
+TQuarvoProgramUpdate::TQuarvoProgramUpdate(const IUpdateServerConfig& AConfig, TQuarvoHTTPHelper& AHTTP)
+    : FConfig(AConfig), FHTTP(AHTTP)
+{
+    FHTTP.SetSameOriginRedirects(true);
+}
+
 QString TQuarvoProgramUpdate::ProgramUpdateFolder() const
 {
     return FConfig.BaseAddress() + QStringLiteral("onlineupdate/90/");

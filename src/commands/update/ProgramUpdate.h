@@ -48,10 +48,8 @@ QString UpdateBackupFolderName(const QString& DateTimeText);
 
 class TQuarvoProgramUpdate {
 public:
-    TQuarvoProgramUpdate(const IUpdateServerConfig& AConfig, TQuarvoHTTPHelper& AHTTP)
-        : FConfig(AConfig), FHTTP(AHTTP)
-    {
-    }
+    // The downloads follow redirects only within the update server.
+    TQuarvoProgramUpdate(const IUpdateServerConfig& AConfig, TQuarvoHTTPHelper& AHTTP);
 
     QString ProgramUpdateFolder() const;
 

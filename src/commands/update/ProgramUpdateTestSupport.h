@@ -17,6 +17,7 @@
 #include <gtest/gtest.h>
 #include <sodium.h>
 
+#include <functional>
 #include <memory>
 #include <utility>
 
@@ -113,12 +114,14 @@ public:
             Files[QString::fromLatin1(name) + QStringLiteral(".sig")] =
                 Sign(Files[QString::fromLatin1(name)], With);
     }
-    // A loopback server answering with Files (404 for anything else).
+    // A loopback server answering with Files (404 for anything else); an
+    // answer of Special, when it gives one, goes first.
     std::unique_ptr<HTTPTest::LoopbackHTTPServer> Serve()
     {
         return std::make_unique<HTTPTest::LoopbackHTTPServer>(
             [this](const HTTPTest::Request& r, QTcpSocket& socket) {
                 const QString target = QString::fromLatin1(r.Target);
+                if (Special && Special(r, socket)) return;
                 if (Files.contains(target))
                     HTTPTest::Respond(socket, 200, "OK", Files[target]);
                 else
@@ -129,6 +132,7 @@ public:
     QTemporaryDir Work;
     KeyPair Key;
     QMap<QString, QByteArray> Files;
+    std::function<bool(const HTTPTest::Request&, QTcpSocket&)> Special;
 };
 
 }  // namespace ProgramUpdateTest

@@ -175,13 +175,61 @@ TEST_F(ProgramUpdate, RefusedListsAndPackagesChangeNothing)
          "5661", "BIN/extra.sh (not in the build)"},
         {"a build older than the running one, well signed (a replay)",
          [](ProgramUpdate& T) { T.MakeBuild(QStringLiteral("Q0080000"), 45000); }, "5661", "older"},
+        // The stream check refuses it with its own message.
+        {"a list that is no list, well signed",
+         [&](ProgramUpdate& T) {
+             T.Files[list] = "no list at all";
+             T.SignAll(T.Key);
+         },
+         "1633"},
+        // The update server's files come from the update server only.
+        {"the list redirected to another host",
+         [&](ProgramUpdate& T) {
+             T.Special = [list](const HTTPTest::Request& R, QTcpSocket& Socket) {
+                 if (R.Target != list.toLatin1()) return false;
+                 const QByteArray host = R.Headers.value("host");
+                 const QByteArray port = host.mid(host.lastIndexOf(':') + 1);
+                 HTTPTest::Respond(Socket, 302, "Found", {},
+                                   {"Location: http://localhost:" + port + list.toLatin1()});
+                 return true;
+             };
+         },
+         "5650"},
+        {"the package cut off",
+         [&](ProgramUpdate& T) {
+             T.Special = [package, &T](const HTTPTest::Request& R, QTcpSocket& Socket) {
+                 if (R.Target != package.toLatin1()) return false;
+                 const QByteArray body = T.Files[package];
+                 Socket.write("HTTP/1.1 200 OK\r\nContent-Length: " + QByteArray::number(body.size() + 100) +
+                              "\r\nConnection: close\r\n\r\n" + body);
+                 Socket.flush();
+                 Socket.waitForBytesWritten(2000);
+                 Socket.disconnectFromHost();
+                 return true;
+             };
+         },
+         "5661"},
+        {"a package over the download limit",
+         [&](ProgramUpdate& T) {
+             SetQuarvoDownloadLimits(TQuarvoDownloadLimits{1, 16});
+             T.Special = [package](const HTTPTest::Request& R, QTcpSocket& Socket) {
+                 if (R.Target != package.toLatin1()) return false;
+                 HTTPTest::Respond(Socket, 200, "OK", QByteArray(1024 * 1024 + 1, 'x'));
+                 return true;
+             };
+         },
+         "5661"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.Name);
         Files.clear();
+        Special = nullptr;
+        SetQuarvoDownloadLimits(std::nullopt);
         MakeBuild(QStringLiteral("Q0090100"), 46100.5);
         c.Spoil(*this);
         const QString result = Download();
+        Special = nullptr;
+        SetQuarvoDownloadLimits(std::nullopt);
         EXPECT_TRUE(result.startsWith(QLatin1String(c.Message))) << result.toStdString();
         EXPECT_TRUE(result.contains(QLatin1String(c.Reason))) << result.toStdString();
         EXPECT_EQ(Snapshot(), Originals);

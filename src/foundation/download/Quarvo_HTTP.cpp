@@ -164,6 +164,9 @@ bool TQuarvoHTTPHelper::Transfer(const QString& URL, QByteArray& Body, qint64 Ma
     } restore{FHTTPClient, previous};
 
     QNetworkRequest request(url);
+    if (FSameOriginRedirects)
+        request.setAttribute(QNetworkRequest::RedirectPolicyAttribute,
+                             QNetworkRequest::SameOriginRedirectPolicy);
     QNetworkReply* reply = client.get(request);
     QByteArray received;
     std::exception_ptr failure;

@@ -113,6 +113,11 @@ public:
     void SetMaxBodyBytes(qint64 Bytes) { FMaxBodyBytes = Bytes > 0 ? Bytes : 0; }
     // Whether the last transfer ended because its body passed the limit.
     bool BodyTooLarge() const { return FBodyTooLarge; }
+    // Redirects followed only within the address's scheme, host and port
+    // (a channel whose server is fixed, such as the update server's); by
+    // default any redirect that is not from https to http is followed.
+    bool SameOriginRedirects() const { return FSameOriginRedirects; }
+    void SetSameOriginRedirects(bool Value) { FSameOriginRedirects = Value; }
 
     // The error text of a failed transfer of the address.
     static QString TransferErrorText(const QString& URL);
@@ -136,6 +141,7 @@ private:
     std::atomic<bool> FUserAbort{false};
     qint64 FMaxBodyBytes = 0;
     bool FBodyTooLarge = false;
+    bool FSameOriginRedirects = false;
     TQuarvoHTTPWorkEvent FOnWork;
     TQuarvoHTTPWorkEndEvent FOnWorkEnd;
     TQuarvoHTTPErrorEvent FOnError;

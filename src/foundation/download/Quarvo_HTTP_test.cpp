@@ -283,6 +283,23 @@ TEST_F(DownloadTest, AConnectionThatSendsNothingHoldsUpNoRequest)
     EXPECT_EQ(server.Requests()[0].Target, "/after");
 }
 
+TEST_F(DownloadTest, ARedirectToAnotherServerIsFollowedUnlessTheChannelIsFixed)
+{
+    LoopbackHTTPServer other(Serving("elsewhere"));
+    const QByteArray target = other.URL(QStringLiteral("/file")).toLatin1();
+    LoopbackHTTPServer server([target](const Request&, QTcpSocket& Socket) {
+        Respond(Socket, 302, "Found", {}, {"Location: " + target});
+    });
+    TQuarvoHTTPHelper helper;
+    EXPECT_EQ(helper.Get(server.URL(QStringLiteral("/file"))), QStringLiteral("elsewhere"));
+    helper.SetSameOriginRedirects(true);
+    QStringList errors;
+    helper.SetOnError([&](const QString& Text) { errors << Text; });
+    EXPECT_EQ(helper.Get(server.URL(QStringLiteral("/file"))), QString());
+    EXPECT_EQ(errors.size(), 1);
+    EXPECT_EQ(other.Requests().size(), 1) << "the fixed channel never asked the other server";
+}
+
 TEST_F(DownloadTest, TheHelperWorksOnAThreadOfItsOwn)
 {
     // Background tasks download with their own helper.
