@@ -4,17 +4,40 @@
 // and "ln" (of no kind) that open sub-layers.
 #pragma once
 
+#include "core/TY_ClassIDTable.h"
+#include "core/TY_SmallRecords.h"
+#include "core/TY_ValueLists.h"
+#include "data/tables/Quarvo_TablesClasses.h"
+#include "foundation/Quarvo_FoundationClasses.h"
+#include "model/conversion/Quarvo_ConversionClasses.h"
+#include "model/dictionaries/Quarvo_DictionariesClasses.h"
 #include "model/dictionaries/TYClass_Dictionary.h"
 #include "model/dictionaries/TYClass_DictionaryCode.h"
 #include "model/dictionaries/TYClass_DictionaryCodes.h"
 #include "model/dictionaries/TYClass_DictionaryDescription.h"
 #include "model/dictionaries/TYClass_DictionaryParams.h"
 #include "model/dictionaries/sep3/TQuarvoTreeSEP3.h"
+#include "model/objects/Quarvo_ObjectsClasses.h"
+#include "model/objecttypes/Quarvo_ObjectTypesClasses.h"
 
 #include <initializer_list>
 #include <tuple>
 
 namespace SEP3Sample {
+
+// Every class a conversion of layer texts meets, registered as the start-up does.
+inline void RegisterClasses()
+{
+    AddQuarvoValueListClassRegistration();
+    AddQuarvoFoundationClassRegistration();
+    AddQuarvoTablesClassRegistration();
+    AddQuarvoObjectTypesClassRegistration();
+    AddQuarvoDictionariesClassRegistration();
+    AddQuarvoObjectsClassRegistrationWithTheirBase();
+    AddQuarvoConversionClassRegistration();
+    RegisterQuarvoCoreClasses();
+    RegisterQuarvoClasses();
+}
 
 inline QuarvoPtr<TYClass_Dictionary> MakeDictionary(const char* Descriptor,
                                                     std::initializer_list<const char*> Main,

@@ -27,15 +27,7 @@ namespace {
 struct TBenchSetup {
     TBenchSetup()
     {
-        AddQuarvoValueListClassRegistration();
-        AddQuarvoFoundationClassRegistration();
-        AddQuarvoTablesClassRegistration();
-        AddQuarvoObjectTypesClassRegistration();
-        AddQuarvoDictionariesClassRegistration();
-        AddQuarvoObjectsClassRegistrationWithTheirBase();
-        AddQuarvoConversionClassRegistration();
-        RegisterQuarvoCoreClasses();
-        RegisterQuarvoClasses();
+        SEP3Sample::RegisterClasses();
         Dictionaries.push_back(
             SEP3Sample::MakeDictionary("S3PETRO", {"G", "S", "U", "mS", "fS", "Lc"}, {"s", "u", "g", "h"}));
         Dictionaries.push_back(SEP3Sample::MakeLayerTypes());

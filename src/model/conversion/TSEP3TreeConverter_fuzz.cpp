@@ -36,15 +36,7 @@ using SEP3Sample::MakeDictionary;
 struct TSetup {
     TSetup()
     {
-        AddQuarvoValueListClassRegistration();
-        AddQuarvoFoundationClassRegistration();
-        AddQuarvoTablesClassRegistration();
-        AddQuarvoObjectTypesClassRegistration();
-        AddQuarvoDictionariesClassRegistration();
-        AddQuarvoObjectsClassRegistrationWithTheirBase();
-        AddQuarvoConversionClassRegistration();
-        RegisterQuarvoCoreClasses();
-        RegisterQuarvoClasses();
+        SEP3Sample::RegisterClasses();
         Dictionaries.push_back(
             MakeDictionary("S3PETRO", {"G", "S", "U", "mS", "fS", "Lc"}, {"s", "u", "g", "h"}));
         Dictionaries.push_back(MakeDictionary("S3STRAT", {"qh", "jo"}, {}));

@@ -508,23 +508,7 @@ TEST_F(SchemaObjects, CityGroundwaterNotesLeaveTheCityLayersButNotTheSource)
         ->GetFieldDefs()
         ->FindFieldDef(QStringLiteral("PETRO"))
         ->SetField_Dic(QStringLiteral("GW"));
-    auto registration = TY_Quarvo::CreateRoot<TYClass_DictionaryRegistration>();
-    auto dictionary = TY_Quarvo::CreateRoot<TYClass_Dictionary>();
-    dictionary->Description()->SetDescriptor(QStringLiteral("GW"));
-    dictionary->Description()->SetDelimiters(QStringLiteral(",;()-"));
-    for (const auto& [c, kind] : {std::pair{"gws", 3}, std::pair{"gwx", 11}}) {
-        auto* code = dictionary->Codes()->AddClassToCollection<TYClass_DictionaryCode>();
-        code->SetCode(QString::fromLatin1(c));
-        code->SetDefaultLong(QStringLiteral("Grundwasser"));
-        code->SetSymbolLogGroup(2);
-        code->DefaultCodeDef()->Graphic()->SetGraphicType(quint8(kind));
-    }
-    dictionary->REFRESH_CodesRuntimes();
-    registration->AddLoadedDictionary(std::move(dictionary));
-    TQuarvoInstaller<TYClass_DictionaryRegistration*, TYClass_DictionaryRegistration*> global{
-        QuarvoGlobalDictionaryRegistration, SetQuarvoGlobalDictionaryRegistration, registration.get()};
-    TQuarvoInstaller<const IQuarvoDictionaryRegistration*, const IQuarvoDictionaryRegistration*> installed{
-        QuarvoDictionaryRegistration, SetQuarvoDictionaryRegistration, registration.get()};
+    const ObjectsTest::ScopedGroundwaterCodes codes({{"gws", 3}, {"gwx", 11}});
     AddRow(*source->TABLES_TableNeeded(QStringLiteral("SSGSVGEO")),
            {"", "", "2.0", "qh", "G,gws(1.5),gwx(1.8)"});
     auto converter = NewConverter("CITD4022");

@@ -3,6 +3,7 @@
 // initialised on them, and an owner that offers a definitions cache.
 #pragma once
 
+#include "core/TQuarvoInstaller.h"
 #include "core/TY_ClassIDTable.h"
 #include "core/TY_SmallRecords.h"
 #include "core/TY_ValueLists.h"
@@ -17,6 +18,11 @@
 #include "data/tables/table/TY_Tables.h"
 #include "foundation/Quarvo_FoundationClasses.h"
 #include "model/dictionaries/Quarvo_DictionariesClasses.h"
+#include "model/dictionaries/TYClass_Dictionary.h"
+#include "model/dictionaries/TYClass_DictionaryCode.h"
+#include "model/dictionaries/TYClass_DictionaryCodes.h"
+#include "model/dictionaries/TYClass_DictionaryDescription.h"
+#include "model/dictionaries/TYClass_DictionaryRegistration.h"
 #include "model/objects/IQuarvoObjectTypeDefinitionsCache.h"
 #include "model/objects/Quarvo_ObjectsClasses.h"
 #include "model/objects/TY_QuarvoObject.h"
@@ -29,6 +35,8 @@
 #include <gtest/gtest.h>
 
 #include <initializer_list>
+#include <optional>
+#include <utility>
 
 namespace ObjectsTest {
 
@@ -189,6 +197,40 @@ protected:
     }
 
     QuarvoPtr<TYClass_ObjectTypeDefinitions> Defs;
+};
+
+// A dictionary "GW" of groundwater codes (code kind 2), each drawn as its
+// kind, installed as the program's dictionary registration while it lives:
+// what the evaluation of groundwater notes in coded layer texts reads.
+class ScopedGroundwaterCodes {
+public:
+    explicit ScopedGroundwaterCodes(std::initializer_list<std::pair<const char*, int>> CodeKinds)
+        : FRegistration(TY_Quarvo::CreateRoot<TYClass_DictionaryRegistration>())
+    {
+        QuarvoPtr<TYClass_Dictionary> dictionary = TY_Quarvo::CreateRoot<TYClass_Dictionary>();
+        dictionary->Description()->SetDescriptor(QStringLiteral("GW"));
+        dictionary->Description()->SetDelimiters(QStringLiteral(",;()-"));
+        for (const auto& [c, kind] : CodeKinds) {
+            auto* code = dictionary->Codes()->AddClassToCollection<TYClass_DictionaryCode>();
+            code->SetCode(QString::fromLatin1(c));
+            code->SetDefaultLong(QStringLiteral("Grundwasser"));
+            code->SetSymbolLogGroup(2);
+            code->DefaultCodeDef()->Graphic()->SetGraphicType(quint8(kind));
+        }
+        dictionary->REFRESH_CodesRuntimes();
+        FRegistration->AddLoadedDictionary(std::move(dictionary));
+        FGlobal.emplace(QuarvoGlobalDictionaryRegistration, SetQuarvoGlobalDictionaryRegistration,
+                        FRegistration.get());
+        FInstalled.emplace(QuarvoDictionaryRegistration, SetQuarvoDictionaryRegistration,
+                           FRegistration.get());
+    }
+
+private:
+    QuarvoPtr<TYClass_DictionaryRegistration> FRegistration;
+    std::optional<TQuarvoInstaller<TYClass_DictionaryRegistration*, TYClass_DictionaryRegistration*>> FGlobal;
+    std::optional<
+        TQuarvoInstaller<const IQuarvoDictionaryRegistration*, const IQuarvoDictionaryRegistration*>>
+        FInstalled;
 };
 
 }  // namespace ObjectsTest

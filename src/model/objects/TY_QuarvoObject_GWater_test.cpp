@@ -117,18 +117,7 @@ TEST_F(ObjectGWater, DrillingDays)
 
 TEST_F(ObjectGWater, KindFourPairsByTheCodesGraphicType)
 {
-    QuarvoPtr<TYClass_DictionaryRegistration> registration =
-        TY_Quarvo::CreateRoot<TYClass_DictionaryRegistration>();
-    QuarvoPtr<TYClass_Dictionary> dictionary = TY_Quarvo::CreateRoot<TYClass_Dictionary>();
-    dictionary->Description()->SetDescriptor(QStringLiteral("GWKIND"));
-    auto* code = dictionary->Codes()->AddClassToCollection<TYClass_DictionaryCode>();
-    code->SetCode(QStringLiteral("R"));
-    code->SetDefaultLong(QStringLiteral("rising"));
-    code->DefaultCodeDef()->Graphic()->SetGraphicType(7);
-    dictionary->REFRESH_CodesRuntimes();
-    registration->AddLoadedDictionary(std::move(dictionary));
-    TQuarvoInstaller<const IQuarvoDictionaryRegistration*, const IQuarvoDictionaryRegistration*> installed{
-        QuarvoDictionaryRegistration, SetQuarvoDictionaryRegistration, registration.get()};
+    const ScopedGroundwaterCodes codes({{"gw", 3}});
 
     TYClass_Table* table = Object->TABLES_TableNeeded(QStringLiteral("OENORM"));
     TYClass_Record* row = AddRow(*table, {"ABC123", "42", "R", "4.0", "3.0"});
