@@ -117,7 +117,18 @@ TEST_F(ObjectGWater, DrillingDays)
 
 TEST_F(ObjectGWater, KindFourPairsByTheCodesGraphicType)
 {
-    const ScopedGroundwaterCodes codes({{"gw", 3}});
+    QuarvoPtr<TYClass_DictionaryRegistration> registration =
+        TY_Quarvo::CreateRoot<TYClass_DictionaryRegistration>();
+    QuarvoPtr<TYClass_Dictionary> dictionary = TY_Quarvo::CreateRoot<TYClass_Dictionary>();
+    dictionary->Description()->SetDescriptor(QStringLiteral("GWKIND"));
+    auto* code = dictionary->Codes()->AddClassToCollection<TYClass_DictionaryCode>();
+    code->SetCode(QStringLiteral("R"));
+    code->SetDefaultLong(QStringLiteral("rising"));
+    code->DefaultCodeDef()->Graphic()->SetGraphicType(7);
+    dictionary->REFRESH_CodesRuntimes();
+    registration->AddLoadedDictionary(std::move(dictionary));
+    TQuarvoInstaller<const IQuarvoDictionaryRegistration*, const IQuarvoDictionaryRegistration*> installed{
+        QuarvoDictionaryRegistration, SetQuarvoDictionaryRegistration, registration.get()};
 
     TYClass_Table* table = Object->TABLES_TableNeeded(QStringLiteral("OENORM"));
     TYClass_Record* row = AddRow(*table, {"ABC123", "42", "R", "4.0", "3.0"});
@@ -184,22 +195,7 @@ TEST_F(ObjectGWater, GroundwaterCodesInsideLayerDescriptions)
         ->GetFieldDefs()
         ->FindFieldDef(QStringLiteral("SOIL"))
         ->SetField_Dic(QStringLiteral("GW"));
-    QuarvoPtr<TYClass_DictionaryRegistration> registration =
-        TY_Quarvo::CreateRoot<TYClass_DictionaryRegistration>();
-    QuarvoPtr<TYClass_Dictionary> dictionary = TY_Quarvo::CreateRoot<TYClass_Dictionary>();
-    dictionary->Description()->SetDescriptor(QStringLiteral("GW"));
-    dictionary->Description()->SetDelimiters(QStringLiteral(",;()-"));
-    auto* code = dictionary->Codes()->AddClassToCollection<TYClass_DictionaryCode>();
-    code->SetCode(QStringLiteral("gw"));
-    code->SetDefaultLong(QStringLiteral("Grundwasser"));
-    code->SetSymbolLogGroup(2);
-    code->DefaultCodeDef()->Graphic()->SetGraphicType(3);
-    dictionary->REFRESH_CodesRuntimes();
-    registration->AddLoadedDictionary(std::move(dictionary));
-    TQuarvoInstaller<TYClass_DictionaryRegistration*, TYClass_DictionaryRegistration*> global{
-        QuarvoGlobalDictionaryRegistration, SetQuarvoGlobalDictionaryRegistration, registration.get()};
-    TQuarvoInstaller<const IQuarvoDictionaryRegistration*, const IQuarvoDictionaryRegistration*> installed{
-        QuarvoDictionaryRegistration, SetQuarvoDictionaryRegistration, registration.get()};
+    const ScopedGroundwaterCodes codes({{"gw", 3}});
 
     TYClass_Table* layers = object->TABLES_TableNeeded(QStringLiteral("LAY"));
     AddRow(*layers, {"ABC123", "42", "1.0", "x"});
