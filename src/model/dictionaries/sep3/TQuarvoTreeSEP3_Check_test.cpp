@@ -23,27 +23,6 @@ protected:
         Code(petro, "fS")->CodeTypes()->Attributes()->AddID(SEP3Type::NumberAttribute);
         Petro = &petro;
     }
-    static void AddType(TYClass_Dictionary& Dic, quint32 ID, const char* Name, quint32 Option = 0)
-    {
-        auto* t = Dic.TypeParams()->AddClassToCollection<TYClass_DictionaryTypeParam>();
-        t->SetTypeID(ID);
-        t->SetTypeName(QString::fromLatin1(Name));
-        t->SetTypeOption(Option);
-    }
-    static void Types(TYClass_Dictionary& Dic, const char* C, QList<quint32> Types,
-                      QList<quint32> Transitions, QList<quint32> Attributes)
-    {
-        auto* types = Code(Dic, C)->CodeTypes();
-        types->Types()->Clear();
-        types->Transitions()->Clear();
-        types->Attributes()->Clear();
-        for (quint32 id : Types)
-            types->Types()->AddID(id);
-        for (quint32 id : Transitions)
-            types->Transitions()->AddID(id);
-        for (quint32 id : Attributes)
-            types->Attributes()->AddID(id);
-    }
     QuarvoPtr<TQuarvoTreeSEP3> Check(const char* Text, TTY_ValidInfo& Info, TYClass_QuarvoTreeNode*& Bad,
                                      const char* Desc = "S3PETRO")
     {
