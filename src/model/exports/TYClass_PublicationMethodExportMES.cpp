@@ -18,6 +18,7 @@
 #include "model/measurements/model/TYClass_MeasurementDataType.h"
 #include "model/measurements/model/TYClass_MeasurementDescription.h"
 #include "model/measurements/model/TYClass_MeasurementInvType.h"
+#include "model/objects/IQuarvoLayerSelection.h"
 #include "model/objecttypes/Quarvo_ObjectTypesGlobals.h"
 #include "model/objecttypes/TYClass_ObjectTypeDefinitions.h"
 
@@ -203,6 +204,14 @@ QList<TMesExportPoint> TYClass_PublicationMethodExportMES::NodePoints()
     if (YOMClass->PublicationNodeClassID() == QuarvoPublicationNode_MesPoint) {
         points.append({YOMClass->INV_ID(), YOMClass->PublicationCaption()});
         return points;
+    }
+    // A measurement selection's selectors narrow the records of its points.
+    Selectors.clear();
+    HasSelectors = false;
+    if (const IQuarvoLayerPreSelection* selection = YOMClass->PublicationPreSelection()) {
+        for (const IQuarvoLayerSelector* s : selection->GetSelectors())
+            if (s) Selectors.append({s->SelectedTable(), s->GetExpression()});
+        HasSelectors = !Selectors.isEmpty();
     }
     YOMClass->ExecutedObjectQueryNeeded();
     const int count = YOMClass->PublicationChildCount();

@@ -7,6 +7,8 @@
 // Python's csv module.
 #include "model/exports/TYClass_PublicationMethodExportMES.h"
 
+#include "model/queries/object/TYClass_Selector.h"
+
 #include "data/database/EYdoErrors.h"
 #include "data/spreadsheet/TExcelAdapter.h"
 #include "foundation/config/QuarvoRegistry.h"
@@ -55,6 +57,8 @@ public:
     IQuarvoPublicationNode* PublicationChild(int Index) override { return Children.at(size_t(Index)).get(); }
     TYClass_Database* PublicationDatabase() const override { return nullptr; }
     bool PublicationCan(TQuarvoPublicationQuestion) override { return true; }
+    const IQuarvoLayerPreSelection* PublicationPreSelection() const override { return PreSelection; }
+    const IQuarvoLayerPreSelection* PreSelection = nullptr;
 };
 
 const QString kWell = QStringLiteral("ABC1230001GWM001");
@@ -234,6 +238,33 @@ TEST_F(ExportsMES, AParameterSelectionKeepsItsParameters)
     const QStringList rows = RunCSV();
     ASSERT_EQ(rows.size(), 3);
     EXPECT_EQ(rows[0], QStringLiteral("LONGNAME|SMPNAME|SMPDATE|SMPTIME|COND"));
+}
+
+// A measurement selection's node: its selectors of the exported type narrow
+// the rows; one of another data type is not applied.
+TEST_F(ExportsMES, TheSelectorsOfAMeasurementSelectionNarrowTheRows)
+{
+    node.Add(kWell, QStringLiteral("Well"));
+    node.Add(kFilter, QStringLiteral("Filter"));
+    auto selection = TY_Quarvo::CreateRoot<TYClass_PreSelection>();
+    const auto selector = [&](const char* Type, const char* Expression) {
+        auto* s = selection->Selectors()->AddClassToCollection<TYClass_Selector>();
+        s->SetSelectionObject(QString::fromLatin1(Type));
+        s->SetExpressionMacro(QString::fromLatin1(Expression));
+    };
+    selector("W01", "$COND$ > 400");
+    selector("W99", "$COND$ > 9999");
+    node.PreSelection = selection.get();
+    method->SetExportObjectFields(false);
+    method->ExportOptions_CSV()->SetHeaderType(meh_Shortname);
+    const QStringList rows = RunCSV();
+    ASSERT_EQ(rows.size(), 3) << rows.join(u'\n').toStdString();
+    EXPECT_TRUE(rows[1].contains(QStringLiteral("|S1|")));
+    EXPECT_TRUE(rows[2].contains(QStringLiteral("|S2|")));
+
+    // A later run on a node without a selection exports every row again.
+    node.PreSelection = nullptr;
+    EXPECT_EQ(RunCSV().size(), 4);
 }
 
 // A unit system the parameter has no view for: its stored value is exported

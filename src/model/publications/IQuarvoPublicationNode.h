@@ -8,6 +8,7 @@
 #include <QString>
 #include <QtGlobal>
 
+class IQuarvoLayerPreSelection;
 class TYClass_Database;
 class TYClass_YQQuery;
 
@@ -61,6 +62,9 @@ public:
     // needed, with its template object ID), which a map layer of its
     // results takes; none by default.
     virtual TYClass_YQQuery* PublicationQuery() { return nullptr; }
+    // The pre-selection of a measurement selection node, whose selectors
+    // narrow the measurement records loaded for its points; none by default.
+    virtual const IQuarvoLayerPreSelection* PublicationPreSelection() const { return nullptr; }
     // The IDs of the graphic documents of a documents node or of a document
     // folder node (its folder's, recursively); none by default.
     virtual QList<qint32> PublicationGraphicDocumentIDs() const { return {}; }

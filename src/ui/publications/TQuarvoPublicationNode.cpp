@@ -1,5 +1,7 @@
 #include "ui/publications/TQuarvoPublicationNode.h"
 
+#include "model/queries/object/TYClass_Selector.h"
+#include "ui/main/TYOMDB_MesPoints.h"
 #include "ui/main/TYOM_Elementar.h"
 
 quint16 TQuarvoPublicationNode::PublicationNodeClassID() const
@@ -100,4 +102,10 @@ QList<qint32> TQuarvoPublicationNode::PublicationGraphicDocumentIDs() const
         if (ok) out.append(value);
     }
     return out;
+}
+
+const IQuarvoLayerPreSelection* TQuarvoPublicationNode::PublicationPreSelection() const
+{
+    const auto* selection = QuarvoCast<TYOMDB_MesSelection>(FNode);
+    return selection ? selection->PSelection : nullptr;
 }

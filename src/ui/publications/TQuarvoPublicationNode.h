@@ -28,6 +28,7 @@ public:
     bool IsHiddenQueryMethod(qint32 MethodVUID) const override;
     TYClass_YQQuery* PublicationQuery() override;
     QList<qint32> PublicationGraphicDocumentIDs() const override;
+    const IQuarvoLayerPreSelection* PublicationPreSelection() const override;
 
 private:
     TYOM_Elementar* FNode;  // not owned
