@@ -6,6 +6,7 @@
 // box.
 #include "geotech/frames/FRM_MorvelO_GroundMass.h"
 
+#include "core/testsupport/RecordingViewHandlers.h"
 #include "geotech/frames/GeotechFramesDatabaseSupport.h"
 #include "geotech/frames/GeotechFramesTestSupport.h"
 #include "geotech/model/TYClass_MorvelO_Foundation.h"
@@ -48,6 +49,40 @@ protected:
     QuarvoPtr<TYClass_QuarvoObject> Object;
     ModelEditorsTest::TRecordingFrameHost Host;
 };
+
+// A generator shows its coordinates (when it has them) and its analyses,
+// then the ground units; a result only its ground units.
+TEST_F(GroundMassResultTest, TheTreeShowsCoordinatesAndAnalysesOfAGeneratorOnly)
+{
+    const auto children = [](TYClass_MorvelO_GroundMass& M) {
+        RecordingTreeHandler tree;
+        M.TreeViewUI_AddRootClassNode(&tree);
+        M.TreeViewUI_CreateChildNodes();
+        const QStringList shown = tree.ChildCaptions(M.TreeViewUI_TreeNode());
+        M.TreeViewUI_ClearConnection();
+        M.TreeViewUI_ClearChildsConnection();
+        return shown;
+    };
+    TYClass_MorvelO_GroundMass* generator = Mass(true);
+    ASSERT_NE(generator, nullptr);
+    const QString coordinates = generator->Coordinates()->GetUserClassName();
+    const QString analyses = generator->MorvelO_Analyses()->GetUserClassName();
+    const QString units = generator->MorvelO_GroundUnits()->GetUserClassName();
+    generator->HasCoordinates = true;
+    EXPECT_EQ(children(*generator), (QStringList{coordinates, analyses, units}));
+    EXPECT_EQ(generator->Coordinates()->ParentQuarvo, generator);
+    generator->HasCoordinates = false;
+    EXPECT_EQ(children(*generator), (QStringList{analyses, units}));
+
+    SaveObject<TYClass_MorvelO_GroundMass>(
+        "Y1GRGRM", 2,
+        [](TYClass_QuarvoObject&, TYClass_MorvelO_GroundMass& m) { m.SetName(QStringLiteral("R")); });
+    TYClass_MorvelO_GroundMass* result = nullptr;
+    auto object = Load(LastLocID, "Y1GRGRM", &result);
+    ASSERT_NE(result, nullptr);
+    result->HasCoordinates = true;
+    EXPECT_EQ(children(*result), QStringList{units});
+}
 
 TEST_F(GroundMassResultTest, AResultMassShowsItsTreeNameReadOnlyWithoutUnitSystem)
 {

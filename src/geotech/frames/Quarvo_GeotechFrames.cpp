@@ -7,6 +7,7 @@
 #include "geotech/frames/FRM_InputPropertyValue.h"
 #include "geotech/frames/FRM_MorvelO_Analyse.h"
 #include "geotech/frames/FRM_MorvelO_AnalyseExecute.h"
+#include "geotech/frames/FRM_MorvelO_Coordinates.h"
 #include "geotech/frames/FRM_MorvelO_GroundMass.h"
 #include "geotech/frames/FRM_Morvel_Config.h"
 #include "geotech/model/TYClass_MorvelO_AnalyseExecute.h"
@@ -24,6 +25,7 @@ std::span<const TQuarvoFrameClass* const> GeotechFrameClasses()
         &TYFRM_Morvel_UnitSystem::QFrameClass,
         &TYFRM_MorvelO_AnalyseExecute::QFrameClass,
         &TYFRM_MorvelO_GroundMass::QFrameClass,
+        &TYFRM_MorvelO_Coordinates::QFrameClass,
         &TYFRM_MorvelO_Analyse::QFrameClass,
         &TYFRM_MorvelO_ModelNorms::QFrameClass,
         &TYFRM_MorvelO_ModelNorm::QFrameClass,

@@ -558,6 +558,25 @@ qint64 TYClass_MorvelO_GroundMass::VariationCount() const
                                   MorvelO_GroundUnits()->VariationCount());
 }
 
+TYClass_MorvelO_Coordinates* TYClass_MorvelO_GroundMass::Coordinates()
+{
+    if (!FCoordinates) {
+        FCoordinates = TY_Quarvo::CreateRoot<TYClass_MorvelO_Coordinates>();
+        FCoordinates->ParentQuarvo = this;
+    }
+    return FCoordinates.get();
+}
+
+void TYClass_MorvelO_GroundMass::TreeViewUI_CreateChildNodes()
+{
+    if (!TreeViewUI_HasConnection()) return;
+    if (IsGenerator()) {
+        if (HasCoordinates) TreeViewUI_AddChildClass(Coordinates());
+        TreeViewUI_AddChildClass(MorvelO_Analyses());
+    }
+    TreeViewUI_AddChildClass(MorvelO_GroundUnits());
+}
+
 void TYClass_MorvelO_GroundMass::RefreshFieldContentOnSVObject()
 {
     TYClass_QuarvoObject* object = GroundMassOwner(*this);

@@ -157,7 +157,14 @@ class TYClass_MorvelO_GroundMass : public TY_Quarvo {
 
     bool HasCoordinates = false;
     QuarvoPtr<TYClass_Table> Y1GROOPTTable;
+    // The node of the coordinates (its parent link is this mass), made when
+    // first asked for.
+    TYClass_MorvelO_Coordinates* Coordinates();
+    // A generator shows its coordinates (when it has them) and its analyses,
+    // then the ground units; a result only its ground units.
+    void TreeViewUI_CreateChildNodes() override;
 
 private:
     QString FPrepareError;
+    QuarvoPtr<TYClass_MorvelO_Coordinates> FCoordinates;
 };
