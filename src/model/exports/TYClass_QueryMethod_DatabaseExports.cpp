@@ -19,6 +19,8 @@
 #include "model/objects/access/TY_DBData_Object.h"
 #include "model/objecttypes/TYClass_ObjectTypeDefinitions.h"
 #include "model/publications/IQuarvoPublicationNode.h"
+#include "model/queries/object/TQuarvoQueryDatabaseServices.h"
+#include "model/queries/object/TYClass_YQQuery.h"
 
 #include <QLocale>
 
@@ -267,10 +269,65 @@ QString TYClass_PublicationElementExportGroundDesc::DataSource(TYClass_Database&
     return source;
 }
 
+namespace {
+// The objects of an executed object query as the children of a node.
+class TQueryResultPublicationNode : public IQuarvoPublicationNode {
+public:
+    TQueryResultPublicationNode(const TYClass_YQQuery& AQuery, TYClass_Database& ADatabase)
+        : FDatabase(ADatabase)
+    {
+        for (int i = 0; i < AQuery.ObjectCount(); ++i)
+            if (const TYClass_YQResultObject* o = AQuery.ObjectAt(i))
+                FChildren.push_back(std::make_unique<TResult>(o->PRJID(), o->LocationID(), o->VisName()));
+    }
+    quint16 PublicationNodeClassID() const override { return QuarvoPublicationNode_ObjectQuery; }
+    QString PRJ_ID() const override { return QString(); }
+    qint32 LOC_ID() const override { return 0; }
+    QString INV_ID() const override { return QString(); }
+    int PublicationChildCount() override { return int(FChildren.size()); }
+    IQuarvoPublicationNode* PublicationChild(int Index) override { return FChildren.at(size_t(Index)).get(); }
+    TYClass_Database* PublicationDatabase() const override { return &FDatabase; }
+    bool PublicationCan(TQuarvoPublicationQuestion) override { return false; }
+
+private:
+    class TResult : public IQuarvoPublicationNode {
+    public:
+        TResult(QString AProject, qint32 ALocation, QString ACaption)
+            : FProject(std::move(AProject)), FLocation(ALocation), FCaption(std::move(ACaption))
+        {
+        }
+        quint16 PublicationNodeClassID() const override { return QuarvoPublicationNode_Object; }
+        QString PRJ_ID() const override { return FProject; }
+        qint32 LOC_ID() const override { return FLocation; }
+        QString INV_ID() const override { return QString(); }
+        QString PublicationCaption() const override { return FCaption; }
+        int PublicationChildCount() override { return 0; }
+        IQuarvoPublicationNode* PublicationChild(int) override { return nullptr; }
+        TYClass_Database* PublicationDatabase() const override { return nullptr; }
+        bool PublicationCan(TQuarvoPublicationQuestion) override { return false; }
+
+    private:
+        QString FProject;
+        qint32 FLocation;
+        QString FCaption;
+    };
+    TYClass_Database& FDatabase;
+    std::vector<std::unique_ptr<TResult>> FChildren;
+};
+}  // namespace
+
 bool TYClass_PublicationElementExportGroundDesc::Execute(TYClass_Database* Database,
                                                          IQuarvoPublicationNode* Node)
 {
     if (!Database || !Node) return true;
+    // The node makes the query of its objects (a database, a project, an
+    // object); a query node, which makes none, gives its own results.
+    QuarvoPtr<TYClass_YQQuery> query = TY_Quarvo::CreateRoot<TYClass_YQQuery>();
+    if (Node->PrepareObjectQuery(query.get())) {
+        QUERY_Execute(*Database, query.get(), nullptr, 0, nullptr, 0);
+        TQueryResultPublicationNode results(*query, *Database);
+        return Worker.Execute(*Database, results, DataSource(*Database), RunMethod());
+    }
     return Worker.Execute(*Database, *Node, DataSource(*Database), RunMethod());
 }
 

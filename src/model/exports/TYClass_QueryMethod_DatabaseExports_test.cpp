@@ -20,6 +20,9 @@
 #include "model/objecttypes/Quarvo_ObjectTypesClasses.h"
 #include "model/publications/ExportNodeTestSupport.h"
 #include "model/publications/Quarvo_PublicationsClasses.h"
+#include "model/queries/Quarvo_QueriesClasses.h"
+#include "model/queries/object/TQuarvoQueryDatabaseServices.h"
+#include "model/queries/object/TYClass_YQQuery.h"
 
 #include <map>
 
@@ -141,6 +144,72 @@ TEST_F(ExportsSystemsGroundDescriptions, OneRowPerLayerAndTheSameContentAfterASe
     Objects[3].second.reset();
     ASSERT_TRUE(worker.Execute(*db, Query, QStringLiteral("GD"), nullptr));
     EXPECT_EQ(ExportRows(table), expected.mid(0, 3));
+}
+
+// The publication step on a node that makes the query of its objects (a
+// project's): the query runs and its objects are exported; a node that makes
+// none (a query node) gives its own results.
+class GroundElementBase : public GroundBase {
+protected:
+    void RegisterClasses() override
+    {
+        GroundBase::RegisterClasses();
+        RegisterQuarvoQueriesClasses();
+    }
+    void InstallService() override { RegisterQuarvoQueryDatabaseServices(); }
+    void RemoveService() override { UnregisterQuarvoQueryDatabaseServices(); }
+    void DropTables() override
+    {
+        DropTablesAndSystemTables(
+            {QStringLiteral("EXP_"), QStringLiteral("EXP_GD"), QStringLiteral("LOC_SNDVAL")});
+    }
+};
+class ExportsGroundElement : public DatabaseTest::OnNewSQLiteFile<GroundElementBase> {};
+
+TEST_F(ExportsGroundElement, AProjectNodeExportsTheObjectsOfItsQuery)
+{
+    const QString locreg = Table(QStringLiteral("LOC_LOCREG"));
+    if (!Link().TableInDBExists(locreg))
+        Link().ExecuteSQL(
+            QStringLiteral("CREATE TABLE %1 (PRJ_ID VARCHAR(6), LOCID INTEGER, LOCTYPE VARCHAR(8), "
+                           "INVID VARCHAR(16), LONGNAME VARCHAR(254))")
+                .arg(locreg));
+    for (const auto& [project, loc] :
+         {std::pair{"ABC123", 1}, std::pair{"ABC123", 3}, std::pair{"XYZ789", 2}})
+        Link().ExecuteSQL(
+            QStringLiteral("INSERT INTO %1 (PRJ_ID, LOCID, LOCTYPE, LONGNAME) VALUES (:P, :I, 'BH', "
+                           "'BH')")
+                .arg(locreg),
+            {{QStringLiteral("P"), QString::fromLatin1(project)}, {QStringLiteral("I"), loc}});
+    // Without object types the data source names no structure: objects of none are written.
+    AddBorehole(1, "", {1.5});
+    AddBorehole(2, "", {2});
+    AddBorehole(3, "", {3});
+    struct TProjectNode : TQueryNode {
+        TYClass_Database* Database = nullptr;
+        bool PrepareObjectQuery(TY_Quarvo* Query) override
+        {
+            auto* query = QuarvoCast<TYClass_YQQuery>(Query);
+            const QString table = Database->YDODatabase()->YDO_GetPrefixTabName(QStringLiteral("LOC_LOCREG"));
+            query->InitSimpleLocQuery(table, table + QStringLiteral(".PRJ_ID"), QStringLiteral("='ABC123'"),
+                                      true);
+            return true;
+        }
+    } project;
+    project.Database = db.get();
+    auto element = TY_Quarvo::CreateRoot<TYClass_PublicationElementExportGroundDesc>();
+    element->Worker = Worker();
+    ASSERT_TRUE(element->Execute(db.get(), &project));
+    EXPECT_EQ(ExportRows(Table(QStringLiteral("EXP_"))),
+              (QStringList{QStringLiteral("1|1|0|1.5|Q1|qh1|Sand 1 wet"),
+                           QStringLiteral("3|1|0|3|Q1|qh1|Sand 1 wet")}))
+        << "the objects of the project, not object 2 of another";
+
+    // A query node makes no query: its own results (object 2 here).
+    TQueryNode query;
+    query.AddObject(QStringLiteral("BH 2"), 2);
+    ASSERT_TRUE(element->Execute(db.get(), &query));
+    EXPECT_EQ(ExportRows(Table(QStringLiteral("EXP_"))).size(), 3);
 }
 
 TEST_F(ExportsSystemsGroundDescriptions, ACheckThatFailsForAnotherReasonKeepsTheTable)

@@ -9,6 +9,7 @@
 #include <QtGlobal>
 
 class IQuarvoLayerPreSelection;
+class TY_Quarvo;
 class TYClass_Database;
 class TYClass_YQQuery;
 
@@ -62,6 +63,13 @@ public:
     // needed, with its template object ID), which a map layer of its
     // results takes; none by default.
     virtual TYClass_YQQuery* PublicationQuery() { return nullptr; }
+    // Lets the node make the object query of its objects (a database's,
+    // a project's or one object's); false when it makes none.
+    virtual bool PrepareObjectQuery(TY_Quarvo* Query)
+    {
+        Q_UNUSED(Query);
+        return false;
+    }
     // The pre-selection of a measurement selection node, whose selectors
     // narrow the measurement records loaded for its points; none by default.
     virtual const IQuarvoLayerPreSelection* PublicationPreSelection() const { return nullptr; }

@@ -109,3 +109,8 @@ const IQuarvoLayerPreSelection* TQuarvoPublicationNode::PublicationPreSelection(
     const auto* selection = QuarvoCast<TYOMDB_MesSelection>(FNode);
     return selection ? selection->PSelection : nullptr;
 }
+
+bool TQuarvoPublicationNode::PrepareObjectQuery(TY_Quarvo* Query)
+{
+    return FNode && FNode->PrepareObjectQuery(Query);
+}

@@ -29,6 +29,7 @@ public:
     TYClass_YQQuery* PublicationQuery() override;
     QList<qint32> PublicationGraphicDocumentIDs() const override;
     const IQuarvoLayerPreSelection* PublicationPreSelection() const override;
+    bool PrepareObjectQuery(TY_Quarvo* Query) override;
 
 private:
     TYOM_Elementar* FNode;  // not owned
