@@ -110,7 +110,8 @@ TQuarvoImportFilePreview::TQuarvoImportFilePreview(QWidget* AOwner)
     LBInfo->setVisible(false);
     toolRow->addWidget(BTAll);
     toolRow->addWidget(BTDelete);
-    toolRow->addWidget(LBInfo, 1);
+    toolRow->addWidget(LBInfo);
+    toolRow->addStretch(1);
     layout->addLayout(toolRow);
 
     FGridPanel = new QWidget(GBPreview);
@@ -321,6 +322,7 @@ void TQuarvoImportFilePreview::RefreshPreview()
     FillSourceFieldList();
     ApplyDataSourceOptions();
     BuildGrid();
+    if (OnChange && !FInSetup) OnChange();
 }
 
 void TQuarvoImportFilePreview::ResetAll()

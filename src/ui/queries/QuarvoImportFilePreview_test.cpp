@@ -44,6 +44,7 @@ TEST_F(ImportPreview, ATextFileShowsItsSeparatorsAndOptionsAndAnAccessFileHidesT
     EXPECT_EQ(Panel.TableList->count(), 6);
     EXPECT_EQ(Panel.TableList->currentIndex(), -1);
     Panel.SetImportTable(QStringLiteral(";"));
+    EXPECT_EQ(changes, 2);
     ASSERT_NE(Panel.TableGrid, nullptr);
     EXPECT_EQ(Panel.TableGrid->QuarvoRootLevelView()->QuarvoTable()->GetRecordCount(), 2);
     EXPECT_TRUE(Panel.LBInfo->isHidden());
@@ -53,7 +54,7 @@ TEST_F(ImportPreview, ATextFileShowsItsSeparatorsAndOptionsAndAnAccessFileHidesT
     Panel.CBHeader->click();
     ASSERT_NE(Panel.TableGrid, nullptr);
     EXPECT_EQ(Panel.TableGrid->QuarvoRootLevelView()->QuarvoTable()->GetRecordCount(), 3);
-    EXPECT_EQ(changes, 2);
+    EXPECT_EQ(changes, 3);
 
     // A table of a header line alone shows the note instead of a grid.
     Panel.CBHeader->click();

@@ -668,10 +668,15 @@ void TMeth_ImportObjectGroup::BuildPreview()
     view->SetColumnVisible(QLatin1String(kImportObjectGroupStateField), false);
     ImportGrid->Events.YGrid_OnCellDrawOptions = [this](TQuarvoCxTableView*, TYClass_Record* ARecord,
                                                         TYClass_FieldDef*, int, bool, QColor& ABackground,
-                                                        QColor&, QString&, QFont&) {
-        if (ARecord && FModel->StateFieldIndex >= 0)
-            ABackground = ImportObjectGroupStateColor(ARecord->GetValue(FModel->StateFieldIndex));
+                                                        QColor& AText, QString&, QFont&) {
+        if (!ARecord || FModel->StateFieldIndex < 0) return;
+        ABackground = ImportObjectGroupStateColor(ARecord->GetValue(FModel->StateFieldIndex));
+        // The light colours of the states need dark text.
+        AText = Qt::black;
     };
+    const TYClass_FieldDefs* fields = FModel->ImportData->FieldDefs();
+    for (int i = 0; i < fields->Count(); ++i)
+        view->ColumnApplyBestFit(fields->Field(i)->Field_Name());
     ImportGrid->show();
     Execute_CBPreviewFilterChange();
 }
