@@ -54,7 +54,8 @@ TQuarvoImportFilePreview::TQuarvoImportFilePreview(QWidget* AOwner)
     auto* fileRow = new QHBoxLayout;
     BTOpen = new TQuarvoSpeedButton(GBPreview);
     BTOpen->setObjectName(QStringLiteral("BTOpen"));
-    BTOpen->QuarvoSetup(0, 0, [this] { OpenFile(); }, 46, 0, 0, 0);
+    BTOpen->QuarvoSetup(
+        0, 0, [this] { OpenFile(); }, 46, 0, 0, 0);
     BTOpen->setToolTip(QString());
     LBFile = new QLabel(GBPreview);
     LBFile->setObjectName(QStringLiteral("LBFile"));

@@ -49,9 +49,10 @@ void RegisterQuarvoQueryEditors()
     RegisterQuarvoMethodForm(CWT_CalcSyn, [](QWidget* Parent) -> std::unique_ptr<TQuarvoMethodForm> {
         return std::make_unique<TMethClassAndCalc>(Parent);
     });
-    RegisterQuarvoMethodForm(CWT_ImportObjectGroup, [](QWidget* Parent) -> std::unique_ptr<TQuarvoMethodForm> {
-        return std::make_unique<TMeth_ImportObjectGroup>(Parent);
-    });
+    RegisterQuarvoMethodForm(CWT_ImportObjectGroup,
+                             [](QWidget* Parent) -> std::unique_ptr<TQuarvoMethodForm> {
+                                 return std::make_unique<TMeth_ImportObjectGroup>(Parent);
+                             });
     RegisterSystemQueryCommands();
     RegisterLayerQueryCommands();
 }

@@ -17,9 +17,9 @@
 
 TEST(QueryEditorsStartUp, RegistersTheMethodWindowsAndFillsTheDialogSlots)
 {
-    const TMethodIdent idents[] = {CWT_BuildLocQuery,  CWT_AddLocQuery,     CWT_DelLocQuery,
-                                   CWT_DuplQG,         CWT_DuplQGProjekt,   CWT_NewQParams,
-                                   CWT_NewSystemQuery, CWT_EditSystemQuery, CWT_CompareSystemQueries,
+    const TMethodIdent idents[] = {CWT_BuildLocQuery,  CWT_AddLocQuery,      CWT_DelLocQuery,
+                                   CWT_DuplQG,         CWT_DuplQGProjekt,    CWT_NewQParams,
+                                   CWT_NewSystemQuery, CWT_EditSystemQuery,  CWT_CompareSystemQueries,
                                    CWT_CalcSyn,        CWT_ImportObjectGroup};
     RegisterQuarvoQueryEditors();
     for (TMethodIdent ident : idents)

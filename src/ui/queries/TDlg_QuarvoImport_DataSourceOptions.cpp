@@ -60,10 +60,9 @@ quint32 CheckImportColumnFormat(const QStringList& AGroupFields, const QString& 
     return 0;
 }
 
-TDlg_QuarvoImport_DataSourceOptions::TDlg_QuarvoImport_DataSourceOptions(TYClass_YMesImportDataSource* AOptions,
-                                                                         const QStringList& AFields,
-                                                                         TQuarvoImportFileType AFileType,
-                                                                         QWidget* AParent)
+TDlg_QuarvoImport_DataSourceOptions::TDlg_QuarvoImport_DataSourceOptions(
+    TYClass_YMesImportDataSource* AOptions, const QStringList& AFields, TQuarvoImportFileType AFileType,
+    QWidget* AParent)
     : TQuarvoDlgForm(AParent), FOptions(AOptions)
 {
     setObjectName(QStringLiteral("TDlg_QuarvoImport_DataSourceOptions"));
@@ -124,7 +123,9 @@ TDlg_QuarvoImport_DataSourceOptions::TDlg_QuarvoImport_DataSourceOptions(TYClass
 
 void TDlg_QuarvoImport_DataSourceOptions::FormatClick()
 {
-    FOptions->SetImportFormat(RBLDM->isChecked() ? ymipfo_ldm : RBOCT->isChecked() ? ymipfo_octoware : ymipfo_sdm);
+    FOptions->SetImportFormat(RBLDM->isChecked()   ? ymipfo_ldm
+                              : RBOCT->isChecked() ? ymipfo_octoware
+                                                   : ymipfo_sdm);
     UpdateColumnControls();
 }
 
@@ -155,11 +156,13 @@ void TDlg_QuarvoImport_DataSourceOptions::ButtonOKClick()
     switch (CheckImportColumnFormat(groups, CBParameterField->currentText(), CBValueField->currentText())) {
     case 8962: ShowMessageDlgRes(8962, 8960, mtWarning); return;
     case 8965:
-        ShowMessageDlg(GetResString(8965) + QLatin1Char('\n') + GetResString(8966), GetResString(8960), mtWarning);
+        ShowMessageDlg(GetResString(8965) + QLatin1Char('\n') + GetResString(8966), GetResString(8960),
+                       mtWarning);
         CBParameterField->setFocus();
         return;
     case 8967:
-        ShowMessageDlg(GetResString(8967) + QLatin1Char('\n') + GetResString(8966), GetResString(8960), mtWarning);
+        ShowMessageDlg(GetResString(8967) + QLatin1Char('\n') + GetResString(8966), GetResString(8960),
+                       mtWarning);
         CBValueField->setFocus();
         return;
     default: accept();

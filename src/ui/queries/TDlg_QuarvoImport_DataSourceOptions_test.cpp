@@ -37,8 +37,9 @@ TEST(ImportDataSourceOptions, TheColumnFormatNeedsGroupsAndTwoOtherFields)
         {{"SAMPLE"}, "PARAM", "PARAM", 0},
     };
     for (const auto& c : cases)
-        EXPECT_EQ(CheckImportColumnFormat(c.Groups, QString::fromLatin1(c.Parameter), QString::fromLatin1(c.Value)),
-                  c.Refusal)
+        EXPECT_EQ(
+            CheckImportColumnFormat(c.Groups, QString::fromLatin1(c.Parameter), QString::fromLatin1(c.Value)),
+            c.Refusal)
             << c.Groups.join(',').toStdString() << " " << c.Parameter << " " << c.Value;
 }
 
@@ -61,7 +62,8 @@ protected:
     static void Check(TDlg_QuarvoImport_DataSourceOptions& D, const QString& AField)
     {
         for (int i = 0; i < D.LBGroupFields->count(); ++i)
-            if (D.LBGroupFields->item(i)->text() == AField) D.LBGroupFields->item(i)->setCheckState(Qt::Checked);
+            if (D.LBGroupFields->item(i)->text() == AField)
+                D.LBGroupFields->item(i)->setCheckState(Qt::Checked);
     }
 
     RecordingDialogs Dialogs;
@@ -87,7 +89,8 @@ TEST_F(ImportOptionsDialog, RefusalsKeepTheDialogOpenAndAConfirmedChangeIsReport
     }));
     EXPECT_TRUE(stayedOpen);
     ASSERT_EQ(Dialogs.Shown.size(), 2);
-    EXPECT_EQ(Dialogs.Shown.at(0), QStringLiteral("Import format|0|Choose at least one grouping data field."));
+    EXPECT_EQ(Dialogs.Shown.at(0),
+              QStringLiteral("Import format|0|Choose at least one grouping data field."));
     EXPECT_TRUE(Dialogs.Shown.at(1).endsWith(
         QLatin1String("Choose the data field that contains the parameter name.\nThis data field cannot be a "
                       "field that has already been chosen for grouping.")));

@@ -254,8 +254,8 @@ QWidget* TMeth_ImportObjectGroup::BuildObjectLinkPage()
     QPalette p = legend->palette();
     p.setColor(QPalette::Window, kImportObjectGroupInvalidLink);
     legend->setPalette(p);
-    for (QWidget* w : std::initializer_list<QWidget*>{BTObjectLinkAuto, BTObjectLinkDelete, BTObjectLinkDeleteAll,
-                                                      BTObjectLinkDeleteInvalid, legend})
+    for (QWidget* w : std::initializer_list<QWidget*>{
+             BTObjectLinkAuto, BTObjectLinkDelete, BTObjectLinkDeleteAll, BTObjectLinkDeleteInvalid, legend})
         linkButtons->addWidget(w);
     linkButtons->addStretch(1);
     linkBox->addLayout(linkButtons);
@@ -351,7 +351,8 @@ QWidget* TMeth_ImportObjectGroup::BuildExecutePage()
     layout->addLayout(options);
 
     connect(CBCase, &QCheckBox::clicked, this, [this] { Execute_CaseClick(); });
-    connect(CBPreviewFilter, &QComboBox::currentIndexChanged, this, [this] { Execute_CBPreviewFilterChange(); });
+    connect(CBPreviewFilter, &QComboBox::currentIndexChanged, this,
+            [this] { Execute_CBPreviewFilterChange(); });
     connect(BTExecuteNow, &QPushButton::clicked, this, [this] { Execute_ExecuteNowClick(); });
     connect(BTSaveProtocol, &QPushButton::clicked, this, [this] { Execute_SaveProtocolClick(); });
     return page;
@@ -429,7 +430,8 @@ void TMeth_ImportObjectGroup::SelectObjectTable(const QString& ADescriptor)
 
 TYClass_TableStructure* TMeth_ImportObjectGroup::ObjectTableStructure(const QString& ADescriptor) const
 {
-    if (ADescriptor.compare(QLatin1String("LOCREG"), Qt::CaseInsensitive) == 0) return FRegisterStructure.get();
+    if (ADescriptor.compare(QLatin1String("LOCREG"), Qt::CaseInsensitive) == 0)
+        return FRegisterStructure.get();
     const TYClass_ObjectTypeDefinitions* defs = Database ? ObjectTypeDefinitionsOf(*Database) : nullptr;
     return defs ? defs->FindDefinitionsCoreStructure(ADescriptor) : nullptr;
 }
@@ -493,8 +495,10 @@ void TMeth_ImportObjectGroup::RebuildObjectLinkPage(bool AKeepLinkGrid)
 {
     FillTargetList();
     FillSourceList();
-    if (!AKeepLinkGrid || !LinkGrid) BuildLinkGrid();
-    else LinkGrid->QuarvoRootLevelView()->DataChanged();
+    if (!AKeepLinkGrid || !LinkGrid)
+        BuildLinkGrid();
+    else
+        LinkGrid->QuarvoRootLevelView()->DataChanged();
     UpdateLinkButtons();
 }
 
@@ -556,15 +560,16 @@ void TMeth_ImportObjectGroup::BuildLinkGrid()
         const int row = FModel->ObjectLink()->LinkItems()->GetRecordTableRecordIndex(ARecord);
         if (row >= 0 && !FModel->ObjectLink()->IsValidLink(row)) ABackground = kImportObjectGroupInvalidLink;
     };
-    LinkGrid->Events.YGrid_OnFocusedRecordChanged = [this](TQuarvoCxTableView*, TYClass_Table*, TYClass_Record*,
-                                                           int) { UpdateLinkButtons(); };
+    LinkGrid->Events.YGrid_OnFocusedRecordChanged = [this](TQuarvoCxTableView*, TYClass_Table*,
+                                                           TYClass_Record*, int) { UpdateLinkButtons(); };
     LinkGrid->show();
 }
 
 void TMeth_ImportObjectGroup::UpdateLinkButtons()
 {
     const bool links = FModel->ObjectLink()->LinkCount() > 0;
-    BTObjectLinkDelete->setEnabled(links && LinkGrid && LinkGrid->QuarvoRootLevelView()->FocusedQuarvoRecord());
+    BTObjectLinkDelete->setEnabled(links && LinkGrid &&
+                                   LinkGrid->QuarvoRootLevelView()->FocusedQuarvoRecord());
     BTObjectLinkDeleteAll->setEnabled(links);
     BTObjectLinkDeleteInvalid->setEnabled(links);
 }
@@ -580,7 +585,8 @@ void TMeth_ImportObjectGroup::LinkSelected()
 void TMeth_ImportObjectGroup::AddLink(const QString& ATableField, const QString& ASourceField)
 {
     TYClass_ImportObjectGroupObjectLink* link = FModel->ObjectLink();
-    const TYClass_FieldDef* field = link->TableFields() ? link->TableFields()->FindFieldDef(ATableField) : nullptr;
+    const TYClass_FieldDef* field =
+        link->TableFields() ? link->TableFields()->FindFieldDef(ATableField) : nullptr;
     if (field)
         link->AddLink(field, ASourceField);
     else
@@ -753,7 +759,8 @@ bool TMeth_ImportObjectGroup::SaveProtocol(const QString& AFileName)
 void TMeth_ImportObjectGroup::Execute_SaveProtocolClick()
 {
     QString name;
-    if (!ExecuteSaveDialogFilter(GetResString(3736), name, QStringLiteral("OBJECTGROUPIMPORT"), false)) return;
+    if (!ExecuteSaveDialogFilter(GetResString(3736), name, QStringLiteral("OBJECTGROUPIMPORT"), false))
+        return;
     if (!SaveProtocol(name)) throw EQuarvoError::CreateResFmt(1709, {name});
 }
 
@@ -788,7 +795,8 @@ bool TMeth_ImportObjectGroup::LoadConfiguration(const QString& AFileName)
     // name a field of it: a file from elsewhere changes nothing else.
     TYClass_ImportObjectGroupObjectLink* link = loaded->ObjectLink();
     const QString table = link->TableDesc();
-    TYClass_TableStructure* structure = CBObjectTable->findData(table) >= 0 ? ObjectTableStructure(table) : nullptr;
+    TYClass_TableStructure* structure =
+        CBObjectTable->findData(table) >= 0 ? ObjectTableStructure(table) : nullptr;
     if (!structure) {
         ShowMessageDlg(GetResStringFmt(1629, {AFileName}) + QLatin1Char('\n') + GetResString(5502),
                        GetResString(4484), mtError);

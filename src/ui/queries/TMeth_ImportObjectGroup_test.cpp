@@ -63,9 +63,10 @@ protected:
     // The window on the objects folder, as its method list offers it.
     void Open()
     {
-        RegisterQuarvoMethodForm(CWT_ImportObjectGroup, [](QWidget* Parent) -> std::unique_ptr<TQuarvoMethodForm> {
-            return std::make_unique<TMeth_ImportObjectGroup>(Parent);
-        });
+        RegisterQuarvoMethodForm(CWT_ImportObjectGroup,
+                                 [](QWidget* Parent) -> std::unique_ptr<TQuarvoMethodForm> {
+                                     return std::make_unique<TMeth_ImportObjectGroup>(Parent);
+                                 });
         TYOMDB_Objects* folder = ObjectsFolder();
         ASSERT_NE(folder, nullptr);
         folder->GetMethodList();
@@ -123,7 +124,8 @@ void GroupImport::GroupFromTheWellList()
     QTest::mouseClick(Form->TB_ObjectLink, Qt::LeftButton);
     EXPECT_EQ(Form->CurrentPage(), 1);
     QTest::mouseClick(Form->BTObjectLinkAuto, Qt::LeftButton);
-    EXPECT_EQ(Form->Model()->ObjectLink()->GetTableFieldName(QStringLiteral("LONGNAME")), QStringLiteral("LONGNAME"));
+    EXPECT_EQ(Form->Model()->ObjectLink()->GetTableFieldName(QStringLiteral("LONGNAME")),
+              QStringLiteral("LONGNAME"));
     EXPECT_TRUE(Dialogs.Shown.isEmpty());
     // Linked entries leave their lists; a second run finds nothing more.
     for (int i = 0; i < Form->LBSourceFields->count(); ++i)
@@ -144,8 +146,8 @@ void GroupImport::GroupFromTheWellList()
         QColor back, text;
         QString font;
         QFont style;
-        draw(Form->ImportGrid->QuarvoRootLevelView(), Form->Model()->ImportData->GetRecord(i), nullptr, 0, false,
-             back, text, font, style);
+        draw(Form->ImportGrid->QuarvoRootLevelView(), Form->Model()->ImportData->GetRecord(i), nullptr, 0,
+             false, back, text, font, style);
         colours << back.name();
     }
     EXPECT_EQ(colours, (QStringList{"#d7e3bc", "#b2a2c7", "#b2a2c7", "#ffffff"}));
@@ -173,8 +175,10 @@ void GroupImport::GroupFromTheWellList()
     EXPECT_EQ(ids, hand);
     EXPECT_EQ(ids, (std::set<qint32>{W1, W2a, W2b}));
     const QString protocol = Form->MEProtocol->toPlainText();
-    EXPECT_TRUE(protocol.contains(QLatin1String("One Quarvo object was found for 1 data records of the import file.")));
-    EXPECT_TRUE(protocol.contains(QLatin1String("No Quarvo object was found for 1 data records of the import file.")));
+    EXPECT_TRUE(protocol.contains(
+        QLatin1String("One Quarvo object was found for 1 data records of the import file.")));
+    EXPECT_TRUE(protocol.contains(
+        QLatin1String("No Quarvo object was found for 1 data records of the import file.")));
     EXPECT_FALSE(Form->BTExecuteNow->isEnabled());
     const QString saved = Dir.filePath(QStringLiteral("protocol.txt"));
     ASSERT_TRUE(Form->SaveProtocol(saved));
@@ -319,7 +323,8 @@ TEST_F(ImportScreenshots, TheFilePreviewOfAWorkbookWithTwoSheets)
     for (int c = 0; c < 3; ++c)
         worksheet_write_string(wells, 0, lxw_col_t(c), head[c], nullptr);
     for (int r = 1; r <= 6; ++r) {
-        worksheet_write_string(wells, lxw_row_t(r), 0, QStringLiteral("W%1").arg(r).toUtf8().constData(), nullptr);
+        worksheet_write_string(wells, lxw_row_t(r), 0, QStringLiteral("W%1").arg(r).toUtf8().constData(),
+                               nullptr);
         worksheet_write_number(wells, lxw_row_t(r), 1, 2.5 * r, nullptr);
         worksheet_write_string(wells, lxw_row_t(r), 2, r % 2 ? "sand" : "clay", nullptr);
     }

@@ -240,8 +240,8 @@ QString GroupImportRowKey(const TYClass_Record& ARecord, const QList<TImportObje
 {
     if (AFields.size() == 1) {
         const TImportObjectGroupKeyField& f = AFields.first();
-        return ImportObjectGroupMatchKey(ARecord.GetValue(ASource ? f.SourceColumn : f.CandidateColumn), f.Type,
-                                         ACaseSensitive);
+        return ImportObjectGroupMatchKey(ARecord.GetValue(ASource ? f.SourceColumn : f.CandidateColumn),
+                                         f.Type, ACaseSensitive);
     }
     // Each part with its length, so that no two tuples give one key.
     QString key;
@@ -266,7 +266,8 @@ QList<QList<int>> MatchImportObjectGroupRows(const TYClass_Table& ACandidates, c
     for (int d = 0; d < ACandidates.GetRecordCount(); ++d)
         index[GroupImportRowKey(*ACandidates.GetRecord(d), AFields, false, ACaseSensitive)] << d;
     for (int r = 0; r < ASource.GetRecordCount(); ++r) {
-        const auto it = index.constFind(GroupImportRowKey(*ASource.GetRecord(r), AFields, true, ACaseSensitive));
+        const auto it =
+            index.constFind(GroupImportRowKey(*ASource.GetRecord(r), AFields, true, ACaseSensitive));
         if (it != index.constEnd()) found[r] = it.value();
     }
     return found;
@@ -378,9 +379,9 @@ void TYClass_ImportObjectGroup::BuildImportData(TYClass_Database* ADatabase,
     // One index of the objects, one look-up per row: the rows never walk
     // the objects (10,000 rows against 100,000 objects took seconds so).
     const QList<QList<int>> found =
-        keyFields.isEmpty() ? QList<QList<int>>()
-                            : MatchImportObjectGroupRows(*result, *ASourceTable, keyFields,
-                                                         Options()->MatchCaseSensitive());
+        keyFields.isEmpty()
+            ? QList<QList<int>>()
+            : MatchImportObjectGroupRows(*result, *ASourceTable, keyFields, Options()->MatchCaseSensitive());
     TQuarvoActionScope progress(true, 1041, rows, ydaOpt_AllowCancel);
     for (int r = 0; r < rows; ++r) {
         QuarvoActionTxtInc(GetResString(1041) + QLatin1Char('\n') + GetResStringFmt(3293, {r + 1, rows}));

@@ -8,8 +8,8 @@
 #include "core/TY_QuarvoTypes.h"
 #include "foundation/helpers/Quarvo_FieldType.h"
 
-#include <QString>
 #include <QList>
+#include <QString>
 #include <QStringList>
 
 class TYClass_Database;

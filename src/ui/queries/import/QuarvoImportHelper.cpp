@@ -75,10 +75,10 @@ bool ImportRecordIsEmpty(const TYClass_Record* ARecord, int AFields)
 // generation is still its own) takes it; otherwise it is freed there.
 class TQuarvoExcelLoadTask : public QRunnable {
 public:
-    TQuarvoExcelLoadTask(std::shared_ptr<TQuarvoImportHelper*> ASelf, QString AFileName, quint64 AGeneration,
-                         std::function<void(TQuarvoImportHelper*, quint64, std::unique_ptr<TExcelAdapter>,
-                                            const QString&)>
-                             ADeliver)
+    TQuarvoExcelLoadTask(
+        std::shared_ptr<TQuarvoImportHelper*> ASelf, QString AFileName, quint64 AGeneration,
+        std::function<void(TQuarvoImportHelper*, quint64, std::unique_ptr<TExcelAdapter>, const QString&)>
+            ADeliver)
         : FSelf(std::move(ASelf)), FFileName(std::move(AFileName)), FGeneration(AGeneration),
           FDeliver(std::move(ADeliver))
     {
@@ -109,7 +109,8 @@ public:
         QMetaObject::invokeMethod(
             QCoreApplication::instance(),
             [self, deliver, generation, shared, error] {
-                if (TQuarvoImportHelper* helper = *self) deliver(helper, generation, std::move(*shared), error);
+                if (TQuarvoImportHelper* helper = *self)
+                    deliver(helper, generation, std::move(*shared), error);
             },
             Qt::QueuedConnection);
     }
@@ -118,7 +119,8 @@ private:
     std::shared_ptr<TQuarvoImportHelper*> FSelf;
     QString FFileName;
     quint64 FGeneration;
-    std::function<void(TQuarvoImportHelper*, quint64, std::unique_ptr<TExcelAdapter>, const QString&)> FDeliver;
+    std::function<void(TQuarvoImportHelper*, quint64, std::unique_ptr<TExcelAdapter>, const QString&)>
+        FDeliver;
 };
 
 }  // namespace
@@ -151,8 +153,9 @@ QChar QuarvoImportSeparatorOf(const QString& AEntry)
 
 QString TQuarvoImportHelper::FileFilter()
 {
-    return QStringLiteral("*.xls;*.xlsx;*.mdb;*.accdb;*.txt;*.csv;*.shp;|*.xls;*.xlsx;*.mdb;*.accdb;*.txt;*.csv;"
-                          "*.shp;");
+    return QStringLiteral(
+        "*.xls;*.xlsx;*.mdb;*.accdb;*.txt;*.csv;*.shp;|*.xls;*.xlsx;*.mdb;*.accdb;*.txt;*.csv;"
+        "*.shp;");
 }
 
 TQuarvoImportHelper::TQuarvoImportHelper(QObject* AParent)
@@ -207,8 +210,8 @@ void TQuarvoImportHelper::SetSelectedFile(const QString& AFileName)
     }
     case qift_Text:
         FTableLabel = GetResString(1791) + QLatin1Char(':');
-        FTableNames = {QStringLiteral(","), QStringLiteral(";"), QStringLiteral("/"), QStringLiteral("\\"),
-                       GetResString(6213), GetResString(8977)};
+        FTableNames = {QStringLiteral(","),  QStringLiteral(";"), QStringLiteral("/"),
+                       QStringLiteral("\\"), GetResString(6213),  GetResString(8977)};
         break;
     case qift_Shape: FTableNames = {QFileInfo(FSelectedFile).fileName()}; break;
     default: break;
@@ -300,8 +303,9 @@ void TQuarvoImportHelper::ReadSelectedTable()
         for (const QString& t : std::as_const(tables))
             if (t.compare(FSelectedTable, Qt::CaseInsensitive) == 0) listed = t;
         if (!listed.isEmpty()) {
-            db->ReadUnstructuredTableData(listed, QStringLiteral("*"), ReadTableContentOption(rtcoo_ExpandStructure),
-                                          *table, false, QString(), QString());
+            db->ReadUnstructuredTableData(listed, QStringLiteral("*"),
+                                          ReadTableContentOption(rtcoo_ExpandStructure), *table, false,
+                                          QString(), QString());
             TYClass_FieldDefs* fields = table->FieldDefs();
             for (int i = 0; i < fields->Count(); ++i)
                 fields->Field(i)->SetField_Long(fields->Field(i)->Field_Name());

@@ -104,7 +104,7 @@ TEST_F(ImportHelper, TheExtensionChoosesTheTypeItsListAndItsLabel)
     const struct {
         const char* Name;
         TQuarvoImportFileType Type;
-    } cases[] = {{"data.CSV", qift_Text},  {"data", qift_Text},       {"notes.txt", qift_Text},
+    } cases[] = {{"data.CSV", qift_Text},  {"data", qift_Text},        {"notes.txt", qift_Text},
                  {"a.XLS", qift_Excel},    {"b.Xlsx", qift_Excel2007}, {"c.mdb", qift_Access},
                  {"d.ACCDB", qift_Access}, {"e.Shp", qift_Shape},      {"", qift_None}};
     for (const auto& c : cases)
@@ -131,7 +131,8 @@ TEST_F(ImportHelper, TextFilesKeepTheChosenSeparatorAndGiveHints)
 {
     QByteArray text = "NAME;DEPTH,M;EMPTY;LONG\n";
     for (int i = 1; i <= 12; ++i)
-        text += "B" + QByteArray::number(i) + ";" + QByteArray::number(i) + ",5;;" + QByteArray(30, 'x') + "\n";
+        text +=
+            "B" + QByteArray::number(i) + ";" + QByteArray::number(i) + ",5;;" + QByteArray(30, 'x') + "\n";
     text += "B13;1;late;\n";
     TQuarvoImportHelper helper;
     helper.SetSelectedFile(Write("wells.csv", text));
@@ -184,13 +185,13 @@ TEST_F(ImportHelper, WorkbookSheetsAndCellsEqualWhatOpenpyxlReads)
     ASSERT_EQ(t.GetRecordCount(), 3);
     for (int r = 0; r < 3; ++r) {
         const QString row = QString::number(r + 2);
-        EXPECT_EQ(t.GetRecord(r)->GetValue(0), SpreadsheetTest::CellOf(book, "Wells!A" + row).section('|', 1, 1));
+        EXPECT_EQ(t.GetRecord(r)->GetValue(0),
+                  SpreadsheetTest::CellOf(book, "Wells!A" + row).section('|', 1, 1));
         EXPECT_EQ(t.GetRecord(r)->GetValueReal(1),
                   SpreadsheetTest::CellOf(book, "Wells!B" + row).section('|', 1, 1).toDouble());
         // The date as openpyxl gives it (the serial 59 is 28 February 1900).
-        const QDate expected =
-            QDate::fromString(SpreadsheetTest::CellOf(book, "Wells!C" + row).section('|', 1, 1).left(10),
-                              Qt::ISODate);
+        const QDate expected = QDate::fromString(
+            SpreadsheetTest::CellOf(book, "Wells!C" + row).section('|', 1, 1).left(10), Qt::ISODate);
         int y = 0, m = 0, d = 0;
         EXPECT_TRUE(TryDecodeDate(t.GetRecord(r)->GetValueDate(2), y, m, d)) << r;
         EXPECT_EQ(QDate(y, m, d), expected) << r;
@@ -322,7 +323,8 @@ TEST_F(ImportHelper, ShapefilesGiveTheirCoordinatesAndAttributes)
     EXPECT_EQ(names.mid(0, 2), (QStringList{"XCOORD", "YCOORD"}));
     EXPECT_TRUE(names.contains(QStringLiteral("NAME")));
     EXPECT_EQ(helper.TableData()->GetRecordCount(), 2);
-    EXPECT_EQ(helper.TableData()->GetRecord(1)->GetValue(helper.TableData()->FindFieldIndex(QStringLiteral("NAME"))),
+    EXPECT_EQ(helper.TableData()->GetRecord(1)->GetValue(
+                  helper.TableData()->FindFieldIndex(QStringLiteral("NAME"))),
               QStringLiteral("B2"));
 }
 
