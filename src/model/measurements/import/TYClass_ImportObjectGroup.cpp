@@ -22,6 +22,8 @@
 #include <QSet>
 
 #include <cmath>
+#include <cstring>
+#include <vector>
 
 QUARVO_CLASS_IMPL(TYClass_ImportObjectGroupDataSource)
 QUARVO_ITEMS_IMPL(TYClass_ImportObjectGroupDataSource)
@@ -211,22 +213,32 @@ QString ImportObjectGroupMatchKey(const QString& AValue, TQuarvoFieldType AType,
     switch (AType) {
     case quarft_Int:
     case quarft_Double: {
-        QString number = value;
-        if (!number.contains(QLatin1Char('.'))) number.replace(QLatin1Char(','), QLatin1Char('.'));
         bool ok = false;
-        double v = number.toDouble(&ok);
+        double v = 0;
+        if (value.contains(QLatin1Char(',')) && !value.contains(QLatin1Char('.')))
+            v = QString(value).replace(QLatin1Char(','), QLatin1Char('.')).toDouble(&ok);
+        else
+            v = QStringView(value).toDouble(&ok);
         // A text that is no number keeps its own key (marked, so that it
         // never equals a number's).
         if (!ok || !std::isfinite(v)) return QLatin1Char('\x01') + value;
         if (v == 0) v = 0;  // -0 is 0
-        return QString::number(v, 'g', 15);
+        // The value's bits: one form per number, without formatting it.
+        QString key(5, Qt::Uninitialized);
+        key[0] = QLatin1Char('\x02');
+        std::memcpy(key.data() + 1, &v, sizeof v);
+        return key;
     }
     case quarft_Text:
     case quarft_Memo: {
         if (ACaseSensitive) return value;
+        qsizetype i = 0;
+        while (i < value.size() && !(value.at(i).unicode() >= u'a' && value.at(i).unicode() <= u'z'))
+            ++i;
+        if (i == value.size()) return value;
         QString key = value;
-        for (QChar& c : key)
-            if (c.unicode() >= u'a' && c.unicode() <= u'z') c = QChar(char16_t(c.unicode() - 32));
+        for (QChar* c = key.data() + i; c != key.data() + key.size(); ++c)
+            if (c->unicode() >= u'a' && c->unicode() <= u'z') *c = QChar(char16_t(c->unicode() - 32));
         return key;
     }
     default: return value;
@@ -243,12 +255,15 @@ QString GroupImportRowKey(const TYClass_Record& ARecord, const QList<TImportObje
         return ImportObjectGroupMatchKey(ARecord.GetValue(ASource ? f.SourceColumn : f.CandidateColumn),
                                          f.Type, ACaseSensitive);
     }
-    // Each part with its length, so that no two tuples give one key.
+    // Each part after its length, so that no two tuples give one key.
     QString key;
     for (const TImportObjectGroupKeyField& f : AFields) {
         const QString part = ImportObjectGroupMatchKey(
             ARecord.GetValue(ASource ? f.SourceColumn : f.CandidateColumn), f.Type, ACaseSensitive);
-        key += QString::number(part.size()) + QLatin1Char(':') + part;
+        const auto length = quint32(part.size());
+        key += QChar(char16_t(length & 0xFFFF));
+        key += QChar(char16_t(length >> 16));
+        key += part;
     }
     return key;
 }
@@ -261,14 +276,31 @@ QList<QList<int>> MatchImportObjectGroupRows(const TYClass_Table& ACandidates, c
 {
     QList<QList<int>> found(ASource.GetRecordCount());
     if (AFields.isEmpty()) return found;
-    QHash<QString, QList<int>> index;
-    index.reserve(ACandidates.GetRecordCount());
-    for (int d = 0; d < ACandidates.GetRecordCount(); ++d)
-        index[GroupImportRowKey(*ACandidates.GetRecord(d), AFields, false, ACaseSensitive)] << d;
+    // Per key its first and last candidate; the candidates of one key are
+    // chained in their order.
+    const int candidates = ACandidates.GetRecordCount();
+    struct TChain {
+        int First = -1;
+        int Last = -1;
+    };
+    QHash<QString, TChain> index;
+    index.reserve(candidates);
+    std::vector<int> next(size_t(candidates), -1);
+    for (int d = 0; d < candidates; ++d) {
+        TChain& chain = index[GroupImportRowKey(*ACandidates.GetRecord(d), AFields, false, ACaseSensitive)];
+        if (chain.First < 0)
+            chain.First = d;
+        else
+            next[size_t(chain.Last)] = d;
+        chain.Last = d;
+    }
     for (int r = 0; r < ASource.GetRecordCount(); ++r) {
         const auto it =
             index.constFind(GroupImportRowKey(*ASource.GetRecord(r), AFields, true, ACaseSensitive));
-        if (it != index.constEnd()) found[r] = it.value();
+        if (it == index.constEnd()) continue;
+        QList<int>& rows = found[r];
+        for (int d = it->First; d >= 0; d = next[size_t(d)])
+            rows << d;
     }
     return found;
 }
