@@ -20,6 +20,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFileDialog>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -192,6 +193,26 @@ void GroupImport::GroupFromTheWellList()
 TEST_F(GroupImport, AWellListMakesAGroupOfTheObjectsItFinds)
 {
     GroupFromTheWellList();
+}
+
+TEST_F(GroupImport, TheDataSourceButtonOnItsOwnPageOpensAFileWhileNoneIsRead)
+{
+    Open();
+    ASSERT_EQ(Form->CurrentPage(), 0);
+    bool asked = false;
+    WidgetTest::WhenModal([&](QWidget* AModal) {
+        asked = qobject_cast<QFileDialog*>(AModal) != nullptr;
+        AModal->close();
+    });
+    QTest::mouseClick(Form->TB_DataSource, Qt::LeftButton);
+    EXPECT_TRUE(asked);
+    // With data the button only shows its page.
+    OpenWells(Wells);
+    Form->TB_ClassClick(1);
+    QTest::mouseClick(Form->TB_DataSource, Qt::LeftButton);
+    EXPECT_EQ(Form->CurrentPage(), 0);
+    QTest::mouseClick(Form->TB_DataSource, Qt::LeftButton);
+    EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
 }
 
 TEST_F(GroupImport, NoMatchAtAllCreatesNothingAndAnEmptyNameIsRefused)
