@@ -215,6 +215,25 @@ TEST_F(GroupImport, TheDataSourceButtonOnItsOwnPageOpensAFileWhileNoneIsRead)
     EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
 }
 
+TEST_F(GroupImport, AGeneralDataTableIsMatchedByItsOwnFields)
+{
+    Link().ExecuteSQL(QStringLiteral("UPDATE %1 SET LONGNAME = 'Site one' WHERE LOCID = :L")
+                          .arg(Link().YDO_GetSchemaPrefixTabName(QStringLiteral("LOC_DEMOLOC"))),
+                      {{QStringLiteral("L"), W1}});
+    Open();
+    OpenWells(Write("sites.csv", "LONGNAME\nsite ONE\nW1\n"));
+    Form->TB_ClassClick(1);
+    Form->CBObjectTable->setCurrentIndex(Form->CBObjectTable->findData(QStringLiteral("DEMOLOC")));
+    EXPECT_EQ(Form->Model()->ObjectLink()->TableDesc(), QStringLiteral("DEMOLOC"));
+    Form->AddLink(QStringLiteral("LONGNAME"), QStringLiteral("LONGNAME"));
+    Form->TB_ClassClick(2);
+    Form->CBCase->click();
+    ASSERT_FALSE(Form->Model()->Options()->MatchCaseSensitive());
+    // The general data's name, not the register's, decides.
+    EXPECT_EQ(States().first(), QStringLiteral("1:site ONE"));
+    EXPECT_EQ(States().last(), QStringLiteral("3:W1"));
+}
+
 TEST_F(GroupImport, NoMatchAtAllCreatesNothingAndAnEmptyNameIsRefused)
 {
     Open();

@@ -194,6 +194,15 @@ bool TYClass_ImportObjectGroupObjectLink::AutoLink()
 
 namespace {
 
+QString GroupImportGeneralDataAlias(const QString& AField)
+{
+    return QStringLiteral("GD_") + AField.toUpper();
+}
+
+}  // namespace
+
+namespace {
+
 bool ImportGroupGeneralDataKnown(const TYClass_ObjectTypeDefinitions* ADefinitions, const QString& ADesc)
 {
     if (!ADefinitions || ADesc.isEmpty()) return false;
@@ -354,9 +363,16 @@ void TYClass_ImportObjectGroup::BuildImportData(TYClass_Database* ADatabase,
         for (int i = 0; i < links->LinkCount(); ++i) {
             if (!links->IsValidLink(i)) continue;
             const QString field = links->LinkValue(i, 1);
-            if (own.contains(field, Qt::CaseInsensitive) ||
-                !TYClass_FieldDef::IsValidDatabaseFieldName(field))
+            if (!TYClass_FieldDef::IsValidDatabaseFieldName(field)) continue;
+            if (own.contains(field, Qt::CaseInsensitive)) {
+                // A general-data field of a register column's name comes
+                // under a name of its own: the register's would match else.
+                if (IsRegisterTable(tableDesc)) continue;
+                const QString column = objectTable + QLatin1Char('.') + field + QStringLiteral(" AS ") +
+                                       GroupImportGeneralDataAlias(field);
+                if (!select.contains(column, Qt::CaseInsensitive)) select << column;
                 continue;
+            }
             const QString column = objectTable + QLatin1Char('.') + field;
             if (!select.contains(column, Qt::CaseInsensitive)) select << column;
         }
@@ -391,7 +407,12 @@ void TYClass_ImportObjectGroup::BuildImportData(TYClass_Database* ADatabase,
     for (int i = 0; tableKnown && i < links->LinkCount(); ++i) {
         if (!links->IsValidLink(i)) continue;
         const int sourceColumn = ASourceTable->FindFieldIndex(links->LinkValue(i, 2));
-        const int dbField = result->FindFieldIndex(links->LinkValue(i, 1));
+        const QString linked = links->LinkValue(i, 1);
+        const bool aliased = !IsRegisterTable(tableDesc) &&
+                             (linked.compare(QLatin1String("PRJ_ID"), Qt::CaseInsensitive) == 0 ||
+                              linked.compare(QLatin1String("LOCID"), Qt::CaseInsensitive) == 0 ||
+                              linked.compare(QLatin1String("LONGNAME"), Qt::CaseInsensitive) == 0);
+        const int dbField = result->FindFieldIndex(aliased ? GroupImportGeneralDataAlias(linked) : linked);
         if (sourceColumn < 0 || dbField < 0) continue;
         keyFields << TImportObjectGroupKeyField{sourceColumn, dbField,
                                                 result->FieldDefs()->Field(dbField)->FieldTypeType()};
