@@ -121,6 +121,7 @@
 #include "ui/measurements/Quarvo_MeasurementEditor.h"
 #include "ui/measurements/editor/TMES_Editor.h"
 #include "ui/measurements/import/TMeth_Import_MeasurementData.h"
+#include "ui/measurements/import/TQuarvoImportFilePreviewSource.h"
 #include "ui/model/DLG_GRF_GISAttributDef.h"
 #include "ui/model/Quarvo_ModelEditors.h"
 #include "ui/publications/Quarvo_PublicationsUI.h"
@@ -531,6 +532,9 @@ void RegisterQuarvoProgramClasses()
     TMES_Editor::CodeScanDialog = ScanBarCode;
     // The import wizard (154, 54) and the automatic import (128).
     RegisterQuarvoMeasurementImport();
+    // The measurement import reads workbooks, Access tables and shapefiles
+    // through the query editors' file preview.
+    RegisterQuarvoImportFilePreviewSource();
     // The frames of the system data types that its data-type command opens.
     RegisterQuarvoMeasurementDefFrames();
     // The conversion frames and the editor of an object type's conversion file.

@@ -3,6 +3,7 @@
 #include "core/EQuarvoError.h"
 #include "core/TY_Resources.h"
 #include "data/spreadsheet/Quarvo_ExcelFormats.h"
+#include "data/spreadsheet/Quarvo_XlsReader.h"
 #include "data/spreadsheet/Quarvo_XlsxReader.h"
 #include "data/tables/TYClass_FieldDef.h"
 #include "data/tables/TYClass_FieldDefs.h"
@@ -393,7 +394,13 @@ void TExcelAdapter::ApplyBestFit()
 
 void TExcelAdapter::LoadFromFile(const QString& FileName)
 {
-    TExcelWorkbook book = ReadXlsxWorkbook(FileName);
+    // The binary format by its container's signature, whatever the name says.
+    QByteArray head;
+    {
+        QFile file(FileName);
+        if (file.open(QIODevice::ReadOnly)) head = file.read(8);
+    }
+    TExcelWorkbook book = LooksLikeXlsWorkbook(head) ? ReadXlsWorkbook(FileName) : ReadXlsxWorkbook(FileName);
     FBook = std::move(book);
     if (FBook.Sheets.empty()) {
         FBook.Sheets.emplace_back();

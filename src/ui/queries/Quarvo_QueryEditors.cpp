@@ -11,6 +11,7 @@
 #include "ui/queries/TLayerQueryCommands.h"
 #include "ui/queries/TMethBuildObjectQuery.h"
 #include "ui/queries/TMethClassAndCalc.h"
+#include "ui/queries/TMeth_ImportObjectGroup.h"
 #include "ui/queries/TQueryCommands.h"
 #include "ui/queries/TSystemQueryCommands.h"
 
@@ -48,6 +49,10 @@ void RegisterQuarvoQueryEditors()
     RegisterQuarvoMethodForm(CWT_CalcSyn, [](QWidget* Parent) -> std::unique_ptr<TQuarvoMethodForm> {
         return std::make_unique<TMethClassAndCalc>(Parent);
     });
+    RegisterQuarvoMethodForm(CWT_ImportObjectGroup,
+                             [](QWidget* Parent) -> std::unique_ptr<TQuarvoMethodForm> {
+                                 return std::make_unique<TMeth_ImportObjectGroup>(Parent);
+                             });
     RegisterSystemQueryCommands();
     RegisterLayerQueryCommands();
 }
@@ -58,7 +63,7 @@ void UnregisterQuarvoQueryEditors()
     handler.InputQueryParamsDialog = nullptr;
     handler.QuerySequenceDialog = nullptr;
     for (TMethodIdent ident : {CWT_BuildLocQuery, CWT_AddLocQuery, CWT_DelLocQuery, CWT_DuplQG,
-                               CWT_DuplQGProjekt, CWT_NewQParams, CWT_CalcSyn})
+                               CWT_DuplQGProjekt, CWT_NewQParams, CWT_CalcSyn, CWT_ImportObjectGroup})
         RegisterQuarvoMethodForm(ident, nullptr);
     UnregisterSystemQueryCommands();
     UnregisterLayerQueryCommands();

@@ -17,10 +17,10 @@
 
 TEST(QueryEditorsStartUp, RegistersTheMethodWindowsAndFillsTheDialogSlots)
 {
-    const TMethodIdent idents[] = {CWT_BuildLocQuery,  CWT_AddLocQuery,     CWT_DelLocQuery,
-                                   CWT_DuplQG,         CWT_DuplQGProjekt,   CWT_NewQParams,
-                                   CWT_NewSystemQuery, CWT_EditSystemQuery, CWT_CompareSystemQueries,
-                                   CWT_CalcSyn};
+    const TMethodIdent idents[] = {CWT_BuildLocQuery,  CWT_AddLocQuery,      CWT_DelLocQuery,
+                                   CWT_DuplQG,         CWT_DuplQGProjekt,    CWT_NewQParams,
+                                   CWT_NewSystemQuery, CWT_EditSystemQuery,  CWT_CompareSystemQueries,
+                                   CWT_CalcSyn,        CWT_ImportObjectGroup};
     RegisterQuarvoQueryEditors();
     for (TMethodIdent ident : idents)
         EXPECT_TRUE(HasQuarvoMethodForm(ident)) << ident;

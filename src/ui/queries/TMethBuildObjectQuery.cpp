@@ -12,6 +12,7 @@
 #include "data/tables/table/TY_Table.h"
 #include "foundation/units/TYClass_UnitSystem.h"
 #include "model/dbobjecttypes/TQuarvoObjectTypeDatabaseServices.h"
+#include "model/dictionaries/TYClass_Dictionary.h"
 #include "model/dictionarydatabase/TDatabaseDictionaryServices.h"
 #include "model/queries/object/TQuarvoQueryDatabaseServices.h"
 #include "model/queries/object/TYClass_PrjDefItem.h"

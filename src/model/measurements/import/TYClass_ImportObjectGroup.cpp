@@ -5,6 +5,7 @@
 #include "data/database/TYDOBASDatabase.h"
 #include "data/tables/TYClass_FieldDef.h"
 #include "data/tables/TYClass_FieldDefs.h"
+#include "data/tables/TYClass_TableDescription.h"
 #include "data/tables/records/TY_Record.h"
 #include "data/tables/structures/TYClass_SystemStructures.h"
 #include "data/tables/structures/TYClass_TableStructure.h"
@@ -17,7 +18,12 @@
 #include "model/queries/object/TQuarvoQueryDatabaseServices.h"
 #include "model/queries/object/TYClass_YQQuery.h"
 
+#include <QHash>
 #include <QSet>
+
+#include <cmath>
+#include <cstring>
+#include <vector>
 
 QUARVO_CLASS_IMPL(TYClass_ImportObjectGroupDataSource)
 QUARVO_ITEMS_IMPL(TYClass_ImportObjectGroupDataSource)
@@ -186,6 +192,128 @@ bool TYClass_ImportObjectGroupObjectLink::AutoLink()
     return added;
 }
 
+namespace {
+
+QString GroupImportGeneralDataAlias(const QString& AField)
+{
+    return QStringLiteral("GD_") + AField.toUpper();
+}
+
+}  // namespace
+
+namespace {
+
+bool ImportGroupGeneralDataKnown(const TYClass_ObjectTypeDefinitions* ADefinitions, const QString& ADesc)
+{
+    if (!ADefinitions || ADesc.isEmpty()) return false;
+    if (ADefinitions->HasObjectType(ADesc)) return true;
+    // A general-data table (table type 1) of the object types.
+    const TYClass_TableStructure* s = ADefinitions->FindDefinitionsCoreStructure(ADesc);
+    return s && s->Description() && s->Description()->Tab_Type() == 1;
+}
+
+}  // namespace
+
+// ---- The matching -----------------------------------------------------------------------------
+
+QString ImportObjectGroupMatchKey(const QString& AValue, TQuarvoFieldType AType, bool ACaseSensitive)
+{
+    const QString value = AValue.trimmed();
+    switch (AType) {
+    case quarft_Int:
+    case quarft_Double: {
+        bool ok = false;
+        double v = 0;
+        if (value.contains(QLatin1Char(',')) && !value.contains(QLatin1Char('.')))
+            v = QString(value).replace(QLatin1Char(','), QLatin1Char('.')).toDouble(&ok);
+        else
+            v = QStringView(value).toDouble(&ok);
+        // A text that is no number keeps its own key (marked, so that it
+        // never equals a number's).
+        if (!ok || !std::isfinite(v)) return QLatin1Char('\x01') + value;
+        if (v == 0) v = 0;  // -0 is 0
+        // The value's bits: one form per number, without formatting it.
+        QString key(5, Qt::Uninitialized);
+        key[0] = QLatin1Char('\x02');
+        std::memcpy(key.data() + 1, &v, sizeof v);
+        return key;
+    }
+    case quarft_Text:
+    case quarft_Memo: {
+        if (ACaseSensitive) return value;
+        qsizetype i = 0;
+        while (i < value.size() && !(value.at(i).unicode() >= u'a' && value.at(i).unicode() <= u'z'))
+            ++i;
+        if (i == value.size()) return value;
+        QString key = value;
+        for (QChar* c = key.data() + i; c != key.data() + key.size(); ++c)
+            if (c->unicode() >= u'a' && c->unicode() <= u'z') *c = QChar(char16_t(c->unicode() - 32));
+        return key;
+    }
+    default: return value;
+    }
+}
+
+namespace {
+
+QString GroupImportRowKey(const TYClass_Record& ARecord, const QList<TImportObjectGroupKeyField>& AFields,
+                          bool ASource, bool ACaseSensitive)
+{
+    if (AFields.size() == 1) {
+        const TImportObjectGroupKeyField& f = AFields.first();
+        return ImportObjectGroupMatchKey(ARecord.GetValue(ASource ? f.SourceColumn : f.CandidateColumn),
+                                         f.Type, ACaseSensitive);
+    }
+    // Each part after its length, so that no two tuples give one key.
+    QString key;
+    for (const TImportObjectGroupKeyField& f : AFields) {
+        const QString part = ImportObjectGroupMatchKey(
+            ARecord.GetValue(ASource ? f.SourceColumn : f.CandidateColumn), f.Type, ACaseSensitive);
+        const auto length = quint32(part.size());
+        key += QChar(char16_t(length & 0xFFFF));
+        key += QChar(char16_t(length >> 16));
+        key += part;
+    }
+    return key;
+}
+
+}  // namespace
+
+QList<QList<int>> MatchImportObjectGroupRows(const TYClass_Table& ACandidates, const TYClass_Table& ASource,
+                                             const QList<TImportObjectGroupKeyField>& AFields,
+                                             bool ACaseSensitive)
+{
+    QList<QList<int>> found(ASource.GetRecordCount());
+    if (AFields.isEmpty()) return found;
+    // Per key its first and last candidate; the candidates of one key are
+    // chained in their order.
+    const int candidates = ACandidates.GetRecordCount();
+    struct TChain {
+        int First = -1;
+        int Last = -1;
+    };
+    QHash<QString, TChain> index;
+    index.reserve(candidates);
+    std::vector<int> next(size_t(candidates), -1);
+    for (int d = 0; d < candidates; ++d) {
+        TChain& chain = index[GroupImportRowKey(*ACandidates.GetRecord(d), AFields, false, ACaseSensitive)];
+        if (chain.First < 0)
+            chain.First = d;
+        else
+            next[size_t(chain.Last)] = d;
+        chain.Last = d;
+    }
+    for (int r = 0; r < ASource.GetRecordCount(); ++r) {
+        const auto it =
+            index.constFind(GroupImportRowKey(*ASource.GetRecord(r), AFields, true, ACaseSensitive));
+        if (it == index.constEnd()) continue;
+        QList<int>& rows = found[r];
+        for (int d = it->First; d >= 0; d = next[size_t(d)])
+            rows << d;
+    }
+    return found;
+}
+
 // ---- The import -----------------------------------------------------------------------------------
 
 void TYClass_ImportObjectGroup::InitProperties()
@@ -219,8 +347,7 @@ void TYClass_ImportObjectGroup::BuildImportData(TYClass_Database* ADatabase,
     // stored configuration cannot put anything else into the select.
     const QString tableDesc = links->TableDesc();
     const auto* definitions = ObjectTypeDefinitionsOf(*ADatabase);
-    const bool tableKnown = IsRegisterTable(tableDesc) ||
-                            (definitions && !tableDesc.isEmpty() && definitions->HasObjectType(tableDesc));
+    const bool tableKnown = IsRegisterTable(tableDesc) || ImportGroupGeneralDataKnown(definitions, tableDesc);
     const QString registerTable = link.YDO_GetSchemaPrefixTabName(QStringLiteral("LOC_LOCREG"));
     QuarvoPtr<TYClass_Table> result = TY_Quarvo::CreateRoot<TYClass_Table>();
     result->InitQuarvoClass<TYClass_TableStructure>(1);
@@ -236,9 +363,16 @@ void TYClass_ImportObjectGroup::BuildImportData(TYClass_Database* ADatabase,
         for (int i = 0; i < links->LinkCount(); ++i) {
             if (!links->IsValidLink(i)) continue;
             const QString field = links->LinkValue(i, 1);
-            if (own.contains(field, Qt::CaseInsensitive) ||
-                !TYClass_FieldDef::IsValidDatabaseFieldName(field))
+            if (!TYClass_FieldDef::IsValidDatabaseFieldName(field)) continue;
+            if (own.contains(field, Qt::CaseInsensitive)) {
+                // A general-data field of a register column's name comes
+                // under a name of its own: the register's would match else.
+                if (IsRegisterTable(tableDesc)) continue;
+                const QString column = objectTable + QLatin1Char('.') + field + QStringLiteral(" AS ") +
+                                       GroupImportGeneralDataAlias(field);
+                if (!select.contains(column, Qt::CaseInsensitive)) select << column;
                 continue;
+            }
             const QString column = objectTable + QLatin1Char('.') + field;
             if (!select.contains(column, Qt::CaseInsensitive)) select << column;
         }
@@ -268,16 +402,20 @@ void TYClass_ImportObjectGroup::BuildImportData(TYClass_Database* ADatabase,
     for (int i = 0; i < result->FieldDefs()->Count(); ++i)
         fields->AddClassCopyToCollection(result->FieldDefs()->Field(i));
     DatabaseFieldCount = fields->Count();
-    TRecordMatchItems items;
+    QList<TImportObjectGroupKeyField> keyFields;
     QList<int> sourceColumns;
     for (int i = 0; tableKnown && i < links->LinkCount(); ++i) {
         if (!links->IsValidLink(i)) continue;
         const int sourceColumn = ASourceTable->FindFieldIndex(links->LinkValue(i, 2));
-        const int dbField = result->FindFieldIndex(links->LinkValue(i, 1));
+        const QString linked = links->LinkValue(i, 1);
+        const bool aliased = !IsRegisterTable(tableDesc) &&
+                             (linked.compare(QLatin1String("PRJ_ID"), Qt::CaseInsensitive) == 0 ||
+                              linked.compare(QLatin1String("LOCID"), Qt::CaseInsensitive) == 0 ||
+                              linked.compare(QLatin1String("LONGNAME"), Qt::CaseInsensitive) == 0);
+        const int dbField = result->FindFieldIndex(aliased ? GroupImportGeneralDataAlias(linked) : linked);
         if (sourceColumn < 0 || dbField < 0) continue;
-        items.Add(TRecordMatchItem::Create(sourceColumn, dbField,
-                                           result->FieldDefs()->Field(dbField)->FieldTypeType(),
-                                           Options()->MatchCaseSensitive()));
+        keyFields << TImportObjectGroupKeyField{sourceColumn, dbField,
+                                                result->FieldDefs()->Field(dbField)->FieldTypeType()};
         const TYClass_FieldDef* sourceField = ASourceTable->FieldDefs()->Field(sourceColumn);
         TYClass_FieldDef* copy = fields->AddClassCopyToCollection(sourceField);
         copy->SetField_Name(QStringLiteral("SRC_%1").arg(sourceColumns.size() + 1));
@@ -291,15 +429,20 @@ void TYClass_ImportObjectGroup::BuildImportData(TYClass_Database* ADatabase,
     StateFieldIndex = fields->Count() - 1;
 
     const int rows = ASourceTable->GetRecordCount();
+    // One index of the objects, one look-up per row: the rows never walk
+    // the objects (10,000 rows against 100,000 objects took seconds so).
+    const QList<QList<int>> found =
+        keyFields.isEmpty()
+            ? QList<QList<int>>()
+            : MatchImportObjectGroupRows(*result, *ASourceTable, keyFields, Options()->MatchCaseSensitive());
     TQuarvoActionScope progress(true, 1041, rows, ydaOpt_AllowCancel);
     for (int r = 0; r < rows; ++r) {
         QuarvoActionTxtInc(GetResString(1041) + QLatin1Char('\n') + GetResStringFmt(3293, {r + 1, rows}));
         if (QuarvoActionCancelled()) break;
         const TYClass_Record* row = ASourceTable->GetRecord(r);
         QList<TYClass_Record*> matches;
-        for (int d = 0; !items.IsEmpty() && d < result->GetRecordCount(); ++d) {
+        for (int d : r < found.size() ? found.at(r) : QList<int>()) {
             const TYClass_Record* object = result->GetRecord(d);
-            if (!object->RecordMatch(row, items)) continue;
             TYClass_Record* preview = ImportData->AppendRecord();
             for (int f = 0; f < DatabaseFieldCount; ++f)
                 preview->SetValue(f, object->GetValue(f));

@@ -6,7 +6,9 @@
 #include "core/TY_ObjectStream.h"
 #include "core/TY_Quarvo.h"
 #include "core/TY_QuarvoTypes.h"
+#include "foundation/helpers/Quarvo_FieldType.h"
 
+#include <QList>
 #include <QString>
 #include <QStringList>
 
@@ -100,6 +102,24 @@ inline constexpr TImportObjectGroupFilter ImportObjectGroupFilters[] = {
     {kImportObjectGroupStateField, 2, 4499},
     {kImportObjectGroupStateField, 3, 4503},
 };
+
+// One linked pair of the matching: the source table's column, the
+// candidate table's column and the candidate field's type.
+struct TImportObjectGroupKeyField {
+    int SourceColumn = -1;
+    int CandidateColumn = -1;
+    TQuarvoFieldType Type = quarft_Text;
+};
+// The key a value is matched by: numbers of a numeric field in one form
+// ("7", "7.0" and "7,0" alike; a text that is no number stays text), texts
+// with a-z as capitals unless case counts, everything else trimmed.
+QString ImportObjectGroupMatchKey(const QString& AValue, TQuarvoFieldType AType, bool ACaseSensitive);
+// Per source row the candidate rows whose keys equal its keys on every
+// field, in candidate order: one hash index of the candidates, one look-up
+// per row.
+QList<QList<int>> MatchImportObjectGroupRows(const TYClass_Table& ACandidates, const TYClass_Table& ASource,
+                                             const QList<TImportObjectGroupKeyField>& AFields,
+                                             bool ACaseSensitive);
 
 class TYClass_ImportObjectGroup : public TY_Quarvo, public IQuarvoStream {
     QUARVO_CLASS(TYClass_ImportObjectGroup, TY_Quarvo)

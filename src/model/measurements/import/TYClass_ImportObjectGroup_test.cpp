@@ -7,6 +7,8 @@
 #include "core/testsupport/CoreTestSupport.h"
 #include "data/database/testsupport/PreparedDatabaseTest.h"
 #include "data/tables/TYClass_FieldDefs.h"
+#include "data/tables/structures/TYClass_TableStructure.h"
+#include "data/tables/table/TY_Table.h"
 #include "foundation/Quarvo_FoundationClasses.h"
 #include "model/measurements/import/Quarvo_MeasurementsImportClasses.h"
 #include "model/objecttypes/Quarvo_ObjectTypesClasses.h"
@@ -169,3 +171,62 @@ TEST_F(ObjectGroupImport, StoredFormCarriesItsHeaderAndLinks)
 }
 
 }  // namespace
+
+namespace {
+
+QuarvoPtr<TYClass_Table> GroupMatchTable(const QStringList& ALines)
+{
+    QuarvoPtr<TYClass_Table> t = TY_Quarvo::CreateRoot<TYClass_Table>();
+    t->InitQuarvoClass<TYClass_TableStructure>(1);
+    t->ReadFromASCII(ALines, QLatin1Char(';'), true);
+    return t;
+}
+
+}  // namespace
+
+TEST(ObjectGroupMatching, KeysFollowTheFieldTypeAndTheCaseOption)
+{
+    struct TCase {
+        const char* A;
+        const char* B;
+        TQuarvoFieldType Type;
+        bool CaseSensitive;
+        bool Equal;
+    };
+    for (const TCase& c : {
+             TCase{"7", "7.0", quarft_Int, true, true},
+             TCase{"7", "7,0", quarft_Double, true, true},
+             TCase{" 7 ", "7.00", quarft_Double, false, true},
+             TCase{"-0", "0", quarft_Double, false, true},
+             TCase{"7", "7.5", quarft_Double, false, false},
+             TCase{"abc", "ABC", quarft_Double, false, false},
+             TCase{"7", "7.0", quarft_Text, false, false},
+             TCase{"Well 1", "WELL 1", quarft_Text, false, true},
+             TCase{"Well 1", "WELL 1", quarft_Text, true, false},
+             TCase{"Brunnen ä", "BRUNNEN ä", quarft_Text, false, true},
+             TCase{"Brunnen ä", "BRUNNEN Ä", quarft_Text, false, false},
+             TCase{"", "", quarft_Int, false, true},
+             TCase{"", "0", quarft_Int, false, false},
+         })
+        EXPECT_EQ(ImportObjectGroupMatchKey(QString::fromUtf8(c.A), c.Type, c.CaseSensitive) ==
+                      ImportObjectGroupMatchKey(QString::fromUtf8(c.B), c.Type, c.CaseSensitive),
+                  c.Equal)
+            << c.A << " / " << c.B;
+}
+
+TEST(ObjectGroupMatching, EveryLinkedPairMustMatchAndCandidatesKeepTheirOrder)
+{
+    auto candidates = GroupMatchTable({"NAME;NR", "B1;7", "B2;8", "b1;7.0", "B1;9", "12;3"});
+    auto source = GroupMatchTable({"N;K", "B1;7", "B1;9", "B3;1", "b2;8", "1;23"});
+    const QList<TImportObjectGroupKeyField> both{{0, 0, quarft_Text}, {1, 1, quarft_Double}};
+    EXPECT_EQ(MatchImportObjectGroupRows(*candidates, *source, both, false),
+              (QList<QList<int>>{{0, 2}, {3}, {}, {1}, {}}));
+    EXPECT_EQ(MatchImportObjectGroupRows(*candidates, *source, both, true),
+              (QList<QList<int>>{{0}, {3}, {}, {}, {}}));
+    // The parts of a key are kept apart: "1" + "23" is not "12" + "3".
+    const QList<TImportObjectGroupKeyField> texts{{0, 0, quarft_Text}, {1, 1, quarft_Text}};
+    EXPECT_TRUE(MatchImportObjectGroupRows(*candidates, *source, texts, false).at(4).isEmpty());
+    const QList<TImportObjectGroupKeyField> name{{0, 0, quarft_Text}};
+    EXPECT_EQ(MatchImportObjectGroupRows(*candidates, *source, name, false).at(0), (QList<int>{0, 2, 3}));
+    EXPECT_EQ(MatchImportObjectGroupRows(*candidates, *source, {}, false), (QList<QList<int>>(5)));
+}
