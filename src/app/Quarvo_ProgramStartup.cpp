@@ -25,6 +25,7 @@
 #include "foundation/Quarvo_FoundationClasses.h"
 #include "foundation/config/QuarvoRegistry.h"
 #include "foundation/config/TYClass_QuarvoConfig.h"
+#include "model/objects/IQuarvoEditCoordinateServices.h"
 #include "foundation/download/Quarvo_HTTP.h"
 #include "foundation/helpers/Quarvo_IOUtils.h"
 #include "foundation/units/TYClass_GUnitSystem.h"
@@ -97,6 +98,7 @@
 #include "ui/conversion/TFunc_EditObjConvertConfig.h"
 #include "ui/documents/TADCMan.h"
 #include "ui/editors/DLG_MaskEdit.h"
+#include "ui/editors/object/DlgSelectEPSGCode.h"
 #include "ui/editors/object/Dlg_NewBarCodeRecord.h"
 #include "ui/editors/object/FRM_DLG_Language.h"
 #include "ui/editors/object/Quarvo_ObjectEditor.h"
@@ -115,6 +117,7 @@
 #include "ui/main/TYOM_ObjectGroups.h"
 #include "ui/main/YOM_DocumentArchiveModel.h"
 #include "ui/maps/FRM_RUZA_WebServerConfig.h"
+#include "ui/maps/frames/MapPropertyFrames.h"
 #include "ui/maps/TMethWebMap.h"
 #include "ui/maps/TYClass_RUZA_MapAction.h"
 #include "ui/measurementdefs/Quarvo_MeasurementDefs.h"
@@ -128,6 +131,7 @@
 #include "ui/queries/SelectorParams.h"
 #include "ui/queries/TDLGSVQ.h"
 
+#include <QApplication>
 #include <QFileInfo>
 #include <QtDebug>
 
@@ -553,6 +557,23 @@ void RegisterQuarvoProgramClasses()
     // The frames of the web map servers, the map view method and the map
     // window's start-page actions.
     RegisterQuarvoMapFrames();
+    // The map property frames; their EPSG buttons open the coordinate-system
+    // dialog at the code the frame shows.
+    RegisterQuarvoMapPropertyFrames([](int& Code) {
+        TDlgSelectEPSGCode dialog(QApplication::activeWindow());
+        QList<TQuarvoCoordSystemEntry> systems, user;
+        if (const IQuarvoEditCoordinateServices* services = QuarvoEditCoordinateServices()) {
+            systems = services->GetCoordSystemCatalogue();
+            if (const TYClass_QuarvoConfig* config = QuarvoConfig())
+                user = UserCoordSystems(*services, config->ConfigSystem()->ConfigFolder());
+        }
+        dialog.Prepare(systems, user, Code);
+        dialog.Check_DoNotShowAgain->setVisible(false);
+        dialog.MoveToParentCenter();
+        if (dialog.exec() != QDialog::Accepted) return false;
+        Code = dialog.EPSGCode();
+        return true;
+    });
     RegisterQuarvoMapMethods();
     RegisterQuarvoMapActionClasses();
     // The layer preview of the object data editor draws with a graphic
