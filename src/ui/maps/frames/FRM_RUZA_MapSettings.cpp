@@ -163,9 +163,13 @@ TYFRM_RUZA_MapSettings::TYFRM_RUZA_MapSettings(QWidget* Parent) : TY3PropertyFra
         if (!FInSetup && Settings()) Settings()->SetCoordDisplayDecimals(quint8(Value));
     });
     connect(BtnEdit_EPSG, &TQuarvoButtonEdit::ButtonClick, this, [this] { EPSGButtonClick(); });
+    // Typed codes are marked while typed and taken when the edit is left.
     connect(BtnEdit_EPSG, &QLineEdit::textEdited, this, [this](const QString& Text) {
+        MapSettingsMarkEPSG(BtnEdit_EPSG, MapFrameEPSGFromText(Text) > 0);
+    });
+    connect(BtnEdit_EPSG, &QLineEdit::editingFinished, this, [this] {
         if (FInSetup || !Settings()) return;
-        const int code = MapFrameEPSGFromText(Text);
+        const int code = MapFrameEPSGFromText(BtnEdit_EPSG->text());
         MapSettingsMarkEPSG(BtnEdit_EPSG, code > 0);
         if (code <= 0 || quint32(code) == Settings()->EPSGCode()) return;
         Settings()->SetEPSGCode(quint32(code));
@@ -528,9 +532,10 @@ TYFRM_RUZA_LayerExportOptions::TYFRM_RUZA_LayerExportOptions(QWidget* Parent) : 
             States();
         });
     connect(BtnEdit_EPSG, &TQuarvoButtonEdit::ButtonClick, this, [this] { EPSGButtonClick(); });
-    connect(BtnEdit_EPSG, &QLineEdit::textEdited, this, [this](const QString& Text) {
+    connect(BtnEdit_EPSG, &QLineEdit::textEdited, this, [this] { States(); });
+    connect(BtnEdit_EPSG, &QLineEdit::editingFinished, this, [this] {
         if (FInSetup || !Options()) return;
-        const int code = MapFrameEPSGFromText(Text);
+        const int code = MapFrameEPSGFromText(BtnEdit_EPSG->text());
         if (code > 0) Options()->SetDefaultEPSG(code);
         States();
     });
