@@ -224,7 +224,8 @@ void TYFRM_RUZA_BehaviorOvrelSubMap::FillMappingFields()
             return;  // a file that does not open lists nothing
         }
         if (!layer) return;
-        for (int i = 0; i < layer->FieldCount(); ++i) CB_MappingField->addItem(layer->FieldName(i));
+        for (int i = 0; i < layer->FieldCount(); ++i)
+            CB_MappingField->addItem(layer->FieldName(i));
         CB_MappingField->setEnabled(true);
         CB_MappingField->setCurrentIndex(SubMap() ? CB_MappingField->findText(SubMap()->MappingField()) : -1);
     });

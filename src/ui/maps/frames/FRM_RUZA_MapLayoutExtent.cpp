@@ -107,8 +107,10 @@ TYFRM_RUZA_MapLayoutExtent::TYFRM_RUZA_MapLayoutExtent(QWidget* Parent) : TY3Pro
         p->setGeometry(0, top, 440, height);
         return p;
     };
-    const QString xMin = GetResString(5934) + QStringLiteral(" X:"), yMin = GetResString(5934) + QStringLiteral(" Y:");
-    const QString xMax = GetResString(4082) + QStringLiteral(" X:"), yMax = GetResString(4082) + QStringLiteral(" Y:");
+    const QString xMin = GetResString(5934) + QStringLiteral(" X:"),
+                  yMin = GetResString(5934) + QStringLiteral(" Y:");
+    const QString xMax = GetResString(4082) + QStringLiteral(" X:"),
+                  yMax = GetResString(4082) + QStringLiteral(" Y:");
 
     // The automatic extent: the printed map's corners, read only.
     PNAutoExtend = sub("PNAutoExtend");
@@ -200,7 +202,8 @@ TYFRM_RUZA_MapLayoutExtent::TYFRM_RUZA_MapLayoutExtent(QWidget* Parent) : TY3Pro
         Extent()->SetCenterY(Value);
         PropertyChange(202);
     });
-    const std::pair<TQuarvoButtonEdit*, quint8> macros[] = {{EDXMacro, 14}, {EDYMacro, 15}, {EDEPSGMacro, 16}};
+    const std::pair<TQuarvoButtonEdit*, quint8> macros[] = {
+        {EDXMacro, 14}, {EDYMacro, 15}, {EDEPSGMacro, 16}};
     for (const auto& entry : macros) {
         TQuarvoButtonEdit* edit = entry.first;
         const quint8 prop = entry.second;
@@ -217,8 +220,10 @@ TYClass_RUZA_MapLayoutExtent* TYFRM_RUZA_MapLayoutExtent::Extent() const
 void TYFRM_RUZA_MapLayoutExtent::SetPropertyClassObject(TY_Quarvo* AProperty, QObject* AParentFrameHandler)
 {
     TY3PropertyFrame::SetPropertyClassObject(AProperty, AParentFrameHandler);
-    FParentPic = AProperty ? QuarvoCast<TYClass_DrawVarPicture>(AProperty->GetParentClass(TYClass_DrawVarPicture::QClass))
-                           : nullptr;
+    FParentPic =
+        AProperty
+            ? QuarvoCast<TYClass_DrawVarPicture>(AProperty->GetParentClass(TYClass_DrawVarPicture::QClass))
+            : nullptr;
 }
 
 TADC_RUZAMapInfo* TYFRM_RUZA_MapLayoutExtent::RUZAMapInfo() const
@@ -242,7 +247,8 @@ void TYFRM_RUZA_MapLayoutExtent::FillEdits()
     CBKeep->setChecked(extent->KeepScale());
     (extent->UseUserExtent() ? RB2 : extent->UseUserCenter() ? RB3 : RB1)->setChecked(true);
     double increment = 1;  // without a map there is no scale to step by
-    for (TQuarvoLabel* label : {LBVXMin, LBVYMin, LBVXMax, LBVYMax}) label->clear();
+    for (TQuarvoLabel* label : {LBVXMin, LBVYMin, LBVXMax, LBVYMax})
+        label->clear();
     REScale->clear();
     if (TADC_RUZAMapInfo* info = RUZAMapInfo()) {
         const double scale = info->MapScale();
@@ -361,15 +367,9 @@ void TYFRM_RUZA_MapLayoutExtent::MacroChanged(QLineEdit* Edit, quint8 PropID)
         if (!FEPSGMacroValid) return;  // a number no system has is not stored
     }
     switch (PropID) {
-    case 14:
-        extent->SetXCoordMacro(text);
-        break;
-    case 15:
-        extent->SetYCoordMacro(text);
-        break;
-    default:
-        extent->SetEPSGMacro(text);
-        break;
+    case 14: extent->SetXCoordMacro(text); break;
+    case 15: extent->SetYCoordMacro(text); break;
+    default: extent->SetEPSGMacro(text); break;
     }
     PropertyChange(202);
 }
@@ -378,9 +378,12 @@ void TYFRM_RUZA_MapLayoutExtent::MacroEntry(TQuarvoButtonEdit* Edit, quint8 Prop
 {
     TYClass_RUZA_MapLayoutExtent* extent = Extent();
     if (FInSetup || !extent) return;
-    const QString prefix = PropID == 14 ? QStringLiteral("X ") : PropID == 15 ? QStringLiteral("Y ") : QStringLiteral("EPSG ");
+    const QString prefix = PropID == 14   ? QStringLiteral("X ")
+                           : PropID == 15 ? QStringLiteral("Y ")
+                                          : QStringLiteral("EPSG ");
     QString macro = Edit->text();
-    if (EditMacroTextDlg(extent, PropID, prefix + GetResStringColon(2560), tedmt_makro, macro, GetCenterPos()))
+    if (EditMacroTextDlg(extent, PropID, prefix + GetResStringColon(2560), tedmt_makro, macro,
+                         GetCenterPos()))
         Edit->setText(macro);
     SetFocusToTreeView();
 }
@@ -389,10 +392,10 @@ bool TYFRM_RUZA_MapLayoutExtent::eventFilter(QObject* Watched, QEvent* Event)
 {
     if (Watched == REScale && !FInSetup) {
         const bool click = Event->type() == QEvent::MouseButtonRelease;
-        const bool key = Event->type() == QEvent::KeyPress &&
-                         (static_cast<QKeyEvent*>(Event)->key() == Qt::Key_Return ||
-                          static_cast<QKeyEvent*>(Event)->key() == Qt::Key_Enter ||
-                          static_cast<QKeyEvent*>(Event)->key() == Qt::Key_F2);
+        const bool key =
+            Event->type() == QEvent::KeyPress && (static_cast<QKeyEvent*>(Event)->key() == Qt::Key_Return ||
+                                                  static_cast<QKeyEvent*>(Event)->key() == Qt::Key_Enter ||
+                                                  static_cast<QKeyEvent*>(Event)->key() == Qt::Key_F2);
         if (click || key) {
             ScaleEntry();
             return true;
@@ -427,7 +430,8 @@ bool TYFRM_RUZA_MapLayoutExtent::ApplyScale(double Value)
     } else {
         const QSize size = info->CalculateScaleSize(Value);
         if (size.width() > kExtentMaxDrawSize || size.height() > kExtentMaxDrawSize) {
-            const QString extension = QStringLiteral("%1m : %2m").arg(size.width() / 10000).arg(size.height() / 10000);
+            const QString extension =
+                QStringLiteral("%1m : %2m").arg(size.width() / 10000).arg(size.height() / 10000);
             ShowMessageDlgResFmt(4083, {extension, QStringLiteral("10m")}, mtWarning, 1120);
         } else {
             const double applied = FParentPic->RUZA_ScaleMap(Value);
@@ -457,8 +461,7 @@ void TYFRM_RUZA_MapLayoutExtent::RefreshPropertyFrameData(int Param)
 bool TYFRM_RUZA_MapLayoutExtent::FrameIsValid(bool ShowErrorMessage)
 {
     if (!FEPSGMacroValid) {
-        if (ShowErrorMessage)
-            ShowMessageDlgResFmt(2819, {EDEPSGMacro->text().trimmed()}, mtWarning, 1120);
+        if (ShowErrorMessage) ShowMessageDlgResFmt(2819, {EDEPSGMacro->text().trimmed()}, mtWarning, 1120);
         return false;
     }
     return TY3PropertyFrame::FrameIsValid(ShowErrorMessage);

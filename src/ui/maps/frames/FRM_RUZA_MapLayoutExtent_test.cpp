@@ -82,7 +82,8 @@ std::unique_ptr<TGisVectorLayer> ExtentPageWells()
     auto layer = std::make_unique<TGisVectorLayer>(QStringLiteral("wells"));
     layer->SetEPSG(4326);
     layer->AddField(QStringLiteral("ID"), OFTInteger);
-    for (int n = 0; n < 25; ++n) layer->AddPoint(9.0 + 0.002 * (n % 5), 51.45 + 0.0012 * (n / 5));
+    for (int n = 0; n < 25; ++n)
+        layer->AddPoint(9.0 + 0.002 * (n % 5), 51.45 + 0.0012 * (n / 5));
     return layer;
 }
 
@@ -100,7 +101,8 @@ bool ExtentCs2cs(double Lon, double Lat, double& X, double& Y, QString& Reason)
     p.write(QStringLiteral("%1 %2\n").arg(Lon, 0, 'f', 8).arg(Lat, 0, 'f', 8).toLatin1());
     p.closeWriteChannel();
     p.waitForFinished(3000);
-    const QStringList parts = QString::fromLatin1(p.readAllStandardOutput()).simplified().split(QLatin1Char(' '));
+    const QStringList parts =
+        QString::fromLatin1(p.readAllStandardOutput()).simplified().split(QLatin1Char(' '));
     bool okX = false, okY = false;
     if (parts.size() >= 2) {
         X = parts[0].toDouble(&okX);
@@ -160,14 +162,16 @@ protected:
         const int dpi = 50;
         QImage image(int(kExtentPageW / 254.0 * dpi), int(kExtentPageH / 254.0 * dpi), QImage::Format_RGB32);
         image.fill(Qt::white);
-        const TWO_System world(0, kExtentPageH, kExtentPageW, 0, 0, image.height(), image.width(), 0, false, UnFit);
+        const TWO_System world(0, kExtentPageH, kExtentPageW, 0, 0, image.height(), image.width(), 0, false,
+                               UnFit);
         QPainter painter(&image);
         TQuarvoPainterDC dc(painter, YLDT_Printer, true);
         TYL_DrawOptions options;
         options.OutDest = YLDT_Printer;
         TY_Quarvo* list = Doc->GetElementList();
         for (int i = 0; i < list->Count(); ++i)
-            if (auto* e = QuarvoCast<TYClass_GraphicElementar>(list->At(i))) e->DrawToDevice(&dc, nullptr, world, options);
+            if (auto* e = QuarvoCast<TYClass_GraphicElementar>(list->At(i)))
+                e->DrawToDevice(&dc, nullptr, world, options);
     }
     std::vector<quint16> Codes()
     {
@@ -231,7 +235,8 @@ TEST_F(ExtentFrameOnAPage, AScaleIsAppliedThroughThePictureOrRefusedBeyondTenMet
     // 1:10 of a map some hundreds of metres wide would be far wider than 10 m.
     EXPECT_FALSE(frame.ApplyScale(10));
     ASSERT_EQ(dialogs.Shown.size(), 1);
-    EXPECT_TRUE(dialogs.Shown[0].contains(QStringLiteral("maximum drawing size of 10m"))) << dialogs.Shown[0].toStdString();
+    EXPECT_TRUE(dialogs.Shown[0].contains(QStringLiteral("maximum drawing size of 10m")))
+        << dialogs.Shown[0].toStdString();
     EXPECT_TRUE(dialogs.Shown[0].contains(QStringLiteral("m : "))) << dialogs.Shown[0].toStdString();
     EXPECT_EQ(QSize(Element->Basic()->XWide(), Element->Basic()->YWide()), before) << "the old scale stays";
     EXPECT_FALSE(Layout->Extent()->KeepScale());

@@ -84,10 +84,12 @@ TYFRM_RUZA_MapLegend::TYFRM_RUZA_MapLegend(QWidget* Parent) : TY3PropertyFrame(P
         Legend()->SetDrawLegend(On);
         PropertyChange(201);
     });
-    LayoutPartOnMillimetres(this, EDX, [this](qint16 V) { return Legend() && (Legend()->SetXOffset(V), true); }, 201);
-    LayoutPartOnMillimetres(this, EDY, [this](qint16 V) { return Legend() && (Legend()->SetYOffset(V), true); }, 201);
-    LayoutPartOnMillimetres(this, EDXWide, [this](qint16 V) { return Legend() && (Legend()->SetXWide(V), true); },
-                            201);
+    LayoutPartOnMillimetres(
+        this, EDX, [this](qint16 V) { return Legend() && (Legend()->SetXOffset(V), true); }, 201);
+    LayoutPartOnMillimetres(
+        this, EDY, [this](qint16 V) { return Legend() && (Legend()->SetYOffset(V), true); }, 201);
+    LayoutPartOnMillimetres(
+        this, EDXWide, [this](qint16 V) { return Legend() && (Legend()->SetXWide(V), true); }, 201);
 }
 
 TYClass_RUZA_MapLegend* TYFRM_RUZA_MapLegend::Legend() const
@@ -118,17 +120,18 @@ void TYFRM_RUZA_MapLegend::SetHelpCtrlClassMode(quint8 HelpCtrlClassMode)
 
 // ---- Legend headlines ---------------------------------------------------------------------------
 
-TYFRM_RUZA_MapLegend_LayerOptions::TYFRM_RUZA_MapLegend_LayerOptions(QWidget* Parent) : TY3PropertyFrame(Parent)
+TYFRM_RUZA_MapLegend_LayerOptions::TYFRM_RUZA_MapLegend_LayerOptions(QWidget* Parent)
+    : TY3PropertyFrame(Parent)
 {
     TQuarvoPanel* panel = CreateFramePanel(this, 420, 100);
     TMapFrameRows rows(panel, 420, 160);
     CBShowLayerNames = rows.Check("CBShowLayerNames", 10188);
     CBDrawSeperator = rows.Check("CBDrawSeperator", 10184);
     ED_XShift = rows.Millimetres("ED_XShift", MapFrameCaption(10187), 0, kLayoutMaxTenths);
-    SubFrameLine = LayoutPartSubFrame(this, rows, "LB_Line", 1025, TYFRM_BasicLineHorz::QFrameClass, "SubFrameLine",
-                                      &LB_Line);
-    SubFrameFont = LayoutPartSubFrame(this, rows, "LB_Font", 1022, TYFRM_FontBasic::QFrameClass, "SubFrameFont",
-                                      &LB_Font);
+    SubFrameLine = LayoutPartSubFrame(this, rows, "LB_Line", 1025, TYFRM_BasicLineHorz::QFrameClass,
+                                      "SubFrameLine", &LB_Line);
+    SubFrameFont = LayoutPartSubFrame(this, rows, "LB_Font", 1022, TYFRM_FontBasic::QFrameClass,
+                                      "SubFrameFont", &LB_Font);
     // The frame ends at the font frame's bottom.
     panel->resize(std::max(420, SubFrameFont->x() + SubFrameFont->width()), SubFrameFont->BottomEnd());
     FitToFramePanel();
@@ -143,8 +146,8 @@ TYFRM_RUZA_MapLegend_LayerOptions::TYFRM_RUZA_MapLegend_LayerOptions(QWidget* Pa
         Options()->SetDrawSeparatorLine(On);
         PropertyChange(201);
     });
-    LayoutPartOnMillimetres(this, ED_XShift,
-                            [this](qint16 V) { return Options() && (Options()->SetXShift(V), true); }, 201);
+    LayoutPartOnMillimetres(
+        this, ED_XShift, [this](qint16 V) { return Options() && (Options()->SetXShift(V), true); }, 201);
 }
 
 TYClass_RUZA_MapLegend_LayerOptions* TYFRM_RUZA_MapLegend_LayerOptions::Options() const
@@ -152,7 +155,8 @@ TYClass_RUZA_MapLegend_LayerOptions* TYFRM_RUZA_MapLegend_LayerOptions::Options(
     return QuarvoCast<TYClass_RUZA_MapLegend_LayerOptions>(FPropQuarvo);
 }
 
-void TYFRM_RUZA_MapLegend_LayerOptions::SetPropertyClassObject(TY_Quarvo* AProperty, QObject* AParentFrameHandler)
+void TYFRM_RUZA_MapLegend_LayerOptions::SetPropertyClassObject(TY_Quarvo* AProperty,
+                                                               QObject* AParentFrameHandler)
 {
     TY3PropertyFrame::SetPropertyClassObject(AProperty, AParentFrameHandler);
     TYClass_RUZA_MapLegend_LayerOptions* options = Options();
@@ -187,14 +191,15 @@ TYFRM_RUZA_MapLegend_ItemOptions::TYFRM_RUZA_MapLegend_ItemOptions(QWidget* Pare
     TMapFrameRows rows(panel, 420, 160);
     ED_XShift = rows.Millimetres("ED_XShift", MapFrameCaption(10187), 0, kLayoutMaxTenths);
     ED_ItemImageSize = rows.Millimetres("ED_ItemImageSize", MapFrameCaption(1461), 50, 1000);
-    SubFrameFont = LayoutPartSubFrame(this, rows, "LB_Font", 1022, TYFRM_FontBasic::QFrameClass, "SubFrameFont",
-                                      &LB_Font);
+    SubFrameFont = LayoutPartSubFrame(this, rows, "LB_Font", 1022, TYFRM_FontBasic::QFrameClass,
+                                      "SubFrameFont", &LB_Font);
     panel->resize(std::max(420, SubFrameFont->x() + SubFrameFont->width()), SubFrameFont->BottomEnd());
     FitToFramePanel();
-    LayoutPartOnMillimetres(this, ED_XShift,
-                            [this](qint16 V) { return Options() && (Options()->SetXShift(V), true); }, 201);
-    LayoutPartOnMillimetres(this, ED_ItemImageSize,
-                            [this](qint16 V) { return Options() && (Options()->SetImageSize(V), true); }, 201);
+    LayoutPartOnMillimetres(
+        this, ED_XShift, [this](qint16 V) { return Options() && (Options()->SetXShift(V), true); }, 201);
+    LayoutPartOnMillimetres(
+        this, ED_ItemImageSize, [this](qint16 V) { return Options() && (Options()->SetImageSize(V), true); },
+        201);
 }
 
 TYClass_RUZA_MapLegend_ItemOptions* TYFRM_RUZA_MapLegend_ItemOptions::Options() const
@@ -202,7 +207,8 @@ TYClass_RUZA_MapLegend_ItemOptions* TYFRM_RUZA_MapLegend_ItemOptions::Options() 
     return QuarvoCast<TYClass_RUZA_MapLegend_ItemOptions>(FPropQuarvo);
 }
 
-void TYFRM_RUZA_MapLegend_ItemOptions::SetPropertyClassObject(TY_Quarvo* AProperty, QObject* AParentFrameHandler)
+void TYFRM_RUZA_MapLegend_ItemOptions::SetPropertyClassObject(TY_Quarvo* AProperty,
+                                                              QObject* AParentFrameHandler)
 {
     TY3PropertyFrame::SetPropertyClassObject(AProperty, AParentFrameHandler);
     TYClass_RUZA_MapLegend_ItemOptions* options = Options();
@@ -235,7 +241,8 @@ TYFRM_RUZA_MapScaleBar::TYFRM_RUZA_MapScaleBar(QWidget* Parent) : TY3PropertyFra
     TQuarvoPanel* panel = CreateFramePanel(this, 420, 160);
     TMapFrameRows rows(panel, 420, 230);
     CBDrawScaleBar = rows.Check("CBDrawScaleBar", 8145);
-    EDX = rows.Millimetres("EDX", MapFrameCaptionMM(2471) + QStringLiteral(" X"), kLayoutMinTenths, kLayoutMaxTenths);
+    EDX = rows.Millimetres("EDX", MapFrameCaptionMM(2471) + QStringLiteral(" X"), kLayoutMinTenths,
+                           kLayoutMaxTenths);
     EDY = rows.Millimetres("EDY", QStringLiteral("Y"), kLayoutMinTenths, kLayoutMaxTenths);
     EDHeight = rows.Millimetres("EDHeight", MapFrameCaptionMM(1243), 0, 1000);
     EDWidth = rows.Spin("EDWidth", GetResString(8188), 10, 100);
@@ -244,10 +251,13 @@ TYFRM_RUZA_MapScaleBar::TYFRM_RUZA_MapScaleBar(QWidget* Parent) : TY3PropertyFra
         ScaleBar()->SetDrawScaleBar(On);
         PropertyChange(201);
     });
-    LayoutPartOnMillimetres(this, EDX, [this](qint16 V) { return ScaleBar() && (ScaleBar()->SetX1(V), true); }, 201);
-    LayoutPartOnMillimetres(this, EDY, [this](qint16 V) { return ScaleBar() && (ScaleBar()->SetY1(V), true); }, 201);
-    LayoutPartOnMillimetres(this, EDHeight,
-                            [this](qint16 V) { return ScaleBar() && (ScaleBar()->SetScaleBarHeight(V), true); }, 201);
+    LayoutPartOnMillimetres(
+        this, EDX, [this](qint16 V) { return ScaleBar() && (ScaleBar()->SetX1(V), true); }, 201);
+    LayoutPartOnMillimetres(
+        this, EDY, [this](qint16 V) { return ScaleBar() && (ScaleBar()->SetY1(V), true); }, 201);
+    LayoutPartOnMillimetres(
+        this, EDHeight, [this](qint16 V) { return ScaleBar() && (ScaleBar()->SetScaleBarHeight(V), true); },
+        201);
     connect(EDWidth, &QSpinBox::valueChanged, this, [this](int Value) {
         if (FInSetup || !ScaleBar()) return;
         ScaleBar()->SetScaleBarWidthPercent(qint16(Value));
@@ -290,7 +300,8 @@ TYFRM_RUZA_MapNorthArrow::TYFRM_RUZA_MapNorthArrow(QWidget* Parent) : TY3Propert
     TQuarvoPanel* panel = CreateFramePanel(this, 420, 300);
     TMapFrameRows rows(panel, 420, 200);
     CBDrawNorthArrow = rows.Check("CBDrawNorthArrow", 1179);
-    EDX = rows.Millimetres("EDX", MapFrameCaptionMM(1256) + QStringLiteral(" X"), kLayoutMinTenths, kLayoutMaxTenths);
+    EDX = rows.Millimetres("EDX", MapFrameCaptionMM(1256) + QStringLiteral(" X"), kLayoutMinTenths,
+                           kLayoutMaxTenths);
     EDY = rows.Millimetres("EDY", QStringLiteral("Y"), kLayoutMinTenths, kLayoutMaxTenths);
     EDWidth = rows.Millimetres("EDWidth", MapFrameCaptionMM(1242), 0, kLayoutMaxTenths);
     EDHeight = rows.Millimetres("EDHeight", MapFrameCaptionMM(1051), 0, kLayoutMaxTenths);
@@ -314,11 +325,14 @@ TYFRM_RUZA_MapNorthArrow::TYFRM_RUZA_MapNorthArrow(QWidget* Parent) : TY3Propert
         Arrow()->SetDrawNorthArrow(On);
         PropertyChange(201);
     });
-    LayoutPartOnMillimetres(this, EDX, [this](qint16 V) { return Arrow() && (Arrow()->SetX1(V), true); }, 201);
-    LayoutPartOnMillimetres(this, EDY, [this](qint16 V) { return Arrow() && (Arrow()->SetY1(V), true); }, 201);
-    LayoutPartOnMillimetres(this, EDWidth, [this](qint16 V) { return Arrow() && (Arrow()->SetWidth(V), true); }, 201);
-    LayoutPartOnMillimetres(this, EDHeight, [this](qint16 V) { return Arrow() && (Arrow()->SetHeight(V), true); },
-                            201);
+    LayoutPartOnMillimetres(
+        this, EDX, [this](qint16 V) { return Arrow() && (Arrow()->SetX1(V), true); }, 201);
+    LayoutPartOnMillimetres(
+        this, EDY, [this](qint16 V) { return Arrow() && (Arrow()->SetY1(V), true); }, 201);
+    LayoutPartOnMillimetres(
+        this, EDWidth, [this](qint16 V) { return Arrow() && (Arrow()->SetWidth(V), true); }, 201);
+    LayoutPartOnMillimetres(
+        this, EDHeight, [this](qint16 V) { return Arrow() && (Arrow()->SetHeight(V), true); }, 201);
     connect(Spin_Angle, &QSpinBox::valueChanged, this, [this](int Value) {
         if (FInSetup || !Arrow()) return;
         Arrow()->SetAngle(Value);

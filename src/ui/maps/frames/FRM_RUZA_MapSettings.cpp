@@ -85,10 +85,8 @@ bool TYFRM_RUZA_LayerBasic::SelectableLayerType(quint8 LayerType)
     case lt_CSV:
     case lt_MDB:
     case lt_GML:
-    case lt_GEOJSON:
-        return true;
-    default:
-        return false;
+    case lt_GEOJSON: return true;
+    default: return false;
     }
 }
 
@@ -370,7 +368,8 @@ void TYFRM_RUZA_MapStartView::FillEdits()
 void TYFRM_RUZA_MapStartView::TakeFromMapClick()
 {
     TYClass_RUZA_MapStartView* view = StartView();
-    const auto* map = view ? QuarvoCast<TYClass_RUZA_Map>(view->GetParentClass(TYClass_RUZA_Map::QClass)) : nullptr;
+    const auto* map =
+        view ? QuarvoCast<TYClass_RUZA_Map>(view->GetParentClass(TYClass_RUZA_Map::QClass)) : nullptr;
     IGisMapViewer* viewer = map ? map->GetGISView() : nullptr;
     if (!viewer) return;
     const QPointF centre = viewer->Viewport().Center();
@@ -488,8 +487,9 @@ void TYFRM_RUZA_LayerConfig::FillEdits()
 void TYFRM_RUZA_LayerConfig::BuildClick()
 {
     TYClass_RUZA_LayerConfig* config = Config();
-    auto* layer = config ? QuarvoCast<TYClass_RUZA_LayerQuery>(config->GetParentClass(TYClass_RUZA_LayerQuery::QClass))
-                         : nullptr;
+    auto* layer =
+        config ? QuarvoCast<TYClass_RUZA_LayerQuery>(config->GetParentClass(TYClass_RUZA_LayerQuery::QClass))
+               : nullptr;
     if (!layer || !layer->ParentMap()) {
         ShowMessageDlgRes(4887, 4888, mtInformation);
         return;
@@ -551,7 +551,8 @@ void TYFRM_RUZA_LayerExportOptions::States()
     BtnEdit_EPSG->setEnabled(RB_UseDefault->isChecked());
     const bool valid = !RB_UseDefault->isChecked() || MapFrameEPSGFromText(BtnEdit_EPSG->text()) > 0;
     MapSettingsMarkEPSG(BtnEdit_EPSG, valid);
-    LB_EPSGState->setText(valid ? QString() : GetResString(2819).replace(QStringLiteral("%s"), BtnEdit_EPSG->text()));
+    LB_EPSGState->setText(valid ? QString()
+                                : GetResString(2819).replace(QStringLiteral("%s"), BtnEdit_EPSG->text()));
 }
 
 void TYFRM_RUZA_LayerExportOptions::FillEdits()
@@ -601,7 +602,8 @@ TYFRM_RUZA_ObjectMethod::TYFRM_RUZA_ObjectMethod(QWidget* Parent) : TY3PropertyF
     TQuarvoPanel* panel = CreateFramePanel(this, 400, 40);
     TMapFrameRows rows(panel, 400, 140);
     CB_Method = rows.Combo("CB_Method", MapFrameCaption(3820));
-    for (quint32 text : {5818u, 2314u, 2315u, 6210u, 2843u}) CB_Method->addItem(GetResString(text));
+    for (quint32 text : {5818u, 2314u, 2315u, 6210u, 2843u})
+        CB_Method->addItem(GetResString(text));
     connect(CB_Method, &QComboBox::currentIndexChanged, this, [this](int Index) {
         if (FInSetup || !Method() || Index < 0 || Index >= 5) return;
         Method()->SetMethodID(Methods[Index]);
@@ -653,7 +655,8 @@ void TYFRM_RUZA_QuickSearchParams::FillEdits()
     CB_SearchField->clear();
     TRUZAFieldList fields;
     params->GetFieldNames(fields);
-    for (const TRUZAFieldItem& field : fields) CB_SearchField->addItem(field.Name);
+    for (const TRUZAFieldItem& field : fields)
+        CB_SearchField->addItem(field.Name);
     // A stored field the layer does not have (yet) stays shown.
     if (!params->SearchField().isEmpty() && CB_SearchField->findText(params->SearchField()) < 0)
         CB_SearchField->addItem(params->SearchField());

@@ -80,10 +80,10 @@ TYFRM_RUZA_MiniLayout::TYFRM_RUZA_MiniLayout(QWidget* Parent) : TY3PropertyFrame
         const char* Name;
         int Glyph;
         QToolButton** Button;
-    } corners[9] = {{"SB_TopLeft", 408, &SB_TopLeft},         {"SB_TopCenter", 409, &SB_TopCenter},
-                    {"SB_TopRight", 410, &SB_TopRight},       {"SB_CenterLeft", 414, &SB_CenterLeft},
+    } corners[9] = {{"SB_TopLeft", 408, &SB_TopLeft},           {"SB_TopCenter", 409, &SB_TopCenter},
+                    {"SB_TopRight", 410, &SB_TopRight},         {"SB_CenterLeft", 414, &SB_CenterLeft},
                     {"SB_CenterCenter", 527, &SB_CenterCenter}, {"SB_CenterRight", 416, &SB_CenterRight},
-                    {"SB_BottomLeft", 411, &SB_BottomLeft},   {"SB_BottomCenter", 412, &SB_BottomCenter},
+                    {"SB_BottomLeft", 411, &SB_BottomLeft},     {"SB_BottomCenter", 412, &SB_BottomCenter},
                     {"SB_BottomRight", 413, &SB_BottomRight}};
     for (int i = 0; i < 9; ++i) {
         auto* button = new QToolButton(panel);
@@ -197,7 +197,8 @@ void TYFRM_RUZA_MiniLayout::States()
 {
     const TYClass_RUZA_MiniLayout* mini = MiniLayout();
     if (!mini) return;
-    if (QAbstractButton* button = Group_Placement->button(int(mini->PlacementCorner()))) button->setChecked(true);
+    if (QAbstractButton* button = Group_Placement->button(int(mini->PlacementCorner())))
+        button->setChecked(true);
     ColorBox->setEnabled(mini->DrawOutLine());
     EdWidthPixel->setEnabled(mini->DrawOutLine());
 }

@@ -39,7 +39,10 @@ public:
         PageSizeCMM = QSize(500, 300);
         return true;
     }
-    QByteArray RenderObjectLayout(const QString&, const QString&, const QString&, qint32) override { return {}; }
+    QByteArray RenderObjectLayout(const QString&, const QString&, const QString&, qint32) override
+    {
+        return {};
+    }
 };
 
 class MiniLayoutFrame : public ::testing::Test {
@@ -177,8 +180,10 @@ TEST_F(MiniLayoutFrame, OnlyALayoutFileIsTakenAndTheSameNameInOtherLettersChange
     Frame.BtnEdit_LayoutFile->setText(other);
     Frame.LayoutFileChanged();
     ASSERT_EQ(dialogs.Shown.size(), 2);
-    EXPECT_TRUE(dialogs.Shown[0].contains(QStringLiteral("does not exist"))) << dialogs.Shown[0].toStdString();
-    EXPECT_TRUE(dialogs.Shown[1].contains(QStringLiteral("cannot be used"))) << dialogs.Shown[1].toStdString();
+    EXPECT_TRUE(dialogs.Shown[0].contains(QStringLiteral("does not exist")))
+        << dialogs.Shown[0].toStdString();
+    EXPECT_TRUE(dialogs.Shown[1].contains(QStringLiteral("cannot be used")))
+        << dialogs.Shown[1].toStdString();
     EXPECT_EQ(Mini->FileName(), chart);
     EXPECT_EQ(Frame.BtnEdit_LayoutFile->text(), chart) << "the old name is shown again";
     EXPECT_TRUE(Codes().empty());

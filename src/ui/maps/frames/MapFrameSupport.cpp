@@ -120,7 +120,8 @@ QRadioButton* TMapFrameRows::Radio(const char* Name, quint32 Text, QWidget* Pare
     auto* radio = new TQuarvoRadioButton(Parent ? Parent : FPanel);
     radio->setObjectName(QLatin1String(Name));
     radio->setText(GetResString(Text));
-    radio->setGeometry(Parent ? 12 : 8, Parent ? 20 + 24 * (Parent->findChildren<QRadioButton*>().size() - 1) : FY,
+    radio->setGeometry(Parent ? 12 : 8,
+                       Parent ? 20 + 24 * (Parent->findChildren<QRadioButton*>().size() - 1) : FY,
                        FWidth - 32, 20);
     if (!Parent) FY += 24;
     return radio;
@@ -145,7 +146,8 @@ W* TMapFrameRows::Place(W* Widget, const char* Name, TQuarvoLabel* Label, TQuarv
     return Widget;
 }
 
-QSpinBox* TMapFrameRows::Spin(const char* Name, const QString& Caption, int Min, int Max, TQuarvoLabel** LabelOut)
+QSpinBox* TMapFrameRows::Spin(const char* Name, const QString& Caption, int Min, int Max,
+                              TQuarvoLabel** LabelOut)
 {
     TQuarvoLabel* label = RowLabel(Caption);
     auto* spin = new QSpinBox(FPanel);
@@ -184,7 +186,8 @@ QLineEdit* TMapFrameRows::Edit(const char* Name, const QString& Caption, TQuarvo
     return Place(new QLineEdit(FPanel), Name, label, LabelOut);
 }
 
-TQuarvoButtonEdit* TMapFrameRows::ButtonEdit(const char* Name, const QString& Caption, TQuarvoLabel** LabelOut)
+TQuarvoButtonEdit* TMapFrameRows::ButtonEdit(const char* Name, const QString& Caption,
+                                             TQuarvoLabel** LabelOut)
 {
     TQuarvoLabel* label = RowLabel(Caption);
     auto* edit = new TQuarvoButtonEdit(FPanel);

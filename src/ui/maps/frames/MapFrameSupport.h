@@ -52,7 +52,8 @@ public:
     QCheckBox* Check(const char* Name, quint32 Text);
     QRadioButton* Radio(const char* Name, quint32 Text, QWidget* Parent = nullptr);
     // A labelled control on one row: the label at the left, the control after it.
-    QSpinBox* Spin(const char* Name, const QString& Caption, int Min, int Max, TQuarvoLabel** LabelOut = nullptr);
+    QSpinBox* Spin(const char* Name, const QString& Caption, int Min, int Max,
+                   TQuarvoLabel** LabelOut = nullptr);
     // A spin edit of millimetres with one decimal over the stored limits in tenths.
     QDoubleSpinBox* Millimetres(const char* Name, const QString& Caption, int MinTenths, int MaxTenths,
                                 TQuarvoLabel** LabelOut = nullptr);
@@ -60,7 +61,8 @@ public:
                          TQuarvoLabel** LabelOut = nullptr);
     QComboBox* Combo(const char* Name, const QString& Caption, TQuarvoLabel** LabelOut = nullptr);
     QLineEdit* Edit(const char* Name, const QString& Caption, TQuarvoLabel** LabelOut = nullptr);
-    TQuarvoButtonEdit* ButtonEdit(const char* Name, const QString& Caption, TQuarvoLabel** LabelOut = nullptr);
+    TQuarvoButtonEdit* ButtonEdit(const char* Name, const QString& Caption,
+                                  TQuarvoLabel** LabelOut = nullptr);
     QWidget* Panel() const { return FPanel; }
     int Width() const { return FWidth; }
 

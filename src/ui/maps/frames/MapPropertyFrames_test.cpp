@@ -3,8 +3,8 @@
 // and filling a frame writes and reports nothing.
 #include "ui/maps/frames/MapPropertyFrames.h"
 
-#include "core/TY_QuarvoDialogs.h"
 #include "core/TY_ClassRegistry.h"
+#include "core/TY_QuarvoDialogs.h"
 #include "core/testsupport/CoreTestSupport.h"
 #include "core/testsupport/RecordingViewHandlers.h"
 #include "gis/kernel/TGisLayerFactory.h"
@@ -36,6 +36,7 @@
 #include <QDoubleSpinBox>
 #include <QGroupBox>
 #include <QLabel>
+#include <QPixmap>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -128,92 +129,158 @@ void PickColor(QWidget& Frame, const char* Name)
 TEST_F(MapPropertyFrames, EveryControlWritesItsPropertyAndReportsItsCodeOnly)
 {
     const TFrameCase cases[] = {
-        {&TYFRM_RUZA_LayerBasic::QFrameClass, [](TFrameModels& m) { return m.Layer; },
-         [](QWidget& f) { Find<QCheckBox>(f, "CB_UseForMiniMap")->click(); }, {309},
+        {&TYFRM_RUZA_LayerBasic::QFrameClass,
+         [](TFrameModels& m) { return m.Layer; },
+         [](QWidget& f) { Find<QCheckBox>(f, "CB_UseForMiniMap")->click(); },
+         {309},
          [](TFrameModels& m) { return m.Layer->LayerBasic()->UseForMiniMap(); }},
-        {&TYFRM_RUZA_LayerBasic::QFrameClass, [](TFrameModels& m) { return m.Layer->LayerBasic(); },
-         [](QWidget& f) { Find<QPlainTextEdit>(f, "Memo_ConfigString")->setPlainText(QStringLiteral("Marker.Size=6")); },
-         {312}, [](TFrameModels& m) { return m.Layer->LayerBasic()->LayerConfigString() == QStringLiteral("Marker.Size=6"); }},
-        {&TYFRM_RUZA_MapSettings::QFrameClass, [](TFrameModels& m) { return m.Map->MapSettings(); },
-         [](QWidget& f) { Find<QSpinBox>(f, "SpinEdit_Decimals")->setValue(5); }, {},
-         [](TFrameModels& m) { return m.Map->MapSettings()->CoordDisplayDecimals() == 5; }},
-        {&TYFRM_RUZA_Behavior::QFrameClass, [](TFrameModels& m) { return m.Behavior.get(); },
-         [](QWidget& f) { Find<QCheckBox>(f, "CB_ShowScalebar")->click(); }, {308},
-         [](TFrameModels& m) { return m.Behavior->ShowScalebar() == true; }},
-        {&TYFRM_RUZA_BehaviorSelection::QFrameClass, [](TFrameModels& m) { return m.Behavior->RUZA_BehaviorSelection(); },
-         [](QWidget& f) { Find<QCheckBox>(f, "Check_SelectionOutlineOnly")->click(); }, {308},
-         [](TFrameModels& m) { return m.Behavior->RUZA_BehaviorSelection()->ShowOnlySelectionOutline(); }},
-        {&TYFRM_RUZA_BehaviorSelection::QFrameClass, [](TFrameModels& m) { return m.Behavior->RUZA_BehaviorSelection(); },
-         [](QWidget& f) { PickColor(f, "ColorBox"); }, {308},
-         [](TFrameModels& m) { return m.Behavior->RUZA_BehaviorSelection()->Color() != 0x0000FF; }},
-        {&TYFRM_RUZA_BehaviorSearchMarker::QFrameClass, [](TFrameModels& m) { return m.Behavior->RUZA_BehaviorSeachMarker(); },
-         [](QWidget& f) { PickColor(f, "ColorBox"); }, {},
-         [](TFrameModels& m) { return m.Behavior->RUZA_BehaviorSeachMarker()->CrossColor() >= 0; }},
-        {&TYFRM_RUZA_BehaviorOvrelSubMap::QFrameClass, [](TFrameModels& m) { return m.Behavior->RUZA_BehaviorOvrelSubMap(); },
-         [](QWidget& f) { Find<QLineEdit>(f, "BtnEdit_SourceFolder")->setText(QStringLiteral("N:\\referenced images")); },
-         {}, [](TFrameModels& m) {
-             return m.Behavior->RUZA_BehaviorOvrelSubMap()->SourceFolder() == QStringLiteral("N:\\referenced images");
+        {&TYFRM_RUZA_LayerBasic::QFrameClass,
+         [](TFrameModels& m) { return m.Layer->LayerBasic(); },
+         [](QWidget& f) {
+             Find<QPlainTextEdit>(f, "Memo_ConfigString")->setPlainText(QStringLiteral("Marker.Size=6"));
+         },
+         {312},
+         [](TFrameModels& m) {
+             return m.Layer->LayerBasic()->LayerConfigString() == QStringLiteral("Marker.Size=6");
          }},
-        {&TYFRM_RUZA_BehaviorQuickSearch::QFrameClass, [](TFrameModels& m) { return m.Behavior->RUZA_BehaviorQuickSearch(); },
-         [](QWidget& f) { Find<QSpinBox>(f, "Spin_ZoomLevel")->setValue(75); }, {},
+        {&TYFRM_RUZA_MapSettings::QFrameClass,
+         [](TFrameModels& m) { return m.Map->MapSettings(); },
+         [](QWidget& f) { Find<QSpinBox>(f, "SpinEdit_Decimals")->setValue(5); },
+         {},
+         [](TFrameModels& m) { return m.Map->MapSettings()->CoordDisplayDecimals() == 5; }},
+        {&TYFRM_RUZA_Behavior::QFrameClass,
+         [](TFrameModels& m) { return m.Behavior.get(); },
+         [](QWidget& f) { Find<QCheckBox>(f, "CB_ShowScalebar")->click(); },
+         {308},
+         [](TFrameModels& m) { return m.Behavior->ShowScalebar() == true; }},
+        {&TYFRM_RUZA_BehaviorSelection::QFrameClass,
+         [](TFrameModels& m) { return m.Behavior->RUZA_BehaviorSelection(); },
+         [](QWidget& f) { Find<QCheckBox>(f, "Check_SelectionOutlineOnly")->click(); },
+         {308},
+         [](TFrameModels& m) { return m.Behavior->RUZA_BehaviorSelection()->ShowOnlySelectionOutline(); }},
+        {&TYFRM_RUZA_BehaviorSelection::QFrameClass,
+         [](TFrameModels& m) { return m.Behavior->RUZA_BehaviorSelection(); },
+         [](QWidget& f) { PickColor(f, "ColorBox"); },
+         {308},
+         [](TFrameModels& m) { return m.Behavior->RUZA_BehaviorSelection()->Color() != 0x0000FF; }},
+        {&TYFRM_RUZA_BehaviorSearchMarker::QFrameClass,
+         [](TFrameModels& m) { return m.Behavior->RUZA_BehaviorSeachMarker(); },
+         [](QWidget& f) { PickColor(f, "ColorBox"); },
+         {},
+         [](TFrameModels& m) { return m.Behavior->RUZA_BehaviorSeachMarker()->CrossColor() >= 0; }},
+        {&TYFRM_RUZA_BehaviorOvrelSubMap::QFrameClass,
+         [](TFrameModels& m) { return m.Behavior->RUZA_BehaviorOvrelSubMap(); },
+         [](QWidget& f) {
+             Find<QLineEdit>(f, "BtnEdit_SourceFolder")->setText(QStringLiteral("N:\\referenced images"));
+         },
+         {},
+         [](TFrameModels& m) {
+             return m.Behavior->RUZA_BehaviorOvrelSubMap()->SourceFolder() ==
+                    QStringLiteral("N:\\referenced images");
+         }},
+        {&TYFRM_RUZA_BehaviorQuickSearch::QFrameClass,
+         [](TFrameModels& m) { return m.Behavior->RUZA_BehaviorQuickSearch(); },
+         [](QWidget& f) { Find<QSpinBox>(f, "Spin_ZoomLevel")->setValue(75); },
+         {},
          [](TFrameModels& m) { return m.Behavior->RUZA_BehaviorQuickSearch()->ZoomPercent() == 75; }},
-        {&TYFRM_RUZA_BehaviorScaleOptions::QFrameClass, [](TFrameModels& m) { return m.Behavior->RUZA_BehaviorScaleOptions(); },
-         [](QWidget& f) { Find<QRadioButton>(f, "RB_UseImperial")->click(); }, {308},
-         [](TFrameModels& m) { return m.Behavior->RUZA_BehaviorScaleOptions()->ScaleUnitOption() == suo_UseImperial; }},
-        {&TYFRM_RUZA_QuickSearchParams::QFrameClass, [](TFrameModels& m) { return m.Layer->LayerBasic()->QuickSearchParams(); },
-         [](QWidget& f) { Find<QCheckBox>(f, "Check1")->click(); }, {},
+        {&TYFRM_RUZA_BehaviorScaleOptions::QFrameClass,
+         [](TFrameModels& m) { return m.Behavior->RUZA_BehaviorScaleOptions(); },
+         [](QWidget& f) { Find<QRadioButton>(f, "RB_UseImperial")->click(); },
+         {308},
+         [](TFrameModels& m) {
+             return m.Behavior->RUZA_BehaviorScaleOptions()->ScaleUnitOption() == suo_UseImperial;
+         }},
+        {&TYFRM_RUZA_QuickSearchParams::QFrameClass,
+         [](TFrameModels& m) { return m.Layer->LayerBasic()->QuickSearchParams(); },
+         [](QWidget& f) { Find<QCheckBox>(f, "Check1")->click(); },
+         {},
          [](TFrameModels& m) { return m.Layer->LayerBasic()->QuickSearchParams()->UseQuickSearch(); }},
-        {&TYFRM_RUZA_MapLegend::QFrameClass, [](TFrameModels& m) { return m.Layout->Legend(); },
-         [](QWidget& f) { Find<QDoubleSpinBox>(f, "EDX")->setValue(12.5); }, {201},
+        {&TYFRM_RUZA_MapLegend::QFrameClass,
+         [](TFrameModels& m) { return m.Layout->Legend(); },
+         [](QWidget& f) { Find<QDoubleSpinBox>(f, "EDX")->setValue(12.5); },
+         {201},
          [](TFrameModels& m) { return m.Layout->Legend()->XOffset() == 125; }},
-        {&TYFRM_RUZA_MapScaleBar::QFrameClass, [](TFrameModels& m) { return m.Layout->ScaleBar(); },
-         [](QWidget& f) { Find<QSpinBox>(f, "EDWidth")->setValue(35); }, {201},
+        {&TYFRM_RUZA_MapScaleBar::QFrameClass,
+         [](TFrameModels& m) { return m.Layout->ScaleBar(); },
+         [](QWidget& f) { Find<QSpinBox>(f, "EDWidth")->setValue(35); },
+         {201},
          [](TFrameModels& m) { return m.Layout->ScaleBar()->ScaleBarWidthPercent() == 35; }},
-        {&TYFRM_RUZA_LayerConfig::QFrameClass, [](TFrameModels& m) { return m.Config.get(); },
-         [](QWidget& f) { Find<QPlainTextEdit>(f, "Memo1")->setPlainText(QStringLiteral("Area.Color=GRAY")); }, {312},
+        {&TYFRM_RUZA_LayerConfig::QFrameClass,
+         [](TFrameModels& m) { return m.Config.get(); },
+         [](QWidget& f) {
+             Find<QPlainTextEdit>(f, "Memo1")->setPlainText(QStringLiteral("Area.Color=GRAY"));
+         },
+         {312},
          [](TFrameModels& m) { return m.Config->LayerConfigString() == QStringLiteral("Area.Color=GRAY"); }},
-        {&TYFRM_RUZA_ObjectMethod::QFrameClass, [](TFrameModels& m) { return m.Method; },
-         [](QWidget& f) { Find<QComboBox>(f, "CB_Method")->setCurrentIndex(0); }, {},
+        {&TYFRM_RUZA_ObjectMethod::QFrameClass,
+         [](TFrameModels& m) { return m.Method; },
+         [](QWidget& f) { Find<QComboBox>(f, "CB_Method")->setCurrentIndex(0); },
+         {},
          [](TFrameModels& m) { return m.Method->MethodID() == 18; }},
-        {&TYFRM_RUZA_MapObjectLink::QFrameClass, [](TFrameModels& m) { return m.Link; },
-         [](QWidget& f) { Find<QComboBox>(f, "CBx_Layers")->setCurrentIndex(0); }, {201},
+        {&TYFRM_RUZA_MapObjectLink::QFrameClass,
+         [](TFrameModels& m) { return m.Link; },
+         [](QWidget& f) { Find<QComboBox>(f, "CBx_Layers")->setCurrentIndex(0); },
+         {201},
          [](TFrameModels& m) { return m.Link->ConnectionLayer() == QStringLiteral("Wells"); }},
-        {&TYFRM_RUZA_MapNorthArrow::QFrameClass, [](TFrameModels& m) { return m.Layout->NorthArrow(); },
-         [](QWidget& f) { Find<QSpinBox>(f, "Spin_Angle")->setValue(30); }, {203},
+        {&TYFRM_RUZA_MapNorthArrow::QFrameClass,
+         [](TFrameModels& m) { return m.Layout->NorthArrow(); },
+         [](QWidget& f) { Find<QSpinBox>(f, "Spin_Angle")->setValue(30); },
+         {203},
          [](TFrameModels& m) { return m.Layout->NorthArrow()->Angle() == 30; }},
-        {&TYFRM_RUZA_WebMapSettings::QFrameClass, [](TFrameModels& m) { return m.Map->MapSettings()->WebMapSettings(); },
-         [](QWidget& f) { Find<QRadioButton>(f, "CB_Sat")->click(); }, {},
+        {&TYFRM_RUZA_WebMapSettings::QFrameClass,
+         [](TFrameModels& m) { return m.Map->MapSettings()->WebMapSettings(); },
+         [](QWidget& f) { Find<QRadioButton>(f, "CB_Sat")->click(); },
+         {},
          [](TFrameModels& m) { return m.Map->MapSettings()->WebMapSettings()->BaseMapType() == bmt_Sat; }},
-        {&TYFRM_RUZA_MapStartView::QFrameClass, [](TFrameModels& m) { return m.Map->MapSettings()->MapStartView(); },
-         [](QWidget& f) { Find<QRadioButton>(f, "CB_UserDefined")->click(); }, {},
-         [](TFrameModels& m) { return m.Map->MapSettings()->MapStartView()->StartViewType() == svt_Userdefined; }},
-        {&TYFRM_RUZA_MapThumb::QFrameClass, [](TFrameModels& m) { return m.Map->MapSettings()->MapThumb(); },
-         [](QWidget& f) { Find<QPushButton>(f, "BTThumb")->click(); }, {},
+        {&TYFRM_RUZA_MapStartView::QFrameClass,
+         [](TFrameModels& m) { return m.Map->MapSettings()->MapStartView(); },
+         [](QWidget& f) { Find<QRadioButton>(f, "CB_UserDefined")->click(); },
+         {},
+         [](TFrameModels& m) {
+             return m.Map->MapSettings()->MapStartView()->StartViewType() == svt_Userdefined;
+         }},
+        {&TYFRM_RUZA_MapThumb::QFrameClass,
+         [](TFrameModels& m) { return m.Map->MapSettings()->MapThumb(); },
+         [](QWidget& f) { Find<QPushButton>(f, "BTThumb")->click(); },
+         {},
          [](TFrameModels& m) { return !m.Map->MapSettings()->MapThumb()->GetPreviewImage(); }},
-        {&TYFRM_RUZA_MapLegend_LayerOptions::QFrameClass, [](TFrameModels& m) { return m.Layout->Legend()->LayerOptions(); },
-         [](QWidget& f) { Find<QDoubleSpinBox>(f, "ED_XShift")->setValue(2.5); }, {201},
+        {&TYFRM_RUZA_MapLegend_LayerOptions::QFrameClass,
+         [](TFrameModels& m) { return m.Layout->Legend()->LayerOptions(); },
+         [](QWidget& f) { Find<QDoubleSpinBox>(f, "ED_XShift")->setValue(2.5); },
+         {201},
          [](TFrameModels& m) { return m.Layout->Legend()->LayerOptions()->XShift() == 25; }},
-        {&TYFRM_RUZA_MapLegend_ItemOptions::QFrameClass, [](TFrameModels& m) { return m.Layout->Legend()->ItemOptions(); },
-         [](QWidget& f) { Find<QDoubleSpinBox>(f, "ED_ItemImageSize")->setValue(8.5); }, {201},
+        {&TYFRM_RUZA_MapLegend_ItemOptions::QFrameClass,
+         [](TFrameModels& m) { return m.Layout->Legend()->ItemOptions(); },
+         [](QWidget& f) { Find<QDoubleSpinBox>(f, "ED_ItemImageSize")->setValue(8.5); },
+         {201},
          [](TFrameModels& m) { return m.Layout->Legend()->ItemOptions()->ImageSize() == 85; }},
-        {&TYFRM_RUZA_OverlayManager::QFrameClass, [](TFrameModels& m) { return m.Layout->OverlayManager(); },
-         [](QWidget& f) { Find<QPushButton>(f, "Btn_RefreshSizes")->click(); }, {202},
+        {&TYFRM_RUZA_OverlayManager::QFrameClass,
+         [](TFrameModels& m) { return m.Layout->OverlayManager(); },
+         [](QWidget& f) { Find<QPushButton>(f, "Btn_RefreshSizes")->click(); },
+         {202},
          [](TFrameModels&) { return true; }},
-        {&TYFRM_RUZA_LayerExportOptions::QFrameClass, [](TFrameModels& m) { return m.Config->ExportOptions(); },
-         [](QWidget& f) { Find<QRadioButton>(f, "RB_UseDefault")->click(); }, {},
+        {&TYFRM_RUZA_LayerExportOptions::QFrameClass,
+         [](TFrameModels& m) { return m.Config->ExportOptions(); },
+         [](QWidget& f) { Find<QRadioButton>(f, "RB_UseDefault")->click(); },
+         {},
          [](TFrameModels& m) { return m.Config->ExportOptions()->ExportType() == leo_UseDefault; }},
-        {&TYFRM_RUZA_MapLayoutExtent::QFrameClass, [](TFrameModels& m) { return m.Layout->Extent(); },
-         [](QWidget& f) { Find<QCheckBox>(f, "CBKeep")->click(); }, {293},
+        {&TYFRM_RUZA_MapLayoutExtent::QFrameClass,
+         [](TFrameModels& m) { return m.Layout->Extent(); },
+         [](QWidget& f) { Find<QCheckBox>(f, "CBKeep")->click(); },
+         {293},
          [](TFrameModels& m) { return m.Layout->Extent()->KeepScale(); }},
-        {&TYFRM_RUZA_MiniLayout::QFrameClass, [](TFrameModels& m) { return m.Mini; },
-         [](QWidget& f) { Find<QToolButton>(f, "SB_BottomRight")->click(); }, {307},
+        {&TYFRM_RUZA_MiniLayout::QFrameClass,
+         [](TFrameModels& m) { return m.Mini; },
+         [](QWidget& f) { Find<QToolButton>(f, "SB_BottomRight")->click(); },
+         {307},
          [](TFrameModels& m) { return m.Mini->PlacementCorner() == pc_BottomRight; }},
     };
     std::set<QString> covered;
     for (const TFrameCase& c : cases) {
         TFrameModels models;
         if (TYClass_RUZA_MapLayout* layout = models.Layout.get(); layout->MapRuntimeInformation())
-            layout->MapRuntimeInformation()->PossiblePortalLinkLayers = {QStringLiteral("Wells"), QStringLiteral("Roads")};
+            layout->MapRuntimeInformation()->PossiblePortalLinkLayers = {QStringLiteral("Wells"),
+                                                                         QStringLiteral("Roads")};
         models.Link->SetConnectionLayer(QStringLiteral("Roads"));
         std::unique_ptr<TY3PropertyFrame> frame = c.Frame->Create(nullptr);
         SCOPED_TRACE(c.Frame->Name);
@@ -234,14 +301,16 @@ TEST_F(MapPropertyFrames, LengthsAreTenthsShownAsMillimetresAndSpinStepsFollowTh
         double mm;
         int tenths;
     } lengths[] = {{12.5, 125}, {0.25, 2}, {0.35, 4}, {-2.5, -25}, {-0.25, -2}, {0.05, 0}, {3276.7, 32767}};
-    for (const auto& c : lengths) EXPECT_EQ(MapFrameMillimetresToTenths(c.mm), c.tenths) << c.mm;
+    for (const auto& c : lengths)
+        EXPECT_EQ(MapFrameMillimetresToTenths(c.mm), c.tenths) << c.mm;
     EXPECT_DOUBLE_EQ(MapFrameTenthsToMillimetres(125), 12.5);
 
     const struct {
         double scale, step;
-    } steps[] = {{25000, 200}, {50, 0.1}, {99, 0.1}, {100, 1}, {1000, 1}, {9999, 1},
-                 {123456, 1000}, {35000, 400}, {15000, 200}, {0, 0.1}};
-    for (const auto& c : steps) EXPECT_DOUBLE_EQ(MapFrameExtentIncrement(c.scale), c.step) << c.scale;
+    } steps[] = {{25000, 200}, {50, 0.1},      {99, 0.1},    {100, 1},     {1000, 1},
+                 {9999, 1},    {123456, 1000}, {35000, 400}, {15000, 200}, {0, 0.1}};
+    for (const auto& c : steps)
+        EXPECT_DOUBLE_EQ(MapFrameExtentIncrement(c.scale), c.step) << c.scale;
 
     // The legend shows the stored 125 as 12.5 again; the store's limits hold.
     TFrameModels models;
@@ -266,7 +335,7 @@ TEST_F(MapPropertyFrames, LayerTypesDecideSelectabilityAndTheOverviewMap)
     const struct {
         TEGISLayerType type;
         bool selectable, miniMap;
-    } types[] = {{lt_SHP, true, true},   {lt_WMS, false, false}, {lt_DXF, true, false},
+    } types[] = {{lt_SHP, true, true},    {lt_WMS, false, false},    {lt_DXF, true, false},
                  {lt_TIFF, false, false}, {lt_GEOJSON, true, false}, {lt_QuarvoQuery, true, false}};
     for (const auto& c : types) {
         TFrameModels models;
@@ -457,4 +526,48 @@ TEST_F(MapPropertyFrames, TheFrameTableLinksEveryFrameToItsClass)
     const TQuarvoFrameClass* frame = frames.FindClass(mini.get(), nullptr);
     ASSERT_NE(frame, nullptr);
     EXPECT_STREQ(frame->Name, "TYFRM_RUZA_MiniLayout");
+}
+
+TEST_F(MapPropertyFrames, TheStartViewAndThePreviewTakeWhatTheMapsViewerShows)
+{
+    TFrameModels models;
+    MapsTest::TViewer viewer;
+    viewer.Viewport().SetScale(2500);
+    models.Map->SetGISView(&viewer);
+    models.Map->MapSettings()->SetCoordDisplayDecimals(2);
+    TYClass_RUZA_MapStartView* view = models.Map->MapSettings()->MapStartView();
+    TYFRM_RUZA_MapStartView frame;
+    Bind(frame, view);
+    EXPECT_FALSE(frame.Group_Custom->isEnabled()) << "the full map needs no centre";
+    EXPECT_EQ(frame.Spin_X->decimals(), 2) << "as many decimals as the map's coordinates";
+    frame.CB_UserDefined->click();
+    ASSERT_TRUE(frame.Group_Custom->isEnabled());
+    frame.Btn_TakeFromMap->click();
+    EXPECT_DOUBLE_EQ(view->CenterX(), 500050);
+    EXPECT_DOUBLE_EQ(view->CenterY(), 5700050);
+    EXPECT_EQ(view->ScaleValue(), 2500);
+
+    TYFRM_RUZA_MapThumb thumb;
+    Bind(thumb, models.Map->MapSettings()->MapThumb());
+    EXPECT_EQ(thumb.ThumbImage->pixmap().isNull(), true) << "no stored preview yet";
+    thumb.BTThumb->click();
+    EXPECT_TRUE(models.Map->MapSettings()->MapThumb()->GetPreviewImage().has_value());
+    EXPECT_EQ(thumb.ThumbImage->pixmap().size(), QSize(128, 128));
+    models.Map->SetGISView(nullptr);
+}
+
+TEST_F(MapPropertyFrames, BuildingTheLayerStyleOutsideAQueryLayerOfAMapIsRefusedWithItsMessage)
+{
+    RecordingDialogs dialogs;
+    TFrameModels models;
+    models.Config->SetLayerConfigString(QStringLiteral("Area.Color=GRAY"));
+    TYFRM_RUZA_LayerConfig frame;
+    Bind(frame, models.Config.get());
+    EXPECT_EQ(frame.Memo1->toPlainText(), QStringLiteral("Area.Color=GRAY"));
+    frame.Btn_Build->click();
+    ASSERT_EQ(dialogs.Shown.size(), 1);
+    EXPECT_TRUE(dialogs.Shown[0].startsWith(GetResString(4888) + QLatin1Char('|')))
+        << dialogs.Shown[0].toStdString();
+    EXPECT_EQ(models.Config->LayerConfigString(), QStringLiteral("Area.Color=GRAY"));
+    EXPECT_TRUE(Codes().empty());
 }
