@@ -132,6 +132,7 @@
 #include "ui/queries/TDLGSVQ.h"
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QFileInfo>
 #include <QtDebug>
 
