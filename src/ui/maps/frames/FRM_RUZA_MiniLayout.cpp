@@ -122,10 +122,13 @@ TYFRM_RUZA_MiniLayout::TYFRM_RUZA_MiniLayout(QWidget* Parent) : TY3PropertyFrame
     Timer_RefreshOverlapping->setObjectName(QStringLiteral("Timer_RefreshOverlapping"));
     Timer_RefreshOverlapping->setSingleShot(true);
     Timer_RefreshOverlapping->setInterval(1000);
+    // Coarse timers may fire a few per cent early; the refresh waits its time.
+    Timer_RefreshOverlapping->setTimerType(Qt::PreciseTimer);
     Timer_RefreshTransparacy = new QTimer(this);
     Timer_RefreshTransparacy->setObjectName(QStringLiteral("Timer_RefreshTransparacy"));
     Timer_RefreshTransparacy->setSingleShot(true);
     Timer_RefreshTransparacy->setInterval(250);
+    Timer_RefreshTransparacy->setTimerType(Qt::PreciseTimer);
 
     connect(CB_Active, &QCheckBox::toggled, this, [this](bool On) {
         if (FInSetup || !MiniLayout()) return;

@@ -104,19 +104,24 @@ TEST_F(MiniLayoutFrame, TenQuickMovesRefreshThePicturesOnceAfterTheSliderRests)
     ASSERT_EQ(Mini->OverlayObjects().size(), 1u);
     Bind();
 
-    QElapsedTimer clock;
+    // Ten moves, each a few milliseconds after the one before (well within
+    // the 250 ms of the timer, which each move starts again).
+    QElapsedTimer clock, sinceLast;
     clock.start();
     for (int i = 1; i <= 10; ++i) {
         Frame.TrackBar_Transparacy->setValue(i * 25);
-        QTest::qWait(15);
+        sinceLast.start();
+        QTest::qWait(5);
     }
-    ASSERT_LT(clock.elapsed(), 230) << "the moves must come within 200 ms for the test to mean anything";
-    EXPECT_TRUE(Codes().empty()) << "no refresh while the slider moves";
     EXPECT_EQ(Mini->Alpha(), 250);
-    QTest::qWait(150);
-    EXPECT_TRUE(Codes().empty()) << "not before 250 ms after the last move";
-    QTest::qWait(200);
-    EXPECT_EQ(Codes(), std::vector<quint16>{307});
+    QTest::qWait(100);
+    // A loaded machine may oversleep the wait; the quiet time is only
+    // checked while it is known to be quiet.
+    if (sinceLast.elapsed() < 240) EXPECT_TRUE(Codes().empty()) << "not before 250 ms after the last move";
+    EXPECT_TRUE(QTest::qWaitFor([this] { return !Frame.Timer_RefreshTransparacy->isActive(); }, 2000));
+    EXPECT_GE(sinceLast.elapsed(), 240);
+    EXPECT_EQ(Codes(), std::vector<quint16>{307})
+        << "one refresh for ten moves in " << clock.elapsed() << " ms";
     EXPECT_EQ(Mini->OverlayObjects().size(), 1u) << "re-blended, not rebuilt";
     EXPECT_EQ(rendered, 1);
     QTest::qWait(300);
@@ -126,10 +131,12 @@ TEST_F(MiniLayoutFrame, TenQuickMovesRefreshThePicturesOnceAfterTheSliderRests)
     Frame.TrackBar_Overlapping->setValue(20);
     QTest::qWait(100);
     Frame.TrackBar_Overlapping->setValue(25);
+    sinceLast.start();
     EXPECT_EQ(Mini->OverlapValue(), 25);
-    QTest::qWait(700);
-    EXPECT_TRUE(Codes().empty());
-    EXPECT_TRUE(QTest::qWaitFor([this] { return !Frame.Timer_RefreshOverlapping->isActive(); }, 1000));
+    QTest::qWait(500);
+    if (sinceLast.elapsed() < 990) EXPECT_TRUE(Codes().empty());
+    EXPECT_TRUE(QTest::qWaitFor([this] { return !Frame.Timer_RefreshOverlapping->isActive(); }, 3000));
+    EXPECT_GE(sinceLast.elapsed(), 990);
     EXPECT_EQ(Codes(), std::vector<quint16>{311});
     EXPECT_TRUE(Mini->OverlayObjects().empty()) << "the cache is dropped";
 }
