@@ -209,6 +209,15 @@ void TYFRM_RUZA_MapSettings::EPSGButtonClick()
     if (Map()) PropertyChange(310);
 }
 
+bool TYFRM_RUZA_MapSettings::FrameIsValid(bool ShowErrorMessage)
+{
+    if (MapFrameEPSGFromText(BtnEdit_EPSG->text()) <= 0) {
+        if (ShowErrorMessage) ShowMessageDlgResFmt(2819, {BtnEdit_EPSG->text().trimmed()}, mtWarning, 5084);
+        return false;
+    }
+    return TY3PropertyFrame::FrameIsValid(ShowErrorMessage);
+}
+
 void TYFRM_RUZA_MapSettings::FillEdits()
 {
     const TYClass_RUZA_MapSettings* settings = Settings();
@@ -553,6 +562,15 @@ void TYFRM_RUZA_LayerExportOptions::States()
     MapSettingsMarkEPSG(BtnEdit_EPSG, valid);
     LB_EPSGState->setText(valid ? QString()
                                 : GetResString(2819).replace(QStringLiteral("%s"), BtnEdit_EPSG->text()));
+}
+
+bool TYFRM_RUZA_LayerExportOptions::FrameIsValid(bool ShowErrorMessage)
+{
+    if (RB_UseDefault->isChecked() && MapFrameEPSGFromText(BtnEdit_EPSG->text()) <= 0) {
+        if (ShowErrorMessage) ShowMessageDlgResFmt(2819, {BtnEdit_EPSG->text().trimmed()}, mtWarning, 10222);
+        return false;
+    }
+    return TY3PropertyFrame::FrameIsValid(ShowErrorMessage);
 }
 
 void TYFRM_RUZA_LayerExportOptions::FillEdits()

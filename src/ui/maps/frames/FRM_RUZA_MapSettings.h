@@ -56,6 +56,8 @@ class TYFRM_RUZA_MapSettings : public TY3PropertyFrame {
 public:
     explicit TYFRM_RUZA_MapSettings(QWidget* Parent = nullptr);
     void SetHelpCtrlClassMode(quint8 HelpCtrlClassMode) override;
+    // False while the EPSG edit shows a text that is no known code.
+    bool FrameIsValid(bool ShowErrorMessage) override;
     TYClass_RUZA_MapSettings* Settings() const;
     TYClass_RUZA_Map* Map() const;
     // The EPSG button: the coordinate-system dialog preset with the viewer's
@@ -163,6 +165,8 @@ class TYFRM_RUZA_LayerExportOptions : public TY3PropertyFrame {
 public:
     explicit TYFRM_RUZA_LayerExportOptions(QWidget* Parent = nullptr);
     void SetHelpCtrlClassMode(quint8 HelpCtrlClassMode) override;
+    // False while the defined system's edit shows a text that is no known code.
+    bool FrameIsValid(bool ShowErrorMessage) override;
     TYClass_RUZA_LayerExportOptions* Options() const;
     void EPSGButtonClick();
 

@@ -421,11 +421,13 @@ TEST_F(MapPropertyFrames, TypedEPSGCodesAreDigitsOfAKnownSystemAndTheDialogStart
     QTest::keyClicks(settings.BtnEdit_EPSG, QStringLiteral("abc"));
     QTest::keyClick(settings.BtnEdit_EPSG, Qt::Key_Return);
     EXPECT_EQ(models.Map->MapSettings()->EPSGCode(), 3857u);
+    EXPECT_FALSE(settings.FrameIsValid(false)) << "a dialog's OK is refused";
     settings.BtnEdit_EPSG->clear();
     QTest::keyClicks(settings.BtnEdit_EPSG, QStringLiteral("25832"));
     QTest::keyClick(settings.BtnEdit_EPSG, Qt::Key_Return);
     EXPECT_EQ(models.Map->MapSettings()->EPSGCode(), 25832u);
     EXPECT_EQ(Codes(), std::vector<quint16>{310}) << "only the known code redraws";
+    EXPECT_TRUE(settings.FrameIsValid(false));
 
     // The export options: the dialog opens at the shown code and its choice is stored.
     std::vector<int> asked;
@@ -448,8 +450,21 @@ TEST_F(MapPropertyFrames, TypedEPSGCodesAreDigitsOfAKnownSystemAndTheDialogStart
     EXPECT_EQ(asked.size(), 1u) << "no dialog for a text that is no code";
     EXPECT_EQ(models.Config->ExportOptions()->DefaultEPSG(), 31467);
     EXPECT_FALSE(options.LB_EPSGState->text().isEmpty());
+    EXPECT_FALSE(options.FrameIsValid(false));
     options.RB_UseMapSystem->click();
     EXPECT_FALSE(options.BtnEdit_EPSG->isEnabled());
+    EXPECT_TRUE(options.FrameIsValid(false)) << "the map's own system needs no code";
+
+    // The map's dialog starts at the system the map's viewer shows.
+    MapsTest::TViewer viewer;
+    models.Map->SetGISView(&viewer);
+    asked.clear();
+    settings.EPSGButtonClick();
+    EXPECT_EQ(asked, std::vector<int>{25832});
+    EXPECT_EQ(models.Map->MapSettings()->EPSGCode(), 31467u);
+    EXPECT_EQ(settings.BtnEdit_EPSG->text(), QStringLiteral("31467"));
+    EXPECT_EQ(Codes(), std::vector<quint16>{310});
+    models.Map->SetGISView(nullptr);
     SetMapFrameEPSGDialog({});
 }
 
