@@ -76,6 +76,7 @@
 #include "model/measurements/model/TYClass_DataSeqImportFilters.h"
 #include "model/measurements/model/TYClass_MeasurementDescription.h"
 #include "model/measurements/model/TYClass_MesValueExtensions.h"
+#include "model/objects/IQuarvoEditCoordinateServices.h"
 #include "model/objects/IQuarvoObjectTextServices.h"
 #include "model/objects/Quarvo_ObjectsClasses.h"
 #include "model/objects/TY_QuarvoObject.h"
@@ -97,6 +98,7 @@
 #include "ui/conversion/TFunc_EditObjConvertConfig.h"
 #include "ui/documents/TADCMan.h"
 #include "ui/editors/DLG_MaskEdit.h"
+#include "ui/editors/object/DlgSelectEPSGCode.h"
 #include "ui/editors/object/Dlg_NewBarCodeRecord.h"
 #include "ui/editors/object/FRM_DLG_Language.h"
 #include "ui/editors/object/Quarvo_ObjectEditor.h"
@@ -117,6 +119,7 @@
 #include "ui/maps/FRM_RUZA_WebServerConfig.h"
 #include "ui/maps/TMethWebMap.h"
 #include "ui/maps/TYClass_RUZA_MapAction.h"
+#include "ui/maps/frames/MapPropertyFrames.h"
 #include "ui/measurementdefs/Quarvo_MeasurementDefs.h"
 #include "ui/measurements/Quarvo_MeasurementEditor.h"
 #include "ui/measurements/editor/TMES_Editor.h"
@@ -129,6 +132,8 @@
 #include "ui/queries/SelectorParams.h"
 #include "ui/queries/TDLGSVQ.h"
 
+#include <QApplication>
+#include <QCheckBox>
 #include <QFileInfo>
 #include <QtDebug>
 
@@ -557,6 +562,23 @@ void RegisterQuarvoProgramClasses()
     // The frames of the web map servers, the map view method and the map
     // window's start-page actions.
     RegisterQuarvoMapFrames();
+    // The map property frames; their EPSG buttons open the coordinate-system
+    // dialog at the code the frame shows.
+    RegisterQuarvoMapPropertyFrames([](int& Code) {
+        TDlgSelectEPSGCode dialog(QApplication::activeWindow());
+        QList<TQuarvoCoordSystemEntry> systems, user;
+        if (const IQuarvoEditCoordinateServices* services = QuarvoEditCoordinateServices()) {
+            systems = services->GetCoordSystemCatalogue();
+            if (const TYClass_QuarvoConfig* config = QuarvoConfig())
+                user = UserCoordSystems(*services, config->ConfigSystem()->ConfigFolder());
+        }
+        dialog.Prepare(systems, user, Code);
+        dialog.Check_DoNotShowAgain->setVisible(false);
+        dialog.MoveToParentCenter();
+        if (dialog.exec() != QDialog::Accepted) return false;
+        Code = dialog.EPSGCode();
+        return true;
+    });
     RegisterQuarvoMapMethods();
     RegisterQuarvoMapActionClasses();
     // The layer preview of the object data editor draws with a graphic

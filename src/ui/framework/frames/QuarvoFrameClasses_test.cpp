@@ -32,7 +32,7 @@ QUARVO_CLASS_IMPL(TYTestFrame_Placed)
 TEST(FrameTable, HoldsEveryKeyOnceWithTheMapKeysApart)
 {
     std::span<const TQuarvoFrameTableRow> table = QuarvoFrameTable();
-    EXPECT_EQ(table.size(), 857u);
+    EXPECT_EQ(table.size(), 858u);
     QSet<QString> keys;
     int map = 0;
     int collection = 0;
@@ -44,7 +44,7 @@ TEST(FrameTable, HoldsEveryKeyOnceWithTheMapKeysApart)
         if (IsMapFrameKey(key)) ++map;
         if (qstrcmp(row.FrameName, "TYFRM_Collection") == 0) ++collection;
     }
-    EXPECT_EQ(map, 56);
+    EXPECT_EQ(map, 57);
     EXPECT_EQ(collection, 155);
     EXPECT_STREQ(FindQuarvoFrameTableRow(QStringLiteral("TYClass_SitePlanScene"))->FrameName,
                  "TYFRM_SiteplanScene");
@@ -117,8 +117,8 @@ TEST_F(FrameRegistryTest, RegistrationLinksEveryPairWhoseKeyAndFrameExist)
     EXPECT_EQ(registry.Count(), count);
 
     const QStringList waiting = UnlinkedFrameKeys(registry);
-    EXPECT_EQ(waiting.size() + count, 857);
-    std::printf("%lld of 857 frame keys wait for their frames: %s\n", static_cast<long long>(waiting.size()),
+    EXPECT_EQ(waiting.size() + count, 858);
+    std::printf("%lld of 858 frame keys wait for their frames: %s\n", static_cast<long long>(waiting.size()),
                 qPrintable(waiting.join(QLatin1Char(' '))));
     registry.Clear();
 }

@@ -89,6 +89,7 @@ constexpr TQuarvoFrameTableRow FrameTableRows[] = {
     {"TYClass_RUZA_MapSettings", "TYFRM_RUZA_MapSettings"},
     {"TYClass_RUZA_MapStartView", "TYFRM_RUZA_MapStartView"},
     {"TYClass_RUZA_MapThumb", "TYFRM_RUZA_MapThumb"},
+    {"TYClass_RUZA_MiniLayout", "TYFRM_RUZA_MiniLayout"},
     {"TYClass_RUZA_ObjectMethod", "TYFRM_RUZA_ObjectMethod"},
     {"TYClass_RUZA_OverlayManager", "TYFRM_RUZA_OverlayManager"},
     {"TYClass_RUZA_Polygonizer", "TYFRM_RUZA_Polygonizer"},
