@@ -115,6 +115,7 @@
 #include "ui/main/TYOM_ObjectGroups.h"
 #include "ui/main/YOM_DocumentArchiveModel.h"
 #include "ui/maps/FRM_RUZA_WebServerConfig.h"
+#include "ui/maps/TMethRUZA.h"
 #include "ui/maps/TMethWebMap.h"
 #include "ui/maps/TYClass_RUZA_MapAction.h"
 #include "ui/measurementdefs/Quarvo_MeasurementDefs.h"
@@ -554,6 +555,7 @@ void RegisterQuarvoProgramClasses()
     // window's start-page actions.
     RegisterQuarvoMapFrames();
     RegisterQuarvoMapMethods();
+    RegisterQuarvoMapWindow();
     RegisterQuarvoMapActionClasses();
     // The layer preview of the object data editor draws with a graphic
     // document; its layout calculations of data sequences run in one.

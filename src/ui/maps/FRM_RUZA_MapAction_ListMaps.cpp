@@ -24,6 +24,10 @@ TYFRM_RUZA_MapAction_ListMaps::TYFRM_RUZA_MapAction_ListMaps(QWidget* Parent) : 
     connect(ListView1, &QListWidget::itemActivated, this, [this](QListWidgetItem* Item) {
         if (Item) emit mapChosen(Item->data(Qt::UserRole).toInt());
     });
+    // The chosen map opens through the action (its rights and owner).
+    connect(this, &TYFRM_RUZA_MapAction_ListMaps::mapChosen, this, [this](qint32 ID) {
+        if (FAction) FAction->NavigateToADC(ID);
+    });
 }
 
 void TYFRM_RUZA_MapAction_ListMaps::SetAction(TYClass_RUZA_MapAction_ListMaps* Action)

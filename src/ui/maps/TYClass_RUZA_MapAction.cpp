@@ -14,7 +14,13 @@
 #include "gis/maps/TMapCacheDatabase.h"
 #include "gis/maps/TYClass_RUZA_Map.h"
 #include "gis/maps/TYClass_RUZA_MapSettings.h"
+#include "core/TY_Resources.h"
+#include "foundation/helpers/Quarvo_MainMessages.h"
+#include "ui/main/Quarvo_MainCodes.h"
+#include "ui/main/TYOMDB_Databases.h"
+#include "ui/main/TYOMDB_Documents.h"
 #include "ui/main/TYOM_Elementar.h"
+#include "ui/maps/TMethRUZA.h"
 
 #include <QDateTime>
 #include <QPainter>
@@ -163,6 +169,62 @@ std::optional<TRUZAMapListRow> TYClass_RUZA_MapAction_ListMaps::FindRow(qint32 A
     return std::nullopt;
 }
 
+namespace {
+
+TYOM_Elementar* DocumentNodeBelow(TYOM_Elementar* Node, qint32 ID, int Depth)
+{
+    if (!Node || Depth > 32) return nullptr;
+    if (Node->IsDocument() && Node->ADC_ID() == ID) return Node;
+    if (Node->IsDocument()) return nullptr;
+    Node->TreeViewUI_ExpandNode(false);
+    for (int i = 0; i < Node->Count(); ++i)
+        if (TYOM_Elementar* found = DocumentNodeBelow(Node->At<TYOM_Elementar>(i), ID, Depth + 1)) return found;
+    return nullptr;
+}
+
+}  // namespace
+
+TYOM_Elementar* FindMapDocumentNode(TYOM_Elementar* Node, qint32 AADCID)
+{
+    if (!Node) return nullptr;
+    if (Node->IsDocument() && Node->ADC_ID() == AADCID) return Node;
+    // Only the documents are searched: the owner's other children are
+    // queries and objects that would be read for nothing.
+    Node->TreeViewUI_ExpandNode(false);
+    return DocumentNodeBelow(Node->GetDocumentsNode(), AADCID, 0);
+}
+
+void OpenMapDocumentNode(TYOM_Elementar* DocumentNode)
+{
+    if (!DocumentNode) return;
+    DocumentNode->TreeViewUI_SelectNode();
+    QueueQuarvoMapWindow();
+}
+
+bool TYClass_RUZA_MapAction_ListMaps::NavigateToADC(qint32 AADCID)
+{
+    const std::optional<TRUZAMapListRow> row = FindRow(AADCID);
+    TYOM_Elementar* node = GOMClass();
+    if (!row || !node) return false;
+    TYOM_Elementar* start = nullptr;
+    if (row->PRJ_ID.compare(QStringLiteral("DBDEF"), Qt::CaseInsensitive) == 0) {
+        start = node;
+    } else if (auto* database = dynamic_cast<TYOMDB_Database*>(node->GetDataBaseKnoten())) {
+        database->TreeViewUI_ExpandNode(false);
+        start = database->SearchProjektKnoten(row->PRJ_ID);
+    }
+    TYOM_Elementar* document = FindMapDocumentNode(start, AADCID);
+    if (!document) return false;
+    if (ActionName == GetResString(10341)) {
+        document->TreeViewUI_SelectNode();
+        PostQuarvoMainMessage(QuarvoCodeStartMethod, CWT_RUZAMapOptimize);
+    } else {
+        OpenMapDocumentNode(document);
+    }
+    if (OnActionFinished) OnActionFinished();
+    return true;
+}
+
 // ---- A new map ------------------------------------------------------------------------------
 
 bool TYClass_RUZA_MapAction_NewMap::CheckNameExisting(const QString& AName) const
@@ -219,6 +281,16 @@ qint32 TYClass_RUZA_MapAction_NewMap::NewMap(const QString& AName, bool AUseOSM)
     const QList<qint32> ids = store.AddDocuments(*set, documents);
     if (OnActionFinished) OnActionFinished();
     return ids.value(0);
+}
+
+qint32 TYClass_RUZA_MapAction_NewMap::NewMapAndOpen(const QString& AName, bool AUseOSM)
+{
+    const qint32 id = NewMap(AName, AUseOSM);
+    TYOM_Elementar* node = GOMClass();
+    if (id == 0 || !node) return id;
+    node->RefreshDocumentsNode();
+    OpenMapDocumentNode(FindMapDocumentNode(node, id));
+    return id;
 }
 
 // ---- The map cache --------------------------------------------------------------------------
