@@ -9,6 +9,7 @@
 #include "documents/model/TYClass_DocumentItem.h"
 #include "foundation/helpers/Quarvo_MainMessages.h"
 #include "gis/kernel/TGisLayer.h"
+#include "gis/maps/IMapDocumentSource.h"
 #include "gis/maps/TQuarvoMapDocumentSource.h"
 #include "gis/maps/TYClass_RUZA_LayerElementar.h"
 #include "gis/maps/TYClass_RUZA_LayerElementarVector.h"
@@ -16,6 +17,8 @@
 #include "gis/maps/TYClass_RUZA_Map.h"
 #include "gis/maps/TYClass_RUZA_MapLegend.h"
 #include "gis/maps/TYClass_RUZA_MapSettings.h"
+#include "model/queries/object/TYClass_YQQuery.h"
+#include "core/TY_ViewHandlers.h"
 #include "ui/framework/frames/QuarvoClassEditPanel.h"
 #include "ui/main/Quarvo_MainCodes.h"
 #include "ui/main/TQuarvoMethodHandler.h"
@@ -111,6 +114,7 @@ TMethRUZA::TMethRUZA(QWidget* Parent) : TQuarvoMethodForm(Parent)
     FBtnZoom = MapToolButton(FToolBar, "Btn_Zoom", true);
     FBtnFullExtent = MapToolButton(FToolBar, "Btn_FullExtent", false);
     FBtnSave = MapToolButton(FToolBar, "Btn_Save", false);
+    FBtnAddLayer = MapToolButton(FToolBar, "Btn_AddLayer", false);
     FBtnSearch = MapToolButton(FToolBar, "Btn_Search", true);
     FBtnExport = MapToolButton(FToolBar, "Btn_Export", false);
     FBtnSearchInPolygon = MapToolButton(FToolBar, "Btn_SearchInPolygon", false);
@@ -119,7 +123,7 @@ TMethRUZA::TMethRUZA(QWidget* Parent) : TQuarvoMethodForm(Parent)
     FGeneratorMenu = new QMenu(FBtnGenerators);
     FGeneratorMenu->setObjectName(QStringLiteral("GeneratorMenu"));
     FBtnGenerators->setMenu(FGeneratorMenu);
-    for (QToolButton* button : {FBtnSelect, FBtnPan, FBtnZoom, FBtnFullExtent, FBtnSave, FBtnSearch,
+    for (QToolButton* button : {FBtnSelect, FBtnPan, FBtnZoom, FBtnFullExtent, FBtnSave, FBtnAddLayer, FBtnSearch,
                                 FBtnExport, FBtnSearchInPolygon, FBtnGenerators})
         tools->addWidget(button);
     tools->addStretch();
@@ -131,6 +135,13 @@ TMethRUZA::TMethRUZA(QWidget* Parent) : TQuarvoMethodForm(Parent)
         if (FQuarvoMap) FQuarvoMap->FullExtent();
     });
     connect(FBtnSave, &QToolButton::clicked, this, [this] { SaveMap(); });
+    // The node selected in the database tree becomes a layer.
+    connect(FBtnAddLayer, &QToolButton::clicked, this, [this] {
+        TY_Quarvo* selected = nullptr;
+        if (YOMDB_Databases && YOMDB_Databases->TreeViewUI_Handler())
+            selected = YOMDB_Databases->TreeViewUI_Handler()->SelectedObjectClass(TYOM_Elementar::QClass);
+        AddLayerFromNode(dynamic_cast<TYOM_Elementar*>(selected));
+    });
     connect(FBtnSearch, &QToolButton::toggled, this, [this](bool On) {
         if (FSearchPanel) FSearchPanel->setVisible(On);
     });
@@ -216,6 +227,7 @@ void TMethRUZA::CreateHintsAndTags()
     FBtnZoom->setText(GetResString(1382));
     FBtnFullExtent->setText(GetResString(4855));
     FBtnSave->setText(GetResString(1374));
+    FBtnAddLayer->setText(GetResString(3947));
     FBtnSearch->setText(GetResString(3338));
     FBtnExport->setText(GetResString(2438));
     FBtnSearchInPolygon->setText(GetResString(40637));
@@ -233,7 +245,13 @@ void TMethRUZA::InitMethodForm()
     FMapView->installEventFilter(this);
     FScale = TCreateControlScale::PrepareControlScale(FPanelMap, FMapView);
     FLegend = std::make_unique<TQuarvoRUZALegend>();
-    connect(FMapView, &TGisMapView::updateFinished, this, [this] { RefreshLegend(); });
+    connect(FMapView, &TGisMapView::updateFinished, this, [this] {
+        // A layer added or removed since (a background load's end) shows in
+        // the tree.
+        if (LayerSignature() != FShownSignature) RefreshLayerTree();
+        RefreshLegend();
+        ShowScale();
+    });
     connect(FMapView, &TGisMapView::extentChanged, this, [this] { ShowScale(); });
     connect(FMapView, &TGisMapView::mapClicked, this, [this](QPointF MapPoint) {
         if (!FQuarvoMap) return;
@@ -292,9 +310,47 @@ bool TMethRUZA::WaitForLoaders(int Milliseconds)
     timer.start();
     // The loads report on this thread: their reports are let in while
     // waiting.
-    while (FQuarvoMap && FQuarvoMap->ActiveLoaders() > 0 && timer.elapsed() < Milliseconds)
+    while (LayersLoading() && timer.elapsed() < Milliseconds)
         QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
-    return !FQuarvoMap || FQuarvoMap->ActiveLoaders() == 0;
+    return !LayersLoading();
+}
+
+bool TMethRUZA::LayersLoading() const
+{
+    if (!FQuarvoMap) return false;
+    if (FQuarvoMap->ActiveLoaders() > 0) return true;
+    // A layer added later is loading while it has neither its kit layer nor
+    // an error.
+    const TYClass_RUZA_Layers* layers = FQuarvoMap->RUZA_Layers();
+    for (int i = 0; layers && i < layers->Count(); ++i)
+        if (const TYClass_RUZA_LayerElementar* layer = layers->Layer(i);
+            layer && layer->Active() && !layer->IsPlaceholder() && !layer->TatukLayer() &&
+            layer->ErrorStack().isEmpty())
+            return true;
+    return false;
+}
+
+TYClass_RUZA_LayerElementar* TMethRUZA::AddLayerFromNode(TYOM_Elementar* Node)
+{
+    if (!FQuarvoMap || !Node) return nullptr;
+    TYClass_RUZA_LayerElementar* layer = nullptr;
+    try {
+        if (Node->IsDocument()) {
+            const IADCDocumentItem* item = Node->GetADCObject();
+            const std::optional<TMapDocumentInfo> document =
+                item && FDocumentSource ? FDocumentSource->ReadDocumentItem(item->ADC_ID()) : std::nullopt;
+            if (document) layer = FQuarvoMap->PrepareLayerFromDoc(*document, QString());
+        } else if (Node->NodeKind() == yomk_ObjectQuery) {
+            if (const TYClass_YQQuery* query = Node->ExecutedObjectQueryNeeded())
+                layer = FQuarvoMap->PrepareQuarvoQueryLayerFromYOMNode(query, query->TemplateObjID,
+                                                                       Node->GetUserClassName());
+        }
+    } catch (const EPlatformError& e) {
+        ShowErrors({e.Message()});
+        return nullptr;
+    }
+    RefreshLayerTree();
+    return layer;
 }
 
 bool TMethRUZA::PrepareNode()
@@ -471,11 +527,14 @@ QToolButton* TMethRUZA::ToolButton(TEGIS_CurrentMethod Tool) const
 TYClass_RUZA_LayerElementar* TMethRUZA::LayerOfItem(const QTreeWidgetItem* Item) const
 {
     if (!Item || !FQuarvoMap) return nullptr;
-    const QString guid = Item->data(0, LayerRole).toString();
-    if (guid.isEmpty()) return nullptr;
+    // The item holds the layer's address; only a layer the map still has
+    // is answered.
+    const quintptr address = quintptr(Item->data(0, LayerRole).toULongLong());
+    if (address == 0) return nullptr;
     TYClass_RUZA_Layers* layers = FQuarvoMap->RUZA_Layers();
     for (int i = 0; layers && i < layers->Count(); ++i)
-        if (TYClass_RUZA_LayerElementar* layer = layers->Layer(i); layer && layer->GUID() == guid) return layer;
+        if (TYClass_RUZA_LayerElementar* layer = layers->Layer(i); layer && quintptr(layer) == address)
+            return layer;
     return nullptr;
 }
 
@@ -495,8 +554,20 @@ QStringList TMethRUZA::LayerTreeNames() const
     return names;
 }
 
+QString TMethRUZA::LayerSignature() const
+{
+    QString text;
+    const TYClass_RUZA_Layers* layers = FQuarvoMap ? FQuarvoMap->RUZA_Layers() : nullptr;
+    for (int i = 0; layers && i < layers->Count(); ++i)
+        if (const TYClass_RUZA_LayerElementar* layer = layers->Layer(i))
+            text += QString::number(qulonglong(quintptr(layer))) + u'|' + layer->DisplayName() + u'|' + (layer->Active() ? u'1' : u'0') + u'|' +
+                    FQuarvoMap->Hierarchy_GetGroupName(layer) + u'\n';
+    return text;
+}
+
 void TMethRUZA::RefreshLayerTree()
 {
+    FShownSignature = LayerSignature();
     FFillingTree = true;
     FLayerTree->clear();
     TYClass_RUZA_Layers* layers = FQuarvoMap ? FQuarvoMap->RUZA_Layers() : nullptr;
@@ -522,7 +593,7 @@ void TMethRUZA::RefreshLayerTree()
         QTreeWidgetItem* parent = group && groupItems.count(group->Name) ? groupItems[group->Name]
                                                                           : FLayerTree->invisibleRootItem();
         auto* item = new QTreeWidgetItem(parent, {layer->DisplayName()});
-        item->setData(0, LayerRole, layer->GUID());
+        item->setData(0, LayerRole, qulonglong(quintptr(layer)));
         item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemIsUserCheckable | Qt::ItemIsDragEnabled);
         item->setCheckState(0, layer->Active() ? Qt::Checked : Qt::Unchecked);
         if (layer->HasLoadErrors()) item->setToolTip(0, layer->ErrorText());

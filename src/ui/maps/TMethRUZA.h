@@ -93,6 +93,14 @@ public:
     // Blocks until no layer loads any more, at most Milliseconds; false
     // when some still load.
     bool WaitForLoaders(int Milliseconds);
+    // Whether a layer of the map is still loading.
+    bool LayersLoading() const;
+    // The node's data as a new layer: an object-query node's query layer
+    // (built at once), a document node's document layer (loaded in the
+    // background; it joins "All layers" once loaded, or is reported and
+    // removed). Null when the node has neither or it failed (its message in
+    // the error list).
+    TYClass_RUZA_LayerElementar* AddLayerFromNode(TYOM_Elementar* Node);
     // The search-in-polygon dialog for the map (made on first use).
     TDlgRUZASearchInPolygon* ShowSearchInPolygon();
     // The export dialog for the active vector layer; null without one.
@@ -110,6 +118,7 @@ public:
     QToolButton* ToolButton(TEGIS_CurrentMethod Tool) const;
     QToolButton* FullExtentButton() const { return FBtnFullExtent; }
     QToolButton* SaveButton() const { return FBtnSave; }
+    QToolButton* AddLayerButton() const { return FBtnAddLayer; }
     QMenu* GeneratorMenu() const { return FGeneratorMenu; }
     // Status panels: 0 x, 1 y, 2 scale; the message panel after them.
     QString StatusText(int Panel) const;
@@ -134,6 +143,10 @@ private:
     void ShowScale();
     void FillGeneratorMenu();
     void SetStatusMessage(const QString& Text);
+    // The layers with their groups and switches, to see whether the tree
+    // shows the map as it stands.
+    QString LayerSignature() const;
+    QString FShownSignature;
 
     QuarvoPtr<TYClass_RUZA_Map> FQuarvoMap;
     std::unique_ptr<TQuarvoMapDocumentSource> FDocumentSource;
@@ -149,6 +162,7 @@ private:
     QToolButton* FBtnZoom = nullptr;
     QToolButton* FBtnFullExtent = nullptr;
     QToolButton* FBtnSave = nullptr;
+    QToolButton* FBtnAddLayer = nullptr;
     QToolButton* FBtnSearch = nullptr;
     QToolButton* FBtnExport = nullptr;
     QToolButton* FBtnSearchInPolygon = nullptr;

@@ -169,29 +169,16 @@ std::optional<TRUZAMapListRow> TYClass_RUZA_MapAction_ListMaps::FindRow(qint32 A
     return std::nullopt;
 }
 
-namespace {
-
-TYOM_Elementar* DocumentNodeBelow(TYOM_Elementar* Node, qint32 ID, int Depth)
-{
-    if (!Node || Depth > 32) return nullptr;
-    if (Node->IsDocument() && Node->ADC_ID() == ID) return Node;
-    if (Node->IsDocument()) return nullptr;
-    Node->TreeViewUI_ExpandNode(false);
-    for (int i = 0; i < Node->Count(); ++i)
-        if (TYOM_Elementar* found = DocumentNodeBelow(Node->At<TYOM_Elementar>(i), ID, Depth + 1)) return found;
-    return nullptr;
-}
-
-}  // namespace
-
 TYOM_Elementar* FindMapDocumentNode(TYOM_Elementar* Node, qint32 AADCID)
 {
     if (!Node) return nullptr;
     if (Node->IsDocument() && Node->ADC_ID() == AADCID) return Node;
     // Only the documents are searched: the owner's other children are
     // queries and objects that would be read for nothing.
-    Node->TreeViewUI_ExpandNode(false);
-    return DocumentNodeBelow(Node->GetDocumentsNode(), AADCID, 0);
+    if (!Node->GetDocumentsNode()) Node->TreeViewUI_ExpandNode(false);
+    TYOMDB_Documents* documents = Node->GetDocumentsNode();
+    if (!documents) documents = Node->AddDocumentsNode();
+    return documents ? documents->FindDocument(AADCID) : nullptr;
 }
 
 void OpenMapDocumentNode(TYOM_Elementar* DocumentNode)
