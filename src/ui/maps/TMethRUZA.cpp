@@ -151,16 +151,17 @@ TMethRUZA::TMethRUZA(QWidget* Parent) : TQuarvoMethodForm(Parent)
 
     FSplitter = new QSplitter(Qt::Horizontal, this);
     FSplitter->setObjectName(QStringLiteral("Splitter"));
-    FLeftTabs = new QTabWidget(FSplitter);
+    // The layers (or the map's objects) over the legend, both in sight.
+    auto* left = new QSplitter(Qt::Vertical, FSplitter);
+    left->setObjectName(QStringLiteral("LeftSplitter"));
+    FLeftTabs = new QTabWidget(left);
     FLeftTabs->setObjectName(QStringLiteral("LeftTabs"));
     FLayerTree = new TRUZALayerTree(FLeftTabs);
     FLayerTree->setObjectName(QStringLiteral("TV_Layers"));
     FLeftTabs->addTab(FLayerTree, QString());
-    FLegendTree = new QTreeWidget(FLeftTabs);
+    FLegendTree = new QTreeWidget(left);
     FLegendTree->setObjectName(QStringLiteral("TV_Legend"));
-    FLegendTree->setHeaderHidden(true);
     FLegendTree->setIconSize(QSize(28, 15));
-    FLeftTabs->addTab(FLegendTree, QString());
     FObjectPanel = new TQuarvoClassEditPanel(FLeftTabs);
     FObjectPanel->setObjectName(QStringLiteral("MapObjects"));
     FLeftTabs->addTab(FObjectPanel, QString());
@@ -227,14 +228,14 @@ void TMethRUZA::CreateHintsAndTags()
     FBtnZoom->setText(GetResString(1382));
     FBtnFullExtent->setText(GetResString(4855));
     FBtnSave->setText(GetResString(1374));
-    FBtnAddLayer->setText(GetResString(3947));
+    FBtnAddLayer->setText(GetResString(40623));
     FBtnSearch->setText(GetResString(3338));
     FBtnExport->setText(GetResString(2438));
     FBtnSearchInPolygon->setText(GetResString(40637));
     FBtnGenerators->setText(GetResString(4951));
     FLeftTabs->setTabText(0, GetResString(3947));
-    FLeftTabs->setTabText(1, GetResString(1335));
-    FLeftTabs->setTabText(2, GetResString(1342));
+    FLeftTabs->setTabText(1, GetResString(1342));
+    FLegendTree->setHeaderLabel(GetResString(1335));
 }
 
 void TMethRUZA::InitMethodForm()
@@ -245,6 +246,7 @@ void TMethRUZA::InitMethodForm()
     FMapView->installEventFilter(this);
     FScale = TCreateControlScale::PrepareControlScale(FPanelMap, FMapView);
     FLegend = std::make_unique<TQuarvoRUZALegend>();
+    FLegend->Options = LegendOption(lo_VectorLayers) | LegendOption(lo_PixelLayers);
     connect(FMapView, &TGisMapView::updateFinished, this, [this] {
         // A layer added or removed since (a background load's end) shows in
         // the tree.
@@ -660,7 +662,9 @@ void TMethRUZA::RefreshLegend()
     FLegendTree->clear();
     if (!FQuarvoMap || !FLegend || !FMapView) return;
     FLegend->RebuildLegend(FMapView);
-    for (const auto& layer : FLegend->Layers) {
+    // The top layer first, as the layer tree shows them.
+    for (auto it = FLegend->Layers.rbegin(); it != FLegend->Layers.rend(); ++it) {
+        const auto& layer = *it;
         auto* head = new QTreeWidgetItem(FLegendTree, {layer->DisplayName});
         QFont bold = head->font(0);
         bold.setBold(true);

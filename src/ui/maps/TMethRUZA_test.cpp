@@ -353,6 +353,19 @@ TEST_F(MapWindow, TheToolsSetTheViewersModeAndCursorAndThePointerShowsInTheMapsD
         EXPECT_TRUE(window->ToolButton(c.Tool)->isChecked());
     }
 
+    // The legend: the drawn layers in the tree's order, the vector layers
+    // with their samples.
+    window->RefreshLegend();
+    QStringList legend;
+    for (int i = 0; i < window->LegendTree()->topLevelItemCount(); ++i)
+        legend << window->LegendTree()->topLevelItem(i)->text(0);
+    EXPECT_EQ(legend, window->LayerTreeNames());
+    const QList<QTreeWidgetItem*> wells =
+        window->LegendTree()->findItems(QStringLiteral("Wells"), Qt::MatchExactly);
+    ASSERT_EQ(wells.size(), 1);
+    ASSERT_GE(wells[0]->childCount(), 1);
+    EXPECT_FALSE(wells[0]->child(0)->icon(0).isNull());
+
     window->QuarvoMap()->MapSettings()->SetCoordDisplayDecimals(2);
     const QPoint at = window->MapView()->rect().center();
     QTest::mouseMove(window->MapView(), at);
