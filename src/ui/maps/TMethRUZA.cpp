@@ -3,6 +3,7 @@
 #include "core/EQuarvoError.h"
 #include "core/TQuarvoStream.h"
 #include "core/TY_Resources.h"
+#include "core/TY_ViewHandlers.h"
 #include "data/database/TYClass_Database.h"
 #include "documents/model/TQuarvoDocumentServices.h"
 #include "documents/model/TQuarvoDocumentStore.h"
@@ -18,7 +19,6 @@
 #include "gis/maps/TYClass_RUZA_MapLegend.h"
 #include "gis/maps/TYClass_RUZA_MapSettings.h"
 #include "model/queries/object/TYClass_YQQuery.h"
-#include "core/TY_ViewHandlers.h"
 #include "ui/framework/frames/QuarvoClassEditPanel.h"
 #include "ui/main/Quarvo_MainCodes.h"
 #include "ui/main/TQuarvoMethodHandler.h"
@@ -123,8 +123,8 @@ TMethRUZA::TMethRUZA(QWidget* Parent) : TQuarvoMethodForm(Parent)
     FGeneratorMenu = new QMenu(FBtnGenerators);
     FGeneratorMenu->setObjectName(QStringLiteral("GeneratorMenu"));
     FBtnGenerators->setMenu(FGeneratorMenu);
-    for (QToolButton* button : {FBtnSelect, FBtnPan, FBtnZoom, FBtnFullExtent, FBtnSave, FBtnAddLayer, FBtnSearch,
-                                FBtnExport, FBtnSearchInPolygon, FBtnGenerators})
+    for (QToolButton* button : {FBtnSelect, FBtnPan, FBtnZoom, FBtnFullExtent, FBtnSave, FBtnAddLayer,
+                                FBtnSearch, FBtnExport, FBtnSearchInPolygon, FBtnGenerators})
         tools->addWidget(button);
     tools->addStretch();
     layout->addWidget(FToolBar);
@@ -173,6 +173,7 @@ TMethRUZA::TMethRUZA(QWidget* Parent) : TQuarvoMethodForm(Parent)
         if (!FQuarvoMap) return;
         if (layer && layer->TatukLayer()) FQuarvoMap->SetActiveLayer(layer->TatukLayer());
         FQuarvoMap->SetCurrentLayerGroup(Item && !layer ? Item->data(0, GroupRole).toString() : QString());
+        UpdateControls();
     });
 
     auto* right = new QWidget(FSplitter);
@@ -216,6 +217,11 @@ TMethRUZA::~TMethRUZA()
 {
     // A window freed without its clean-up step: the viewer's stack points at
     // the map's layers, so it is emptied before the map goes.
+    // The panels let go of the map before it goes (they outlive it as
+    // child widgets).
+    FObjectPanel->ClearClassConnection();
+    FSearchPanel->SetQuery(nullptr);
+    delete FSearchInPolygon.data();
     if (FMapView) FMapView->Layers().Clear();
     if (FQuarvoMap) FQuarvoMap->SetGISView(nullptr);
 }
@@ -265,9 +271,10 @@ void TMethRUZA::InitMethodForm()
     connect(FMapView, &TGisMapView::selectionRectangle, this, [this](const QRectF& MapRect) {
         if (!FQuarvoMap) return;
         const TGisViewport& viewport = FMapView->Viewport();
-        const QRect screen = QRectF(viewport.ToScreen(MapRect.topLeft()), viewport.ToScreen(MapRect.bottomRight()))
-                                 .normalized()
-                                 .toRect();
+        const QRect screen =
+            QRectF(viewport.ToScreen(MapRect.topLeft()), viewport.ToScreen(MapRect.bottomRight()))
+                .normalized()
+                .toRect();
         FQuarvoMap->DoMouseRect(QGuiApplication::keyboardModifiers(), screen);
         FMapView->InvalidateSelection();
     });
@@ -290,6 +297,7 @@ void TMethRUZA::CloseMap()
     FLayerTree->clear();
     FLegendTree->clear();
     if (FMapView) FMapView->Layers().Clear();
+    FShownSignature.clear();
     if (FQuarvoMap) {
         FQuarvoMap->OnMapLoaded = nullptr;
         FQuarvoMap->OnLayerFailed = nullptr;
@@ -304,6 +312,7 @@ void TMethRUZA::CloseMap()
     FErrorList->clear();
     FErrorList->hide();
     if (FMapView) FMapView->InvalidateMap();
+    UpdateControls();
 }
 
 bool TMethRUZA::WaitForLoaders(int Milliseconds)
@@ -361,6 +370,11 @@ bool TMethRUZA::PrepareNode()
     IADCDocumentItem* item = node ? node->GetADCObject() : nullptr;
     TYClass_Database* database = node ? node->GetDatabase() : nullptr;
     if (!item || !database || !item->IsRUZAMap()) return false;
+    // A selection in the tree does not replace the map shown (nor reads it
+    // again, losing what the user changed): another map comes through the
+    // archive's open (CWT_RebuildRUZA). The first node is the window's own.
+    if (IsNodeChanging && FDocumentID != 0)
+        return FDocumentID == item->ADC_ID() && database->DatabaseName() == FDatabaseName;
     return OpenMap(*database, item->ADC_ID());
 }
 
@@ -428,13 +442,19 @@ bool TMethRUZA::OpenMap(TYClass_Database& Database, qint32 ADC_ID)
     };
     FQuarvoMap->OnMapLoaded = [this](TYClass_RUZA_Map*) {
         // Once the report of the last layer is in (on this thread).
-        QMetaObject::invokeMethod(this, [this] { MapLoaded(); }, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(
+            this, [this] { MapLoaded(); }, Qt::QueuedConnection);
     };
     const quint32 epsg = FQuarvoMap->MapSettings()->EPSGCode();
     if (epsg != 0) FMapView->SetEPSG(int(epsg));
     FQuarvoMap->SetGISView(FMapView);
     SetMouseTool(methPan);
-    FQuarvoMap->RenderMap(FMapView, nullptr, UseThreadLoading);
+    try {
+        FQuarvoMap->RenderMap(FMapView, nullptr, UseThreadLoading);
+    } catch (const EPlatformError& e) {
+        // What was built stays; the reason beside it.
+        ShowErrors({e.Message()});
+    }
     FSearchPanel->SetQuery(FQuarvoMap->MapSearchQuery());
     FObjectPanel->InitLink(nullptr, true);
     FObjectPanel->InitClassConnection(FQuarvoMap.get());
@@ -469,7 +489,8 @@ bool TMethRUZA::SaveMap()
 {
     if (!FQuarvoMap || !FDatabase || FDocumentID == 0) return false;
     try {
-        FQuarvoMap->GetCurrentMapSettingsFromGIS(ControlStatus(scs_AllLayers) | ControlStatus(scs_LayerGroup));
+        FQuarvoMap->GetCurrentMapSettingsFromGIS(ControlStatus(scs_AllLayers) |
+                                                 ControlStatus(scs_LayerGroup));
         if (TYClass_RUZA_MapThumb* thumb = FQuarvoMap->MapSettings()->MapThumb()) {
             FMapView->RenderNow();
             thumb->GetCurrentMapSnapshot(QSize(ThumbSize, ThumbSize), FMapView);
@@ -562,8 +583,9 @@ QString TMethRUZA::LayerSignature() const
     const TYClass_RUZA_Layers* layers = FQuarvoMap ? FQuarvoMap->RUZA_Layers() : nullptr;
     for (int i = 0; layers && i < layers->Count(); ++i)
         if (const TYClass_RUZA_LayerElementar* layer = layers->Layer(i))
-            text += QString::number(qulonglong(quintptr(layer))) + u'|' + layer->DisplayName() + u'|' + (layer->Active() ? u'1' : u'0') + u'|' +
-                    FQuarvoMap->Hierarchy_GetGroupName(layer) + u'\n';
+            text += QString::number(qulonglong(quintptr(layer))) + u'|' + layer->DisplayName() + u'|' +
+                    (layer->Active() ? u'1' : u'0') + u'|' + FQuarvoMap->Hierarchy_GetGroupName(layer) +
+                    u'\n';
     return text;
 }
 
@@ -593,14 +615,30 @@ void TMethRUZA::RefreshLayerTree()
         if (!layer) continue;
         const TRUZALayerGroup* group = groups.GroupOfLayer(KitNameOfLayer(layer));
         QTreeWidgetItem* parent = group && groupItems.count(group->Name) ? groupItems[group->Name]
-                                                                          : FLayerTree->invisibleRootItem();
+                                                                         : FLayerTree->invisibleRootItem();
         auto* item = new QTreeWidgetItem(parent, {layer->DisplayName()});
         item->setData(0, LayerRole, qulonglong(quintptr(layer)));
-        item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemIsUserCheckable | Qt::ItemIsDragEnabled);
+        item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemIsUserCheckable |
+                       Qt::ItemIsDragEnabled);
         item->setCheckState(0, layer->Active() ? Qt::Checked : Qt::Unchecked);
         if (layer->HasLoadErrors()) item->setToolTip(0, layer->ErrorText());
     }
     FFillingTree = false;
+    UpdateControls();
+}
+
+void TMethRUZA::UpdateControls()
+{
+    const bool map = FQuarvoMap != nullptr;
+    const TYClass_RUZA_LayerElementarVector* vector =
+        map ? FQuarvoMap->GetActiveQuarvoLayerVector() : nullptr;
+    FBtnSave->setEnabled(map);
+    FBtnAddLayer->setEnabled(map);
+    FBtnFullExtent->setEnabled(map);
+    FBtnSearch->setEnabled(map);
+    FBtnSearchInPolygon->setEnabled(map);
+    FBtnExport->setEnabled(vector && vector->AsVectorLayer());
+    FBtnGenerators->setEnabled(map && FQuarvoMap->GetActiveQuarvoLayer());
 }
 
 void TMethRUZA::LayerItemChanged(QTreeWidgetItem* Item)
@@ -622,7 +660,8 @@ void TMethRUZA::ApplyLayerTree()
     TYClass_RUZA_Layers* layers = FQuarvoMap->RUZA_Layers();
     // The tree's layers top first, with the group each stands in now.
     std::vector<std::pair<TYClass_RUZA_LayerElementar*, QString>> shown;
-    std::function<void(QTreeWidgetItem*, const QString&)> walk = [&](QTreeWidgetItem* Parent, const QString& Group) {
+    std::function<void(QTreeWidgetItem*, const QString&)> walk = [&](QTreeWidgetItem* Parent,
+                                                                     const QString& Group) {
         for (int i = 0; i < Parent->childCount(); ++i) {
             QTreeWidgetItem* item = Parent->child(i);
             if (TYClass_RUZA_LayerElementar* layer = LayerOfItem(item))
@@ -654,7 +693,8 @@ void TMethRUZA::ApplyLayerTree()
     stack.Unlock();
     FMapView->InvalidateMap();
     // Shown again from the map: a drop the groups could not take is undone.
-    QMetaObject::invokeMethod(this, [this] { RefreshLayerTree(); }, Qt::QueuedConnection);
+    QMetaObject::invokeMethod(
+        this, [this] { RefreshLayerTree(); }, Qt::QueuedConnection);
 }
 
 void TMethRUZA::RefreshLegend()
@@ -723,17 +763,19 @@ TDlgRUZASearchInPolygon* TMethRUZA::ShowSearchInPolygon()
     return FSearchInPolygon;
 }
 
-void TMethRUZA::ExportActiveLayer()
+TDlgRUZAExportManager* TMethRUZA::ExportActiveLayer()
 {
-    TYClass_RUZA_LayerElementarVector* layer = FQuarvoMap ? FQuarvoMap->GetActiveQuarvoLayerVector() : nullptr;
+    TYClass_RUZA_LayerElementarVector* layer =
+        FQuarvoMap ? FQuarvoMap->GetActiveQuarvoLayerVector() : nullptr;
     const TGisVectorLayer* kit = layer ? layer->AsVectorLayer() : nullptr;
-    if (!kit) {
-        SetStatusMessage(GetResString(8168));
-        return;
-    }
-    TDlgRUZAExportManager dialog(this);
-    dialog.SetVectorSource(kit, FMapView, int(FQuarvoMap->MapSettings()->EPSGCode()), QString());
-    dialog.exec();
+    if (!kit) return nullptr;
+    // Modal to the window, so that the layer it reads stays while it shows;
+    // its preview task is waited for when it goes.
+    auto* dialog = new TDlgRUZAExportManager(this);
+    dialog->setAttribute(Qt::WA_DeleteOnClose);
+    dialog->SetVectorSource(kit, FMapView, int(FQuarvoMap->MapSettings()->EPSGCode()), QString());
+    dialog->open();
+    return dialog;
 }
 
 void TMethRUZA::FillGeneratorMenu()

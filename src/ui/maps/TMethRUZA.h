@@ -30,6 +30,7 @@ class QSplitter;
 class QStatusBar;
 class QTabWidget;
 class QToolButton;
+class TDlgRUZAExportManager;
 class TDlgRUZASearchInPolygon;
 class TGisControlScale;
 class TQuarvoClassEditPanel;
@@ -103,8 +104,10 @@ public:
     TYClass_RUZA_LayerElementar* AddLayerFromNode(TYOM_Elementar* Node);
     // The search-in-polygon dialog for the map (made on first use).
     TDlgRUZASearchInPolygon* ShowSearchInPolygon();
-    // The export dialog for the active vector layer; null without one.
-    void ExportActiveLayer();
+    // The export dialog for the active vector layer, shown (the window's
+    // child, freed when closed); null, with the reason in the status bar,
+    // without a vector layer.
+    TDlgRUZAExportManager* ExportActiveLayer();
 
     // ---- What the window shows (for its callers and tests) ----
     TQuarvo_GisViewerWnd* MapView() const { return FMapView; }
@@ -118,6 +121,9 @@ public:
     QToolButton* ToolButton(TEGIS_CurrentMethod Tool) const;
     QToolButton* FullExtentButton() const { return FBtnFullExtent; }
     QToolButton* SaveButton() const { return FBtnSave; }
+    QToolButton* ExportButton() const { return FBtnExport; }
+    QToolButton* SearchButton() const { return FBtnSearch; }
+    QToolButton* SearchInPolygonButton() const { return FBtnSearchInPolygon; }
     QToolButton* AddLayerButton() const { return FBtnAddLayer; }
     QMenu* GeneratorMenu() const { return FGeneratorMenu; }
     // Status panels: 0 x, 1 y, 2 scale; the message panel after them.
@@ -143,6 +149,8 @@ private:
     void ShowScale();
     void FillGeneratorMenu();
     void SetStatusMessage(const QString& Text);
+    // The commands enabled by the map and its active layer.
+    void UpdateControls();
     // The layers with their groups and switches, to see whether the tree
     // shows the map as it stands.
     QString LayerSignature() const;

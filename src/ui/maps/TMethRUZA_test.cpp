@@ -7,11 +7,14 @@
 #include "ui/maps/TMethRUZA.h"
 
 #include "core/TQuarvoStream.h"
+#include "core/TY_ViewHandlers.h"
 #include "documents/model/Quarvo_DocumentsClasses.h"
 #include "documents/model/TQuarvoDocumentServices.h"
 #include "documents/model/TQuarvoDocumentStore.h"
 #include "documents/model/TYClass_DocumentItem.h"
 #include "documents/model/TYClass_DocumentsOfObject.h"
+#include "foundation/users/TYClass_UserRights.h"
+#include "gis/kernel/TGisLayer.h"
 #include "gis/kernel/TGisLayerFactory.h"
 #include "gis/kernel/TGisRasterLayer.h"
 #include "gis/maps/TYClass_RUZA_LayerElementar.h"
@@ -22,12 +25,16 @@
 #include "ui/main/Quarvo_MainCodes.h"
 #include "ui/main/TQuarvoMethods.h"
 #include "ui/main/YOM_DocumentArchiveModel.h"
+#include "ui/maps/DlgRUZAExportManager.h"
+#include "ui/maps/DlgRUZASearchInPolygon.h"
 #include "ui/maps/TGisControlScale.h"
 #include "ui/maps/TQuarvo_GisViewerWnd.h"
+#include "ui/maps/TRUZAMapSearchPanel.h"
 #include "ui/maps/TYClass_RUZA_MapAction.h"
 #include "ui/maps/WebMapTestSupport.h"
 
 #include <QListWidget>
+#include <QMenu>
 #include <QTest>
 #include <QToolButton>
 
@@ -69,12 +76,17 @@ protected:
     }
     // A document of the database: stored data, or a link to a file.
     qint32 AddDatabaseDocument(const QString& Name, const QString& Type, const QByteArray& Data,
-                               const QString& LinkedFile = QString())
+                               const QString& LinkedFile = QString(), const QString& Project = QString(),
+                               const QString& Object = QString())
     {
         auto set = TY_Quarvo::CreateRoot<TYClass_DocumentsOfObject>();
-        set->LinkType = AdcTet_Database;
-        set->PRJID = QStringLiteral("DBDEF");
-        set->INVID = QStringLiteral("DATABASE");
+        set->LinkType = Project.isEmpty()  ? AdcTet_Database
+                        : Object.isEmpty() ? AdcTet_Project
+                                           : AdcTet_Location;
+        set->PRJID = Project.isEmpty() ? QStringLiteral("DBDEF") : Project;
+        set->INVID = Project.isEmpty()  ? QStringLiteral("DATABASE")
+                     : Object.isEmpty() ? QStringLiteral("PROJECT")
+                                        : Object;
         std::vector<TADCNewDocument> documents(1);
         documents[0].Item = TY_Quarvo::CreateRoot<TYClass_DocumentItem>();
         documents[0].Item->SetADC_NAME(Name);
@@ -157,7 +169,8 @@ protected:
         for (int y = 0; y < A.height(); ++y)
             for (int x = 0; x < A.width(); ++x) {
                 const QColor a = A.pixelColor(x, y), b = B.pixelColor(x, y);
-                if (std::abs(a.red() - b.red()) + std::abs(a.green() - b.green()) + std::abs(a.blue() - b.blue()) >
+                if (std::abs(a.red() - b.red()) + std::abs(a.green() - b.green()) +
+                        std::abs(a.blue() - b.blue()) >
                     24)
                     ++count;
             }
@@ -171,7 +184,8 @@ protected:
         NewLocation(QStringLiteral("B2"), 500120, 5700030, 25832);
         NewLocation(QStringLiteral("B3"), 500170, 5700080, 25832);
         const QString shapefile = WellsShapefile();
-        const qint32 tif = AddDatabaseDocument(QStringLiteral("Site plan"), QStringLiteral("TIF"), SiteGeoTiff());
+        const qint32 tif =
+            AddDatabaseDocument(QStringLiteral("Site plan"), QStringLiteral("TIF"), SiteGeoTiff());
         const qint32 shp = AddDatabaseDocument(QStringLiteral("Wells"), QStringLiteral("SHP"), {}, shapefile);
         auto action = TY_Quarvo::CreateRoot<TYClass_RUZA_MapAction_NewMap>();
         action->SetGOMClass(DatabaseNode);
@@ -321,7 +335,8 @@ TEST_F(MapWindow, TheLayerTreeSwitchesReordersAndRegroupsTheLayers)
     QTreeWidgetItem* base = nullptr;
     QTreeWidgetItem* source = nullptr;
     for (int i = 0; i < 2; ++i)
-        (tree->topLevelItem(i)->data(0, TMethRUZA::GroupRole).toString() == QStringLiteral("Base") ? base : source) =
+        (tree->topLevelItem(i)->data(0, TMethRUZA::GroupRole).toString() == QStringLiteral("Base") ? base
+                                                                                                   : source) =
             tree->topLevelItem(i);
     ASSERT_TRUE(base && source);
     for (int i = 0; i < source->childCount(); ++i)
@@ -369,8 +384,8 @@ TEST_F(MapWindow, TheToolsSetTheViewersModeAndCursorAndThePointerShowsInTheMapsD
     window->QuarvoMap()->MapSettings()->SetCoordDisplayDecimals(2);
     const QPoint at = window->MapView()->rect().center();
     QTest::mouseMove(window->MapView(), at);
-    QMouseEvent move(QEvent::MouseMove, QPointF(at), window->MapView()->mapToGlobal(QPointF(at)), Qt::NoButton,
-                     Qt::NoButton, Qt::NoModifier);
+    QMouseEvent move(QEvent::MouseMove, QPointF(at), window->MapView()->mapToGlobal(QPointF(at)),
+                     Qt::NoButton, Qt::NoButton, Qt::NoModifier);
     QCoreApplication::sendEvent(window->MapView(), &move);
     const QPointF expected = window->MapView()->Viewport().ToMap(QPointF(at));
     EXPECT_EQ(window->StatusText(0), QString::number(expected.x(), 'f', 2));
@@ -396,8 +411,8 @@ TEST_F(MapWindow, TheArchiveOpensTheWindowOnceAndRebuildsItWhileItIsOpen)
         EXPECT_EQ(codes.Delivered(), (QList<std::pair<int, qint64>>{{QuarvoCodeStartMethod, CWT_RUZA}}));
     }
 
-    auto* window = qobject_cast<TMethRUZA*>(
-        Handler->ShowQuarvoMethod(CWT_RUZA, -1, QPoint(-1, -1), ewpt_Ignore, north));
+    auto* window =
+        qobject_cast<TMethRUZA*>(Handler->ShowQuarvoMethod(CWT_RUZA, -1, QPoint(-1, -1), ewpt_Ignore, north));
     ASSERT_NE(window, nullptr);
     EXPECT_EQ(window->DocumentID(), first);
     TYOM_Elementar* south = DocumentNode(second);
@@ -407,8 +422,14 @@ TEST_F(MapWindow, TheArchiveOpensTheWindowOnceAndRebuildsItWhileItIsOpen)
     {
         MainTest::CodeRecorder codes;
         QueueQuarvoMapWindow();
-        EXPECT_EQ(codes.Delivered(), (QList<std::pair<int, qint64>>{{QuarvoCodeStartMethod, CWT_RebuildRUZA}}));
+        EXPECT_EQ(codes.Delivered(),
+                  (QList<std::pair<int, qint64>>{{QuarvoCodeStartMethod, CWT_RebuildRUZA}}));
     }
+    // Selecting the other map in the tree leaves the shown one alone.
+    TYClass_RUZA_Map* shown = window->QuarvoMap();
+    EXPECT_FALSE(window->TreeViewChange(south));
+    EXPECT_EQ(window->DocumentID(), first);
+    EXPECT_EQ(window->QuarvoMap(), shown);
     Handler->ShowQuarvoMethod(CWT_RebuildRUZA, -1, QPoint(-1, -1), ewpt_Ignore, south);
     ASSERT_EQ(qobject_cast<TMethRUZA*>(QuarvoMethods()->FindMethodForm(CWT_RUZA)), window);
     EXPECT_EQ(window->DocumentID(), second);
@@ -416,6 +437,108 @@ TEST_F(MapWindow, TheArchiveOpensTheWindowOnceAndRebuildsItWhileItIsOpen)
     EXPECT_FALSE(QuarvoMethods()->ADCUsedInMethod(QStringLiteral("Geo"), first));
     QuarvoMethods()->CloseQuarvoMethod(CWT_RUZA);
     EXPECT_EQ(QuarvoMethods()->FindMethodForm(CWT_RUZA), nullptr);
+}
+
+TEST_F(MapWindow, TheStartPageOpensAListedMapFromItsOwnersNodeOnly)
+{
+    auto empty = TY_Quarvo::CreateRoot<TYClass_RUZA_Map>();
+    TQuarvoStream stream;
+    empty->SaveQuarvoClassToStream(stream);
+    const qint32 site = AddDatabaseDocument(QStringLiteral("Site map"), QStringLiteral("YGM"), stream.Bytes(),
+                                            QString(), PrjID);
+    const qint32 area =
+        AddDatabaseDocument(QStringLiteral("Area map"), QStringLiteral("YGM"), stream.Bytes());
+    const qint32 hidden = AddDatabaseDocument(QStringLiteral("Hidden map"), QStringLiteral("YGM"),
+                                              stream.Bytes(), QString(), QStringLiteral("HID003"));
+    const QString well = InvIDOf(NewLocation(QStringLiteral("B7"), 500050, 5700050, 25832));
+    const qint32 object = AddDatabaseDocument(QStringLiteral("Well map"), QStringLiteral("YGM"),
+                                              stream.Bytes(), QString(), PrjID, well);
+    Db().UserRights()->CheckProjectHidden(QStringLiteral("HID003"), 32);
+    auto list = TY_Quarvo::CreateRoot<TYClass_RUZA_MapAction_ListMaps>();
+    list->SetGOMClass(DatabaseNode);
+    list->ActionName = QStringLiteral("Available maps");
+    int finished = 0;
+    list->OnActionFinished = [&finished] { ++finished; };
+    ASSERT_EQ(list->GetInfoTable().size(), size_t(3));
+
+    const struct {
+        const char* Name;
+        qint32 ID;
+        bool Opens;
+    } cases[] = {{"the project's map", site, true},
+                 {"the database's map", area, true},
+                 {"an object's map", object, true},
+                 {"a map of a hidden project", hidden, false},
+                 {"no map", 4711, false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Name);
+        MainTest::CodeRecorder codes;
+        const int before = finished;
+        EXPECT_EQ(list->NavigateToADC(c.ID), c.Opens);
+        if (!c.Opens) {
+            EXPECT_TRUE(codes.Delivered().isEmpty());
+            EXPECT_EQ(finished, before);
+            continue;
+        }
+        EXPECT_EQ(codes.Delivered(), (QList<std::pair<int, qint64>>{{QuarvoCodeStartMethod, CWT_RUZA}}));
+        EXPECT_EQ(finished, before + 1);
+        auto* selected = dynamic_cast<TYOM_Elementar*>(
+            View.TreeViewHandler()->SelectedObjectClass(TYOM_Elementar::QClass));
+        ASSERT_NE(selected, nullptr);
+        EXPECT_TRUE(selected->IsDocument());
+        EXPECT_EQ(selected->ADC_ID(), c.ID);
+        if (c.ID == object) {
+            // Below the object's own node, which the object choice shows.
+            const TYOM_Elementar* owner = selected->GetDocumentsOwnerNode();
+            ASSERT_NE(owner, nullptr);
+            EXPECT_EQ(owner->INV_ID(), well);
+        }
+    }
+
+    // The analysis of the start page queues its own method.
+    list->ActionName = QStringLiteral("Analyze / Optimize");
+    MainTest::CodeRecorder codes;
+    EXPECT_TRUE(list->NavigateToADC(area));
+    EXPECT_EQ(codes.Delivered(),
+              (QList<std::pair<int, qint64>>{{QuarvoCodeStartMethod, CWT_RUZAMapOptimize}}));
+}
+
+TEST_F(MapWindow, TheCommandsReachTheMapsSearchExportPolygonSearchAndGenerators)
+{
+    qint32 id = 0;
+    TMethRUZA* window = DemoMap(id);
+    ASSERT_NE(window->QuarvoMap(), nullptr);
+    // The last layer added is the active one: the query's locations.
+    ASSERT_TRUE(window->ExportButton()->isEnabled());
+    TDlgRUZAExportManager* dialog = window->ExportActiveLayer();
+    ASSERT_NE(dialog, nullptr);
+    dialog->WaitForPreview();
+    ASSERT_NE(dialog->PreviewLayer(), nullptr);
+    EXPECT_EQ(dialog->PreviewLayer()->FeatureCount(), 3);
+    dialog->close();
+    QCoreApplication::processEvents();
+
+    window->SearchButton()->click();
+    EXPECT_TRUE(window->SearchPanel()->isVisibleTo(window));
+    window->SearchButton()->click();
+    EXPECT_FALSE(window->SearchPanel()->isVisibleTo(window));
+
+    TDlgRUZASearchInPolygon* polygons = window->ShowSearchInPolygon();
+    ASSERT_NE(polygons, nullptr);
+    EXPECT_TRUE(polygons->isVisible());
+    polygons->hide();
+
+    emit window->GeneratorMenu()->aboutToShow();
+    EXPECT_FALSE(window->GeneratorMenu()->actions().isEmpty()) << "the point layer can be interpolated";
+
+    // Without a map nothing of it is offered.
+    const qint32 broken = AddDatabaseDocument(QStringLiteral("Broken"), QStringLiteral("YGM"), "no map");
+    window->SetYOMClass(DocumentNode(broken));
+    ASSERT_TRUE(window->PrepareNode());
+    EXPECT_FALSE(window->ExportButton()->isEnabled());
+    EXPECT_EQ(window->ExportActiveLayer(), nullptr);
+    EXPECT_EQ(window->ShowSearchInPolygon(), nullptr);
+    EXPECT_FALSE(window->SaveButton()->isEnabled());
 }
 
 TEST_F(MapWindow, ClosingWhileLayersLoadLeavesNoReportBehind)
