@@ -33,7 +33,7 @@ constexpr std::array<TQuarvoMethodRow, 147> kMethodRows{{
     {CWT_ObjectTypeUpdatesDB, "TMeth_ObjectTypeUpdatesDB", CWS_Modal, MTT_DB, -1, -1, -1, MPS_None, nullptr,
      -1, -1, mrc_Always},
     {CWT_WebMap, "TMethWebMap", CWS_NoModal, MTT_DB, 61, 156, 11, MPS_All, nullptr, -1, -1, mrc_Always},
-    {CWT_RUZA, "TMethRUZA", CWS_NoModal, MTT_DB, -1, 55, 190, MPS_All, nullptr, -1, -1, mrc_Always},
+    {CWT_RUZA, "TMethRUZA", CWS_NoModal, MTT_DB, -1, 156, 190, MPS_All, nullptr, -1, -1, mrc_Always},
     {CWT_RebuildRUZA, "TFunc_RebuildRUZA", CWS_Function, MTT_DB, -1, -1, -1, MPS_None, nullptr, -1, -1,
      mrc_Always},
     {CWT_WASK_Geothermie, "TMeth_WASK_Geothermie", CWS_Modal, MTT_DB, -1, -1, -1, MPS_None, nullptr, -1, -1,

@@ -80,13 +80,13 @@ TEST_F(MethodRegistration, TwoRowsDependOnTheirSpecialFunction)
         Handler->RegisterMethodClasses(c.Conditions);
         EXPECT_EQ(Handler->FindMethodReferenz(CWT_CompareQuarvoObjects) != nullptr, c.Compare);
         EXPECT_EQ(Handler->FindMethodReferenz(CWT_ImportQueries) != nullptr, c.ImportQueries);
-        EXPECT_EQ(Handler->Methods().MethodReferenzes.Count(), 143 + int(c.Compare) + int(c.ImportQueries));
+        EXPECT_EQ(Handler->Methods().MethodReferenzes.Count(), 145 + int(c.Compare) + int(c.ImportQueries));
     }
     // Without a configuration neither is set.
     Handler->UnRegisterMethodClasses();
     Handler->RegisterMethodClasses();
-    EXPECT_EQ(Handler->Methods().MethodReferenzes.Count(), 143);
-    EXPECT_TRUE(Handler->QuarvoMethodVCLForms.size() == 143u);
+    EXPECT_EQ(Handler->Methods().MethodReferenzes.Count(), 145);
+    EXPECT_TRUE(Handler->QuarvoMethodVCLForms.size() == 145u);
 }
 
 TEST_F(MethodRegistration, RememberedDialogSizesAreCheckedAgainstTheScreen)
