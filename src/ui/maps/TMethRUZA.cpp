@@ -293,7 +293,12 @@ void TMethRUZA::CloseMap()
 {
     FObjectPanel->ClearClassConnection();
     FSearchPanel->SetQuery(nullptr);
-    if (FSearchInPolygon) FSearchInPolygon->hide();
+    // The dialogs that work on the map's layers go with it.
+    delete FSearchInPolygon.data();
+    for (TDlgRUZAExportManager* dialog : findChildren<TDlgRUZAExportManager*>())
+        delete dialog;
+    for (DLG_RUZAGenerator* dialog : findChildren<DLG_RUZAGenerator*>())
+        delete dialog;
     FLayerTree->clear();
     FLegendTree->clear();
     if (FMapView) FMapView->Layers().Clear();

@@ -35,6 +35,7 @@
 
 #include <QListWidget>
 #include <QMenu>
+#include <QPointer>
 #include <QTest>
 #include <QToolButton>
 
@@ -515,8 +516,7 @@ TEST_F(MapWindow, TheCommandsReachTheMapsSearchExportPolygonSearchAndGenerators)
     dialog->WaitForPreview();
     ASSERT_NE(dialog->PreviewLayer(), nullptr);
     EXPECT_EQ(dialog->PreviewLayer()->FeatureCount(), 3);
-    dialog->close();
-    QCoreApplication::processEvents();
+    QPointer<TDlgRUZAExportManager> exporting = dialog;
 
     window->SearchButton()->click();
     EXPECT_TRUE(window->SearchPanel()->isVisibleTo(window));
@@ -526,15 +526,18 @@ TEST_F(MapWindow, TheCommandsReachTheMapsSearchExportPolygonSearchAndGenerators)
     TDlgRUZASearchInPolygon* polygons = window->ShowSearchInPolygon();
     ASSERT_NE(polygons, nullptr);
     EXPECT_TRUE(polygons->isVisible());
-    polygons->hide();
+    QPointer<TDlgRUZASearchInPolygon> searching = polygons;
 
     emit window->GeneratorMenu()->aboutToShow();
     EXPECT_FALSE(window->GeneratorMenu()->actions().isEmpty()) << "the point layer can be interpolated";
 
-    // Without a map nothing of it is offered.
+    // Another document shown: the dialogs on the old map's layers are gone
+    // with it, and without a map nothing of it is offered.
     const qint32 broken = AddDatabaseDocument(QStringLiteral("Broken"), QStringLiteral("YGM"), "no map");
     window->SetYOMClass(DocumentNode(broken));
     ASSERT_TRUE(window->PrepareNode());
+    EXPECT_TRUE(exporting.isNull());
+    EXPECT_TRUE(searching.isNull());
     EXPECT_FALSE(window->ExportButton()->isEnabled());
     EXPECT_EQ(window->ExportActiveLayer(), nullptr);
     EXPECT_EQ(window->ShowSearchInPolygon(), nullptr);
