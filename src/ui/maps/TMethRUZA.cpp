@@ -115,6 +115,7 @@ TMethRUZA::TMethRUZA(QWidget* Parent) : TQuarvoMethodForm(Parent)
     FBtnFullExtent = MapToolButton(FToolBar, "Btn_FullExtent", false);
     FBtnSave = MapToolButton(FToolBar, "Btn_Save", false);
     FBtnAddLayer = MapToolButton(FToolBar, "Btn_AddLayer", false);
+    FBtnAddWebLayer = MapToolButton(FToolBar, "Btn_AddWebLayer", false);
     FBtnSearch = MapToolButton(FToolBar, "Btn_Search", true);
     FBtnExport = MapToolButton(FToolBar, "Btn_Export", false);
     FBtnSearchInPolygon = MapToolButton(FToolBar, "Btn_SearchInPolygon", false);
@@ -135,6 +136,7 @@ TMethRUZA::TMethRUZA(QWidget* Parent) : TQuarvoMethodForm(Parent)
         if (FQuarvoMap) FQuarvoMap->FullExtent();
     });
     connect(FBtnSave, &QToolButton::clicked, this, [this] { SaveMap(); });
+    connect(FBtnAddWebLayer, &QToolButton::clicked, this, [this] { AddWebTileLayer(); });
     // The node selected in the database tree becomes a layer.
     connect(FBtnAddLayer, &QToolButton::clicked, this, [this] {
         TY_Quarvo* selected = nullptr;
@@ -235,6 +237,7 @@ void TMethRUZA::CreateHintsAndTags()
     FBtnFullExtent->setText(GetResString(4855));
     FBtnSave->setText(GetResString(1374));
     FBtnAddLayer->setText(GetResString(40623));
+    FBtnAddWebLayer->setText(GetResString(40642));
     FBtnSearch->setText(GetResString(3338));
     FBtnExport->setText(GetResString(2438));
     FBtnSearchInPolygon->setText(GetResString(40637));
@@ -582,6 +585,22 @@ QStringList TMethRUZA::LayerTreeNames() const
     return names;
 }
 
+TYClass_RUZA_LayerElementar* TMethRUZA::AddWebTileLayer()
+{
+    if (!FQuarvoMap) return nullptr;
+    TYClass_RUZA_LayerElementar* layer = nullptr;
+    try {
+        QuarvoPtr<TYClass_RUZA_TMSConfig> config = TY_Quarvo::CreateRoot<TYClass_RUZA_TMSConfig>();
+        config->InitOSMDefaults();
+        layer = FQuarvoMap->PrepareTMSLayer(*config, UseThreadLoading);
+    } catch (const EQuarvoError& e) {
+        ShowErrors(e.Errors().isEmpty() ? QStringList{e.Message()} : e.Errors());
+        return nullptr;
+    }
+    RefreshLayerTree();
+    return layer;
+}
+
 QString TMethRUZA::LayerSignature() const
 {
     QString text;
@@ -639,6 +658,7 @@ void TMethRUZA::UpdateControls()
         map ? FQuarvoMap->GetActiveQuarvoLayerVector() : nullptr;
     FBtnSave->setEnabled(map);
     FBtnAddLayer->setEnabled(map);
+    FBtnAddWebLayer->setEnabled(map);
     FBtnFullExtent->setEnabled(map);
     FBtnSearch->setEnabled(map);
     FBtnSearchInPolygon->setEnabled(map);

@@ -102,6 +102,10 @@ public:
     // removed). Null when the node has neither or it failed (its message in
     // the error list).
     TYClass_RUZA_LayerElementar* AddLayerFromNode(TYOM_Elementar* Node);
+    // The OpenStreetMap tile layer of the program's tile server (loaded in
+    // the background); null, with 10359 in the error list, when the map has
+    // it already.
+    TYClass_RUZA_LayerElementar* AddWebTileLayer();
     // The search-in-polygon dialog for the map (made on first use).
     TDlgRUZASearchInPolygon* ShowSearchInPolygon();
     // The export dialog for the active vector layer, shown (the window's
@@ -125,6 +129,7 @@ public:
     QToolButton* SearchButton() const { return FBtnSearch; }
     QToolButton* SearchInPolygonButton() const { return FBtnSearchInPolygon; }
     QToolButton* AddLayerButton() const { return FBtnAddLayer; }
+    QToolButton* AddWebLayerButton() const { return FBtnAddWebLayer; }
     QMenu* GeneratorMenu() const { return FGeneratorMenu; }
     // Status panels: 0 x, 1 y, 2 scale; the message panel after them.
     QString StatusText(int Panel) const;
@@ -171,6 +176,7 @@ private:
     QToolButton* FBtnFullExtent = nullptr;
     QToolButton* FBtnSave = nullptr;
     QToolButton* FBtnAddLayer = nullptr;
+    QToolButton* FBtnAddWebLayer = nullptr;
     QToolButton* FBtnSearch = nullptr;
     QToolButton* FBtnExport = nullptr;
     QToolButton* FBtnSearchInPolygon = nullptr;

@@ -544,6 +544,29 @@ TEST_F(MapWindow, TheCommandsReachTheMapsSearchExportPolygonSearchAndGenerators)
     EXPECT_FALSE(window->SaveButton()->isEnabled());
 }
 
+TEST_F(MapWindow, TheWebTileLayerComesOnceFromTheTileServer)
+{
+    texts.Set(10359, QStringLiteral("This Tile Map Service is already part of the map (%s)."));
+    auto action = TY_Quarvo::CreateRoot<TYClass_RUZA_MapAction_NewMap>();
+    action->SetGOMClass(DatabaseNode);
+    const qint32 id = action->NewMap(QStringLiteral("Web"), false);
+    TMethRUZA* window = OpenWindow(DocumentNode(id));
+    ASSERT_NE(window->QuarvoMap(), nullptr);
+    window->AddWebLayerButton()->click();
+    ASSERT_TRUE(window->WaitForLoaders(10000));
+    QCoreApplication::processEvents();
+    ASSERT_EQ(window->QuarvoMap()->RUZA_Layers()->Count(), 1);
+    EXPECT_EQ(window->QuarvoMap()->RUZA_Layers()->Layer(0)->LayerType(), lt_TMS);
+    EXPECT_FALSE(window->QuarvoMap()->RUZA_Layers()->Layer(0)->HasLoadErrors());
+    EXPECT_EQ(window->LayerTreeNames().size(), 1);
+    EXPECT_TRUE(window->ErrorList()->isHidden());
+    // A second one is refused with its reason.
+    EXPECT_EQ(window->AddWebTileLayer(), nullptr);
+    EXPECT_EQ(window->QuarvoMap()->RUZA_Layers()->Count(), 1);
+    ASSERT_FALSE(window->ErrorList()->isHidden());
+    EXPECT_TRUE(window->ErrorList()->item(0)->text().startsWith(QStringLiteral("This Tile Map Service")));
+}
+
 TEST_F(MapWindow, ClosingWhileLayersLoadLeavesNoReportBehind)
 {
     NewLocation(QStringLiteral("B1"), 500050, 5700050, 25832);
