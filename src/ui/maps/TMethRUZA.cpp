@@ -125,7 +125,7 @@ TMethRUZA::TMethRUZA(QWidget* Parent) : TQuarvoMethodForm(Parent)
     FGeneratorMenu->setObjectName(QStringLiteral("GeneratorMenu"));
     FBtnGenerators->setMenu(FGeneratorMenu);
     for (QToolButton* button : {FBtnSelect, FBtnPan, FBtnZoom, FBtnFullExtent, FBtnSave, FBtnAddLayer,
-                                FBtnSearch, FBtnExport, FBtnSearchInPolygon, FBtnGenerators})
+                                FBtnAddWebLayer, FBtnSearch, FBtnExport, FBtnSearchInPolygon, FBtnGenerators})
         tools->addWidget(button);
     tools->addStretch();
     layout->addWidget(FToolBar);

@@ -362,6 +362,14 @@ TEST_F(MapWindow, TheToolsSetTheViewersModeAndCursorAndThePointerShowsInTheMapsD
     } cases[] = {{methSelect, TGisMouseMode::Select, 3441},
                  {methZoom, TGisMouseMode::Zoom, 3435},
                  {methPan, TGisMouseMode::Drag, 3424}};
+    // Every command has its own place in the tool bar.
+    const QList<QToolButton*> buttons = window->findChildren<QToolButton*>();
+    for (QToolButton* a : buttons)
+        for (QToolButton* b : buttons)
+            if (a != b && a->parentWidget() == b->parentWidget() && a->isVisibleTo(window) &&
+                b->isVisibleTo(window))
+                EXPECT_FALSE(a->geometry().intersects(b->geometry()))
+                    << a->objectName().toStdString() << " over " << b->objectName().toStdString();
     for (const auto& c : cases) {
         window->ToolButton(c.Tool)->click();
         EXPECT_EQ(window->MapView()->MouseMode(), c.Mode);
