@@ -117,6 +117,7 @@
 #include "ui/main/TYOM_ObjectGroups.h"
 #include "ui/main/YOM_DocumentArchiveModel.h"
 #include "ui/maps/FRM_RUZA_WebServerConfig.h"
+#include "ui/maps/TMethRUZA.h"
 #include "ui/maps/TMethWebMap.h"
 #include "ui/maps/TYClass_RUZA_MapAction.h"
 #include "ui/maps/frames/MapPropertyFrames.h"
@@ -580,6 +581,7 @@ void RegisterQuarvoProgramClasses()
         return true;
     });
     RegisterQuarvoMapMethods();
+    RegisterQuarvoMapWindow();
     RegisterQuarvoMapActionClasses();
     // The layer preview of the object data editor draws with a graphic
     // document; its layout calculations of data sequences run in one.

@@ -42,7 +42,11 @@ class TConfigPathMacros : public IQuarvoPathMacros {
 public:
     QString ExpandPath(const QString& StoredPath) const override
     {
-        return LocalPathFromStored(ExpandRootMacro(StoredPath));
+        // A text that holds a web address (a layer's server settings) is no
+        // local path: its "//" and backslashes are the address's own.
+        const QString expanded = ExpandRootMacro(StoredPath);
+        if (expanded.contains(QLatin1String("://"))) return expanded;
+        return LocalPathFromStored(expanded);
     }
     QString CollapsePath(const QString& Path) const override { return CollapseRootMacro(Path); }
 };

@@ -388,6 +388,12 @@ TEST_F(QuarvoConfigTest, TheRootMacroBothWaysAndThroughStoredPaths)
     EXPECT_EQ(holder->GetPVPathString(1), pd + QStringLiteral("QUERYDEF/Q.yqd"));
     holder->SetPVString(1, QStringLiteral("$%QUARVOROOT$\\SUB\\\\F.SYS"));
     EXPECT_EQ(holder->GetPVPathString(1), pd + QStringLiteral("SUB/F.SYS"));
+    // A web address read back as written (a tile layer's settings would lose
+    // the "//" of their URL and never be found again).
+    const QString web = QStringLiteral("[Layer]\nUrl1=http://127.0.0.1:8080/{z}/{x}/{y}.png\nKey=a\\b");
+    holder->SetPVPathString(1, web);
+    EXPECT_EQ(holder->GetPVPathString(1), web);
+    holder->SetPVString(1, QStringLiteral("$%QUARVOROOT$\\SUB\\\\F.SYS"));
 
     FreeQuarvoConfig();
     EXPECT_EQ(QuarvoPathMacros(), nullptr);

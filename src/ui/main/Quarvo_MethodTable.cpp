@@ -7,7 +7,7 @@ namespace {
 // The images of the rows that are neither embedded nor remembered dialogs
 // are the node kinds' (they pass their own to the method list); these rows
 // carry none.
-constexpr std::array<TQuarvoMethodRow, 145> kMethodRows{{
+constexpr std::array<TQuarvoMethodRow, 147> kMethodRows{{
     {CWT_Refresh, "TFunc_Refresh_Tree", CWS_Function, MTT_Act, 42, -1, -1, MPS_None, nullptr, -1, -1,
      mrc_Always},
     {CWT_OpenDatabase, "TFunc_OpenDatabase", CWS_Function, MTT_DB, -1, -1, -1, MPS_None, nullptr, -1, -1,
@@ -33,6 +33,9 @@ constexpr std::array<TQuarvoMethodRow, 145> kMethodRows{{
     {CWT_ObjectTypeUpdatesDB, "TMeth_ObjectTypeUpdatesDB", CWS_Modal, MTT_DB, -1, -1, -1, MPS_None, nullptr,
      -1, -1, mrc_Always},
     {CWT_WebMap, "TMethWebMap", CWS_NoModal, MTT_DB, 61, 156, 11, MPS_All, nullptr, -1, -1, mrc_Always},
+    {CWT_RUZA, "TMethRUZA", CWS_NoModal, MTT_DB, -1, 156, 190, MPS_All, nullptr, -1, -1, mrc_Always},
+    {CWT_RebuildRUZA, "TFunc_RebuildRUZA", CWS_Function, MTT_DB, -1, -1, -1, MPS_None, nullptr, -1, -1,
+     mrc_Always},
     {CWT_WASK_Geothermie, "TMeth_WASK_Geothermie", CWS_Modal, MTT_DB, -1, -1, -1, MPS_None, nullptr, -1, -1,
      mrc_Always},
     {CWT_ProjectCreate, "TMethProjectCreate", CWS_Modal, MTT_DB, -1, -1, -1, MPS_None, nullptr, -1, -1,

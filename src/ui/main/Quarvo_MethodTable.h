@@ -26,5 +26,5 @@ struct TQuarvoMethodRow {
     TMethodRowCondition Condition;
 };
 
-// The 145 rows in registration order.
+// The 147 rows in registration order.
 std::span<const TQuarvoMethodRow> QuarvoMethodTable();

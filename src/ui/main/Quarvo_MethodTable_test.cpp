@@ -23,23 +23,23 @@ TEST_F(MethodRegistration, TheRowsComeInTheirOrderWithTheirShowTypesAndTrees)
 {
     Handler->RegisterMethodClasses(TQuarvoMethodConditions{true, true});
     const TY3_MethodReferenzes& refs = Handler->Methods().MethodReferenzes;
-    ASSERT_EQ(refs.Count(), 145);
-    ASSERT_EQ(Handler->QuarvoMethodVCLForms.size(), size_t(145));
+    ASSERT_EQ(refs.Count(), 147);
+    ASSERT_EQ(Handler->QuarvoMethodVCLForms.size(), size_t(147));
     const auto table = QuarvoMethodTable();
     for (int i = 0; i < refs.Count(); ++i) {
         EXPECT_EQ(refs.At(i)->MethodIdent, table[size_t(i)].MethodIdent) << i;
         EXPECT_EQ(Handler->QuarvoMethodVCLForms[size_t(i)].MethodIdent, table[size_t(i)].MethodIdent) << i;
     }
     EXPECT_EQ(refs.At(0)->MethodIdent, CWT_Refresh);
-    EXPECT_EQ(refs.At(144)->MethodIdent, CWT_CheckImportValues);
+    EXPECT_EQ(refs.At(146)->MethodIdent, CWT_CheckImportValues);
 
     QMap<std::pair<int, int>, int> counts;
     for (int i = 0; i < refs.Count(); ++i)
         ++counts[{refs.At(i)->MethodShowType, refs.At(i)->MethodTree}];
     const QMap<std::pair<int, int>, int> expected{
-        {{CWS_NoModal, MTT_DB}, 8},   {{CWS_NoModal, MTT_SYS}, 3},   {{CWS_NoModalObj, MTT_DB}, 5},
+        {{CWS_NoModal, MTT_DB}, 9},   {{CWS_NoModal, MTT_SYS}, 3},   {{CWS_NoModalObj, MTT_DB}, 5},
         {{CWS_Modal, MTT_DB}, 44},    {{CWS_Modal, MTT_SYS}, 32},    {{CWS_Function, MTT_Act}, 1},
-        {{CWS_Function, MTT_DB}, 27}, {{CWS_Function, MTT_SYS}, 25},
+        {{CWS_Function, MTT_DB}, 28}, {{CWS_Function, MTT_SYS}, 25},
     };
     EXPECT_EQ(counts, expected);
 
@@ -80,13 +80,13 @@ TEST_F(MethodRegistration, TwoRowsDependOnTheirSpecialFunction)
         Handler->RegisterMethodClasses(c.Conditions);
         EXPECT_EQ(Handler->FindMethodReferenz(CWT_CompareQuarvoObjects) != nullptr, c.Compare);
         EXPECT_EQ(Handler->FindMethodReferenz(CWT_ImportQueries) != nullptr, c.ImportQueries);
-        EXPECT_EQ(Handler->Methods().MethodReferenzes.Count(), 143 + int(c.Compare) + int(c.ImportQueries));
+        EXPECT_EQ(Handler->Methods().MethodReferenzes.Count(), 145 + int(c.Compare) + int(c.ImportQueries));
     }
     // Without a configuration neither is set.
     Handler->UnRegisterMethodClasses();
     Handler->RegisterMethodClasses();
-    EXPECT_EQ(Handler->Methods().MethodReferenzes.Count(), 143);
-    EXPECT_TRUE(Handler->QuarvoMethodVCLForms.size() == 143u);
+    EXPECT_EQ(Handler->Methods().MethodReferenzes.Count(), 145);
+    EXPECT_TRUE(Handler->QuarvoMethodVCLForms.size() == 145u);
 }
 
 TEST_F(MethodRegistration, RememberedDialogSizesAreCheckedAgainstTheScreen)

@@ -1,5 +1,7 @@
 #include "ui/maps/FRM_RUZA_MapAction_ListMaps.h"
 
+#include "core/QuarvoLog.h"
+#include "foundation/helpers/Quarvo_UIBridge.h"
 #include "ui/maps/TYClass_RUZA_MapAction.h"
 
 #include <QIcon>
@@ -23,6 +25,20 @@ TYFRM_RUZA_MapAction_ListMaps::TYFRM_RUZA_MapAction_ListMaps(QWidget* Parent) : 
     layout->addWidget(ListView1);
     connect(ListView1, &QListWidget::itemActivated, this, [this](QListWidgetItem* Item) {
         if (Item) emit mapChosen(Item->data(Qt::UserRole).toInt());
+    });
+    // The chosen map opens through the action (its rights and owner).
+    connect(this, &TYFRM_RUZA_MapAction_ListMaps::mapChosen, this, [this](qint32 ID) {
+        if (!FAction) return;
+        // A project gone since the list was read: shown, never out of the
+        // event handler.
+        try {
+            FAction->NavigateToADC(ID);
+        } catch (...) {
+            if (QuarvoUIBridge().UIOnShowException)
+                QuarvoUIBridge().UIOnShowException(std::current_exception());
+            else
+                QuarvoLogCaught(u"NavigateToADC");
+        }
     });
 }
 

@@ -39,7 +39,7 @@ bool TYFRM_RUZA_MapAction_NewMap::CreateMap()
     LB_Message->clear();
     if (!FAction) return false;
     try {
-        const qint32 id = FAction->NewMap(Edit_Name->text(), Check_UseOSM->isChecked());
+        const qint32 id = FAction->NewMapAndOpen(Edit_Name->text(), Check_UseOSM->isChecked());
         if (id <= 0) return false;
         emit mapCreated(id);
         return true;

@@ -3,18 +3,25 @@
 #include "core/EQuarvoError.h"
 #include "core/TQuarvoStream.h"
 #include "core/TY_ClassIDTable.h"
+#include "core/TY_Resources.h"
 #include "data/database/TYClass_Database.h"
 #include "data/database/TYClass_DatabaseSettings.h"
 #include "data/database/TYDOBASDatabase.h"
 #include "documents/model/TQuarvoDocumentStore.h"
 #include "documents/model/TYClass_DocumentItem.h"
 #include "documents/model/TYClass_DocumentsOfObject.h"
+#include "foundation/helpers/Quarvo_MainMessages.h"
 #include "foundation/users/TYClass_UserRestrictions.h"
 #include "foundation/users/TYClass_UserRights.h"
 #include "gis/maps/TMapCacheDatabase.h"
 #include "gis/maps/TYClass_RUZA_Map.h"
 #include "gis/maps/TYClass_RUZA_MapSettings.h"
+#include "ui/main/Quarvo_MainCodes.h"
+#include "ui/main/TYOMDB_Databases.h"
+#include "ui/main/TYOMDB_Documents.h"
+#include "ui/main/TYOMDB_ObjectChoice.h"
 #include "ui/main/TYOM_Elementar.h"
+#include "ui/maps/TMethRUZA.h"
 
 #include <QDateTime>
 #include <QPainter>
@@ -163,6 +170,93 @@ std::optional<TRUZAMapListRow> TYClass_RUZA_MapAction_ListMaps::FindRow(qint32 A
     return std::nullopt;
 }
 
+TYOM_Elementar* FindMapDocumentNode(TYOM_Elementar* Node, qint32 AADCID)
+{
+    if (!Node) return nullptr;
+    if (Node->IsDocument() && Node->ADC_ID() == AADCID) return Node;
+    // Only the documents are searched: the owner's other children are
+    // queries and objects that would be read for nothing.
+    if (!Node->GetDocumentsNode()) Node->TreeViewUI_ExpandNode(false);
+    TYOMDB_Documents* documents = Node->GetDocumentsNode();
+    if (!documents) documents = Node->AddDocumentsNode();
+    TYOM_Elementar* found = documents ? documents->FindDocument(AADCID) : nullptr;
+    if (found || !documents) return found;
+    // Documents added since the node was filled: it is read again once.
+    Node->RefreshDocumentsNode();
+    documents = Node->GetDocumentsNode();
+    return documents ? documents->FindDocument(AADCID) : nullptr;
+}
+
+void OpenMapDocumentNode(TYOM_Elementar* DocumentNode)
+{
+    if (!DocumentNode) return;
+    DocumentNode->TreeViewUI_SelectNode();
+    QueueQuarvoMapWindow();
+}
+
+namespace {
+
+// The node of the object among the existing nodes below the node.
+TYOM_Elementar* ObjectNodeOf(TY_Quarvo* Node, const QString& INVID)
+{
+    if (!Node) return nullptr;
+    for (int i = 0; i < Node->Count(); ++i) {
+        auto* child = dynamic_cast<TYOM_Elementar*>(Node->AtQuarvo(i));
+        if (!child) continue;
+        if (child->NodeKind() == yomk_Object && child->INV_ID() == INVID) return child;
+        if (TYOM_Elementar* found = ObjectNodeOf(child, INVID)) return found;
+    }
+    return nullptr;
+}
+
+}  // namespace
+
+bool TYClass_RUZA_MapAction_ListMaps::NavigateToADC(qint32 AADCID)
+{
+    const std::optional<TRUZAMapListRow> row = FindRow(AADCID);
+    TYOM_Elementar* node = GOMClass();
+    if (!row || !node) return false;
+    TYOM_Elementar* start = nullptr;
+    if (row->PRJ_ID.compare(QStringLiteral("DBDEF"), Qt::CaseInsensitive) == 0) {
+        start = node;
+    } else if (auto* database = dynamic_cast<TYOMDB_Database*>(node->GetDataBaseKnoten())) {
+        database->TreeViewUI_ExpandNode(false);
+        // The project node, made when the tree does not show it yet (2466
+        // for a project that is gone).
+        TYOMDB_Project* project = database->ProjektNeeded(row->PRJ_ID);
+        const bool ownedByProject =
+            row->INVID.compare(QStringLiteral("Database"), Qt::CaseInsensitive) == 0 ||
+            row->INVID.compare(QStringLiteral("Project"), Qt::CaseInsensitive) == 0;
+        if (ownedByProject) {
+            start = project;
+        } else {
+            // A map of an object: the object's node in the object choice's
+            // group "Maps", where the tree shows its documents.
+            database->PrepareExtendedObjectNodes();
+            database->AddExtendedObjectNodes(row->INVID, qen_Object, QStringLiteral("Maps"),
+                                             teon_UseExistingGroup | teon_NoSingleObjects |
+                                                 teon_noTreeSelection);
+            start = ObjectNodeOf(database->GetObjectsSelection(), row->INVID);
+            if (start) start->TreeViewUI_ExpandNode(false);
+            // Or where the object's node stands already.
+            if (!start) start = project;
+        }
+    }
+    TYOM_Elementar* document = FindMapDocumentNode(start, AADCID);
+    // A map of an object of the project: found when the object's node is in
+    // the tree already (its documents below it).
+    if (!document && start) document = start->FindDocument(AADCID);
+    if (!document) return false;
+    if (ActionName == GetResString(10341)) {
+        document->TreeViewUI_SelectNode();
+        PostQuarvoMainMessage(QuarvoCodeStartMethod, CWT_RUZAMapOptimize);
+    } else {
+        OpenMapDocumentNode(document);
+    }
+    if (OnActionFinished) OnActionFinished();
+    return true;
+}
+
 // ---- A new map ------------------------------------------------------------------------------
 
 bool TYClass_RUZA_MapAction_NewMap::CheckNameExisting(const QString& AName) const
@@ -219,6 +313,16 @@ qint32 TYClass_RUZA_MapAction_NewMap::NewMap(const QString& AName, bool AUseOSM)
     const QList<qint32> ids = store.AddDocuments(*set, documents);
     if (OnActionFinished) OnActionFinished();
     return ids.value(0);
+}
+
+qint32 TYClass_RUZA_MapAction_NewMap::NewMapAndOpen(const QString& AName, bool AUseOSM)
+{
+    const qint32 id = NewMap(AName, AUseOSM);
+    TYOM_Elementar* node = GOMClass();
+    if (id == 0 || !node) return id;
+    node->RefreshDocumentsNode();
+    OpenMapDocumentNode(FindMapDocumentNode(node, id));
+    return id;
 }
 
 // ---- The map cache --------------------------------------------------------------------------

@@ -74,6 +74,14 @@ class TYClass_RUZA_MapAction_ListMaps : public TYClass_RUZA_MapAction {
     std::optional<TRUZAMapListRow> FindRow(qint32 AADCID) const;
     // The next GetInfoTable reads the database again.
     void ClearInfoTable();
+    // Opens the listed map of the document: its owner's node (the action's
+    // node for a map of the database, "DBDEF"; else the project's node) is
+    // searched for the document's node, which is selected and opened: the
+    // map window is queued for "Available maps" (4933), the map analysis
+    // for "Analyze / Optimize" (10341). OnActionFinished follows. False
+    // when the map is not listed (hidden ones are not) or its node is not
+    // found.
+    bool NavigateToADC(qint32 AADCID);
     // One 128 x 128 picture per row of the info table, in its order: the
     // map's stored thumbnail fitted in, transparent for a map without one
     // or whose data does not read. Empty before GetInfoTable.
@@ -99,6 +107,9 @@ class TYClass_RUZA_MapAction_NewMap : public TYClass_RUZA_MapAction {
     // ID, 0 without a database. A name taken already (1644) or empty is
     // refused before anything is written. OnActionFinished follows.
     qint32 NewMap(const QString& AName, bool AUseOSM);
+    // NewMap, then the new document's node selected and the map window
+    // queued for it; the new ID.
+    qint32 NewMapAndOpen(const QString& AName, bool AUseOSM);
 };
 
 // The database's map cache: opened for the node's database when the node is
@@ -117,6 +128,12 @@ private:
     std::unique_ptr<TMapCacheDatabase> FCacheDatabase;
     QString FCacheFolder;
 };
+
+// The document node of the ID below the node's documents (their folders
+// opened on the way), or null.
+TYOM_Elementar* FindMapDocumentNode(TYOM_Elementar* Node, qint32 AADCID);
+// Selects the document node and queues the map window for it.
+void OpenMapDocumentNode(TYOM_Elementar* DocumentNode);
 
 // The action classes under their class IDs.
 void RegisterQuarvoMapActionClasses();
