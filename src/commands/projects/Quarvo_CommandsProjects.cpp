@@ -7,6 +7,7 @@
 #include "commands/projects/Meth_LocationDeleteAll.h"
 #include "commands/projects/Meth_LocationDuplicate.h"
 #include "commands/projects/Meth_ObjectCalculateFormulas.h"
+#include "commands/projects/Meth_ProjectAddObjects.h"
 #include "commands/projects/Meth_ProjectCopy.h"
 #include "commands/projects/Meth_ProjectCopyAll.h"
 #include "commands/projects/Meth_ProjectCreate.h"
@@ -38,4 +39,6 @@ void RegisterQuarvoProjectCommands()
     RegisterProjectCommand<TSampleMixer>(CWT_SampleMixer);
     RegisterProjectCommand<TMethProjectCopy>(CWT_ProjectCopy);
     RegisterProjectCommand<TMethProjectCopyAll>(CWT_ProjectCopyAll);
+    RegisterProjectCommand<TMethProjectAddObjects>(CWT_ProjectAddObj);
+    RegisterProjectCommand<TFunc_ProjectAddObjects>(CWT_ProjectAddObjF);
 }
