@@ -1,4 +1,5 @@
 #include "commands/database/Quarvo_CommandsDatabase.h"
+#include "commands/database/Meth_DBImportQueries.h"
 #include "commands/database/Meth_DatabaseAddObjects.h"
 
 #include "commands/database/Dlg_ConnectionStringEditor.h"
@@ -57,4 +58,5 @@ void RegisterQuarvoDatabaseCommands()
     RegisterForm<TMeth_DeleteConfigFile>(CWT_DeleteConfigFile);
     RegisterForm<TFunc_CallQuarvoProjectConvert>(CWT_ProjectConvert);
     RegisterForm<TMethDatabaseAddObjects>(CWT_DatabaseAddObjects);
+    RegisterForm<TImportQueriesDlg>(CWT_ImportQueries);
 }
