@@ -158,7 +158,8 @@ void TImportQueriesDlg::InitMethodForm()
 {
     FDBData_Object = TY_Quarvo::CreateRoot<TYClass_DBData_Object>();
     FObjectConvertConfig = TY_Quarvo::CreateRoot<TYClass_ObjectConvertConfig>();
-    const QString file = TYClass_ObjectConvertConfig::StandardFileName();
+    const QString file = StandardConversionFile.isEmpty() ? TYClass_ObjectConvertConfig::StandardFileName()
+                                                          : StandardConversionFile;
     if (file.isEmpty() || !QFileInfo(file).isFile()) throw EQuarvoError::CreateResFmt(1044, {file});
     try {
         FObjectConvertConfig->LoadStandard(file);

@@ -71,6 +71,9 @@ public:
     const TYClass_SvzCodeTransformer* FSvzTransformer = nullptr;
     TYClass_ObjectConvertOptions* FObjectConvertOptions = nullptr;
     QDateTime FStart;
+    // The conversion file loaded at set-up; empty: the configuration's
+    // standard SEP3 file.
+    QString StandardConversionFile;
     // The last run's result.
     TSep3RunResult LastRun;
 
