@@ -4,7 +4,7 @@
 #include "commands/database/Meth_DatabaseAddObjects.h"
 #include "commands/database/Quarvo_CommandsDatabase.h"
 #include "commands/projects/Meth_ProjectAddObjects.h"
-#include "commands/projects/ProjectCommandsTestSupport.h"
+#include "commands/projects/ProjectCommandsSystemsSupport.h"
 
 #include "core/TY_Resources.h"
 #include "data/tables/records/TY_Record.h"
@@ -24,11 +24,12 @@ using namespace ProjectTest;
 
 namespace {
 
-class AddObjectsWindows : public ProjectCommands {
+class ProjectCommandsSystemsAddObjects : public ProjectCommandsSystems {
 protected:
     void SetUp() override
     {
-        ProjectCommands::SetUp();
+        ProjectCommandsSystems::SetUp();
+        if (IsSkipped()) return;
         RegisterQuarvoObjectTransferClass();
         RegisterQuarvoMeasurementDatabaseServices();
         RegisterQuarvoDatabaseCommands();
@@ -38,7 +39,7 @@ protected:
     {
         for (TMethodIdent ident : {CWT_ProjectAddObj, CWT_ProjectAddObjF, CWT_DatabaseAddObjects})
             RegisterQuarvoMethodForm(ident, nullptr);
-        ProjectCommands::TearDown();
+        ProjectCommandsSystems::TearDown();
         UnregisterQuarvoMeasurementDatabaseServices();
     }
     void Open(const QString& GeoSettings = QString())
@@ -90,7 +91,7 @@ protected:
 
 }  // namespace
 
-TEST_F(AddObjectsWindows, AProjectTakesQueriesOfOtherProjectsAndCopiesTheirObjects)
+TEST_F(ProjectCommandsSystemsAddObjects, AProjectTakesQueriesOfOtherProjectsAndCopiesTheirObjects)
 {
     Open();
     TYOMDB_Project* target = ProjectWith(*Geo, QStringLiteral("AB0001"), {"T1"});
@@ -133,7 +134,8 @@ TEST_F(AddObjectsWindows, AProjectTakesQueriesOfOtherProjectsAndCopiesTheirObjec
     EXPECT_EQ(Names(*Src, QStringLiteral("SR0001")), (QStringList{"B1", "B2"})) << "a copy keeps the source";
 }
 
-TEST_F(AddObjectsWindows, ADatabaseWithoutProjectsRefusesItsOwnObjectsAndCollectsTheNewOnesUnderTheDaysQuery)
+TEST_F(ProjectCommandsSystemsAddObjects,
+       ADatabaseWithoutProjectsRefusesItsOwnObjectsAndCollectsTheNewOnesUnderTheDaysQuery)
 {
     Open(QStringLiteral("UniqueLocationID=1"));
     TYOMDB_Project* source = ProjectWith(*Src, QStringLiteral("SR0001"), {"B1", "B2"});

@@ -4,7 +4,7 @@
 // source; the run around it is the program's.
 #include "commands/database/Meth_DBImportQueries.h"
 #include "commands/database/Meth_DBImportQueriesRun.h"
-#include "commands/projects/ProjectCommandsTestSupport.h"
+#include "commands/projects/ProjectCommandsSystemsSupport.h"
 
 #include "data/database/TYClass_ProjectParams.h"
 #include "data/tables/records/TY_Record.h"
@@ -24,11 +24,12 @@ using namespace ProjectTest;
 
 namespace {
 
-class Sep3DatabaseConversion : public ProjectCommands {
+class ProjectCommandsSystemsSep3 : public ProjectCommandsSystems {
 protected:
     void SetUp() override
     {
-        ProjectCommands::SetUp();
+        ProjectCommandsSystems::SetUp();
+        if (IsSkipped()) return;
         RegisterQuarvoMeasurementDatabaseServices();
         AddType(QStringLiteral("SSGBENV1"), QStringLiteral("SEP1 borehole"), true);
         AddType(Sep3ConversionObjectType, QStringLiteral("SEP3 borehole"), true);
@@ -60,7 +61,7 @@ protected:
     }
     void TearDown() override
     {
-        ProjectCommands::TearDown();
+        ProjectCommandsSystems::TearDown();
         UnregisterQuarvoMeasurementDatabaseServices();
     }
     void Project(const QString& ID, const QStringList& Names,
@@ -108,7 +109,7 @@ protected:
 
 }  // namespace
 
-TEST_F(Sep3DatabaseConversion, AProjectIsConvertedWithItsProtocolAndASecondRunConvertsNothing)
+TEST_F(ProjectCommandsSystemsSep3, AProjectIsConvertedWithItsProtocolAndASecondRunConvertsNothing)
 {
     Project(QStringLiteral("SR0001"), {"B1", "B2"});
     const TSep3RunResult first = Run();
@@ -134,7 +135,7 @@ TEST_F(Sep3DatabaseConversion, AProjectIsConvertedWithItsProtocolAndASecondRunCo
     EXPECT_EQ(Converted, 2);
 }
 
-TEST_F(Sep3DatabaseConversion, TheListsAndBoundsChooseWhatIsConverted)
+TEST_F(ProjectCommandsSystemsSep3, TheListsAndBoundsChooseWhatIsConverted)
 {
     Project(QStringLiteral("SR0001"), {"B1", "B2", "B3"});
     Project(QStringLiteral("SR0002"), {"C1"});
@@ -221,7 +222,7 @@ TEST_F(Sep3DatabaseConversion, TheListsAndBoundsChooseWhatIsConverted)
     }
 }
 
-TEST_F(Sep3DatabaseConversion, AFailingLocationWritesItsErrorFileAndTheRunGoesOn)
+TEST_F(ProjectCommandsSystemsSep3, AFailingLocationWritesItsErrorFileAndTheRunGoesOn)
 {
     Project(QStringLiteral("SR0001"), {"B1", "BAD", "B3"});
     const TSep3RunResult result = Run();
@@ -235,7 +236,7 @@ TEST_F(Sep3DatabaseConversion, AFailingLocationWritesItsErrorFileAndTheRunGoesOn
     EXPECT_TRUE(error.join(QLatin1Char('\n')).contains(QStringLiteral("not convertible")));
 }
 
-TEST(Sep3DatabaseConversionRules, BoundsAndWildcards)
+TEST(Sep3ConversionRules, BoundsAndWildcards)
 {
     qint32 bound = -1;
     EXPECT_TRUE(Sep3LocidBound(QStringLiteral(" 17 "), bound));
