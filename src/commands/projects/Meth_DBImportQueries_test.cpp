@@ -7,13 +7,17 @@
 #include "commands/projects/ProjectCommandsSystemsSupport.h"
 
 #include "data/database/TYClass_ProjectParams.h"
+#include "data/tables/TYClass_TableDescription.h"
 #include "data/tables/records/TY_Record.h"
+#include "data/tables/structures/TYClass_TableStructure.h"
 #include "data/tables/table/TY_Table.h"
 #include "model/conversion/TLayerDescriptionSplitter.h"
 #include "model/conversion/TY_QuarvoObjectConverter.h"
 #include "model/measurements/database/TQuarvoMeasurementDatabaseServices.h"
 #include "model/objects/TY_QuarvoObject.h"
 #include "model/objects/access/TY_DBData_Object.h"
+#include "model/objecttypes/TYClass_ObjectType.h"
+#include "model/objecttypes/TYClass_ObjectTypeDefinitions.h"
 #include "ui/main/TYOMDB_Databases.h"
 
 #include <QDir>
@@ -31,8 +35,16 @@ protected:
         ProjectCommandsSystems::SetUp();
         if (IsSkipped()) return;
         RegisterQuarvoMeasurementDatabaseServices();
-        AddType(QStringLiteral("SSGBENV1"), QStringLiteral("SEP1 borehole"), true);
-        AddType(Sep3ConversionObjectType, QStringLiteral("SEP3 borehole"), true);
+        // Their general data under names of at most eight characters, as
+        // the system tables hold them.
+        for (const auto& [type, table] : {std::pair{QStringLiteral("SSGBENV1"), QStringLiteral("SSGB1GD")},
+                                          std::pair{Sep3ConversionObjectType, QStringLiteral("KWOB3GD")}}) {
+            TYClass_ObjectType* added = AddType(type, type, true);
+            Types->FindDefinitionsCoreStructure(type + QStringLiteral("LOC"))
+                ->Description()
+                ->SetTab_Desc(table);
+            added->CoreTableNames()->SetString(0, table);
+        }
         WriteCon(QStringLiteral("Src"));
         Geo = OpenGeo();
         ASSERT_TRUE(Geo);

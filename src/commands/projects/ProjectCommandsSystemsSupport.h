@@ -50,7 +50,7 @@ protected:
         QStringList names;
         for (const char* pool : {"LOC_", "DEF_", "HIS_"})
             for (const char* s : {"DEMOLOC", "WELLLOC", "HIDELOC", "CALCLOC", "SMPMIXGD", "SSGPROBE",
-                                  "SMPMIXMB", "SSGBENV1LOC", "KWOBSEP3LOC"})
+                                  "SMPMIXMB", "SSGB1GD", "KWOB3GD"})
                 names << link.YDO_GetSchemaPrefixTabName(QString::fromLatin1(pool) + QString::fromLatin1(s));
         for (const TQuarvoSystemTable& t : QuarvoSystemTables())
             names << link.YDO_GetSchemaPrefixTabName(t.TableName);
