@@ -1,4 +1,5 @@
 #include "commands/database/Quarvo_CommandsDatabase.h"
+#include "commands/database/Meth_CompareQuarvoObjects.h"
 #include "commands/database/Meth_DBImportQueries.h"
 #include "commands/database/Meth_DatabaseAddObjects.h"
 
@@ -59,4 +60,5 @@ void RegisterQuarvoDatabaseCommands()
     RegisterForm<TFunc_CallQuarvoProjectConvert>(CWT_ProjectConvert);
     RegisterForm<TMethDatabaseAddObjects>(CWT_DatabaseAddObjects);
     RegisterForm<TImportQueriesDlg>(CWT_ImportQueries);
+    RegisterForm<TMethCompareQuarvoObjects>(CWT_CompareQuarvoObjects);
 }
