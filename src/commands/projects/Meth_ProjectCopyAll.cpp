@@ -219,7 +219,10 @@ void TMethProjectCopyAll::ButtonOKClick()
         bool first = true;
         auto access = TY_Quarvo::CreateRoot<TYClass_DBData_Object>();
         const QList<TYOMDB_Project*> projects = SourceDB->ProjectNodes();
+        // One step per project; the copy of each shows its own progress.
+        const TQuarvoActionScope progress(true, 2558, int(projects.size()), ydaOpt_AllowCancel);
         for (TYOMDB_Project* node : projects) {
+            QuarvoActionTxtInc(node->GetUserClassName());
             if (QuarvoActionCancelled()) break;
             ++FProjectCount;
             node->TreeViewUI_ExpandNode(false);
