@@ -1,4 +1,7 @@
 #include "commands/database/Quarvo_CommandsDatabase.h"
+#include "commands/database/Meth_CompareQuarvoObjects.h"
+#include "commands/database/Meth_DBImportQueries.h"
+#include "commands/database/Meth_DatabaseAddObjects.h"
 
 #include "commands/database/Dlg_ConnectionStringEditor.h"
 #include "commands/database/Func_CallQuarvoProjectConvert.h"
@@ -55,4 +58,7 @@ void RegisterQuarvoDatabaseCommands()
     RegisterForm<TMeth_ImportSystemDatabaseConfigs>(CWT_ImortSystemDatabaseConfigs);
     RegisterForm<TMeth_DeleteConfigFile>(CWT_DeleteConfigFile);
     RegisterForm<TFunc_CallQuarvoProjectConvert>(CWT_ProjectConvert);
+    RegisterForm<TMethDatabaseAddObjects>(CWT_DatabaseAddObjects);
+    RegisterForm<TImportQueriesDlg>(CWT_ImportQueries);
+    RegisterForm<TMethCompareQuarvoObjects>(CWT_CompareQuarvoObjects);
 }

@@ -2,13 +2,18 @@
 // test (SQLite on a new file, once more on every database server of the
 // test set-up as quarvo_commands_projects_<system>), read back by a fresh
 // database object.
+#include "commands/projects/Dlg_ShowCopyDiffs.h"
 #include "commands/projects/Meth_DBSampleMixer.h"
 #include "commands/projects/Meth_LocationDelete.h"
 #include "commands/projects/Meth_LocationDuplicate.h"
 #include "commands/projects/Meth_ObjectCalculateFormulas.h"
+#include "commands/projects/Meth_ProjectCopy.h"
+#include "commands/projects/Meth_ProjectCopyAll.h"
 #include "commands/projects/Meth_ProjectCreate.h"
+#include "commands/projects/ProjectCommandsSystemsSupport.h"
 #include "commands/projects/ProjectCommandsTestSupport.h"
 
+#include "core/EQuarvoError.h"
 #include "core/TY_Resources.h"
 #include "data/database/DatabaseTestSupport.h"
 #include "data/database/TYClass_DatabaseSettings.h"
@@ -16,13 +21,21 @@
 #include "data/tables/records/TY_Record.h"
 #include "data/tables/structures/TYClass_CalcFormulas.h"
 #include "data/tables/table/TY_Table.h"
+#include "model/measurements/database/TQuarvoMeasurementDatabaseServices.h"
 #include "model/objects/TY_QuarvoObject.h"
 #include "model/objects/access/TY_DBData_Object.h"
+#include "ui/conversion/TYClass_QuarvoObjectTransfer.h"
+#include "ui/framework/controls/QuarvoApplication.h"
+#include "ui/framework/treelist/TQuarvoCxTreeList.h"
 #include "ui/main/TYOMDB_Databases.h"
 #include "ui/main/TYOMDB_Object.h"
 
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTreeWidget>
 
 using namespace ProjectTest;
 
@@ -30,55 +43,6 @@ namespace {
 
 const auto* const ProjectCommandsEnvironment =
     testing::AddGlobalTestEnvironment(new DatabaseTest::ServerEnvironment);
-
-class ProjectCommandsSystems : public ProjectCommands {
-protected:
-    void SetUp() override
-    {
-        ProjectCommands::SetUp();
-        Connection = DatabaseTest::SystemUnderTest().ConnectionString;
-        if (Connection.isEmpty()) GTEST_SKIP() << "no database of the system under test";
-        // "Geo" is the system under test, emptied of what a test left.
-        auto settings = TY_Quarvo::CreateRoot<TYClass_DatabaseSettings>();
-        settings->SetConnectionString(Connection);
-        settings->SetDatabaseType(FDC_DataBase);
-        settings->SaveQuarvoClassToFile(Installation.Q(QStringLiteral("CONFIG/Geo.CON")));
-        DropTables();
-        QuarvoPtr<TYClass_Database> db = Fresh();
-        db->YDODatabase()->YDO_OpenConnection(Connection, QString(), false);
-        db->STRUCTURE_PrepareDatabase();
-        db->YDODatabase()->YDO_CloseDataBase();
-    }
-    void TearDown() override
-    {
-        ProjectCommands::TearDown();
-        if (!Connection.isEmpty()) DropTables();
-    }
-    QuarvoPtr<TYClass_Database> Fresh()
-    {
-        QuarvoPtr<TYClass_Database> db = TY_Quarvo::CreateRoot<TYClass_Database>();
-        db->SetDatabaseName(QStringLiteral("Fresh"));
-        db->INIT_CreatePhysicalLink(FDC_DataBase, QStringLiteral("Fresh"));
-        db->Settings()->SetConnectionString(Connection);
-        return db;
-    }
-    void DropTables()
-    {
-        QuarvoPtr<TYClass_Database> db = Fresh();
-        db->YDODatabase()->YDO_OpenConnection(Connection, QString(), false);
-        TYDOBASDatabase& link = *db->YDODatabase();
-        QStringList names;
-        for (const char* pool : {"LOC_", "DEF_", "HIS_"})
-            for (const char* s :
-                 {"DEMOLOC", "WELLLOC", "HIDELOC", "CALCLOC", "SMPMIXGD", "SSGPROBE", "SMPMIXMB"})
-                names << link.YDO_GetSchemaPrefixTabName(QString::fromLatin1(pool) + QString::fromLatin1(s));
-        for (const TQuarvoSystemTable& t : QuarvoSystemTables())
-            names << link.YDO_GetSchemaPrefixTabName(t.TableName);
-        DatabaseTest::DropExistingTables(link, names);
-        db->YDODatabase()->YDO_CloseDataBase();
-    }
-    QString Connection;
-};
 
 // The location commands on the system under test: the types "CALC" (BVAL
 // is twice AVAL), "SMPMIXED" with its sample record and members.
@@ -300,4 +264,254 @@ TEST_F(ProjectCommandsSystemsLocations, TheMixerReadsAndWritesTheTablesOfTheConf
         << "nothing outside the schema";
     fresh->YDODatabase()->ExecuteSQL(QStringLiteral("DROP SCHEMA QUARVO_MIX CASCADE"));
     fresh->YDODatabase()->YDO_CloseDataBase();
+}
+
+// Copies of projects from a second database "Src" (SQLite) into "Geo", the
+// system under test, read back by a fresh database object.
+namespace {
+
+class ProjectCommandsSystemsCopy : public ProjectCommandsSystems {
+protected:
+    void SetUp() override
+    {
+        ProjectCommandsSystems::SetUp();
+        if (Connection.isEmpty()) return;
+        RegisterQuarvoObjectTransferClass();
+        RegisterQuarvoMeasurementDatabaseServices();
+        // Every line of an error, as the program's error dialog shows them.
+        QuarvoApplication::SetExceptionHandler([this](std::exception_ptr E) {
+            QStringList lines;
+            GetQuarvoErrorLines(E, lines);
+            Errors << lines.join(QLatin1Char('\n'));
+        });
+        WriteCon(QStringLiteral("Src"));
+        RegisterQuarvoProjectCommands();
+        ShowCopyDiffsRunner() = [this](TDlgShowCopyDiffs& Dialog) {
+            for (int i = 0; i < Dialog.LV_Diffs->topLevelItemCount(); ++i)
+                ConflictRows << Dialog.LV_Diffs->topLevelItem(i)->text(0);
+            return int(QDialog::Accepted);
+        };
+        Geo = OpenGeo();
+        ASSERT_TRUE(Geo);
+        Src = Handler->YOMDB_Databases ? static_cast<TYOMDB_Databases*>(Handler->YOMDB_Databases)
+                                             ->FindDatabaseByName(QStringLiteral("Src"))
+                                       : nullptr;
+        ASSERT_TRUE(Src);
+        Src->TreeViewUI_ExpandNode(false);
+        ASSERT_TRUE(Src->ConnectionIsOpen());
+    }
+    void TearDown() override
+    {
+        ShowCopyDiffsRunner() = [](TDlgShowCopyDiffs& Dialog) { return Dialog.exec(); };
+        for (TMethodIdent ident : {CWT_ProjectCopy, CWT_ProjectCopyAll})
+            RegisterQuarvoMethodForm(ident, nullptr);
+        ProjectCommandsSystems::TearDown();
+        UnregisterQuarvoMeasurementDatabaseServices();
+    }
+    // A project of the database with locations of those names.
+    TYOMDB_Project* ProjectWith(TYOMDB_Database& Node, const QString& ID, const QStringList& Names)
+    {
+        TYOMDB_Project* project = CreateProject(Node, ID);
+        if (!project) return nullptr;
+        project->TreeViewUI_ExpandNode(false);
+        auto access = TY_Quarvo::CreateRoot<TYClass_DBData_Object>();
+        for (const QString& name : Names) {
+            const qint32 id = access->OBJECT_NewToProject(Db(Node), QStringLiteral("DEMO"), ID);
+            access->OBJECT_ReplaceObjectGeneralData(Db(Node), ID, id, {QStringLiteral("LONGNAME=") + name});
+        }
+        return project;
+    }
+    // The long names of the project's locations in "Geo", read by a fresh database object.
+    QStringList FreshNames(const QString& ProjectID, bool* Registered = nullptr)
+    {
+        QuarvoPtr<TYClass_Database> fresh = Fresh();
+        EXPECT_TRUE(fresh->QuarvoOpen());
+        auto projects = TY_Quarvo::CreateRoot<TYClass_ProjectList>();
+        fresh->PRJMAN_ReadProjectList(*projects);
+        if (Registered) *Registered = projects->FindProjectParams(ProjectID) != nullptr;
+        auto locations = TY_Quarvo::CreateRoot<TYClass_Table>();
+        fresh->PROJECT_GetLocationList(ProjectID, *locations);
+        QStringList names;
+        for (int i = 0; i < locations->GetRecordCount(); ++i)
+            names << locations->GetRecord(i)->GetValue(locations->FindFieldIndex(QStringLiteral("LONGNAME")));
+        fresh->QuarvoClose();
+        return names;
+    }
+    // The destination refuses a general-data row of that long name: a
+    // unique index over a row it holds already, on every system alike.
+    void RefuseName(const QString& Name)
+    {
+        TYClass_Database& geo = Db(*Geo);
+        geo.OBJECTTYPE_CheckObjectTypeLOCTables(QStringLiteral("DEMO"));
+        TYDOBASDatabase& link = Link(*Geo);
+        const QString table = link.YDO_GetSchemaPrefixTabName(QStringLiteral("LOC_DEMOLOC"));
+        link.ExecuteSQL(
+            QStringLiteral("INSERT INTO %1 (PRJ_ID, LOCID, RECID, LONGNAME) VALUES (:P, 1, 1, :N)")
+                .arg(table),
+            {{QStringLiteral("P"), QStringLiteral("ZZ9999")}, {QStringLiteral("N"), Name}});
+        link.ExecuteSQL(QStringLiteral("CREATE UNIQUE INDEX QTEST_REFUSE ON %1 (LONGNAME)").arg(table));
+    }
+    TMethProjectCopy* CopyInto(const QString& DestName, std::function<void(TMethProjectCopy&)> Fill = {})
+    {
+        TMethProjectCopy* seen = nullptr;
+        Runner = [&](TQuarvoMethodForm& Form) {
+            auto& f = dynamic_cast<TMethProjectCopy&>(Form);
+            seen = &f;
+            f.FormActivate();
+            f.DBCBox->setCurrentIndex(f.DBCBox->findText(DestName));
+            f.DBCBoxClick();
+            if (Fill) Fill(f);
+            f.BtnOK->click();
+            Result = f.result();
+            return Result == QDialog::Accepted ? 1 : 0;
+        };
+        return seen;
+    }
+
+    TYOMDB_Database* Geo = nullptr;
+    TYOMDB_Database* Src = nullptr;
+    QStringList ConflictRows;
+    int Result = -1;
+};
+
+}  // namespace
+
+TEST_F(ProjectCommandsSystemsCopy, ACopyIntoAnotherDatabaseIsReadBackWithItsLocations)
+{
+    TYOMDB_Project* source = ProjectWith(*Src, QStringLiteral("SR0001"), {"B1", "B2"});
+    ASSERT_TRUE(source);
+    CopyInto(QStringLiteral("Geo"), [](TMethProjectCopy& F) {
+        F.CB_UserID->setChecked(true);
+        F.Edit_ID->setText(QStringLiteral("CP0001"));
+        F.Edit_Name->setText(QStringLiteral("The copy"));
+    });
+    Start(CWT_ProjectCopy, source);
+    EXPECT_EQ(Result, QDialog::Accepted) << Errors.join(QLatin1Char('\n')).toStdString();
+    bool registered = false;
+    EXPECT_EQ(FreshNames(QStringLiteral("CP0001"), &registered), (QStringList{"B1", "B2"}));
+    EXPECT_TRUE(registered);
+}
+
+TEST_F(ProjectCommandsSystemsCopy, TheRefusalsBeforeTheCopyCreateNothing)
+{
+    TYOMDB_Project* source = ProjectWith(*Src, QStringLiteral("SR0001"), {"B1"});
+    ASSERT_TRUE(source);
+    const int before = Rows(*Geo, QStringLiteral("LOCPRMGR"));
+    // Within one database the question 2553, answered No.
+    Dialogs.Answer = mrNo;
+    CopyInto(QStringLiteral("Src"));
+    Start(CWT_ProjectCopy, source);
+    EXPECT_TRUE(ShownWith(GetResString(2553)));
+    EXPECT_EQ(Src->ProjectNodes().size(), 1);
+    // The source's own ID, without the user-ID box ticked.
+    Dialogs.Shown.clear();
+    CopyInto(QStringLiteral("Geo"),
+             [](TMethProjectCopy& F) { F.Edit_ID->setText(QStringLiteral("sr0001")); });
+    Start(CWT_ProjectCopy, source);
+    EXPECT_TRUE(ShownWith(GetResStringFmt(1986, {QStringLiteral("SR0001")})));
+    // An ID of the wrong form with the box ticked.
+    Dialogs.Shown.clear();
+    CopyInto(QStringLiteral("Geo"), [](TMethProjectCopy& F) {
+        F.CB_UserID->setChecked(true);
+        F.Edit_ID->setText(QStringLiteral("AB-1"));
+    });
+    Start(CWT_ProjectCopy, source);
+    EXPECT_TRUE(ShownWith(GetResString(2005)));
+    EXPECT_EQ(Rows(*Geo, QStringLiteral("LOCPRMGR")), before);
+    EXPECT_TRUE(Errors.isEmpty()) << Errors.join(QLatin1Char('\n')).toStdString();
+}
+
+TEST_F(ProjectCommandsSystemsCopy, RowsOfTheSameGuidInTheDestinationShowTheConflictsAndCreateNothing)
+{
+    TYOMDB_Project* source = ProjectWith(*Src, QStringLiteral("SR0001"), {"B1"});
+    ASSERT_TRUE(source);
+    // The destination holds the source project's row already (its GUID).
+    CopyInto(QStringLiteral("Geo"), [](TMethProjectCopy& F) {
+        F.CB_UserID->setChecked(true);
+        F.Edit_ID->setText(QStringLiteral("CP0001"));
+    });
+    Start(CWT_ProjectCopy, source);
+    ASSERT_EQ(Result, QDialog::Accepted) << Errors.join(QLatin1Char('\n')).toStdString();
+    const int projects = Rows(*Geo, QStringLiteral("LOCPRMGR"));
+    const int locations = Rows(*Geo, QStringLiteral("LOC_LOCREG"));
+    CopyInto(QStringLiteral("Geo"), [](TMethProjectCopy& F) {
+        F.CB_UserID->setChecked(true);
+        F.Edit_ID->setText(QStringLiteral("CP0002"));
+    });
+    Start(CWT_ProjectCopy, source);
+    EXPECT_FALSE(ConflictRows.isEmpty());
+    EXPECT_NE(Result, QDialog::Accepted);
+    EXPECT_EQ(Rows(*Geo, QStringLiteral("LOCPRMGR")), projects);
+    EXPECT_EQ(Rows(*Geo, QStringLiteral("LOC_LOCREG")), locations);
+}
+
+TEST_F(ProjectCommandsSystemsCopy, AFailingThirdLocationKeepsTheTwoBeforeAndNothingOfItself)
+{
+    TYOMDB_Project* source = ProjectWith(*Src, QStringLiteral("SR0001"), {"B1", "B2", "B3", "B4", "B5"});
+    ASSERT_TRUE(source);
+    RefuseName(QStringLiteral("B3"));
+    CopyInto(QStringLiteral("Geo"), [](TMethProjectCopy& F) {
+        F.CB_UserID->setChecked(true);
+        F.Edit_ID->setText(QStringLiteral("CP0001"));
+    });
+    Start(CWT_ProjectCopy, source);
+    ASSERT_EQ(Errors.size(), 1);
+    EXPECT_TRUE(Errors.first().contains(QStringLiteral("3 (B3)"))) << Errors.first().toStdString();
+    EXPECT_TRUE(Errors.first().contains(GetResStringFmt(1441, {2, 5}))) << Errors.first().toStdString();
+    bool registered = false;
+    EXPECT_EQ(FreshNames(QStringLiteral("CP0001"), &registered), (QStringList{"B1", "B2"}));
+    EXPECT_TRUE(registered);
+    EXPECT_EQ(Rows(*Geo, QStringLiteral("LOC_DEMOLOC"), QStringLiteral("PRJ_ID = :P"),
+                   {{QStringLiteral("P"), QStringLiteral("CP0001")}}),
+              2);
+}
+
+TEST_F(ProjectCommandsSystemsCopy, AFailureBeforeTheFirstLocationRemovesTheNewProject)
+{
+    TYOMDB_Project* source = ProjectWith(*Src, QStringLiteral("SR0001"), {"B1", "B2"});
+    ASSERT_TRUE(source);
+    RefuseName(QStringLiteral("B1"));
+    CopyInto(QStringLiteral("Geo"), [](TMethProjectCopy& F) {
+        F.CB_UserID->setChecked(true);
+        F.Edit_ID->setText(QStringLiteral("CP0001"));
+    });
+    Start(CWT_ProjectCopy, source);
+    ASSERT_EQ(Errors.size(), 1);
+    bool registered = true;
+    EXPECT_TRUE(FreshNames(QStringLiteral("CP0001"), &registered).isEmpty());
+    EXPECT_FALSE(registered);
+    EXPECT_EQ(Rows(*Geo, QStringLiteral("LOCPRMGR"), QStringLiteral("PRJ_ID = :P"),
+                   {{QStringLiteral("P"), QStringLiteral("CP0001")}}),
+              0);
+    EXPECT_EQ(Geo->SearchProjektKnoten(QStringLiteral("CP0001")), nullptr);
+}
+
+TEST_F(ProjectCommandsSystemsCopy, CopyAllKeepsTheIDsAndEndsWithCancelWhenAProjectIDIsTaken)
+{
+    ASSERT_TRUE(ProjectWith(*Src, QStringLiteral("SR0001"), {"B1", "B2"}));
+    ASSERT_TRUE(ProjectWith(*Src, QStringLiteral("SR0002"), {"C1"}));
+    // The second project's ID is taken in the destination.
+    ASSERT_TRUE(CreateProject(*Geo, QStringLiteral("SR0002")));
+    QStringList offered;
+    Runner = [&](TQuarvoMethodForm& Form) {
+        auto& f = dynamic_cast<TMethProjectCopyAll&>(Form);
+        for (int i = 0; i < f.DBListView->topLevelItemCount(); ++i)
+            offered << f.DBListView->topLevelItem(i)->text(0);
+        EXPECT_FALSE(f.BtnOK->isEnabled());
+        for (int i = 0; i < f.DBListView->topLevelItemCount(); ++i)
+            if (f.DBListView->topLevelItem(i)->text(0).contains(QStringLiteral("Geo")))
+                f.DBListView->topLevelItem(i)->setSelected(true);
+        EXPECT_TRUE(f.BtnOK->isEnabled());
+        f.BtnOK->click();
+        Result = f.result();
+        return 0;
+    };
+    Start(CWT_ProjectCopyAll, Src);
+    EXPECT_EQ(offered.filter(QStringLiteral("Src")), QStringList());
+    EXPECT_EQ(Result, QDialog::Rejected);
+    ASSERT_EQ(Errors.size(), 1);
+    EXPECT_TRUE(Errors.first().contains(GetResStringFmt(1986, {QStringLiteral("SR0002")})))
+        << Errors.first().toStdString();
+    EXPECT_EQ(FreshNames(QStringLiteral("SR0001")), (QStringList{"B1", "B2"}));
+    EXPECT_TRUE(FreshNames(QStringLiteral("SR0002")).isEmpty());
 }

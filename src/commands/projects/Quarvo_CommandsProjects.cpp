@@ -7,6 +7,9 @@
 #include "commands/projects/Meth_LocationDeleteAll.h"
 #include "commands/projects/Meth_LocationDuplicate.h"
 #include "commands/projects/Meth_ObjectCalculateFormulas.h"
+#include "commands/projects/Meth_ProjectAddObjects.h"
+#include "commands/projects/Meth_ProjectCopy.h"
+#include "commands/projects/Meth_ProjectCopyAll.h"
 #include "commands/projects/Meth_ProjectCreate.h"
 #include "commands/projects/Meth_ProjectDelete.h"
 #include "ui/main/TQuarvoMethodHandler.h"
@@ -34,4 +37,8 @@ void RegisterQuarvoProjectCommands()
     RegisterProjectCommand<TMethLocationDuplicate>(CWT_DuplicateLocDlg);
     RegisterProjectCommand<TMeth_ObjectCalculateFormulas>(CWT_ObjectCalculateFormulas);
     RegisterProjectCommand<TSampleMixer>(CWT_SampleMixer);
+    RegisterProjectCommand<TMethProjectCopy>(CWT_ProjectCopy);
+    RegisterProjectCommand<TMethProjectCopyAll>(CWT_ProjectCopyAll);
+    RegisterProjectCommand<TMethProjectAddObjects>(CWT_ProjectAddObj);
+    RegisterProjectCommand<TFunc_ProjectAddObjects>(CWT_ProjectAddObjF);
 }

@@ -200,6 +200,8 @@ class TYClass_QuarvoObjectTransfer : public TY_Quarvo {
     // when the object is not to be stored. Coordinates that are no numbers
     // reach no look-up.
     bool MeltoChecks(TYClass_QuarvoObject& AObject, const QString& ASourceLongName);
+    // The objects access the transfer works with (its own).
+    TYClass_DBData_Object* DBData_Object() const { return FAccess.get(); }
     // The run's layer statistics (accumulated over the transfer's life).
     TLayerStatistic& LayerStatistic() { return *FStatistic; }
 

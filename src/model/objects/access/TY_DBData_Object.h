@@ -252,15 +252,22 @@ class TYClass_DBData_Object : public TY_Quarvo,
                       TYClass_QuarvoObject& AObject, const QString& ADestinationProjectID, quint32 AOptions,
                       TFormulaCalculationOptions AFormulaOptions, const QStringList& ASourceObjectTypes,
                       qint32* ACopyID = nullptr, bool AInCallersUnit = false);
-    // Every location of the project but geotechnical results, each in its
-    // own unit, without the layer versions named; false after a cancel.
+    // Every location of the project but geotechnical results, each with
+    // its measurements in one unit of work on the destination, without the
+    // layer versions named; false after a cancel. ACopied counts the
+    // locations stored so far. A failure of the k-th location raises with
+    // the lines 2035 (its position and name) and 1441 (the count stored of
+    // the listed); the locations before it stay whole, nothing of it stays.
     bool PROJECT_CopyObjects(TYClass_Database& ASource, TYClass_Database& ADestination,
                              const QString& ASourceProjectID, const QString& ADestinationProjectID,
-                             quint32 AOptions, const QStringList& ARemoveLayerVersions = {});
+                             quint32 AOptions, const QStringList& ARemoveLayerVersions = {},
+                             int* ACopied = nullptr);
+    // PROJECT_CopyObjects, then the defaults and the project's queries;
+    // ACopied as there.
     void PROJECT_Copy(TYClass_Database& ASource, TYClass_Database& ADestination,
                       const QString& ASourceProjectID, const QString& ADestinationProjectID,
                       const QStringList& AObjectTypes, const QStringList& ARemoveLayerVersions,
-                      quint32 AOptions);
+                      quint32 AOptions, int* ACopied = nullptr);
     void PROJECT_CopyToSendData(TYClass_Database& ASource, TYClass_Database& ADestination,
                                 const TYClass_ProjectParams& ASourceProject, quint32 AOptions);
 

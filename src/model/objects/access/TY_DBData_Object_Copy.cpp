@@ -5,6 +5,7 @@
 #include "model/objects/access/TY_DBData_Object.h"
 
 #include "core/EQuarvoError.h"
+#include "core/TY_Resources.h"
 #include "data/database/EYdoErrors.h"
 #include "data/database/TYClass_Database.h"
 #include "data/database/TYClass_DatabaseProject.h"
@@ -71,13 +72,16 @@ qint32 TYClass_DBData_Object::OBJECT_InsertCopy(TYClass_Database& ADestination, 
     const QString longName = AObject.GENDATA_GetLongName();
     try {
         TYDOBASDatabase& link = CopyLinkOf(ADestination);
-        if (AProjectID.isEmpty()) ADestination.STRUCTURE_PrepareDatabase();
+        // Inside a caller's unit no DDL can run: the caller prepared the
+        // structure before it opened the unit.
+        const bool ownUnit = link.TransactionDepth() == 0;
+        if (ownUnit && AProjectID.isEmpty()) ADestination.STRUCTURE_PrepareDatabase();
         if (!AProjectID.isEmpty()) {
             if (!ADestination.PROJECT_CanAddObjects(AProjectID)) throw EQuarvoError::CreateRes(2011);
             ADestination.PROJECT_Needed(AProjectID);
         }
         const QString type = AObject.ObjectDescriptor();
-        ADestination.OBJECTTYPE_CheckObjectTypeLOCTables(type);
+        if (ownUnit) ADestination.OBJECTTYPE_CheckObjectTypeLOCTables(type);
         const TObjectLOCStamp stamp = ADestination.OBJECT_NewLOCStamp();
         QString project = AProjectID;
         qint32 id = 0;
@@ -158,7 +162,7 @@ qint32 TYClass_DBData_Object::OBJECT_Add(TYClass_Database* ASource, TYClass_Data
 bool TYClass_DBData_Object::PROJECT_CopyObjects(TYClass_Database& ASource, TYClass_Database& ADestination,
                                                 const QString& ASourceProjectID,
                                                 const QString& ADestinationProjectID, quint32 AOptions,
-                                                const QStringList& ARemoveLayerVersions)
+                                                const QStringList& ARemoveLayerVersions, int* ACopied)
 {
     TFormulaCalculationOptions formulas = FormulaCalculationOption(trecfcopt_ObjectTable);
     if (&ASource == &ADestination) formulas |= FormulaCalculationOption(trecfcopt_ObjectNewGUIDs);
@@ -168,34 +172,57 @@ bool TYClass_DBData_Object::PROJECT_CopyObjects(TYClass_Database& ASource, TYCla
     IQuarvoActionWindow* window = QuarvoActionWindow();
     const int idField = locations->FindFieldIndex(QStringLiteral("LOCID"));
     const int nameField = locations->FindFieldIndex(QStringLiteral("LONGNAME"));
-    for (int i = 0; i < locations->GetRecordCount(); ++i) {
+    const int total = locations->GetRecordCount();
+    int copied = 0;
+    if (ACopied) *ACopied = 0;
+    for (int i = 0; i < total; ++i) {
         if (QuarvoActionCancelled()) return false;
         const TYClass_Record* row = locations->GetRecord(i);
-        if (window) window->SetActionTxtInc(row->GetValue(nameField));
-        QuarvoPtr<TYClass_QuarvoObject> object = TYClass_QuarvoObject::Database_Create(&ASource);
-        OBJECT_LoadData(ASource, *object, ASourceProjectID, row->GetValueInt(idField));
-        if (object->MORVEL_IsResultObject()) continue;
-        if (!ARemoveLayerVersions.isEmpty()) object->LAYERS_RemoveVersions(ARemoveLayerVersions);
-        OBJECT_PrepareLinkedObjectTypes(ADestination, object->ObjectDescriptor(),
-                                        ObjectTypeDefinitionsOf(ASource), 0, 0, 0, ADestinationProjectID);
-        if (&ASource == &ADestination) {
-            OBJECT_Add(&ASource, ADestination, *object, ADestinationProjectID, AOptions, formulas, {});
-            continue;
+        const QString name = row->GetValue(nameField);
+        if (window) window->SetActionTxtInc(name);
+        try {
+            QuarvoPtr<TYClass_QuarvoObject> object = TYClass_QuarvoObject::Database_Create(&ASource);
+            OBJECT_LoadData(ASource, *object, ASourceProjectID, row->GetValueInt(idField));
+            if (object->MORVEL_IsResultObject()) continue;
+            if (!ARemoveLayerVersions.isEmpty()) object->LAYERS_RemoveVersions(ARemoveLayerVersions);
+            // The structure first: DDL commits on some systems and cannot
+            // run inside the object's unit.
+            OBJECT_PrepareLinkedObjectTypes(ADestination, object->ObjectDescriptor(),
+                                            ObjectTypeDefinitionsOf(ASource), 0, 0, 0, ADestinationProjectID);
+            QuarvoPtr<TYClass_QuarvoObject> target;
+            TYClass_QuarvoObject* stored = object.get();
+            if (&ASource != &ADestination) {
+                auto* definitions = ObjectTypeDefinitionsOf(ADestination);
+                if (!definitions)
+                    throw EQuarvoError::CreateStr(QStringLiteral("iError: {IQuarvoObjectTypeServices}"));
+                // The destination's own versions of the type receive the data by field name.
+                target = TYClass_QuarvoObject::Database_Create(&ADestination);
+                target->RUNTIME_InitialisationNewInProject(object->ProjectID(), object->ObjectID(),
+                                                           object->ObjectDescriptor(), *definitions);
+                for (TYClass_Table* table : object->ObjectDataTables())
+                    if (table && target->TABLES_HasDataStructure(table->TableDescriptor()))
+                        target->TABLES_AssignDataByFieldName(*object, table->TableDescriptor(), nullptr,
+                                                             table->TableDescriptor());
+                target->TABLES_AssignClassData(*object);
+                target->Runtime.LocRegOptions = object->Runtime.LocRegOptions;
+                stored = target.get();
+            }
+            ADestination.OBJECTTYPE_CheckObjectTypeLOCTables(stored->ObjectDescriptor());
+            ADestination.OBJECT_CheckLOCREGStampColumns();
+            // The location with its measurements is one unit: a failure
+            // leaves nothing of it, the ones before stay whole.
+            TYDOUnitOfWork work(CopyLinkOf(ADestination));
+            OBJECT_Add(&ASource, ADestination, *stored, ADestinationProjectID, AOptions, formulas, {},
+                       nullptr, true);
+            work.Commit();
+        } catch (...) {
+            const EQuarvoError error = BuildReRaisedQuarvoError(std::current_exception(), 0, QString());
+            const EQuarvoError named = EQuarvoError::CreateEResFmt(
+                error, 2035, {QString::number(i + 1) + QStringLiteral(" (") + name + QLatin1Char(')')});
+            throw EQuarvoError::CreateEResFmt(named, 1441, {copied, total});
         }
-        auto* definitions = ObjectTypeDefinitionsOf(ADestination);
-        if (!definitions)
-            throw EQuarvoError::CreateStr(QStringLiteral("iError: {IQuarvoObjectTypeServices}"));
-        // The destination's own versions of the type receive the data by field name.
-        QuarvoPtr<TYClass_QuarvoObject> target = TYClass_QuarvoObject::Database_Create(&ADestination);
-        target->RUNTIME_InitialisationNewInProject(object->ProjectID(), object->ObjectID(),
-                                                   object->ObjectDescriptor(), *definitions);
-        for (TYClass_Table* table : object->ObjectDataTables())
-            if (table && target->TABLES_HasDataStructure(table->TableDescriptor()))
-                target->TABLES_AssignDataByFieldName(*object, table->TableDescriptor(), nullptr,
-                                                     table->TableDescriptor());
-        target->TABLES_AssignClassData(*object);
-        target->Runtime.LocRegOptions = object->Runtime.LocRegOptions;
-        OBJECT_Add(&ASource, ADestination, *target, ADestinationProjectID, AOptions, formulas, {});
+        ++copied;
+        if (ACopied) *ACopied = copied;
     }
     return !QuarvoActionCancelled();
 }
@@ -204,10 +231,11 @@ void TYClass_DBData_Object::PROJECT_Copy(TYClass_Database& ASource, TYClass_Data
                                          const QString& ASourceProjectID,
                                          const QString& ADestinationProjectID,
                                          const QStringList& AObjectTypes,
-                                         const QStringList& ARemoveLayerVersions, quint32 AOptions)
+                                         const QStringList& ARemoveLayerVersions, quint32 AOptions,
+                                         int* ACopied)
 {
     if (!PROJECT_CopyObjects(ASource, ADestination, ASourceProjectID, ADestinationProjectID, AOptions,
-                             ARemoveLayerVersions))
+                             ARemoveLayerVersions, ACopied))
         return;
     if (QuarvoActionCancelled()) return;
     LOCDEF_CopyDefaults(ASource, ADestination, ASourceProjectID, ADestinationProjectID, AObjectTypes);

@@ -1,0 +1,511 @@
+#include "commands/database/Meth_CompareQuarvoObjects.h"
+
+#include "core/TY_QuarvoDialogs.h"
+#include "core/TY_Resources.h"
+#include "data/database/TYClass_Database.h"
+#include "model/comparison/TY_QuarvoCompareElement.h"
+#include "model/comparison/TY_QuarvoCompareObject.h"
+#include "model/objects/TY_QuarvoObjectsCache.h"
+#include "ui/framework/controls/QuarvoApplication.h"
+#include "ui/framework/controls/QuarvoImages.h"
+#include "ui/framework/controls/YE_ComCtrlViewHandlers.h"
+#include "ui/framework/frames/Dlg_Compare.h"
+#include "ui/framework/treelist/TQuarvoCxTreeList.h"
+#include "ui/framework/treelist/TYE_DevExViewHandlers.h"
+#include "ui/main/TQuarvoMethods.h"
+#include "ui/main/TYOMDB_Databases.h"
+#include "ui/main/TYOMDB_Object.h"
+#include "ui/main/TYOMDB_ObjectQuery.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace {
+
+// The comparison's view of an object or object-query node.
+class TCompareTreeNode final : public IQuarvoCompareNode {
+public:
+    explicit TCompareTreeNode(TYOM_Elementar& Node) : FNode(Node) {}
+    TYClass_Database* CompareNodeDatabase() const override { return FNode.GetDatabase(); }
+    bool CompareNodeObjects(QList<TCompareNodeObject>& Objects) override
+    {
+        QString project;
+        qint32 id = 0;
+        if (dynamic_cast<TYOMDB_Object*>(&FNode)) {
+            if (!FNode.GetResultObjectKey(project, id)) return false;
+            Objects.append({FNode.GetUserClassName(), project, id});
+            return true;
+        }
+        if (!dynamic_cast<TYOMDB_ObjectQuery*>(&FNode)) return false;
+        // The query runs when it is expanded.
+        FNode.TreeViewUI_ExpandNode(false);
+        for (int i = 0; i < FNode.Count(); ++i) {
+            auto* child = dynamic_cast<TYOMDB_Object*>(FNode.AtQuarvo(i));
+            if (child && child->GetResultObjectKey(project, id))
+                Objects.append({child->GetUserClassName(), project, id});
+        }
+        return true;
+    }
+
+private:
+    TYOM_Elementar& FNode;
+};
+
+QString CompareColon(quint32 ResID)
+{
+    return GetResString(ResID) + QStringLiteral(": ");
+}
+
+bool CompareAsk(const QString& Text, const QString& Caption)
+{
+    return AskMessageDlg(Text, Caption, MsgDlgButton(mbYes) | MsgDlgButton(mbNo), mbNo, mtConfirmation) ==
+           MsgDlgButtonResult(mbYes);
+}
+
+bool CompareOnlyInDestination(const TYClass_QuarvoCompareElement& Element)
+{
+    const TClassCompareState d = Element.DestinationCompareState();
+    return d == ccmpst_NewClass || d == ccmpst_NewChildClass;
+}
+
+// The actions of one tool on the elements below Parent: what the source
+// has (new or different) is taken over, what only the target has is
+// deleted, as the tool says. A table whose records differ is opened so
+// that its records get the actions.
+void CompareSetActions(TYClass_QuarvoCompareProcessing& Processing, TYClass_QuarvoCompareObject& Object,
+                       TYClass_QuarvoCompareElement& Element, TCompareMainTool Tool)
+{
+    if (Element.SameClassState() && !Element.HasDifferentChildElements()) return;
+    const bool take = Tool == cmt_AcceptNewAndChanged || Tool == cmt_AcceptAll;
+    const bool drop = Tool == cmt_DeleteAdditional || Tool == cmt_AcceptAll;
+    if (Element.IsUpdateElement()) {
+        if (CompareOnlyInDestination(Element)) {
+            if (drop) Element.SetElementAction(CmpElAction_DeleteDest);
+            return;
+        }
+        if (Element.ElementType() == CmpEl_DataTable &&
+            Element.DestinationCompareState() != ccmpst_MissingClass) {
+            Processing.PrepareElementDetails(Object, Element);
+            for (int i = 0; i < Element.ChildCount(); ++i)
+                CompareSetActions(Processing, Object, *Element.Child(i), Tool);
+            return;
+        }
+        if (take) Element.SetElementAction(CmpElAction_Source2Dest);
+        return;
+    }
+    for (int i = 0; i < Element.ChildCount(); ++i)
+        CompareSetActions(Processing, Object, *Element.Child(i), Tool);
+}
+
+}  // namespace
+
+TMethCompareQuarvoObjects::TMethCompareQuarvoObjects(QWidget* Parent) : TQuarvoMethodForm(Parent)
+{
+    setObjectName(QStringLiteral("TMethCompareQuarvoObjects"));
+    auto* layout = new QVBoxLayout(this);
+    PN_Load = new QWidget(this);
+    auto* load = new QVBoxLayout(PN_Load);
+    LBHelp = new QLabel(PN_Load);
+    LBHelp->setWordWrap(true);
+    load->addWidget(LBHelp);
+    auto* sides = new QHBoxLayout;
+    const auto side = [&](QLabel*& Caption, TQuarvoCxTreeList*& List, QPushButton*& Delete,
+                          const char* Name) {
+        auto* column = new QVBoxLayout;
+        Caption = new QLabel(PN_Load);
+        List = new TQuarvoCxTreeList(PN_Load);
+        List->setObjectName(QString::fromLatin1(Name));
+        List->setSelectionMode(QAbstractItemView::ExtendedSelection);
+        List->setHeaderHidden(true);
+        List->setRootIsDecorated(false);
+        Delete = new QPushButton(PN_Load);
+        Delete->setIcon(QuarvoImages(qil_Toolbar).Icon(1));
+        column->addWidget(Caption);
+        column->addWidget(List, 1);
+        column->addWidget(Delete, 0, Qt::AlignLeft);
+        sides->addLayout(column, 1);
+    };
+    side(Lab_Destination, FDestinationObjects, BtnDeleteDestination, "FDestinationObjects");
+    side(Lab_Source, FSourceObjects, BtnDeleteSource, "FSourceObjects");
+    load->addLayout(sides, 1);
+    auto* linkTools = new QHBoxLayout;
+    BtnAutoLink = new QPushButton(PN_Load);
+    BtnDeleteLinks = new QPushButton(PN_Load);
+    BtnStart = new QPushButton(PN_Load);
+    BtnAutoLink->setIcon(QuarvoImages(qil_Toolbar).Icon(229));
+    BtnDeleteLinks->setIcon(QuarvoImages(qil_Toolbar).Icon(230));
+    BtnStart->setIcon(QuarvoImages(qil_Toolbar).Icon(177));
+    linkTools->addWidget(BtnAutoLink);
+    linkTools->addWidget(BtnDeleteLinks);
+    linkTools->addStretch();
+    linkTools->addWidget(BtnStart);
+    linkTools->addStretch();
+    Lab_Links = new QLabel(PN_Load);
+    FConnectedObjects = new TQuarvoCxTreeList(PN_Load);
+    FConnectedObjects->setObjectName(QStringLiteral("FConnectedObjects"));
+    FConnectedObjects->setSelectionMode(QAbstractItemView::ExtendedSelection);
+    FConnectedObjects->setRootIsDecorated(false);
+    Lab_LinksHint = new QLabel(PN_Load);
+    Lab_LinksHint->setWordWrap(true);
+    load->addWidget(Lab_Links);
+    load->addWidget(FConnectedObjects, 1);
+    load->addLayout(linkTools);
+    load->addWidget(Lab_LinksHint);
+    layout->addWidget(PN_Load, 1);
+
+    PN_Main = new QWidget(this);
+    auto* main = new QVBoxLayout(PN_Main);
+    Lab_MainHeader = new QLabel(PN_Main);
+    Lab_MainState = new QLabel(PN_Main);
+    auto* tools = new QHBoxLayout;
+    BtnMainClose = new QPushButton(PN_Main);
+    BtnAcceptNewAndChanged = new QPushButton(PN_Main);
+    BtnDeleteAdditional = new QPushButton(PN_Main);
+    BtnAcceptAll = new QPushButton(PN_Main);
+    for (QPushButton* b : {BtnMainClose, BtnDeleteAdditional, BtnAcceptNewAndChanged, BtnAcceptAll})
+        tools->addWidget(b);
+    tools->addStretch();
+    FMainCompareView = new TQuarvoCxTreeList(PN_Main);
+    FMainCompareView->setObjectName(QStringLiteral("FMainCompareView"));
+    main->addWidget(Lab_MainHeader);
+    main->addLayout(tools);
+    main->addWidget(Lab_MainState);
+    main->addWidget(FMainCompareView, 1);
+    layout->addWidget(PN_Main, 1);
+    PN_Main->hide();
+
+    const auto guarded = [this](auto Step) {
+        return [this, Step] {
+            try {
+                Step();
+            } catch (...) {
+                QuarvoApplication::HandleException(std::current_exception());
+            }
+            RefreshState();
+        };
+    };
+    connect(BtnDeleteDestination, &QPushButton::clicked, this,
+            guarded([this] { DeleteSelectedObjects(aot_Destination); }));
+    connect(BtnDeleteSource, &QPushButton::clicked, this,
+            guarded([this] { DeleteSelectedObjects(aot_Source); }));
+    connect(BtnAutoLink, &QPushButton::clicked, this, guarded([this] { AutoConnectObjects(); }));
+    connect(BtnDeleteLinks, &QPushButton::clicked, this, guarded([this] { DeleteSelectedLinks(); }));
+    connect(BtnStart, &QPushButton::clicked, this, guarded([this] { StartComparison(); }));
+    connect(BtnMainClose, &QPushButton::clicked, this, guarded([this] { CloseComparison(); }));
+    connect(BtnAcceptNewAndChanged, &QPushButton::clicked, this,
+            guarded([this] { ExecuteMainUpdate(cmt_AcceptNewAndChanged); }));
+    connect(BtnDeleteAdditional, &QPushButton::clicked, this,
+            guarded([this] { ExecuteMainUpdate(cmt_DeleteAdditional); }));
+    connect(BtnAcceptAll, &QPushButton::clicked, this, guarded([this] { ExecuteMainUpdate(cmt_AcceptAll); }));
+    for (TQuarvoCxTreeList* list : {FDestinationObjects, FSourceObjects, FConnectedObjects})
+        connect(list, &QTreeWidget::itemSelectionChanged, this, [this] { RefreshState(); });
+}
+
+TMethCompareQuarvoObjects::~TMethCompareQuarvoObjects() = default;
+
+void TMethCompareQuarvoObjects::InitMethodForm()
+{
+    FQuarvoCompareProcessing = TY_Quarvo::CreateRoot<TYClass_QuarvoCompareProcessing>();
+    setWindowTitle(GetResString(6233));
+    LBHelp->setText(GetResString(6259) + QLatin1Char(' ') + GetResString(6261) + QLatin1Char(' ') +
+                    GetResString(6263) + QLatin1Char(' ') + GetResString(6264));
+    FDestinationObjects->setToolTip(GetResString(6247));
+    FSourceObjects->setToolTip(GetResString(6248));
+    for (QPushButton* b : {BtnDeleteDestination, BtnDeleteSource})
+        b->setText(GetResString(6245));
+    BtnAutoLink->setText(GetResString(6246));
+    BtnDeleteLinks->setText(GetResString(6249));
+    BtnStart->setText(GetResString(6250));
+    for (auto [list, caption] : {std::pair{FDestinationObjects, 2361u}, std::pair{FSourceObjects, 3141u}}) {
+        list->clear();
+        list->setColumnCount(0);
+        list->AddColumn(caption, -1);
+    }
+    Lab_Links->setText(GetResString(2223));
+    FConnectedObjects->clear();
+    FConnectedObjects->setColumnCount(0);
+    FConnectedObjects->AddColumn(7823, 400);
+    FConnectedObjects->AddColumn(2911, 150);
+    FConnectedObjects->AddColumn(7824, 400);
+    Lab_LinksHint->setText(GetResStringFmt(6253, {GetResString(6246)}) + QLatin1Char(' ') +
+                           GetResString(6254));
+    BtnMainClose->setIcon(QuarvoImages(qil_Toolbar).Icon(1));
+    BtnDeleteAdditional->setText(GetResString(6217) + QStringLiteral("\n(") + GetResString(6216) +
+                                 QLatin1Char(')'));
+    BtnAcceptNewAndChanged->setText(GetResString(6212) + QStringLiteral("\n(") + GetResString(6216) +
+                                    QLatin1Char(')'));
+    BtnAcceptAll->setText(GetResString(6218));
+    FMainCompareView->clear();
+    FMainCompareView->setColumnCount(0);
+    FMainCompareView->AddColumn(2361, 300);
+    FMainCompareView->AddColumn(3141, 300);
+    ShowLoadPanel(true);
+    RefreshState();
+}
+
+void TMethCompareQuarvoObjects::DoneMethodForm()
+{
+    FDestinationObjects->clear();
+    FSourceObjects->clear();
+    FConnectedObjects->clear();
+    FMainCompareView->clear();
+    FQuarvoCompareProcessing.reset();
+}
+
+bool TMethCompareQuarvoObjects::CanShowNoModalMethod()
+{
+    TQuarvoMethods* keeper = QuarvoMethods();
+    if (keeper && keeper->ActiveMethodCount() >= 2) {
+        ShowMessageDlg(GetResString(2570), GetResString(6233), mtInformation);
+        return false;
+    }
+    return true;
+}
+
+bool TMethCompareQuarvoObjects::PrepareNode()
+{
+    TYOM_Elementar* node = YOMClass();
+    return dynamic_cast<TYOMDB_Databases*>(node) || dynamic_cast<TYOMDB_ObjectQuery*>(node) ||
+           dynamic_cast<TYOMDB_Object*>(node);
+}
+
+void TMethCompareQuarvoObjects::ShowNodeData()
+{
+    TYOM_Elementar* node = YOMClass();
+    if (dynamic_cast<TYOMDB_ObjectQuery*>(node) || dynamic_cast<TYOMDB_Object*>(node))
+        AddObjectsFromNode(node, aot_Destination);
+    RefreshState();
+}
+
+void TMethCompareQuarvoObjects::AddObjectsFromNode(TYOM_Elementar* Node, TAddObjectsTarget Target)
+{
+    if (!Node || !FQuarvoCompareProcessing) return;
+    if (!dynamic_cast<TYOMDB_ObjectQuery*>(Node) && !dynamic_cast<TYOMDB_Object*>(Node)) return;
+    TCompareTreeNode node(*Node);
+    FQuarvoCompareProcessing->AddObjectsFromYOM(node, Target);
+    RebuildList(Target);
+    ShowLoadMessages();
+    RefreshState();
+}
+
+void TMethCompareQuarvoObjects::RebuildList(TAddObjectsTarget Target)
+{
+    TQuarvoCxTreeList* list = Target == aot_Destination ? FDestinationObjects : FSourceObjects;
+    list->clear();
+    TY_Quarvo* objects = FQuarvoCompareProcessing ? FQuarvoCompareProcessing->ListObjects(Target) : nullptr;
+    if (!objects) return;
+    objects->ListViewUI_Build(&list->ListViewHandler());
+    // Linked objects are hidden on both sides.
+    for (int i = 0; i < objects->Count(); ++i)
+        if (auto* wrapper = dynamic_cast<TYClass_LoadedQuarvoObject*>(objects->AtQuarvo(i)))
+            if (auto* item = static_cast<QTreeWidgetItem*>(wrapper->ListViewUI_ListItem()))
+                item->setHidden(wrapper->LinkFounded);
+}
+
+void TMethCompareQuarvoObjects::RebuildLinks()
+{
+    FConnectedObjects->clear();
+    if (!FQuarvoCompareProcessing) return;
+    TCollectionSyncItems& links = FQuarvoCompareProcessing->SyncObjects();
+    for (int i = 0; i < links.Count(); ++i) {
+        TCollectionSyncItem* link = links.At(i);
+        auto* item = new QTreeWidgetItem(FConnectedObjects);
+        item->setText(0, link->FDestinationItem ? link->FDestinationItem->GetUserClassName() : QString());
+        item->setText(1, link->FDisplayName);
+        item->setText(2, link->FSourceItem ? link->FSourceItem->GetUserClassName() : QString());
+        item->setIcon(0, QuarvoImages(qil_Properties).Icon(97));
+        const qsizetype colon = link->FCompareIdent.indexOf(QLatin1Char(':'));
+        const QString hint = colon >= 0 ? link->FCompareIdent.mid(colon + 1) : QString();
+        if (!hint.isEmpty()) item->setToolTip(1, hint);
+        item->setData(0, Qt::UserRole + 1, i);
+    }
+    FConnectedObjects->sortItems(0, Qt::AscendingOrder);
+    RebuildList(aot_Destination);
+    RebuildList(aot_Source);
+}
+
+void TMethCompareQuarvoObjects::ShowLoadMessages()
+{
+    if (!FQuarvoCompareProcessing || FQuarvoCompareProcessing->LoadObjectsMessages.isEmpty()) return;
+    ShowProtokollDlg(FQuarvoCompareProcessing->LoadObjectsMessages, GetResString(6233), GetResString(6634));
+    FQuarvoCompareProcessing->LoadObjectsMessages.clear();
+}
+
+bool TMethCompareQuarvoObjects::ManualConnectSelected()
+{
+    if (!FQuarvoCompareProcessing) return false;
+    const auto selected = [this](TAddObjectsTarget Target) -> TYClass_LoadedQuarvoObject* {
+        TQuarvoCxTreeList* list = Target == aot_Destination ? FDestinationObjects : FSourceObjects;
+        const QList<QTreeWidgetItem*> items = list->selectedItems();
+        TY_Quarvo* objects = FQuarvoCompareProcessing->ListObjects(Target);
+        if (items.size() != 1 || !objects) return nullptr;
+        for (int i = 0; i < objects->Count(); ++i)
+            if (auto* wrapper = dynamic_cast<TYClass_LoadedQuarvoObject*>(objects->AtQuarvo(i));
+                wrapper && wrapper->ListViewUI_ListItem() == items.first())
+                return wrapper;
+        return nullptr;
+    };
+    TYClass_LoadedQuarvoObject* destination = selected(aot_Destination);
+    TYClass_LoadedQuarvoObject* source = selected(aot_Source);
+    if (!destination || !source) return false;
+    TCollectionSyncItem* link = FQuarvoCompareProcessing->ManualConnectObjects(*destination, *source);
+    FDestinationObjects->clearSelection();
+    FSourceObjects->clearSelection();
+    RebuildLinks();
+    ShowLoadMessages();
+    RefreshState();
+    return link != nullptr;
+}
+
+void TMethCompareQuarvoObjects::AutoConnectObjects()
+{
+    if (!FQuarvoCompareProcessing) return;
+    if (!FQuarvoCompareProcessing->AutoConnectObjects()) {
+        ShowMessageDlg(GetResString(6257), GetResString(6246), mtInformation);
+        return;
+    }
+    RebuildLinks();
+    FDestinationObjects->clearSelection();
+    FSourceObjects->clearSelection();
+}
+
+void TMethCompareQuarvoObjects::DeleteSelectedObjects(TAddObjectsTarget Target)
+{
+    if (!FQuarvoCompareProcessing) return;
+    FQuarvoCompareProcessing->RemoveSelectedYOMObjects(Target);
+    RebuildList(Target);
+}
+
+void TMethCompareQuarvoObjects::DeleteSelectedLinks()
+{
+    if (!FQuarvoCompareProcessing) return;
+    TCollectionSyncItems& links = FQuarvoCompareProcessing->SyncObjects();
+    QList<int> rows;
+    for (QTreeWidgetItem* item : FConnectedObjects->selectedItems())
+        rows << item->data(0, Qt::UserRole + 1).toInt();
+    std::sort(rows.begin(), rows.end(), std::greater<int>());
+    for (int row : rows) {
+        TCollectionSyncItem* link = links.At(row);
+        for (TY_Quarvo* side : {link->FDestinationItem, link->FSourceItem})
+            if (auto* wrapper = dynamic_cast<TYClass_LoadedQuarvoObject*>(side)) wrapper->LinkFounded = false;
+        links.AtDelete(row);
+    }
+    RebuildLinks();
+}
+
+void TMethCompareQuarvoObjects::StartComparison()
+{
+    if (!FQuarvoCompareProcessing || FQuarvoCompareProcessing->SyncObjects().Count() == 0) return;
+    FQuarvoCompareProcessing->AddCompareObjects();
+    const QString destination = FQuarvoCompareProcessing->DestinationDatabase
+                                    ? FQuarvoCompareProcessing->DestinationDatabase->DatabaseName()
+                                    : QString();
+    const QString source = FQuarvoCompareProcessing->SourceDatabase
+                               ? FQuarvoCompareProcessing->SourceDatabase->DatabaseName()
+                               : QString();
+    Lab_MainHeader->setText(CompareColon(2361) + destination + QStringLiteral(" / ") + CompareColon(3141) +
+                            source);
+    RebuildMainView();
+    ShowLoadMessages();
+    ShowLoadPanel(false);
+}
+
+void TMethCompareQuarvoObjects::RebuildMainView()
+{
+    FMainCompareView->clear();
+    TYClass_QuarvoCompareObjects* objects =
+        FQuarvoCompareProcessing ? FQuarvoCompareProcessing->GetCompareObjects() : nullptr;
+    const int count = objects ? objects->Count() : 0;
+    for (int i = 0; i < count; ++i) {
+        TYClass_QuarvoCompareObject* object = objects->CompareObject(i);
+        auto* item =
+            new QTreeWidgetItem(FMainCompareView, {object->DestObjectName(), object->SourceObjectName()});
+        item->setIcon(0, QuarvoImages(qil_Properties).Icon(object->GetImageIndex()));
+        for (int e = 0; e < object->ElementCount(); ++e)
+            new QTreeWidgetItem(item, {object->Element(e)->GetUserClassName()});
+    }
+    FMainCompareView->expandAll();
+    Lab_MainState->setText(count == 0 ? GetResString(6230) : CompareColon(6232) + QString::number(count));
+}
+
+int TMethCompareQuarvoObjects::ShownCompareObjects() const
+{
+    return FMainCompareView->topLevelItemCount();
+}
+
+void TMethCompareQuarvoObjects::CloseComparison()
+{
+    if (!CompareAsk(GetResString(6258) + QStringLiteral("\n\n") + GetResString(5839), GetResString(6233)))
+        return;
+    if (FQuarvoCompareProcessing) FQuarvoCompareProcessing->GetCompareObjects()->Clear();
+    FMainCompareView->clear();
+    ShowLoadPanel(true);
+}
+
+void TMethCompareQuarvoObjects::ExecuteMainUpdate(TCompareMainTool Tool)
+{
+    if (!FQuarvoCompareProcessing || FUpdating) return;
+    TYClass_QuarvoCompareObjects* objects = FQuarvoCompareProcessing->GetCompareObjects();
+    const QString caption = Tool == cmt_AcceptAll          ? GetResString(6218)
+                            : Tool == cmt_DeleteAdditional ? GetResString(6217)
+                                                           : GetResString(6212);
+    // The actions first, then one question before the first deletion.
+    QList<QList<TYClass_QuarvoCompareElement*>> updates;
+    bool asked = false;
+    for (int i = 0; i < objects->Count(); ++i) {
+        TYClass_QuarvoCompareObject* object = objects->CompareObject(i);
+        for (int e = 0; e < object->ElementCount(); ++e)
+            CompareSetActions(*FQuarvoCompareProcessing, *object, *object->Element(e), Tool);
+        QList<TYClass_QuarvoCompareElement*> elements;
+        object->GetUpdateElements(elements);
+        if (!asked && TYClass_QuarvoCompareObject::HasDeleteDestElements(elements)) {
+            if (!CompareAsk(GetResString(6229) + QStringLiteral("\n\n") + GetResString(5172), caption))
+                return;
+            asked = true;
+        }
+        updates << elements;
+    }
+    FUpdating = true;
+    struct TUpdating {
+        bool& Flag;
+        ~TUpdating() { Flag = false; }
+    } updating{FUpdating};
+    for (int i = 0, u = 0; i < objects->Count() && u < updates.size(); ++u) {
+        TYClass_QuarvoCompareObject* object = objects->CompareObject(i);
+        if (!updates.at(u).isEmpty()) FQuarvoCompareProcessing->UpdateCompareObject(*object, updates.at(u));
+        object->RemoveSameElements();
+        // An object now equal leaves the list; the next one takes its place.
+        if (!object->CheckRemoveMySelf()) ++i;
+        QCoreApplication::processEvents();
+    }
+    RebuildMainView();
+}
+
+void TMethCompareQuarvoObjects::ShowLoadPanel(bool Load)
+{
+    PN_Load->setVisible(Load);
+    PN_Main->setVisible(!Load);
+}
+
+void TMethCompareQuarvoObjects::RefreshState()
+{
+    TYClass_QuarvoCompareProcessing* p = FQuarvoCompareProcessing.get();
+    const auto caption = [](quint32 ResID, TYClass_Database* Database) {
+        return Database ? CompareColon(ResID) + Database->DatabaseName() : GetResString(ResID);
+    };
+    Lab_Destination->setText(caption(2361, p ? p->DestinationDatabase : nullptr));
+    Lab_Source->setText(caption(3141, p ? p->SourceDatabase : nullptr));
+    BtnDeleteDestination->setEnabled(!FDestinationObjects->selectedItems().isEmpty());
+    BtnDeleteSource->setEnabled(!FSourceObjects->selectedItems().isEmpty());
+    const auto shows = [](TQuarvoCxTreeList* List) {
+        for (int i = 0; i < List->topLevelItemCount(); ++i)
+            if (!List->topLevelItem(i)->isHidden()) return true;
+        return false;
+    };
+    BtnAutoLink->setEnabled(p && p->DestinationDatabase && p->SourceDatabase && shows(FDestinationObjects) &&
+                            shows(FSourceObjects));
+    BtnDeleteLinks->setEnabled(!FConnectedObjects->selectedItems().isEmpty());
+    BtnStart->setEnabled(p && p->SyncObjects().Count() > 0);
+}

@@ -1,0 +1,87 @@
+// The window that compares locations of a target database with those of a
+// data source and takes chosen differences over into the target (ident
+// 159, embedded, offered with "SpecialFunctions/ObjectCompare"). It runs
+// alone. It drives one comparison processing: the objects of both sides,
+// their links, one comparison object per link and the updates of the
+// target.
+#pragma once
+
+#include "ui/main/TQuarvoMethodForm.h"
+
+#include "core/TY_Quarvo.h"
+#include "model/comparison/TY_QuarvoCompareProcessing.h"
+
+class QLabel;
+class QPushButton;
+class QWidget;
+class TQuarvoCxTreeList;
+
+// The main view's update tools.
+enum TCompareMainTool : quint8 {
+    cmt_AcceptNewAndChanged = 5,  // 6212 with 6216
+    cmt_DeleteAdditional = 7,     // 6217 with 6216
+    cmt_AcceptAll = 8,            // 6218
+};
+
+class TMethCompareQuarvoObjects : public TQuarvoMethodForm {
+    Q_OBJECT
+public:
+    explicit TMethCompareQuarvoObjects(QWidget* Parent = nullptr);
+    ~TMethCompareQuarvoObjects() override;
+
+    void InitMethodForm() override;
+    void DoneMethodForm() override;
+    bool PrepareNode() override;
+    void ShowNodeData() override;
+    bool CanShowNoModalMethod() override;
+    bool IsExclusiveMethod() override { return true; }
+    qint32 GetHelpID() const override { return -1; }
+
+    // A tree node's objects into a side (a drop on its list).
+    void AddObjectsFromNode(TYOM_Elementar* Node, TAddObjectsTarget Target);
+    // The selected objects of the two lists linked (a drop of one on the other).
+    bool ManualConnectSelected();
+    void AutoConnectObjects();
+    void DeleteSelectedObjects(TAddObjectsTarget Target);
+    void DeleteSelectedLinks();
+    void StartComparison();
+    // Main tool 1: back to the load panel after the question 6258.
+    void CloseComparison();
+    // The main view's update tools over every comparison object.
+    void ExecuteMainUpdate(TCompareMainTool Tool);
+    void RefreshState();
+    // The comparison objects shown in the main view.
+    int ShownCompareObjects() const;
+
+    QuarvoPtr<TYClass_QuarvoCompareProcessing> FQuarvoCompareProcessing;
+    TQuarvoCxTreeList* FDestinationObjects = nullptr;
+    TQuarvoCxTreeList* FSourceObjects = nullptr;
+    TQuarvoCxTreeList* FConnectedObjects = nullptr;
+    TQuarvoCxTreeList* FMainCompareView = nullptr;
+    QWidget* PN_Load = nullptr;
+    QWidget* PN_Main = nullptr;
+    QLabel* LBHelp = nullptr;
+    QLabel* Lab_Destination = nullptr;
+    QLabel* Lab_Source = nullptr;
+    QLabel* Lab_Links = nullptr;
+    QLabel* Lab_LinksHint = nullptr;
+    QLabel* Lab_MainHeader = nullptr;
+    QLabel* Lab_MainState = nullptr;
+    QPushButton* BtnDeleteDestination = nullptr;
+    QPushButton* BtnDeleteSource = nullptr;
+    QPushButton* BtnAutoLink = nullptr;
+    QPushButton* BtnDeleteLinks = nullptr;
+    QPushButton* BtnStart = nullptr;
+    QPushButton* BtnMainClose = nullptr;
+    QPushButton* BtnAcceptNewAndChanged = nullptr;
+    QPushButton* BtnDeleteAdditional = nullptr;
+    QPushButton* BtnAcceptAll = nullptr;
+
+private:
+    void RebuildList(TAddObjectsTarget Target);
+    void RebuildLinks();
+    void RebuildMainView();
+    void ShowLoadMessages();
+    void ShowLoadPanel(bool Load);
+    bool FUpdating = false;
+};
