@@ -21,6 +21,7 @@ namespace {
 class SrfModelTest : public ::testing::Test {
 protected:
     static void SetUpTestSuite() { RegisterMapClasses(); }
+    TestResourceTable Texts;
 };
 
 // The program's and the C library's number formats switched to German for
