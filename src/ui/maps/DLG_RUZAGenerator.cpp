@@ -8,6 +8,7 @@
 #include "gis/maps/TYClass_RUZA_LayerElementar.h"
 #include "ui/framework/frames/QuarvoFrameClasses.h"
 #include "ui/maps/FRM_RUZA_Generators.h"
+#include "ui/maps/FRM_RUZA_Triangulation.h"
 #include "ui/maps/TGisMapView.h"
 
 #include <QDir>
@@ -42,8 +43,9 @@ std::unique_ptr<TY3PropertyFrame> CreateGeneratorFrame(TY_Quarvo* Object, QWidge
     const TQuarvoFrameClass* frameClass = QuarvoFrameClasses().FindClassType(&Object->ClassType());
     if (!frameClass)
         if (const TQuarvoFrameTableRow* row = FindQuarvoFrameTableRow(Object->ClassType().ClassName()))
-            for (const TQuarvoFrameClass* candidate : GeneratorFrameClasses())
-                if (qstrcmp(candidate->Name, row->FrameName) == 0) frameClass = candidate;
+            for (const auto& list : {GeneratorFrameClasses(), VectorGeneratorFrameClasses()})
+                for (const TQuarvoFrameClass* candidate : list)
+                    if (qstrcmp(candidate->Name, row->FrameName) == 0) frameClass = candidate;
     return frameClass ? frameClass->Create(Parent) : nullptr;
 }
 

@@ -1,0 +1,133 @@
+// The frames of the polygonizer and the triangulation, and the generator
+// host with a triangulation for a person to look at.
+#include "core/TY_ClassIDTable.h"
+#include "core/TY_Resources.h"
+#include "core/testsupport/CoreTestSupport.h"
+#include "gis/maps/MapsTestFixture.h"
+#include "gis/maps/TYClass_RUZA_Polygonizer.h"
+#include "gis/maps/TYClass_RUZA_Triangulation.h"
+#include "ui/framework/controls/testsupport/WidgetTestSupport.h"
+#include "ui/framework/frames/testsupport/FrameTestModel.h"
+#include "ui/maps/DLG_RUZAGenerator.h"
+#include "ui/maps/FRM_RUZA_Polygonizer.h"
+#include "ui/maps/FRM_RUZA_Triangulation.h"
+#include "ui/maps/TGisMapView.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDoubleSpinBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QSpinBox>
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+namespace {
+
+class VectorGeneratorFrames : public ::testing::Test {
+protected:
+    void SetUp() override { MapsTest::RegisterMapClasses(); }
+    std::vector<quint16> Codes()
+    {
+        std::vector<quint16> codes;
+        for (const RecordedFrameEvent& e : Host.Target.Flush())
+            if (e.Kind == yfn_PropertyChange) codes.push_back(e.Code);
+        return codes;
+    }
+    ScopedClassRegistry registry;
+    TestResourceTable texts;
+    RecordingFrameHost Host;
+};
+
+// 40 wells in EPSG:25832 spread without a pattern.
+std::unique_ptr<TGisVectorLayer> VecFrameWells()
+{
+    auto layer = std::make_unique<TGisVectorLayer>(QStringLiteral("wells"));
+    layer->SetEPSG(25832);
+    for (int n = 0; n < 40; ++n)
+        layer->AddPoint(500000 + 1200 * std::fmod(0.5 + n * 0.7548776662, 1.0),
+                        5700000 + 800 * std::fmod(0.5 + n * 0.5698402910, 1.0));
+    return layer;
+}
+
+}  // namespace
+
+TEST_F(VectorGeneratorFrames, PolygonizerFrameWritesEachControlAndShowsTheToleranceWithTheDecimals)
+{
+    QuarvoPtr<TYClass_RUZA_Polygonizer> object = TY_Quarvo::CreateRoot<TYClass_RUZA_Polygonizer>();
+    object->SetTolerance(2.345);
+    TYFRM_RUZA_Polygonizer frame;
+    frame.SetPropertyClassObject(object.get(), &Host);
+    frame.SetupEdits();
+    EXPECT_EQ(frame.SpinEdit_Decimals->value(), 2);
+    EXPECT_EQ(frame.SpinEdit_Tolerance->decimals(), 2);
+    EXPECT_EQ(frame.Edit_AttributeField->text(), QStringLiteral("AREAVALUE"));
+    EXPECT_TRUE(frame.Cbx_IgnoreNoData->isChecked());
+    EXPECT_FALSE(frame.Cbx_SplitShapes->isChecked());
+    EXPECT_TRUE(Codes().empty());
+
+    frame.SpinEdit_Decimals->setValue(3);
+    EXPECT_EQ(object->Decimals(), 3);
+    EXPECT_EQ(frame.SpinEdit_Tolerance->decimals(), 3);
+    EXPECT_DOUBLE_EQ(frame.SpinEdit_Tolerance->value(), 2.345);  // re-shown, not rounded away
+    frame.SpinEdit_Tolerance->setValue(0.5);
+    frame.Edit_AttributeField->setText(QStringLiteral("LEVEL"));
+    frame.Cbx_IgnoreNoData->setChecked(false);
+    frame.Cbx_SplitShapes->setChecked(true);
+    EXPECT_DOUBLE_EQ(object->Tolerance(), 0.5);
+    EXPECT_EQ(object->AttributeField(), QStringLiteral("LEVEL"));
+    EXPECT_FALSE(object->IgnoreNoData());
+    EXPECT_TRUE(object->SplitShapes());
+    EXPECT_EQ(Codes(), (std::vector<quint16>(5, 315)));
+
+    frame.SetHelpCtrlClassMode(1);
+    EXPECT_DOUBLE_EQ(frame.SpinEdit_Tolerance->value(), 10.5);
+    EXPECT_EQ(frame.Edit_AttributeField->text(), QStringLiteral("Elevation"));
+    EXPECT_EQ(object->AttributeField(), QStringLiteral("LEVEL"));  // the help picture writes nothing
+}
+
+TEST_F(VectorGeneratorFrames, TriangulationFrameShowsTheSystemAndThePictureOfTheMethod)
+{
+    MapsTest::TMapWithLayer map = MapsTest::MakeMapWithLayer(VecFrameWells());
+    MapsTest::TViewer preview;
+    QuarvoPtr<TYClass_RUZA_Triangulation> object = TY_Quarvo::CreateRoot<TYClass_RUZA_Triangulation>();
+    object->SetPreviewGIS(&preview);
+    object->MapPreview_InitByLayer(map.Layer);
+    TYFRM_RUZA_Triangulation frame;
+    frame.SetPropertyClassObject(object.get(), &Host);
+    frame.SetupEdits();
+    EXPECT_EQ(frame.CB_TriangulationType->count(), 2);
+    EXPECT_EQ(frame.CB_TriangulationType->itemText(0), GetResString(10322));
+    EXPECT_EQ(frame.LB_Info->text(), GetResStringFmt(10325, {object->InputLayerCSName()}));
+    EXPECT_TRUE(frame.LB_Info->text().contains(QStringLiteral("UTM zone 32N")));
+    EXPECT_FALSE(frame.Img_Delauny->isHidden());
+    EXPECT_TRUE(frame.Img_Voronoi->isHidden());
+    frame.CB_TriangulationType->setCurrentIndex(1);
+    EXPECT_EQ(object->TriangulationType(), tt_voronoi);
+    EXPECT_TRUE(frame.Img_Delauny->isHidden());
+    EXPECT_FALSE(frame.Img_Voronoi->isHidden());
+    EXPECT_EQ(Codes(), (std::vector<quint16>{315}));
+    object->SetPreviewGIS(nullptr);
+}
+
+// The generator host with the Voronoi cells of 40 wells beneath the wells.
+TEST(MapScreenshots, GeneratorTriangulation)
+{
+    if (WidgetTest::ScreenshotFolder().isEmpty()) GTEST_SKIP() << "screenshot run only";
+    ScopedClassRegistry registry;
+    TestResourceTable texts;
+    MapsTest::RegisterMapClasses();
+    MapsTest::TMapWithLayer map = MapsTest::MakeMapWithLayer(VecFrameWells());
+    QuarvoPtr<TYClass_RUZA_Triangulation> made = TY_Quarvo::CreateRoot<TYClass_RUZA_Triangulation>();
+    made->SetTriangulationType(tt_voronoi);
+    DLG_RUZAGenerator host(std::move(made));
+    host.InitByLayer(map.Layer);
+    host.resize(980, 560);
+    host.show();
+    host.ExecuteClick();
+    host.UpdateControls();
+    host.Preview()->RenderNow();
+    WidgetTest::SaveScreenshot(&host, QStringLiteral("generator-triangulation"));
+}
