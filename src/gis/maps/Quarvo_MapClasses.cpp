@@ -7,6 +7,7 @@
 #include "gis/maps/TYClass_InterpolSrfMonitoring.h"
 #include "gis/maps/TYClass_PublicationMethodExportSHP.h"
 #include "gis/maps/TYClass_RUZA_Behavior.h"
+#include "gis/maps/TYClass_RUZA_ExportCrossSection3d.h"
 #include "gis/maps/TYClass_RUZA_GeneratorAbstract.h"
 #include "gis/maps/TYClass_RUZA_GridGenerators.h"
 #include "gis/maps/TYClass_RUZA_Interpolation.h"
@@ -115,6 +116,8 @@ void RegisterQuarvoRUZAClasses()
     EnsureQuarvoTableClass<TYClass_RUZA_WebServerConfig>();       // 1561
     EnsureQuarvoTableClass<TYClass_RUZA_WebServerConfigs>();      // 1562
     EnsureQuarvoTableClass<TYClass_RUZA_WebServerSettings>();     // 1563
+    EnsureQuarvoTableClass<TYClass_RUZA_ExportCrossSection3d>();  // 1678
+    EnsureQuarvoTableClass<TYClass_RUZA_ExportOption2D3D>();      // 1679
     EnsureQuarvoTableClass<TYClass_RUZA_Polygonizer>();           // 1684
     // The external gridding program's monitoring model.
     EnsureQuarvoTableClass<TYClass_InterpolSrfTheme>();               // 1481
