@@ -4,11 +4,13 @@
 #include "core/TY_Resources.h"
 #include "core/testsupport/CoreTestSupport.h"
 #include "gis/maps/MapsTestFixture.h"
+#include "gis/maps/TYClass_RUZA_ExportCrossSection3d.h"
 #include "gis/maps/TYClass_RUZA_Polygonizer.h"
 #include "gis/maps/TYClass_RUZA_Triangulation.h"
 #include "ui/framework/controls/testsupport/WidgetTestSupport.h"
 #include "ui/framework/frames/testsupport/FrameTestModel.h"
 #include "ui/maps/DLG_RUZAGenerator.h"
+#include "ui/maps/FRM_RUZA_ExportCrossSection3d.h"
 #include "ui/maps/FRM_RUZA_Polygonizer.h"
 #include "ui/maps/FRM_RUZA_Triangulation.h"
 #include "ui/maps/TGisMapView.h"
@@ -18,6 +20,7 @@
 #include <QDoubleSpinBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QRadioButton>
 #include <QSpinBox>
 
 #include <gtest/gtest.h>
@@ -130,4 +133,37 @@ TEST(MapScreenshots, GeneratorTriangulation)
     host.UpdateControls();
     host.Preview()->RenderNow();
     WidgetTest::SaveScreenshot(&host, QStringLiteral("generator-triangulation"));
+}
+
+TEST_F(VectorGeneratorFrames, CrossSectionExportFramesWriteTheCheckedButtonsAndTheOptions)
+{
+    QuarvoPtr<TYClass_RUZA_ExportCrossSection3d> object =
+        TY_Quarvo::CreateRoot<TYClass_RUZA_ExportCrossSection3d>();
+    TYFRM_RUZA_ExportCrossSection3d frame;
+    frame.SetPropertyClassObject(object.get(), &Host);
+    frame.SetupEdits();
+    EXPECT_TRUE(frame.RB_Selected->isChecked());
+    EXPECT_TRUE(frame.RB_Difference->isChecked());
+    EXPECT_TRUE(frame.Check_IgnoreRasterFilledPoly->isChecked());
+    frame.RB_All->setChecked(true);
+    frame.RB_Keep->setChecked(true);
+    frame.Check_IgnoreRasterFilledPoly->setChecked(false);
+    EXPECT_EQ(object->ExportOption(), teo_ExportAll);
+    EXPECT_EQ(object->SplitMode(), psm_Keep);
+    EXPECT_FALSE(object->IgnoreRasterPolygons());
+
+    TYFRM_RUZA_ExportOption2D3D options;
+    options.SetPropertyClassObject(object->ExportOption2D3D(), &Host);
+    options.SetupEdits();
+    EXPECT_TRUE(options.RB_2D->isChecked());
+    EXPECT_EQ(options.Cbx_SourceX->currentIndex(), int(useX));
+    EXPECT_EQ(options.Cbx_SourceY->currentIndex(), int(useZ));
+    EXPECT_DOUBLE_EQ(options.NumEdit_FactorY->value(), -1.0);
+    options.RB_3D->setChecked(true);
+    options.Cbx_SourceY->setCurrentIndex(1);
+    options.NumEdit_FactorX->setValue(0.5);
+    EXPECT_EQ(object->ExportOption2D3D()->Dimension(), ed_3D);
+    EXPECT_EQ(object->ExportOption2D3D()->SourceY(), useY);
+    EXPECT_DOUBLE_EQ(object->ExportOption2D3D()->FactorX(), 0.5);
+    EXPECT_TRUE(Codes().empty());  // these frames post no code
 }
