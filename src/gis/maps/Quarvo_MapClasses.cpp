@@ -11,6 +11,7 @@
 #include "gis/maps/TYClass_RUZA_GeneratorAbstract.h"
 #include "gis/maps/TYClass_RUZA_GridGenerators.h"
 #include "gis/maps/TYClass_RUZA_Interpolation.h"
+#include "gis/maps/TYClass_RUZA_KeyDateMeasurement.h"
 #include "gis/maps/TYClass_RUZA_LayerADC.h"
 #include "gis/maps/TYClass_RUZA_LayerConfig.h"
 #include "gis/maps/TYClass_RUZA_LayerCrossSection.h"
@@ -107,6 +108,7 @@ void RegisterQuarvoRUZAClasses()
     EnsureQuarvoTableClass<TYClass_RUZA_Interpolation>();         // 1385
     EnsureQuarvoTableClass<TYClass_RUZA_Clipping>();              // 1386
     EnsureQuarvoTableClass<TYClass_RUZA_GeneratorAbstract>();     // 1387
+    EnsureQuarvoTableClass<TYClass_RUZA_KeyDateMeasurement>();    // 1389
     EnsureQuarvoTableClass<TYClass_RUZA_Triangulation>();         // 1522
     EnsureQuarvoTableClass<TYClass_RUZA_MapThumb>();              // 1526
     EnsureQuarvoTableClass<TYClass_GeoEditor_DisplaySet>();       // 1536
