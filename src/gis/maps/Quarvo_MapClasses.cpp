@@ -25,6 +25,7 @@
 #include "gis/maps/TYClass_RUZA_MapSearchQuery.h"
 #include "gis/maps/TYClass_RUZA_MapSettings.h"
 #include "gis/maps/TYClass_RUZA_MiniLayout.h"
+#include "gis/maps/TYClass_RUZA_OSMImage.h"
 #include "gis/maps/TYClass_RUZA_OverlayManager.h"
 #include "gis/maps/TYClass_RUZA_Polygonizer.h"
 #include "gis/maps/TYClass_RUZA_TSQSource.h"
@@ -109,6 +110,7 @@ void RegisterQuarvoRUZAClasses()
     EnsureQuarvoTableClass<TYClass_RUZA_Clipping>();              // 1386
     EnsureQuarvoTableClass<TYClass_RUZA_GeneratorAbstract>();     // 1387
     EnsureQuarvoTableClass<TYClass_RUZA_KeyDateMeasurement>();    // 1389
+    EnsureQuarvoTableClass<TYClass_RUZA_OSMImage>();              // 1521
     EnsureQuarvoTableClass<TYClass_RUZA_Triangulation>();         // 1522
     EnsureQuarvoTableClass<TYClass_RUZA_MapThumb>();              // 1526
     EnsureQuarvoTableClass<TYClass_GeoEditor_DisplaySet>();       // 1536
