@@ -7,6 +7,7 @@
 #include "gis/maps/TYClass_InterpolSrfMonitoring.h"
 #include "gis/maps/TYClass_PublicationMethodExportSHP.h"
 #include "gis/maps/TYClass_RUZA_Behavior.h"
+#include "gis/maps/TYClass_RUZA_Elevation.h"
 #include "gis/maps/TYClass_RUZA_ExportCrossSection3d.h"
 #include "gis/maps/TYClass_RUZA_GeneratorAbstract.h"
 #include "gis/maps/TYClass_RUZA_GridGenerators.h"
@@ -110,6 +111,7 @@ void RegisterQuarvoRUZAClasses()
     EnsureQuarvoTableClass<TYClass_RUZA_Clipping>();              // 1386
     EnsureQuarvoTableClass<TYClass_RUZA_GeneratorAbstract>();     // 1387
     EnsureQuarvoTableClass<TYClass_RUZA_KeyDateMeasurement>();    // 1389
+    EnsureQuarvoTableClass<TYClass_RUZA_Elevation>();             // 1390
     EnsureQuarvoTableClass<TYClass_RUZA_OSMImage>();              // 1521
     EnsureQuarvoTableClass<TYClass_RUZA_Triangulation>();         // 1522
     EnsureQuarvoTableClass<TYClass_RUZA_MapThumb>();              // 1526
