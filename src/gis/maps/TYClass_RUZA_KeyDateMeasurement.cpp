@@ -22,6 +22,8 @@
 #include "model/measurements/model/TYClass_MeasurementDataType.h"
 #include "model/measurements/model/TYClass_MeasurementDescription.h"
 
+#include <QRegularExpression>
+
 #include <cmath>
 #include <map>
 #include <tuple>
@@ -40,6 +42,25 @@ QDate KeyQDate(double Date)
 {
     int y = 0, m = 0, d = 0;
     return TryDecodeDate(Date, y, m, d) ? QDate(y, m, d) : QDate();
+}
+
+// The record's date: an ISO text as the ODBC drivers hand it over is read
+// as such (day and month are not to be guessed), else the record's own
+// reading.
+double KeyDateValue(const TYClass_Record& Record, int Field)
+{
+    const QString text = Record.GetValue(Field).trimmed();
+    static const QRegularExpression iso(QStringLiteral("^\\d{4}-\\d{2}-\\d{2}"));
+    if (iso.match(text).hasMatch()) {
+        double date = 0;
+        const QDate day = QDate::fromString(text.left(10), Qt::ISODate);
+        if (day.isValid() && TryEncodeDate(day.year(), day.month(), day.day(), date)) {
+            bool ok = false;
+            const double full = TryISO8601ToDate(text, ok);
+            return ok && std::floor(full) == date ? full : date;
+        }
+    }
+    return Record.GetValueDate(Field);
 }
 
 // The copy of a field of another table, appended. Some servers hand a
@@ -111,6 +132,25 @@ TYClass_MeasurementDataType* TYClass_RUZA_KeyDateMeasurement::FindDataType() con
     return description ? description->DATATYPE_COMPLEX_FindDataType(DataTypeDescriptor()) : nullptr;
 }
 
+QStringList TYClass_RUZA_KeyDateMeasurement::NumericParameterNames() const
+{
+    QStringList names;
+    TYClass_Database* db = Database();
+    auto* description =
+        db ? dynamic_cast<TYClass_MeasurementDescription*>(db->MeasurementDescription()) : nullptr;
+    if (!description) return names;
+    description->ForEachDataType([&](TYClass_MeasurementDataType& Type) {
+        if (Type.Option_LDM()) return true;
+        QuarvoPtr<TYClass_FieldDefs> fields = TY_Quarvo::CreateRoot<TYClass_FieldDefs>();
+        Type.FIELDDEFS_DATTYPE_GetDataTypeFieldDefs(fields.get(), dtfltp_ParametersOnly);
+        for (int i = 0; i < fields->Count(); ++i)
+            if (const TYClass_FieldDef* f = fields->Field(i); f && f->IsNumeric())
+                names << Type.Descriptor() + QLatin1Char(':') + f->Field_Name();
+        return true;
+    });
+    return names;
+}
+
 TGisVectorLayer* TYClass_RUZA_KeyDateMeasurement::Result() const
 {
     return dynamic_cast<TGisVectorLayer*>(PreviewLayer(PreviewLayerName));
@@ -180,7 +220,7 @@ void TYClass_RUZA_KeyDateMeasurement::ReadValues(TYClass_Database& ADatabase,
     std::map<QString, std::pair<std::tuple<double, double, double>, int>> nearest;
     for (int r = 0; r < values->RecordCount(); ++r) {
         const TYClass_Record* record = values->GetRecord(r);
-        const double when = record->GetValueDate(dateField);
+        const double when = KeyDateValue(*record, dateField);
         const double day = KeyDayOf(when);
         double time =
             timeField >= 0 && !record->GetValueEmpty(timeField) ? record->GetValueTime(timeField) : 0.0;

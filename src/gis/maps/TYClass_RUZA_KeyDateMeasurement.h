@@ -53,6 +53,10 @@ public:
     // and after the first ":"; both empty without one).
     QString DataTypeDescriptor() const;
     QString FieldName() const;
+    // "<descriptor>:<field>" of every numeric parameter of the database's
+    // data types of the small data model, in the description's order: the
+    // choices of the parameter.
+    QStringList NumericParameterNames() const;
     TYClass_Table* ResultTable() const { return FResultTable.get(); }
     TGisVectorLayer* Result() const;
     // The database to read (the parent map's unless one is set).

@@ -148,3 +148,15 @@ TEST_F(KeyDateSystems, RunConditions)
         EXPECT_EQ(generator->CanExecuteHintText(), c.Hint) << c.Parameter;
     }
 }
+
+TEST_F(KeyDateSystems, TheNumericParametersOfTheSmallDataModelAreTheChoices)
+{
+    ASSERT_TRUE(Add("W01"));
+    ASSERT_TRUE(Add("L01"));
+    QuarvoPtr<TYClass_RUZA_KeyDateMeasurement> generator =
+        TY_Quarvo::CreateRoot<TYClass_RUZA_KeyDateMeasurement>();
+    EXPECT_TRUE(generator->NumericParameterNames().isEmpty());
+    generator->SetDatabase(db.get());
+    EXPECT_EQ(generator->NumericParameterNames(),
+              (QStringList{QStringLiteral("W01:PH"), QStringLiteral("W01:COND")}));
+}
