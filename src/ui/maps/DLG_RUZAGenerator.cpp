@@ -8,6 +8,7 @@
 #include "gis/maps/TYClass_RUZA_Interpolation.h"
 #include "gis/maps/TYClass_RUZA_LayerElementar.h"
 #include "ui/framework/frames/QuarvoFrameClasses.h"
+#include "ui/maps/FRM_RUZA_Elevation.h"
 #include "ui/maps/FRM_RUZA_ExportCrossSection3d.h"
 #include "ui/maps/FRM_RUZA_Generators.h"
 #include "ui/maps/FRM_RUZA_Triangulation.h"
@@ -45,8 +46,8 @@ std::unique_ptr<TY3PropertyFrame> CreateGeneratorFrame(TY_Quarvo* Object, QWidge
     const TQuarvoFrameClass* frameClass = QuarvoFrameClasses().FindClassType(&Object->ClassType());
     if (!frameClass)
         if (const TQuarvoFrameTableRow* row = FindQuarvoFrameTableRow(Object->ClassType().ClassName()))
-            for (const auto& list :
-                 {GeneratorFrameClasses(), VectorGeneratorFrameClasses(), CrossSectionExportFrameClasses()})
+            for (const auto& list : {GeneratorFrameClasses(), VectorGeneratorFrameClasses(),
+                                     CrossSectionExportFrameClasses(), MeasurementGeneratorFrameClasses()})
                 for (const TQuarvoFrameClass* candidate : list)
                     if (qstrcmp(candidate->Name, row->FrameName) == 0) frameClass = candidate;
     return frameClass ? frameClass->Create(Parent) : nullptr;

@@ -3,20 +3,27 @@
 #include "core/TY_ClassIDTable.h"
 #include "core/TY_Resources.h"
 #include "core/testsupport/CoreTestSupport.h"
+#include "foundation/helpers/Quarvo_Dates.h"
 #include "gis/maps/MapsTestFixture.h"
+#include "gis/maps/TYClass_RUZA_Elevation.h"
 #include "gis/maps/TYClass_RUZA_ExportCrossSection3d.h"
+#include "gis/maps/TYClass_RUZA_KeyDateMeasurement.h"
 #include "gis/maps/TYClass_RUZA_Polygonizer.h"
 #include "gis/maps/TYClass_RUZA_Triangulation.h"
 #include "ui/framework/controls/testsupport/WidgetTestSupport.h"
+#include "ui/framework/edits/TQuarvoEdit.h"
 #include "ui/framework/frames/testsupport/FrameTestModel.h"
 #include "ui/maps/DLG_RUZAGenerator.h"
+#include "ui/maps/FRM_RUZA_Elevation.h"
 #include "ui/maps/FRM_RUZA_ExportCrossSection3d.h"
+#include "ui/maps/FRM_RUZA_KeyDateMeasurement.h"
 #include "ui/maps/FRM_RUZA_Polygonizer.h"
 #include "ui/maps/FRM_RUZA_Triangulation.h"
 #include "ui/maps/TGisMapView.h"
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDateEdit>
 #include <QDoubleSpinBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -166,4 +173,41 @@ TEST_F(VectorGeneratorFrames, CrossSectionExportFramesWriteTheCheckedButtonsAndT
     EXPECT_EQ(object->ExportOption2D3D()->SourceY(), useY);
     EXPECT_DOUBLE_EQ(object->ExportOption2D3D()->FactorX(), 0.5);
     EXPECT_TRUE(Codes().empty());  // these frames post no code
+}
+
+TEST_F(VectorGeneratorFrames, KeyDateAndElevationFramesWriteTheirValues)
+{
+    QuarvoPtr<TYClass_RUZA_KeyDateMeasurement> keyDate =
+        TY_Quarvo::CreateRoot<TYClass_RUZA_KeyDateMeasurement>();
+    double march5 = 0;
+    ASSERT_TRUE(TryEncodeDate(2024, 3, 5, march5));
+    keyDate->SetReferenceDate(march5);
+    keyDate->SetParameterName(QStringLiteral("W01:PH"));
+    TYFRM_RUZA_KeyDateMeasurement frame;
+    frame.SetPropertyClassObject(keyDate.get(), &Host);
+    frame.SetupEdits();
+    EXPECT_EQ(frame.Edit_Date->date(), QDate(2024, 3, 5));
+    EXPECT_EQ(frame.Spin_Tolerance->value(), 1);
+    EXPECT_EQ(frame.Spin_Tolerance->maximum(), 365);
+    EXPECT_EQ(frame.BtnEdit_ParameterName->text(), QStringLiteral("W01:PH"));
+    frame.Edit_Date->setDate(QDate(2024, 3, 7));
+    frame.Spin_Tolerance->setValue(10);
+    EXPECT_EQ(keyDate->ReferenceDate(), march5 + 2);
+    EXPECT_EQ(keyDate->Tolerance(), 10);
+    EXPECT_TRUE(Codes().empty());
+    frame.BtnEdit_ParameterName->setText(QStringLiteral("W01:COND"));
+    EXPECT_EQ(keyDate->ParameterName(), QStringLiteral("W01:COND"));
+    EXPECT_EQ(Codes(), (std::vector<quint16>{315}));
+    // Without a database there is nothing to choose.
+    EXPECT_FALSE(frame.ChooseParameter());
+
+    QuarvoPtr<TYClass_RUZA_Elevation> elevation = TY_Quarvo::CreateRoot<TYClass_RUZA_Elevation>();
+    TYFRM_RUZA_Elevation folder;
+    folder.SetPropertyClassObject(elevation.get(), &Host);
+    folder.SetupEdits();
+    folder.BtnEdit_SRTMCache->setText(QStringLiteral("/data/srtm"));
+    EXPECT_EQ(folder.BtnEdit_SRTMCache->text(), QStringLiteral("/data/srtm/"));
+    EXPECT_EQ(elevation->SRTMCacheFolder(), QStringLiteral("/data/srtm/"));
+    EXPECT_EQ(folder.BtnEdit_SRTMCache->toolTip(), elevation->SRTMCacheFolderHint());
+    EXPECT_EQ(Codes(), (std::vector<quint16>{315}));
 }

@@ -5,6 +5,7 @@
 #include "ui/maps/FRM_GeoEditor_DisplaySet.h"
 #include "ui/maps/FRM_InterpolSrfMonitoring.h"
 #include "ui/maps/FRM_PublicationMethodExportSHP.h"
+#include "ui/maps/FRM_RUZA_Elevation.h"
 #include "ui/maps/FRM_RUZA_ExportCrossSection3d.h"
 #include "ui/maps/FRM_RUZA_TSQSource.h"
 #include "ui/maps/FRM_RUZA_TopoOperation.h"
@@ -158,4 +159,5 @@ void RegisterQuarvoMapFrames()
     AddQuarvoFrameList(InterpolSrfFrameClasses());
     AddQuarvoFrameList(VectorGeneratorFrameClasses());
     AddQuarvoFrameList(CrossSectionExportFrameClasses());
+    AddQuarvoFrameList(MeasurementGeneratorFrameClasses());
 }
