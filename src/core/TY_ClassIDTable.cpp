@@ -1176,6 +1176,9 @@ constexpr TY_ClassIDRow kClassIDRows[] = {
     {1494, "TYClass_InterpolSrfDatasourceList"},
     {1495, "TYClass_InterpolSrfMonitoring"},
     {1496, "TYClass_InterpolSrfSubProcDifference"},
+    // The difference sub-processes' list had no ID of the older program's
+    // (it was never stored on its own); this one is this program's.
+    {1497, "TYClass_InterpolSrfSubProcDifferences"},
     {1527, "TYClass_TableExtOption_Geometry"},
     {1528, "TYClass_TableExtOptions"},
     {1531, "TYClass_Strings"},

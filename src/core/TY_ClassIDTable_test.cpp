@@ -31,7 +31,7 @@ TEST(ClassIDTable, IDsAndNamesAreUniqueAndSorted)
 {
     const auto main = QuarvoClassIDTable();
     const auto maps = QuarvoMapClassIDTable();
-    EXPECT_EQ(main.size(), 1218u);
+    EXPECT_EQ(main.size(), 1219u);
     EXPECT_EQ(maps.size(), 87u);
     QSet<quint16> ids;
     QSet<QString> names;
@@ -49,7 +49,7 @@ TEST(ClassIDTable, IDsAndNamesAreUniqueAndSorted)
                 << "no ID between 2 and 99: " << row.ID;
         }
     }
-    EXPECT_EQ(ids.size(), 1305);
+    EXPECT_EQ(ids.size(), 1306);
 }
 
 TEST(ClassIDTable, Lookups)

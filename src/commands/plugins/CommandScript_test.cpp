@@ -5,10 +5,13 @@
 #include "commands/plugins/Quarvo_CommandsPlugins.h"
 #include "commands/plugins/TYClass_CommandScript.h"
 
+#include "core/EQuarvoError.h"
 #include "core/TQuarvoStream.h"
 #include "core/TY_ClassIDTable.h"
+#include "core/TY_QuarvoDialogs.h"
 #include "core/TY_Resources.h"
 #include "core/TY_SmallRecords.h"
+#include "core/testsupport/CoreTestSupport.h"
 #include "foundation/Quarvo_FoundationClasses.h"
 #include "foundation/config/TYClass_QuarvoConfig.h"
 #include "ui/framework/edits/TQuarvoEdit.h"
@@ -20,6 +23,8 @@
 #include <QTemporaryDir>
 #include <QTextBlock>
 #include <QTextLayout>
+
+#include <tuple>
 
 namespace {
 
@@ -104,7 +109,7 @@ TEST_F(CommandScripts, ANewScriptIsScriptInUSFormatAndTheContainerHasItsDefaults
 TEST_F(CommandScripts, ASavedContainerReloadsEqual)
 {
     auto saved = TY_Quarvo::CreateRoot<TYClass_InterpolationExport>();
-    EXPECT_FALSE(saved->InitFromConfig()) << "no file yet";
+    EXPECT_FALSE(saved->Prepare()) << "no file yet";
     TYClass_SurferScriptContainer* container = saved->ScriptContainer();
     container->SetScripterPath(QStringLiteral("/opt/surfer/scripter"));
     for (const char* name : {"Isolines", "Grid"}) {
@@ -113,11 +118,11 @@ TEST_F(CommandScripts, ASavedContainerReloadsEqual)
         s->SetScript(QStringLiteral("Sub Main()\r' \"quoted\" comment\rEnd Sub"));
         s->SetCSVTempFileFormat(sctf_LocalSettings);
     }
-    saved->SaveToConfig();
+    saved->UpdateToFile();
     EXPECT_EQ(QStringLiteral("InterpolationTemplates.set"),
               QFileInfo(TYClass_InterpolationExport::ConfigFileName()).fileName());
     auto reloaded = TY_Quarvo::CreateRoot<TYClass_InterpolationExport>();
-    ASSERT_TRUE(reloaded->InitFromConfig());
+    ASSERT_TRUE(reloaded->Prepare());
     EXPECT_EQ(ScriptStream(*saved), ScriptStream(*reloaded));
     ASSERT_EQ(2, reloaded->ScriptContainer()->Scripts()->Count());
     EXPECT_EQ(sctf_LocalSettings, reloaded->ScriptContainer()->Scripts()->Script(1)->CSVTempFileFormat());
@@ -154,4 +159,100 @@ TEST_F(CommandScripts, TheHighlighterMarksKeywordsCommentsAndStringsApart)
     EXPECT_NE(h->KeywordFormat.foreground(), h->CommentFormat.foreground());
     EXPECT_TRUE(editor.font().fixedPitch());
     EXPECT_GT(editor.GutterWidth(), 0);
+}
+
+namespace {
+
+// Questions answered with a chosen button and recorded.
+class TemplateFileDialogs : public IQuarvoDialogs {
+public:
+    int ShowMessageDlgPos(const QString& Text, const QString& Caption, TQuarvoMsgDlgType,
+                          TQuarvoMsgDlgButtons, int, qint32, int, int, TEW_PosType) override
+    {
+        Shown << Caption + QStringLiteral(": ") + Text;
+        return Answer;
+    }
+    int Answer = mrNo;
+    QStringList Shown;
+
+private:
+    TQuarvoInstaller<IQuarvoDialogs*, IQuarvoDialogs*> FInstalled{QuarvoDialogs, SetQuarvoDialogs, this};
+};
+
+// The templates file as saved, with its version bytes (after the
+// identifier) or its identifier replaced.
+void WriteTemplatesFile(quint8 Hi, quint8 Lo, const QByteArray& Identifier = "Quarvo20-InterpolationExport")
+{
+    auto root = TY_Quarvo::CreateRoot<TYClass_InterpolationExport>();
+    root->ScriptContainer()->SetScripterPath(QStringLiteral("/stored/path"));
+    root->UpdateToFile();
+    QFile file(TYClass_InterpolationExport::ConfigFileName());
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    QByteArray bytes = file.readAll();
+    file.close();
+    const qsizetype at = bytes.indexOf("Quarvo20-InterpolationExport");
+    ASSERT_GE(at, 0);
+    bytes[at + 28] = char(Hi);
+    bytes[at + 29] = char(Lo);
+    bytes.replace(at, Identifier.size(), Identifier);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(bytes);
+}
+
+}  // namespace
+
+TEST_F(CommandScripts, TemplatesFilesOfOtherKindsVersionsAndTheirBackups)
+{
+    TestResourceTable texts;
+    TemplateFileDialogs dialogs;
+    const QString file = TYClass_InterpolationExport::ConfigFileName();
+    auto root = TY_Quarvo::CreateRoot<TYClass_InterpolationExport>();
+    EXPECT_FALSE(root->Prepare());
+    EXPECT_FALSE(root->ScriptsOK());
+
+    // The current version loads.
+    WriteTemplatesFile(3, 0);
+    EXPECT_TRUE(root->Prepare());
+    EXPECT_TRUE(root->ScriptsOK());
+    EXPECT_EQ(root->ScriptContainer()->ScripterPath(), QStringLiteral("/stored/path"));
+
+    // A newer version and another kind raise and load nothing.
+    for (const auto& [hi, lo, id] : {std::tuple<int, int, QByteArray>{3, 1, "Quarvo20-InterpolationExport"},
+                                     {3, 0, "Quarvo20-InterpolationXxport"}}) {
+        WriteTemplatesFile(quint8(hi), quint8(lo), id);
+        auto fresh = TY_Quarvo::CreateRoot<TYClass_InterpolationExport>();
+        EXPECT_THROW(fresh->Prepare(), EQuarvoError);
+        EXPECT_EQ(fresh->ScriptContainer()->ScripterPath(),
+                  TYClass_SurferScriptContainer::DefaultScripterPath);
+    }
+    EXPECT_TRUE(dialogs.Shown.isEmpty());
+
+    // An old version: refused, the file stays where it was.
+    WriteTemplatesFile(2, 0);
+    const QString firstBackup =
+        QFileInfo(file).absolutePath() + QStringLiteral("/InterpolationTemplates.bak");
+    {
+        QFile earlier(firstBackup);
+        ASSERT_TRUE(earlier.open(QIODevice::WriteOnly));
+        earlier.write("earlier backup");
+    }
+    const QString backup = TYClass_InterpolationExport::FreeBackupName(file);
+    EXPECT_EQ(QFileInfo(backup).fileName(), QStringLiteral("InterpolationTemplates.1.bak"));
+    auto old = TY_Quarvo::CreateRoot<TYClass_InterpolationExport>();
+    EXPECT_THROW(old->Prepare(), EQuarvoError);
+    ASSERT_EQ(dialogs.Shown.size(), 1);
+    EXPECT_TRUE(dialogs.Shown[0].contains(backup)) << dialogs.Shown[0].toStdString();
+    EXPECT_TRUE(QFileInfo::exists(file));
+    EXPECT_FALSE(QFileInfo::exists(backup));
+
+    // Confirmed: moved to the free backup name, the earlier backup kept,
+    // the object with its defaults.
+    dialogs.Answer = mrYes;
+    EXPECT_TRUE(old->Prepare());
+    EXPECT_FALSE(QFileInfo::exists(file));
+    EXPECT_TRUE(QFileInfo::exists(backup));
+    QFile earlier(firstBackup);
+    ASSERT_TRUE(earlier.open(QIODevice::ReadOnly));
+    EXPECT_EQ(earlier.readAll(), QByteArray("earlier backup"));
+    EXPECT_EQ(old->ScriptContainer()->ScripterPath(), TYClass_SurferScriptContainer::DefaultScripterPath);
 }

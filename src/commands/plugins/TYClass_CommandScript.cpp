@@ -1,7 +1,12 @@
 #include "commands/plugins/TYClass_CommandScript.h"
 
+#include "core/EQuarvoError.h"
+#include "core/Quarvo_FileReading.h"
+#include "core/TQuarvoStream.h"
+#include "core/TY_QuarvoDialogs.h"
 #include "core/TY_Resources.h"
 #include "foundation/config/TYClass_QuarvoConfig.h"
+#include "foundation/helpers/Quarvo_IOUtils.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -77,18 +82,63 @@ QString TYClass_InterpolationExport::ConfigFileName()
     return config ? config->ConfigSystem()->SurferTemplateFile() : QString();
 }
 
-bool TYClass_InterpolationExport::InitFromConfig()
+QString TYClass_InterpolationExport::GetUserClassName() const
+{
+    return GetResString(4951);
+}
+
+void TYClass_InterpolationExport::GetStmIdf(qint16& OldStreamClassID, TSTMIdf& Idf) const
+{
+    OldStreamClassID = 0;
+    Idf = QuarvoStmIdf(u"Quarvo20-InterpolationExport");
+}
+
+QString TYClass_InterpolationExport::FreeBackupName(const QString& AFileName)
+{
+    const QFileInfo info(AFileName);
+    const QString stem = info.absolutePath() + QLatin1Char('/') + info.completeBaseName();
+    QString candidate = stem + QStringLiteral(".bak");
+    // An earlier backup is the user's only copy of older scripts: it is
+    // never overwritten.
+    for (int n = 1; QFileInfo::exists(candidate); ++n)
+        candidate = stem + QStringLiteral(".%1.bak").arg(n);
+    return candidate;
+}
+
+bool TYClass_InterpolationExport::Prepare()
 {
     const QString file = ConfigFileName();
-    if (file.isEmpty() || !QFileInfo(file).isFile()) return false;
-    LoadQuarvoClassFromFile(file, true);
+    FScriptsOK = !file.isEmpty() && QFileInfo(file).isFile();
+    if (!FScriptsOK) return false;
+    qint16 oldID = 0;
+    TSTMIdf idf;
+    GetStmIdf(oldID, idf);
+    quint16 version = 0;
+    try {
+        TQuarvoStream stream(QuarvoReadRegularFile(file));
+        try {
+            version = stream.CheckStream(idf);
+        } catch (...) {
+            ReRaiseQuarvoErrorRes(std::current_exception(), 2, 1629, {file}, EC_IOError);
+        }
+    } catch (...) {
+        ReRaiseQuarvoErrorRes(std::current_exception(), 2, 1686, {file}, EC_IOError);
+    }
+    if ((version & 0xFF) >= 3) {
+        LoadQuarvoClassFromFile(file, true);
+        return true;
+    }
+    const QString backup = FreeBackupName(file);
+    const int answer = AskMessageDlg(GetResStringFmt(10127, {file, backup}), GetResString(1732),
+                                     MsgDlgButton(mbYes) | MsgDlgButton(mbNo), mbNo, mtConfirmation);
+    if (answer != mrYes || !QFile::rename(file, backup)) throw EQuarvoError::CreateResFmt(1044, {file});
     return true;
 }
 
-void TYClass_InterpolationExport::SaveToConfig()
+void TYClass_InterpolationExport::UpdateToFile()
 {
     const QString file = ConfigFileName();
     if (file.isEmpty()) return;
-    QDir().mkpath(QFileInfo(file).absolutePath());
+    ForceFileDirectory(file);
     SaveQuarvoClassToFile(file);
 }

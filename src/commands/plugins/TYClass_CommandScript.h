@@ -6,6 +6,7 @@
 // kept and edited only; nothing here runs the scripter.
 #pragma once
 
+#include "core/TY_ObjectStream.h"
 #include "core/TY_Quarvo.h"
 #include "core/TY_QuarvoItems.h"
 
@@ -61,16 +62,34 @@ class TYClass_SurferScriptContainer : public TY_Quarvo {
 #define TYClass_InterpolationExport_ITEMS(X)                                                                 \
     X(CHILD, 1, TYClass_SurferScriptContainer, ScriptContainer, "ScriptContainer")
 
-class TYClass_InterpolationExport : public TY_Quarvo {
+class TYClass_InterpolationExport : public TY_Quarvo, public IQuarvoStream {
     QUARVO_CLASS(TYClass_InterpolationExport, TY_Quarvo)
     QUARVO_ITEMS(TYClass_InterpolationExport)
     void InitProperties() override;
+    qint32 GetImageIndex() const override { return 338; }
+    // "Interpolation".
+    QString GetUserClassName() const override;
+    // "Quarvo20-InterpolationExport" 3.0, without an older class ID.
+    void GetStmIdf(qint16& OldStreamClassID, TSTMIdf& Idf) const override;
 
     // "InterpolationTemplates.set" of the configuration folder; empty
     // without a configuration.
     static QString ConfigFileName();
-    // Loads the file when it exists (true); a damaged file raises the
-    // object stream's error.
-    bool InitFromConfig();
-    void SaveToConfig();
+    // Whether the templates file exists (kept in ScriptsOK); when it does
+    // the object is loaded from it. A file of another kind or of a newer
+    // version raises (1633 or 1627 under 1629 and 1686) with nothing
+    // loaded. A file older than version 3 is not loaded: the user is asked
+    // (10127) whether it may be moved aside to a free ".bak" name, which the
+    // question names; any answer but Yes, or a move that fails, raises 1044
+    // and leaves the file where it was; after the move the defaults stay.
+    bool Prepare();
+    // Saves to the templates file, its folder made when missing (2759).
+    void UpdateToFile();
+    bool ScriptsOK() const { return FScriptsOK; }
+    // The ".bak" name an old file is moved to: "<file>.bak", or with a
+    // number before the extension while that name is taken.
+    static QString FreeBackupName(const QString& AFileName);
+
+private:
+    bool FScriptsOK = false;
 };

@@ -4,11 +4,15 @@
 #include "gis/TYClass_RUZA_Geometry.h"
 #include "gis/maps/TQuarvoRUZAMapInfo.h"
 #include "gis/maps/TYClass_GeoEditor_DisplaySet.h"
+#include "gis/maps/TYClass_InterpolSrfMonitoring.h"
 #include "gis/maps/TYClass_PublicationMethodExportSHP.h"
 #include "gis/maps/TYClass_RUZA_Behavior.h"
+#include "gis/maps/TYClass_RUZA_Elevation.h"
+#include "gis/maps/TYClass_RUZA_ExportCrossSection3d.h"
 #include "gis/maps/TYClass_RUZA_GeneratorAbstract.h"
 #include "gis/maps/TYClass_RUZA_GridGenerators.h"
 #include "gis/maps/TYClass_RUZA_Interpolation.h"
+#include "gis/maps/TYClass_RUZA_KeyDateMeasurement.h"
 #include "gis/maps/TYClass_RUZA_LayerADC.h"
 #include "gis/maps/TYClass_RUZA_LayerConfig.h"
 #include "gis/maps/TYClass_RUZA_LayerCrossSection.h"
@@ -22,9 +26,12 @@
 #include "gis/maps/TYClass_RUZA_MapSearchQuery.h"
 #include "gis/maps/TYClass_RUZA_MapSettings.h"
 #include "gis/maps/TYClass_RUZA_MiniLayout.h"
+#include "gis/maps/TYClass_RUZA_OSMImage.h"
 #include "gis/maps/TYClass_RUZA_OverlayManager.h"
+#include "gis/maps/TYClass_RUZA_Polygonizer.h"
 #include "gis/maps/TYClass_RUZA_TSQSource.h"
 #include "gis/maps/TYClass_RUZA_TopoOperation.h"
+#include "gis/maps/TYClass_RUZA_Triangulation.h"
 #include "gis/maps/TYClass_RUZA_WebServerConfig.h"
 
 void RegisterQuarvoRUZAClasses()
@@ -103,6 +110,10 @@ void RegisterQuarvoRUZAClasses()
     EnsureQuarvoTableClass<TYClass_RUZA_Interpolation>();         // 1385
     EnsureQuarvoTableClass<TYClass_RUZA_Clipping>();              // 1386
     EnsureQuarvoTableClass<TYClass_RUZA_GeneratorAbstract>();     // 1387
+    EnsureQuarvoTableClass<TYClass_RUZA_KeyDateMeasurement>();    // 1389
+    EnsureQuarvoTableClass<TYClass_RUZA_Elevation>();             // 1390
+    EnsureQuarvoTableClass<TYClass_RUZA_OSMImage>();              // 1521
+    EnsureQuarvoTableClass<TYClass_RUZA_Triangulation>();         // 1522
     EnsureQuarvoTableClass<TYClass_RUZA_MapThumb>();              // 1526
     EnsureQuarvoTableClass<TYClass_GeoEditor_DisplaySet>();       // 1536
     EnsureQuarvoTableClass<TYClass_GeoEditor_Line>();             // 1537
@@ -111,6 +122,27 @@ void RegisterQuarvoRUZAClasses()
     EnsureQuarvoTableClass<TYClass_RUZA_WebServerConfig>();       // 1561
     EnsureQuarvoTableClass<TYClass_RUZA_WebServerConfigs>();      // 1562
     EnsureQuarvoTableClass<TYClass_RUZA_WebServerSettings>();     // 1563
+    EnsureQuarvoTableClass<TYClass_RUZA_ExportCrossSection3d>();  // 1678
+    EnsureQuarvoTableClass<TYClass_RUZA_ExportOption2D3D>();      // 1679
+    EnsureQuarvoTableClass<TYClass_RUZA_Polygonizer>();           // 1684
+    // The external gridding program's monitoring model.
+    EnsureQuarvoTableClass<TYClass_InterpolSrfTheme>();               // 1481
+    EnsureQuarvoTableClass<TYClass_InterpolSrfThemes>();              // 1482
+    EnsureQuarvoTableClass<TYClass_InterpolSrfKriging>();             // 1483
+    EnsureQuarvoTableClass<TYClass_InterpolSrfInterpolations>();      // 1484
+    EnsureQuarvoTableClass<TYClass_InterpolSrfVariogram>();           // 1485
+    EnsureQuarvoTableClass<TYClass_InterpolSrfVariograms>();          // 1486
+    EnsureQuarvoTableClass<TYClass_InterpolSrfLabel>();               // 1487
+    EnsureQuarvoTableClass<TYClass_InterpolSrfLabels>();              // 1488
+    EnsureQuarvoTableClass<TYClass_InterpolSrfProcess>();             // 1489
+    EnsureQuarvoTableClass<TYClass_InterpolSrfProcesses>();           // 1490
+    EnsureQuarvoTableClass<TYClass_InterpolSrfMespoint>();            // 1491
+    EnsureQuarvoTableClass<TYClass_InterpolSrfMespointList>();        // 1492
+    EnsureQuarvoTableClass<TYClass_InterpolSrfDatasource>();          // 1493
+    EnsureQuarvoTableClass<TYClass_InterpolSrfDatasourceList>();      // 1494
+    EnsureQuarvoTableClass<TYClass_InterpolSrfMonitoring>();          // 1495
+    EnsureQuarvoTableClass<TYClass_InterpolSrfSubProcDifference>();   // 1496
+    EnsureQuarvoTableClass<TYClass_InterpolSrfSubProcDifferences>();  // 1497
     // The map documents' items make the layouts' map information here.
     SetRUZAMapInfoMaker(&CreateRUZAMapInfo);
 }

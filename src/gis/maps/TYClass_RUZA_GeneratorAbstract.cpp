@@ -17,6 +17,7 @@
 
 #include <QCoreApplication>
 #include <QFile>
+#include <QFileInfo>
 #include <QPointer>
 #include <QThread>
 #include <QtConcurrent/QtConcurrentRun>
@@ -74,6 +75,11 @@ void RemoveGridFiles(const QString& FileName)
 {
     QFile::remove(FileName);
     QFile::remove(FileName + QStringLiteral(".aux.xml"));
+    // The world file of an image that failed (GDAL names it ".wld").
+    const QFileInfo info(FileName);
+    const QString stem = info.path() + QLatin1Char('/') + info.completeBaseName();
+    for (const char* ext : {".pgw", ".jgw", ".wld"})
+        QFile::remove(stem + QLatin1String(ext));
 }
 
 }  // namespace
@@ -438,7 +444,16 @@ void TYClass_RUZA_GeneratorAbstract::SavePreviewPixelLayer(const QString& AFileN
             const auto& raster = static_cast<const TGisRasterLayer&>(*layer);
             TGisErrorScope scope;
             QStringList args{QStringLiteral("-of"), QStringLiteral("GS7BG")};
-            if (!AFileName.endsWith(QLatin1String(".grd"), Qt::CaseInsensitive))
+            // The type by the extension; a PNG or JPEG gets a world file, the
+            // georeference other programs read beside such images.
+            if (AFileName.endsWith(QLatin1String(".png"), Qt::CaseInsensitive))
+                args = {QStringLiteral("-of"), QStringLiteral("PNG"), QStringLiteral("-co"),
+                        QStringLiteral("WORLDFILE=YES")};
+            else if (AFileName.endsWith(QLatin1String(".jpg"), Qt::CaseInsensitive) ||
+                     AFileName.endsWith(QLatin1String(".jpeg"), Qt::CaseInsensitive))
+                args = {QStringLiteral("-of"), QStringLiteral("JPEG"), QStringLiteral("-co"),
+                        QStringLiteral("WORLDFILE=YES")};
+            else if (!AFileName.endsWith(QLatin1String(".grd"), Qt::CaseInsensitive))
                 args = {QStringLiteral("-of"), QStringLiteral("GTiff")};
             if (AExtent.isValid())
                 args << QStringLiteral("-projwin") << QString::number(AExtent.left(), 'g', 17)

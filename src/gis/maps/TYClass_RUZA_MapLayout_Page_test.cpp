@@ -3,6 +3,7 @@
 // north arrow. The drawn points lie where cs2cs puts them through the
 // display extent; the PDF holds the legend's layer name and the bar's
 // label; the DXF export the legend's texts and the bar's five rectangles.
+#include "core/TY_ClassIDTable.h"
 #include "gis/maps/MapsTestFixture.h"
 #include "gis/maps/Quarvo_MapClasses.h"
 #include "gis/maps/TQuarvoRUZAMapInfo.h"

@@ -2,12 +2,16 @@
 
 #include "core/EQuarvoError.h"
 #include "core/TY_Resources.h"
+#include "gis/maps/TYClass_RUZA_ExportCrossSection3d.h"
 #include "gis/maps/TYClass_RUZA_GeneratorAbstract.h"
 #include "gis/maps/TYClass_RUZA_GridGenerators.h"
 #include "gis/maps/TYClass_RUZA_Interpolation.h"
 #include "gis/maps/TYClass_RUZA_LayerElementar.h"
 #include "ui/framework/frames/QuarvoFrameClasses.h"
+#include "ui/maps/FRM_RUZA_Elevation.h"
+#include "ui/maps/FRM_RUZA_ExportCrossSection3d.h"
 #include "ui/maps/FRM_RUZA_Generators.h"
+#include "ui/maps/FRM_RUZA_Triangulation.h"
 #include "ui/maps/TGisMapView.h"
 
 #include <QDir>
@@ -42,8 +46,10 @@ std::unique_ptr<TY3PropertyFrame> CreateGeneratorFrame(TY_Quarvo* Object, QWidge
     const TQuarvoFrameClass* frameClass = QuarvoFrameClasses().FindClassType(&Object->ClassType());
     if (!frameClass)
         if (const TQuarvoFrameTableRow* row = FindQuarvoFrameTableRow(Object->ClassType().ClassName()))
-            for (const TQuarvoFrameClass* candidate : GeneratorFrameClasses())
-                if (qstrcmp(candidate->Name, row->FrameName) == 0) frameClass = candidate;
+            for (const auto& list : {GeneratorFrameClasses(), VectorGeneratorFrameClasses(),
+                                     CrossSectionExportFrameClasses(), MeasurementGeneratorFrameClasses()})
+                for (const TQuarvoFrameClass* candidate : list)
+                    if (qstrcmp(candidate->Name, row->FrameName) == 0) frameClass = candidate;
     return frameClass ? frameClass->Create(Parent) : nullptr;
 }
 
@@ -197,6 +203,9 @@ void DLG_RUZAGenerator::BuildFrames()
             AddFrame(interpolation->RUZA_InterpolKriging());
         AddFrame(interpolation->RUZA_GeneratorWorkExtent());
     }
+    // The cross-section export's coordinate options are its child.
+    if (auto* exporter = dynamic_cast<TYClass_RUZA_ExportCrossSection3d*>(FGenerator.get()))
+        AddFrame(exporter->ExportOption2D3D());
 }
 
 void DLG_RUZAGenerator::customEvent(QEvent* Event)

@@ -3,9 +3,13 @@
 #include "ui/maps/FRM_RUZA_Generators.h"
 
 #include "ui/maps/FRM_GeoEditor_DisplaySet.h"
+#include "ui/maps/FRM_InterpolSrfMonitoring.h"
 #include "ui/maps/FRM_PublicationMethodExportSHP.h"
+#include "ui/maps/FRM_RUZA_Elevation.h"
+#include "ui/maps/FRM_RUZA_ExportCrossSection3d.h"
 #include "ui/maps/FRM_RUZA_TSQSource.h"
 #include "ui/maps/FRM_RUZA_TopoOperation.h"
+#include "ui/maps/FRM_RUZA_Triangulation.h"
 
 #include "core/TY_Resources.h"
 #include "foundation/helpers/Quarvo_UIBridge.h"
@@ -152,4 +156,8 @@ void RegisterQuarvoMapFrames()
 {
     AddQuarvoFrameList(MapFrameClasses());
     AddQuarvoFrameList(GeneratorFrameClasses());
+    AddQuarvoFrameList(InterpolSrfFrameClasses());
+    AddQuarvoFrameList(VectorGeneratorFrameClasses());
+    AddQuarvoFrameList(CrossSectionExportFrameClasses());
+    AddQuarvoFrameList(MeasurementGeneratorFrameClasses());
 }
