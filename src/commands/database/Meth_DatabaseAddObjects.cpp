@@ -1,161 +1,22 @@
 #include "commands/database/Meth_DatabaseAddObjects.h"
 
-#include "core/TY_QuarvoDialogs.h"
-#include "core/TY_Resources.h"
 #include "data/database/TYClass_Database.h"
 #include "data/database/TYDOBASDatabase.h"
-#include "foundation/helpers/Quarvo_MainMessages.h"
 #include "model/queries/object/TYClass_YQQuery.h"
 #include "ui/conversion/TYClass_QuarvoObjectTransfer.h"
-#include "ui/framework/controls/QuarvoApplication.h"
-#include "ui/framework/controls/QuarvoImages.h"
-#include "ui/framework/controls/TQuarvoTreeView.h"
-#include "ui/framework/controls/YE_ComCtrlViewHandlers.h"
-#include "ui/framework/treelist/TQuarvoCxTreeList.h"
-#include "ui/main/Quarvo_MainCodes.h"
-#include "ui/main/TQuarvoMethods.h"
 #include "ui/main/TYOMDB_Databases.h"
 #include "ui/main/TYOMDB_Object.h"
 #include "ui/main/TYOMDB_ObjectQuery.h"
 
-#include <QDragEnterEvent>
-#include <QDragMoveEvent>
-#include <QDropEvent>
-#include <QHBoxLayout>
-#include <QLabel>
-#include <QListWidget>
-#include <QPushButton>
-#include <QToolButton>
-#include <QVBoxLayout>
-
-namespace {
-
-constexpr int kDatabaseAddShowNodeMethods = 6;
-
-// The node selected in the dragged object-manager tree; null for any other source.
-TYOM_Elementar* DatabaseAddDraggedNode(const QObject* Source)
+TMethDatabaseAddObjects::TMethDatabaseAddObjects(QWidget* Parent)
+    : TMethAddObjectsWindow(QStringLiteral("TMethDatabaseAddObjects"), Parent)
 {
-    const auto* tree = qobject_cast<const TQuarvoTreeView*>(Source);
-    if (!tree || !tree->currentItem()) return nullptr;
-    return dynamic_cast<TYOM_Elementar*>(QuarvoItemObject(tree->currentItem()));
 }
 
-QString DatabaseAddCapitalised(quint32 ResID)
+QString TMethDatabaseAddObjects::DestinationName() const
 {
-    QString text = GetResString(ResID);
-    if (!text.isEmpty()) text[0] = text[0].toUpper();
-    return text;
-}
-
-}  // namespace
-
-TMethDatabaseAddObjects::TMethDatabaseAddObjects(QWidget* Parent) : TQuarvoMethodForm(Parent)
-{
-    setObjectName(QStringLiteral("TMethDatabaseAddObjects"));
-    auto* layout = new QVBoxLayout(this);
-    QLabel* image = nullptr;
-    AddMethodHead(this, layout, image, Lb_Caption);
-    image->setPixmap(QuarvoImages(qil_Methods).Pixmap(20));
-    LBHelp = new QLabel(this);
-    LBHelp->setWordWrap(true);
-    layout->addWidget(LBHelp);
-    LBLocs = new QLabel(this);
-    layout->addWidget(LBLocs);
-    auto* list = new QHBoxLayout;
-    LocListView = new QListWidget(this);
-    LocListView->setObjectName(QStringLiteral("LocListView"));
-    LocListView->setSelectionMode(QAbstractItemView::ExtendedSelection);
-    LocListView->setAcceptDrops(true);
-    LocListView->viewport()->setAcceptDrops(true);
-    LocListView->viewport()->installEventFilter(this);
-    SB_Delete = new QToolButton(this);
-    SB_Delete->setObjectName(QStringLiteral("SB_Delete"));
-    SB_Delete->setIcon(QuarvoImages(qil_Toolbar).Icon(1));
-    list->addWidget(LocListView, 1);
-    list->addWidget(SB_Delete, 0, Qt::AlignTop);
-    layout->addLayout(list, 1);
-    LBLegend = new QLabel(this);
-    LBLegend->setWordWrap(true);
-    layout->addWidget(LBLegend);
-    LBOptions = new QLabel(this);
-    layout->addWidget(LBOptions);
-    FOptionsTreeList = new TQuarvoCxTreeList(this);
-    FOptionsTreeList->setObjectName(QStringLiteral("FOptionsTreeList"));
-    layout->addWidget(FOptionsTreeList, 1);
-    auto* buttons = new QHBoxLayout;
-    BtnOK = new QPushButton(this);
-    BtnCancel = new QPushButton(this);
-    ButtonHelp = new QPushButton(this);
-    BtnOK->setObjectName(QStringLiteral("BtnOK"));
-    BtnCancel->setObjectName(QStringLiteral("BtnCancel"));
-    buttons->addStretch();
-    buttons->addWidget(BtnOK);
-    buttons->addWidget(BtnCancel);
-    buttons->addWidget(ButtonHelp);
-    layout->addLayout(buttons);
-    connect(SB_Delete, &QToolButton::clicked, this, [this] { SB_DeleteClick(); });
-    connect(LocListView, &QListWidget::itemSelectionChanged, this,
-            [this] { SB_Delete->setEnabled(!LocListView->selectedItems().isEmpty()); });
-    connect(BtnOK, &QPushButton::clicked, this, [this] {
-        try {
-            ButtonOKClick();
-        } catch (...) {
-            QuarvoApplication::HandleException(std::current_exception());
-        }
-    });
-    connect(BtnCancel, &QPushButton::clicked, this,
-            [this] { PostQuarvoMainMessage(QuarvoCodeTryCloseMethod, MIdent); });
-    connect(ButtonHelp, &QPushButton::clicked, this, [this] { CallHelp(); });
-    // After the transfer's own handler has taken the change.
-    connect(
-        FOptionsTreeList, &QTreeWidget::itemChanged, this, [this] { RefreshState(); }, Qt::QueuedConnection);
-}
-
-TMethDatabaseAddObjects::~TMethDatabaseAddObjects() = default;
-
-void TMethDatabaseAddObjects::InitMethodForm()
-{
-    YOMDB_Database = nullptr;
-    FQuarvoObjectTransfer = TY_Quarvo::CreateRoot<TYClass_QuarvoObjectTransfer>();
-    FQuarvoObjectTransfer->OptionsTreeList = FOptionsTreeList;
-    FQuarvoObjectTransfer->InitializeSettingsConversionType();
-    InstallObjectTransferDialogs(*FQuarvoObjectTransfer);
-    {
-        const QSignalBlocker block(FOptionsTreeList);
-        FQuarvoObjectTransfer->BuildOptionsTree(true);
-    }
-    LanguageChanged();
-    RefreshState();
-}
-
-void TMethDatabaseAddObjects::DoneMethodForm()
-{
-    FQuarvoObjectTransfer.reset();
-    YOMDB_Database = nullptr;
-}
-
-bool TMethDatabaseAddObjects::CanDestroyMethod()
-{
-    return !FQuarvoObjectTransfer || !FQuarvoObjectTransfer->Running();
-}
-
-void TMethDatabaseAddObjects::LanguageChanged()
-{
-    QString caption = GetResString(2393);
-    if (YOMDB_Database && YOMDB_Database->FDatabase)
-        caption += QStringLiteral(" : ") + YOMDB_Database->FDatabase->DatabaseName();
-    setWindowTitle(caption);
-    Lb_Caption->setText(GetResString(2394));
-    LBHelp->setText(GetResString(2395));
-    LBLocs->setText(GetResString(2353));
-    LBLegend->setText(DatabaseAddCapitalised(2973) + QStringLiteral(" / ") + DatabaseAddCapitalised(2974) +
-                      QStringLiteral(" / ") + DatabaseAddCapitalised(2976) + QStringLiteral(" / ") +
-                      DatabaseAddCapitalised(2975) + QStringLiteral(" / ") + GetResString(8483));
-    LBOptions->setText(GetResString(1545) + QLatin1Char(':'));
-    BtnOK->setText(GetResString(1651));
-    BtnCancel->setText(GetResString(1652));
-    ButtonHelp->setText(GetResString(2684));
-    if (FQuarvoObjectTransfer) FQuarvoObjectTransfer->LanguageChanged();
+    return YOMDB_Database && YOMDB_Database->FDatabase ? YOMDB_Database->FDatabase->DatabaseName()
+                                                       : QString();
 }
 
 bool TMethDatabaseAddObjects::PrepareNode()
@@ -164,14 +25,7 @@ bool TMethDatabaseAddObjects::PrepareNode()
     if (!node || !node->FDatabase || !node->FDatabase->YDODatabase() || !FQuarvoObjectTransfer) return false;
     if (!node->FDatabase->YDODatabase()->GetUniqueLocationID()) return false;
     YOMDB_Database = node;
-    TYClass_QuarvoObjectTransfer& transfer = *FQuarvoObjectTransfer;
-    transfer.DestinationProjectID.clear();
-    transfer.DestinationDatabase = node->FDatabase;
-    LanguageChanged();
-    QStringList guids;
-    transfer.DestinationDatabase->OBJECT_GetHeadTabGUIDs(guids);
-    transfer.DestinationGUIDList = QSet<QString>(guids.begin(), guids.end());
-    RefreshState();
+    BindDestination(node->FDatabase, QString());
     return true;
 }
 
@@ -183,108 +37,19 @@ bool TMethDatabaseAddObjects::CanAddNode(TYOM_Elementar* Node) const
     return Node->GetDataBaseKnoten() != YOMDB_Database;
 }
 
-bool TMethDatabaseAddObjects::AddNode(TYOM_Elementar* Node)
+void TMethDatabaseAddObjects::BeforeTransfer()
 {
-    bool added = false;
-    if (FQuarvoObjectTransfer && CanAddNode(Node)) added = FQuarvoObjectTransfer->AddGOMClass(Node);
-    RefreshState();
-    return added;
-}
-
-bool TMethDatabaseAddObjects::LocListViewDragOver(const QObject* Source) const
-{
-    TYOM_Elementar* node = DatabaseAddDraggedNode(Source);
-    return node && CanAddNode(node);
-}
-
-void TMethDatabaseAddObjects::LocListViewDragDrop(const QObject* Source)
-{
-    TYOM_Elementar* node = DatabaseAddDraggedNode(Source);
-    if (node) AddNode(node);
-}
-
-bool TMethDatabaseAddObjects::eventFilter(QObject* Watched, QEvent* Event)
-{
-    if (Watched == LocListView->viewport()) {
-        switch (Event->type()) {
-        case QEvent::DragEnter:
-        case QEvent::DragMove: {
-            auto* drag = static_cast<QDragMoveEvent*>(Event);
-            if (LocListViewDragOver(drag->source()))
-                drag->acceptProposedAction();
-            else
-                drag->ignore();
-            return true;
-        }
-        case QEvent::Drop: {
-            auto* drop = static_cast<QDropEvent*>(Event);
-            LocListViewDragDrop(drop->source());
-            drop->acceptProposedAction();
-            return true;
-        }
-        default: break;
-        }
-    }
-    return TQuarvoMethodForm::eventFilter(Watched, Event);
-}
-
-void TMethDatabaseAddObjects::SB_DeleteClick()
-{
-    if (!FQuarvoObjectTransfer) return;
-    QList<int> rows;
-    for (QListWidgetItem* item : LocListView->selectedItems())
-        rows << LocListView->row(item);
-    FQuarvoObjectTransfer->RemoveObjects(rows);
-    RefreshState();
-    PostQuarvoMainMessage(kDatabaseAddShowNodeMethods, 0);
-}
-
-void TMethDatabaseAddObjects::RefreshState()
-{
-    if (!FQuarvoObjectTransfer) return;
-    TYClass_QuarvoObjectTransfer& transfer = *FQuarvoObjectTransfer;
-    LocListView->clear();
-    for (const TTransferObjectEntry& entry : transfer.ObjectCollection) {
-        auto* item = new QListWidgetItem(entry.VisName, LocListView);
-        item->setIcon(QuarvoImages(qil_Properties).Icon(entry.ImageIndex));
-    }
-    SB_Delete->setEnabled(false);
-    {
-        const QSignalBlocker block(FOptionsTreeList);
-        transfer.SetOptionsState();
-    }
-    BtnOK->setEnabled(transfer.CanStartTransfer());
-}
-
-void TMethDatabaseAddObjects::ButtonOKClick()
-{
-    if (!FQuarvoObjectTransfer || !YOMDB_Database) return;
-    TYClass_QuarvoObjectTransfer& transfer = *FQuarvoObjectTransfer;
-    if (!transfer.PrepareTransfer()) {
-        if (transfer.Protokoll.GetCount() > 0)
-            ShowMessageDlg(transfer.Protokoll.Lines().join(QLatin1Char('\n')), GetResString(2393), mtWarning);
-        return;
-    }
     // The day's query collects the new objects; two runs of a day share it.
-    TYOMDB_ObjectQuery* today = YOMDB_Database->PrepareUniqueAddLocation();
-    transfer.TransferObjects();
-    if (transfer.Protokoll.GetCount() > 0)
-        transfer.Protokoll.Show(GetResString(2393), GetResString(1653) + QLatin1Char(':'));
-    if (today) {
-        if (TYClass_YQQuery* query = today->GetObjectQuery()) query->Executed = false;
-        today->Refresh(true, false);
-        today->TreeViewUI_ExpandNode(false);
-        today->TreeViewUI_SelectNode();
-    }
-    PostQuarvoMainMessage(QuarvoCodeTryCloseMethod, MIdent);
-    PostQuarvoMainMessage(QuarvoCodeFocusTree, 1);
+    FToday = YOMDB_Database->PrepareUniqueAddLocation();
 }
 
-void TMethDatabaseAddObjects::SetHelpCtrlClassMode(quint8 HelpCtrlClassMode)
+void TMethDatabaseAddObjects::AfterTransfer()
 {
-    Q_UNUSED(HelpCtrlClassMode);
-    LocListView->clear();
-    for (int i = 1; i <= 3; ++i)
-        new QListWidgetItem(QuarvoImages(qil_Properties).Icon(97), QStringLiteral("B ") + QString::number(i),
-                            LocListView);
+    TYOMDB_ObjectQuery* today = FToday;
+    FToday = nullptr;
+    if (!today) return;
+    if (TYClass_YQQuery* query = today->GetObjectQuery()) query->Executed = false;
+    today->Refresh(true, false);
+    today->TreeViewUI_ExpandNode(false);
+    today->TreeViewUI_SelectNode();
 }

@@ -6,59 +6,31 @@
 // query "New objects created / imported at".
 #pragma once
 
-#include "ui/main/TQuarvoMethodForm.h"
+#include "ui/conversion/Meth_AddObjectsWindow.h"
 
-#include "core/TY_Quarvo.h"
-
-class QLabel;
-class QListWidget;
-class QPushButton;
-class QToolButton;
-class TQuarvoCxTreeList;
-class TYClass_QuarvoObjectTransfer;
 class TYOMDB_Database;
+class TYOMDB_ObjectQuery;
 
-class TMethDatabaseAddObjects : public TQuarvoMethodForm {
+class TMethDatabaseAddObjects : public TMethAddObjectsWindow {
     Q_OBJECT
 public:
     explicit TMethDatabaseAddObjects(QWidget* Parent = nullptr);
-    ~TMethDatabaseAddObjects() override;
 
-    void InitMethodForm() override;
-    void DoneMethodForm() override;
     bool PrepareNode() override;
     qint32 GetHelpID() const override { return 93; }
-    void SetHelpCtrlClassMode(quint8 HelpCtrlClassMode) override;
     // An object or object-query node of another database.
     bool CanAddNode(TYOM_Elementar* Node) const;
-    bool CanDestroyMethod() override;
-
-    // The node's objects into the list; whether any were added.
-    bool AddNode(TYOM_Elementar* Node);
-    // A drag from the object-manager tree of a node CanAddNode takes.
-    bool LocListViewDragOver(const QObject* Source) const;
-    void LocListViewDragDrop(const QObject* Source);
-    void SB_DeleteClick();
-    void ButtonOKClick();
-    void LanguageChanged();
-    // The list from the transfer's objects, OK by whether it can start.
-    void RefreshState();
 
     TYOMDB_Database* YOMDB_Database = nullptr;  // not owned
-    QuarvoPtr<TYClass_QuarvoObjectTransfer> FQuarvoObjectTransfer;
-
-    QLabel* Lb_Caption = nullptr;
-    QLabel* LBHelp = nullptr;
-    QLabel* LBLocs = nullptr;
-    QListWidget* LocListView = nullptr;
-    QToolButton* SB_Delete = nullptr;
-    QLabel* LBLegend = nullptr;
-    QLabel* LBOptions = nullptr;
-    TQuarvoCxTreeList* FOptionsTreeList = nullptr;
-    QPushButton* BtnOK = nullptr;
-    QPushButton* BtnCancel = nullptr;
-    QPushButton* ButtonHelp = nullptr;
 
 protected:
-    bool eventFilter(QObject* Watched, QEvent* Event) override;
+    bool AcceptsNode(TYOM_Elementar* Node) override { return CanAddNode(Node); }
+    bool HasDestination() const override { return YOMDB_Database != nullptr; }
+    void ClearDestination() override { YOMDB_Database = nullptr; }
+    QString DestinationName() const override;
+    void BeforeTransfer() override;
+    void AfterTransfer() override;
+
+private:
+    TYOMDB_ObjectQuery* FToday = nullptr;  // not owned; during a run
 };
