@@ -4,6 +4,7 @@
 // display extent; the PDF holds the legend's layer name and the bar's
 // label; the DXF export the legend's texts and the bar's five rectangles.
 #include "core/TY_ClassIDTable.h"
+#include "gis/maps/MapPageDocumentTestSupport.h"
 #include "gis/maps/MapsTestFixture.h"
 #include "gis/maps/Quarvo_MapClasses.h"
 #include "gis/maps/TQuarvoRUZAMapInfo.h"
@@ -43,30 +44,7 @@ constexpr qint32 kPageW = 2100, kPageH = 2970;
 // The element: 1800 x 1200 page units at (150, 150).
 constexpr qint32 kMapX = 150, kMapY = 150, kMapW = 1800, kMapH = 1200;
 
-// The archive's map document: its map draws itself with the map information.
-class TPageMapDocument : public IADCGraphicDocumentItem {
-public:
-    QString ADC_TYPE() const override { return QStringLiteral("YGM"); }
-    QImage* PreparedJPEGImage() override { return nullptr; }
-    qint32 PicLogAngle() const override { return 0; }
-    qint32 ADC_ID() const override { return 42; }
-    bool IsRUZAMap() const override { return true; }
-    TADC_RUZAMapInfo* RUZAMapInfo() const override { return Info.get(); }
-    void RUZA_CreateMapInfo(IQuarvoRUZAMapLayout* Layout) override
-    {
-        if (!Info) Info = MakeRUZAMapInfo(Layout);
-    }
-    bool StrBlt(TQuarvoDC& DC, const TIntRect& DeviceRect, bool) override
-    {
-        if (!Map || !Info) return false;
-        TIntRect destination = DeviceRect;
-        return Map->DrawQuarvoClass(DC, DC.DpiX(), destination, DeviceRect, Info.get());
-    }
-    void BorrowPreparedObject(TY_Quarvo* Object) override { Map = dynamic_cast<TYClass_RUZA_Map*>(Object); }
-    void UnPrepareData() override { Map = nullptr; }
-    std::unique_ptr<TADC_RUZAMapInfo> Info;
-    TYClass_RUZA_Map* Map = nullptr;
-};
+using TPageMapDocument = TMapPageDocument;
 
 // Points on a grid in WGS 84 around (9.00, 51.45).
 std::unique_ptr<TGisVectorLayer> WellsInWGS84(int Count)

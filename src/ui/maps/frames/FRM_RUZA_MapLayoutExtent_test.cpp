@@ -9,6 +9,7 @@
 #include "core/TY_ClassRegistry.h"
 #include "core/testsupport/CoreTestSupport.h"
 #include "core/testsupport/RecordingViewHandlers.h"
+#include "gis/maps/MapPageDocumentTestSupport.h"
 #include "gis/maps/MapsTestFixture.h"
 #include "gis/maps/Quarvo_MapClasses.h"
 #include "gis/maps/TQuarvoRUZAMapInfo.h"
@@ -51,30 +52,7 @@ namespace {
 constexpr qint32 kExtentPageW = 2100, kExtentPageH = 2970;
 constexpr qint32 kExtentMapX = 150, kExtentMapY = 150, kExtentMapW = 1800, kExtentMapH = 1200;
 
-// The archive's map document: its map draws itself with the map information.
-class TExtentPageDocument : public IADCGraphicDocumentItem {
-public:
-    QString ADC_TYPE() const override { return QStringLiteral("YGM"); }
-    QImage* PreparedJPEGImage() override { return nullptr; }
-    qint32 PicLogAngle() const override { return 0; }
-    qint32 ADC_ID() const override { return 42; }
-    bool IsRUZAMap() const override { return true; }
-    TADC_RUZAMapInfo* RUZAMapInfo() const override { return Info.get(); }
-    void RUZA_CreateMapInfo(IQuarvoRUZAMapLayout* Layout) override
-    {
-        if (!Info) Info = MakeRUZAMapInfo(Layout);
-    }
-    bool StrBlt(TQuarvoDC& DC, const TIntRect& DeviceRect, bool) override
-    {
-        if (!Map || !Info) return false;
-        TIntRect destination = DeviceRect;
-        return Map->DrawQuarvoClass(DC, DC.DpiX(), destination, DeviceRect, Info.get());
-    }
-    void BorrowPreparedObject(TY_Quarvo* Object) override { Map = dynamic_cast<TYClass_RUZA_Map*>(Object); }
-    void UnPrepareData() override { Map = nullptr; }
-    std::unique_ptr<TADC_RUZAMapInfo> Info;
-    TYClass_RUZA_Map* Map = nullptr;
-};
+using TExtentPageDocument = TMapPageDocument;
 
 // Wells in WGS 84 around (9.00, 51.45).
 std::unique_ptr<TGisVectorLayer> ExtentPageWells()
