@@ -2,6 +2,7 @@
 
 #include "commands/projects/Dlg_ShowCopyDiffs.h"
 #include "commands/projects/Meth_ProjectRules.h"
+#include "commands/projects/ProjectDictionaryCombos.h"
 
 #include "core/EQuarvoError.h"
 #include "core/QuarvoLog.h"
@@ -46,24 +47,6 @@ const QString kSep3ObjectType = QStringLiteral("KWOBSEP3");
 QString CopyColon(quint32 ResID)
 {
     return GetResString(ResID) + QLatin1Char(':');
-}
-
-TYClass_Dictionary* CopyRegisteredDictionary(const QString& Descriptor)
-{
-    TYClass_DictionaryRegistration* registration = QuarvoGlobalDictionaryRegistration();
-    return registration ? registration->LoadedDictionary(Descriptor) : nullptr;
-}
-
-void CopyFillList(QComboBox& List, const TYClass_Dictionary* Dictionary)
-{
-    List.clear();
-    List.addItems(ProjectDictionaryLongTexts(Dictionary));
-    List.setCurrentIndex(-1);
-}
-
-void CopySelectLong(QComboBox& List, const QString& Text)
-{
-    List.setCurrentIndex(Text.isEmpty() ? -1 : List.findText(Text, Qt::MatchExactly));
 }
 
 struct TCopyBusyCursor {
@@ -311,14 +294,14 @@ void TMethProjectCopy::FillExtended()
     try {
         GeoPosDictionary = DICTIONARY_LoadDictionary(*SourceDatabase, QStringLiteral("Y1GEOZON"), 0);
         SourceDatabase->DICTIONARY_CheckLoadFDBBDictionaries();
-        FDBBClientDic = CopyRegisteredDictionary(QStringLiteral("FDBBDICL"));
-        FDBBContractorDic = CopyRegisteredDictionary(QStringLiteral("FDBBDICO"));
-        FDBBLTPDic = CopyRegisteredDictionary(QStringLiteral("FDBBLTP"));
-        CopyFillList(*CB_GeoPos, GeoPosDictionary);
+        FDBBClientDic = ProjectRegisteredDictionary(QStringLiteral("FDBBDICL"));
+        FDBBContractorDic = ProjectRegisteredDictionary(QStringLiteral("FDBBDICO"));
+        FDBBLTPDic = ProjectRegisteredDictionary(QStringLiteral("FDBBLTP"));
+        FillProjectDictionaryList(*CB_GeoPos, GeoPosDictionary);
         const auto fill = [](QComboBox& List, const TYClass_Dictionary* Dictionary) {
             const bool enabled = ProjectDictionaryHasCodes(Dictionary);
             List.setEnabled(enabled);
-            CopyFillList(List, enabled ? Dictionary : nullptr);
+            FillProjectDictionaryList(List, enabled ? Dictionary : nullptr);
         };
         fill(*CB_Client, FDBBClientDic);
         fill(*CB_Contractor, FDBBContractorDic);
@@ -329,13 +312,15 @@ void TMethProjectCopy::FillExtended()
         Edit_Report->setText(values.value(epp_Report));
         Edit_Title->setText(values.value(epp_Title));
         Edit_ClientText->setText(values.value(epp_Client));
-        CopySelectLong(*CB_GeoPos,
-                       ProjectDictionaryLongOfCode(GeoPosDictionary, values.value(epp_GeoPosition)));
-        CopySelectLong(*CB_Client, ProjectDictionaryLongOfCode(FDBBClientDic, values.value(epp_ClientCode)));
-        CopySelectLong(*CB_Contractor,
-                       ProjectDictionaryLongOfCode(FDBBContractorDic, values.value(epp_ContractorCode)));
+        SelectProjectLongText(*CB_GeoPos,
+                              ProjectDictionaryLongOfCode(GeoPosDictionary, values.value(epp_GeoPosition)));
+        SelectProjectLongText(*CB_Client,
+                              ProjectDictionaryLongOfCode(FDBBClientDic, values.value(epp_ClientCode)));
+        SelectProjectLongText(
+            *CB_Contractor, ProjectDictionaryLongOfCode(FDBBContractorDic, values.value(epp_ContractorCode)));
         if (CB_LTP->count() > 6)
-            CopySelectLong(*CB_LTP, ProjectDictionaryLongOfCode(FDBBLTPDic, values.value(epp_LTPCode)));
+            SelectProjectLongText(*CB_LTP,
+                                  ProjectDictionaryLongOfCode(FDBBLTPDic, values.value(epp_LTPCode)));
     } catch (...) {
         QuarvoLogCaught(u"the copied project's extended values");
     }

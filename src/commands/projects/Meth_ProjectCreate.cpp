@@ -1,5 +1,6 @@
 #include "commands/projects/Meth_ProjectCreate.h"
 
+#include "commands/projects/ProjectDictionaryCombos.h"
 #include "core/EQuarvoError.h"
 #include "core/QuarvoLog.h"
 #include "core/TY_QuarvoDialogs.h"
@@ -41,24 +42,6 @@ TYClass_DatabaseProject* OpenProjectOf(TYClass_Database& Database, const QString
 {
     TYClass_DatabaseProjectsCache* cache = Database.GetDatabaseProjectsCache();
     return cache ? cache->FindProject(ProjectID) : nullptr;
-}
-
-TYClass_Dictionary* RegisteredDictionary(const QString& Descriptor)
-{
-    TYClass_DictionaryRegistration* registration = QuarvoGlobalDictionaryRegistration();
-    return registration ? registration->LoadedDictionary(Descriptor) : nullptr;
-}
-
-void FillDictionaryList(QComboBox& List, const TYClass_Dictionary* Dictionary)
-{
-    List.clear();
-    List.addItems(ProjectDictionaryLongTexts(Dictionary));
-    List.setCurrentIndex(-1);
-}
-
-void SelectLongText(QComboBox& List, const QString& Text)
-{
-    List.setCurrentIndex(Text.isEmpty() ? -1 : List.findText(Text, Qt::MatchExactly));
 }
 
 }  // namespace
@@ -322,14 +305,14 @@ void TMethProjectCreate::FillExtendedLists()
     TYClass_Database* db = Database();
     GeoPosDictionary = DICTIONARY_LoadDictionary(*db, QStringLiteral("Y1GEOZON"), 0);
     db->DICTIONARY_CheckLoadFDBBDictionaries();
-    FDBBClientDic = RegisteredDictionary(QStringLiteral("FDBBDICL"));
-    FDBBContractorDic = RegisteredDictionary(QStringLiteral("FDBBDICO"));
-    FDBBLTPDic = RegisteredDictionary(QStringLiteral("FDBBLTP"));
-    FillDictionaryList(*CB_GeoPos, GeoPosDictionary);
+    FDBBClientDic = ProjectRegisteredDictionary(QStringLiteral("FDBBDICL"));
+    FDBBContractorDic = ProjectRegisteredDictionary(QStringLiteral("FDBBDICO"));
+    FDBBLTPDic = ProjectRegisteredDictionary(QStringLiteral("FDBBLTP"));
+    FillProjectDictionaryList(*CB_GeoPos, GeoPosDictionary);
     const auto fill = [](QComboBox& List, const TYClass_Dictionary* Dictionary) {
         const bool enabled = ProjectDictionaryHasCodes(Dictionary);
         List.setEnabled(enabled);
-        FillDictionaryList(List, enabled ? Dictionary : nullptr);
+        FillProjectDictionaryList(List, enabled ? Dictionary : nullptr);
     };
     fill(*CB_Client, FDBBClientDic);
     fill(*CB_Contractor, FDBBContractorDic);
@@ -354,18 +337,19 @@ void TMethProjectCreate::ShowProjectValues()
             Edit_Title->setText(at(epp_Title));
             Edit_ClientText->setText(at(epp_Client));
             if (values.size() > epp_GeoPosition)
-                SelectLongText(*CB_GeoPos,
-                               ProjectDictionaryLongOfCode(GeoPosDictionary, at(epp_GeoPosition)));
+                SelectProjectLongText(*CB_GeoPos,
+                                      ProjectDictionaryLongOfCode(GeoPosDictionary, at(epp_GeoPosition)));
             if (CB_Client->isEnabled() && values.size() > epp_ClientCode)
-                SelectLongText(*CB_Client, ProjectDictionaryLongOfCode(FDBBClientDic, at(epp_ClientCode)));
+                SelectProjectLongText(*CB_Client,
+                                      ProjectDictionaryLongOfCode(FDBBClientDic, at(epp_ClientCode)));
             if (CB_Contractor->isEnabled() && values.size() > epp_ContractorCode) {
-                SelectLongText(*CB_Contractor,
-                               ProjectDictionaryLongOfCode(FDBBContractorDic, at(epp_ContractorCode)));
+                SelectProjectLongText(*CB_Contractor,
+                                      ProjectDictionaryLongOfCode(FDBBContractorDic, at(epp_ContractorCode)));
                 // A contractor, once set, is not changed here.
                 CB_Contractor->setEnabled(at(epp_ContractorCode).isEmpty());
             }
             if (CB_LTP->isEnabled() && values.size() > epp_LTPCode)
-                SelectLongText(*CB_LTP, ProjectDictionaryLongOfCode(FDBBLTPDic, at(epp_LTPCode)));
+                SelectProjectLongText(*CB_LTP, ProjectDictionaryLongOfCode(FDBBLTPDic, at(epp_LTPCode)));
         } catch (...) {
             QuarvoLogCaught(u"the project's extended values");
         }
