@@ -552,6 +552,9 @@ TExcelWorkbook ReadXlsxWorkbook(const QString& FileName, const TXlsxReadLimits& 
     if (file.size() > Limits.MaxFileBytes)
         RaiseNotRead(FileName, {QString(),
                                 QStringLiteral("the file is larger than %1 bytes").arg(Limits.MaxFileBytes)});
-    const QByteArray bytes = file.read(Limits.MaxFileBytes + 1);
+    // The whole file, its size checked above: a read of the limit itself
+    // would take the limit's memory first, for every file however small.
+    // A file grown since is refused by the check of its bytes.
+    const QByteArray bytes = file.readAll();
     return ReadXlsxWorkbookFromBytes(bytes, FileName, Limits);
 }

@@ -112,6 +112,13 @@ public:
         QMutexLocker lock(&FMutex);
         return FRequests;
     }
+    // A server that outlives many uses (a fuzz target's) keeps no record of
+    // the requests before.
+    void ForgetRequests()
+    {
+        QMutexLocker lock(&FMutex);
+        FRequests.clear();
+    }
 
 private:
     // An accepted connection whose request head is not complete yet.

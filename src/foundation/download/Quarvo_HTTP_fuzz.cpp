@@ -77,7 +77,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         SetQuarvoDownloadLimits(TQuarvoDownloadLimits{1, 1});
         return s;
     }();
-    (void)server;
     {
         QMutexLocker lock(&gAnswerMutex);
         gAnswer = QByteArray(reinterpret_cast<const char*>(data), qsizetype(size));
@@ -126,5 +125,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         http.GetJSONObject(5562, url, json);
     } catch (const EQuarvoError&) {
     }
+    // The server's record of this input's requests goes with it: a record
+    // growing by every input made libFuzzer look for leaks after each one.
+    server->ForgetRequests();
     return 0;
 }
