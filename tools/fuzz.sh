@@ -5,8 +5,11 @@
 #
 #   1. its seeds, each input once, as libFuzzer loads its starting corpus:
 #      every input fixture of the tests (src/**/testdata/, hex fixtures also
-#      as their bytes; not the expected pictures of the drawing tests in
-#      testdata/**/pictures/ nor the golden texts of the comparison tests,
+#      as their bytes; not the expected pictures of the drawing tests, in
+#      testdata/**/pictures/ or as PNG files elsewhere in testdata/ outside
+#      its fuzz/ folders, where a reader of pictures has its seeds: the
+#      charts' and maps' fourteen, up to 79 KB, were half of some targets'
+#      seed time), nor the golden texts of the comparison tests,
 #      whose first line names QUARVO_WRITE_GOLDEN: no reader reads them, and
 #      the largest, 127 KB of numbers, took 4 s in some targets and made
 #      libFuzzer grow every target's new inputs to its size), among them every kept
@@ -127,7 +130,8 @@ fi
 run="$(cd "$dir" && pwd)/fuzz-run"
 rm -rf "$run"
 mkdir -p "$run/seeds" "$run/corpus" "$run/artifacts" "$run/logs" "$run/failed" "$run/home/.config" "$run/home/tmp"
-find "$root/src" -path '*/testdata/*' -type f ! -path '*/testdata/*pictures/*' | sort | while read -r f; do
+find "$root/src" -path '*/testdata/*' -type f ! -path '*/testdata/*pictures/*' \
+    \( -path '*/testdata/fuzz/*' -o ! -name '*.png' \) | sort | while read -r f; do
     head -n 1 "$f" | grep -q 'QUARVO_WRITE_GOLDEN' && continue
     name=$(echo "${f#"$root"/src/}" | tr '/' '_')
     cp "$f" "$run/seeds/$name"
