@@ -9,6 +9,7 @@
 
 #include "core/TY_Object.h"
 #include "data/tables/table/TY_Table.h"
+#include "ui/editors/object/TBAS_EDITOR_ObjectCommands.h"
 #include "ui/framework/grid/TQuarvoCxGridEvents.h"
 #include "ui/main/TQuarvoMethodForm.h"
 
@@ -52,6 +53,9 @@ public:
     virtual bool BeforeDeleteRecord(TYClass_Table* Table, TYClass_Record* Record);
     bool CanDestroyMethod() override;
     void DoneMethodForm() override;
+
+    // The edited tables, the master first.
+    const std::vector<TEditedTable>& EditedTables() const { return FTables; }
 
     TQuarvoCxGrid* EditGrid = nullptr;  // owned by the window
     bool WBChange = false;
@@ -127,10 +131,12 @@ private:
     QStringList FNeededTables;
 };
 
-class TMeth_MOSN_Adressen : public TMeth_CustomerTableEditor {
+class TMeth_MOSN_Adressen : public TMeth_CustomerTableEditor, public IBasDatabaseTarget {
     Q_OBJECT
 public:
     explicit TMeth_MOSN_Adressen(QWidget* Parent = nullptr);
+    // The object data editor's database, before the window shows.
+    void SetDatabase(TYClass_Database* ADatabase) override { Database = ADatabase; }
     TYClass_Database* EditDatabase() const override { return Database; }
     void InitMethodForm() override;
     bool PrepareNode() override { return true; }
