@@ -2,6 +2,7 @@
 
 #include "commands/customer/Meth_CustomerTableEditors.h"
 #include "commands/customer/Meth_ProjectDIRW.h"
+#include "commands/customer/Meth_SEP3_Dictionary.h"
 #include "commands/customer/Meth_VEKT_Dictionary.h"
 #include "ui/main/TQuarvoMethodHandler.h"
 
@@ -20,6 +21,7 @@ void RegisterCustomerTableForm(TMethodIdent Ident)
 void RegisterQuarvoCustomerTableCommands()
 {
     RegisterCustomerTableForm<TVEKTDictDlg>(CWT_VEKTDict);
+    RegisterCustomerTableForm<TSEP3DictDlg>(CWT_SEP3Dict);
     RegisterCustomerTableForm<TMeth_MOSN_Adressen>(CWT_MOSNAdd);
     RegisterCustomerTableForm<TMeth_VEKT_Adressen>(CWT_VEKTAdressen);
     RegisterCustomerTableForm<TMeth_VEKT_Mitarbeiter>(CWT_VEKTMitarb);
