@@ -7,6 +7,7 @@
 
 #include "app/TQuarvoProgramStart.h"
 
+#include "commands/customer/Quarvo_CommandsCustomerTables.h"
 #include "commands/database/Quarvo_CommandsDatabase.h"
 #include "commands/plugins/Quarvo_CommandsPlugins.h"
 #include "commands/projects/Quarvo_CommandsProjects.h"
@@ -520,6 +521,8 @@ void RegisterQuarvoProgramClasses()
     // The plug-in host: the reader of "plugins.cfg" and the plug-in commands.
     RegisterQuarvoPluginCommands();
     RegisterQuarvoProjectCommands();
+    // The customer's dictionary comparisons, table editors and DIRW projects.
+    RegisterQuarvoCustomerTableCommands();
     RegisterQuarvoSystemCommands();
     RegisterQuarvoObjectEditor();
     // The object-query builder, the query commands and the parameter and

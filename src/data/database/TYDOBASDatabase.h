@@ -203,10 +203,11 @@ public:
     // both inside the open unit of work (a savepoint) or a transaction of
     // their own. Relies on a unique index on the field: when another client
     // took the ID first (the system's unique-violation code), it reads the
-    // next one, up to 3 times, then raises. Returns the ID inserted.
+    // next one, up to 3 times, then raises. Returns the ID inserted; never
+    // below FirstID (numbering that starts at a given value).
     qint32 InsertWithFreeID(const QString& TableName, const QString& Field, const QString& InsertSQL,
                             const QVariantMap& InsertParams, const QString& Condition = QString(),
-                            const QVariantMap& ConditionParams = {});
+                            const QVariantMap& ConditionParams = {}, qint32 FirstID = 1);
 
     // The first column of the first row as bytes (an empty stream when there
     // is no row or it is NULL).

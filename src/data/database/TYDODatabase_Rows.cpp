@@ -1700,7 +1700,8 @@ qint32 TYDOBASDatabase::GetFreeID(const QString& TableName, const QString& Field
 
 qint32 TYDOBASDatabase::InsertWithFreeID(const QString& TableName, const QString& Field,
                                          const QString& InsertSQL, const QVariantMap& InsertParams,
-                                         const QString& Condition, const QVariantMap& ConditionParams)
+                                         const QString& Condition, const QVariantMap& ConditionParams,
+                                         qint32 FirstID)
 {
     CheckTableName(TableName, Dialect());
     CheckFieldName(Field, Dialect());
@@ -1759,8 +1760,9 @@ qint32 TYDOBASDatabase::InsertWithFreeID(const QString& TableName, const QString
             // lose every round. A retry therefore takes one of the next few
             // free keys at random: the keys stay unique through the index,
             // and only a collision leaves a gap.
-            const qint32 id = std::max(GetFreeID(TableName, Field, Condition, ConditionParams), tried + 1) +
-                              (attempt > 0 ? qint32(QRandomGenerator::global()->bounded(attempt + 1)) : 0);
+            const qint32 id =
+                std::max({GetFreeID(TableName, Field, Condition, ConditionParams), tried + 1, FirstID}) +
+                (attempt > 0 ? qint32(QRandomGenerator::global()->bounded(attempt + 1)) : 0);
             tried = id;
             QVariantMap params = InsertParams;
             params.insert(Field, id);

@@ -239,7 +239,14 @@ TYOMDB_ObjectQuery* TYOMDB_Database::AddDIRWProject(qint32 ProjectNumber, qint32
     item->Obj_EnhDesc = QStringLiteral("$DIRWPRJQUERY");
     auto query = TY_Quarvo::CreateRoot<TYClass_YQQuery>();
     query->SetQueryName(Name);
-    query->InitDIRWProjectQuery(ProjectNumber, QStringLiteral("QUARVO"), QStringLiteral(".LONGNAME"));
+    // The customer's view is named through the connection ("<prefix>_DIRW_PRJLOC"
+    // with its owner), never by a fixed prefix.
+    QString tableSet = QStringLiteral("QUARVO");
+    if (const TYDOBASDatabase* link = FDatabase ? FDatabase->YDODatabase() : nullptr) {
+        tableSet = link->YDO_GetSchemaPrefixTabName(QStringLiteral("DIRW_PRJLOC"));
+        tableSet.chop(int(QStringLiteral("_DIRW_PRJLOC").size()));
+    }
+    query->InitDIRWProjectQuery(ProjectNumber, tableSet, QStringLiteral(".LONGNAME"));
     item->InitializeQuery(query.get());
     auto* node = AddClassToCollection<TYOMDB_ObjectQuery>();
     node->SetOwnedPrjDefItem(std::move(item));

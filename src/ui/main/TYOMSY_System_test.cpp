@@ -257,6 +257,22 @@ TEST_F(SystemTree, DictionariesKeepACopyAndADatabaseDictionaryIsNotExported)
     }
 }
 
+TEST_F(SystemTree, TheDictionariesNodeOffersTheCustomerComparisonsWhileSystemEditing)
+{
+    auto registration = TY_Quarvo::CreateRoot<TYClass_DictionaryRegistration>();
+    SetQuarvoGlobalDictionaryRegistration(registration.get());
+    Build();
+    auto* dictionaries = Expanded<TYOMSY_Dictionaries>();
+    for (const bool edit : {false, true}) {
+        SetEdit(edit);
+        const QList<TMethodIdent> offered = Methods(dictionaries);
+        EXPECT_EQ(offered.contains(CWT_VEKTDict), edit);
+        EXPECT_EQ(offered.contains(CWT_SEP3Dict), edit);
+        EXPECT_TRUE(offered.contains(CWT_VEKTAdressen));
+        EXPECT_TRUE(offered.contains(CWT_VEKTMitarb));
+    }
+}
+
 TEST_F(SystemTree, PublicationsComeFromTheInstalledList)
 {
     Build();
