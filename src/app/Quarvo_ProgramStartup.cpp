@@ -7,6 +7,7 @@
 
 #include "app/TQuarvoProgramStart.h"
 
+#include "commands/customer/Quarvo_CommandsCustomer.h"
 #include "commands/database/Quarvo_CommandsDatabase.h"
 #include "commands/plugins/Quarvo_CommandsPlugins.h"
 #include "commands/projects/Quarvo_CommandsProjects.h"
@@ -521,6 +522,8 @@ void RegisterQuarvoProgramClasses()
     RegisterQuarvoPluginCommands();
     RegisterQuarvoProjectCommands();
     RegisterQuarvoSystemCommands();
+    // The customer commands of the database node.
+    RegisterQuarvoCustomerCommands();
     RegisterQuarvoObjectEditor();
     // The object-query builder, the query commands and the parameter and
     // sequence dialogs the query runs ask for.
