@@ -25,6 +25,8 @@
 #include <algorithm>
 #include <cmath>
 #include <exception>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -373,13 +375,16 @@ void TWstGroupImport::Write(const QList<const TWaterLevelReading*>& Group, const
     f.TW = table->FindFieldIndex(QStringLiteral("TW"));
     f.GEPRUEFT = table->FindFieldIndex(QStringLiteral("GEPRUEFT"));
     QuarvoPtr<TYClass_DBData_Measurements> writer = TY_Quarvo::CreateRoot<TYClass_DBData_Measurements>();
+    std::vector<std::pair<TYClass_Record*, const TWaterLevelReading*>> inserted;
 
     for (const TWaterLevelReading* reading : Group) {
         if (reading->SMPDATE.isEmpty()) continue;
         const QString key = WaterLevelParser::Key(reading->SMPDATE, reading->SMPTIME);
         const QString prefix = reading->SMPDATE + key.mid(8) + QStringLiteral("  ");
         const PlausibilityChecker::TReading* found = checker.Find(key);
-        if (found && !FOptions.Replace) {
+        // A key met before in this file (no SMPID yet) keeps its first
+        // reading: there is no stored record to exchange.
+        if (found && (!FOptions.Replace || found->SMPID <= 0)) {
             ++NotImported;
             continue;
         }
@@ -411,14 +416,25 @@ void TWstGroupImport::Write(const QList<const TWaterLevelReading*>& Group, const
             Lines += result.Lines;
             Lines.append(QString());
         }
-        writer->MesRecordAction(FDatabase, FType, *rec, update ? tecmd_update : tecmd_insert, 0);
-        if (FOptions.OnReadingWritten) FOptions.OnReadingWritten(*reading);
         if (update) {
+            writer->MesRecordAction(FDatabase, FType, *rec, tecmd_update, 0);
+            if (FOptions.OnReadingWritten) FOptions.OnReadingWritten(*reading);
             checker.SetLevel(key, level);
             ++Updated;
         } else {
-            ++New;
+            inserted.emplace_back(rec, reading);
         }
+    }
+    // The new readings in one batch of prepared commands: one statement per
+    // table instead of one writer per reading.
+    std::vector<TYClass_Record*> records;
+    records.reserve(inserted.size());
+    for (const auto& [rec, reading] : inserted)
+        records.push_back(rec);
+    writer->InsertMesRecords(FDatabase, FType, records, WstCaptionResID, MESSaveOption(msop_NewSMPID));
+    for (const auto& [rec, reading] : inserted) {
+        if (FOptions.OnReadingWritten) FOptions.OnReadingWritten(*reading);
+        ++New;
     }
 }
 

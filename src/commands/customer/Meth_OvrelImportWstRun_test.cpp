@@ -502,6 +502,15 @@ TEST_F(WaterLevelImport, NewKeptAndReplacedReadingsWithTheLevelDerivedAndMarked)
     EXPECT_EQ(Readings(QStringLiteral("F7"))[0],
               QStringLiteral("20200101 10:00 3.00 97.00 G ") + QString::number(kept));
     EXPECT_TRUE(Has(QStringLiteral("Options: Existing data record will be exchanged")));
+
+    // Two readings of one date and time in one file: the first is taken.
+    const TWaterLevelImportCount twice =
+        Run({QStringLiteral("7 20012020 1000 300"), QStringLiteral("7 20012020 1000 310")}, true);
+    EXPECT_EQ(twice.New, 1);
+    EXPECT_EQ(twice.NotImported, 1);
+    EXPECT_EQ(twice.FailedPoints, QStringList());
+    EXPECT_TRUE(
+        Readings(QStringLiteral("F7")).last().startsWith(QStringLiteral("20200120 10:00 3.00 97.00 ")));
 }
 
 TEST_F(WaterLevelImport, AToleranceOfZeroMarksNothing)
