@@ -179,10 +179,14 @@ void BM_WaterLevelImport_Bare(benchmark::State& state)
         }
         db.commit();
         QSqlQuery marked(db);
+        // The tolerance 0.05 per whole day between the dates, 0.05 below two days.
         marked.exec(QStringLiteral(
-            "SELECT COUNT(*) FROM (SELECT WASSPNHN, LAG(WASSPNHN) OVER w AS P, LEAD(WASSPNHN) OVER w AS N "
-            "FROM BARE_WST WINDOW w AS (PARTITION BY INVID ORDER BY SKEY)) "
-            "WHERE (P IS NULL OR ABS(WASSPNHN - P) <= 0.05) AND (N IS NULL OR ABS(WASSPNHN - N) <= 0.05)"));
+            "SELECT COUNT(*) FROM (SELECT WASSPNHN, D, LAG(WASSPNHN) OVER w AS P, LAG(D) OVER w AS PD, "
+            "LEAD(WASSPNHN) OVER w AS N, LEAD(D) OVER w AS ND FROM (SELECT INVID, SKEY, WASSPNHN, "
+            "julianday(substr(SKEY, 1, 4) || '-' || substr(SKEY, 5, 2) || '-' || substr(SKEY, 7, 2)) AS D "
+            "FROM BARE_WST) WINDOW w AS (PARTITION BY INVID ORDER BY SKEY)) "
+            "WHERE (P IS NULL OR ABS(WASSPNHN - P) <= MAX(1, CAST(ABS(D - PD) AS INTEGER)) * 0.05 + 1e-9) "
+            "AND (N IS NULL OR ABS(WASSPNHN - N) <= MAX(1, CAST(ABS(D - ND) AS INTEGER)) * 0.05 + 1e-9)"));
         marked.next();
         state.counters["marked"] = marked.value(0).toDouble();
     }
