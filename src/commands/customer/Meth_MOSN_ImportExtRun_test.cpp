@@ -2,11 +2,15 @@
 // the test installation: "Geo" holds the external project, "Arch" the
 // survey's projects "MB" + sheet.
 #include "commands/customer/Meth_MOSN_ImportExtRun.h"
+#include "commands/customer/Meth_WASK_GeothermieRun.h"
 
 #include "commands/projects/LocationCommandsTestSupport.h"
+#include "data/database/DatabaseTestSupport.h"
 #include "foundation/coordinates/Quarvo_GaussKrueger.h"
 #include "foundation/helpers/TPTO_Protokoll.h"
 #include "gis/kernel/TEGISFormatConverter.h"
+
+#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
@@ -159,6 +163,54 @@ TEST_F(MOSNImport, AFaultInTheDeleteLeavesTheBoreholeInBothWithAProtocolLine)
     EXPECT_TRUE(Has(QStringLiteral("B1 [%1][MOSNSTV1]: konnte im externen Projekt nicht gelöscht werden.")
                         .arg(id, 4, 10, QLatin1Char('0'))))
         << Protocol.Lines().join(u'\n').toStdString();
+}
+
+// The geothermics export and recalculation over the same installation:
+// "Geo" holds the survey's boreholes and the master-data rows the condition
+// chooses from.
+TEST_F(MOSNImport, TheGeothermicsExportCopiesTheChosenBoreholesIntoAnEmptyTarget)
+{
+    const qint32 b1 = Borehole(QStringLiteral("MOSNSTV2"), QStringLiteral("G1"), QString(),
+                               QStringLiteral("0607"), QStringLiteral("31467"), East, North);
+    const qint32 b2 = Borehole(QStringLiteral("MOSNSTV2"), QStringLiteral("G2"), QString(),
+                               QStringLiteral("0607"), QStringLiteral("31467"), East, North);
+    TYDOBASDatabase& geo = Link(*Geo);
+    const QString master = geo.YDO_GetSchemaPrefixTabName(QStringLiteral("LOC_MOS2STAM"));
+    geo.ExecuteSQL(
+        QStringLiteral("CREATE TABLE ") + master +
+        QStringLiteral(" (PRJ_ID VARCHAR(20), LOCID INTEGER, LONGNAME VARCHAR(40), GISGW NUMERIC(10,2))"));
+    for (const auto& [id, name, level] : {std::tuple{b1, "G1", 120}, std::tuple{b2, "G2", 900}})
+        geo.ExecuteSQL(QStringLiteral("INSERT INTO ") + master +
+                           QStringLiteral(" (PRJ_ID, LOCID, LONGNAME, GISGW) VALUES (:P, :L, :N, :G)"),
+                       {{QStringLiteral("P"), PrjID},
+                        {QStringLiteral("L"), id},
+                        {QStringLiteral("N"), QString::fromLatin1(name)},
+                        {QStringLiteral("G"), level}});
+
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("portal.db"));
+    DatabaseTest::CreateSQLiteFile(path);
+    QuarvoPtr<TYClass_Database> target = DatabaseTest::OpenTestDatabase(
+        QStringLiteral("Portal"), QStringLiteral("DriverID=SQLite;Database=") + path);
+    const TWASKRunCount count =
+        WASK_ExportUsable(Database(), *target, QStringLiteral("(GISGW>0) AND \n(GISGW<500)"));
+    EXPECT_EQ(count.Total, 1);
+    EXPECT_EQ(count.Done, 1);
+    EXPECT_TRUE(target->YDODatabase()->GetUniqueLocationID());
+    QStringList names;
+    QList<bool> present;
+    target->YDODatabase()->ReadRowTexts(
+        QStringLiteral("SELECT LONGNAME FROM ") +
+            target->YDODatabase()->YDO_GetSchemaPrefixTabName(QStringLiteral("LOC_LOCREG")),
+        {}, {QStringLiteral("LONGNAME")}, present, [&](const QStringList& T) { names << T.value(0); });
+    EXPECT_EQ(names, QStringList{QStringLiteral("G1")});
+    // A second export finds the target no longer empty.
+    EXPECT_THROW(WASK_ExportUsable(Database(), *target, QStringLiteral("GISGW>0")), EQuarvoError);
+
+    const TWASKRunCount recalculated = WASK_RecalculateAll(Database());
+    EXPECT_EQ(recalculated.Total, 2);
+    EXPECT_EQ(recalculated.Done, 2);
+    EXPECT_FALSE(recalculated.Cancelled);
 }
 
 }  // namespace

@@ -156,8 +156,8 @@ TWASKRunCount WASK_ExportUsable(TYClass_Database& Source, TYClass_Database& Targ
     // what it cannot read leaves the target as it was.
     TYDOBASDatabase& link = *Source.YDODatabase();
     QString sql, paramSQL;
-    link.YDO_CreateSimpleSelect(QStringLiteral("LOC_MOS2STAM"), false, sql, paramSQL, QString(), Condition,
-                                QStringLiteral("PRJ_ID, LOCID, LONGNAME"));
+    link.YDO_CreateSimpleSelect(link.YDO_GetSchemaPrefixTabName(QStringLiteral("LOC_MOS2STAM")), false, sql,
+                                paramSQL, QString(), Condition, QStringLiteral("PRJ_ID, LOCID, LONGNAME"));
     QuarvoPtr<TYClass_Table> selected = TY_Quarvo::CreateRoot<TYClass_Table>();
     link.YDO_ReadOnlyTableContent(paramSQL, {}, *selected, ReadTableContentOption(rtcoo_ExpandStructure));
     QList<TWaskRow> rows;
