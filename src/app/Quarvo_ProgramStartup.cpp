@@ -7,6 +7,7 @@
 
 #include "app/TQuarvoProgramStart.h"
 
+#include "commands/customer/Quarvo_CommandsCustomer.h"
 #include "commands/customer/Quarvo_CommandsCustomerTables.h"
 #include "commands/database/Quarvo_CommandsDatabase.h"
 #include "commands/plugins/Quarvo_CommandsPlugins.h"
@@ -524,6 +525,8 @@ void RegisterQuarvoProgramClasses()
     // The customer's dictionary comparisons, table editors and DIRW projects.
     RegisterQuarvoCustomerTableCommands();
     RegisterQuarvoSystemCommands();
+    // The customer commands of the database node.
+    RegisterQuarvoCustomerCommands();
     RegisterQuarvoObjectEditor();
     // The object-query builder, the query commands and the parameter and
     // sequence dialogs the query runs ask for.
