@@ -1,5 +1,7 @@
 #include "commands/customer/Meth_CustomerTableEditors.h"
 
+#include "commands/customer/CustomerSourceDatabase.h"
+
 #include "core/EQuarvoError.h"
 #include "core/TY_QuarvoDialogs.h"
 #include "core/TY_Resources.h"
@@ -360,28 +362,18 @@ void TMeth_VEKT_TableEditor::InitMethodForm()
 
 bool TMeth_VEKT_TableEditor::PrepareNode()
 {
-    DBListView->clear();
-    if (TYClass_Databases* databases = QuarvoDatabases())
-        databases->ListViewUI_AddDatabases(
-            static_cast<TYE_CustomListViewHandler&>(DBListView->ListViewHandler()),
-            (quint32(1) << FDC_DataBase) | (quint32(1) << ADO_DataBase));
+    ListCustomerSourceDatabases(*DBListView);
     return true;
 }
 
 void TMeth_VEKT_TableEditor::CloseQuellDB()
 {
-    if (QuellDB && !QuellDB->GetYOMVisible()) QuellDB->QuarvoClose();
-    QuellDB = nullptr;
+    ReleaseCustomerSourceDatabase(QuellDB);
 }
 
 void TMeth_VEKT_TableEditor::DBListViewClick()
 {
-    QTreeWidgetItem* item = DBListView->Selected();
-    auto* database = item ? dynamic_cast<TYClass_Database*>(QuarvoItemObject(item)) : nullptr;
-    if (!database) return;
-    if (database != QuellDB) CloseQuellDB();
-    QuellDB = database;
-    if (!QuellDB->IsOpen()) QuellDB->QuarvoOpen();
+    if (!PickCustomerSourceDatabase(*DBListView, QuellDB)) return;
     bool all = true;
     for (const QString& t : FNeededTables)
         all = all && QuellDB->YDODatabase()->TableInDBExists(QuellDB->YDODatabase()->GetDBOwner() + t);

@@ -1,5 +1,7 @@
 #include "commands/customer/Meth_VEKT_Dictionary.h"
 
+#include "commands/customer/CustomerSourceDatabase.h"
+
 #include "core/EQuarvoError.h"
 #include "core/TY_QuarvoDialogs.h"
 #include "core/TY_Resources.h"
@@ -231,31 +233,20 @@ void TVEKTDictDlg::DoneMethodForm()
 bool TVEKTDictDlg::PrepareNode()
 {
     if (!dynamic_cast<TYOMSY_Dictionaries*>(YOMClass())) return false;
-    DBListView->clear();
-    if (TYClass_Databases* databases = QuarvoDatabases())
-        databases->ListViewUI_AddDatabases(
-            static_cast<TYE_CustomListViewHandler&>(DBListView->ListViewHandler()),
-            (quint32(1) << FDC_DataBase) | (quint32(1) << ADO_DataBase));
+    ListCustomerSourceDatabases(*DBListView);
     return true;
 }
 
 void TVEKTDictDlg::CloseQuellDB()
 {
-    // A database the object manager shows stays open for it.
-    if (QuellDB && !QuellDB->GetYOMVisible()) QuellDB->QuarvoClose();
-    QuellDB = nullptr;
+    ReleaseCustomerSourceDatabase(QuellDB);
 }
 
 void TVEKTDictDlg::DBListViewClick()
 {
-    QTreeWidgetItem* item = DBListView->Selected();
-    auto* database = item ? dynamic_cast<TYClass_Database*>(QuarvoItemObject(item)) : nullptr;
-    if (!database) return;
-    if (database != QuellDB) CloseQuellDB();
-    QuellDB = database;
+    if (!PickCustomerSourceDatabase(*DBListView, QuellDB)) return;
     TabList->clear();
     ButtonOK->setEnabled(false);
-    if (!QuellDB->IsOpen()) QuellDB->QuarvoOpen();
     QStringList names;
     QuellDB->YDODatabase()->GetTableNames_AccessOnly(names);
     TabList->setUpdatesEnabled(false);
