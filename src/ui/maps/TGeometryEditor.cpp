@@ -330,7 +330,8 @@ void TGeometryEditor::FullExtent()
 
 void TGeometryEditor::setControlScaleVisible()
 {
-    if (FGIS_ControlScale) FGIS_ControlScale->setVisible(!FGIS_ControlScale->isVisible());
+    // Its own state: a map not shown yet still toggles.
+    if (FGIS_ControlScale) FGIS_ControlScale->setVisible(FGIS_ControlScale->isHidden());
 }
 
 void TGeometryEditor::SetScaleUnit(int Value)
@@ -399,6 +400,15 @@ QString TGeometryEditor::PositionText(int X, int Y)
     return GetResString(7739) + QStringLiteral(": ") + QString::asprintf("X: %.4f, Y: %.4f", fMapX, fMapY);
 }
 
+void TGeometryEditor::CheckSnapLayer()
+{
+    // A layer taken off the view (before its owner frees it) while
+    // snapping was on is never looked at again.
+    if (TGisVectorLayer* snap = FSnappingObj.AccessedLayer();
+        snap && (!FGIS || FGIS->Layers().IndexOf(snap) < 0))
+        FSnappingObj.SnappingOnOff(false, nullptr);
+}
+
 void TGeometryEditor::FireGeometryChanged()
 {
     if (OnChangeGeometryEvent) OnChangeGeometryEvent(FDrawingManager->WKT());
@@ -409,10 +419,7 @@ void TGeometryEditor::GISMouseDown(Qt::MouseButton Button, Qt::MouseButtons, int
     FMouseClickStarted = true;
     if (OnActivateGeometryEditor) OnActivateGeometryEditor(this);
     FPunktGetroffen = false;
-    // A layer taken off the view while snapping was on is not used again.
-    if (TGisVectorLayer* snap = FSnappingObj.AccessedLayer();
-        snap && FGIS && FGIS->Layers().IndexOf(snap) < 0)
-        FSnappingObj.SnappingOnOff(false, nullptr);
+    CheckSnapLayer();
     if (GISMode() == int(TGisMouseMode::Select) && FEditMode == emNew && Button == Qt::LeftButton) {
         const QPointF p = FSnappingObj.GetPoint(FGIS, X, Y);
         const TKnotPointList& points = FDrawingManager->MarkerPoints();
@@ -452,6 +459,7 @@ void TGeometryEditor::GISMouseUp(Qt::MouseButton Button, int X, int Y)
     } end{FMouseClickStarted};
     if (Button != Qt::LeftButton || GISMode() != int(TGisMouseMode::Select)) return;
     if (FEditMode == emModify && FPunktGetroffen) {
+        CheckSnapLayer();
         const QPointF p = FSnappingObj.GetPoint(FGIS, X, Y);
         if (FDrawingManager->HitKnotPoint()) {
             FDrawingManager->DoRedraw(p, wrNewCoord);

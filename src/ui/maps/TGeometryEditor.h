@@ -15,6 +15,7 @@
 #include "core/TY_Object.h"
 #include "data/tables/TYClass_TableDescription.h"
 #include "ui/maps/TDrawingManager.h"
+#include "ui/maps/TGisMapView.h"
 #include "ui/maps/TSnapping.h"
 
 #include <QObject>
@@ -30,7 +31,6 @@ class QMenu;
 class QAction;
 class QWidget;
 class TGisControlScale;
-class TGisMapView;
 class TYClass_RUZA_Map;
 struct TEditorLayers;
 
@@ -158,6 +158,7 @@ private:
     void ZoomAbout(QPoint aViewerPos, double aFactor);
     void GISZoomChange();
     void FireGeometryChanged();
+    void CheckSnapLayer();
 
     bool FMouseClickStarted = false;
     bool FIamGISOwner = false;

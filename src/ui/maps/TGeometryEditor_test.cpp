@@ -12,9 +12,12 @@
 #include "gis/kernel/TGisLayer.h"
 #include "gis/maps/TYClass_GeoEditor_DisplaySet.h"
 #include "ui/framework/controls/testsupport/WidgetTestSupport.h"
+#include "ui/maps/TGisControlScale.h"
 #include "ui/maps/TGisMapView.h"
 #include "ui/maps/TLayerCreator.h"
 
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QMenu>
 #include <QRegularExpression>
 #include <QTest>
@@ -373,6 +376,10 @@ TEST(GeometryEditorMouse, ThreeClicksAndADoubleClickDrawThePolygonOfTheClickedPo
     EXPECT_TRUE(e.Editor->Modify());
     ASSERT_FALSE(fired.isEmpty());
     EXPECT_EQ(fired.last(), wkt);
+    // The editor never clears its flag.
+    e.Editor->ClearLayer();
+    EXPECT_TRUE(e.Editor->GetWKTString().isEmpty());
+    EXPECT_TRUE(e.Editor->Modify());
 }
 
 TEST(GeometryEditorMouse, ClicksAddNothingOutsideTheNewModeOrWhileTheViewerDrags)
@@ -451,6 +458,8 @@ TEST(GeometryEditorMouse, ARightClickOnAKnotPointOffersItsDeletionButNotInPointM
     EXPECT_EQ(menu.ItemNr(), 0);
     EXPECT_EQ(fired, QStringLiteral("LINESTRING(0 0,10 10)"));
     EXPECT_EQ(e.Count(TLayerCreator::MiddlePointsLayerName), 1);
+    menu.Click(menu.Menu()->actions()[2]);
+    EXPECT_EQ(QGuiApplication::clipboard()->text(), QStringLiteral("LINESTRING(0 0,10 10)"));
     // Another sender: -1 and nothing done; numbers outside are ignored.
     menu.Click(e.Editor.get());
     EXPECT_EQ(menu.ItemNr(), -1);
@@ -593,6 +602,16 @@ TEST(GeometryEditorDisplay, TheDisplayOptionsColourAndSizeTheLayers)
     EXPECT_TRUE(line.contains(QStringLiteral("Area.OutlineColor=0:0:238:255"))) << line.toStdString();
     EXPECT_TRUE(line.contains(QStringLiteral("Area.OutlineWidth=4"))) << line.toStdString();
     EXPECT_EQ(behavior->GetUserClassName(), QStringLiteral("Display options"));
+
+    // The scale bar: its units by the stored value, shown and hidden.
+    ASSERT_NE(e.Editor->ControlScale(), nullptr);
+    e.Editor->SetScaleUnit(904202);
+    EXPECT_EQ(e.Editor->ControlScale()->Units(), suo_UseImperial);
+    e.Editor->SetScaleUnit(904201);
+    EXPECT_EQ(e.Editor->ControlScale()->Units(), suo_UseMetric);
+    const bool shown = !e.Editor->ControlScale()->isHidden();
+    e.Editor->setControlScaleVisible();
+    EXPECT_EQ(!e.Editor->ControlScale()->isHidden(), !shown);
 }
 
 TEST(MapScreenshots, GeometryEditor)
