@@ -32,6 +32,9 @@ TQuarvoMapGeometryEditor::TQuarvoMapGeometryEditor(QWidget* Parent)
         if (OnMousePosition) OnMousePosition(AText);
     };
     FEditor->OnChangeGeometryModeEvent = [this](TGeometryMode) {
+        // The outline's look follows the kind (line width or area outline),
+        // also for the kind a Setup takes from its text.
+        if (FBehavior) FEditor->SetShapeProperties(FBehavior.get());
         if (OnGeometryModeChanged) OnGeometryModeChanged();
     };
     FEditor->OnZoomChange = [this] {
@@ -127,8 +130,6 @@ TGeometryMode TQuarvoMapGeometryEditor::GeometryMode() const
 void TQuarvoMapGeometryEditor::SetGeometryMode(TGeometryMode AMode)
 {
     FEditor->SetGeometryMode(AMode);
-    // The outline's look follows the kind (line width or area outline).
-    FEditor->SetShapeProperties(FBehavior.get());
 }
 
 void TQuarvoMapGeometryEditor::SetSupportedGeometries(TSupportedGeometries AGeometries)

@@ -319,6 +319,29 @@ TEST_F(ObjectEditorMapPreview, TheMapsEditorKeepsItsDisplaySettingsInTheUserRegi
     EXPECT_EQ(other.Behavior().GeoEditor_Marker()->GeoEditor_DisplaySet()->Size(), 13);
 }
 
+TEST_F(ObjectEditorMapPreview, TheMapsEditorTellsAReducedGeometryAndDrawsItsKindsOutline)
+{
+    SetGisOSMTileServer(QStringLiteral("http://127.0.0.1:1/{z}/{x}/{y}.png"));
+    TQuarvoMapGeometryEditor maps(nullptr);
+    QStringList status;
+    int modes = 0;
+    maps.OnMousePosition = [&](const QString& AText) { status << AText; };
+    maps.OnGeometryModeChanged = [&] { ++modes; };
+    maps.Setup(QStringLiteral("POLYGON((0 0,900 0,900 900,0 900,0 0),(100 100,200 100,200 200,100 100))"),
+               false);
+    EXPECT_EQ(maps.GeometryMode(), gmPolygon);
+    EXPECT_EQ(modes, 1);
+    EXPECT_EQ(maps.GetWKTString(), QStringLiteral("POLYGON((0 0,900 0,900 900,0 900,0 0))"));
+    ASSERT_EQ(status.size(), 1);
+    EXPECT_TRUE(status.first().contains(QStringLiteral("outer ring"))) << status.first().toStdString();
+    EXPECT_FALSE(maps.Modified()) << "nothing drawn by the user yet";
+    // The polygon's outline takes the line's display set.
+    TGisLayer* line = TGisHelper::getLayerByName(maps.Editor().GIS(), QStringLiteral("gkLayerVectorLine"));
+    ASSERT_NE(line, nullptr);
+    const QString style = maps.Editor().GIS()->Layers().Entry(line)->Style.Text();
+    EXPECT_TRUE(style.contains(QStringLiteral("Area.OutlineColor=0:0:238:255"))) << style.toStdString();
+}
+
 class ObjectEditorScreenshotsMapPreview : public ObjectEditorMapPreview {};
 
 TEST_F(ObjectEditorScreenshotsMapPreview, TheMapsEditorOnDemo1)
