@@ -582,6 +582,32 @@ TEST(GeometryEditorSnapping, ADragNearALineOfTheSnapLayerEndsOnThatLine)
     ExpectPoints({e.Vertices().back()}, {e.Map(beside + QPoint(0, 1))}, 1e-9);
 }
 
+TEST(GeometryEditorSnapping, ASnapLayerInAnotherSystemIsSearchedInItsOwn)
+{
+    // A road in UTM 32 (25832) under a view in Web Mercator.
+    const TGisGeometry road =
+        *TGisGeometry::FromWKT(QStringLiteral("LINESTRING(500000 5700000,501000 5700400)"));
+    auto layer = std::make_unique<TGisVectorLayer>(QStringLiteral("UTMRoads"));
+    layer->SetEPSG(25832);
+    layer->AddGeometry(road);
+    const QPointF middle = *road.Transformed(25832, 3857)->Centroid();
+    TEditorView e(QRectF(middle.x() - 2000, middle.y() - 1500, 4000, 3000));
+    e.View.Layers().Add(layer.get());
+    e.Editor->SetGeometryMode(gmMultipoint);
+    e.Editor->SetEditMode(TGeometryEditor::emNew);
+    e.Editor->SnappingOnOff(true, QStringLiteral("UTMRoads"));
+    const QPoint beside = e.Pixel(middle) + QPoint(0, 5);
+    QTest::mouseClick(&e.View, Qt::LeftButton, {}, beside);
+    ASSERT_EQ(e.Vertices().size(), 1u);
+    const QPointF drawn = e.Vertices().front();
+    EXPECT_GT(std::hypot(drawn.x() - e.Map(beside).x(), drawn.y() - e.Map(beside).y()), 1.0);
+    const std::optional<TGisGeometry> back =
+        TGisGeometry::Point(drawn.x(), drawn.y()).Transformed(3857, 25832);
+    ASSERT_TRUE(back);
+    EXPECT_LT(road.Distance(*back), 1e-6);
+    e.View.Layers().Remove(layer.get());
+}
+
 TEST(GeometryEditorDisplay, TheDisplayOptionsColourAndSizeTheLayers)
 {
     TEditorView e;
