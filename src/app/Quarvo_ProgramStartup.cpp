@@ -103,6 +103,7 @@
 #include "ui/editors/object/DlgSelectEPSGCode.h"
 #include "ui/editors/object/Dlg_NewBarCodeRecord.h"
 #include "ui/editors/object/FRM_DLG_Language.h"
+#include "ui/editors/object/QuarvoMapGeometryEditor.h"
 #include "ui/editors/object/Quarvo_ObjectEditor.h"
 #include "ui/editors/object/TBAS_EDITOR_ObjectCommands.h"
 #include "ui/framework/frames/QuarvoFrameClasses.h"
@@ -589,6 +590,9 @@ void RegisterQuarvoProgramClasses()
     RegisterQuarvoMapMethods();
     RegisterQuarvoMapWindow();
     RegisterQuarvoMapActionClasses();
+    // The object editor's map preview draws and moves geometries with the
+    // maps' geometry editor.
+    InstallQuarvoMapGeometryEditor();
     // The layer preview of the object data editor draws with a graphic
     // document; its layout calculations of data sequences run in one.
     InstallQuarvoLayerPreviewGraphic();

@@ -119,6 +119,7 @@ void RegisterQuarvoRUZAClasses()
     EnsureQuarvoTableClass<TYClass_GeoEditor_Line>();             // 1537
     EnsureQuarvoTableClass<TYClass_GeoEditor_Marker>();           // 1538
     EnsureQuarvoTableClass<TYClass_GeoEditor_VirtualMarker>();    // 1539
+    EnsureQuarvoTableClass<TYClass_GeoEditor_Behavior>();         // 1540
     EnsureQuarvoTableClass<TYClass_RUZA_WebServerConfig>();       // 1561
     EnsureQuarvoTableClass<TYClass_RUZA_WebServerConfigs>();      // 1562
     EnsureQuarvoTableClass<TYClass_RUZA_WebServerSettings>();     // 1563

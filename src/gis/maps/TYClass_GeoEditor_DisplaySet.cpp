@@ -71,3 +71,17 @@ QString TYClass_GeoEditor_VirtualMarker::GetUserClassName() const
 {
     return GetResString(10362);
 }
+
+QUARVO_CLASS_IMPL(TYClass_GeoEditor_Behavior)
+QUARVO_ITEMS_IMPL(TYClass_GeoEditor_Behavior)
+
+void TYClass_GeoEditor_Behavior::InitProperties()
+{
+    inherited::InitProperties();
+    InitItems(QItems);
+}
+
+QString TYClass_GeoEditor_Behavior::GetUserClassName() const
+{
+    return GetResString(2416);
+}

@@ -63,3 +63,36 @@ public:
     QString GetUserClassName() const override;
     qint32 GetImageIndex() const override { return 247; }
 };
+
+// What the geometry editor asks of its display options: the owners of the
+// three display sets, in slot order.
+class IEditorProperties {
+public:
+    virtual ~IEditorProperties() = default;
+    virtual TYClass_GeoEditor_Line* GeoEditor_Line() const = 0;
+    virtual TYClass_GeoEditor_Marker* GeoEditor_Marker() const = 0;
+    virtual TYClass_GeoEditor_VirtualMarker* GeoEditor_VirtualMarker() const = 0;
+};
+
+#define TYClass_GeoEditor_Behavior_ITEMS(X)                                                                  \
+    X(CHILD, 1, TYClass_GeoEditor_Line, GeoEditor_LineChild, "GeoEditor_Line")                               \
+    X(CHILD, 2, TYClass_GeoEditor_Marker, GeoEditor_MarkerChild, "GeoEditor_Marker")                         \
+    X(CHILD, 3, TYClass_GeoEditor_VirtualMarker, GeoEditor_VirtualMarkerChild, "GeoEditor_VirtualMarker")
+
+// The geometry editor's display options: the edited line or polygon
+// outline, the knot points and the middle points. Hosts keep it in the user
+// registry ("ChildWindows\GeometryEditor", "UserSettings").
+class TYClass_GeoEditor_Behavior : public TY_Quarvo, public IEditorProperties {
+    QUARVO_CLASS(TYClass_GeoEditor_Behavior, TY_Quarvo)
+    QUARVO_ITEMS(TYClass_GeoEditor_Behavior)
+public:
+    void InitProperties() override;
+    QString GetUserClassName() const override;
+    qint32 GetImageIndex() const override { return 35; }
+    TYClass_GeoEditor_Line* GeoEditor_Line() const override { return GeoEditor_LineChild(); }
+    TYClass_GeoEditor_Marker* GeoEditor_Marker() const override { return GeoEditor_MarkerChild(); }
+    TYClass_GeoEditor_VirtualMarker* GeoEditor_VirtualMarker() const override
+    {
+        return GeoEditor_VirtualMarkerChild();
+    }
+};
