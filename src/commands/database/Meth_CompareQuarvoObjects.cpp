@@ -664,12 +664,11 @@ void TMethCompareQuarvoObjects::ExecuteTableUpdate(int Tag)
 {
     TYClass_QuarvoCompareElementTable* table = FDetailTable;
     if (!table || !FDetailPair || !FQuarvoCompareProcessing) return;
-    // The whole table (the shown root's own action) or its records' actions.
+    // The records' actions: the shown root's own action (a tool collects it
+    // with its records) is no copy of the whole table.
+    table->SetElementAction(CmpElAction_Nothing);
     QList<TYClass_QuarvoCompareElement*> elements;
-    if (table->ElementAction() != CmpElAction_Nothing)
-        elements << table;
-    else
-        table->GetChildActionElements(elements);
+    table->GetChildActionElements(elements);
     if (elements.isEmpty()) return;
     if (TYClass_QuarvoCompareObject::HasDeleteDestElements(elements) &&
         !CompareAsk(GetResString(6220) + QStringLiteral("\n\n") + GetResString(5172),

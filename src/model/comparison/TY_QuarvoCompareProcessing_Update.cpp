@@ -425,7 +425,10 @@ void TYClass_QuarvoCompareProcessing::UpdateCompareObject(
             QuarvoPtr<TYClass_QuarvoObject> now = TYClass_QuarvoObject::Database_Create(DestinationDatabase);
             FDestinationDBData_Object->OBJECT_LoadData(*DestinationDatabase, *now, CompareObject.DestProjectID(),
                                                        CompareObject.DestObjectID(), loaded, TLTO_TabSet(),
-                                                       ObjectLoadOption(oblopt_WithoutGeneralDataDefaults),
+                                                       // The load above prepared the type (its structure
+                                                       // work is DDL, which has no place in a unit).
+                                                       ObjectLoadOption(oblopt_WithoutGeneralDataDefaults) |
+                                                           ObjectLoadOption(oblopt_ObjectTypePrepared),
                                                        QString());
             verify(*now);
         });
