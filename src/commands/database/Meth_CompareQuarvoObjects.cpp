@@ -208,7 +208,9 @@ TMethCompareQuarvoObjects::TMethCompareQuarvoObjects(QWidget* Parent) : TQuarvoM
         layout->addWidget(view, 1);
         view->hide();
     }
-    FMainCompareView->OnShowDetails = [this](TY_Quarvo* Object) { CompareViewStep([&] { ShowDetails(Object); }); };
+    FMainCompareView->OnShowDetails = [this](TY_Quarvo* Object) {
+        CompareViewStep([&] { ShowDetails(Object); });
+    };
     FTableCompareView->OnShowDetails = FMainCompareView->OnShowDetails;
     FTableCompareView->OnExecuteUpdate = [this](QObject*, int Tag) {
         CompareViewStep([&] { ExecuteTableUpdate(Tag); });
@@ -695,7 +697,8 @@ void TMethCompareQuarvoObjects::ExecuteRecordUpdate(int Tag)
 {
     TYClass_QuarvoCompareElementRecord* record = FDetailRecord;
     if (!record || !FQuarvoCompareProcessing) return;
-    const bool deletes = Tag == 9 || ((Tag == 6 || Tag == 7 || Tag == 8) && record->HasDeleteDestinationRecordValues());
+    const bool deletes =
+        Tag == 9 || ((Tag == 6 || Tag == 7 || Tag == 8) && record->HasDeleteDestinationRecordValues());
     if (deletes && !CompareAsk(GetResString(6219) + QStringLiteral("\n\n") + GetResString(5172),
                                FRecordCompareView->GetToolHint(Tag)))
         return;
@@ -714,7 +717,8 @@ void TMethCompareQuarvoObjects::ExecuteClassUpdate(int Tag)
     if (!cls || !FQuarvoCompareProcessing) return;
     if (Tag == 9 || cls->DestinationCompareState() == ccmpst_NewClass) {
         cls->SetElementAction(CmpElAction_DeleteDest);
-        if (!CompareAsk(GetResString(6238) + QStringLiteral(".\n\n") + GetResString(5172), GetResString(6238)))
+        if (!CompareAsk(GetResString(6238) + QStringLiteral(".\n\n") + GetResString(5172),
+                        GetResString(6238)))
             return;
     } else {
         cls->SetElementAction(CmpElAction_Assign);
@@ -775,7 +779,8 @@ void TMethCompareQuarvoObjects::ExecuteMainUpdate(TCompareMainTool Tool)
     RunGuarded([&] {
         for (int i = 0, u = 0; i < objects->Count() && u < updates.size(); ++u) {
             TYClass_QuarvoCompareObject* object = objects->CompareObject(i);
-            if (!updates.at(u).isEmpty()) FQuarvoCompareProcessing->UpdateCompareObject(*object, updates.at(u));
+            if (!updates.at(u).isEmpty())
+                FQuarvoCompareProcessing->UpdateCompareObject(*object, updates.at(u));
             object->RemoveSameElements();
             // An object now equal leaves the list; the next one takes its place.
             if (!object->CheckRemoveMySelf()) ++i;

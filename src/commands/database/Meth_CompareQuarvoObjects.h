@@ -118,7 +118,8 @@ private:
     // The pair's equal elements removed, the pair itself when it is equal;
     // the main view rebuilt.
     void AfterPairUpdate(TYClass_QuarvoCompareObject* Pair);
-    QString DetailsHeader(const TYClass_QuarvoCompareObject& Pair, const TYClass_QuarvoCompareElement& Element) const;
+    QString DetailsHeader(const TYClass_QuarvoCompareObject& Pair,
+                          const TYClass_QuarvoCompareElement& Element) const;
     void SetTableCaption();
     bool FUpdating = false;
     TYClass_QuarvoCompareObject* FDetailPair = nullptr;

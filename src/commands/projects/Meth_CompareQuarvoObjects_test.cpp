@@ -207,12 +207,12 @@ protected:
     {
         TYDOBASDatabase& link = Link(Node);
         const QString table = link.YDO_GetSchemaPrefixTabName(QStringLiteral("LOC_DEMOLAY"));
-        const qint32 id = link.YDO_FDC_ExecuteScalar(
-                                  QStringLiteral("SELECT MAX(LOCID) FROM ") +
-                                      link.YDO_GetSchemaPrefixTabName(QStringLiteral("LOC_DEMOLOC")) +
-                                      QStringLiteral(" WHERE PRJ_ID = :P"),
-                                  {{QStringLiteral("P"), Project}})
-                              .toInt();
+        const qint32 id =
+            link.YDO_FDC_ExecuteScalar(QStringLiteral("SELECT MAX(LOCID) FROM ") +
+                                           link.YDO_GetSchemaPrefixTabName(QStringLiteral("LOC_DEMOLOC")) +
+                                           QStringLiteral(" WHERE PRJ_ID = :P"),
+                                       {{QStringLiteral("P"), Project}})
+                .toInt();
         int recid = 0;
         for (const auto& [depth, soil] : Rows)
             link.ExecuteSQL(QStringLiteral("INSERT INTO %1 (PRJ_ID, LOCID, RECID, DEPTH, SOIL) "
@@ -228,7 +228,8 @@ protected:
     static TYClass_QuarvoCompareElementTable* LayerTable(TMethCompareQuarvoObjects& Window)
     {
         for (QTreeWidgetItemIterator it(Window.FMainCompareView->TreeList()); *it; ++it)
-            if (auto* table = QuarvoCast<TYClass_QuarvoCompareElementTable>(TQuarvoClassCompareView::NodeObject(*it));
+            if (auto* table =
+                    QuarvoCast<TYClass_QuarvoCompareElementTable>(TQuarvoClassCompareView::NodeObject(*it));
                 table && table->ElementType() == CmpEl_DataTable)
                 return table;
         return nullptr;
@@ -352,6 +353,10 @@ TEST_F(CompareViewsWindow, TheTableViewShowsTheThreeStatesInTheirColours)
     ASSERT_NE(window, nullptr);
     TYClass_QuarvoCompareElementTable* table = LayerTable(*window);
     ASSERT_NE(table, nullptr);
+    // The window shown on its own, as the screen shows it in the method area.
+    QWidget* area = window->parentWidget();
+    window->setParent(nullptr);
+    window->setWindowTitle(GetResString(6233));
     window->resize(900, 500);
     window->show();
     window->ShowDetails(table);
@@ -368,4 +373,5 @@ TEST_F(CompareViewsWindow, TheTableViewShowsTheThreeStatesInTheirColours)
     if (!WidgetTest::ScreenshotFolder().isEmpty())
         WidgetTest::SaveScreenshot(window, QStringLiteral("compare-views"));
     window->hide();
+    window->setParent(area);
 }

@@ -401,7 +401,8 @@ protected:
         QCryptographicHash hash(QCryptographicHash::Sha256);
         for (const QString& table : kTables) {
             QSqlQuery q(QSqlDatabase::database(Db.YDODatabase()->QtConnectionName()));
-            EXPECT_TRUE(q.exec(QStringLiteral("SELECT * FROM %1 ORDER BY 1, 2, 3").arg(table))) << table.toStdString();
+            EXPECT_TRUE(q.exec(QStringLiteral("SELECT * FROM %1 ORDER BY 1, 2, 3").arg(table)))
+                << table.toStdString();
             while (q.next())
                 for (int i = 0; i < q.record().count(); ++i)
                     hash.addData((q.value(i).toString() + QLatin1Char('|')).toUtf8());
@@ -585,8 +586,9 @@ TEST_F(CompareUpdates, AWriteProtectedDestinationIsRefused)
                                    "PRJ_TYPE VARCHAR(1), PRJ_OPT INTEGER, PRJ_USER VARCHAR(20), "
                                    "PRJ_PATH VARCHAR(40))")
                         .arg(projects));
-    link.ExecuteSQL(QStringLiteral("INSERT INTO %1 VALUES ('ABC123', 'Dam', 'P', :O, 'ann', 'Geo')").arg(projects),
-                    {{QStringLiteral("O"), int(prjo_ReadOnly)}});
+    link.ExecuteSQL(
+        QStringLiteral("INSERT INTO %1 VALUES ('ABC123', 'Dam', 'P', :O, 'ann', 'Geo')").arg(projects),
+        {{QStringLiteral("O"), int(prjo_ReadOnly)}});
     A->GetDatabaseProjectsCache()->FreeAll();
     A->ForgetProjectList();
     ASSERT_TRUE(A->PROJECT_IsReadOnly(QStringLiteral("ABC123")));
@@ -609,8 +611,8 @@ TEST_F(CompareUpdates, AWriteProtectedDestinationIsRefused)
 // written: the whole save rolls back, no destination row changes.
 TEST_F(CompareUpdates, AFailureInTheMiddleOfTheSaveLeavesTheDestinationAsItWas)
 {
-    const QString system = DestinationConnection().isEmpty() ? QStringLiteral("sqlite")
-                                                               : DatabaseTest::SystemUnderTest().Name;
+    const QString system =
+        DestinationConnection().isEmpty() ? QStringLiteral("sqlite") : DatabaseTest::SystemUnderTest().Name;
     TYDOBASDatabase& link = *A->YDODatabase();
     // A first save brings the tables to the object type's structure (the
     // fixture's are narrower), so that no later widening drops the trigger.
@@ -618,16 +620,17 @@ TEST_F(CompareUpdates, AFailureInTheMiddleOfTheSaveLeavesTheDestinationAsItWas)
     if (system == QLatin1String("sqlite")) {
         // The new layer's row may be inserted first and given its values after.
         for (const char* event : {"INSERT", "UPDATE"})
-            link.ExecuteSQL(QStringLiteral("CREATE TRIGGER QUARVO_TEST_BLOCK_%1 BEFORE %1 ON QUARVO_LOC_BHLAY "
-                                           "WHEN NEW.SOIL = 'X' BEGIN SELECT RAISE(ABORT, 'blocked'); END")
-                                .arg(QLatin1String(event)));
+            link.ExecuteSQL(
+                QStringLiteral("CREATE TRIGGER QUARVO_TEST_BLOCK_%1 BEFORE %1 ON QUARVO_LOC_BHLAY "
+                               "WHEN NEW.SOIL = 'X' BEGIN SELECT RAISE(ABORT, 'blocked'); END")
+                    .arg(QLatin1String(event)));
     } else if (system == QLatin1String("postgresql")) {
+        link.ExecuteSQL(QStringLiteral("CREATE OR REPLACE FUNCTION quarvo_test_block() RETURNS trigger AS $$ "
+                                       "BEGIN IF NEW.SOIL = 'X' THEN RAISE EXCEPTION 'blocked'; END IF; "
+                                       "RETURN NEW; END $$ LANGUAGE plpgsql"));
         link.ExecuteSQL(
-            QStringLiteral("CREATE OR REPLACE FUNCTION quarvo_test_block() RETURNS trigger AS $$ "
-                           "BEGIN IF NEW.SOIL = 'X' THEN RAISE EXCEPTION 'blocked'; END IF; "
-                           "RETURN NEW; END $$ LANGUAGE plpgsql"));
-        link.ExecuteSQL(QStringLiteral("CREATE TRIGGER quarvo_test_block BEFORE INSERT OR UPDATE ON QUARVO_LOC_BHLAY "
-                                       "FOR EACH ROW EXECUTE FUNCTION quarvo_test_block()"));
+            QStringLiteral("CREATE TRIGGER quarvo_test_block BEFORE INSERT OR UPDATE ON QUARVO_LOC_BHLAY "
+                           "FOR EACH ROW EXECUTE FUNCTION quarvo_test_block()"));
     } else {
         GTEST_SKIP() << "no trigger for " << system.toStdString();
     }
@@ -660,7 +663,10 @@ protected:
             GTEST_SKIP() << "SKIPPED: " << DatabaseTest::SystemUnderTest().Name.toStdString();
         CompareUpdates::SetUp();
     }
-    QString DestinationConnection() const override { return DatabaseTest::SystemUnderTest().ConnectionString; }
+    QString DestinationConnection() const override
+    {
+        return DatabaseTest::SystemUnderTest().ConnectionString;
+    }
 };
 
 TEST_F(CompareDatabasesSystemsUpdates, ARecordChangedByAnotherUserIsNotTakenOver)
@@ -689,8 +695,9 @@ TEST_F(CompareDatabasesSystemsUpdates, AFailureInTheMiddleOfTheSaveLeavesTheDest
     link.ExecuteSQL(QStringLiteral("CREATE OR REPLACE FUNCTION quarvo_test_block() RETURNS trigger AS $$ "
                                    "BEGIN IF NEW.SOIL = 'X' THEN RAISE EXCEPTION 'blocked'; END IF; "
                                    "RETURN NEW; END $$ LANGUAGE plpgsql"));
-    link.ExecuteSQL(QStringLiteral("CREATE TRIGGER quarvo_test_block BEFORE INSERT OR UPDATE ON QUARVO_LOC_BHLAY "
-                                   "FOR EACH ROW EXECUTE FUNCTION quarvo_test_block()"));
+    link.ExecuteSQL(
+        QStringLiteral("CREATE TRIGGER quarvo_test_block BEFORE INSERT OR UPDATE ON QUARVO_LOC_BHLAY "
+                       "FOR EACH ROW EXECUTE FUNCTION quarvo_test_block()"));
     const QByteArray destinationBefore = RowChecksum(*A);
     const QByteArray sourceBefore = RowChecksum(*B);
     Record("2.50")->SetElementAction(CmpElAction_DeleteDest);

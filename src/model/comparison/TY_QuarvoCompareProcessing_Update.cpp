@@ -423,7 +423,8 @@ void TYClass_QuarvoCompareProcessing::UpdateCompareObject(
         [&] {
             if (checks.isEmpty()) return;
             QuarvoPtr<TYClass_QuarvoObject> now = TYClass_QuarvoObject::Database_Create(DestinationDatabase);
-            FDestinationDBData_Object->OBJECT_LoadData(*DestinationDatabase, *now, CompareObject.DestProjectID(),
+            FDestinationDBData_Object->OBJECT_LoadData(*DestinationDatabase, *now,
+                                                       CompareObject.DestProjectID(),
                                                        CompareObject.DestObjectID(), loaded, TLTO_TabSet(),
                                                        // The load above prepared the type (its structure
                                                        // work is DDL, which has no place in a unit).
@@ -436,9 +437,9 @@ void TYClass_QuarvoCompareProcessing::UpdateCompareObject(
     for (TYClass_QuarvoCompareElement* element : Elements)
         if (auto* record = QuarvoCast<TYClass_QuarvoCompareElementRecord>(element);
             record && record->RecordType() != CmpRecType_GeneralData && TableAbove(*record)) {
-            const TYClass_Record* row =
-                record->DestinationCompareState() == ccmpst_MissingClass ? nullptr
-                                                                         : destinationRecord(*destination, *record);
+            const TYClass_Record* row = record->DestinationCompareState() == ccmpst_MissingClass
+                                            ? nullptr
+                                            : destinationRecord(*destination, *record);
             record->DestinationValuesHash = row ? CompareRecordValuesHash(*row) : QByteArray();
         }
 }

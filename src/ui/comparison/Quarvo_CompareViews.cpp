@@ -36,7 +36,8 @@ TYClass_QuarvoCompareElement* CompareElementOf(const TY_Quarvo* Object)
 int CompareTreeLevel(const QTreeWidgetItem* Item)
 {
     int level = 0;
-    for (const QTreeWidgetItem* p = Item->parent(); p; p = p->parent()) ++level;
+    for (const QTreeWidgetItem* p = Item->parent(); p; p = p->parent())
+        ++level;
     return level;
 }
 
@@ -79,9 +80,9 @@ protected:
         const auto* value = QuarvoCast<TYClass_QuarvoCompareElementRecordValue>(
             item ? AsQuarvo(QuarvoItemObject(item)) : nullptr);
         const bool selected = Option->state & QStyle::State_Selected;
-        Option->backgroundBrush = selected                               ? CompareBackgroundSelected
+        Option->backgroundBrush = selected                             ? CompareBackgroundSelected
                                   : CompareOddRow(FView, Option->rect) ? CompareBackgroundOdd
-                                                                         : QColor(Qt::white);
+                                                                       : QColor(Qt::white);
         Option->state &= ~QStyle::State_Selected;
         TCompareStateStyle style;
         style.Color = Qt::black;
@@ -207,11 +208,13 @@ void TCompareToolPanel::ShowTools(const QList<int>& Tags)
 void TCompareToolPanel::Arrange()
 {
     auto* layout = static_cast<QHBoxLayout*>(this->layout());
-    while (layout->count() > 0) delete layout->takeAt(0);
+    while (layout->count() > 0)
+        delete layout->takeAt(0);
     const auto aligned = [this](bool Right) {
         QList<TQuarvoSpeedButton*> list;
         for (int tag : FOrder)
-            if (TQuarvoSpeedButton* b = Button(tag); b && b->property("CompareRightAligned").toBool() == Right)
+            if (TQuarvoSpeedButton* b = Button(tag);
+                b && b->property("CompareRightAligned").toBool() == Right)
                 list << b;
         return list;
     };
@@ -359,7 +362,9 @@ void TCompareViewDelegate::paint(QPainter* Painter, const QStyleOptionViewItem& 
                           Option.fontMetrics.elidedText(Text, Qt::ElideRight, textRect.width()));
     };
     switch (Index.column()) {
-    case 0: text(object->GetUserClassName(), CompareLeftState(object), rect.left(), object->GetImageIndex()); break;
+    case 0:
+        text(object->GetUserClassName(), CompareLeftState(object), rect.left(), object->GetImageIndex());
+        break;
     case 1: {
         Painter->setPen(CompareSilver);
         Painter->drawLine(rect.topLeft(), rect.bottomLeft());
@@ -413,8 +418,8 @@ TQuarvoClassCompareView::TQuarvoClassCompareView(QWidget* Owner) : TQuarvoPanel(
     FTreeListHandler = std::make_unique<TYE_DevExTreeViewHandler>(FTreeList);
     FTreeList->setDragEnabled(false);
     FTreeList->installEventFilter(this);
-    for (TCompareToolPanel* panel : {static_cast<TCompareToolPanel*>(FCompareHeader),
-                                     static_cast<TCompareToolPanel*>(FCompareTools)})
+    for (TCompareToolPanel* panel :
+         {static_cast<TCompareToolPanel*>(FCompareHeader), static_cast<TCompareToolPanel*>(FCompareTools)})
         panel->OnToolClick = [this](TQuarvoSpeedButton* Button) { ToolClick(Button->Tag); };
     FTreeList->CanStartDrag = [this](int Column) { return CanStartDrag(Column); };
     FTreeList->CanDrop = [this](QTreeWidgetItem* Item, int Column) { return CanDropOn(Item, Column); };
@@ -468,13 +473,15 @@ void TQuarvoClassCompareView::InitClassConnection(TY_Quarvo* Object)
         // The views filter and collect over the whole tree: every node is
         // made now, not when it is first expanded.
         QList<QTreeWidgetItem*> open;
-        for (int i = 0; i < FTreeList->topLevelItemCount(); ++i) open << FTreeList->topLevelItem(i);
+        for (int i = 0; i < FTreeList->topLevelItemCount(); ++i)
+            open << FTreeList->topLevelItem(i);
         while (!open.isEmpty()) {
             QTreeWidgetItem* item = open.takeFirst();
             TY_Quarvo* object = NodeObject(item);
             if (item->childCount() == 0 && object && object->TreeViewUI_NodeHasChildren())
                 object->TreeViewUI_CreateChildNodes();
-            for (int i = 0; i < item->childCount(); ++i) open << item->child(i);
+            for (int i = 0; i < item->childCount(); ++i)
+                open << item->child(i);
         }
         EndUpdate();
         FTreeList->expandAll();
@@ -556,7 +563,8 @@ void TQuarvoClassCompareView::GetSyncClasses(std::vector<TY_Quarvo*>& Target, bo
                                              const QList<TClassCompareState>& States)
 {
     TClassCompareStates set = 0;
-    for (TClassCompareState s : States) set |= CompareStates({s});
+    for (TClassCompareState s : States)
+        set |= CompareStates({s});
     QList<TY_Quarvo*> found;
     GetSyncClasses(&found, SelectedOnly ? CollectItems({Colit_Selected}) : 0, set);
     Target.insert(Target.end(), found.begin(), found.end());
@@ -569,13 +577,14 @@ void TQuarvoClassCompareView::CheckDisplayOption()
         case ccmpstd_All: return true;
         case ccmpstd_AllDiffs: return State != ccmpst_SameClass;
         case ccmpstd_Diffs:
-            return HasCompareState(CompareStates({ccmpst_SameClassChildsDifferent, ccmpst_SameClassPropsDifferent,
-                                                  ccmpst_DifferentItemsOrder}),
-                                   State);
-        case ccmpstd_New:
             return HasCompareState(
-                CompareStates({ccmpst_NewClass, ccmpst_NewChildClass, ccmpst_MissingClass, ccmpst_MissingChildClass}),
+                CompareStates({ccmpst_SameClassChildsDifferent, ccmpst_SameClassPropsDifferent,
+                               ccmpst_DifferentItemsOrder}),
                 State);
+        case ccmpstd_New:
+            return HasCompareState(CompareStates({ccmpst_NewClass, ccmpst_NewChildClass, ccmpst_MissingClass,
+                                                  ccmpst_MissingChildClass}),
+                                   State);
         }
         return true;
     };
@@ -648,7 +657,8 @@ void TQuarvoClassCompareView::SetToolCaption(TClassCompareState State, const QSt
     QLabel* label = FCompareTools->FToolsCaption;
     label->setText(Text);
     QPalette palette = label->palette();
-    palette.setColor(QPalette::WindowText, State == ccmpst_SameClass ? QColor(0, 0x80, 0) : QColor(0xFF, 0, 0));
+    palette.setColor(QPalette::WindowText,
+                     State == ccmpst_SameClass ? QColor(0, 0x80, 0) : QColor(0xFF, 0, 0));
     label->setPalette(palette);
 }
 
@@ -669,7 +679,8 @@ void TQuarvoClassCompareView::SetToolStates()
     enable(5, any(false, takeOver));
     enable(6, any(true, onlyDestination));
     enable(7, any(false, onlyDestination));
-    enable(8, any(false, CompareStates({ccmpst_SameClassPropsDifferent, ccmpst_NewClass, ccmpst_MissingClass})));
+    enable(8,
+           any(false, CompareStates({ccmpst_SameClassPropsDifferent, ccmpst_NewClass, ccmpst_MissingClass})));
     // Without a shown tree there is nothing to delete or add.
     enable(9, FCompareClass != nullptr);
     enable(10, FCompareClass != nullptr);
@@ -683,7 +694,8 @@ void TQuarvoClassCompareView::SetActions(int Tag)
             e->SetElementAction(CmpElAction_Nothing);
     TClassCompareStates states = CompareStates({ccmpst_SameClassPropsDifferent, ccmpst_MissingClass});
     if (Tag == 6 || Tag == 7) states = CompareStates({ccmpst_NewClass});
-    if (Tag == 8) states = CompareStates({ccmpst_SameClassPropsDifferent, ccmpst_NewClass, ccmpst_MissingClass});
+    if (Tag == 8)
+        states = CompareStates({ccmpst_SameClassPropsDifferent, ccmpst_NewClass, ccmpst_MissingClass});
     QList<TY_Quarvo*> collected;
     GetSyncClasses(&collected, Tag == 4 || Tag == 6 ? CollectItems({Colit_Selected}) : 0, states);
     for (TY_Quarvo* object : collected) {
@@ -836,8 +848,8 @@ TQuarvoCompareRecordView::TQuarvoCompareRecordView(QWidget* Owner) : TQuarvoPane
     FTreeList->AddColumn(3141, 100);
     FTreeList->setItemDelegate(new TCompareRecordDelegate(*FTreeList));
     FTreeListHandler = std::make_unique<TYE_DevExTreeViewHandler>(FTreeList);
-    for (TCompareToolPanel* panel : {static_cast<TCompareToolPanel*>(FCompareHeader),
-                                     static_cast<TCompareToolPanel*>(FCompareTools)})
+    for (TCompareToolPanel* panel :
+         {static_cast<TCompareToolPanel*>(FCompareHeader), static_cast<TCompareToolPanel*>(FCompareTools)})
         panel->OnToolClick = [this](TQuarvoSpeedButton* Button) { ToolClick(Button->Tag); };
     FTreeList->CanStartDrag = [this](int Column) { return CanStartDrag(Column); };
     FTreeList->CanDrop = [this](QTreeWidgetItem* Item, int Column) { return CanDropOn(Item, Column); };
@@ -873,7 +885,8 @@ void TQuarvoCompareRecordView::RefreshView()
 {
     for (int i = 0; i < FTreeList->topLevelItemCount(); ++i) {
         QTreeWidgetItem* item = FTreeList->topLevelItem(i);
-        auto* value = QuarvoCast<TYClass_QuarvoCompareElementRecordValue>(TQuarvoClassCompareView::NodeObject(item));
+        auto* value =
+            QuarvoCast<TYClass_QuarvoCompareElementRecordValue>(TQuarvoClassCompareView::NodeObject(item));
         if (!value) continue;
         item->setText(1, value->DestValue());
         item->setText(2, value->SourceValue());
@@ -888,7 +901,8 @@ void TQuarvoCompareRecordView::ApplyFilter()
     const bool diffsOnly = FCompareHeader->FDiffsButton->isChecked();
     for (int i = 0; i < FTreeList->topLevelItemCount(); ++i) {
         QTreeWidgetItem* item = FTreeList->topLevelItem(i);
-        auto* value = QuarvoCast<TYClass_QuarvoCompareElementRecordValue>(TQuarvoClassCompareView::NodeObject(item));
+        auto* value =
+            QuarvoCast<TYClass_QuarvoCompareElementRecordValue>(TQuarvoClassCompareView::NodeObject(item));
         item->setHidden(!value || (diffsOnly && value->DestinationCompareState() == ccmpst_SameClass));
     }
 }
@@ -928,7 +942,8 @@ bool TQuarvoCompareRecordView::GetSyncClasses(QList<TY_Quarvo*>* Collection, TCo
     bool result = false;
     for (int i = 0; i < FTreeList->topLevelItemCount(); ++i) {
         QTreeWidgetItem* item = FTreeList->topLevelItem(i);
-        auto* value = QuarvoCast<TYClass_QuarvoCompareElementRecordValue>(TQuarvoClassCompareView::NodeObject(item));
+        auto* value =
+            QuarvoCast<TYClass_QuarvoCompareElementRecordValue>(TQuarvoClassCompareView::NodeObject(item));
         if (!value || (selectedOnly && !item->isSelected())) continue;
         if (!HasCompareState(States, value->DestinationCompareState())) continue;
         result = true;
@@ -953,7 +968,8 @@ void TQuarvoCompareRecordView::SetToolStates()
     const TYClass_QuarvoCompareElementRecord* r = FCompareElementRecord;
     enable(4, any(true, takeOver));
     enable(5, any(false, takeOver));
-    enable(8, any(false, CompareStates({ccmpst_SameClassPropsDifferent, ccmpst_NewClass, ccmpst_MissingClass})));
+    enable(8,
+           any(false, CompareStates({ccmpst_SameClassPropsDifferent, ccmpst_NewClass, ccmpst_MissingClass})));
     enable(6, any(true, onlyDestination));
     enable(7, any(false, onlyDestination));
     enable(10, r && r->DestinationCompareState() == ccmpst_MissingClass &&
@@ -1005,7 +1021,8 @@ void TQuarvoCompareRecordView::SetActions(int Tag)
     const bool selectedOnly = Tag == 4 || Tag == 6;
     for (int i = 0; i < FTreeList->topLevelItemCount(); ++i) {
         QTreeWidgetItem* item = FTreeList->topLevelItem(i);
-        auto* value = QuarvoCast<TYClass_QuarvoCompareElementRecordValue>(TQuarvoClassCompareView::NodeObject(item));
+        auto* value =
+            QuarvoCast<TYClass_QuarvoCompareElementRecordValue>(TQuarvoClassCompareView::NodeObject(item));
         if (!value || (selectedOnly && !item->isSelected())) continue;
         const TClassCompareState s = value->DestinationCompareState();
         if ((Tag == 4 || Tag == 5) && (s == ccmpst_SameClassPropsDifferent || s == ccmpst_MissingClass))
@@ -1042,7 +1059,8 @@ int TQuarvoCompareRecordView::DropTool(QTreeWidgetItem* Item, int Column) const
     const TClassCompareState d = r->DestinationCompareState();
     if (d == ccmpst_NewClass || d == ccmpst_MissingClass) return 0;
     if (FTreeList->selectedItems() != QList<QTreeWidgetItem*>{Item}) return 0;
-    auto* value = QuarvoCast<TYClass_QuarvoCompareElementRecordValue>(TQuarvoClassCompareView::NodeObject(Item));
+    auto* value =
+        QuarvoCast<TYClass_QuarvoCompareElementRecordValue>(TQuarvoClassCompareView::NodeObject(Item));
     if (!value) return 0;
     switch (value->DestinationCompareState()) {
     case ccmpst_SameClassPropsDifferent:

@@ -55,7 +55,8 @@ using TClassCompareStates = quint16;
 constexpr TClassCompareStates CompareStates(std::initializer_list<TClassCompareState> States)
 {
     TClassCompareStates set = 0;
-    for (TClassCompareState s : States) set |= TClassCompareStates(1u << s);
+    for (TClassCompareState s : States)
+        set |= TClassCompareStates(1u << s);
     return set;
 }
 constexpr bool HasCompareState(TClassCompareStates Set, TClassCompareState State)
@@ -69,7 +70,8 @@ using TCollectItemTypes = quint8;
 constexpr TCollectItemTypes CollectItems(std::initializer_list<TCollectItemType> Types)
 {
     TCollectItemTypes set = 0;
-    for (TCollectItemType t : Types) set |= TCollectItemTypes(1u << t);
+    for (TCollectItemType t : Types)
+        set |= TCollectItemTypes(1u << t);
     return set;
 }
 
@@ -176,7 +178,8 @@ class TQuarvoClassCompareView;
 class TCompareViewDelegate final : public QStyledItemDelegate {
 public:
     explicit TCompareViewDelegate(TQuarvoClassCompareView& View);
-    void paint(QPainter* Painter, const QStyleOptionViewItem& Option, const QModelIndex& Index) const override;
+    void paint(QPainter* Painter, const QStyleOptionViewItem& Option,
+               const QModelIndex& Index) const override;
     QSize sizeHint(const QStyleOptionViewItem& Option, const QModelIndex& Index) const override;
 
 private:

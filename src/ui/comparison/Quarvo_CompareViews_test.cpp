@@ -31,7 +31,8 @@ protected:
         Objects = TY_Quarvo::CreateRoot<TYClass_QuarvoCompareObjects>();
     }
     TYClass_QuarvoCompareElement* Element(TYClass_QuarvoCompareElement* Parent, const char* Name,
-                                          TCompareElementType Type, TClassCompareState D, TClassCompareState S)
+                                          TCompareElementType Type, TClassCompareState D,
+                                          TClassCompareState S)
     {
         TYClass_QuarvoCompareElement* e = nullptr;
         if (Type == CmpEl_DataTable || Type == CmpEl_LayerVersion)
@@ -76,7 +77,8 @@ protected:
     void SelectOnly(TQuarvoClassCompareView& View, std::initializer_list<const TY_Quarvo*> Objects)
     {
         View.TreeList()->clearSelection();
-        for (const TY_Quarvo* o : Objects) Node(View, o)->setSelected(true);
+        for (const TY_Quarvo* o : Objects)
+            Node(View, o)->setSelected(true);
     }
     QList<TCompareElementAction> Actions() const
     {
@@ -173,7 +175,7 @@ TEST_F(CompareViews, ToolsFollowTheSelectionAndSetTheActionsBeforeTheUpdate)
     QTest::mouseClick(view.CompareTools()->FUpdateSelectedButton, Qt::LeftButton);
     EXPECT_EQ(events, (QStringList{"update 4", "click 4"}));
     EXPECT_EQ(Actions(), (QList<TCompareElementAction>{CmpElAction_Source2Dest, CmpElAction_Nothing,
-                                                         CmpElAction_Nothing, CmpElAction_Nothing}));
+                                                       CmpElAction_Nothing, CmpElAction_Nothing}));
 
     struct Case {
         int Tag;
@@ -193,7 +195,8 @@ TEST_F(CompareViews, ToolsFollowTheSelectionAndSetTheActionsBeforeTheUpdate)
     // The header's tools only filter or go back: the actions stay.
     Changed->SetElementAction(CmpElAction_Assign);
     events.clear();
-    for (int tag : {1, 2, 3}) view.ToolClick(tag);
+    for (int tag : {1, 2, 3})
+        view.ToolClick(tag);
     EXPECT_EQ(Changed->ElementAction(), CmpElAction_Assign);
     EXPECT_EQ(events, (QStringList{"click 1", "click 2", "click 3"}));
 }
@@ -277,7 +280,7 @@ protected:
         v->SetFieldLong(QString::fromLatin1(Field));
         v->SetDestValue(QString::fromLatin1(Dest));
         v->SetSourceValue(QString::fromLatin1(Source));
-        const TClassCompareState s = D == ccmpst_NewClass      ? ccmpst_MissingClass
+        const TClassCompareState s = D == ccmpst_NewClass       ? ccmpst_MissingClass
                                      : D == ccmpst_MissingClass ? ccmpst_NewClass
                                                                 : D;
         v->SetCompareStates(D, s);
