@@ -79,7 +79,14 @@ protected:
         RegisterQuarvoObjectDatabaseServices();
         Defs = TY_Quarvo::CreateRoot<TYClass_ObjectTypeDefinitions>();
         Structure("BHLOC", 1, {"LONGNAME", "SHORTNAME", "BID", "QUARVOGUID"}, true);
-        Structure("BHLAY", 2, {"DEPTH", "SOIL"});
+        if (LayerComponents()) {
+            Structure("BHLAY", 2, {"DEPTHTO", "LAYERID", "LAYERCNTR", "SOIL"});
+            Defs->FindDefinitionsCoreStructure(QStringLiteral("BHLAY"))
+                ->GetDescription()
+                ->SetLayerHasComponents(true);
+        } else {
+            Structure("BHLAY", 2, {"DEPTH", "SOIL"});
+        }
         Structure("BHVAL", 9, {});
         for (const auto& [field, decimals] : {std::pair{"DEPTH", 4}, std::pair{"READING", 6}})
             Defs->FindDefinitionsCoreStructure(QStringLiteral("BHVAL"))
@@ -114,6 +121,8 @@ protected:
         UnregisterQuarvoObjectDatabaseServices();
         ObjectTypes.reset();
     }
+    // The layers as main layers with their components.
+    virtual bool LayerComponents() const { return false; }
     void Structure(const char* Desc, quint16 Type, std::initializer_list<const char*> Fields,
                    bool Main = false)
     {
@@ -148,8 +157,12 @@ protected:
                            "INTEGER, LONGNAME VARCHAR(40), SHORTNAME VARCHAR(40), BID VARCHAR(40), "
                            "QUARVOGUID VARCHAR(40))"));
         link.ExecuteSQL(
-            QStringLiteral("CREATE TABLE QUARVO_LOC_BHLAY (PRJ_ID VARCHAR(6), LOCID INTEGER, RECID "
-                           "INTEGER, DEPTH VARCHAR(10), SOIL VARCHAR(10))"));
+            LayerComponents()
+                ? QStringLiteral(
+                      "CREATE TABLE QUARVO_LOC_BHLAY (PRJ_ID VARCHAR(6), LOCID INTEGER, RECID INTEGER, "
+                      "DEPTHTO VARCHAR(10), LAYERID VARCHAR(10), LAYERCNTR VARCHAR(10), SOIL VARCHAR(10))")
+                : QStringLiteral("CREATE TABLE QUARVO_LOC_BHLAY (PRJ_ID VARCHAR(6), LOCID INTEGER, RECID "
+                                 "INTEGER, DEPTH VARCHAR(10), SOIL VARCHAR(10))"));
         // Numbers as the systems store them: a fixed-point and a floating-point column.
         link.ExecuteSQL(
             QStringLiteral("CREATE TABLE QUARVO_LOC_BHVAL (PRJ_ID VARCHAR(6), LOCID INTEGER, RECID "
@@ -709,6 +722,86 @@ TEST_F(CompareDatabasesSystemsUpdates, AFailureInTheMiddleOfTheSaveLeavesTheDest
     link.ExecuteSQL(QStringLiteral("DROP TRIGGER quarvo_test_block ON QUARVO_LOC_BHLAY"));
     EXPECT_EQ(RowChecksum(*A), destinationBefore);
     EXPECT_EQ(RowChecksum(*B), sourceBefore);
+}
+
+// Layers with components: a main layer the destination alone has is
+// deleted together with its components, all in one list.
+class CompareComponentUpdates : public CompareDatabases {
+protected:
+    bool LayerComponents() const override { return true; }
+    static void Layer(TYClass_Database& Db, int RecordID, const char* Depth, int LayerID, int Counter,
+                      const char* Soil)
+    {
+        Db.YDODatabase()->ExecuteSQL(
+            QStringLiteral("INSERT INTO QUARVO_LOC_BHLAY VALUES ('ABC123', 1, :R, :D, :L, :C, :S)"),
+            {{QStringLiteral("R"), RecordID},
+             {QStringLiteral("D"), QString::fromLatin1(Depth)},
+             {QStringLiteral("L"), QString::number(LayerID)},
+             {QStringLiteral("C"), QString::number(Counter)},
+             {QStringLiteral("S"), QString::fromLatin1(Soil)}});
+    }
+};
+
+TEST_F(CompareComponentUpdates, AMainLayerGoesWithItsComponentsInOneList)
+{
+    for (auto [id, text] : {std::pair{6156, "Values in the database %s have been changed in the meantime."},
+                            std::pair{6163, "Update the object comparison."}, std::pair{2660, "Sub-layer"}})
+        Texts.Set(quint16(id), QString::fromUtf8(text));
+    TYClass_Database& a = Database("A");
+    TYClass_Database& b = Database("B");
+    Borehole(a, 1, {"B1"}, {});
+    Borehole(b, 1, {"B1"}, {});
+    // Both: the layer to 2 m. The destination alone: the layer to 5 m with two components.
+    for (TYClass_Database* db : {&a, &b})
+        Layer(*db, 1, "2", 1, 0, "S");
+    Layer(a, 2, "5", 2, 0, "T");
+    Layer(a, 3, "5", 2, 1, "u");
+    Layer(a, 4, "5", 2, 2, "g");
+    FakeNode destinations(a, {Ref("B1", 1)});
+    FakeNode sources(b, {Ref("B1", 1)});
+    Processing->AddObjectsFromYOM(destinations, aot_Destination);
+    Processing->AddObjectsFromYOM(sources, aot_Source);
+    ASSERT_TRUE(Processing->AutoConnectObjects());
+    Processing->AddCompareObjects();
+    ASSERT_EQ(Processing->GetCompareObjects()->Count(), 1);
+    TYClass_QuarvoCompareObject* pair = Processing->GetCompareObjects()->CompareObject(0);
+    TYClass_QuarvoCompareElementTable* table = nullptr;
+    for (int i = 0; i < pair->ElementCount() && !table; ++i)
+        for (int c = 0; c < pair->Element(i)->ChildCount() && !table; ++c)
+            table = QuarvoCast<TYClass_QuarvoCompareElementTable>(pair->Element(i)->Child(c));
+    ASSERT_NE(table, nullptr);
+    ASSERT_EQ(Processing->PrepareElementDetails(*pair, *table), table);
+    TYClass_QuarvoCompareElementRecord* main = nullptr;
+    for (int i = 0; i < table->ChildCount(); ++i)
+        if (table->Child(i)->DestinationCompareState() == ccmpst_NewClass)
+            main = QuarvoCast<TYClass_QuarvoCompareElementRecord>(table->Child(i));
+    ASSERT_NE(main, nullptr);
+    ASSERT_EQ(main->RecordType(), CmpRecType_ComponentMainLayer);
+    ASSERT_EQ(main->ChildCount(), 2);
+    // As "Delete all additional data" of the main view sets them: the main
+    // layer first, then its components.
+    main->SetElementAction(CmpElAction_DeleteDest);
+    for (int i = 0; i < main->ChildCount(); ++i)
+        main->Child(i)->SetElementAction(CmpElAction_DeleteDest);
+    QList<TYClass_QuarvoCompareElement*> elements;
+    pair->GetUpdateElements(elements);
+    ASSERT_EQ(elements.size(), 3);
+    ASSERT_EQ(elements.first(), main);
+    const auto sourceFile = [&] {
+        QFile f(Files.at(1));
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    };
+    const QByteArray sourceBefore = sourceFile();
+    Processing->UpdateCompareObject(*pair, elements);
+    EXPECT_EQ(a.YDODatabase()
+                  ->YDO_FDC_ExecuteScalar(QStringLiteral("SELECT COUNT(*) FROM QUARVO_LOC_BHLAY"), {})
+                  .toInt(),
+              1)
+        << "the main layer and its components are gone";
+    for (TYClass_QuarvoCompareElement* e : elements)
+        EXPECT_EQ(e->DestinationCompareState(), ccmpst_MissingClass)
+            << "the components went with their main layer: " << e->ElementName().toStdString();
+    EXPECT_EQ(sourceFile(), sourceBefore) << "the source is never written";
 }
 
 }  // namespace
