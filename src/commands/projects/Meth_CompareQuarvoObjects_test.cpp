@@ -28,6 +28,7 @@
 #include <QSqlDatabase>
 #include <QSqlQuery>
 #include <QTest>
+#include <QTimer>
 
 using namespace ProjectTest;
 
@@ -374,4 +375,30 @@ TEST_F(CompareViewsWindow, TheTableViewShowsTheThreeStatesInTheirColours)
         WidgetTest::SaveScreenshot(window, QStringLiteral("compare-views"));
     window->hide();
     window->setParent(area);
+}
+
+TEST_F(CompareViewsWindow, TheWindowTakesNoInputAndStaysOpenWhileItUpdates)
+{
+    TMethCompareQuarvoObjects* window = ComparedWindow();
+    ASSERT_NE(window, nullptr);
+    ASSERT_EQ(window->ShownCompareObjects(), 1);
+    EXPECT_TRUE(window->CanDestroyMethod());
+    // Seen from the events the update lets through between its objects.
+    bool closable = true;
+    bool enabled = true;
+    bool seen = false;
+    QTimer::singleShot(0, window, [&] {
+        seen = true;
+        closable = window->CanDestroyMethod();
+        enabled = window->isEnabled();
+    });
+    window->BtnAcceptNewAndChanged->click();
+    EXPECT_TRUE(Errors.isEmpty()) << Errors.join(QLatin1Char('\n')).toStdString();
+    ASSERT_TRUE(seen);
+    EXPECT_FALSE(closable);
+    EXPECT_FALSE(enabled);
+    EXPECT_TRUE(window->CanDestroyMethod()) << "after the run";
+    EXPECT_TRUE(window->isEnabled());
+    EXPECT_EQ(TargetLayers(), (QStringList{"1.5 S", "2.5 U", "4 G", "6 X"}))
+        << "new and changed taken over, the target's own layer kept";
 }
