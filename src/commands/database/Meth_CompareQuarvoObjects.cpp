@@ -266,7 +266,14 @@ TMethCompareQuarvoObjects::TMethCompareQuarvoObjects(QWidget* Parent) : TQuarvoM
         connect(list, &QTreeWidget::itemSelectionChanged, this, [this] { RefreshState(); });
 }
 
-TMethCompareQuarvoObjects::~TMethCompareQuarvoObjects() = default;
+TMethCompareQuarvoObjects::~TMethCompareQuarvoObjects()
+{
+    // The views go with the window after the comparison: none may keep a
+    // node of it.
+    FRecordCompareView->ClearClassConnection();
+    for (TQuarvoClassCompareView* view : {FMainCompareView, FTableCompareView, FClassCompareView})
+        view->ClearClassConnection();
+}
 
 void TMethCompareQuarvoObjects::InitMethodForm()
 {

@@ -1,5 +1,7 @@
 #include "ui/comparison/Quarvo_CompareViews.h"
 
+#include "ui/comparison/Quarvo_CompareViewImages.h"
+
 #include "core/TY_PropertyImages.h"
 #include "core/TY_Quarvo.h"
 #include "core/TY_QuarvoCompare.h"
@@ -438,12 +440,9 @@ TQuarvoClassCompareView::TQuarvoClassCompareView(QWidget* Owner) : TQuarvoPanel(
     });
 }
 
-TQuarvoClassCompareView::~TQuarvoClassCompareView()
-{
-    // The objects outlive the view: none keeps a node of it.
-    if (FCompareClass && FCompareClass->TreeViewUI_Handler() == FTreeListHandler.get())
-        FCompareClass->TreeViewUI_ClearConnection();
-}
+// The owner lets go of the shown tree (ClearClassConnection) before it frees
+// the tree or the view: the view cannot know whether the objects still live.
+TQuarvoClassCompareView::~TQuarvoClassCompareView() = default;
 
 TY_Quarvo* TQuarvoClassCompareView::NodeObject(const QTreeWidgetItem* Item)
 {
@@ -465,6 +464,10 @@ QList<QTreeWidgetItem*> TQuarvoClassCompareView::Nodes(bool VisibleOnly) const
 
 void TQuarvoClassCompareView::InitClassConnection(TY_Quarvo* Object)
 {
+    // A tree shown before lets go of its nodes first.
+    if (FCompareClass && FCompareClass != Object &&
+        FCompareClass->TreeViewUI_Handler() == FTreeListHandler.get())
+        FCompareClass->TreeViewUI_ClearConnection();
     FTreeList->clear();
     FCompareClass = Object;
     if (Object) {

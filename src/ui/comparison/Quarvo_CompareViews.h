@@ -8,7 +8,6 @@
 // and change only the elements' actions.
 #pragma once
 
-#include "core/TY_PropertyImages.h"
 #include "core/TY_QuarvoTypes.h"
 #include "ui/framework/controls/Quarvo_Controls.h"
 #include "ui/framework/frames/Dlg_Compare.h"
@@ -39,15 +38,6 @@ enum TCompareGlyphs : int {
     GlyphI_DeleteRecord = 52,
     GlyphI_PropClose2 = 216,
     GlyphI_NavigateLeft = 231,
-};
-
-// The property images of the views' states and display buttons that the
-// model's elements never name, behind the model's own.
-enum TCompareViewImages : qint32 {
-    PR_RectangleBlue = PR_Locations + 1,
-    PR_CompareDiffOrder,
-    PR_CompareAllElements,
-    PR_CompareAllDiffs,
 };
 
 // A set of compare states, one bit per state.

@@ -3,6 +3,8 @@
 // record view's tools and label.
 #include "ui/comparison/Quarvo_CompareViews.h"
 
+#include "ui/comparison/Quarvo_CompareViewImages.h"
+
 #include "core/TY_ClassIDTable.h"
 #include "core/TY_Resources.h"
 #include "model/comparison/Quarvo_ComparisonClasses.h"
