@@ -97,6 +97,7 @@
 #include "model/queries/object/TYClass_YQSystemQueries.h"
 #include "model/xmlexport/Quarvo_XmlExportClasses.h"
 #include "ui/charts/Quarvo_UICharts.h"
+#include "ui/comparison/Quarvo_CompareViews.h"
 #include "ui/conversion/TFunc_EditObjConvertConfig.h"
 #include "ui/documents/TADCMan.h"
 #include "ui/editors/DLG_MaskEdit.h"
@@ -552,6 +553,8 @@ void RegisterQuarvoProgramClasses()
     RegisterQuarvoMeasurementDefFrames();
     // The conversion frames and the editor of an object type's conversion file.
     RegisterQuarvoConversionEditors();
+    // The compare views, also the view of the class compare dialog.
+    RegisterQuarvoCompareViews();
     // The publication window (95) and the publication frames.
     RegisterQuarvoPublicationsUI();
     RegisterQuarvoDocumentManager();

@@ -1,11 +1,14 @@
 #include "commands/database/Meth_CompareQuarvoObjects.h"
 
+#include "core/TY_QuarvoCompare.h"
 #include "core/TY_QuarvoDialogs.h"
 #include "core/TY_Resources.h"
 #include "data/database/TYClass_Database.h"
+#include "model/comparison/Quarvo_CompareTree.h"
 #include "model/comparison/TY_QuarvoCompareElement.h"
 #include "model/comparison/TY_QuarvoCompareObject.h"
 #include "model/objects/TY_QuarvoObjectsCache.h"
+#include "ui/comparison/Quarvo_CompareViews.h"
 #include "ui/framework/controls/QuarvoApplication.h"
 #include "ui/framework/controls/QuarvoImages.h"
 #include "ui/framework/controls/YE_ComCtrlViewHandlers.h"
@@ -62,6 +65,24 @@ bool CompareAsk(const QString& Text, const QString& Caption)
 {
     return AskMessageDlg(Text, Caption, MsgDlgButton(mbYes) | MsgDlgButton(mbNo), mbNo, mtConfirmation) ==
            MsgDlgButtonResult(mbYes);
+}
+
+// A tool hint with its scope on a new line in parentheses.
+QString CompareHint(quint32 ResID, quint32 ScopeID)
+{
+    return GetResString(ResID) + QStringLiteral("\n(") + GetResString(ScopeID) + QLatin1Char(')');
+}
+
+// A step of a view's event: its errors go to the error dialog, as the
+// window's own buttons' do.
+template <class Step>
+void CompareViewStep(Step&& Run)
+{
+    try {
+        Run();
+    } catch (...) {
+        QuarvoApplication::HandleException(std::current_exception());
+    }
 }
 
 bool CompareOnlyInDestination(const TYClass_QuarvoCompareElement& Element)
@@ -167,7 +188,7 @@ TMethCompareQuarvoObjects::TMethCompareQuarvoObjects(QWidget* Parent) : TQuarvoM
     for (QPushButton* b : {BtnMainClose, BtnDeleteAdditional, BtnAcceptNewAndChanged, BtnAcceptAll})
         tools->addWidget(b);
     tools->addStretch();
-    FMainCompareView = new TQuarvoCxTreeList(PN_Main);
+    FMainCompareView = new TQuarvoClassCompareView(PN_Main);
     FMainCompareView->setObjectName(QStringLiteral("FMainCompareView"));
     main->addWidget(Lab_MainHeader);
     main->addLayout(tools);
@@ -175,6 +196,48 @@ TMethCompareQuarvoObjects::TMethCompareQuarvoObjects(QWidget* Parent) : TQuarvoM
     main->addWidget(FMainCompareView, 1);
     layout->addWidget(PN_Main, 1);
     PN_Main->hide();
+    // The detail views stand in the main view's place, one at a time.
+    FTableCompareView = new TQuarvoClassCompareView(this);
+    FTableCompareView->setObjectName(QStringLiteral("FTableCompareView"));
+    FClassCompareView = new TQuarvoClassCompareView(this);
+    FClassCompareView->setObjectName(QStringLiteral("FClassCompareView"));
+    FRecordCompareView = new TQuarvoCompareRecordView(this);
+    FRecordCompareView->setObjectName(QStringLiteral("FRecordCompareView"));
+    for (QWidget* view : {static_cast<QWidget*>(FTableCompareView), static_cast<QWidget*>(FClassCompareView),
+                          static_cast<QWidget*>(FRecordCompareView)}) {
+        layout->addWidget(view, 1);
+        view->hide();
+    }
+    FMainCompareView->OnShowDetails = [this](TY_Quarvo* Object) {
+        CompareViewStep([&] { ShowDetails(Object); });
+    };
+    FTableCompareView->OnShowDetails = FMainCompareView->OnShowDetails;
+    FTableCompareView->OnExecuteUpdate = [this](QObject*, int Tag) {
+        CompareViewStep([&] { ExecuteTableUpdate(Tag); });
+    };
+    FTableCompareView->OnToolClick = [this](QObject*, int Tag) {
+        if (Tag == 1) CompareViewStep([&] { CloseTableView(); });
+    };
+    FRecordCompareView->OnExecuteUpdate = [this](QObject*, int Tag) {
+        CompareViewStep([&] { ExecuteRecordUpdate(Tag); });
+    };
+    FRecordCompareView->OnToolClick = [this](QObject*, int Tag) {
+        if (Tag == 1) CompareViewStep([&] { CloseRecordView(); });
+    };
+    FClassCompareView->OnExecuteUpdate = [this](QObject*, int Tag) {
+        if (Tag == 8) CompareViewStep([&] { ExecuteClassUpdate(Tag); });
+    };
+    FClassCompareView->OnToolClick = [this](QObject*, int Tag) {
+        if (Tag == 1) CompareViewStep([&] { CloseClassView(); });
+        if (Tag == 9) CompareViewStep([&] { ExecuteClassUpdate(Tag); });
+    };
+    FClassCompareView->OnShowDetails = [this](TY_Quarvo* Object) {
+        CompareViewStep([&] {
+            TY_QuarvoCompare* info = Object ? Object->Compare_CompareInfo() : nullptr;
+            if (info && info->CompareClass)
+                ShowComparePropertiesDlg(Object, info->CompareClass, FClassCompareView->LeftCaption(), 0);
+        });
+    };
 
     const auto guarded = [this](auto Step) {
         return [this, Step] {
@@ -203,7 +266,14 @@ TMethCompareQuarvoObjects::TMethCompareQuarvoObjects(QWidget* Parent) : TQuarvoM
         connect(list, &QTreeWidget::itemSelectionChanged, this, [this] { RefreshState(); });
 }
 
-TMethCompareQuarvoObjects::~TMethCompareQuarvoObjects() = default;
+TMethCompareQuarvoObjects::~TMethCompareQuarvoObjects()
+{
+    // The views go with the window after the comparison: none may keep a
+    // node of it.
+    FRecordCompareView->ClearClassConnection();
+    for (TQuarvoClassCompareView* view : {FMainCompareView, FTableCompareView, FClassCompareView})
+        view->ClearClassConnection();
+}
 
 void TMethCompareQuarvoObjects::InitMethodForm()
 {
@@ -237,10 +307,36 @@ void TMethCompareQuarvoObjects::InitMethodForm()
     BtnAcceptNewAndChanged->setText(GetResString(6212) + QStringLiteral("\n(") + GetResString(6216) +
                                     QLatin1Char(')'));
     BtnAcceptAll->setText(GetResString(6218));
-    FMainCompareView->clear();
-    FMainCompareView->setColumnCount(0);
-    FMainCompareView->AddColumn(2361, 300);
-    FMainCompareView->AddColumn(3141, 300);
+    for (TQuarvoClassCompareView* view : {FMainCompareView, FTableCompareView, FClassCompareView}) {
+        view->ClearClassConnection();
+        view->SetLeftCaption(GetResString(2361));
+        view->SetRightCaption(GetResString(3141));
+    }
+    // The main view's tools are the window's buttons above it.
+    FMainCompareView->SetShowHeaderPanel(false);
+    FMainCompareView->SetShowToolsPanel(false);
+    FTableCompareView->SetShowHeaderPanel(true);
+    FTableCompareView->SetShowToolsPanel(true);
+    FTableCompareView->DrawSimpleRootNode = true;
+    FTableCompareView->SetDragDropSupport(true);
+    FTableCompareView->SetToolsVisibility({1, 2, 3, 6, 7, 5, 4, 8});
+    FTableCompareView->SetToolHint(2, GetResString(6201));
+    FTableCompareView->SetToolHint(3, GetResString(6203));
+    FTableCompareView->SetToolHint(6, CompareHint(6202, 6198));
+    FTableCompareView->SetToolHint(7, CompareHint(6202, 6201));
+    FTableCompareView->SetToolHint(4, CompareHint(6185, 6198));
+    FTableCompareView->SetToolHint(5, CompareHint(6185, 6201));
+    FTableCompareView->SetToolHint(8, GetResString(6204));
+    FTableCompareView->SetToolGlyph(8, GlyphI_AssignTable);
+    FClassCompareView->SetShowHeaderPanel(true);
+    FClassCompareView->SetShowToolsPanel(true);
+    FClassCompareView->DrawSimpleRootNode = true;
+    FClassCompareView->SetToolsVisibility({1, 2, 3, 8});
+    FClassCompareView->SetToolHint(8, GetResString(6236));
+    FClassCompareView->SetToolGlyph(8, GlyphI_AssignRecord);
+    FClassCompareView->SetToolHint(9, GetResString(6238));
+    FClassCompareView->SetToolGlyph(9, GlyphI_DeleteRecord);
+    FRecordCompareView->ClearClassConnection();
     ShowLoadPanel(true);
     RefreshState();
 }
@@ -250,7 +346,15 @@ void TMethCompareQuarvoObjects::DoneMethodForm()
     FDestinationObjects->clear();
     FSourceObjects->clear();
     FConnectedObjects->clear();
-    FMainCompareView->clear();
+    // No view keeps a node of the comparison that goes now.
+    FRecordCompareView->ClearClassConnection();
+    for (TQuarvoClassCompareView* view : {FMainCompareView, FTableCompareView, FClassCompareView})
+        view->ClearClassConnection();
+    if (FQuarvoCompareProcessing) FQuarvoCompareProcessing->CloseClassCompareView();
+    FDetailPair = nullptr;
+    FDetailTable = nullptr;
+    FDetailRecord = nullptr;
+    FDetailClass = nullptr;
     FQuarvoCompareProcessing.reset();
 }
 
@@ -398,7 +502,7 @@ void TMethCompareQuarvoObjects::DeleteSelectedLinks()
 void TMethCompareQuarvoObjects::StartComparison()
 {
     if (!FQuarvoCompareProcessing || FQuarvoCompareProcessing->SyncObjects().Count() == 0) return;
-    FQuarvoCompareProcessing->AddCompareObjects();
+    RunGuarded([this] { FQuarvoCompareProcessing->AddCompareObjects(); });
     const QString destination = FQuarvoCompareProcessing->DestinationDatabase
                                     ? FQuarvoCompareProcessing->DestinationDatabase->DatabaseName()
                                     : QString();
@@ -414,39 +518,251 @@ void TMethCompareQuarvoObjects::StartComparison()
 
 void TMethCompareQuarvoObjects::RebuildMainView()
 {
-    FMainCompareView->clear();
     TYClass_QuarvoCompareObjects* objects =
         FQuarvoCompareProcessing ? FQuarvoCompareProcessing->GetCompareObjects() : nullptr;
     const int count = objects ? objects->Count() : 0;
-    for (int i = 0; i < count; ++i) {
-        TYClass_QuarvoCompareObject* object = objects->CompareObject(i);
-        auto* item =
-            new QTreeWidgetItem(FMainCompareView, {object->DestObjectName(), object->SourceObjectName()});
-        item->setIcon(0, QuarvoImages(qil_Properties).Icon(object->GetImageIndex()));
-        for (int e = 0; e < object->ElementCount(); ++e)
-            new QTreeWidgetItem(item, {object->Element(e)->GetUserClassName()});
-    }
-    FMainCompareView->expandAll();
+    FMainCompareView->ClearClassConnection();
+    if (count > 0) FMainCompareView->InitClassConnection(objects);
     Lab_MainState->setText(count == 0 ? GetResString(6230) : CompareColon(6232) + QString::number(count));
 }
 
 int TMethCompareQuarvoObjects::ShownCompareObjects() const
 {
-    return FMainCompareView->topLevelItemCount();
+    const QTreeWidgetItem* root = FMainCompareView->TreeList()->topLevelItem(0);
+    return root ? root->childCount() : 0;
+}
+
+void TMethCompareQuarvoObjects::RunGuarded(const std::function<void()>& Step)
+{
+    if (FUpdating) return;
+    FUpdating = true;
+    setEnabled(false);
+    struct TRunning {
+        TMethCompareQuarvoObjects& Form;
+        ~TRunning()
+        {
+            Form.FUpdating = false;
+            Form.setEnabled(true);
+        }
+    } running{*this};
+    Step();
+}
+
+void TMethCompareQuarvoObjects::ShowView(QWidget* View)
+{
+    PN_Load->hide();
+    PN_Main->setVisible(View == FMainCompareView);
+    for (QWidget* view : {static_cast<QWidget*>(FTableCompareView), static_cast<QWidget*>(FClassCompareView),
+                          static_cast<QWidget*>(FRecordCompareView)})
+        view->setVisible(view == View);
+}
+
+QString TMethCompareQuarvoObjects::DetailsHeader(const TYClass_QuarvoCompareObject& Pair,
+                                                 const TYClass_QuarvoCompareElement& Element) const
+{
+    QString text = CompareColon(1201) + Pair.DestObjectName();
+    if (auto* record = QuarvoCast<TYClass_QuarvoCompareElementRecord>(&Element))
+        if (auto* table = CompareAbove<TYClass_QuarvoCompareElementTable>(*record))
+            text += QStringLiteral(" / ") + table->ElementName();
+    return text + QStringLiteral(" / ") + Element.ElementName();
+}
+
+void TMethCompareQuarvoObjects::SetTableCaption()
+{
+    if (!FDetailTable) return;
+    if (FDetailTable->HasDifferentChildElements())
+        FTableCompareView->SetToolCaption(ccmpst_SameClassPropsDifferent, GetResString(6205));
+    else
+        FTableCompareView->SetToolCaption(ccmpst_SameClass, GetResString(6207));
+}
+
+void TMethCompareQuarvoObjects::ShowDetails(TY_Quarvo* Object)
+{
+    auto* element = QuarvoCast<TYClass_QuarvoCompareElement>(Object);
+    auto* pair = element ? CompareAbove<TYClass_QuarvoCompareObject>(*element) : nullptr;
+    if (!pair || !FQuarvoCompareProcessing || FUpdating) return;
+    // The details rebuild parts of the tree: the main view lets go of it
+    // and is built anew on the way back.
+    FMainCompareView->ClearClassConnection();
+    TY_Quarvo* shown = nullptr;
+    try {
+        RunGuarded([&] { shown = FQuarvoCompareProcessing->PrepareElementDetails(*pair, *element); });
+    } catch (...) {
+        if (!FDetailTable) RebuildMainView();
+        throw;
+    }
+    if (!shown) {
+        if (!FDetailTable) RebuildMainView();
+        return;
+    }
+    FDetailPair = pair;
+    if (auto* record = QuarvoCast<TYClass_QuarvoCompareElementRecord>(element)) {
+        FDetailRecord = record;
+        FRecordCompareView->InitClassConnection(record);
+        FRecordCompareView->SetHeaderCaption(DetailsHeader(*pair, *record));
+        ShowView(FRecordCompareView);
+    } else if (auto* table = QuarvoCast<TYClass_QuarvoCompareElementTable>(element)) {
+        FDetailTable = table;
+        FTableCompareView->InitClassConnection(table);
+        FTableCompareView->SetHeaderCaption(DetailsHeader(*pair, *table));
+        FTableCompareView->SetClassCompareDisplay(ccmpstd_AllDiffs);
+        SetTableCaption();
+        ShowView(FTableCompareView);
+    } else if (auto* cls = QuarvoCast<TYClass_QuarvoCompareElementClass>(element)) {
+        FDetailClass = cls;
+        FClassCompareView->InitClassConnection(shown);
+        FClassCompareView->SetHeaderCaption(DetailsHeader(*pair, *cls));
+        if (cls->DestinationCompareState() == ccmpst_NewClass)
+            FClassCompareView->SetToolsVisibility({1, 2, 3, 9});
+        else
+            FClassCompareView->SetToolsVisibility({1, 2, 3, 8});
+        FClassCompareView->SetToolCaption(cls->DestinationCompareState(), GetResString(6237));
+        FClassCompareView->SetClassCompareDisplay(ccmpstd_AllDiffs);
+        ShowView(FClassCompareView);
+    } else {
+        RebuildMainView();
+    }
+}
+
+void TMethCompareQuarvoObjects::AfterPairUpdate(TYClass_QuarvoCompareObject* Pair)
+{
+    FMainCompareView->ClearClassConnection();
+    if (Pair) {
+        Pair->RemoveSameElements();
+        Pair->CheckRemoveMySelf();
+    }
+    FDetailPair = nullptr;
+    RebuildMainView();
+    ShowView(FMainCompareView);
+}
+
+void TMethCompareQuarvoObjects::CloseTableView()
+{
+    TYClass_QuarvoCompareElementTable* table = FDetailTable;
+    FTableCompareView->ClearClassConnection();
+    FDetailTable = nullptr;
+    // The records are details: the next opening reads them anew.
+    if (table) table->RemoveChildCompareElements(TYClass_QuarvoCompareElementRecord::QClass);
+    AfterPairUpdate(FDetailPair);
+}
+
+void TMethCompareQuarvoObjects::CloseRecordView()
+{
+    TYClass_QuarvoCompareElementRecord* record = FDetailRecord;
+    FRecordCompareView->ClearClassConnection();
+    FDetailRecord = nullptr;
+    if (record) TYClass_QuarvoCompareProcessing::CloseRecordCompareView(*record);
+    if (FDetailTable) {
+        FTableCompareView->CheckDisplayOption();
+        SetTableCaption();
+        ShowView(FTableCompareView);
+        return;
+    }
+    AfterPairUpdate(FDetailPair);
+}
+
+void TMethCompareQuarvoObjects::CloseClassView()
+{
+    FClassCompareView->ClearClassConnection();
+    if (FQuarvoCompareProcessing) FQuarvoCompareProcessing->CloseClassCompareView();
+    FDetailClass = nullptr;
+    AfterPairUpdate(FDetailPair);
+}
+
+void TMethCompareQuarvoObjects::ExecuteTableUpdate(int Tag)
+{
+    TYClass_QuarvoCompareElementTable* table = FDetailTable;
+    if (!table || !FDetailPair || !FQuarvoCompareProcessing) return;
+    // The records' actions: the shown root's own action (a tool collects it
+    // with its records) is no copy of the whole table.
+    table->SetElementAction(CmpElAction_Nothing);
+    QList<TYClass_QuarvoCompareElement*> elements;
+    table->GetChildActionElements(elements);
+    if (elements.isEmpty()) return;
+    if (TYClass_QuarvoCompareObject::HasDeleteDestElements(elements) &&
+        !CompareAsk(GetResString(6220) + QStringLiteral("\n\n") + GetResString(5172),
+                    FTableCompareView->GetToolHint(Tag)))
+        return;
+    // The update frees and makes elements: the view lets go of them meanwhile.
+    FTableCompareView->ClearClassConnection();
+    struct TReshow {
+        TMethCompareQuarvoObjects& Form;
+        TYClass_QuarvoCompareElementTable* Table;
+        ~TReshow()
+        {
+            Table->SetElementAction(CmpElAction_Nothing);
+            Form.FTableCompareView->InitClassConnection(Table);
+            Form.FTableCompareView->CheckDisplayOption();
+            Form.SetTableCaption();
+        }
+    } reshow{*this, table};
+    RunGuarded([&] { FQuarvoCompareProcessing->UpdateCompareObject(*FDetailPair, elements); });
+    FQuarvoCompareProcessing->AfterUpdateRecords(*table);
+}
+
+void TMethCompareQuarvoObjects::ExecuteRecordUpdate(int Tag)
+{
+    TYClass_QuarvoCompareElementRecord* record = FDetailRecord;
+    if (!record || !FQuarvoCompareProcessing) return;
+    const bool deletes =
+        Tag == 9 || ((Tag == 6 || Tag == 7 || Tag == 8) && record->HasDeleteDestinationRecordValues());
+    if (deletes && !CompareAsk(GetResString(6219) + QStringLiteral("\n\n") + GetResString(5172),
+                               FRecordCompareView->GetToolHint(Tag)))
+        return;
+    try {
+        RunGuarded([&] { FQuarvoCompareProcessing->UpdateCompareElement(*record); });
+    } catch (...) {
+        FRecordCompareView->RefreshView();
+        throw;
+    }
+    FRecordCompareView->RefreshView();
+}
+
+void TMethCompareQuarvoObjects::ExecuteClassUpdate(int Tag)
+{
+    TYClass_QuarvoCompareElementClass* cls = FDetailClass;
+    if (!cls || !FQuarvoCompareProcessing) return;
+    if (Tag == 9 || cls->DestinationCompareState() == ccmpst_NewClass) {
+        cls->SetElementAction(CmpElAction_DeleteDest);
+        if (!CompareAsk(GetResString(6238) + QStringLiteral(".\n\n") + GetResString(5172),
+                        GetResString(6238)))
+            return;
+    } else {
+        cls->SetElementAction(CmpElAction_Assign);
+    }
+    // The class view shows the processing's loaded boreholes: it lets go first.
+    FClassCompareView->ClearClassConnection();
+    FQuarvoCompareProcessing->CloseClassCompareView();
+    FDetailClass = nullptr;
+    try {
+        RunGuarded([&] { FQuarvoCompareProcessing->UpdateCompareElement(*cls); });
+    } catch (...) {
+        AfterPairUpdate(FDetailPair);
+        throw;
+    }
+    AfterPairUpdate(FDetailPair);
 }
 
 void TMethCompareQuarvoObjects::CloseComparison()
 {
     if (!CompareAsk(GetResString(6258) + QStringLiteral("\n\n") + GetResString(5839), GetResString(6233)))
         return;
+    FMainCompareView->ClearClassConnection();
     if (FQuarvoCompareProcessing) FQuarvoCompareProcessing->GetCompareObjects()->Clear();
-    FMainCompareView->clear();
     ShowLoadPanel(true);
 }
 
 void TMethCompareQuarvoObjects::ExecuteMainUpdate(TCompareMainTool Tool)
 {
     if (!FQuarvoCompareProcessing || FUpdating) return;
+    // Setting the actions opens tables and the updates free and make
+    // elements: the main view lets go of them and is built anew, also after
+    // a No or a failure.
+    FMainCompareView->ClearClassConnection();
+    struct TRebuild {
+        TMethCompareQuarvoObjects& Form;
+        ~TRebuild() { Form.RebuildMainView(); }
+    } rebuild{*this};
     TYClass_QuarvoCompareObjects* objects = FQuarvoCompareProcessing->GetCompareObjects();
     const QString caption = Tool == cmt_AcceptAll          ? GetResString(6218)
                             : Tool == cmt_DeleteAdditional ? GetResString(6217)
@@ -467,26 +783,26 @@ void TMethCompareQuarvoObjects::ExecuteMainUpdate(TCompareMainTool Tool)
         }
         updates << elements;
     }
-    FUpdating = true;
-    struct TUpdating {
-        bool& Flag;
-        ~TUpdating() { Flag = false; }
-    } updating{FUpdating};
-    for (int i = 0, u = 0; i < objects->Count() && u < updates.size(); ++u) {
-        TYClass_QuarvoCompareObject* object = objects->CompareObject(i);
-        if (!updates.at(u).isEmpty()) FQuarvoCompareProcessing->UpdateCompareObject(*object, updates.at(u));
-        object->RemoveSameElements();
-        // An object now equal leaves the list; the next one takes its place.
-        if (!object->CheckRemoveMySelf()) ++i;
-        QCoreApplication::processEvents();
-    }
-    RebuildMainView();
+    RunGuarded([&] {
+        for (int i = 0, u = 0; i < objects->Count() && u < updates.size(); ++u) {
+            TYClass_QuarvoCompareObject* object = objects->CompareObject(i);
+            if (!updates.at(u).isEmpty())
+                FQuarvoCompareProcessing->UpdateCompareObject(*object, updates.at(u));
+            object->RemoveSameElements();
+            // An object now equal leaves the list; the next one takes its place.
+            if (!object->CheckRemoveMySelf()) ++i;
+            QCoreApplication::processEvents();
+        }
+    });
 }
 
 void TMethCompareQuarvoObjects::ShowLoadPanel(bool Load)
 {
     PN_Load->setVisible(Load);
     PN_Main->setVisible(!Load);
+    for (QWidget* view : {static_cast<QWidget*>(FTableCompareView), static_cast<QWidget*>(FClassCompareView),
+                          static_cast<QWidget*>(FRecordCompareView)})
+        view->hide();
 }
 
 void TMethCompareQuarvoObjects::RefreshState()

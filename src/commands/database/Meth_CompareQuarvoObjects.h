@@ -11,10 +11,19 @@
 #include "core/TY_Quarvo.h"
 #include "model/comparison/TY_QuarvoCompareProcessing.h"
 
+#include <functional>
+
 class QLabel;
 class QPushButton;
 class QWidget;
+class TQuarvoClassCompareView;
+class TQuarvoCompareRecordView;
 class TQuarvoCxTreeList;
+class TYClass_QuarvoCompareElement;
+class TYClass_QuarvoCompareElementClass;
+class TYClass_QuarvoCompareElementRecord;
+class TYClass_QuarvoCompareElementTable;
+class TYClass_QuarvoCompareObject;
 
 // The main view's update tools.
 enum TCompareMainTool : quint8 {
@@ -35,6 +44,10 @@ public:
     void ShowNodeData() override;
     bool CanShowNoModalMethod() override;
     bool IsExclusiveMethod() override { return true; }
+    // Not while a comparison or an update runs: it works on the window's
+    // comparison between its steps.
+    bool CanDestroyMethod() override { return !FUpdating; }
+    bool Running() const { return FUpdating; }
     qint32 GetHelpID() const override { return -1; }
 
     // A tree node's objects into a side (a drop on its list).
@@ -52,12 +65,26 @@ public:
     void RefreshState();
     // The comparison objects shown in the main view.
     int ShownCompareObjects() const;
+    // The details of an element of the main view (or of the table view):
+    // its record, table or class view in place of the main view.
+    void ShowDetails(TY_Quarvo* Object);
+    // Tool 1 of a detail view: back to the view it came from.
+    void CloseTableView();
+    void CloseRecordView();
+    void CloseClassView();
+    // The update tools of the detail views, after the view set the actions.
+    void ExecuteTableUpdate(int Tag);
+    void ExecuteRecordUpdate(int Tag);
+    void ExecuteClassUpdate(int Tag);
 
     QuarvoPtr<TYClass_QuarvoCompareProcessing> FQuarvoCompareProcessing;
     TQuarvoCxTreeList* FDestinationObjects = nullptr;
     TQuarvoCxTreeList* FSourceObjects = nullptr;
     TQuarvoCxTreeList* FConnectedObjects = nullptr;
-    TQuarvoCxTreeList* FMainCompareView = nullptr;
+    TQuarvoClassCompareView* FMainCompareView = nullptr;
+    TQuarvoClassCompareView* FTableCompareView = nullptr;
+    TQuarvoClassCompareView* FClassCompareView = nullptr;
+    TQuarvoCompareRecordView* FRecordCompareView = nullptr;
     QWidget* PN_Load = nullptr;
     QWidget* PN_Main = nullptr;
     QLabel* LBHelp = nullptr;
@@ -83,5 +110,20 @@ private:
     void RebuildMainView();
     void ShowLoadMessages();
     void ShowLoadPanel(bool Load);
+    // One detail view (or the main view) shown.
+    void ShowView(QWidget* View);
+    // Runs a step that works on the comparison: the window takes no input
+    // and does not close meanwhile.
+    void RunGuarded(const std::function<void()>& Step);
+    // The pair's equal elements removed, the pair itself when it is equal;
+    // the main view rebuilt.
+    void AfterPairUpdate(TYClass_QuarvoCompareObject* Pair);
+    QString DetailsHeader(const TYClass_QuarvoCompareObject& Pair,
+                          const TYClass_QuarvoCompareElement& Element) const;
+    void SetTableCaption();
     bool FUpdating = false;
+    TYClass_QuarvoCompareObject* FDetailPair = nullptr;
+    TYClass_QuarvoCompareElementTable* FDetailTable = nullptr;
+    TYClass_QuarvoCompareElementRecord* FDetailRecord = nullptr;
+    TYClass_QuarvoCompareElementClass* FDetailClass = nullptr;
 };

@@ -17,7 +17,18 @@
 #include "ui/main/TYOMDB_Databases.h"
 #include "ui/main/TYOMDB_Object.h"
 
+#include "model/comparison/TY_QuarvoCompareElement.h"
+#include "model/comparison/TY_QuarvoCompareObject.h"
+#include "model/objecttypes/TYClass_ObjectTypeDefinitions.h"
+#include "ui/comparison/Quarvo_CompareViews.h"
+#include "ui/framework/controls/testsupport/WidgetTestSupport.h"
+
+#include <QLabel>
 #include <QPushButton>
+#include <QSqlDatabase>
+#include <QSqlQuery>
+#include <QTest>
+#include <QTimer>
 
 using namespace ProjectTest;
 
@@ -28,6 +39,7 @@ protected:
     void SetUp() override
     {
         ProjectCommands::SetUp();
+        BeforeOpen();
         RegisterQuarvoComparisonClasses();
         RegisterQuarvoObjectTransferClass();
         RegisterQuarvoMeasurementDatabaseServices();
@@ -54,6 +66,8 @@ protected:
         ProjectCommands::TearDown();
         UnregisterQuarvoMeasurementDatabaseServices();
     }
+    // The installation's types complete before a database opens.
+    virtual void BeforeOpen() {}
     // A project whose locations have those long names and notes.
     TYOMDB_Project* ProjectWith(TYOMDB_Database& Node, const QString& ID,
                                 std::initializer_list<std::pair<const char*, const char*>> Locations)
@@ -152,4 +166,239 @@ TEST_F(CompareObjectsWindow, TakingTheDifferencesOverAsksNothingAndTheEqualObjec
     window->BtnMainClose->click();
     EXPECT_TRUE(ShownWith(GetResString(6258)));
     EXPECT_TRUE(window->PN_Load->isHidden()) << "No keeps the comparison";
+}
+
+namespace {
+
+// The demo locations with layers (depth and soil), so that a pair's
+// details hold a table of records.
+class CompareViewsWindow : public CompareObjectsWindow {
+protected:
+    void BeforeOpen() override
+    {
+        auto* layers = Types->CoreStructures()->AddClassToCollection<TYClass_TableStructure>();
+        layers->Description()->SetTab_Desc(QStringLiteral("DEMOLAY"));
+        layers->Description()->SetTab_Type(2);
+        layers->FieldDefs()->AddField(QStringLiteral("LOCID"), QStringLiteral("N"), 10, 0);
+        layers->FieldDefs()->AddField(QStringLiteral("RECID"), QStringLiteral("N"), 10, 0);
+        for (const char* field : {"DEPTH", "SOIL"})
+            layers->FieldDefs()->AddField(QString::fromLatin1(field), QStringLiteral("C"), 10, 0, 0, 0,
+                                          QString::fromLatin1(field));
+        Types->FindObjectType(QStringLiteral("DEMO"))->CoreTableNames()->AddString(QStringLiteral("DEMOLAY"));
+    }
+    // One location B1 in each database: the target's layers 1.5 S, 2.5 U
+    // (only there) and 4 T; the source's 1.5 S, 4 G (changed) and 6 X (new).
+    TMethCompareQuarvoObjects* ComparedWindow()
+    {
+        TYOMDB_Project* target = ProjectWith(*Geo, QStringLiteral("AB0001"), {{"B1", ""}});
+        TYOMDB_Project* source = ProjectWith(*Src, QStringLiteral("SR0001"), {{"B1", ""}});
+        if (!target || !source) return nullptr;
+        Layers(*Geo, QStringLiteral("AB0001"), {{"1.5", "S"}, {"2.5", "U"}, {"4", "T"}});
+        Layers(*Src, QStringLiteral("SR0001"), {{"1.5", "S"}, {"4", "G"}, {"6", "X"}});
+        Start(CWT_CompareQuarvoObjects, Queried(*target));
+        TMethCompareQuarvoObjects* window = Window();
+        if (!window) return nullptr;
+        window->AddObjectsFromNode(Queried(*source), aot_Source);
+        window->BtnAutoLink->click();
+        window->BtnStart->click();
+        return window;
+    }
+    void Layers(TYOMDB_Database& Node, const QString& Project,
+                std::initializer_list<std::pair<const char*, const char*>> Rows)
+    {
+        TYDOBASDatabase& link = Link(Node);
+        const QString table = link.YDO_GetSchemaPrefixTabName(QStringLiteral("LOC_DEMOLAY"));
+        const qint32 id =
+            link.YDO_FDC_ExecuteScalar(QStringLiteral("SELECT MAX(LOCID) FROM ") +
+                                           link.YDO_GetSchemaPrefixTabName(QStringLiteral("LOC_DEMOLOC")) +
+                                           QStringLiteral(" WHERE PRJ_ID = :P"),
+                                       {{QStringLiteral("P"), Project}})
+                .toInt();
+        int recid = 0;
+        for (const auto& [depth, soil] : Rows)
+            link.ExecuteSQL(QStringLiteral("INSERT INTO %1 (PRJ_ID, LOCID, RECID, DEPTH, SOIL) "
+                                           "VALUES (:P, :L, :R, :D, :S)")
+                                .arg(table),
+                            {{QStringLiteral("P"), Project},
+                             {QStringLiteral("L"), id},
+                             {QStringLiteral("R"), ++recid},
+                             {QStringLiteral("D"), QString::fromLatin1(depth)},
+                             {QStringLiteral("S"), QString::fromLatin1(soil)}});
+    }
+    // The layer table element of the only pair, found through the main view.
+    static TYClass_QuarvoCompareElementTable* LayerTable(TMethCompareQuarvoObjects& Window)
+    {
+        for (QTreeWidgetItemIterator it(Window.FMainCompareView->TreeList()); *it; ++it)
+            if (auto* table =
+                    QuarvoCast<TYClass_QuarvoCompareElementTable>(TQuarvoClassCompareView::NodeObject(*it));
+                table && table->ElementType() == CmpEl_DataTable)
+                return table;
+        return nullptr;
+    }
+    static QTreeWidgetItem* NodeNamed(TQuarvoClassCompareView& View, const QString& Name)
+    {
+        for (QTreeWidgetItemIterator it(View.TreeList()); *it; ++it)
+            if (TY_Quarvo* o = TQuarvoClassCompareView::NodeObject(*it); o && o->GetUserClassName() == Name)
+                return *it;
+        return nullptr;
+    }
+    QStringList TargetLayers()
+    {
+        QStringList layers;
+        TYDOBASDatabase& link = Link(*Geo);
+        QSqlQuery q(QSqlDatabase::database(link.QtConnectionName()));
+        q.exec(QStringLiteral("SELECT DEPTH, SOIL FROM %1 ORDER BY CAST(DEPTH AS REAL)")
+                   .arg(link.YDO_GetSchemaPrefixTabName(QStringLiteral("LOC_DEMOLAY"))));
+        while (q.next())
+            layers << q.value(0).toString() + u' ' + q.value(1).toString();
+        return layers;
+    }
+    // Whether a pixel of the row's left column is near the colour (text is
+    // drawn smoothed: its strokes' cores carry the colour).
+    static bool RowHasColour(TQuarvoClassCompareView& View, QTreeWidgetItem* Item, const QColor& Colour)
+    {
+        const QImage image = View.TreeList()->viewport()->grab().toImage();
+        QRect rect = View.TreeList()->visualItemRect(Item);
+        rect.setWidth(View.TreeList()->columnWidth(0));
+        for (int y = rect.top(); y <= rect.bottom(); ++y)
+            for (int x = rect.left(); x <= rect.right(); ++x) {
+                const QColor c = image.pixelColor(x * image.width() / View.TreeList()->viewport()->width(),
+                                                  y * image.height() / View.TreeList()->viewport()->height());
+                if (std::abs(c.red() - Colour.red()) + std::abs(c.green() - Colour.green()) +
+                        std::abs(c.blue() - Colour.blue()) <
+                    40)
+                    return true;
+            }
+        return false;
+    }
+};
+
+}  // namespace
+
+TEST_F(CompareViewsWindow, TheTableViewTakesTheSourceOverAndDeletesWhatOnlyTheTargetHas)
+{
+    TMethCompareQuarvoObjects* window = ComparedWindow();
+    ASSERT_NE(window, nullptr);
+    ASSERT_EQ(window->ShownCompareObjects(), 1);
+    TYClass_QuarvoCompareElementTable* table = LayerTable(*window);
+    ASSERT_NE(table, nullptr);
+    window->ShowDetails(table);
+    ASSERT_TRUE(window->FTableCompareView->isVisibleTo(window));
+    EXPECT_FALSE(window->PN_Main->isVisibleTo(window));
+    EXPECT_EQ(window->FTableCompareView->ClassCompareDisplay(), ccmpstd_AllDiffs);
+    EXPECT_EQ(window->FTableCompareView->CompareTools()->FToolsCaption->text(), GetResString(6205));
+    QTreeWidgetItem* equal = NodeNamed(*window->FTableCompareView, QStringLiteral("DEPTH: 1.5"));
+    ASSERT_NE(equal, nullptr);
+    EXPECT_TRUE(equal->isHidden()) << "All differences hides the equal layer";
+    ASSERT_TRUE(window->FTableCompareView->ToolEnabled(5));
+
+    // Synchronize all: the changed and the new layer, no question.
+    Dialogs.Shown.clear();
+    window->FTableCompareView->ToolClick(5);
+    EXPECT_TRUE(Errors.isEmpty()) << Errors.join(QLatin1Char('\n')).toStdString();
+    EXPECT_TRUE(Dialogs.Shown.isEmpty());
+    EXPECT_EQ(TargetLayers(), (QStringList{"1.5 S", "2.5 U", "4 G", "6 X"}));
+    // Delete all additional: asked first; No keeps the layer.
+    ASSERT_TRUE(window->FTableCompareView->ToolEnabled(7));
+    window->FTableCompareView->ToolClick(7);
+    EXPECT_TRUE(ShownWith(GetResString(6220)));
+    EXPECT_EQ(TargetLayers(), (QStringList{"1.5 S", "2.5 U", "4 G", "6 X"}));
+    Dialogs.Answer = mrYes;
+    window->FTableCompareView->ToolClick(7);
+    EXPECT_TRUE(Errors.isEmpty()) << Errors.join(QLatin1Char('\n')).toStdString();
+    EXPECT_EQ(TargetLayers(), (QStringList{"1.5 S", "4 G", "6 X"}));
+    EXPECT_EQ(window->FTableCompareView->CompareTools()->FToolsCaption->text(), GetResString(6207));
+    // Back: the pair is equal now and leaves the main view.
+    window->FTableCompareView->ToolClick(1);
+    EXPECT_TRUE(window->PN_Main->isVisibleTo(window));
+    EXPECT_FALSE(window->FTableCompareView->isVisibleTo(window));
+    EXPECT_EQ(window->ShownCompareObjects(), 0);
+    EXPECT_EQ(window->Lab_MainState->text(), GetResString(6230));
+}
+
+TEST_F(CompareViewsWindow, ARecordIsTakenOverFieldByFieldInTheRecordView)
+{
+    TMethCompareQuarvoObjects* window = ComparedWindow();
+    ASSERT_NE(window, nullptr);
+    TYClass_QuarvoCompareElementTable* table = LayerTable(*window);
+    ASSERT_NE(table, nullptr);
+    window->ShowDetails(table);
+    QTreeWidgetItem* changed = NodeNamed(*window->FTableCompareView, QStringLiteral("DEPTH: 4"));
+    ASSERT_NE(changed, nullptr);
+    window->ShowDetails(TQuarvoClassCompareView::NodeObject(changed));
+    ASSERT_TRUE(window->FRecordCompareView->isVisibleTo(window));
+    EXPECT_TRUE(window->FRecordCompareView->HeaderCaption().endsWith(QStringLiteral(" / DEPTH: 4")))
+        << window->FRecordCompareView->HeaderCaption().toStdString();
+    TCompareTreeList* values = window->FRecordCompareView->TreeList();
+    QTreeWidgetItem* soil = nullptr;
+    for (int i = 0; i < values->topLevelItemCount(); ++i)
+        if (!values->topLevelItem(i)->isHidden()) soil = values->topLevelItem(i);
+    ASSERT_NE(soil, nullptr);
+    EXPECT_EQ(soil->text(1), QStringLiteral("T"));
+    EXPECT_EQ(soil->text(2), QStringLiteral("G"));
+    soil->setSelected(true);
+    window->FRecordCompareView->ToolClick(4);
+    EXPECT_TRUE(Errors.isEmpty()) << Errors.join(QLatin1Char('\n')).toStdString();
+    EXPECT_EQ(soil->text(1), QStringLiteral("G"));
+    EXPECT_EQ(window->FRecordCompareView->CompareTools()->FToolsCaption->text(), GetResString(6182));
+    EXPECT_EQ(TargetLayers(), (QStringList{"1.5 S", "2.5 U", "4 G"}));
+    // Back to the table view, where the record now counts as equal.
+    window->FRecordCompareView->ToolClick(1);
+    EXPECT_TRUE(window->FTableCompareView->isVisibleTo(window));
+    EXPECT_TRUE(NodeNamed(*window->FTableCompareView, QStringLiteral("DEPTH: 4"))->isHidden());
+}
+
+TEST_F(CompareViewsWindow, TheTableViewShowsTheThreeStatesInTheirColours)
+{
+    TMethCompareQuarvoObjects* window = ComparedWindow();
+    ASSERT_NE(window, nullptr);
+    TYClass_QuarvoCompareElementTable* table = LayerTable(*window);
+    ASSERT_NE(table, nullptr);
+    // The window shown on its own, as the screen shows it in the method area.
+    QWidget* area = window->parentWidget();
+    window->setParent(nullptr);
+    window->setWindowTitle(GetResString(6233));
+    window->resize(900, 500);
+    window->show();
+    window->ShowDetails(table);
+    QTest::qWait(50);
+    TQuarvoClassCompareView& view = *window->FTableCompareView;
+    QTreeWidgetItem* changed = NodeNamed(view, QStringLiteral("DEPTH: 4"));
+    QTreeWidgetItem* only = NodeNamed(view, QStringLiteral("DEPTH: 2.5"));
+    QTreeWidgetItem* added = NodeNamed(view, QStringLiteral("DEPTH: 6"));
+    ASSERT_TRUE(changed && only && added);
+    EXPECT_TRUE(RowHasColour(view, changed, QColor(0xFF, 0, 0))) << "changed: red";
+    EXPECT_TRUE(RowHasColour(view, only, QColor(0, 0, 0x80))) << "only in the target: navy";
+    EXPECT_TRUE(RowHasColour(view, added, QColor(0xC0, 0xC0, 0xC0))) << "missing in the target: silver";
+    EXPECT_FALSE(RowHasColour(view, added, QColor(0xFF, 0, 0)));
+    if (!WidgetTest::ScreenshotFolder().isEmpty())
+        WidgetTest::SaveScreenshot(window, QStringLiteral("compare-views"));
+    window->hide();
+    window->setParent(area);
+}
+
+TEST_F(CompareViewsWindow, TheWindowTakesNoInputAndStaysOpenWhileItUpdates)
+{
+    TMethCompareQuarvoObjects* window = ComparedWindow();
+    ASSERT_NE(window, nullptr);
+    ASSERT_EQ(window->ShownCompareObjects(), 1);
+    EXPECT_TRUE(window->CanDestroyMethod());
+    // Seen from the events the update lets through between its objects.
+    bool closable = true;
+    bool enabled = true;
+    bool seen = false;
+    QTimer::singleShot(0, window, [&] {
+        seen = true;
+        closable = window->CanDestroyMethod();
+        enabled = window->isEnabled();
+    });
+    window->BtnAcceptNewAndChanged->click();
+    EXPECT_TRUE(Errors.isEmpty()) << Errors.join(QLatin1Char('\n')).toStdString();
+    ASSERT_TRUE(seen);
+    EXPECT_FALSE(closable);
+    EXPECT_FALSE(enabled);
+    EXPECT_TRUE(window->CanDestroyMethod()) << "after the run";
+    EXPECT_TRUE(window->isEnabled());
+    EXPECT_EQ(TargetLayers(), (QStringList{"1.5 S", "2.5 U", "4 G", "6 X"}))
+        << "new and changed taken over, the target's own layer kept";
 }

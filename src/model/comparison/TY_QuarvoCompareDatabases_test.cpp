@@ -11,6 +11,8 @@
 #include "data/database/DatabaseTestSupport.h"
 #include "data/database/Quarvo_DatabaseClasses.h"
 #include "data/database/TYClass_Database.h"
+#include "data/database/TYClass_DatabaseProject.h"
+#include "data/database/TYClass_ProjectParams.h"
 #include "data/database/TYDOBASDatabase.h"
 #include "data/tables/Quarvo_TablesClasses.h"
 #include "data/tables/TYClass_FieldDefs.h"
@@ -32,6 +34,7 @@
 #include <QFile>
 #include <QSqlDatabase>
 #include <QSqlQuery>
+#include <QSqlRecord>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -76,7 +79,14 @@ protected:
         RegisterQuarvoObjectDatabaseServices();
         Defs = TY_Quarvo::CreateRoot<TYClass_ObjectTypeDefinitions>();
         Structure("BHLOC", 1, {"LONGNAME", "SHORTNAME", "BID", "QUARVOGUID"}, true);
-        Structure("BHLAY", 2, {"DEPTH", "SOIL"});
+        if (LayerComponents()) {
+            Structure("BHLAY", 2, {"DEPTHTO", "LAYERID", "LAYERCNTR", "SOIL"});
+            Defs->FindDefinitionsCoreStructure(QStringLiteral("BHLAY"))
+                ->GetDescription()
+                ->SetLayerHasComponents(true);
+        } else {
+            Structure("BHLAY", 2, {"DEPTH", "SOIL"});
+        }
         Structure("BHVAL", 9, {});
         for (const auto& [field, decimals] : {std::pair{"DEPTH", 4}, std::pair{"READING", 6}})
             Defs->FindDefinitionsCoreStructure(QStringLiteral("BHVAL"))
@@ -111,6 +121,8 @@ protected:
         UnregisterQuarvoObjectDatabaseServices();
         ObjectTypes.reset();
     }
+    // The layers as main layers with their components.
+    virtual bool LayerComponents() const { return false; }
     void Structure(const char* Desc, quint16 Type, std::initializer_list<const char*> Fields,
                    bool Main = false)
     {
@@ -145,8 +157,12 @@ protected:
                            "INTEGER, LONGNAME VARCHAR(40), SHORTNAME VARCHAR(40), BID VARCHAR(40), "
                            "QUARVOGUID VARCHAR(40))"));
         link.ExecuteSQL(
-            QStringLiteral("CREATE TABLE QUARVO_LOC_BHLAY (PRJ_ID VARCHAR(6), LOCID INTEGER, RECID "
-                           "INTEGER, DEPTH VARCHAR(10), SOIL VARCHAR(10))"));
+            LayerComponents()
+                ? QStringLiteral(
+                      "CREATE TABLE QUARVO_LOC_BHLAY (PRJ_ID VARCHAR(6), LOCID INTEGER, RECID INTEGER, "
+                      "DEPTHTO VARCHAR(10), LAYERID VARCHAR(10), LAYERCNTR VARCHAR(10), SOIL VARCHAR(10))")
+                : QStringLiteral("CREATE TABLE QUARVO_LOC_BHLAY (PRJ_ID VARCHAR(6), LOCID INTEGER, RECID "
+                                 "INTEGER, DEPTH VARCHAR(10), SOIL VARCHAR(10))"));
         // Numbers as the systems store them: a fixed-point and a floating-point column.
         link.ExecuteSQL(
             QStringLiteral("CREATE TABLE QUARVO_LOC_BHVAL (PRJ_ID VARCHAR(6), LOCID INTEGER, RECID "
@@ -362,7 +378,8 @@ protected:
              {std::pair{6156, "Values in the database %s have been changed in the meantime."},
               std::pair{6163, "Update the object comparison."}})
             Texts.Set(quint16(id), QString::fromUtf8(text));
-        A = &Database("A");
+        A = &Database("A", DestinationConnection());
+        if (HasFatalFailure()) return;
         B = &Database("B");
         Borehole(*A, 1, {"B1"}, {{"1.5", "S"}, {"2.50", "U"}, {"4", "T"}});
         Borehole(*B, 1, {"B1 new"}, {{"1.5", "S"}, {"4", "G"}, {"6", "X"}});
@@ -380,6 +397,42 @@ protected:
         Table = QuarvoCast<TYClass_QuarvoCompareElementTable>(Pair->Element(1)->Child(0));
         ASSERT_NE(Table, nullptr);
         ASSERT_EQ(Processing->PrepareElementDetails(*Pair, *Table), Table);
+    }
+    // The destination on a file of its own; the server suite's on its server.
+    virtual QString DestinationConnection() const { return QString(); }
+    // A second connection to the destination, as another user has it.
+    QuarvoPtr<TYClass_Database> SecondConnection() const
+    {
+        const QString connection = DestinationConnection().isEmpty()
+                                       ? QStringLiteral("DriverID=SQLite;Database=") + Files.at(0)
+                                       : DestinationConnection();
+        return DatabaseTest::OpenTestDatabase(QStringLiteral("A2"), connection);
+    }
+    // Every row of every table of a database, in order.
+    static QByteArray RowChecksum(TYClass_Database& Db)
+    {
+        QCryptographicHash hash(QCryptographicHash::Sha256);
+        for (const QString& table : kTables) {
+            QSqlQuery q(QSqlDatabase::database(Db.YDODatabase()->QtConnectionName()));
+            EXPECT_TRUE(q.exec(QStringLiteral("SELECT * FROM %1 ORDER BY 1, 2, 3").arg(table)))
+                << table.toStdString();
+            while (q.next())
+                for (int i = 0; i < q.record().count(); ++i)
+                    hash.addData((q.value(i).toString() + QLatin1Char('|')).toUtf8());
+            hash.addData(table.toUtf8());
+        }
+        return hash.result();
+    }
+    // The general data taken over: one save, after which the destination's
+    // tables have every column of the object type.
+    void WidenDestinationTables()
+    {
+        auto* general = QuarvoCast<TYClass_QuarvoCompareElementRecord>(Pair->Element(0));
+        ASSERT_NE(general, nullptr);
+        ASSERT_EQ(Processing->PrepareElementDetails(*Pair, *general), general);
+        general->SetElementAction(CmpElAction_Source2Dest);
+        Processing->UpdateCompareElement(*general);
+        general->SetElementAction(CmpElAction_Nothing);
     }
     // The record element of that key.
     TYClass_QuarvoCompareElementRecord* Record(const char* Name) const
@@ -503,6 +556,252 @@ TEST_F(CompareUpdates, AValueChangedMeanwhileIsNotOverwritten)
     A->YDODatabase()->ExecuteSQL(QStringLiteral("UPDATE QUARVO_LOC_BHLAY SET SOIL = 'Z' WHERE DEPTH = '4'"));
     EXPECT_THROW(Processing->UpdateCompareElement(*changed), EQuarvoError);
     EXPECT_EQ(DestinationLayers(), (QStringList{"1.5 S", "2.50 U", "4 Z"}));
+}
+
+// A record another user changed since the comparison is not written over,
+// also when it is taken over whole and its details were never shown: the
+// update stops with 6156 and nothing is saved on either side.
+TEST_F(CompareUpdates, ARecordChangedByAnotherUserIsNotTakenOver)
+{
+    const QByteArray sourceBefore = RowChecksum(*B);
+    TYClass_QuarvoCompareElementRecord* changed = Record("4");
+    TYClass_QuarvoCompareElementRecord* added = Record("6");
+    ASSERT_TRUE(changed && added);
+    changed->SetElementAction(CmpElAction_Source2Dest);
+    added->SetElementAction(CmpElAction_Source2Dest);
+    {
+        QuarvoPtr<TYClass_Database> other = SecondConnection();
+        other->YDODatabase()->ExecuteSQL(
+            QStringLiteral("UPDATE QUARVO_LOC_BHLAY SET SOIL = 'Z' WHERE DEPTH = '4'"));
+    }
+    const QByteArray destinationBefore = RowChecksum(*A);
+    try {
+        Processing->UpdateCompareObject(*Pair, {added, changed});
+        ADD_FAILURE() << "no error";
+    } catch (const EQuarvoError& e) {
+        EXPECT_TRUE(e.Message().contains(QStringLiteral("Values in the database \"A\" have been changed")))
+            << e.Message().toStdString();
+    }
+    EXPECT_EQ(RowChecksum(*A), destinationBefore);
+    EXPECT_EQ(RowChecksum(*B), sourceBefore);
+    EXPECT_EQ(A->YDODatabase()->TransactionDepth(), 0);
+    EXPECT_EQ(added->DestinationCompareState(), ccmpst_MissingClass) << "the states say what is stored";
+}
+
+// A write-protected destination project is refused with the rights message
+// before anything is read or written.
+TEST_F(CompareUpdates, AWriteProtectedDestinationIsRefused)
+{
+    TYDOBASDatabase& link = *A->YDODatabase();
+    const QString projects = A->SQL_GetTableName(QStringLiteral("PRJMGR"));
+    DatabaseTest::DropExistingTables(link, {projects});
+    link.ExecuteSQL(QStringLiteral("CREATE TABLE %1 (PRJ_ID VARCHAR(6), PRJ_NAME VARCHAR(40), "
+                                   "PRJ_TYPE VARCHAR(1), PRJ_OPT INTEGER, PRJ_USER VARCHAR(20), "
+                                   "PRJ_PATH VARCHAR(40))")
+                        .arg(projects));
+    link.ExecuteSQL(
+        QStringLiteral("INSERT INTO %1 VALUES ('ABC123', 'Dam', 'P', :O, 'ann', 'Geo')").arg(projects),
+        {{QStringLiteral("O"), int(prjo_ReadOnly)}});
+    A->GetDatabaseProjectsCache()->FreeAll();
+    A->ForgetProjectList();
+    ASSERT_TRUE(A->PROJECT_IsReadOnly(QStringLiteral("ABC123")));
+    Texts.Set(2624, QStringLiteral("The database or the project is write protected !"));
+    const QByteArray before = RowChecksum(*A);
+    TYClass_QuarvoCompareElementRecord* deleted = Record("2.50");
+    deleted->SetElementAction(CmpElAction_DeleteDest);
+    try {
+        Processing->UpdateCompareObject(*Pair, {deleted});
+        ADD_FAILURE() << "no error";
+    } catch (const EQuarvoError& e) {
+        EXPECT_EQ(e.Message(), QStringLiteral("The database or the project is write protected !"));
+    }
+    EXPECT_EQ(RowChecksum(*A), before);
+    EXPECT_EQ(deleted->DestinationCompareState(), ccmpst_NewClass);
+    DatabaseTest::DropExistingTables(link, {projects});
+}
+
+// The engine refuses the new layer's row after the other changes were
+// written: the whole save rolls back, no destination row changes.
+TEST_F(CompareUpdates, AFailureInTheMiddleOfTheSaveLeavesTheDestinationAsItWas)
+{
+    const QString system =
+        DestinationConnection().isEmpty() ? QStringLiteral("sqlite") : DatabaseTest::SystemUnderTest().Name;
+    TYDOBASDatabase& link = *A->YDODatabase();
+    // A first save brings the tables to the object type's structure (the
+    // fixture's are narrower), so that no later widening drops the trigger.
+    WidenDestinationTables();
+    if (system == QLatin1String("sqlite")) {
+        // The new layer's row may be inserted first and given its values after.
+        for (const char* event : {"INSERT", "UPDATE"})
+            link.ExecuteSQL(
+                QStringLiteral("CREATE TRIGGER QUARVO_TEST_BLOCK_%1 BEFORE %1 ON QUARVO_LOC_BHLAY "
+                               "WHEN NEW.SOIL = 'X' BEGIN SELECT RAISE(ABORT, 'blocked'); END")
+                    .arg(QLatin1String(event)));
+    } else if (system == QLatin1String("postgresql")) {
+        link.ExecuteSQL(QStringLiteral("CREATE OR REPLACE FUNCTION quarvo_test_block() RETURNS trigger AS $$ "
+                                       "BEGIN IF NEW.SOIL = 'X' THEN RAISE EXCEPTION 'blocked'; END IF; "
+                                       "RETURN NEW; END $$ LANGUAGE plpgsql"));
+        link.ExecuteSQL(
+            QStringLiteral("CREATE TRIGGER quarvo_test_block BEFORE INSERT OR UPDATE ON QUARVO_LOC_BHLAY "
+                           "FOR EACH ROW EXECUTE FUNCTION quarvo_test_block()"));
+    } else {
+        GTEST_SKIP() << "no trigger for " << system.toStdString();
+    }
+    const QByteArray destinationBefore = RowChecksum(*A);
+    const QByteArray sourceBefore = RowChecksum(*B);
+    Record("2.50")->SetElementAction(CmpElAction_DeleteDest);
+    Record("4")->SetElementAction(CmpElAction_Source2Dest);
+    Record("6")->SetElementAction(CmpElAction_Source2Dest);
+    QList<TYClass_QuarvoCompareElement*> elements;
+    Pair->GetUpdateElements(elements);
+    ASSERT_EQ(elements.size(), 3);
+    EXPECT_THROW(Processing->UpdateCompareObject(*Pair, elements), EQuarvoError);
+    EXPECT_EQ(link.TransactionDepth(), 0);
+    if (system == QLatin1String("sqlite"))
+        for (const char* event : {"INSERT", "UPDATE"})
+            link.ExecuteSQL(QStringLiteral("DROP TRIGGER QUARVO_TEST_BLOCK_%1").arg(QLatin1String(event)));
+    else
+        link.ExecuteSQL(QStringLiteral("DROP TRIGGER quarvo_test_block ON QUARVO_LOC_BHLAY"));
+    EXPECT_EQ(RowChecksum(*A), destinationBefore);
+    EXPECT_EQ(RowChecksum(*B), sourceBefore);
+}
+
+// The safety checks once more with the destination on the system under test
+// (a server of the test set-up).
+class CompareDatabasesSystemsUpdates : public CompareUpdates {
+protected:
+    void SetUp() override
+    {
+        if (DatabaseTest::SystemUnderTest().ConnectionString.isEmpty())
+            GTEST_SKIP() << "SKIPPED: " << DatabaseTest::SystemUnderTest().Name.toStdString();
+        CompareUpdates::SetUp();
+    }
+    QString DestinationConnection() const override
+    {
+        return DatabaseTest::SystemUnderTest().ConnectionString;
+    }
+};
+
+TEST_F(CompareDatabasesSystemsUpdates, ARecordChangedByAnotherUserIsNotTakenOver)
+{
+    const QByteArray sourceBefore = RowChecksum(*B);
+    TYClass_QuarvoCompareElementRecord* changed = Record("4");
+    ASSERT_NE(changed, nullptr);
+    changed->SetElementAction(CmpElAction_Source2Dest);
+    {
+        QuarvoPtr<TYClass_Database> other = SecondConnection();
+        other->YDODatabase()->ExecuteSQL(
+            QStringLiteral("UPDATE QUARVO_LOC_BHLAY SET SOIL = 'Z' WHERE DEPTH = '4'"));
+    }
+    const QByteArray destinationBefore = RowChecksum(*A);
+    EXPECT_THROW(Processing->UpdateCompareObject(*Pair, {changed}), EQuarvoError);
+    EXPECT_EQ(RowChecksum(*A), destinationBefore);
+    EXPECT_EQ(RowChecksum(*B), sourceBefore);
+}
+
+TEST_F(CompareDatabasesSystemsUpdates, AFailureInTheMiddleOfTheSaveLeavesTheDestinationAsItWas)
+{
+    TYDOBASDatabase& link = *A->YDODatabase();
+    if (DatabaseTest::SystemUnderTest().Name != QLatin1String("postgresql"))
+        GTEST_SKIP() << "the trigger is PostgreSQL's";
+    WidenDestinationTables();
+    link.ExecuteSQL(QStringLiteral("CREATE OR REPLACE FUNCTION quarvo_test_block() RETURNS trigger AS $$ "
+                                   "BEGIN IF NEW.SOIL = 'X' THEN RAISE EXCEPTION 'blocked'; END IF; "
+                                   "RETURN NEW; END $$ LANGUAGE plpgsql"));
+    link.ExecuteSQL(
+        QStringLiteral("CREATE TRIGGER quarvo_test_block BEFORE INSERT OR UPDATE ON QUARVO_LOC_BHLAY "
+                       "FOR EACH ROW EXECUTE FUNCTION quarvo_test_block()"));
+    const QByteArray destinationBefore = RowChecksum(*A);
+    const QByteArray sourceBefore = RowChecksum(*B);
+    Record("2.50")->SetElementAction(CmpElAction_DeleteDest);
+    Record("4")->SetElementAction(CmpElAction_Source2Dest);
+    Record("6")->SetElementAction(CmpElAction_Source2Dest);
+    QList<TYClass_QuarvoCompareElement*> elements;
+    Pair->GetUpdateElements(elements);
+    EXPECT_THROW(Processing->UpdateCompareObject(*Pair, elements), EQuarvoError);
+    link.ExecuteSQL(QStringLiteral("DROP TRIGGER quarvo_test_block ON QUARVO_LOC_BHLAY"));
+    EXPECT_EQ(RowChecksum(*A), destinationBefore);
+    EXPECT_EQ(RowChecksum(*B), sourceBefore);
+}
+
+// Layers with components: a main layer the destination alone has is
+// deleted together with its components, all in one list.
+class CompareComponentUpdates : public CompareDatabases {
+protected:
+    bool LayerComponents() const override { return true; }
+    static void Layer(TYClass_Database& Db, int RecordID, const char* Depth, int LayerID, int Counter,
+                      const char* Soil)
+    {
+        Db.YDODatabase()->ExecuteSQL(
+            QStringLiteral("INSERT INTO QUARVO_LOC_BHLAY VALUES ('ABC123', 1, :R, :D, :L, :C, :S)"),
+            {{QStringLiteral("R"), RecordID},
+             {QStringLiteral("D"), QString::fromLatin1(Depth)},
+             {QStringLiteral("L"), QString::number(LayerID)},
+             {QStringLiteral("C"), QString::number(Counter)},
+             {QStringLiteral("S"), QString::fromLatin1(Soil)}});
+    }
+};
+
+TEST_F(CompareComponentUpdates, AMainLayerGoesWithItsComponentsInOneList)
+{
+    for (auto [id, text] : {std::pair{6156, "Values in the database %s have been changed in the meantime."},
+                            std::pair{6163, "Update the object comparison."}, std::pair{2660, "Sub-layer"}})
+        Texts.Set(quint16(id), QString::fromUtf8(text));
+    TYClass_Database& a = Database("A");
+    TYClass_Database& b = Database("B");
+    Borehole(a, 1, {"B1"}, {});
+    Borehole(b, 1, {"B1"}, {});
+    // Both: the layer to 2 m. The destination alone: the layer to 5 m with two components.
+    for (TYClass_Database* db : {&a, &b})
+        Layer(*db, 1, "2", 1, 0, "S");
+    Layer(a, 2, "5", 2, 0, "T");
+    Layer(a, 3, "5", 2, 1, "u");
+    Layer(a, 4, "5", 2, 2, "g");
+    FakeNode destinations(a, {Ref("B1", 1)});
+    FakeNode sources(b, {Ref("B1", 1)});
+    Processing->AddObjectsFromYOM(destinations, aot_Destination);
+    Processing->AddObjectsFromYOM(sources, aot_Source);
+    ASSERT_TRUE(Processing->AutoConnectObjects());
+    Processing->AddCompareObjects();
+    ASSERT_EQ(Processing->GetCompareObjects()->Count(), 1);
+    TYClass_QuarvoCompareObject* pair = Processing->GetCompareObjects()->CompareObject(0);
+    TYClass_QuarvoCompareElementTable* table = nullptr;
+    for (int i = 0; i < pair->ElementCount() && !table; ++i)
+        for (int c = 0; c < pair->Element(i)->ChildCount() && !table; ++c)
+            table = QuarvoCast<TYClass_QuarvoCompareElementTable>(pair->Element(i)->Child(c));
+    ASSERT_NE(table, nullptr);
+    ASSERT_EQ(Processing->PrepareElementDetails(*pair, *table), table);
+    TYClass_QuarvoCompareElementRecord* main = nullptr;
+    for (int i = 0; i < table->ChildCount(); ++i)
+        if (table->Child(i)->DestinationCompareState() == ccmpst_NewClass)
+            main = QuarvoCast<TYClass_QuarvoCompareElementRecord>(table->Child(i));
+    ASSERT_NE(main, nullptr);
+    ASSERT_EQ(main->RecordType(), CmpRecType_ComponentMainLayer);
+    ASSERT_EQ(main->ChildCount(), 2);
+    // As "Delete all additional data" of the main view sets them: the main
+    // layer first, then its components.
+    main->SetElementAction(CmpElAction_DeleteDest);
+    for (int i = 0; i < main->ChildCount(); ++i)
+        main->Child(i)->SetElementAction(CmpElAction_DeleteDest);
+    QList<TYClass_QuarvoCompareElement*> elements;
+    pair->GetUpdateElements(elements);
+    ASSERT_EQ(elements.size(), 3);
+    ASSERT_EQ(elements.first(), main);
+    const auto sourceFile = [&] {
+        QFile f(Files.at(1));
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    };
+    const QByteArray sourceBefore = sourceFile();
+    Processing->UpdateCompareObject(*pair, elements);
+    EXPECT_EQ(a.YDODatabase()
+                  ->YDO_FDC_ExecuteScalar(QStringLiteral("SELECT COUNT(*) FROM QUARVO_LOC_BHLAY"), {})
+                  .toInt(),
+              1)
+        << "the main layer and its components are gone";
+    for (TYClass_QuarvoCompareElement* e : elements)
+        EXPECT_EQ(e->DestinationCompareState(), ccmpst_MissingClass)
+            << "the components went with their main layer: " << e->ElementName().toStdString();
+    EXPECT_EQ(sourceFile(), sourceBefore) << "the source is never written";
 }
 
 }  // namespace

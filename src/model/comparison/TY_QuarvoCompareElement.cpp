@@ -1,6 +1,9 @@
 #include "model/comparison/TY_QuarvoCompareElement.h"
 
 #include "core/TY_PropertyImages.h"
+#include "data/tables/records/TY_Record.h"
+
+#include <QCryptographicHash>
 
 QUARVO_CLASS_IMPL(TYClass_QuarvoCompareElement)
 QUARVO_CLASS_IMPL(TYClass_QuarvoCompareElementTable)
@@ -288,4 +291,21 @@ void TYClass_QuarvoCompareElementClass::InitProperties()
 qint32 TYClass_QuarvoCompareElementClass::GetImageIndex() const
 {
     return PR_LogBorhole;
+}
+
+QByteArray CompareRecordValuesHash(const TYClass_Record& Record)
+{
+    QCryptographicHash hash(QCryptographicHash::Sha1);
+    // The values are kept by field index, not in order; empty ones are no
+    // values (a record read back holds them, the one in memory may not).
+    int count = 0;
+    for (const TMEMClass_RecordValue* v : Record.MEMValues())
+        if (!v->Value.isEmpty()) count = std::max(count, int(v->FieldIndex) + 1);
+    for (int i = 0; i < count; ++i) {
+        const QByteArray value = Record.GetValue(i).toUtf8();
+        // The length first: "a" + "bc" and "ab" + "c" hash apart.
+        hash.addData(QByteArray::number(value.size()) + ':');
+        hash.addData(value);
+    }
+    return hash.result();
 }

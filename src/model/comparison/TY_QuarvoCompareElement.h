@@ -201,7 +201,16 @@ class TYClass_QuarvoCompareElementRecord : public TYClass_QuarvoCompareElement {
     // After the whole record was written: its values equal, the record in
     // the state pair (State, State).
     void AfterFullUpdateRecord(TClassCompareState State);
+
+    // The destination record's stored values when they were last read
+    // (compared, shown or written); empty when unknown. An update refuses
+    // to write over values another user changed since.
+    QByteArray DestinationValuesHash;
 };
+
+class TYClass_Record;
+// The hash of a record's stored values, field by field.
+QByteArray CompareRecordValuesHash(const TYClass_Record& Record);
 
 #define TYClass_QuarvoCompareElementRecordValue_ITEMS(X)                                                     \
     X(VALUE, 11, TY_PropertyInt16, Int16, FieldIndex, SetFieldIndex, "FieldIndex")                           \

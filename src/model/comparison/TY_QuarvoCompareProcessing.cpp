@@ -753,7 +753,10 @@ TYClass_QuarvoCompareElementRecord* TYClass_QuarvoCompareProcessing::AddRecordEl
     element->SetElementType(CmpEl_Record);
     const auto* destination = static_cast<const TYClass_Record*>(Pair.FDestinationItem);
     const auto* source = static_cast<const TYClass_Record*>(Pair.FSourceItem);
-    if (destination) element->SetDestinationRecordID(destination->RecordID);
+    if (destination) {
+        element->SetDestinationRecordID(destination->RecordID);
+        element->DestinationValuesHash = CompareRecordValuesHash(*destination);
+    }
     if (source) element->SetSourceRecordID(source->RecordID);
     const bool equal = destination && source && RecordsEqual(*destination, *source, Ignored, Structure);
     const auto [d, s] = PairStates(destination, source, equal);

@@ -9,6 +9,7 @@
 #include "core/TY_QuarvoCompare.h"
 #include "core/TY_Resources.h"
 #include "data/database/TYClass_Database.h"
+#include "data/database/TYDOBASDatabase.h"
 #include "data/tables/TYClass_FieldDef.h"
 #include "data/tables/TYClass_FieldDefs.h"
 #include "data/tables/TYClass_TableDescription.h"
@@ -259,6 +260,8 @@ TY_Quarvo* TYClass_QuarvoCompareProcessing::PrepareRecordDetails(TYClass_QuarvoC
     TYClass_Record* sourceRecord = nullptr;
     FindCompareRecords(Element, CmpElAction_Nothing, *destinationTable, *sourceTable, destinationRecord,
                        sourceRecord);
+    // The values shown are the ones an update may write over.
+    if (destinationRecord) Element.DestinationValuesHash = CompareRecordValuesHash(*destinationRecord);
     BuildRecordValueElements(Element, *destinationTable, sourceRecord, destinationRecord);
     return &Element;
 }
@@ -356,21 +359,48 @@ void TYClass_QuarvoCompareProcessing::UpdateCompareObject(
             types |= TableTypes({cls->TableType()});
         }
     }
+    if (!DestinationDatabase || !DestinationDatabase->YDODatabase())
+        throw EQuarvoError::CreateStr(QStringLiteral("iError: {TYDOBASDatabase}"));
+    // A write-protected destination is refused before anything is read or changed.
+    if (DestinationDatabase->PROJECT_IsReadOnly(CompareObject.DestProjectID()))
+        throw EQuarvoError::CreateRes(2624);
     QuarvoPtr<TYClass_QuarvoObject> destination = TYClass_QuarvoObject::Database_Create(DestinationDatabase);
     QuarvoPtr<TYClass_QuarvoObject> source = TYClass_QuarvoObject::Database_Create(SourceDatabase);
     LoadCompareObjectData(CompareObject, *destination, types, *source);
-    // Every destination record the actions name must still be there before
-    // anything changes: a record made by an earlier action may take the
-    // record ID of one another user removed meanwhile.
+    if (destination->ObjectReadOnly()) throw EQuarvoError::CreateRes(2624);
+    // Every destination record the actions name must still be there, with
+    // the values last read, before anything changes: a record made by an
+    // earlier action may take the record ID of one another user removed
+    // meanwhile, and values another user changed are not written over.
+    const auto destinationRecord = [](TYClass_QuarvoObject& Object,
+                                      const TYClass_QuarvoCompareElementRecord& Record) -> TYClass_Record* {
+        const TYClass_QuarvoCompareElementTable* table = TableAbove(Record);
+        TYClass_Table* rows = table ? Object.TABLES_FindTable(table->DestinationDescriptor()) : nullptr;
+        return rows ? rows->FindRecordByRecordID(Record.DestinationRecordID()) : nullptr;
+    };
+    // The elements to check, with their record IDs and hashes as the
+    // comparison knew them (the actions change both).
+    struct TCheckedRecord {
+        const TYClass_QuarvoCompareElementRecord* Element;
+        qint32 RecordID;
+        QByteArray Hash;
+    };
+    QList<TCheckedRecord> checks;
     for (TYClass_QuarvoCompareElement* element : Elements)
         if (auto* record = QuarvoCast<TYClass_QuarvoCompareElementRecord>(element);
             record && record->RecordType() != CmpRecType_GeneralData &&
-            record->DestinationCompareState() != ccmpst_MissingClass)
-            if (const TYClass_QuarvoCompareElementTable* table = TableAbove(*record)) {
-                const TYClass_Table* rows = destination->TABLES_FindTable(table->DestinationDescriptor());
-                if (!rows || !rows->FindRecordByRecordID(record->DestinationRecordID()))
-                    RaiseChanged(DestinationDatabase);
-            }
+            record->DestinationCompareState() != ccmpst_MissingClass && TableAbove(*record))
+            checks.append({record, record->DestinationRecordID(), record->DestinationValuesHash});
+    const auto verify = [&](TYClass_QuarvoObject& Object) {
+        for (const TCheckedRecord& c : checks) {
+            const TYClass_QuarvoCompareElementTable* table = TableAbove(*c.Element);
+            TYClass_Table* rows = table ? Object.TABLES_FindTable(table->DestinationDescriptor()) : nullptr;
+            const TYClass_Record* row = rows ? rows->FindRecordByRecordID(c.RecordID) : nullptr;
+            if (!row || (!c.Hash.isEmpty() && CompareRecordValuesHash(*row) != c.Hash))
+                RaiseChanged(DestinationDatabase);
+        }
+    };
+    verify(*destination);
     for (TYClass_QuarvoCompareElement* element : Elements) {
         if (auto* record = QuarvoCast<TYClass_QuarvoCompareElementRecord>(element)) {
             if (record->RecordType() == CmpRecType_GeneralData)
@@ -385,8 +415,33 @@ void TYClass_QuarvoCompareProcessing::UpdateCompareObject(
         }
     }
     destination->TABLES_CalculateObjectFormulas(FormulaCalculationOption(trecfcopt_ObjectTable));
+    // Inside the save's unit of work the destination is read once more: what
+    // another user wrote since the load above is not written over either.
+    const TLTO_TabSet loaded = types.test(19) ? types | TableTypes({18}) : types;
     FDestinationDBData_Object->OBJECT_SaveData(
-        *DestinationDatabase, *destination, SaveLOCOption(slo_CalcUpdateFlags) | SaveLOCOption(slo_History));
+        *DestinationDatabase, *destination, SaveLOCOption(slo_CalcUpdateFlags) | SaveLOCOption(slo_History),
+        [&] {
+            if (checks.isEmpty()) return;
+            QuarvoPtr<TYClass_QuarvoObject> now = TYClass_QuarvoObject::Database_Create(DestinationDatabase);
+            FDestinationDBData_Object->OBJECT_LoadData(*DestinationDatabase, *now,
+                                                       CompareObject.DestProjectID(),
+                                                       CompareObject.DestObjectID(), loaded, TLTO_TabSet(),
+                                                       // The load above prepared the type (its structure
+                                                       // work is DDL, which has no place in a unit).
+                                                       ObjectLoadOption(oblopt_WithoutGeneralDataDefaults) |
+                                                           ObjectLoadOption(oblopt_ObjectTypePrepared),
+                                                       QString());
+            verify(*now);
+        });
+    // The written values are the ones the next update may write over.
+    for (TYClass_QuarvoCompareElement* element : Elements)
+        if (auto* record = QuarvoCast<TYClass_QuarvoCompareElementRecord>(element);
+            record && record->RecordType() != CmpRecType_GeneralData && TableAbove(*record)) {
+            const TYClass_Record* row = record->DestinationCompareState() == ccmpst_MissingClass
+                                            ? nullptr
+                                            : destinationRecord(*destination, *record);
+            record->DestinationValuesHash = row ? CompareRecordValuesHash(*row) : QByteArray();
+        }
 }
 
 void TYClass_QuarvoCompareProcessing::ApplyRecordAction(TYClass_QuarvoCompareElementRecord& Element,
@@ -442,6 +497,17 @@ void TYClass_QuarvoCompareProcessing::ApplyRecordAction(TYClass_QuarvoCompareEle
     case CmpElAction_DeleteDest:
         Table.DeleteObjectRecord(&Destination);
         Element.AfterFullUpdateRecord(ccmpst_MissingClass);
+        // The components of a main layer went with it: their elements say
+        // so, and one of them later in the same list finds nothing to delete
+        // instead of a record "changed in the meantime".
+        if (Element.RecordType() == CmpRecType_ComponentMainLayer)
+            for (int i = 0; i < Element.ChildCount(); ++i)
+                if (auto* part = QuarvoCast<TYClass_QuarvoCompareElementRecord>(Element.Child(i))) {
+                    if (part->SourceCompareState() == ccmpst_MissingClass)
+                        part->AfterFullUpdateRecord(ccmpst_MissingClass);
+                    else
+                        part->SetDestinationCompareState(ccmpst_MissingClass);
+                }
         break;
     default: break;
     }
@@ -495,8 +561,15 @@ bool TYClass_QuarvoCompareProcessing::PrepareLayerVersionUpdate(TYClass_QuarvoCo
             data->SetDestinationDescriptor(added);
             data->SetCompareStates(ccmpst_SameClassPropsDifferent, ccmpst_SameClassPropsDifferent);
         }
-        if (TYClass_QuarvoCompareElementRecord* master = version->GetLayerVersionMasterRecord())
+        if (TYClass_QuarvoCompareElementRecord* master = version->GetLayerVersionMasterRecord()) {
+            // The master element names the new title record, so that a later
+            // element of the same list finds it instead of adding the version again.
+            if (const TYClass_Record* title = Destination.LAYERS_FindLayerVersionMasterRecord(added)) {
+                master->SetDestinationRecordID(title->RecordID);
+                master->DestinationValuesHash.clear();
+            }
             master->AfterFullUpdateRecord(ccmpst_SameClass);
+        }
         version->CheckCompareState();
     }
     // A component of a main layer the destination lacks follows its layer.

@@ -5,6 +5,8 @@
 // beside an editor with its objects cache (InitQuarvoObjectsCache).
 #pragma once
 
+#include <functional>
+
 #include "core/TY_Quarvo.h"
 #include "data/database/TObjectLOCRegistry.h"
 #include "data/database/TYDO_RowTypes.h"
@@ -159,6 +161,10 @@ class TYClass_DBData_Object : public TY_Quarvo,
     // project raises 2624 before anything is written.
     void OBJECT_SaveData(TYClass_Database& ADatabase, TYClass_QuarvoObject& AObject,
                          TPJO_SaveLOCOptions AOptions);
+    // The same, with a check that runs first inside the unit of work (before
+    // anything is written): an exception it raises rolls the unit back.
+    void OBJECT_SaveData(TYClass_Database& ADatabase, TYClass_QuarvoObject& AObject,
+                         TPJO_SaveLOCOptions AOptions, const std::function<void()>& AInUnitCheck);
     // The object's row of the location register (tecmd_insert or
     // tecmd_update, keyed by INVID); a failure raises 10132 with the table.
     void OBJECT_LOCREGCmd(TYClass_Database& ADatabase, TYClass_QuarvoObject& AObject,

@@ -529,6 +529,13 @@ bool TYClass_DBData_Object::WriteObjectTables(TYClass_Database& ADatabase, TYCla
 void TYClass_DBData_Object::OBJECT_SaveData(TYClass_Database& ADatabase, TYClass_QuarvoObject& AObject,
                                             TPJO_SaveLOCOptions AOptions)
 {
+    OBJECT_SaveData(ADatabase, AObject, AOptions, {});
+}
+
+void TYClass_DBData_Object::OBJECT_SaveData(TYClass_Database& ADatabase, TYClass_QuarvoObject& AObject,
+                                            TPJO_SaveLOCOptions AOptions,
+                                            const std::function<void()>& AInUnitCheck)
+{
     try {
         if ((AOptions & SaveLOCOption(slo_CalcUpdateFlags)) && !AObject.TABLES_CalculateUpdated()) return;
         if (AObject.ObjectReadOnly() || ADatabase.PROJECT_IsReadOnly(AObject.ProjectID()))
@@ -545,6 +552,7 @@ void TYClass_DBData_Object::OBJECT_SaveData(TYClass_Database& ADatabase, TYClass
             AObject.Runtime.RegisterGUID.isEmpty() ? CreateGUIDString() : AObject.Runtime.RegisterGUID;
         {
             TYDOUnitOfWork work(link);
+            if (AInUnitCheck) AInUnitCheck();
             SaveStampChangeCount(ADatabase, AObject, next, guid, columns);
             version = SaveObjectInUnit(ADatabase, AObject, AOptions);
             work.Commit();
