@@ -9,6 +9,7 @@
 #include "model/comparison/TY_QuarvoCompareObject.h"
 #include "model/objects/TY_QuarvoObjectsCache.h"
 #include "ui/comparison/Quarvo_CompareViews.h"
+#include "ui/conversion/Meth_AddObjectsWindow.h"
 #include "ui/framework/controls/QuarvoApplication.h"
 #include "ui/framework/controls/QuarvoImages.h"
 #include "ui/framework/controls/YE_ComCtrlViewHandlers.h"
@@ -20,6 +21,7 @@
 #include "ui/main/TYOMDB_Object.h"
 #include "ui/main/TYOMDB_ObjectQuery.h"
 
+#include <QDropEvent>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
@@ -141,6 +143,12 @@ TMethCompareQuarvoObjects::TMethCompareQuarvoObjects(QWidget* Parent) : TQuarvoM
         List->setSelectionMode(QAbstractItemView::ExtendedSelection);
         List->setHeaderHidden(true);
         List->setRootIsDecorated(false);
+        // An object is dragged onto one of the other side to link the two.
+        List->setDragEnabled(true);
+        List->setDragDropMode(QAbstractItemView::DragDrop);
+        List->setDefaultDropAction(Qt::CopyAction);
+        List->viewport()->setAcceptDrops(true);
+        List->viewport()->installEventFilter(this);
         Delete = new QPushButton(PN_Load);
         Delete->setIcon(QuarvoImages(qil_Toolbar).Icon(1));
         column->addWidget(Caption);
@@ -461,6 +469,61 @@ bool TMethCompareQuarvoObjects::ManualConnectSelected()
     ShowLoadMessages();
     RefreshState();
     return link != nullptr;
+}
+
+bool TMethCompareQuarvoObjects::ListDragOver(TAddObjectsTarget Target, const QObject* Source,
+                                             QTreeWidgetItem* At) const
+{
+    if (!FQuarvoCompareProcessing || FUpdating) return false;
+    if (TYOM_Elementar* node = QuarvoDraggedTreeNode(Source))
+        return dynamic_cast<TYOMDB_ObjectQuery*>(node) || dynamic_cast<TYOMDB_Object*>(node);
+    const TQuarvoCxTreeList* other = Target == aot_Destination ? FSourceObjects : FDestinationObjects;
+    return Source == other && other->selectedItems().size() == 1 && At;
+}
+
+void TMethCompareQuarvoObjects::ListDragDrop(TAddObjectsTarget Target, const QObject* Source,
+                                             QTreeWidgetItem* At)
+{
+    if (!ListDragOver(Target, Source, At)) return;
+    if (TYOM_Elementar* node = QuarvoDraggedTreeNode(Source)) {
+        AddObjectsFromNode(node, Target);
+        return;
+    }
+    // The object dropped on is this side's one of the link.
+    TQuarvoCxTreeList* list = Target == aot_Destination ? FDestinationObjects : FSourceObjects;
+    list->clearSelection();
+    At->setSelected(true);
+    ManualConnectSelected();
+}
+
+bool TMethCompareQuarvoObjects::eventFilter(QObject* Watched, QEvent* Event)
+{
+    for (TQuarvoCxTreeList* list : {FDestinationObjects, FSourceObjects}) {
+        if (!list || Watched != list->viewport()) continue;
+        const TAddObjectsTarget target = list == FDestinationObjects ? aot_Destination : aot_Source;
+        switch (Event->type()) {
+        case QEvent::DragEnter:
+        case QEvent::DragMove: {
+            auto* drag = static_cast<QDragMoveEvent*>(Event);
+            if (ListDragOver(target, drag->source(), list->itemAt(drag->position().toPoint()))) {
+                // A copy, so that the list a dragged object came from keeps it.
+                drag->setDropAction(Qt::CopyAction);
+                drag->accept();
+            } else
+                drag->ignore();
+            return true;
+        }
+        case QEvent::Drop: {
+            auto* drop = static_cast<QDropEvent*>(Event);
+            ListDragDrop(target, drop->source(), list->itemAt(drop->position().toPoint()));
+            drop->setDropAction(Qt::CopyAction);
+            drop->accept();
+            return true;
+        }
+        default: break;
+        }
+    }
+    return TQuarvoMethodForm::eventFilter(Watched, Event);
 }
 
 void TMethCompareQuarvoObjects::AutoConnectObjects()

@@ -15,6 +15,7 @@
 
 class QLabel;
 class QPushButton;
+class QTreeWidgetItem;
 class QWidget;
 class TQuarvoClassCompareView;
 class TQuarvoCompareRecordView;
@@ -54,6 +55,13 @@ public:
     void AddObjectsFromNode(TYOM_Elementar* Node, TAddObjectsTarget Target);
     // The selected objects of the two lists linked (a drop of one on the other).
     bool ManualConnectSelected();
+    // A drag over a side's list: from the object-manager tree with an
+    // object query or an object selected, or from the other side's list
+    // with exactly one object selected onto an object of this list (At).
+    bool ListDragOver(TAddObjectsTarget Target, const QObject* Source, QTreeWidgetItem* At) const;
+    // The drop: the tree node's objects into the side, or the two objects
+    // linked (the target's first).
+    void ListDragDrop(TAddObjectsTarget Target, const QObject* Source, QTreeWidgetItem* At);
     void AutoConnectObjects();
     void DeleteSelectedObjects(TAddObjectsTarget Target);
     void DeleteSelectedLinks();
@@ -103,6 +111,9 @@ public:
     QPushButton* BtnAcceptNewAndChanged = nullptr;
     QPushButton* BtnDeleteAdditional = nullptr;
     QPushButton* BtnAcceptAll = nullptr;
+
+protected:
+    bool eventFilter(QObject* Watched, QEvent* Event) override;
 
 private:
     void RebuildList(TAddObjectsTarget Target);

@@ -12,6 +12,8 @@
 #include "model/measurements/database/TQuarvoMeasurementDatabaseServices.h"
 #include "model/objects/access/TY_DBData_Object.h"
 #include "ui/conversion/TYClass_QuarvoObjectTransfer.h"
+#include "ui/framework/controls/TQuarvoTreeView.h"
+#include "ui/framework/controls/YE_ComCtrlViewHandlers.h"
 #include "ui/framework/treelist/TQuarvoCxTreeList.h"
 #include "ui/main/TQuarvoMethods.h"
 #include "ui/main/TYOMDB_Databases.h"
@@ -135,6 +137,60 @@ TEST_F(CompareObjectsWindow, ObjectsWithoutAMatchAreNotLinked)
     EXPECT_TRUE(ShownWith(GetResString(6257)));
     EXPECT_EQ(window->FConnectedObjects->topLevelItemCount(), 0);
     EXPECT_FALSE(window->BtnStart->isEnabled());
+}
+
+// The lists' drops: a query node of the object-manager tree fills a side;
+// an object of one list dropped on an object of the other links the two.
+TEST_F(CompareObjectsWindow, DropsFillASideFromTheTreeAndLinkAnObjectOfTheOtherList)
+{
+    TYOMDB_Project* target = ProjectWith(*Geo, QStringLiteral("AB0001"), {{"A1", ""}, {"A2", ""}});
+    TYOMDB_Project* source = ProjectWith(*Src, QStringLiteral("SR0001"), {{"Z9", ""}});
+    ASSERT_TRUE(target && source);
+    Start(CWT_CompareQuarvoObjects, Queried(*target));
+    TMethCompareQuarvoObjects* window = Window();
+    ASSERT_NE(window, nullptr);
+
+    // The object-manager tree with the source's query node current; a plain
+    // folder node or another widget is no source.
+    TQuarvoTreeView tree;
+    auto* queryItem = new QTreeWidgetItem(&tree, {QStringLiteral("All objects")});
+    SetQuarvoItemObject(queryItem, Queried(*source));
+    auto* projectItem = new QTreeWidgetItem(&tree, {QStringLiteral("Project")});
+    SetQuarvoItemObject(projectItem, source);
+    tree.setCurrentItem(projectItem);
+    EXPECT_FALSE(window->ListDragOver(aot_Source, &tree, nullptr)) << "a project node is no source";
+    EXPECT_FALSE(window->ListDragOver(aot_Source, window->BtnStart, nullptr));
+    tree.setCurrentItem(queryItem);
+    ASSERT_TRUE(window->ListDragOver(aot_Source, &tree, nullptr));
+    window->ListDragDrop(aot_Source, &tree, nullptr);
+    ASSERT_EQ(window->FSourceObjects->topLevelItemCount(), 1) << "the query's objects are the source side";
+
+    QTreeWidgetItem* z9 = window->FSourceObjects->topLevelItem(0);
+    QTreeWidgetItem* a2 = nullptr;
+    for (int i = 0; i < window->FDestinationObjects->topLevelItemCount(); ++i)
+        if (window->FDestinationObjects->topLevelItem(i)->text(0).contains(QStringLiteral("A2")))
+            a2 = window->FDestinationObjects->topLevelItem(i);
+    ASSERT_NE(a2, nullptr);
+    // From the other list only with one object selected and onto an object.
+    EXPECT_FALSE(window->ListDragOver(aot_Destination, window->FSourceObjects, a2)) << "nothing selected";
+    z9->setSelected(true);
+    EXPECT_FALSE(window->ListDragOver(aot_Destination, window->FSourceObjects, nullptr))
+        << "not on an object";
+    EXPECT_FALSE(window->ListDragOver(aot_Destination, window->FDestinationObjects, a2)) << "its own list";
+    ASSERT_TRUE(window->ListDragOver(aot_Destination, window->FSourceObjects, a2));
+    window->ListDragDrop(aot_Destination, window->FSourceObjects, a2);
+
+    ASSERT_EQ(window->FConnectedObjects->topLevelItemCount(), 1);
+    QTreeWidgetItem* link = window->FConnectedObjects->topLevelItem(0);
+    EXPECT_TRUE(link->text(0).contains(QStringLiteral("A2"))) << "the target object first";
+    EXPECT_TRUE(link->text(2).contains(QStringLiteral("Z9")));
+    EXPECT_TRUE(window->FSourceObjects->selectedItems().isEmpty());
+    EXPECT_TRUE(window->FDestinationObjects->selectedItems().isEmpty());
+    EXPECT_TRUE(window->BtnStart->isEnabled());
+    int shownTargets = 0;
+    for (int i = 0; i < window->FDestinationObjects->topLevelItemCount(); ++i)
+        shownTargets += window->FDestinationObjects->topLevelItem(i)->isHidden() ? 0 : 1;
+    EXPECT_EQ(shownTargets, 1) << "the linked object is hidden, A1 stays";
 }
 
 TEST_F(CompareObjectsWindow, TakingTheDifferencesOverAsksNothingAndTheEqualObjectLeavesTheView)

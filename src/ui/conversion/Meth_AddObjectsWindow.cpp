@@ -27,14 +27,6 @@ namespace {
 
 constexpr int kAddObjectsShowNodeMethods = 6;
 
-// The node selected in the dragged object-manager tree; null for any other source.
-TYOM_Elementar* AddObjectsDraggedNode(const QObject* Source)
-{
-    const auto* tree = qobject_cast<const TQuarvoTreeView*>(Source);
-    if (!tree || !tree->currentItem()) return nullptr;
-    return dynamic_cast<TYOM_Elementar*>(QuarvoItemObject(tree->currentItem()));
-}
-
 QString AddObjectsCapitalised(quint32 ResID)
 {
     QString text = GetResString(ResID);
@@ -43,6 +35,13 @@ QString AddObjectsCapitalised(quint32 ResID)
 }
 
 }  // namespace
+
+TYOM_Elementar* QuarvoDraggedTreeNode(const QObject* Source)
+{
+    const auto* tree = qobject_cast<const TQuarvoTreeView*>(Source);
+    if (!tree || !tree->currentItem()) return nullptr;
+    return dynamic_cast<TYOM_Elementar*>(QuarvoItemObject(tree->currentItem()));
+}
 
 TMethAddObjectsWindow::TMethAddObjectsWindow(const QString& ObjectName, QWidget* Parent)
     : TQuarvoMethodForm(Parent)
@@ -176,13 +175,13 @@ bool TMethAddObjectsWindow::AddNode(TYOM_Elementar* Node)
 
 bool TMethAddObjectsWindow::LocListViewDragOver(const QObject* Source) const
 {
-    TYOM_Elementar* node = AddObjectsDraggedNode(Source);
+    TYOM_Elementar* node = QuarvoDraggedTreeNode(Source);
     return node && const_cast<TMethAddObjectsWindow*>(this)->AcceptsNode(node);
 }
 
 void TMethAddObjectsWindow::LocListViewDragDrop(const QObject* Source)
 {
-    TYOM_Elementar* node = AddObjectsDraggedNode(Source);
+    TYOM_Elementar* node = QuarvoDraggedTreeNode(Source);
     if (node && AddNode(node)) AfterDrop();
 }
 

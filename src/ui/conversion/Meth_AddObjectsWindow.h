@@ -18,6 +18,10 @@ class TQuarvoCxTreeList;
 class TYClass_Database;
 class TYClass_QuarvoObjectTransfer;
 
+// The node selected in a dragged object-manager tree; null for any other
+// drag source.
+TYOM_Elementar* QuarvoDraggedTreeNode(const QObject* Source);
+
 class TMethAddObjectsWindow : public TQuarvoMethodForm {
     Q_OBJECT
 public:
