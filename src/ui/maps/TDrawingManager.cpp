@@ -199,6 +199,23 @@ std::optional<std::vector<QPointF>> TShapeBase::ReadVertices(const QString& aWkt
     return points;
 }
 
+void TShapeBase::CreateVerticesFromWKT(const QString& aWktString, TKnotPointList& aKnotPointsList,
+                                       bool aAsAddedPoints)
+{
+    if (!FAuxiliaryLayer) return;
+    const auto points = ReadVertices(aWktString, ShapeType());
+    aKnotPointsList.clear();
+    if (points)
+        for (const QPointF& p : *points)
+            if (aAsAddedPoints)
+                AddPoint(p, aKnotPointsList);
+            else
+                AddKnotPoint(p, aKnotPointsList, false);
+    EmptyLayer(FAuxiliaryLayer);
+    KeepVerticesVisible();
+    RedrawTop();
+}
+
 void TShapeBase::KeepVerticesVisible()
 {
     if (!FGIS) return;
@@ -284,15 +301,7 @@ void TShapeLine::AddPoint(QPointF aPoint, TKnotPointList& aKnotPointsList)
 
 void TShapeLine::CreateShapeFromWKT(const QString& aWktString, TKnotPointList& aKnotPointsList)
 {
-    if (!FAuxiliaryLayer) return;
-    const auto points = ReadVertices(aWktString, ShapeType());
-    aKnotPointsList.clear();
-    if (points)
-        for (const QPointF& p : *points)
-            AddPoint(p, aKnotPointsList);
-    EmptyLayer(FAuxiliaryLayer);
-    KeepVerticesVisible();
-    RedrawTop();
+    CreateVerticesFromWKT(aWktString, aKnotPointsList, true);
 }
 
 QString TShapeLine::GetWktString(TGeometryFormat aGeometryFormat, const TKnotPointList& aKnotPointsList)
@@ -315,15 +324,7 @@ void TShapeMultipoints::AddPoint(QPointF aPoint, TKnotPointList& aKnotPointsList
 
 void TShapeMultipoints::CreateShapeFromWKT(const QString& aWktString, TKnotPointList& aKnotPointsList)
 {
-    if (!FAuxiliaryLayer) return;
-    const auto points = ReadVertices(aWktString, ShapeType());
-    aKnotPointsList.clear();
-    if (points)
-        for (const QPointF& p : *points)
-            AddKnotPoint(p, aKnotPointsList, false);
-    EmptyLayer(FAuxiliaryLayer);
-    KeepVerticesVisible();
-    RedrawTop();
+    CreateVerticesFromWKT(aWktString, aKnotPointsList, false);
 }
 
 QString TShapeMultipoints::GetWktString(TGeometryFormat aGeometryFormat,
@@ -395,15 +396,7 @@ void TShapePolygon::AddPoint(QPointF aPoint, TKnotPointList& aKnotPointsList)
 
 void TShapePolygon::CreateShapeFromWKT(const QString& aWktString, TKnotPointList& aKnotPointsList)
 {
-    if (!FAuxiliaryLayer) return;
-    const auto points = ReadVertices(aWktString, ShapeType());
-    aKnotPointsList.clear();
-    if (points)
-        for (const QPointF& p : *points)
-            AddPoint(p, aKnotPointsList);
-    EmptyLayer(FAuxiliaryLayer);
-    KeepVerticesVisible();
-    RedrawTop();
+    CreateVerticesFromWKT(aWktString, aKnotPointsList, true);
 }
 
 QString TShapePolygon::GetWktString(TGeometryFormat aGeometryFormat, const TKnotPointList&)

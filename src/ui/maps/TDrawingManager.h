@@ -90,6 +90,10 @@ protected:
     // All vertices visible: the view widened to GetMaxActExtent of the
     // knot-point layer where that reaches beyond it.
     void KeepVerticesVisible();
+    // The shape of the text drawn anew: each vertex added as a click adds
+    // it (AddPoint), or only as a knot point, and the view kept around them.
+    void CreateVerticesFromWKT(const QString& aWktString, TKnotPointList& aKnotPointsList,
+                               bool aAsAddedPoints);
     QString Export(const QString& aWKT, TGeometryFormat aFormat, int aEPSG) const;
     int LayerEPSG() const;
 
