@@ -99,6 +99,33 @@ private:
     QTreeWidget& FView;
 };
 
+// The panel both views show: the header and the tools above the tree list.
+void BuildCompareViewPanel(QWidget& View, QWidget*& Panel, TCompareHeader*& Header, TCompareTools*& Tools,
+                           TCompareTreeList*& Tree)
+{
+    auto* outer = new QVBoxLayout(&View);
+    outer->setContentsMargins(0, 0, 0, 0);
+    Panel = new QWidget(&View);
+    outer->addWidget(Panel);
+    auto* layout = new QVBoxLayout(Panel);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    Header = new TCompareHeader(Panel);
+    Tools = new TCompareTools(Panel);
+    Tree = new TCompareTreeList(Panel);
+    Tree->setObjectName(QStringLiteral("FTreeList"));
+    layout->addWidget(Header);
+    layout->addWidget(Tools);
+    layout->addWidget(Tree, 1);
+}
+
+// A tool by its tag, in the header or in the tools.
+TQuarvoSpeedButton* CompareToolButton(const TCompareHeader* Header, const TCompareTools* Tools, int Tag)
+{
+    TQuarvoSpeedButton* b = Header->Button(Tag);
+    return b ? b : Tools->Button(Tag);
+}
+
 QString CompareToolHint(const TCompareToolPanel* Panel, int Tag)
 {
     TQuarvoSpeedButton* b = Panel ? Panel->Button(Tag) : nullptr;
@@ -396,20 +423,7 @@ void TCompareViewDelegate::paint(QPainter* Painter, const QStyleOptionViewItem& 
 TQuarvoClassCompareView::TQuarvoClassCompareView(QWidget* Owner) : TQuarvoPanel(Owner)
 {
     setObjectName(QStringLiteral("TQuarvoClassCompareView"));
-    auto* outer = new QVBoxLayout(this);
-    outer->setContentsMargins(0, 0, 0, 0);
-    FTreeListPanel = new QWidget(this);
-    outer->addWidget(FTreeListPanel);
-    auto* layout = new QVBoxLayout(FTreeListPanel);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->setSpacing(0);
-    FCompareHeader = new TCompareHeader(FTreeListPanel);
-    FCompareTools = new TCompareTools(FTreeListPanel);
-    FTreeList = new TCompareTreeList(FTreeListPanel);
-    FTreeList->setObjectName(QStringLiteral("FTreeList"));
-    layout->addWidget(FCompareHeader);
-    layout->addWidget(FCompareTools);
-    layout->addWidget(FTreeList, 1);
+    BuildCompareViewPanel(*this, FTreeListPanel, FCompareHeader, FCompareTools, FTreeList);
     FCompareHeader->hide();
     FCompareTools->hide();
     FTreeList->setColumnCount(0);
@@ -630,15 +644,13 @@ void TQuarvoClassCompareView::SetToolsVisibility(const QList<int>& Tags)
 
 bool TQuarvoClassCompareView::ToolEnabled(int Tag) const
 {
-    TQuarvoSpeedButton* b = FCompareHeader->Button(Tag);
-    if (!b) b = FCompareTools->Button(Tag);
+    TQuarvoSpeedButton* b = CompareToolButton(FCompareHeader, FCompareTools, Tag);
     return b && b->isEnabled();
 }
 
 void TQuarvoClassCompareView::SetToolHint(int Tag, const QString& Text)
 {
-    TQuarvoSpeedButton* b = FCompareHeader->Button(Tag);
-    if (!b) b = FCompareTools->Button(Tag);
+    TQuarvoSpeedButton* b = CompareToolButton(FCompareHeader, FCompareTools, Tag);
     if (b) b->setToolTip(Text);
 }
 
@@ -650,8 +662,7 @@ QString TQuarvoClassCompareView::GetToolHint(int Tag) const
 
 void TQuarvoClassCompareView::SetToolGlyph(int Tag, int GlyphIndex)
 {
-    TQuarvoSpeedButton* b = FCompareHeader->Button(Tag);
-    if (!b) b = FCompareTools->Button(Tag);
+    TQuarvoSpeedButton* b = CompareToolButton(FCompareHeader, FCompareTools, Tag);
     if (b) b->setIcon(QuarvoGlyphPairIcon(GlyphIndex));
 }
 
@@ -829,22 +840,9 @@ void TQuarvoClassCompareView::AlignColumns()
 TQuarvoCompareRecordView::TQuarvoCompareRecordView(QWidget* Owner) : TQuarvoPanel(Owner)
 {
     setObjectName(QStringLiteral("TQuarvoCompareRecordView"));
-    auto* outer = new QVBoxLayout(this);
-    outer->setContentsMargins(0, 0, 0, 0);
-    FTreeListPanel = new QWidget(this);
-    outer->addWidget(FTreeListPanel);
-    auto* layout = new QVBoxLayout(FTreeListPanel);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->setSpacing(0);
-    FCompareHeader = new TCompareHeader(FTreeListPanel);
-    FCompareTools = new TCompareTools(FTreeListPanel);
-    FTreeList = new TCompareTreeList(FTreeListPanel);
-    FTreeList->setObjectName(QStringLiteral("FTreeList"));
+    BuildCompareViewPanel(*this, FTreeListPanel, FCompareHeader, FCompareTools, FTreeList);
     FTreeList->setRootIsDecorated(false);
     FTreeList->header()->setStretchLastSection(true);
-    layout->addWidget(FCompareHeader);
-    layout->addWidget(FCompareTools);
-    layout->addWidget(FTreeList, 1);
     FTreeList->setColumnCount(0);
     FTreeList->AddColumn(5896, 100);
     FTreeList->AddColumn(2361, 100);
@@ -926,8 +924,7 @@ void TQuarvoCompareRecordView::SetToolsVisibility(const QList<int>& Tags)
 
 bool TQuarvoCompareRecordView::ToolEnabled(int Tag) const
 {
-    TQuarvoSpeedButton* b = FCompareHeader->Button(Tag);
-    if (!b) b = FCompareTools->Button(Tag);
+    TQuarvoSpeedButton* b = CompareToolButton(FCompareHeader, FCompareTools, Tag);
     return b && b->isEnabled();
 }
 
