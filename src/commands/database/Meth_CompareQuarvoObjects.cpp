@@ -25,6 +25,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
+#include <QSet>
 #include <QVBoxLayout>
 
 namespace {
@@ -101,8 +102,8 @@ void CompareSetActions(TYClass_QuarvoCompareProcessing& Processing, TYClass_Quar
                        TYClass_QuarvoCompareElement& Element, TCompareMainTool Tool)
 {
     if (Element.SameClassState() && !Element.HasDifferentChildElements()) return;
-    const bool take = Tool == cmt_AcceptNewAndChanged || Tool == cmt_AcceptAll;
-    const bool drop = Tool == cmt_DeleteAdditional || Tool == cmt_AcceptAll;
+    const bool take = Tool == cmt_AcceptNewAndChanged || Tool == cmt_AcceptSelected || Tool == cmt_AcceptAll;
+    const bool drop = Tool == cmt_DeleteAdditional || Tool == cmt_DeleteSelected || Tool == cmt_AcceptAll;
     if (Element.IsUpdateElement()) {
         if (CompareOnlyInDestination(Element)) {
             if (drop) Element.SetElementAction(CmpElAction_DeleteDest);
@@ -120,6 +121,20 @@ void CompareSetActions(TYClass_QuarvoCompareProcessing& Processing, TYClass_Quar
     }
     for (int i = 0; i < Element.ChildCount(); ++i)
         CompareSetActions(Processing, Object, *Element.Child(i), Tool);
+}
+
+// The selection tools' actions: only the elements chosen in the main view
+// (a chosen pair stands for all its elements) and what lies below them.
+void CompareSetChosenActions(TYClass_QuarvoCompareProcessing& Processing, TYClass_QuarvoCompareObject& Object,
+                             TYClass_QuarvoCompareElement& Element, TCompareMainTool Tool,
+                             const QSet<const TY_Quarvo*>& Chosen)
+{
+    if (Chosen.contains(&Element)) {
+        CompareSetActions(Processing, Object, Element, Tool);
+        return;
+    }
+    for (int i = 0; i < Element.ChildCount(); ++i)
+        CompareSetChosenActions(Processing, Object, *Element.Child(i), Tool, Chosen);
 }
 
 }  // namespace
@@ -193,7 +208,10 @@ TMethCompareQuarvoObjects::TMethCompareQuarvoObjects(QWidget* Parent) : TQuarvoM
     BtnAcceptNewAndChanged = new QPushButton(PN_Main);
     BtnDeleteAdditional = new QPushButton(PN_Main);
     BtnAcceptAll = new QPushButton(PN_Main);
-    for (QPushButton* b : {BtnMainClose, BtnDeleteAdditional, BtnAcceptNewAndChanged, BtnAcceptAll})
+    BtnAcceptSelected = new QPushButton(PN_Main);
+    BtnDeleteSelected = new QPushButton(PN_Main);
+    for (QPushButton* b : {BtnMainClose, BtnDeleteSelected, BtnDeleteAdditional, BtnAcceptNewAndChanged,
+                           BtnAcceptSelected, BtnAcceptAll})
         tools->addWidget(b);
     tools->addStretch();
     FMainCompareView = new TQuarvoClassCompareView(PN_Main);
@@ -270,6 +288,16 @@ TMethCompareQuarvoObjects::TMethCompareQuarvoObjects(QWidget* Parent) : TQuarvoM
     connect(BtnDeleteAdditional, &QPushButton::clicked, this,
             guarded([this] { ExecuteMainUpdate(cmt_DeleteAdditional); }));
     connect(BtnAcceptAll, &QPushButton::clicked, this, guarded([this] { ExecuteMainUpdate(cmt_AcceptAll); }));
+    connect(BtnAcceptSelected, &QPushButton::clicked, this,
+            guarded([this] { ExecuteMainUpdate(cmt_AcceptSelected); }));
+    connect(BtnDeleteSelected, &QPushButton::clicked, this,
+            guarded([this] { ExecuteMainUpdate(cmt_DeleteSelected); }));
+    // The selection tools act on what the main view has selected.
+    FMainCompareView->OnSelectionChanged = [this] {
+        const bool any = !FMainCompareView->TreeList()->selectedItems().isEmpty();
+        BtnAcceptSelected->setEnabled(any);
+        BtnDeleteSelected->setEnabled(any);
+    };
     for (TQuarvoCxTreeList* list : {FDestinationObjects, FSourceObjects, FConnectedObjects})
         connect(list, &QTreeWidget::itemSelectionChanged, this, [this] { RefreshState(); });
 }
@@ -315,6 +343,10 @@ void TMethCompareQuarvoObjects::InitMethodForm()
     BtnAcceptNewAndChanged->setText(GetResString(6212) + QStringLiteral("\n(") + GetResString(6216) +
                                     QLatin1Char(')'));
     BtnAcceptAll->setText(GetResString(6218));
+    BtnAcceptSelected->setText(GetResString(6212) + QStringLiteral("\n(") + GetResString(6214) +
+                               QLatin1Char(')'));
+    BtnDeleteSelected->setText(GetResString(6217) + QStringLiteral("\n(") + GetResString(6214) +
+                               QLatin1Char(')'));
     for (TQuarvoClassCompareView* view : {FMainCompareView, FTableCompareView, FClassCompareView}) {
         view->ClearClassConnection();
         view->SetLeftCaption(GetResString(2361));
@@ -586,6 +618,7 @@ void TMethCompareQuarvoObjects::RebuildMainView()
     const int count = objects ? objects->Count() : 0;
     FMainCompareView->ClearClassConnection();
     if (count > 0) FMainCompareView->InitClassConnection(objects);
+    if (FMainCompareView->OnSelectionChanged) FMainCompareView->OnSelectionChanged();
     Lab_MainState->setText(count == 0 ? GetResString(6230) : CompareColon(6232) + QString::number(count));
 }
 
@@ -818,6 +851,13 @@ void TMethCompareQuarvoObjects::CloseComparison()
 void TMethCompareQuarvoObjects::ExecuteMainUpdate(TCompareMainTool Tool)
 {
     if (!FQuarvoCompareProcessing || FUpdating) return;
+    const bool chosenOnly = Tool == cmt_AcceptSelected || Tool == cmt_DeleteSelected;
+    QSet<const TY_Quarvo*> chosen;
+    if (chosenOnly) {
+        for (QTreeWidgetItem* item : FMainCompareView->TreeList()->selectedItems())
+            if (TY_Quarvo* object = TQuarvoClassCompareView::NodeObject(item)) chosen.insert(object);
+        if (chosen.isEmpty()) return;
+    }
     // Setting the actions opens tables and the updates free and make
     // elements: the main view lets go of them and is built anew, also after
     // a No or a failure.
@@ -827,16 +867,21 @@ void TMethCompareQuarvoObjects::ExecuteMainUpdate(TCompareMainTool Tool)
         ~TRebuild() { Form.RebuildMainView(); }
     } rebuild{*this};
     TYClass_QuarvoCompareObjects* objects = FQuarvoCompareProcessing->GetCompareObjects();
-    const QString caption = Tool == cmt_AcceptAll          ? GetResString(6218)
-                            : Tool == cmt_DeleteAdditional ? GetResString(6217)
-                                                           : GetResString(6212);
+    const QString caption = Tool == cmt_AcceptAll                                        ? GetResString(6218)
+                            : Tool == cmt_DeleteAdditional || Tool == cmt_DeleteSelected ? GetResString(6217)
+                                                                                         : GetResString(6212);
     // The actions first, then one question before the first deletion.
     QList<QList<TYClass_QuarvoCompareElement*>> updates;
     bool asked = false;
     for (int i = 0; i < objects->Count(); ++i) {
         TYClass_QuarvoCompareObject* object = objects->CompareObject(i);
+        const bool wholePair = !chosenOnly || chosen.contains(object);
         for (int e = 0; e < object->ElementCount(); ++e)
-            CompareSetActions(*FQuarvoCompareProcessing, *object, *object->Element(e), Tool);
+            if (wholePair)
+                CompareSetActions(*FQuarvoCompareProcessing, *object, *object->Element(e), Tool);
+            else
+                CompareSetChosenActions(*FQuarvoCompareProcessing, *object, *object->Element(e), Tool,
+                                        chosen);
         QList<TYClass_QuarvoCompareElement*> elements;
         object->GetUpdateElements(elements);
         if (!asked && TYClass_QuarvoCompareObject::HasDeleteDestElements(elements)) {

@@ -28,7 +28,9 @@ class TYClass_QuarvoCompareObject;
 
 // The main view's update tools.
 enum TCompareMainTool : quint8 {
+    cmt_AcceptSelected = 4,       // 6212 with 6214: what is selected in the view
     cmt_AcceptNewAndChanged = 5,  // 6212 with 6216
+    cmt_DeleteSelected = 6,       // 6217 with 6214: what is selected in the view
     cmt_DeleteAdditional = 7,     // 6217 with 6216
     cmt_AcceptAll = 8,            // 6218
 };
@@ -109,6 +111,8 @@ public:
     QPushButton* BtnStart = nullptr;
     QPushButton* BtnMainClose = nullptr;
     QPushButton* BtnAcceptNewAndChanged = nullptr;
+    QPushButton* BtnAcceptSelected = nullptr;
+    QPushButton* BtnDeleteSelected = nullptr;
     QPushButton* BtnDeleteAdditional = nullptr;
     QPushButton* BtnAcceptAll = nullptr;
 

@@ -224,6 +224,45 @@ TEST_F(CompareObjectsWindow, TakingTheDifferencesOverAsksNothingAndTheEqualObjec
     EXPECT_TRUE(window->PN_Load->isHidden()) << "No keeps the comparison";
 }
 
+// The selection tools of the main view take over only the chosen pair.
+TEST_F(CompareObjectsWindow, TheSelectionToolsTakeOverOnlyWhatIsSelected)
+{
+    TYOMDB_Project* target = ProjectWith(*Geo, QStringLiteral("AB0001"), {{"B1", "old"}, {"B2", "left"}});
+    TYOMDB_Project* source = ProjectWith(*Src, QStringLiteral("SR0001"), {{"B1", "new"}, {"B2", "right"}});
+    ASSERT_TRUE(target && source);
+    Start(CWT_CompareQuarvoObjects, Queried(*target));
+    TMethCompareQuarvoObjects* window = Window();
+    ASSERT_NE(window, nullptr);
+    window->AddObjectsFromNode(Queried(*source), aot_Source);
+    window->BtnAutoLink->click();
+    window->BtnStart->click();
+    ASSERT_EQ(window->ShownCompareObjects(), 2);
+    EXPECT_FALSE(window->BtnAcceptSelected->isEnabled()) << "nothing selected";
+    EXPECT_FALSE(window->BtnDeleteSelected->isEnabled());
+
+    QTreeWidgetItem* root = window->FMainCompareView->TreeList()->topLevelItem(0);
+    ASSERT_NE(root, nullptr);
+    QTreeWidgetItem* b2 = nullptr;
+    for (int i = 0; i < root->childCount(); ++i)
+        if (root->child(i)->text(0).contains(QStringLiteral("B2"))) b2 = root->child(i);
+    ASSERT_NE(b2, nullptr) << "the pair of B2 in the main view";
+    b2->setSelected(true);
+    ASSERT_TRUE(window->BtnAcceptSelected->isEnabled());
+    Dialogs.Shown.clear();
+    window->BtnAcceptSelected->click();
+    EXPECT_TRUE(Errors.isEmpty()) << Errors.join(QLatin1Char('\n')).toStdString();
+    EXPECT_TRUE(Dialogs.Shown.isEmpty());
+    EXPECT_EQ(window->ShownCompareObjects(), 1) << "B2 is equal now and leaves the view";
+    const auto notes = [&](const char* Note) {
+        return Rows(*Geo, QStringLiteral("LOC_DEMOLOC"), QStringLiteral("NOTE = :N"),
+                    {{QStringLiteral("N"), QString::fromLatin1(Note)}});
+    };
+    EXPECT_EQ(notes("right"), 1);
+    EXPECT_EQ(notes("old"), 1) << "B1 was not selected";
+    EXPECT_EQ(notes("new"), 0);
+    EXPECT_FALSE(window->BtnAcceptSelected->isEnabled()) << "the rebuilt view has no selection";
+}
+
 namespace {
 
 // The demo locations with layers (depth and soil), so that a pair's
