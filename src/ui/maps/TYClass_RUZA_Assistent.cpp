@@ -325,11 +325,8 @@ void TYClass_Assistent::InitRuntime()
 
 void TYClass_Assistent::DoneRuntime()
 {
-    // The steps' editors go before the context they write into.
-    if (TYClass_AssistentSteps* steps = AssistentSteps())
-        for (int i = 0; i < steps->Count(); ++i)
-            if (auto* geometry = QuarvoCast<TYClass_RUZA_AssistentStep_Geometrie>(steps->At(i)))
-                geometry->DoneRuntime();
+    // The geometry step's editor no longer writes into the context once it
+    // is gone (its handler is cleared before the editor is freed).
     FEditorSession.reset();
     inherited::DoneRuntime();
 }
@@ -560,29 +557,31 @@ void TYClass_RUZA_AssistentStep_Geometrie::FreeEditor()
     if (FGeometryEditor) {
         FGeometryEditor->OnChangeGeometryEvent = nullptr;
         if (FGeometryEditor->GIS()) FGeometryEditor->ClearLayer();
-        FGeometryEditor.reset();
+        delete FGeometryEditor.data();
     }
 }
 
 TGeometryEditor* TYClass_RUZA_AssistentStep_Geometrie::GeometryEditor()
 {
-    if (FGeometryEditor) return FGeometryEditor.get();
+    if (FGeometryEditor) return FGeometryEditor.data();
     TYClass_RUZA_Map* map = QuarvoMap();
     auto* view = map ? dynamic_cast<TGisMapView*>(map->GISView()) : nullptr;
     if (!view) return nullptr;
     map->CreateRuntimeEditorLayer();
-    FGeometryEditor = std::make_unique<TGeometryEditor>(view, lnNo);
+    FGeometryEditor = new TGeometryEditor(view, lnNo);
     FGeometryEditor->OnChangeGeometryEvent = [this](const QString& AWKTString) {
         if (TGeometryEditorSessionVariables* session = EditorSession()) session->FWKTString = AWKTString;
     };
     if (TGeometryEditorSessionVariables* session = EditorSession())
         FGeometryEditor->SetSupportedGeometries(session->SupportedGeometries());
     FGeometryEditor->SetGeometryMode(LastUsedGeometryType());
+    // Clicks on the view are the editor's while the step draws.
+    FGeometryEditor->SetGISMode(int(TGisMouseMode::Select));
     EnsureQuarvoTableClass<TYClass_GeoEditor_Behavior>();
     FEditorBehavior = TY_Quarvo::CreateRoot<TYClass_GeoEditor_Behavior>();
     FEditorBehavior->LoadFromUserRegistry(BehaviorKey, BehaviorIdent);
     FGeometryEditor->SetShapeProperties(FEditorBehavior.get());
-    return FGeometryEditor.get();
+    return FGeometryEditor.data();
 }
 
 QString TYClass_RUZA_AssistentStep_Geometrie::GetFrameMainCaption() const

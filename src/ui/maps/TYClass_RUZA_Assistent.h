@@ -17,6 +17,7 @@
 #include "data/tables/TYClass_TableDescription.h"
 #include "ui/maps/TGeometryEditor.h"
 
+#include <QPointer>
 #include <QString>
 #include <QStringList>
 
@@ -308,7 +309,8 @@ public:
 
 private:
     void FreeEditor();
-    std::unique_ptr<TGeometryEditor> FGeometryEditor;
+    // The editor is a child of the map view: it may go with the view.
+    QPointer<TGeometryEditor> FGeometryEditor;
     QuarvoPtr<TYClass_GeoEditor_Behavior> FEditorBehavior;
 };
 

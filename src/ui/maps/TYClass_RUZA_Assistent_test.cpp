@@ -17,13 +17,29 @@
 #include "gis/kernel/TGisLayerFactory.h"
 #include "gis/maps/TYClass_RUZA_LayerElementarVector.h"
 #include "gis/maps/TYClass_RUZA_Map.h"
+#include "model/objecttypes/TYClass_InputMaskRegistration.h"
+#include "model/objecttypes/TYClass_Mask.h"
+#include "model/objecttypes/TYClass_MaskItems.h"
+#include "ui/main/TQuarvoMethods.h"
 #include "ui/main/YOM_DocumentArchiveModel.h"
+#include "ui/maps/FRM_RUZA_AssistentSteps.h"
 #include "ui/maps/TMethRUZA.h"
 #include "ui/maps/TQuarvo_GisViewerWnd.h"
 #include "ui/maps/TYClass_RUZA_MapAction.h"
 #include "ui/maps/WebMapTestSupport.h"
 
+#include <QDir>
 #include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QRadioButton>
+#include <QTableWidget>
+#include <QTest>
+#include <QToolButton>
+#include <QTreeWidget>
+
+#include <ogr_feature.h>
+#include <ogr_geometry.h>
 
 #include <gtest/gtest.h>
 
@@ -384,4 +400,290 @@ TEST_F(Assistent, ADatabaseThatRefusesTheObjectLeavesNoneBehind)
     EXPECT_THROW(StepAt<TYClass_RUZA_AssistentStep_MainDataMask>(3)->Fire_BeforeStep(), EQuarvoError);
     EXPECT_EQ(Serialize().AssignedLOCID(), -1);
     EXPECT_EQ(Count(QStringLiteral("LOCREG"), 0), before);
+}
+
+namespace {
+
+// The map window of the database over an archived polygon shapefile of well sites
+// with the fields NAME and PROJ.
+class AssistentWindow : public Assistent {
+protected:
+    void SetUp() override
+    {
+        Assistent::SetUp();
+        if (HasFatalFailure()) return;
+        RegisterQuarvoMapActionClasses();
+        RegisterQuarvoDocumentsClasses();
+        RegisterQuarvoMapWindow();
+        RegisterQuarvoDocumentDatabaseServices();
+        InstallQuarvoDocumentArchive();
+        for (auto [id, text] : {std::pair{4846, "Maps Modul"}, std::pair{4998, "All layers"},
+                                std::pair{11008, "Create geometry in the map window"},
+                                std::pair{11009, "Input general data"}, std::pair{1656, "Next"}})
+            texts.Set(quint16(id), QString::fromLatin1(text));
+        Store = std::make_unique<TQuarvoDocumentStore>(Db());
+        Store->CheckOrCreateTables();
+        Store->CheckDescriptionTable(QStringLiteral("DOC_MAP"));
+        ASSERT_TRUE(Files.isValid());
+        // The general-data mask of the well: its name.
+        Masks = CreateInputMaskRegistration();
+        auto mask = TY_Quarvo::CreateRoot<TYClass_Mask>();
+        mask->SetWidth(300);
+        mask->SetHeight(120);
+        auto* page = mask->MaskPages()->AddClassToCollection<TYClass_MaskPage>();
+        page->CaptionLocalizeStrings()->SetString(ystr_english, QStringLiteral("General"));
+        auto* edit = page->MaskItems()->AddClassToCollection<TYClass_MaskItem_Edit>();
+        edit->SetFieldName(QStringLiteral("LONGNAME"));
+        edit->SetValidationType(VNoV);
+        edit->Position()->SetLeft(8);
+        edit->Position()->SetTop(8);
+        edit->Position()->SetWidth(200);
+        edit->Position()->SetHeight(22);
+        mask->SetDescriptor(QStringLiteral("WELLGEN"));
+        mask->SaveQuarvoClassToFile(Installation.Q(QStringLiteral("SYSLIB/WELLGEN.YSM")));
+        auto* item = Masks->RegistrationItems()->AddClassToCollection<TYClass_InputMaskRegistrationItem>();
+        item->SetDescriptor(QStringLiteral("WELLGEN"));
+        item->SetMaskType(ymaskt_GeneralData);
+        item->SetIsPrimaryMask(true);
+        item->DisplayName_LocalizeStrings()->SetString(ystr_english, QStringLiteral("Well"));
+        Masks->AddToMaskLists(QStringLiteral("WELL"), QStringLiteral("WELLGEN"));
+        QString error;
+        ASSERT_TRUE(DatabaseNode->CreateProject(QStringLiteral("GEO002"), QStringLiteral("North"),
+                                                QStringLiteral("Tester"), QString(), QString(), QString(),
+                                                QString(), QString(), QString(), QString(), QString(), error))
+            << error.toStdString();
+    }
+    void TearDown() override
+    {
+        if (Window) Window->Finalize();
+        Window.reset();
+        FreeInputMaskRegistration();
+        UnregisterQuarvoMapWindow();
+        SetQuarvoDocumentArchive(nullptr);
+        Store.reset();
+        RegisterQuarvoDatabaseServices<IQuarvoDocumentServices>(nullptr);
+        Assistent::TearDown();
+    }
+    qint32 AddLinkedDocument(const QString& Name, const QString& File)
+    {
+        auto set = TY_Quarvo::CreateRoot<TYClass_DocumentsOfObject>();
+        set->LinkType = AdcTet_Database;
+        set->PRJID = QStringLiteral("DBDEF");
+        set->INVID = QStringLiteral("DATABASE");
+        std::vector<TADCNewDocument> documents(1);
+        documents[0].Item = TY_Quarvo::CreateRoot<TYClass_DocumentItem>();
+        documents[0].Item->SetADC_NAME(Name);
+        documents[0].Item->SetADC_TYPE(QStringLiteral("SHP"));
+        documents[0].Item->SetADC_DESC(QStringLiteral("DOC_MAP"));
+        documents[0].Item->SetADC_DATETIME(46000.5);
+        documents[0].Item->SetADC_FILE(File);
+        return Store->AddDocuments(*set, documents).value(0);
+    }
+    // The sites of two wells 100 m apart, each of its own project.
+    QString WellsShapefile()
+    {
+        TGisVectorLayer layer(QStringLiteral("wells"));
+        layer.SetEPSG(25832);
+        layer.AddField(QStringLiteral("NAME"), OFTString, 20);
+        layer.AddField(QStringLiteral("PROJ"), OFTString, 6);
+        const struct {
+            double X, Y;
+            const char* Name;
+            const char* Project;
+        } wells[] = {{500000, 5700000, "Well North", "GEO002"}, {500100, 5700000, "Well East", "GEO001"}};
+        for (const auto& w : wells) {
+            std::unique_ptr<OGRFeature> f = layer.NewFeature();
+            f->SetField("NAME", w.Name);
+            f->SetField("PROJ", w.Project);
+            // The well's site: a square of 60 m about it.
+            OGRLinearRing ring;
+            ring.addPoint(w.X - 30, w.Y - 30);
+            ring.addPoint(w.X + 30, w.Y - 30);
+            ring.addPoint(w.X + 30, w.Y + 30);
+            ring.addPoint(w.X - 30, w.Y + 30);
+            ring.closeRings();
+            OGRPolygon site;
+            site.addRing(&ring);
+            f->SetGeometry(&site);
+            layer.AddFeature(std::move(f));
+        }
+        const QString file = Files.filePath(QStringLiteral("wells.shp"));
+        TGisLayerFactory::WriteVector(layer, file);
+        return file;
+    }
+    TYOM_Elementar* DocumentNode(qint32 ID)
+    {
+        DatabaseNode->RefreshDocumentsNode();
+        return FindMapDocumentNode(DatabaseNode, ID);
+    }
+    void OpenMapWindow()
+    {
+        const qint32 shp = AddLinkedDocument(QStringLiteral("wells.shp"), WellsShapefile());
+        auto action = TY_Quarvo::CreateRoot<TYClass_RUZA_MapAction_NewMap>();
+        action->SetGOMClass(DatabaseNode);
+        const qint32 map = action->NewMap(QStringLiteral("Digitising"), false);
+        ASSERT_GT(map, 0);
+        Window = std::make_unique<TMethRUZA>();
+        Window->MIdent = CWT_RUZA;
+        Window->YOMDB_Databases = Databases;
+        Window->Initialize();
+        Window->resize(900, 600);
+        Window->show();
+        QCoreApplication::processEvents();
+        Window->SetYOMClass(DocumentNode(map));
+        ASSERT_TRUE(Window->PrepareNode());
+        ASSERT_NE(Window->QuarvoMap(), nullptr);
+        ASSERT_NE(Window->AddLayerFromNode(DocumentNode(shp)), nullptr);
+        ASSERT_TRUE(Window->WaitForLoaders(10000));
+        Window->QuarvoMap()->FullExtent();
+        QCoreApplication::processEvents();
+        Layer = Window->QuarvoMap()->RUZA_Layers()->TopVectorLayer();
+        ASSERT_NE(Layer, nullptr);
+        Window->RefreshLayerTree();
+        QCoreApplication::processEvents();
+    }
+    // The pixel of a map point in the map view.
+    QPoint Pixel(double X, double Y)
+    {
+        return Window->MapView()->Viewport().ToScreen(QPointF(X, Y)).toPoint();
+    }
+
+    std::unique_ptr<TQuarvoDocumentStore> Store;
+    QTemporaryDir Files;
+    std::unique_ptr<TMethRUZA> Window;
+    TYClass_RUZA_LayerElementarVector* Layer = nullptr;
+    TYClass_InputMaskRegistration* Masks = nullptr;
+};
+
+}  // namespace
+
+TEST_F(AssistentWindow, ADrawnWellTakesItsNameAndProjectFromTheLayer)
+{
+    OpenMapWindow();
+    if (HasFatalFailure()) return;
+    ASSERT_TRUE(Window->DigitiseButton()->isEnabled());
+    Window->DigitiseButton()->click();
+    TDlgRUZADigitisingAssistent* dialog = Window->DigitisingAssistent();
+    ASSERT_NE(dialog, nullptr);
+    TYClass_Assistent* wizard = dialog->Assistent();
+    const QString layer = Layer->DisplayName();
+
+    // Step 1: the one object type preselected; the project from PROJ.
+    auto* select = QuarvoCast<TYClass_RUZA_AssistentStep_SelectObjectType>(wizard->CurrentStep());
+    ASSERT_NE(select, nullptr);
+    EXPECT_EQ(select->Descriptor(), QStringLiteral("WELL"));
+    auto* frame1 = qobject_cast<TYFRM_RUZA_AssistentStep_SelectObjectType*>(dialog->CurrentFrame());
+    ASSERT_NE(frame1, nullptr);
+    frame1->RB_FromMap->click();
+    // The field dialog lists the text fields of the layer; Cancel keeps the text.
+    frame1->Edit_PrjMapSource->setText(QStringLiteral("kept"));
+    TDlgShowFieldsMatching::OnExecute = [&](TDlgShowFieldsMatching& D) {
+        EXPECT_EQ(D.TreeView1->topLevelItemCount(), 1);
+        D.SearchBox1->setText(QStringLiteral("pro"));
+        D.SearchBox1KeyUp();
+        D.btnOKClick();
+        return int(QDialog::Rejected);
+    };
+    frame1->Btn_PrjMapSource->click();
+    EXPECT_EQ(frame1->Edit_PrjMapSource->text(), QStringLiteral("kept"));
+    TDlgShowFieldsMatching::OnExecute = [&](TDlgShowFieldsMatching& D) {
+        D.SearchBox1->setText(QStringLiteral("pro"));
+        D.SearchBox1KeyUp();
+        D.btnOKClick();
+        return int(QDialog::Accepted);
+    };
+    frame1->Btn_PrjMapSource->click();
+    EXPECT_EQ(frame1->Edit_PrjMapSource->text(), layer + QStringLiteral(".PROJ"));
+    dialog->Next();
+    ASSERT_EQ(wizard->StepIndex, 1);
+
+    // Step 2: NAME -> LONGNAME through the row's button.
+    auto* frame2 = qobject_cast<TYFRM_RUZA_AssistentStep_FieldMapping*>(dialog->CurrentFrame());
+    ASSERT_NE(frame2, nullptr);
+    int row = -1;
+    for (int r = 0; r < frame2->FVLEditor->rowCount(); ++r)
+        if (frame2->FVLEditor->item(r, 0)->text().contains(QStringLiteral("[LONGNAME]"))) row = r;
+    ASSERT_GE(row, 0);
+    TDlgShowFieldsMatching::OnExecute = [&](TDlgShowFieldsMatching& D) {
+        D.SearchBox1->setText(QStringLiteral("name"));
+        D.SearchBox1KeyUp();
+        D.btnOKClick();
+        return int(QDialog::Accepted);
+    };
+    frame2->EditorButtonClick(row);
+    TDlgShowFieldsMatching::OnExecute = nullptr;
+    EXPECT_EQ(frame2->FVLEditor->item(row, 1)->text(), layer + QStringLiteral(".NAME"));
+    dialog->Next();
+    ASSERT_EQ(wizard->StepIndex, 2);
+
+    // Step 3: nothing drawn yet stays; then a click on the northern well.
+    dialog->Next();
+    EXPECT_EQ(wizard->StepIndex, 2);
+    EXPECT_TRUE(dialog->LB_Messages->text().contains(QStringLiteral("Now create a geometry")));
+    auto* drawing = QuarvoCast<TYClass_RUZA_AssistentStep_Geometrie>(wizard->CurrentStep());
+    ASSERT_NE(drawing, nullptr);
+    ASSERT_NE(drawing->GeometryEditor(), nullptr);
+    EXPECT_EQ(drawing->GeometryEditor()->EditMode(), TGeometryEditor::emNew);
+    EXPECT_EQ(drawing->GeometryEditor()->GISMode(), int(TGisMouseMode::Select));
+    const QPoint click = Pixel(500000, 5700000);
+    QTest::mouseClick(Window->MapView(), Qt::LeftButton, {}, click);
+    QCoreApplication::processEvents();
+    const QString wkt = wizard->EditorSession()->FWKTString;
+    ASSERT_TRUE(wkt.startsWith(QStringLiteral("POINT"))) << wkt.toStdString();
+    // The screenshot: step 3 with the drawn point over the layer.
+    QDir().mkpath(QStringLiteral("screenshots"));
+    Window->grab().save(QStringLiteral("screenshots/digitising-assistant.png"));
+    dialog->grab().save(QStringLiteral("screenshots/digitising-assistant-steps.png"));
+    dialog->Next();
+    ASSERT_EQ(wizard->StepIndex, 3) << dialog->LB_Messages->text().toStdString();
+    TQuarvoObjectSerialize& serialize = wizard->EditorSession()->QuarvoObjectSerialize();
+    EXPECT_EQ(serialize.AssignedPRJID(), QStringLiteral("GEO002"));
+
+    // Finish: the object stands with its name, system and geometry.
+    qint32 created = -1;
+    dialog->OnObjectCreated = [&](const QString&, qint32 ID) { created = ID; };
+    dialog->Next();
+    ASSERT_GT(created, 0) << dialog->LB_Messages->text().toStdString();
+    auto stored = Reload(QStringLiteral("GEO002"), created);
+    EXPECT_EQ(stored->GENDATA_GetFieldContent(QStringLiteral("LONGNAME")), QStringLiteral("Well North"));
+    EXPECT_EQ(stored->GENDATA_GetFieldContent(QStringLiteral("EPSG")),
+              QString::number(Window->MapView()->Viewport().EPSG()));
+    const TYClass_Table* geometry = stored->TABLES_FindTable(QStringLiteral("WELLGEO"));
+    ASSERT_NE(geometry, nullptr);
+    ASSERT_EQ(geometry->GetRecordCount(), 1);
+    const QString storedWKT = geometry->GetRecord(0)->GetValue(QStringLiteral("GEOWKT"));
+    const std::optional<TGisGeometry> point = TGisGeometry::FromWKT(storedWKT);
+    ASSERT_TRUE(point.has_value()) << storedWKT.toStdString();
+    const QPointF expected = Window->MapView()->Viewport().ToMap(QPointF(click));
+    const QRectF box = point->Envelope().value_or(QRectF());
+    EXPECT_NEAR(box.center().x(), expected.x(), 1e-6);
+    EXPECT_NEAR(box.center().y(), expected.y(), 1e-6);
+}
+
+TEST_F(AssistentWindow, AProjectTheMapNamesThatDoesNotExistKeepsTheGeometryStep)
+{
+    OpenMapWindow();
+    if (HasFatalFailure()) return;
+    auto* select = Select();
+    Wizard->EditorSession()->SetQuarvoMap(Window->QuarvoMap());
+    select->SetProjectAssignment(pa_FromMap);
+    select->SetPRJIDFieldInMap(Layer->DisplayName() + QStringLiteral(".NAME"));
+    auto* geometry = StepAt<TYClass_RUZA_AssistentStep_Geometrie>(2);
+    Session().FWKTString = QStringLiteral("POINT(500000 5700000)");
+    EXPECT_FALSE(geometry->StepValid());
+    EXPECT_EQ(geometry->Messages, QStringList{QStringLiteral("The project Well North could not be found.")});
+    // A mapping of a layer or field the map lacks is named too.
+    Session().FFieldMappings = {Mapping("Name", "LONGNAME", QStringLiteral("roads.NAME")),
+                                Mapping("Note", "NOTE", Layer->DisplayName() + QStringLiteral(".DEPTH"))};
+    select->SetPRJIDFieldInMap(Layer->DisplayName() + QStringLiteral(".PROJ"));
+    EXPECT_FALSE(geometry->StepValid());
+    EXPECT_EQ(
+        geometry->Messages,
+        (QStringList{
+            QStringLiteral("The Layer roads could not be found in the map."),
+            QStringLiteral("The Layer %1 does not contain the field DEPTH").arg(Layer->DisplayName())}));
+    Session().FFieldMappings.clear();
+    EXPECT_TRUE(geometry->StepValid());
+    Session().FWKTString.clear();
+    EXPECT_FALSE(geometry->StepValid());
 }
