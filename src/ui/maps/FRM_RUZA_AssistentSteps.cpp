@@ -497,7 +497,7 @@ TYFRM_RUZA_AssistentStep_Geometrie::TYFRM_RUZA_AssistentStep_Geometrie(QWidget* 
     auto* bars = new QHBoxLayout;
     auto* first = new QToolBar(this);
     first->setObjectName(QStringLiteral("FToolBarForButtons"));
-    first->setFixedWidth(160);
+    first->setMinimumWidth(160);
     auto* second = new QToolBar(this);
     second->setObjectName(QStringLiteral("FToolBarForShapeProp"));
     const auto button = [](QToolBar* Bar, const char* Name, int Tag, quint32 Hint, bool Checkable) {

@@ -32,6 +32,7 @@
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QRadioButton>
 #include <QTableWidget>
 #include <QTest>
@@ -518,7 +519,7 @@ protected:
     }
     void OpenMapWindow()
     {
-        const qint32 shp = AddLinkedDocument(QStringLiteral("wells.shp"), WellsShapefile());
+        const qint32 shp = AddLinkedDocument(QStringLiteral("Wells"), WellsShapefile());
         auto action = TY_Quarvo::CreateRoot<TYClass_RUZA_MapAction_NewMap>();
         action->SetGOMClass(DatabaseNode);
         const qint32 map = action->NewMap(QStringLiteral("Digitising"), false);
@@ -632,6 +633,13 @@ TEST_F(AssistentWindow, ADrawnWellTakesItsNameAndProjectFromTheLayer)
     ASSERT_TRUE(wkt.startsWith(QStringLiteral("POINT"))) << wkt.toStdString();
     // The screenshot: step 3 with the drawn point over the layer.
     QDir().mkpath(QStringLiteral("screenshots"));
+    Window->MapView()->RenderNow();
+    QCoreApplication::processEvents();
+    {
+        QStringList errors;
+        Window->QuarvoMap()->GetMapLoadErrors(errors);
+        EXPECT_TRUE(errors.isEmpty()) << errors.join(u'\n').toStdString();
+    }
     Window->grab().save(QStringLiteral("screenshots/digitising-assistant.png"));
     dialog->grab().save(QStringLiteral("screenshots/digitising-assistant-steps.png"));
     dialog->Next();
