@@ -784,6 +784,11 @@ bool TMethRUZA::eventFilter(QObject* Watched, QEvent* Event)
     return TQuarvoMethodForm::eventFilter(Watched, Event);
 }
 
+TDlgRUZADigitisingAssistent* TMethRUZA::DigitisingAssistent() const
+{
+    return FAssistent.data();
+}
+
 TDlgRUZADigitisingAssistent* TMethRUZA::StartDigitisingAssistent()
 {
     if (!FQuarvoMap) return nullptr;

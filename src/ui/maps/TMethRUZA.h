@@ -116,7 +116,7 @@ public:
     // The digitising assistant over the map (one at a time, the window's
     // child, freed when closed); null without a map.
     TDlgRUZADigitisingAssistent* StartDigitisingAssistent();
-    TDlgRUZADigitisingAssistent* DigitisingAssistent() const { return FAssistent; }
+    TDlgRUZADigitisingAssistent* DigitisingAssistent() const;
 
     // ---- What the window shows (for its callers and tests) ----
     TQuarvo_GisViewerWnd* MapView() const { return FMapView; }
