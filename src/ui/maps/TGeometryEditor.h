@@ -36,14 +36,6 @@ struct TEditorLayers;
 
 enum TLayerNeeds : quint8 { lnYes, lnNo };
 
-// The digitising assistant's editing context: the WKT being edited and its
-// kind, kept between its steps.
-struct TGeometryEditorSessionVariables {
-    QString WKT;
-    TGeometryMode GeometryMode = gmPoint;
-    bool Modified = false;
-};
-
 // The geometry kind of a text: the keyword before the first bracket,
 // trimmed (so that "POINT (1 2)" of the GEOS and OGR writers reads as well
 // as the kit's "POINT(1 2)"), compared without regard to case (several lines

@@ -1,5 +1,7 @@
 #include "ui/maps/TMethRUZA.h"
 
+#include "ui/maps/FRM_RUZA_AssistentSteps.h"
+
 #include "core/EQuarvoError.h"
 #include "core/TQuarvoStream.h"
 #include "core/TY_Resources.h"
@@ -120,12 +122,14 @@ TMethRUZA::TMethRUZA(QWidget* Parent) : TQuarvoMethodForm(Parent)
     FBtnExport = MapToolButton(FToolBar, "Btn_Export", false);
     FBtnSearchInPolygon = MapToolButton(FToolBar, "Btn_SearchInPolygon", false);
     FBtnGenerators = MapToolButton(FToolBar, "Btn_Generators", false);
+    FBtnDigitise = MapToolButton(FToolBar, "Btn_Digitise", false);
     FBtnGenerators->setPopupMode(QToolButton::InstantPopup);
     FGeneratorMenu = new QMenu(FBtnGenerators);
     FGeneratorMenu->setObjectName(QStringLiteral("GeneratorMenu"));
     FBtnGenerators->setMenu(FGeneratorMenu);
-    for (QToolButton* button : {FBtnSelect, FBtnPan, FBtnZoom, FBtnFullExtent, FBtnSave, FBtnAddLayer,
-                                FBtnAddWebLayer, FBtnSearch, FBtnExport, FBtnSearchInPolygon, FBtnGenerators})
+    for (QToolButton* button :
+         {FBtnSelect, FBtnPan, FBtnZoom, FBtnFullExtent, FBtnSave, FBtnAddLayer, FBtnAddWebLayer, FBtnSearch,
+          FBtnExport, FBtnSearchInPolygon, FBtnGenerators, FBtnDigitise})
         tools->addWidget(button);
     tools->addStretch();
     layout->addWidget(FToolBar);
@@ -149,6 +153,7 @@ TMethRUZA::TMethRUZA(QWidget* Parent) : TQuarvoMethodForm(Parent)
     });
     connect(FBtnExport, &QToolButton::clicked, this, [this] { ExportActiveLayer(); });
     connect(FBtnSearchInPolygon, &QToolButton::clicked, this, [this] { ShowSearchInPolygon(); });
+    connect(FBtnDigitise, &QToolButton::clicked, this, [this] { StartDigitisingAssistent(); });
     connect(FGeneratorMenu, &QMenu::aboutToShow, this, [this] { FillGeneratorMenu(); });
 
     FSplitter = new QSplitter(Qt::Horizontal, this);
@@ -242,6 +247,7 @@ void TMethRUZA::CreateHintsAndTags()
     FBtnExport->setText(GetResString(2438));
     FBtnSearchInPolygon->setText(GetResString(40637));
     FBtnGenerators->setText(GetResString(4951));
+    FBtnDigitise->setText(GetResString(11008));
     FLeftTabs->setTabText(0, GetResString(3947));
     FLeftTabs->setTabText(1, GetResString(1342));
     FLegendTree->setHeaderLabel(GetResString(1335));
@@ -662,6 +668,8 @@ void TMethRUZA::UpdateControls()
     FBtnFullExtent->setEnabled(map);
     FBtnSearch->setEnabled(map);
     FBtnSearchInPolygon->setEnabled(map);
+    // The assistant reads its fields from the map's vector layers.
+    FBtnDigitise->setEnabled(map && FQuarvoMap->RUZA_Layers() && FQuarvoMap->RUZA_Layers()->TopVectorLayer());
     FBtnExport->setEnabled(vector && vector->AsVectorLayer());
     FBtnGenerators->setEnabled(map && FQuarvoMap->GetActiveQuarvoLayer());
 }
@@ -774,6 +782,26 @@ bool TMethRUZA::eventFilter(QObject* Watched, QEvent* Event)
     if (Watched == FMapView && Event->type() == QEvent::MouseMove)
         MouseMoveAt(static_cast<QMouseEvent*>(Event)->position().toPoint());
     return TQuarvoMethodForm::eventFilter(Watched, Event);
+}
+
+TDlgRUZADigitisingAssistent* TMethRUZA::DigitisingAssistent() const
+{
+    return FAssistent.data();
+}
+
+TDlgRUZADigitisingAssistent* TMethRUZA::StartDigitisingAssistent()
+{
+    if (!FQuarvoMap) return nullptr;
+    if (FAssistent) {
+        FAssistent->raise();
+        return FAssistent;
+    }
+    RegisterQuarvoAssistentClasses();
+    FAssistent = new TDlgRUZADigitisingAssistent(FQuarvoMap.get(), this);
+    FAssistent->setAttribute(Qt::WA_DeleteOnClose, true);
+    FAssistent->setWindowFlag(Qt::Tool, true);
+    FAssistent->show();
+    return FAssistent;
 }
 
 TDlgRUZASearchInPolygon* TMethRUZA::ShowSearchInPolygon()

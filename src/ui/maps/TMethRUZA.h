@@ -30,6 +30,7 @@ class QSplitter;
 class QStatusBar;
 class QTabWidget;
 class QToolButton;
+class TDlgRUZADigitisingAssistent;
 class TDlgRUZAExportManager;
 class TDlgRUZASearchInPolygon;
 class TGisControlScale;
@@ -112,6 +113,10 @@ public:
     // child, freed when closed); null, with the reason in the status bar,
     // without a vector layer.
     TDlgRUZAExportManager* ExportActiveLayer();
+    // The digitising assistant over the map (one at a time, the window's
+    // child, freed when closed); null without a map.
+    TDlgRUZADigitisingAssistent* StartDigitisingAssistent();
+    TDlgRUZADigitisingAssistent* DigitisingAssistent() const;
 
     // ---- What the window shows (for its callers and tests) ----
     TQuarvo_GisViewerWnd* MapView() const { return FMapView; }
@@ -128,6 +133,7 @@ public:
     QToolButton* ExportButton() const { return FBtnExport; }
     QToolButton* SearchButton() const { return FBtnSearch; }
     QToolButton* SearchInPolygonButton() const { return FBtnSearchInPolygon; }
+    QToolButton* DigitiseButton() const { return FBtnDigitise; }
     QToolButton* AddLayerButton() const { return FBtnAddLayer; }
     QToolButton* AddWebLayerButton() const { return FBtnAddWebLayer; }
     QMenu* GeneratorMenu() const { return FGeneratorMenu; }
@@ -180,6 +186,8 @@ private:
     QToolButton* FBtnSearch = nullptr;
     QToolButton* FBtnExport = nullptr;
     QToolButton* FBtnSearchInPolygon = nullptr;
+    QToolButton* FBtnDigitise = nullptr;
+    QPointer<TDlgRUZADigitisingAssistent> FAssistent;
     QToolButton* FBtnGenerators = nullptr;
     QMenu* FGeneratorMenu = nullptr;
     QSplitter* FSplitter = nullptr;
