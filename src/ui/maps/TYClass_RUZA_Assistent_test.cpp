@@ -28,6 +28,8 @@
 #include "ui/maps/TYClass_RUZA_MapAction.h"
 #include "ui/maps/WebMapTestSupport.h"
 
+#include "ui/framework/controls/testsupport/WidgetTestSupport.h"
+
 #include <QDir>
 #include <QFile>
 #include <QLabel>
@@ -632,7 +634,6 @@ TEST_F(AssistentWindow, ADrawnWellTakesItsNameAndProjectFromTheLayer)
     const QString wkt = wizard->EditorSession()->FWKTString;
     ASSERT_TRUE(wkt.startsWith(QStringLiteral("POINT"))) << wkt.toStdString();
     // The screenshot: step 3 with the drawn point over the layer.
-    QDir().mkpath(QStringLiteral("screenshots"));
     Window->MapView()->RenderNow();
     QCoreApplication::processEvents();
     {
@@ -640,8 +641,13 @@ TEST_F(AssistentWindow, ADrawnWellTakesItsNameAndProjectFromTheLayer)
         Window->QuarvoMap()->GetMapLoadErrors(errors);
         EXPECT_TRUE(errors.isEmpty()) << errors.join(u'\n').toStdString();
     }
-    Window->grab().save(QStringLiteral("screenshots/digitising-assistant.png"));
-    dialog->grab().save(QStringLiteral("screenshots/digitising-assistant-steps.png"));
+    // Written in the screenshot run only, into its folder.
+    if (const QString shots = WidgetTest::ScreenshotFolder(); !shots.isEmpty()) {
+        QDir().mkpath(shots);
+        EXPECT_TRUE(Window->grab().save(QDir(shots).filePath(QStringLiteral("digitising-assistant.png"))));
+        EXPECT_TRUE(
+            dialog->grab().save(QDir(shots).filePath(QStringLiteral("digitising-assistant-steps.png"))));
+    }
     dialog->Next();
     ASSERT_EQ(wizard->StepIndex, 3) << dialog->LB_Messages->text().toStdString();
     TQuarvoObjectSerialize& serialize = wizard->EditorSession()->QuarvoObjectSerialize();
