@@ -536,6 +536,11 @@ protected:
         Window->SetYOMClass(DocumentNode(map));
         ASSERT_TRUE(Window->PrepareNode());
         ASSERT_NE(Window->QuarvoMap(), nullptr);
+        // The new map opened, as a user sees it before adding a layer: a
+        // layer added while the map's own report is pending is reported as
+        // not created while it still loads.
+        ASSERT_TRUE(Window->WaitForLoaders(10000));
+        QCoreApplication::processEvents();
         ASSERT_NE(Window->AddLayerFromNode(DocumentNode(shp)), nullptr);
         ASSERT_TRUE(Window->WaitForLoaders(10000));
         Window->QuarvoMap()->FullExtent();
@@ -640,6 +645,7 @@ TEST_F(AssistentWindow, ADrawnWellTakesItsNameAndProjectFromTheLayer)
         QStringList errors;
         Window->QuarvoMap()->GetMapLoadErrors(errors);
         EXPECT_TRUE(errors.isEmpty()) << errors.join(u'\n').toStdString();
+        EXPECT_TRUE(Window->ErrorList()->isHidden()) << "the window reports no error";
     }
     // Written in the screenshot run only, into its folder.
     if (const QString shots = WidgetTest::ScreenshotFolder(); !shots.isEmpty()) {
