@@ -1,8 +1,8 @@
 #include "ui/maps/FRM_InterpolSrfDatasource.h"
 
 #include "gis/maps/TYClass_InterpolSrfMonitoring.h"
-#include "ui/framework/edits/TQuarvoEdit.h"
 #include "ui/framework/frames/Y3SimpleFrames.h"
+#include "ui/maps/FRM_InterpolSrfEdits.h"
 
 QUARVO_FRAME_IMPL(TYFRM_InterpolSrfDatasource)
 
@@ -10,26 +10,14 @@ TYFRM_InterpolSrfDatasource::TYFRM_InterpolSrfDatasource(QWidget* Parent) : TY3P
 {
     FAlignClient = true;
     TQuarvoPanel* panel = CreateFramePanel(this, 360, 156);
-    Edt_Name = new TQuarvoEdit(panel);
-    Edt_Name->setObjectName(QStringLiteral("Edt_Name"));
-    Edt_Name->setGeometry(8, 8, 344, 22);
-    connect(Edt_Name, &QLineEdit::textChanged, this, [this] { EditChanged(); });
-    Edt_MespointIdentField = new TQuarvoEdit(panel);
-    Edt_MespointIdentField->setObjectName(QStringLiteral("Edt_MespointIdentField"));
-    Edt_MespointIdentField->setGeometry(8, 36, 344, 22);
-    connect(Edt_MespointIdentField, &QLineEdit::textChanged, this, [this] { EditChanged(); });
-    Edt_ObjectType = new TQuarvoEdit(panel);
-    Edt_ObjectType->setObjectName(QStringLiteral("Edt_ObjectType"));
-    Edt_ObjectType->setGeometry(8, 64, 344, 22);
-    connect(Edt_ObjectType, &QLineEdit::textChanged, this, [this] { EditChanged(); });
-    Edt_MespointTab = new TQuarvoEdit(panel);
-    Edt_MespointTab->setObjectName(QStringLiteral("Edt_MespointTab"));
-    Edt_MespointTab->setGeometry(8, 92, 344, 22);
-    connect(Edt_MespointTab, &QLineEdit::textChanged, this, [this] { EditChanged(); });
-    Edt_DataParameter = new TQuarvoEdit(panel);
-    Edt_DataParameter->setObjectName(QStringLiteral("Edt_DataParameter"));
-    Edt_DataParameter->setGeometry(8, 120, 344, 22);
-    connect(Edt_DataParameter, &QLineEdit::textChanged, this, [this] { EditChanged(); });
+    Edt_Name = InterpolSrfEdit(panel, "Edt_Name", 0);
+    Edt_MespointIdentField = InterpolSrfEdit(panel, "Edt_MespointIdentField", 1);
+    Edt_ObjectType = InterpolSrfEdit(panel, "Edt_ObjectType", 2);
+    Edt_MespointTab = InterpolSrfEdit(panel, "Edt_MespointTab", 3);
+    Edt_DataParameter = InterpolSrfEdit(panel, "Edt_DataParameter", 4);
+    for (TQuarvoEdit* edit :
+         {Edt_Name, Edt_MespointIdentField, Edt_ObjectType, Edt_MespointTab, Edt_DataParameter})
+        connect(edit, &QLineEdit::textChanged, this, [this] { EditChanged(); });
     Edt_Name->clear();
 }
 

@@ -6,8 +6,8 @@
 #include "ui/maps/FRM_InterpolSrfTheme.h"
 
 #include "gis/maps/TYClass_InterpolSrfMonitoring.h"
-#include "ui/framework/edits/TQuarvoEdit.h"
 #include "ui/framework/frames/Y3SimpleFrames.h"
+#include "ui/maps/FRM_InterpolSrfEdits.h"
 
 QUARVO_FRAME_IMPL(TYFRM_InterpolSrfMonitoring)
 
@@ -15,18 +15,11 @@ TYFRM_InterpolSrfMonitoring::TYFRM_InterpolSrfMonitoring(QWidget* Parent) : TY3P
 {
     FAlignClient = true;
     TQuarvoPanel* panel = CreateFramePanel(this, 360, 100);
-    Edt_DataPath = new TQuarvoEdit(panel);
-    Edt_DataPath->setObjectName(QStringLiteral("Edt_DataPath"));
-    Edt_DataPath->setGeometry(8, 8, 344, 22);
-    connect(Edt_DataPath, &QLineEdit::textChanged, this, [this] { EditChanged(); });
-    Edt_MonitoringPath = new TQuarvoEdit(panel);
-    Edt_MonitoringPath->setObjectName(QStringLiteral("Edt_MonitoringPath"));
-    Edt_MonitoringPath->setGeometry(8, 36, 344, 22);
-    connect(Edt_MonitoringPath, &QLineEdit::textChanged, this, [this] { EditChanged(); });
-    Edt_Database = new TQuarvoEdit(panel);
-    Edt_Database->setObjectName(QStringLiteral("Edt_Database"));
-    Edt_Database->setGeometry(8, 64, 344, 22);
-    connect(Edt_Database, &QLineEdit::textChanged, this, [this] { EditChanged(); });
+    Edt_DataPath = InterpolSrfEdit(panel, "Edt_DataPath", 0);
+    Edt_MonitoringPath = InterpolSrfEdit(panel, "Edt_MonitoringPath", 1);
+    Edt_Database = InterpolSrfEdit(panel, "Edt_Database", 2);
+    for (TQuarvoEdit* edit : {Edt_DataPath, Edt_MonitoringPath, Edt_Database})
+        connect(edit, &QLineEdit::textChanged, this, [this] { EditChanged(); });
     Edt_DataPath->clear();
 }
 

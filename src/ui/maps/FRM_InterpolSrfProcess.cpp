@@ -1,8 +1,8 @@
 #include "ui/maps/FRM_InterpolSrfProcess.h"
 
 #include "gis/maps/TYClass_InterpolSrfMonitoring.h"
-#include "ui/framework/edits/TQuarvoEdit.h"
 #include "ui/framework/frames/Y3SimpleFrames.h"
+#include "ui/maps/FRM_InterpolSrfEdits.h"
 
 QUARVO_FRAME_IMPL(TYFRM_InterpolSrfProcess)
 
@@ -10,26 +10,13 @@ TYFRM_InterpolSrfProcess::TYFRM_InterpolSrfProcess(QWidget* Parent) : TY3Propert
 {
     FAlignClient = true;
     TQuarvoPanel* panel = CreateFramePanel(this, 360, 156);
-    Edt_Name = new TQuarvoEdit(panel);
-    Edt_Name->setObjectName(QStringLiteral("Edt_Name"));
-    Edt_Name->setGeometry(8, 8, 344, 22);
-    connect(Edt_Name, &QLineEdit::textChanged, this, [this] { EditChanged(); });
-    Edt_OfwFile = new TQuarvoEdit(panel);
-    Edt_OfwFile->setObjectName(QStringLiteral("Edt_OfwFile"));
-    Edt_OfwFile->setGeometry(8, 36, 344, 22);
-    connect(Edt_OfwFile, &QLineEdit::textChanged, this, [this] { EditChanged(); });
-    Edt_Typ = new TQuarvoEdit(panel);
-    Edt_Typ->setObjectName(QStringLiteral("Edt_Typ"));
-    Edt_Typ->setGeometry(8, 64, 344, 22);
-    connect(Edt_Typ, &QLineEdit::textChanged, this, [this] { EditChanged(); });
-    Edt_MNrFile = new TQuarvoEdit(panel);
-    Edt_MNrFile->setObjectName(QStringLiteral("Edt_MNrFile"));
-    Edt_MNrFile->setGeometry(8, 92, 344, 22);
-    connect(Edt_MNrFile, &QLineEdit::textChanged, this, [this] { EditChanged(); });
-    Edt_BlankFile = new TQuarvoEdit(panel);
-    Edt_BlankFile->setObjectName(QStringLiteral("Edt_BlankFile"));
-    Edt_BlankFile->setGeometry(8, 120, 344, 22);
-    connect(Edt_BlankFile, &QLineEdit::textChanged, this, [this] { EditChanged(); });
+    Edt_Name = InterpolSrfEdit(panel, "Edt_Name", 0);
+    Edt_OfwFile = InterpolSrfEdit(panel, "Edt_OfwFile", 1);
+    Edt_Typ = InterpolSrfEdit(panel, "Edt_Typ", 2);
+    Edt_MNrFile = InterpolSrfEdit(panel, "Edt_MNrFile", 3);
+    Edt_BlankFile = InterpolSrfEdit(panel, "Edt_BlankFile", 4);
+    for (TQuarvoEdit* edit : {Edt_Name, Edt_OfwFile, Edt_Typ, Edt_MNrFile, Edt_BlankFile})
+        connect(edit, &QLineEdit::textChanged, this, [this] { EditChanged(); });
     Edt_Name->clear();
 }
 
