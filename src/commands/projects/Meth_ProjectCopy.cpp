@@ -298,14 +298,9 @@ void TMethProjectCopy::FillExtended()
         FDBBContractorDic = ProjectRegisteredDictionary(QStringLiteral("FDBBDICO"));
         FDBBLTPDic = ProjectRegisteredDictionary(QStringLiteral("FDBBLTP"));
         FillProjectDictionaryList(*CB_GeoPos, GeoPosDictionary);
-        const auto fill = [](QComboBox& List, const TYClass_Dictionary* Dictionary) {
-            const bool enabled = ProjectDictionaryHasCodes(Dictionary);
-            List.setEnabled(enabled);
-            FillProjectDictionaryList(List, enabled ? Dictionary : nullptr);
-        };
-        fill(*CB_Client, FDBBClientDic);
-        fill(*CB_Contractor, FDBBContractorDic);
-        fill(*CB_LTP, FDBBLTPDic);
+        FillProjectDictionaryListIfCoded(*CB_Client, FDBBClientDic);
+        FillProjectDictionaryListIfCoded(*CB_Contractor, FDBBContractorDic);
+        FillProjectDictionaryListIfCoded(*CB_LTP, FDBBLTPDic);
         Edit_ProjectNumber->setText(GetResString(2362) + QLatin1Char(' ') + ProjectParams->PrjName());
         Edit_ExtAuthor->setText(ProjectParams->PrjAuthor());
         const QStringList values = ProjectParams->GetEnhancedProjectParams();

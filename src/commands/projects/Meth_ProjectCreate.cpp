@@ -309,14 +309,9 @@ void TMethProjectCreate::FillExtendedLists()
     FDBBContractorDic = ProjectRegisteredDictionary(QStringLiteral("FDBBDICO"));
     FDBBLTPDic = ProjectRegisteredDictionary(QStringLiteral("FDBBLTP"));
     FillProjectDictionaryList(*CB_GeoPos, GeoPosDictionary);
-    const auto fill = [](QComboBox& List, const TYClass_Dictionary* Dictionary) {
-        const bool enabled = ProjectDictionaryHasCodes(Dictionary);
-        List.setEnabled(enabled);
-        FillProjectDictionaryList(List, enabled ? Dictionary : nullptr);
-    };
-    fill(*CB_Client, FDBBClientDic);
-    fill(*CB_Contractor, FDBBContractorDic);
-    fill(*CB_LTP, FDBBLTPDic);
+    FillProjectDictionaryListIfCoded(*CB_Client, FDBBClientDic);
+    FillProjectDictionaryListIfCoded(*CB_Contractor, FDBBContractorDic);
+    FillProjectDictionaryListIfCoded(*CB_LTP, FDBBLTPDic);
     ClientChanged();
 }
 

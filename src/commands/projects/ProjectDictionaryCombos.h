@@ -22,6 +22,15 @@ inline void FillProjectDictionaryList(QComboBox& List, const TYClass_Dictionary*
     List.setCurrentIndex(-1);
 }
 
+// A list that offers the dictionary only when it has codes, else stays
+// empty and disabled.
+inline void FillProjectDictionaryListIfCoded(QComboBox& List, const TYClass_Dictionary* Dictionary)
+{
+    const bool enabled = ProjectDictionaryHasCodes(Dictionary);
+    List.setEnabled(enabled);
+    FillProjectDictionaryList(List, enabled ? Dictionary : nullptr);
+}
+
 // The entry of the text; none for an empty or unknown text.
 inline void SelectProjectLongText(QComboBox& List, const QString& Text)
 {
