@@ -338,15 +338,21 @@ void TMethCompareQuarvoObjects::InitMethodForm()
     Lab_LinksHint->setText(GetResStringFmt(6253, {GetResString(6246)}) + QLatin1Char(' ') +
                            GetResString(6254));
     BtnMainClose->setIcon(QuarvoImages(qil_Toolbar).Icon(1));
-    BtnDeleteAdditional->setText(GetResString(6217) + QStringLiteral("\n(") + GetResString(6216) +
-                                 QLatin1Char(')'));
-    BtnAcceptNewAndChanged->setText(GetResString(6212) + QStringLiteral("\n(") + GetResString(6216) +
-                                    QLatin1Char(')'));
-    BtnAcceptAll->setText(GetResString(6218));
-    BtnAcceptSelected->setText(GetResString(6212) + QStringLiteral("\n(") + GetResString(6214) +
-                               QLatin1Char(')'));
-    BtnDeleteSelected->setText(GetResString(6217) + QStringLiteral("\n(") + GetResString(6214) +
-                               QLatin1Char(')'));
+    // The main view's tools, as the views' own: a glyph each and the
+    // tool's text as its hint (six texts side by side would make the window
+    // wider than a screen).
+    const auto tool = [](QPushButton& Button, int Glyph, const QString& Hint) {
+        Button.setIcon(QuarvoGlyphPairIcon(Glyph));
+        Button.setToolTip(Hint);
+    };
+    const auto hint = [](quint32 Tool, quint32 Data) {
+        return GetResString(Tool) + QStringLiteral("\n(") + GetResString(Data) + QLatin1Char(')');
+    };
+    tool(*BtnDeleteSelected, GlyphI_PropClose, hint(6217, 6214));
+    tool(*BtnDeleteAdditional, GlyphI_PropClose2, hint(6217, 6216));
+    tool(*BtnAcceptNewAndChanged, GlyphI_NavigateLeft, hint(6212, 6216));
+    tool(*BtnAcceptSelected, GlyphI_Maximize, hint(6212, 6214));
+    tool(*BtnAcceptAll, GlyphI_AssignObjects, GetResString(6218));
     for (TQuarvoClassCompareView* view : {FMainCompareView, FTableCompareView, FClassCompareView}) {
         view->ClearClassConnection();
         view->SetLeftCaption(GetResString(2361));
