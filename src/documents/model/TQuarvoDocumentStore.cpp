@@ -11,6 +11,7 @@
 #include "data/database/TYDOUnitOfWork.h"
 #include "data/tables/TYClass_FieldDefs.h"
 #include "data/tables/structures/TYClass_TableStructure.h"
+#include "data/tables/table/TY_Table.h"
 #include "documents/model/Quarvo_DocumentsClasses.h"
 #include "documents/model/TADCAddObjectInfo.h"
 #include "foundation/download/Quarvo_ZipUtils.h"
@@ -327,6 +328,41 @@ QList<TADCAliasRow> TQuarvoDocumentStore::ReadAliasRows()
                 {Texts.value(0).trimmed().toInt(), Texts.value(1).trimmed(), Texts.value(2).trimmed()});
         });
     return rows;
+}
+
+bool TQuarvoDocumentStore::LoadDocumentDescription(TYClass_DocumentItem& Item,
+                                                   const TYClass_TableStructure& Structure)
+{
+    const QString descriptor = Item.ADC_DESC().trimmed();
+    if (descriptor.isEmpty() || Item.ADC_ID() <= 0) return false;
+    const QString table = Table(QStringLiteral("ADC_") + descriptor);
+    if (!Link().TableInDBExists(table)) return false;
+    auto rows = TY_Quarvo::CreateRoot<TYClass_Table>();
+    TYClass_TableStructure* own = rows->TableStructure();
+    own->AssignClass(&Structure);
+    // The key comes first, as the registration makes the table: a type's
+    // structure lists only the fields it describes.
+    if (own->FieldDefs()->FindFieldIndex(QStringLiteral("ADC_ID")) < 0) {
+        QuarvoPtr<TYClass_TableStructure> key = FDatabase.DatabaseSystemStructure(QStringLiteral("ADCDESC"));
+        if (!key) throw EYdoInternalError(YDO_IE_UnknownStructure, QStringLiteral("ADCDESC"));
+        auto fields = TY_Quarvo::CreateRoot<TYClass_FieldDefs>();
+        fields->AppendFields(key->FieldDefs(), AppendFieldsSkipExisting, QString());
+        fields->AppendFields(Structure.FieldDefs(), AppendFieldsSkipExisting, QString());
+        own->FieldDefs()->AssignClass(fields.get());
+    }
+    Link().ReadTableContent(QStringLiteral("SELECT * FROM %1 WHERE ADC_ID = :ADC_ID").arg(table),
+                            {{QStringLiteral("ADC_ID"), Item.ADC_ID()}}, *rows, 0);
+    while (rows->GetRecordCount() > 1)
+        rows->DeleteRecord(rows->GetRecordCount() - 1);
+    if (rows->GetRecordCount() == 0) {
+        TYClass_Record* record = rows->AppendRecord();
+        record->SetValueInt(own->FieldDefs()->FindFieldIndex(QStringLiteral("ADC_ID")), Item.ADC_ID());
+        record->SetRecordState(trst_new);
+    } else {
+        rows->GetRecord(0)->SetRecordState(trst_read);
+    }
+    Item.SetDescTable(std::move(rows));
+    return true;
 }
 
 qint32 TQuarvoDocumentStore::SaveAliasRow(const TADCAliasRow& Row)
@@ -940,6 +976,35 @@ void TQuarvoDocumentStore::DeleteDocumentsOfObject(const QString& ProjectID, qin
     work.Commit();
     for (const auto& set : sets)
         KnownTrees.remove(OwnerKey(set->PRJID, set->INVID));
+}
+
+void TQuarvoDocumentStore::HandleDescription(TYDO_ExecuteCommandType Command, TYClass_DocumentItem& Item)
+{
+    TYClass_Record* record = Item.ADC_DESCRecord();
+    const TYClass_FieldDefs* fields = record ? record->TableFieldDefs() : nullptr;
+    const QString descriptor = Item.ADC_DESC().trimmed();
+    if (!fields || descriptor.isEmpty())
+        throw EYdoInternalError(YDO_IE_BlobRowMissing, QString::number(Item.ADC_ID()));
+    if (FDatabase.INFO_DocumentsReadOnly() || Item.IsReadOnly()) Refuse(2624, QString());
+    const QString table = Table(QStringLiteral("ADC_") + descriptor);
+    const int key = fields->FindFieldIndex(QStringLiteral("ADC_ID"));
+    if (key < 0) throw EYdoInternalError(YDO_IE_UnknownStructure, table);
+    // The row is the document's, whatever the record was given.
+    record->SetValueInt(key, Item.ADC_ID());
+    {
+        TYDOUnitOfWork work(Link());
+        TYDO_ExecuteCommandType command = Command;
+        if (command == tecmd_update &&
+            Link().YDO_FDC_ExecuteScalar(
+                      QStringLiteral("SELECT COUNT(*) FROM %1 WHERE ADC_ID = :ADC_ID").arg(table),
+                      {{QStringLiteral("ADC_ID"), Item.ADC_ID()}})
+                    .toInt() == 0)
+            command = tecmd_insert;
+        Link().IDCMD_RecordActionExecute(command, *record, *fields, QStringLiteral("ADC_ID"), table);
+        Step(QStringLiteral("description"));
+        work.Commit();
+    }
+    record->SetRecordState(trst_read);
 }
 
 void TQuarvoDocumentStore::SaveStructure(TYClass_DocumentsOfObject& Set)

@@ -15,6 +15,7 @@
 // the registered description types, never from a document's text.
 #pragma once
 
+#include "data/database/TYDO_RowTypes.h"
 #include "documents/model/TYClass_DocumentsOfObject.h"
 
 #include <QHash>
@@ -24,6 +25,7 @@
 #include <vector>
 
 class TYClass_Database;
+class TYClass_TableStructure;
 class TYDOBASDatabase;
 
 // One document to add: the item (name, type, description type, options,
@@ -76,6 +78,12 @@ public:
 
     // The rows of ADC_ADCALIAS as stored, in ID order.
     QList<TADCAliasRow> ReadAliasRows();
+    // The item's description record from the table of its description type
+    // (ADC_DESC), read into a table of Structure (the type's description
+    // structure); a document without a stored row gets an empty record of
+    // its ADC_ID in the insert state. False, nothing changed, when the item
+    // names no description type or its table does not exist.
+    bool LoadDocumentDescription(TYClass_DocumentItem& Item, const TYClass_TableStructure& Structure);
 
     // ---- Writes: one transaction each ----------------------------------------------
     // Inserts a row of ID 0 under the next free ID (taken inside the
@@ -111,6 +119,11 @@ public:
     void DeleteDocumentsOfObject(const QString& ProjectID, qint32 ObjectID);
     // Writes the tree after folder edits.
     void SaveStructure(TYClass_DocumentsOfObject& Set);
+    // Inserts, updates or deletes the item's description record in its
+    // description table, one transaction; an update of a row that is not
+    // there inserts it. Afterwards the record reads as stored (trst_read).
+    // 2624 for a document that may not be changed.
+    void HandleDescription(TYDO_ExecuteCommandType Command, TYClass_DocumentItem& Item);
 
     // Runs between the statements of a unit with the name of the step just
     // done ("data", "link", "description", "tree"); a test raises from it.

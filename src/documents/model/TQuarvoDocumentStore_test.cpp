@@ -13,6 +13,10 @@
 #include "data/database/TYClass_DatabaseSettings.h"
 #include "data/database/TYClass_DatabaseSettingsDocuments.h"
 #include "data/database/TYDOBASDatabase.h"
+#include "data/database/TYDODatabase_DDL.h"
+#include "data/tables/TYClass_FieldDefs.h"
+#include "data/tables/TYClass_TableDescription.h"
+#include "data/tables/structures/TYClass_TableStructure.h"
 #include "documents/model/DocumentsTestSupport.h"
 #include "documents/model/TQuarvoDocumentServices.h"
 #include "foundation/helpers/Quarvo_Dates.h"
@@ -61,7 +65,8 @@ protected:
     QStringList Tables() const
     {
         QStringList tables;
-        for (const char* t : {"ADC_ADCDATA", "ADC_ADCLINK", "ADC_ADCSTRUC", "ADC_ADCALIAS", "ADC_TDESC"})
+        for (const char* t :
+             {"ADC_ADCDATA", "ADC_ADCLINK", "ADC_ADCSTRUC", "ADC_ADCALIAS", "ADC_TDESC", "ADC_TPHOTO"})
             tables << Db->YDODatabase()->YDO_GetSchemaPrefixTabName(QString::fromLatin1(t));
         return tables;
     }
@@ -276,6 +281,83 @@ TEST_F(DocumentStoreSystems, DeletesMovesAndRenamesAreWholeOrNothing)
     EXPECT_EQ(Link().GetRecordCountPrefix(QStringLiteral("ADC_ADCDATA"), QStringLiteral("ADC_ID"),
                                           QStringLiteral("ADC_ID = :ID"), {{QStringLiteral("ID"), b}}),
               0);
+}
+
+// A photo description type: its structure lists the two fields it
+// describes, its table (made as the registration makes it) holds the key
+// first.
+TEST_F(DocumentStoreSystems, ADescriptionIsReadEditedAndWrittenWholeOrNothing)
+{
+    auto structure = TY_Quarvo::CreateRoot<TYClass_TableStructure>();
+    structure->GetDescription()->SetTab_Desc(QStringLiteral("TPHOTO"));
+    structure->FieldDefs()->AddField(QStringLiteral("TOPIC"), QStringLiteral("C"), 40, 0);
+    structure->FieldDefs()->AddField(QStringLiteral("SHOTS"), QStringLiteral("N"), 5, 0);
+    {
+        TYDO_DDLCommandSet commands;
+        TYDO_DDLCommand* command =
+            commands.Add(tddl_CheckOrCreate, Link().YDO_GetSchemaPrefixTabName(QStringLiteral("ADC_TPHOTO")),
+                         DDLCommandOption(ctopt_RaiseException));
+        auto fields = TY_Quarvo::CreateRoot<TYClass_FieldDefs>();
+        fields->AddField(QStringLiteral("ADC_ID"), QStringLiteral("N"), 10, 0);
+        fields->AppendFields(structure->FieldDefs(), AppendFieldsSkipExisting, QString());
+        fields->AssignToDFTabDef(command->TabDef);
+        Link().YDO_DDLCommandSet(commands);
+    }
+    auto set = NewSet();
+    TADCNewDocument photo = Document(QStringLiteral("Core box"), QStringLiteral("JPG"), "jpg");
+    photo.Item->SetADC_DESC(QStringLiteral("TPHOTO"));
+    const qint32 id = Add(*set, std::move(photo)).first();
+    TYClass_DocumentItem* item = set->FindADCObjectByID(id);
+    // The add wrote the key row; the record reads it with the key in front.
+    ASSERT_TRUE(Store->LoadDocumentDescription(*item, *structure));
+    TYClass_Record* record = item->ADC_DESCRecord();
+    ASSERT_NE(record, nullptr);
+    EXPECT_EQ(record->TableFieldDefs()->Field(0)->Field_Name(), QStringLiteral("ADC_ID"));
+    EXPECT_EQ(record->GetValueInt(0), id);
+    EXPECT_EQ(record->RecordState(), trst_read);
+    record->SetValue(QStringLiteral("TOPIC"), QStringLiteral("Core box 3, 12-15 m"));
+    record->SetValue(QStringLiteral("SHOTS"), QStringLiteral("4"));
+    Store->HandleDescription(tecmd_update, *item);
+    EXPECT_EQ(record->RecordState(), trst_read);
+    const auto stored = [&] {
+        auto fresh = Store->ReadDocumentItem(id);
+        EXPECT_TRUE(Store->LoadDocumentDescription(*fresh, *structure));
+        return fresh->ADC_DESCRecord()->GetValue(QStringLiteral("TOPIC")) + QLatin1Char('|') +
+               fresh->ADC_DESCRecord()->GetValue(QStringLiteral("SHOTS"));
+    };
+    EXPECT_EQ(stored(), QStringLiteral("Core box 3, 12-15 m|4"));
+
+    // A fault before the commit leaves the stored description.
+    record->SetValue(QStringLiteral("TOPIC"), QStringLiteral("changed"));
+    Store->StepHook = [](const QString&) { throw TStoreFault(); };
+    EXPECT_THROW(Store->HandleDescription(tecmd_update, *item), TStoreFault);
+    Store->StepHook = nullptr;
+    EXPECT_EQ(stored(), QStringLiteral("Core box 3, 12-15 m|4"));
+
+    // Without its row the record is new, and saving it inserts the row.
+    Link().ExecuteSQL(QStringLiteral("DELETE FROM %1").arg(Link().YDO_GetSchemaPrefixTabName("ADC_TPHOTO")),
+                      {});
+    ASSERT_TRUE(Store->LoadDocumentDescription(*item, *structure));
+    EXPECT_EQ(item->ADC_DESCRecord()->RecordState(), trst_new);
+    EXPECT_EQ(item->ADC_DESCRecord()->GetValueInt(0), id);
+    item->ADC_DESCRecord()->SetValue(QStringLiteral("TOPIC"), QStringLiteral("again"));
+    Store->HandleDescription(tecmd_update, *item);
+    EXPECT_EQ(stored(), QStringLiteral("again|"));
+    Store->HandleDescription(tecmd_delete, *item);
+    EXPECT_EQ(Link().GetRecordCountPrefix(QStringLiteral("ADC_TPHOTO"), QStringLiteral("ADC_ID"),
+                                          QStringLiteral("ADC_ID >= 0")),
+              0);
+
+    // No description type, or a type without its table: nothing to load.
+    TYClass_DocumentItem* plain = set->FindADCObjectByID(Add(*set, Document("p", "PDF", "1")).first());
+    plain->SetADC_DESC(QString());
+    EXPECT_FALSE(Store->LoadDocumentDescription(*plain, *structure));
+    plain->SetADC_DESC(QStringLiteral("NOTABLE"));
+    EXPECT_FALSE(Store->LoadDocumentDescription(*plain, *structure));
+    EXPECT_EQ(plain->ADC_DESCRecord(), nullptr);
+    // A read-only document's description is not written.
+    item->SetADC_OPT(item->ADC_OPT() | ADC_OPT_IsReadOnly);
+    EXPECT_FALSE(QuarvoErrorLinesOf([&] { Store->HandleDescription(tecmd_update, *item); }).isEmpty());
 }
 
 TEST_F(DocumentStoreSystems, UpdatedDataIsStoredInItsFormAndAGoneRowIsReported)

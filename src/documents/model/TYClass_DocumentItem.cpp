@@ -63,8 +63,8 @@ void TYClass_DocumentItem::AssignRuntime(const TY_Quarvo* Source)
         SetData(source->FData->Bytes());
     else
         FData.reset();
-    FDescRecord.reset();
-    if (source->FDescRecord) FDescRecord = Downcast<TYClass_Record>(source->FDescRecord->CreateCopy());
+    FDescTable.reset();
+    if (source->FDescTable) FDescTable = Downcast<TYClass_Table>(source->FDescTable->CreateCopy());
 }
 
 bool TYClass_DocumentItem::IsUANType(const QString& Type)
@@ -305,7 +305,7 @@ void TYClass_DocumentItem::ResetDocumentItem()
     SetADCLink_PRJID(QString());
     SetADCLink_INVID(QString());
     ClearData();
-    FDescRecord.reset();
+    FDescTable.reset();
 }
 
 void TYClass_DocumentItem::CopyADC_DATA(const TYClass_DocumentItem& Source)
@@ -351,9 +351,14 @@ void TYClass_DocumentItem::ChangeADCLink(const QString& NewProjectID, qint32 New
     SetADCLink_INVID(invid);
 }
 
-void TYClass_DocumentItem::SetDescRecord(QuarvoPtr<TYClass_Record> Record)
+TYClass_Record* TYClass_DocumentItem::ADC_DESCRecord() const
 {
-    FDescRecord = std::move(Record);
+    return FDescTable && FDescTable->GetRecordCount() > 0 ? FDescTable->GetRecord(0) : nullptr;
+}
+
+void TYClass_DocumentItem::SetDescTable(QuarvoPtr<TYClass_Table> Table)
+{
+    FDescTable = std::move(Table);
 }
 
 bool ADC_RewriteOwner(QString& PRJID, QString& INVID, const QString& NewProjectID, qint32 NewLocationID)

@@ -8,6 +8,7 @@
 #include "core/TY_Quarvo.h"
 #include "core/legacy/SignRecords.h"
 #include "data/tables/records/TY_Record.h"
+#include "data/tables/table/TY_Table.h"
 #include "documents/model/TADC_PrepareOptions.h"
 
 #include <QDateTime>
@@ -184,8 +185,12 @@ class TYClass_DocumentItem : public TY_Quarvo {
     void ChangeADCLink(const QString& NewProjectID, qint32 NewLocationID);
 
     // ---- Run time ----------------------------------------------------------------
-    TYClass_Record* ADC_DESCRecord() const { return FDescRecord.get(); }
-    void SetDescRecord(QuarvoPtr<TYClass_Record> Record);
+    // The description record: the one row of a table of the description
+    // type's structure, so that the record knows its fields (null until
+    // loaded or given).
+    TYClass_Record* ADC_DESCRecord() const;
+    TYClass_Table* ADC_DESCTable() const { return FDescTable.get(); }
+    void SetDescTable(QuarvoPtr<TYClass_Table> Table);
     bool ADC_PRINTICON = false;
     bool ADC_CreateFromURL = false;
     QImage ADC_ICON;
@@ -197,7 +202,7 @@ private:
 
     std::unique_ptr<TQuarvoStream> FData;
     std::shared_ptr<TADCPrepared> FPrepared;
-    QuarvoPtr<TYClass_Record> FDescRecord;
+    QuarvoPtr<TYClass_Table> FDescTable;
 };
 
 // Rewrites an owner's project and inventory ID as a move to another project
