@@ -1,6 +1,7 @@
 // The document manager's windows for a person to look at, written under
 // Xvfb into the build tree's screenshots/ (skipped elsewhere).
 #include "ui/documents/DocumentManagerTestSupport.h"
+#include "ui/documents/PhotoDescriptionTestSupport.h"
 #include "ui/documents/Quarvo_DocumentMethods.h"
 #include "ui/documents/Quarvo_DocumentPreview.h"
 #include "ui/documents/TADCMan.h"
@@ -125,6 +126,38 @@ TEST_F(DocumentManagerScreenshots, TheManagerWithAPhotoOnThePreviewPage)
     man->PreviewPage->setCurrentIndex(0);
     man->SelectItem(Find(*man, QStringLiteral("Documents")));
     WidgetTest::SaveScreenshot(man.get(), QStringLiteral("document-manager-folder"));
+}
+
+TEST_F(DocumentManagerScreenshots, ThePhotoDescribedInItsMask)
+{
+    TPhotoDescriptionType photo;
+    photo.Install(Link());
+    auto set = TY_Quarvo::CreateRoot<TYClass_DocumentsOfObject>();
+    set->LinkType = AdcTet_Location;
+    set->PRJID = QStringLiteral("PRJ001");
+    set->INVID = QStringLiteral("PRJ0010012BHR000");
+    TQuarvoDocumentStore store(*Db);
+    store.ReadDocumentsOfObject(*set, nullptr, nullptr);
+    std::vector<TADCNewDocument> docs;
+    docs.push_back(Document(QStringLiteral("Core box 3"), QStringLiteral("TXT"), "box"));
+    docs.front().Item->SetADC_DESC(QStringLiteral("TPHOTO"));
+    store.AddDocuments(*set, docs);
+    {
+        auto man = Open();
+        photo.Attach(*man);
+        man->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(man.get()));
+        man->SelectItem(Find(*man, QStringLiteral("Core box 3")));
+        man->PreviewPage->setCurrentIndex(2);
+        ASSERT_NE(TPhotoDescriptionType::Field(*man, "TOPIC"), nullptr);
+        TPhotoDescriptionType::Field(*man, "TOPIC")
+            ->setText(QStringLiteral("Core boxes 3 and 4, 12.0-15.5 m"));
+        TPhotoDescriptionType::Field(*man, "SHOT")->setText(QStringLiteral("14.03.2026"));
+        WidgetTest::SaveScreenshot(man.get(), QStringLiteral("document-description"));
+        Dialogs.Answers = {mrNo};
+        man->PreviewPage->setCurrentIndex(0);
+    }
+    photo.Remove(Link());
 }
 
 TEST_F(DocumentManagerScreenshots, TheFirstPageOfAPdfFitsThePreview)

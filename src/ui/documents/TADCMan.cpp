@@ -6,12 +6,17 @@
 #include "data/database/TYClass_Database.h"
 #include "data/database/TYClass_DatabaseSettings.h"
 #include "data/database/TYClass_DatabaseSettingsDocuments.h"
+#include "data/tables/TYClass_TableDescription.h"
 #include "documents/model/TQuarvoDocumentServices.h"
 #include "documents/model/TQuarvoDocumentStore.h"
+#include "foundation/config/TYClass_LocalizeStrings.h"
 #include "foundation/helpers/Quarvo_ActionWindow.h"
 #include "foundation/helpers/Quarvo_MainMessages.h"
 #include "foundation/helpers/TQuarvoInvid.h"
 #include "foundation/richtext/Quarvo_RTFCodec.h"
+#include "model/objecttypes/TYClass_InputMaskRegistration.h"
+#include "model/objecttypes/TYClass_Mask.h"
+#include "model/objecttypes/TYClass_ObjectTypeDefinitions.h"
 #include "ui/documents/FRM_DocumentImport.h"
 #include "ui/documents/Quarvo_DocumentMethods.h"
 #include "ui/documents/Quarvo_DocumentPreview.h"
@@ -21,6 +26,7 @@
 #include "ui/documents/TDlgAddADCReg.h"
 #include "ui/documents/TDlg_ADCSubParams.h"
 #include "ui/documents/TMethImportDocuments.h"
+#include "ui/editors/QuarvoMaskEditor.h"
 #include "ui/framework/controls/QuarvoApplication.h"
 #include "ui/framework/controls/QuarvoImages.h"
 #include "ui/framework/frames/QuarvoFrameClasses.h"
@@ -162,7 +168,11 @@ TADCMan::TADCMan(QWidget* Parent) : TQuarvoMethodForm(Parent)
     BuildForm();
 }
 
-TADCMan::~TADCMan() = default;
+TADCMan::~TADCMan()
+{
+    // The editor lets go of the description's row before the row goes.
+    FreeDescriptionEditor();
+}
 
 void TADCMan::BuildForm()
 {
@@ -276,9 +286,22 @@ void TADCMan::BuildForm()
     preview->addWidget(PreviewStack, 1);
     PreviewPage->addTab(TabPreview, QString());
     TabData = new QWidget;
+    auto* data = new QVBoxLayout(TabData);
+    LBMaskName = new QLabel(TabData);
+    QFont bold = LBMaskName->font();
+    bold.setBold(true);
+    LBMaskName->setFont(bold);
+    data->addWidget(LBMaskName);
+    EditPanel = new QWidget(TabData);
+    EditPanel->setObjectName(QStringLiteral("EditPanel"));
+    data->addWidget(EditPanel, 1);
+    auto* applyRow = new QHBoxLayout;
+    BTUeb = new QPushButton(TabData);
+    BTUeb->setObjectName(QStringLiteral("BTUeb"));
+    applyRow->addStretch();
+    applyRow->addWidget(BTUeb);
+    data->addLayout(applyRow);
     PreviewPage->addTab(TabData, QString());
-    // The description records are edited in the object data editor.
-    PreviewPage->setTabEnabled(2, false);
     splitter->addWidget(left);
     splitter->addWidget(PreviewPage);
     splitter->setStretchFactor(1, 1);
@@ -316,8 +339,15 @@ void TADCMan::BuildForm()
     connect(DocTreeView, &QTreeWidget::currentItemChanged, this,
             [this](QTreeWidgetItem* Current, QTreeWidgetItem* Previous) {
                 Q_UNUSED(Current);
-                Q_UNUSED(Previous);
-                if (!FRenaming) RefreshDetails();
+                if (FRenaming || FRevertingSelection) return;
+                // An unsaved or invalid description keeps its node.
+                if (Previous && EditNote && !LeaveCheck()) {
+                    FRevertingSelection = true;
+                    DocTreeView->setCurrentItem(Previous);
+                    FRevertingSelection = false;
+                    return;
+                }
+                RefreshDetails();
             });
     connect(DocTreeView, &QTreeWidget::itemChanged, this, [this](QTreeWidgetItem* Item, int Column) {
         if (FRenaming || Column != 0) return;
@@ -335,7 +365,21 @@ void TADCMan::BuildForm()
     connect(CBSubDoks, &QCheckBox::toggled, this, [this](bool Checked) {
         if (!InSubDoksClick) SubDoksClicked(Checked);
     });
-    connect(PreviewPage, &QTabWidget::currentChanged, this, [this] { RefreshPreview(); });
+    connect(PreviewPage, &QTabWidget::currentChanged, this, [this](int Page) {
+        if (FRevertingSelection) return;
+        if (Page != 2 && EditNote) {
+            if (!LeaveCheck()) {
+                FRevertingSelection = true;
+                PreviewPage->setCurrentIndex(2);
+                FRevertingSelection = false;
+                return;
+            }
+            FreeDescriptionEditor();
+        }
+        RefreshPreview();
+        BuildDescriptionEditor();
+    });
+    connect(BTUeb, &QPushButton::clicked, this, [this] { SaveDescription(false); });
     PreviewMonitor->OnPosition = [this](const QString& Text) { LBPosition->setText(Text); };
     for (QPushButton* b : {BTExplorer, BTExplorerPreview})
         connect(b, &QPushButton::clicked, this, [this] {
@@ -388,6 +432,7 @@ void TADCMan::SetControlText()
     PreviewPage->setTabText(0, ManRes(2930) + QStringLiteral(" / ") + ManRes(2891));
     PreviewPage->setTabText(1, ManRes(2280));
     PreviewPage->setTabText(2, ManRes(2877));
+    BTUeb->setText(ManRes(1750));
     BTExplorer->setText(ManRes(2890));
     BTExplorerPreview->setText(ManRes(2890));
     BTSaveAs->setText(ManRes(2923));
@@ -703,11 +748,106 @@ void TADCMan::SetButtons()
     LBReadOnly2->setVisible(show || (node && !node->PhysicalFolder.isEmpty()));
 }
 
+namespace {
+
+QuarvoPtr<TYClass_Table> DescriptionTableCopy(const TYClass_Table& Table)
+{
+    return QuarvoPtr<TYClass_Table>(static_cast<TYClass_Table*>(Table.CreateCopy().release()));
+}
+
+}  // namespace
+
 bool TADCMan::LeaveCheck()
 {
-    // No description editor and no externally edited document in this
-    // window: the check has nothing to take back.
-    return ADC_LeaveCheck(TADCLeaveInput()).Allowed;
+    // Documents edited in their own program are not watched by this window:
+    // the check has only the description to take back.
+    return SaveDescription(true);
+}
+
+bool TADCMan::SaveDescription(bool Asking)
+{
+    TADCLeaveInput in;
+    in.HasEditor = EditNote != nullptr;
+    TYClass_Record* record =
+        FDescTable && FDescTable->GetRecordCount() > 0 ? FDescTable->GetRecord(0) : nullptr;
+    if (in.HasEditor && FDescEditable) {
+        in.EditorValid = EditNote->CheckSyntax(false);
+        if (in.EditorValid) {
+            EditNote->PostDataEdit();
+            in.RecordChanged = record && record->RecordState() == trst_update;
+            if (in.RecordChanged && Asking)
+                in.SaveAnswer =
+                    AskMessageDlg(ManRes(1685), ManRes(2877), MsgDlgButton(mbYes) | MsgDlgButton(mbNo), mbYes,
+                                  mtConfirmation);
+        }
+    }
+    // The syntax check has shown the faulty field.
+    const TADCLeaveResult result = ADC_LeaveCheck(in, Asking);
+    if (!result.Steps.contains(adcls_SaveDescription)) return result.Allowed;
+    // The document may have gone with a command meanwhile: then there is
+    // nothing left to describe.
+    TYClass_DocumentItem* doc = ADCColl ? ADCColl->FindADCObject(FDescDocumentID) : nullptr;
+    if (!doc) return result.Allowed;
+    try {
+        doc->SetDescTable(DescriptionTableCopy(*FDescTable));
+        Store().HandleDescription(tecmd_update, *doc);
+        record->SetRecordState(trst_read);
+    } catch (...) {
+        Fail(std::current_exception());
+        return false;
+    }
+    return true;
+}
+
+void TADCMan::FreeDescriptionEditor()
+{
+    delete EditNote;
+    EditNote = nullptr;
+    FDescTable.reset();
+    FDescDocumentID = 0;
+    FDescEditable = false;
+    if (LBMaskName) LBMaskName->clear();
+}
+
+void TADCMan::BuildDescriptionEditor()
+{
+    QTreeWidgetItem* item = SelectedItem();
+    TYClass_DocumentStructureNode* node = NodeOf(item);
+    TYClass_DocumentItem* doc = node && node->IsDocument() ? node->DocumentItem() : nullptr;
+    if (EditNote && doc && doc->ADC_ID() == FDescDocumentID && PreviewPage->currentIndex() == 2) return;
+    FreeDescriptionEditor();
+    const TADCButtonStates states = ButtonStates(item);
+    BTUeb->setEnabled(states.Apply);
+    if (!doc || !TheDatabase || PreviewPage->currentIndex() != 2 || doc->ADC_DESC().trimmed().isEmpty())
+        return;
+    try {
+        const QString descriptor = doc->ADC_DESC().trimmed();
+        const TYClass_TableStructure* structure = nullptr;
+        if (DescriptionStructure) {
+            structure = DescriptionStructure(descriptor);
+        } else if (auto* defs =
+                       dynamic_cast<TYClass_ObjectTypeDefinitions*>(TheDatabase->ObjectTypeDefinitions())) {
+            TYClass_TableStructure* found = nullptr;
+            if (defs->FindQuarvoADCTab(descriptor, found)) structure = found;
+        }
+        if (!structure || !Store().LoadDocumentDescription(*doc, *structure)) return;
+        FDescTable = DescriptionTableCopy(*doc->ADC_DESCTable());
+        FDescDocumentID = doc->ADC_ID();
+        TYClass_TableStructure* own = FDescTable->TableStructure();
+        const QString table = own->GetDescription()->Tab_Desc();
+        TYClass_InputMaskRegistration* registration = QuarvoInputMaskRegistration();
+        TYClass_Mask* mask = registration ? registration->LoadQuarvoMask(table) : nullptr;
+        if (!mask) throw EQuarvoError::CreateRes(2750);
+        EditNote = TQuarvoMaskEditor::CreateQuarvoPanelDS(EditPanel, false, states.Apply, mask, table,
+                                                          FDescTable->GetRecord(0), own);
+        FDescEditable = states.Apply;
+        EditNote->setGeometry(EditPanel->rect());
+        if (const TYClass_LocalizeStrings* caption = mask->GetCaptionLocalizeStrings())
+            LBMaskName->setText(caption->GetUIString());
+    } catch (...) {
+        FreeDescriptionEditor();
+        Fail(std::current_exception());
+    }
 }
 
 void TADCMan::RefreshDetails()
@@ -741,6 +881,7 @@ void TADCMan::RefreshDetails()
         BTExplorerPreview->setEnabled(show);
     }
     RefreshPreview();
+    BuildDescriptionEditor();
 }
 
 namespace {

@@ -27,6 +27,9 @@ class QStackedWidget;
 class QTabWidget;
 class QTextEdit;
 class TQuarvoDocumentServices;
+class TQuarvoMaskEditor;
+class TYClass_Table;
+class TYClass_TableStructure;
 class TQuarvoDocumentStore;
 class TYClass_Database;
 class TYClass_DocumentLink;
@@ -104,6 +107,12 @@ public:
     QWidget* TabInfo = nullptr;
     QWidget* TabPreview = nullptr;
     QWidget* TabData = nullptr;
+    QLabel* LBMaskName = nullptr;
+    QWidget* EditPanel = nullptr;
+    QPushButton* BTUeb = nullptr;
+    // The selected document's description in its mask (page 2; null when
+    // not shown).
+    TQuarvoMaskEditor* EditNote = nullptr;
     QWidget* InfoPanel = nullptr;
     QLabel* IconImage = nullptr;
     QLabel* LBInfoType = nullptr;
@@ -161,6 +170,13 @@ public:
     TADCButtonStates ButtonStates(const QTreeWidgetItem* Item) const;
     // The leave check: the description and the externally edited document.
     bool LeaveCheck();
+    // The description editor of the selected document on page 2, built
+    // anew unless it already shows that document's description.
+    void BuildDescriptionEditor();
+    void FreeDescriptionEditor();
+    // "Apply": the description saved without asking; false when the record
+    // is invalid or the write failed.
+    bool SaveDescription(bool Asking);
 
     // ---- Commands ---------------------------------------------------------------
     void NewFolder();
@@ -216,6 +232,9 @@ public:
         RunAddDialog;
     // The error dialog.
     std::function<void(std::exception_ptr)> ShowError;
+    // The description structure of a document-description type (the
+    // database's object types when unset).
+    std::function<const TYClass_TableStructure*(const QString& Descriptor)> DescriptionStructure;
     TQuarvoDocumentStore& Store();
     TQuarvoDocumentServices& Services();
     // Folder-list texts and preview of the selection again.
@@ -248,6 +267,13 @@ private:
     QHash<const TYClass_DocumentsOfObject*, QString> FOwnerNames;
     bool FRenaming = false;
     bool FDocumentsChanged = false;
+    // The edited description: a copy the editor works on, so that no
+    // command that frees documents or owners leaves the editor on freed
+    // rows; written back to its document (found by ID) when saved.
+    QuarvoPtr<TYClass_Table> FDescTable;
+    qint32 FDescDocumentID = 0;
+    bool FDescEditable = false;
+    bool FRevertingSelection = false;
     std::unique_ptr<TQuarvoDocumentServices> FOwnServices;
 };
 

@@ -7,6 +7,7 @@
 #include "core/EQuarvoError.h"
 #include "documents/model/TQuarvoDocumentServices.h"
 #include "ui/documents/DocumentManagerTestSupport.h"
+#include "ui/documents/PhotoDescriptionTestSupport.h"
 #include "ui/documents/Quarvo_EnclosedDocumentOwners.h"
 #include "ui/documents/TDLG_ADC_EditAliasNames.h"
 #include "ui/documents/TDlgAddADC.h"
@@ -693,6 +694,125 @@ TEST_F(DocumentManagerSystemsAdd, AReplacedDocumentKeepsItsPlace)
     EXPECT_EQ(reports->child(1)->text(0), QStringLiteral("Report B"));
     EXPECT_EQ(owner.FindADCObjectByID(Ids.at(1)), nullptr);
     EXPECT_EQ(owner.DocumentCount(), 4);
+}
+
+// The core box photo described by the photo description type.
+class DocumentManagerSystemsDescription : public DocumentManagerSystems {
+protected:
+    void SetUp() override
+    {
+        DocumentManagerSystems::SetUp();
+        if (IsSkipped()) return;
+        Photo.Install(Link());
+        auto set = OwnerSet(Owner);
+        TQuarvoDocumentStore store(*Db);
+        store.ReadDocumentsOfObject(*set, nullptr, nullptr);
+        std::vector<TADCNewDocument> docs;
+        docs.push_back(Document(QStringLiteral("Core box"), QStringLiteral("TXT"), "box"));
+        docs.front().Item->SetADC_DESC(QStringLiteral("TPHOTO"));
+        CoreBox = store.AddDocuments(*set, docs).first();
+    }
+    void TearDown() override
+    {
+        if (Db && Link().FIsOpen() && Link().TransactionDepth() == 0) Photo.Remove(Link());
+        DocumentManagerSystems::TearDown();
+    }
+    std::unique_ptr<TADCMan> OpenOnDescription()
+    {
+        auto man = Open();
+        Photo.Attach(*man);
+        man->show();
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(man.get()));
+        man->SelectItem(Find(*man, QStringLiteral("Core box")));
+        man->PreviewPage->setCurrentIndex(2);
+        return man;
+    }
+    static QLineEdit* Field(const TADCMan& Man, const char* Name)
+    {
+        return TPhotoDescriptionType::Field(Man, Name);
+    }
+    static void Type(QLineEdit* Edit, const QString& Text)
+    {
+        Edit->setFocus();
+        Edit->selectAll();
+        QTest::keyClicks(Edit, Text);
+    }
+    QString StoredTopic()
+    {
+        TQuarvoDocumentStore store(*Db);
+        auto fresh = store.ReadDocumentItem(CoreBox);
+        return fresh && store.LoadDocumentDescription(*fresh, *Photo.Structure)
+                   ? fresh->ADC_DESCRecord()->GetValue(QStringLiteral("TOPIC"))
+                   : QStringLiteral("<none>");
+    }
+
+    TPhotoDescriptionType Photo;
+    qint32 CoreBox = 0;
+};
+
+TEST_F(DocumentManagerSystemsDescription, TheDescriptionIsEditedInItsMaskAndSavedOnlyWhenAskedOrApplied)
+{
+    auto man = OpenOnDescription();
+    ASSERT_NE(man->EditNote, nullptr);
+    EXPECT_EQ(man->LBMaskName->text(), QStringLiteral("Photo description"));
+    EXPECT_EQ(man->GetHelpID(), 2021);
+    EXPECT_EQ(man->BTUeb->text(), QStringLiteral("Apply"));
+    ASSERT_NE(Field(*man, "TOPIC"), nullptr);
+    // Leaving the node asks; Yes writes the description.
+    Type(Field(*man, "TOPIC"), QStringLiteral("Core box 3, 12-15 m"));
+    Dialogs.Answers = {mrYes};
+    man->SelectItem(Find(*man, QStringLiteral("Photo")));
+    ASSERT_EQ(Dialogs.Shown.size(), 1);
+    EXPECT_EQ(Dialogs.Shown[0].Text, QStringLiteral("Save changes ?"));
+    EXPECT_EQ(Dialogs.Shown[0].Caption, QStringLiteral("Document description"));
+    EXPECT_EQ(man->SelectedItem()->text(0), QStringLiteral("Photo"));
+    EXPECT_EQ(man->EditNote, nullptr) << "the photo has no description type";
+    EXPECT_EQ(StoredTopic(), QStringLiteral("Core box 3, 12-15 m"));
+
+    // Back on the box the stored text shows; No leaves it stored as it was.
+    man->SelectItem(Find(*man, QStringLiteral("Core box")));
+    ASSERT_NE(Field(*man, "TOPIC"), nullptr);
+    EXPECT_EQ(Field(*man, "TOPIC")->text(), QStringLiteral("Core box 3, 12-15 m"));
+    Type(Field(*man, "TOPIC"), QStringLiteral("dropped"));
+    Dialogs.Answers = {mrNo};
+    man->PreviewPage->setCurrentIndex(0);
+    EXPECT_EQ(man->PreviewPage->currentIndex(), 0);
+    EXPECT_EQ(StoredTopic(), QStringLiteral("Core box 3, 12-15 m"));
+
+    // "Apply" writes without asking.
+    man->PreviewPage->setCurrentIndex(2);
+    const qsizetype asked = Dialogs.Shown.size();
+    Type(Field(*man, "TOPIC"), QStringLiteral("applied"));
+    QTest::mouseClick(man->BTUeb, Qt::LeftButton);
+    EXPECT_EQ(Dialogs.Shown.size(), asked);
+    EXPECT_EQ(StoredTopic(), QStringLiteral("applied"));
+    // Nothing changed since: closing asks nothing.
+    EXPECT_TRUE(man->CanDestroyMethod());
+    EXPECT_EQ(Dialogs.Shown.size(), asked);
+    EXPECT_TRUE(Errors.isEmpty()) << Errors.join('\n').toStdString();
+}
+
+TEST_F(DocumentManagerSystemsDescription, AnInvalidDescriptionKeepsItsNodePageAndWindow)
+{
+    auto man = OpenOnDescription();
+    ASSERT_NE(Field(*man, "SHOT"), nullptr);
+    Type(Field(*man, "SHOT"), QStringLiteral("31.02.2020"));
+    man->DocTreeView->setCurrentItem(Find(*man, QStringLiteral("Photo")));
+    EXPECT_EQ(man->SelectedItem()->text(0), QStringLiteral("Core box")) << "the node is kept";
+    man->PreviewPage->setCurrentIndex(1);
+    EXPECT_EQ(man->PreviewPage->currentIndex(), 2) << "the page is kept";
+    EXPECT_FALSE(man->CanDestroyMethod());
+    ASSERT_FALSE(Dialogs.Shown.isEmpty());
+    EXPECT_TRUE(Dialogs.Shown.last().Text.endsWith(QStringLiteral("The date 31.02.2020 is invalid!")));
+    EXPECT_EQ(StoredTopic(), QString());
+    // Corrected, it is saved when leaving.
+    Field(*man, "SHOT")->clear();
+    Type(Field(*man, "TOPIC"), QStringLiteral("corrected"));
+    Dialogs.Answers = {mrYes};
+    man->DocTreeView->setCurrentItem(Find(*man, QStringLiteral("Photo")));
+    EXPECT_EQ(man->SelectedItem()->text(0), QStringLiteral("Photo"));
+    EXPECT_EQ(StoredTopic(), QStringLiteral("corrected"));
+    EXPECT_TRUE(Errors.isEmpty()) << Errors.join('\n').toStdString();
 }
 
 }  // namespace
