@@ -35,6 +35,7 @@
 #include "ui/main/TYOM_Elementar.h"
 #include "ui/main/YOM_DocumentArchiveModel.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QDragMoveEvent>
 #include <QDropEvent>
@@ -963,6 +964,17 @@ void TADCMan::keyPressEvent(QKeyEvent* Event)
         QTreeWidgetItem* item = SelectedItem();
         if (item && (item->flags() & Qt::ItemIsEditable)) DocTreeView->editItem(item, 0);
         return;
+    }
+    // On the description page the editor takes the keys it handles even
+    // while the focus is elsewhere (its field navigation).
+    if (EditNote && PreviewPage->currentIndex() == 2 &&
+        !EditNote->isAncestorOf(QApplication::focusWidget())) {
+        int key = Event->key();
+        EditNote->KeyDown(key, Event->modifiers());
+        if (key == 0) {
+            Event->accept();
+            return;
+        }
     }
     TQuarvoMethodForm::keyPressEvent(Event);
 }
