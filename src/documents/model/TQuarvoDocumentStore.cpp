@@ -330,13 +330,8 @@ QList<TADCAliasRow> TQuarvoDocumentStore::ReadAliasRows()
     return rows;
 }
 
-bool TQuarvoDocumentStore::LoadDocumentDescription(TYClass_DocumentItem& Item,
-                                                   const TYClass_TableStructure& Structure)
+QuarvoPtr<TYClass_Table> TQuarvoDocumentStore::NewDescriptionTable(const TYClass_TableStructure& Structure)
 {
-    const QString descriptor = Item.ADC_DESC().trimmed();
-    if (descriptor.isEmpty() || Item.ADC_ID() <= 0) return false;
-    const QString table = Table(QStringLiteral("ADC_") + descriptor);
-    if (!Link().TableInDBExists(table)) return false;
     auto rows = TY_Quarvo::CreateRoot<TYClass_Table>();
     TYClass_TableStructure* own = rows->TableStructure();
     own->AssignClass(&Structure);
@@ -350,6 +345,18 @@ bool TQuarvoDocumentStore::LoadDocumentDescription(TYClass_DocumentItem& Item,
         fields->AppendFields(Structure.FieldDefs(), AppendFieldsSkipExisting, QString());
         own->FieldDefs()->AssignClass(fields.get());
     }
+    return rows;
+}
+
+bool TQuarvoDocumentStore::LoadDocumentDescription(TYClass_DocumentItem& Item,
+                                                   const TYClass_TableStructure& Structure)
+{
+    const QString descriptor = Item.ADC_DESC().trimmed();
+    if (descriptor.isEmpty() || Item.ADC_ID() <= 0) return false;
+    const QString table = Table(QStringLiteral("ADC_") + descriptor);
+    if (!Link().TableInDBExists(table)) return false;
+    QuarvoPtr<TYClass_Table> rows = NewDescriptionTable(Structure);
+    TYClass_TableStructure* own = rows->TableStructure();
     Link().ReadTableContent(QStringLiteral("SELECT * FROM %1 WHERE ADC_ID = :ADC_ID").arg(table),
                             {{QStringLiteral("ADC_ID"), Item.ADC_ID()}}, *rows, 0);
     while (rows->GetRecordCount() > 1)
@@ -693,9 +700,13 @@ QList<qint32> TQuarvoDocumentStore::AddOrReplaceDocuments(TYClass_DocumentsOfObj
                  {QStringLiteral("INVID"), Set.INVID}});
             Step(QStringLiteral("link"));
             if (!row.DescTable.isEmpty()) {
-                if (TYClass_Record* record = item.ADC_DESCRecord(); record && record->TableFieldDefs()) {
+                TYClass_Record* record = item.ADC_DESCRecord();
+                const int key = record && record->TableFieldDefs()
+                                    ? record->TableFieldDefs()->FindFieldIndex(QStringLiteral("ADC_ID"))
+                                    : -1;
+                if (key >= 0) {
                     auto copy = CopyOf(*record);
-                    copy->SetValueInt(0, id);
+                    copy->SetValueInt(key, id);
                     link.IDCMD_RecordActionExecute(tecmd_insert, *copy, *record->TableFieldDefs(),
                                                    QStringLiteral("ADC_ID"), row.DescTable);
                 } else {

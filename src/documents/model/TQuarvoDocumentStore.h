@@ -84,6 +84,9 @@ public:
     // its ADC_ID in the insert state. False, nothing changed, when the item
     // names no description type or its table does not exist.
     bool LoadDocumentDescription(TYClass_DocumentItem& Item, const TYClass_TableStructure& Structure);
+    // An empty table of the description structure with the key ADC_ID in
+    // front, as the description tables hold it.
+    QuarvoPtr<TYClass_Table> NewDescriptionTable(const TYClass_TableStructure& Structure);
 
     // ---- Writes: one transaction each ----------------------------------------------
     // Inserts a row of ID 0 under the next free ID (taken inside the

@@ -32,8 +32,11 @@ public:
         if (Registration) FreeInputMaskRegistration();
         TYClass_InputMaskRegistration::LastUsedMasks = {};
     }
-    void Install(TYDOBASDatabase& Link)
+    // The table is ADC_ + TableDescriptor: the descriptor of the type the
+    // documents name (ADC_DESC).
+    void Install(TYDOBASDatabase& Link, const QString& TableDescriptor = QStringLiteral("TPHOTO"))
     {
+        FTableDescriptor = TableDescriptor;
         RegisterQuarvoObjectTypesClasses();
         Structure = TY_Quarvo::CreateRoot<TYClass_TableStructure>();
         Structure->GetDescription()->SetTab_Desc(QStringLiteral("TPHOTO"));
@@ -77,21 +80,23 @@ public:
     }
     void Remove(TYDOBASDatabase& Link) { DatabaseTest::DropExistingTables(Link, {Table(Link)}); }
     // The manager finds the structure through this type.
-    void Attach(TADCMan& Man) const
+    template <class TWindow>
+    void Attach(TWindow& Window) const
     {
-        Man.DescriptionStructure = [this](const QString& Descriptor) -> const TYClass_TableStructure* {
-            return Descriptor == QLatin1String("TPHOTO") ? Structure.get() : nullptr;
+        Window.DescriptionStructure = [this](const QString& Descriptor) -> const TYClass_TableStructure* {
+            return Descriptor == FTableDescriptor ? Structure.get() : nullptr;
         };
     }
-    static QString Table(TYDOBASDatabase& Link)
+    QString Table(TYDOBASDatabase& Link) const
     {
-        return Link.YDO_GetSchemaPrefixTabName(QStringLiteral("ADC_TPHOTO"));
+        return Link.YDO_GetSchemaPrefixTabName(QStringLiteral("ADC_") + FTableDescriptor);
     }
-    // The edit of a field on the page of the manager's description editor.
-    static QLineEdit* Field(const TADCMan& Man, const char* Name)
+    // The edit of a field in a window's description editor.
+    template <class TWindow>
+    static QLineEdit* Field(const TWindow& Window, const char* Name)
     {
-        if (!Man.EditNote) return nullptr;
-        for (TYClass_MaskItem_Edit* item : Man.EditNote->PageEditItems(0))
+        if (!Window.EditNote) return nullptr;
+        for (TYClass_MaskItem_Edit* item : Window.EditNote->PageEditItems(0))
             if (item->FieldName() == QLatin1String(Name))
                 return qobject_cast<QLineEdit*>(item->EditComponent);
         return nullptr;
@@ -108,6 +113,9 @@ public:
     UsersTest::ScopedInstallation Installation;
     TYClass_InputMaskRegistration* Registration = nullptr;
     QuarvoPtr<TYClass_TableStructure> Structure;
+
+private:
+    QString FTableDescriptor = QStringLiteral("TPHOTO");
 };
 
 }  // namespace DocumentManagerTest

@@ -7,11 +7,19 @@
 #include "data/database/TYClass_DatabaseSettings.h"
 #include "data/database/TYClass_DatabaseSettingsDocuments.h"
 #include "data/database/TYDOBASDatabase.h"
+#include "data/tables/TYClass_TableDescription.h"
+#include "data/tables/structures/TYClass_TableStructure.h"
 #include "documents/model/TQuarvoDocumentStore.h"
+#include "foundation/config/TYClass_LocalizeStrings.h"
 #include "foundation/helpers/Quarvo_IOUtils.h"
+#include "model/objecttypes/TYClass_InputMaskRegistration.h"
+#include "model/objecttypes/TYClass_Mask.h"
 #include "ui/documents/Quarvo_DocumentManagerRules.h"
+#include "ui/documents/TDlgAddADCReg.h"
+#include "ui/editors/QuarvoMaskEditor.h"
 #include "ui/framework/controls/QuarvoApplication.h"
 
+#include <QApplication>
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QDateTime>
@@ -20,6 +28,7 @@
 #include <QFileInfo>
 #include <QGridLayout>
 #include <QGroupBox>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -118,12 +127,27 @@ TDlgAddADC::TDlgAddADC(TYClass_Database& ADatabase, TQuarvoDocumentStore& Store,
     EDADCL->hide();
     Steps->addWidget(step1);
 
-    auto* step2 = new QGroupBox(AddRes(2845) + QStringLiteral(" 2: ") + AddRes(2847));
+    auto* step2 = new QWidget;
     auto* step2Layout = new QVBoxLayout(step2);
-    DescView = new QTreeWidget(step2);
+    auto* types = new QGroupBox(AddRes(2845) + QStringLiteral(" 2: ") + AddRes(2847), step2);
+    auto* typesLayout = new QVBoxLayout(types);
+    DescView = new QTreeWidget(types);
     DescView->setColumnCount(2);
     DescView->setHeaderHidden(true);
-    step2Layout->addWidget(DescView);
+    DescView->setMaximumHeight(110);
+    typesLayout->addWidget(DescView);
+    BTInstall = new QPushButton(AddRes(4611) + QStringLiteral("..."), types);
+    auto* installRow = new QHBoxLayout;
+    installRow->addStretch();
+    installRow->addWidget(BTInstall);
+    typesLayout->addLayout(installRow);
+    step2Layout->addWidget(types);
+    auto* describe = new QGroupBox(AddRes(2845) + QStringLiteral(" 3: ") + AddRes(2848), step2);
+    auto* describeLayout = new QVBoxLayout(describe);
+    EditPanel = new QWidget(describe);
+    EditPanel->setObjectName(QStringLiteral("EditPanel"));
+    describeLayout->addWidget(EditPanel);
+    step2Layout->addWidget(describe, 1);
     Steps->addWidget(step2);
 
     auto* buttons = new QHBoxLayout;
@@ -161,6 +185,13 @@ TDlgAddADC::TDlgAddADC(TYClass_Database& ADatabase, TQuarvoDocumentStore& Store,
             accept();
     });
     connect(ButtonCancel, &QPushButton::clicked, this, &QDialog::reject);
+    connect(DescView, &QTreeWidget::currentItemChanged, this, [this](QTreeWidgetItem* Current) {
+        if (Current) ChooseDescription(Current->data(0, Qt::UserRole).toString());
+    });
+    connect(BTInstall, &QPushButton::clicked, this, [this] {
+        ExecuteAddADCReg(Database, FStore, QString(), this);
+        FillDescriptionTypes(false);
+    });
 
     if (DoExchange) {
         if (OldItem->IsURL())
@@ -178,7 +209,104 @@ TDlgAddADC::TDlgAddADC(TYClass_Database& ADatabase, TQuarvoDocumentStore& Store,
     resize(620, 420);
 }
 
-TDlgAddADC::~TDlgAddADC() = default;
+TDlgAddADC::~TDlgAddADC()
+{
+    // The editor lets go of the record before the item goes.
+    FreeDescriptionEditor();
+}
+
+void TDlgAddADC::FreeDescriptionEditor()
+{
+    delete EditNote;
+    EditNote = nullptr;
+}
+
+void TDlgAddADC::FillDescriptionTypes(bool WithMessage)
+{
+    const QString allowed = Info.Descriptors.trimmed();
+    {
+        const QSignalBlocker blocker(DescView);
+        DescView->clear();
+        ADC_FillDatabaseDescriptionTypes(*DescView, Database, allowed);
+    }
+    if (DescView->topLevelItemCount() == 0) {
+        if (WithMessage && !allowed.isEmpty())
+            ShowMessageDlg(GetResStringFmt(2918, {allowed}), AddRes(2877), mtInformation);
+        // Without any type the document goes in undescribed.
+        ButtonOK->setEnabled(allowed.isEmpty());
+        return;
+    }
+    const QString wanted = DoExchange ? OldDocumentItem->ADC_DESC().trimmed() : QString();
+    QTreeWidgetItem* select = DescView->topLevelItemCount() == 1 ? DescView->topLevelItem(0) : nullptr;
+    for (int i = 0; i < DescView->topLevelItemCount() && !wanted.isEmpty(); ++i)
+        if (DescView->topLevelItem(i)
+                ->data(0, Qt::UserRole)
+                .toString()
+                .compare(wanted, Qt::CaseInsensitive) == 0)
+            select = DescView->topLevelItem(i);
+    if (select)
+        DescView->setCurrentItem(select);
+    else
+        ButtonOK->setEnabled(!ActDesc.isEmpty());
+}
+
+void TDlgAddADC::ChooseDescription(const QString& Descriptor)
+{
+    if (Descriptor.compare(ActDesc, Qt::CaseInsensitive) == 0) return;
+    FreeDescriptionEditor();
+    ActDesc = Descriptor;
+    DocumentItem->SetADC_DESC(Descriptor);
+    DocumentItem->SetDescTable(nullptr);
+    ButtonOK->setEnabled(true);
+    try {
+        const TYClass_TableStructure* structure = DescriptionStructure
+                                                      ? DescriptionStructure(Descriptor)
+                                                      : ADC_DescriptionStructure(Database, Descriptor);
+        // A type without a structure describes by its name only: the key row.
+        if (!structure) return;
+        QuarvoPtr<TYClass_Table> table = FStore.NewDescriptionTable(*structure);
+        TYClass_Record* record = table->AppendRecord();
+        if (DoExchange &&
+            OldDocumentItem->ADC_DESC().trimmed().compare(Descriptor, Qt::CaseInsensitive) == 0) {
+            if (!OldDocumentItem->ADC_DESCRecord())
+                FStore.LoadDocumentDescription(*OldDocumentItem, *structure);
+            if (const TYClass_Record* old = OldDocumentItem->ADC_DESCRecord())
+                for (int i = 0; i < table->FieldDefs()->Count(); ++i) {
+                    const QString name = table->FieldDefs()->Field(i)->Field_Name();
+                    if (name.compare(QLatin1String("ADC_ID"), Qt::CaseInsensitive) != 0)
+                        record->SetValue(i, old->GetValue(name));
+                }
+        }
+        record->SetRecordState(trst_new);
+        TYClass_TableStructure* own = table->TableStructure();
+        DocumentItem->SetDescTable(std::move(table));
+        const QString tableDesc = own->GetDescription()->Tab_Desc();
+        TYClass_InputMaskRegistration* registration = QuarvoInputMaskRegistration();
+        TYClass_Mask* mask = registration ? registration->LoadQuarvoMask(tableDesc) : nullptr;
+        if (!mask) throw EQuarvoError::CreateRes(2750);
+        EditNote = TQuarvoMaskEditor::CreateQuarvoPanelDS(EditPanel, false, true, mask, tableDesc,
+                                                          DocumentItem->ADC_DESCRecord(), own);
+        EditNote->setGeometry(EditPanel->rect());
+    } catch (...) {
+        FreeDescriptionEditor();
+        QuarvoApplication::HandleException(std::current_exception());
+    }
+}
+
+void TDlgAddADC::keyPressEvent(QKeyEvent* Event)
+{
+    // In step 2 the description editor takes the keys it handles while the
+    // focus is elsewhere (its field navigation).
+    if (Step == 2 && EditNote && !EditNote->isAncestorOf(QApplication::focusWidget())) {
+        int key = Event->key();
+        EditNote->KeyDown(key, Event->modifiers());
+        if (key == 0) {
+            Event->accept();
+            return;
+        }
+    }
+    TQuarvoDlgForm::keyPressEvent(Event);
+}
 
 void TDlgAddADC::ResetItem()
 {
@@ -438,15 +566,24 @@ bool TDlgAddADC::Next()
     Step = 2;
     Steps->setCurrentIndex(1);
     ButtonOK->setText(AddRes(1651));
-    // Documents are described in the object data editor; the list offers
-    // no description type here, so OK stores the document undescribed.
-    ButtonOK->setEnabled(true);
+    ButtonOK->setEnabled(false);
+    FillDescriptionTypes(true);
     return true;
 }
 
 bool TDlgAddADC::Ok()
 {
     if (Step != 2) return false;
+    // An invalid description keeps the dialog at its faulty field.
+    if (EditNote) {
+        if (!EditNote->CheckSyntax(false)) return false;
+        EditNote->PostDataEdit();
+    }
+    const auto descriptionCopy = [this]() -> QuarvoPtr<TYClass_Table> {
+        const TYClass_Table* table = DocumentItem->ADC_DESCTable();
+        return table ? QuarvoPtr<TYClass_Table>(static_cast<TYClass_Table*>(table->CreateCopy().release()))
+                     : nullptr;
+    };
     const bool inDatabase = ActType == ad_file && RBDataBase->isChecked();
     const QString folderPath =
         Folder ? DocumentsOfObject.DocumentStructure()->GetADCFinderID(Folder) : QString();
@@ -465,6 +602,7 @@ bool TDlgAddADC::Ok()
         d.Item = TY_Quarvo::CreateRoot<TYClass_DocumentItem>();
         SetFileParameters(*d.Item, file);
         d.Item->SetADC_DESC(DocumentItem->ADC_DESC());
+        d.Item->SetDescTable(descriptionCopy());
         if (inDatabase) {
             QFile source(file);
             if (!source.open(QIODevice::ReadOnly)) {
@@ -482,6 +620,7 @@ bool TDlgAddADC::Ok()
     TADCNewDocument main;
     main.Item = TY_Quarvo::CreateRoot<TYClass_DocumentItem>();
     main.Item->AssignClass(DocumentItem.get());
+    main.Item->SetDescTable(descriptionCopy());
     if (DocumentItem->ADC_DATA()) main.Item->CopyADC_DATA(*DocumentItem);
     if (inDatabase) {
         main.Item->SetADC_FILE(QString());

@@ -12,6 +12,8 @@
 
 #include <QStringList>
 
+#include <functional>
+
 class QButtonGroup;
 class QCheckBox;
 class QLabel;
@@ -21,7 +23,9 @@ class QRadioButton;
 class QStackedWidget;
 class QTreeWidget;
 class TQuarvoDocumentStore;
+class TQuarvoMaskEditor;
 class TYClass_Database;
+class TYClass_TableStructure;
 
 enum TADCAddType : quint8 { ad_file, ad_grafik, ad_layout, ad_url, ad_adcl, ad_null, ad_new };
 
@@ -72,6 +76,13 @@ public:
     QLabel* LBSaveHint = nullptr;
     QLabel* LBLinkName = nullptr;
     QTreeWidget* DescView = nullptr;
+    QPushButton* BTInstall = nullptr;
+    QWidget* EditPanel = nullptr;
+    // The description record of the main document in its mask (step 2;
+    // null while no description type with a mask is chosen).
+    TQuarvoMaskEditor* EditNote = nullptr;
+    // The description type chosen in step 2.
+    QString ActDesc;
     QPushButton* ButtonOK = nullptr;
     QPushButton* ButtonCancel = nullptr;
 
@@ -84,6 +95,18 @@ public:
     // "OK" of step 2; false when nothing was stored (the dialog stays).
     bool Ok();
     void RefreshLabels();
+    // A description type chosen in step 2: a new description record (the
+    // old document's values in replace mode) in the type's mask.
+    void ChooseDescription(const QString& Descriptor);
+    // The database's description types into the list (those the document
+    // type allows), the old document's or the only one selected.
+    void FillDescriptionTypes(bool WithMessage);
+    // The description structure of a type (the database's object types
+    // when unset).
+    std::function<const TYClass_TableStructure*(const QString& Descriptor)> DescriptionStructure;
+
+protected:
+    void keyPressEvent(QKeyEvent* Event) override;
 
 private:
     // The main document from a file: type check, parameters, hints; false
@@ -97,6 +120,7 @@ private:
     void SetFileParameters(TYClass_DocumentItem& Item, const QString& FileName) const;
     bool LinkAccepted(const QString& FileName) const;
     void ResetItem();
+    void FreeDescriptionEditor();
     TQuarvoDocumentStore& FStore;
     QString FFileTypeName;
 };

@@ -25,6 +25,12 @@ TYClass_ObjectTypeDefinitions* DatabaseDefinitions(TYClass_Database& Database)
     return dynamic_cast<TYClass_ObjectTypeDefinitions*>(Database.ObjectTypeDefinitions());
 }
 
+QStringList DescriptorList(const QString& Text)
+{
+    static const QRegularExpression separators(QStringLiteral("[,;\\s]+"));
+    return Text.split(separators, Qt::SkipEmptyParts);
+}
+
 void FillDescriptionTypes(QTreeWidget& List, const TYClass_ObjectTypeDefinitions* Definitions,
                           const QStringList& Visible)
 {
@@ -47,6 +53,18 @@ void FillDescriptionTypes(QTreeWidget& List, const TYClass_ObjectTypeDefinitions
 }
 
 }  // namespace
+
+void ADC_FillDatabaseDescriptionTypes(QTreeWidget& List, TYClass_Database& Database, const QString& Visible)
+{
+    FillDescriptionTypes(List, DatabaseDefinitions(Database), DescriptorList(Visible));
+}
+
+const TYClass_TableStructure* ADC_DescriptionStructure(TYClass_Database& Database, const QString& Descriptor)
+{
+    const TYClass_ObjectTypeDefinitions* defs = DatabaseDefinitions(Database);
+    TYClass_TableStructure* structure = nullptr;
+    return defs && defs->FindQuarvoADCTab(Descriptor, structure) ? structure : nullptr;
+}
 
 bool ADC_DatabaseHasDescriptionTypes(TYClass_Database& Database)
 {
@@ -88,9 +106,8 @@ TDlgAddADCReg::TDlgAddADCReg(TYClass_Database& Database, TQuarvoDocumentStore& S
 
 void TDlgAddADCReg::Fill()
 {
-    static const QRegularExpression separators(QStringLiteral("[,;\\s]+"));
-    const QStringList visible = VisibleTypes.split(separators, Qt::SkipEmptyParts);
-    FillDescriptionTypes(*SysTypes, TQuarvoObjectTypeDatabaseServices::SystemDefinitions(), visible);
+    FillDescriptionTypes(*SysTypes, TQuarvoObjectTypeDatabaseServices::SystemDefinitions(),
+                         DescriptorList(VisibleTypes));
     FillDescriptionTypes(*DBTypes, DatabaseDefinitions(FDatabase), {});
 }
 

@@ -12,6 +12,7 @@ class QPushButton;
 class QTreeWidget;
 class TQuarvoDocumentStore;
 class TYClass_Database;
+class TYClass_TableStructure;
 
 class TDlgAddADCReg : public TQuarvoDlgForm {
     Q_OBJECT
@@ -41,3 +42,10 @@ void ExecuteAddADCReg(TYClass_Database& Database, TQuarvoDocumentStore& Store, c
                       QWidget* Parent = nullptr);
 // Whether the database has document-description object types.
 bool ADC_DatabaseHasDescriptionTypes(TYClass_Database& Database);
+// The database's document-description types into a two-column list (name,
+// descriptor; the descriptor also as the item's user data), only those of
+// Visible when it is not empty (separated by ",", ";" or blanks).
+void ADC_FillDatabaseDescriptionTypes(QTreeWidget& List, TYClass_Database& Database, const QString& Visible);
+// The description structure of a document-description type of the
+// database, or null.
+const TYClass_TableStructure* ADC_DescriptionStructure(TYClass_Database& Database, const QString& Descriptor);

@@ -6,8 +6,13 @@
 #include "documents/model/TQuarvoDocumentStore.h"
 #include "ui/documents/DescriptionTypeTestSupport.h"
 #include "ui/documents/DocumentManagerTestSupport.h"
+#include "ui/documents/PhotoDescriptionTestSupport.h"
+#include "ui/documents/TDlgAddADC.h"
 #include "ui/framework/controls/testsupport/WidgetTestSupport.h"
 
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
 #include <QTreeWidget>
 #include <gtest/gtest.h>
 
@@ -51,6 +56,76 @@ TEST_F(DocumentManagerSystemsRegister, ATypeIsRegisteredOnceAndOnlyTheNamedOnesA
     TDlgAddADCReg limited(*db, store, QStringLiteral("XYZ, ABC"));
     EXPECT_EQ(limited.SysTypes->topLevelItemCount(), 0);
     EXPECT_TRUE(errors.isEmpty()) << errors.join('\n').toStdString();
+}
+
+// The add dialog's second step on a database with the registered photo
+// type: the only type is chosen, its record typed in its mask goes in with
+// the document, and a replacement starts from the old document's values.
+TEST_F(DocumentManagerSystemsRegister, TheAddDialogDescribesTheNewDocumentInTheTypesMask)
+{
+    DocumentManagerTest::ScriptedDialogs dialogs;
+    TQuarvoDocumentStore store(*db);
+    TDlgAddADCReg registration(*db, store, QString());
+    ASSERT_TRUE(registration.Register(QStringLiteral("FOTO")));
+    DocumentManagerTest::TPhotoDescriptionType photo;
+    // The archive's tables carry the database's prefix.
+    TYDOBASDatabase& archive = *db->YDODatabase();
+    photo.Install(archive, QStringLiteral("FOTO"));
+    auto set = TY_Quarvo::CreateRoot<TYClass_DocumentsOfObject>();
+    set->LinkType = AdcTet_Location;
+    set->PRJID = QStringLiteral("PRJ001");
+    set->INVID = QStringLiteral("PRJ0010012BHR000");
+    store.ReadDocumentsOfObject(*set, nullptr, nullptr);
+    const auto add = [&](TYClass_DocumentItem* Old, const std::function<void(TDlgAddADC&)>& Describe) {
+        TDlgAddADC dialog(*db, store, *set, nullptr, Old);
+        photo.Attach(dialog);
+        dialog.show();
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(&dialog));
+        dialog.RBNULL->setChecked(true);
+        dialog.ChooseKind(ad_null);
+        if (!Old) dialog.EdName->setText(QStringLiteral("Core box 3"));
+        EXPECT_TRUE(dialog.Next());
+        EXPECT_EQ(dialog.DescView->topLevelItemCount(), 1);
+        EXPECT_EQ(dialog.ActDesc, QStringLiteral("FOTO")) << "the only type is chosen";
+        Describe(dialog);
+        return dialog.AddedDocs.isEmpty() ? 0 : dialog.AddedDocs.last();
+    };
+    const auto topic = [&](qint32 ID) {
+        auto item = store.ReadDocumentItem(ID);
+        return item && store.LoadDocumentDescription(*item, *photo.Structure)
+                   ? item->ADC_DESCRecord()->GetValue(QStringLiteral("TOPIC")) + QLatin1Char('|') +
+                         item->ADC_DESCRecord()->GetValue(QStringLiteral("SHOT"))
+                   : QStringLiteral("<none>");
+    };
+    const qint32 id = add(nullptr, [&](TDlgAddADC& D) {
+        using Photo = DocumentManagerTest::TPhotoDescriptionType;
+        ASSERT_NE(Photo::Field(D, "TOPIC"), nullptr);
+        Photo::Field(D, "SHOT")->setFocus();
+        QTest::keyClicks(Photo::Field(D, "SHOT"), QStringLiteral("31.02.2020"));
+        EXPECT_FALSE(D.Ok()) << "an invalid date stores nothing";
+        EXPECT_TRUE(D.AddedDocs.isEmpty());
+        Photo::Field(D, "SHOT")->clear();
+        Photo::Field(D, "TOPIC")->setFocus();
+        QTest::keyClicks(Photo::Field(D, "TOPIC"), QStringLiteral("Core boxes 3 and 4"));
+        EXPECT_TRUE(D.Ok()) << dialogs.Texts().join('\n').toStdString();
+    });
+    ASSERT_GT(id, 0);
+    EXPECT_EQ(topic(id), QStringLiteral("Core boxes 3 and 4|"));
+    // The replacement starts from the old values and keeps what is not typed.
+    const qint32 replaced = add(set->FindADCObjectByID(id), [&](TDlgAddADC& D) {
+        using Photo = DocumentManagerTest::TPhotoDescriptionType;
+        ASSERT_NE(Photo::Field(D, "TOPIC"), nullptr);
+        EXPECT_EQ(Photo::Field(D, "TOPIC")->text(), QStringLiteral("Core boxes 3 and 4"));
+        Photo::Field(D, "TOPIC")->setFocus();
+        Photo::Field(D, "TOPIC")->selectAll();
+        QTest::keyClicks(Photo::Field(D, "TOPIC"), QStringLiteral("Core box 4"));
+        EXPECT_TRUE(D.Ok());
+    });
+    ASSERT_GT(replaced, 0);
+    EXPECT_NE(replaced, id);
+    EXPECT_EQ(topic(replaced), QStringLiteral("Core box 4|"));
+    EXPECT_EQ(topic(id), QStringLiteral("<none>")) << "the old document is gone";
+    photo.Remove(archive);
 }
 
 TEST_F(DocumentManagerScreenshotsRegister, TheTypesOfTheProgramAndOfTheDatabase)
