@@ -6,6 +6,7 @@
 
 #include "core/EQuarvoError.h"
 #include "documents/model/TQuarvoDocumentServices.h"
+#include "documents/model/TYClass_ADC_NewDocument.h"
 #include "ui/documents/DocumentManagerTestSupport.h"
 #include "ui/documents/PhotoDescriptionTestSupport.h"
 #include "ui/documents/Quarvo_EnclosedDocumentOwners.h"
@@ -638,6 +639,39 @@ TEST_F(DocumentManagerSystemsAdd, CompressionAsksWhenItSavesLittleAndCanBeDeclin
     TYClass_DocumentItem* stored = owner.FindADCObjectByID(dialog.AddedDocs.last());
     EXPECT_FALSE(stored->DataCompressed());
     EXPECT_EQ(stored->ADC_SIZE(), 20000);
+}
+
+TEST_F(DocumentManagerSystemsAdd, ACreatedRtfDocumentIsStoredAsItsTextInTheDatabase)
+{
+    auto man = Open();
+    TYClass_DocumentsOfObject& owner = *man->ADCColl->Set(0);
+    TDlgAddADC dialog(*Db, man->Store(), owner, nullptr, nullptr);
+    ASSERT_TRUE(dialog.RBNew->isEnabled());
+    dialog.RBNew->setChecked(true);
+    dialog.ChooseKind(ad_new);
+    EXPECT_FALSE(dialog.ButtonOK->isEnabled()) << "nothing created yet";
+    EXPECT_FALSE(dialog.Next());
+    auto rtf = TY_Quarvo::CreateRoot<TYClass_ADC_NewRTFTemplate>();
+    ASSERT_TRUE(dialog.CreateDocumentFrom(*rtf));
+    EXPECT_TRUE(dialog.ButtonOK->isEnabled());
+    EXPECT_TRUE(dialog.RBDataBase->isChecked());
+    EXPECT_FALSE(dialog.RBLink->isEnabled()) << "a created document lives in the database";
+    // A name is needed.
+    dialog.EdName->clear();
+    EXPECT_FALSE(dialog.Next());
+    ASSERT_FALSE(Dialogs.Shown.isEmpty());
+    EXPECT_EQ(Dialogs.Shown.last().Text, QStringLiteral("A name must be entered."));
+    dialog.EdName->setText(QStringLiteral("Site notes"));
+    ASSERT_TRUE(dialog.Next());
+    ASSERT_TRUE(dialog.Ok());
+    TYClass_DocumentItem* stored = owner.FindADCObjectByID(dialog.AddedDocs.last());
+    ASSERT_NE(stored, nullptr);
+    EXPECT_EQ(stored->ADC_TYPE(), QStringLiteral("RTF"));
+    EXPECT_EQ(stored->ADC_NAME(), QStringLiteral("Site notes"));
+    auto reread = man->Store().ReadDocumentItem(stored->ADC_ID());
+    man->Store().ReadDocumentData(*reread, true);
+    ASSERT_NE(reread->ADC_DATA(), nullptr);
+    EXPECT_TRUE(reread->ADC_DATA()->Bytes() == ADC_EmptyRTFDocument) << "the RTF text, not an object stream";
 }
 
 TEST_F(DocumentManagerSystemsAdd, AddressesAndEmptyEntriesNeedNoFile)

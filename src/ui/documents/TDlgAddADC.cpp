@@ -10,6 +10,7 @@
 #include "data/tables/TYClass_TableDescription.h"
 #include "data/tables/structures/TYClass_TableStructure.h"
 #include "documents/model/TQuarvoDocumentStore.h"
+#include "documents/model/TYClass_ADC_NewDocument.h"
 #include "foundation/config/TYClass_LocalizeStrings.h"
 #include "foundation/helpers/Quarvo_IOUtils.h"
 #include "model/objecttypes/TYClass_InputMaskRegistration.h"
@@ -18,6 +19,7 @@
 #include "ui/documents/TDlgAddADCReg.h"
 #include "ui/editors/QuarvoMaskEditor.h"
 #include "ui/framework/controls/QuarvoApplication.h"
+#include "ui/framework/frames/Y3FrameDialogs.h"
 
 #include <QApplication>
 #include <QButtonGroup>
@@ -83,8 +85,6 @@ TDlgAddADC::TDlgAddADC(TYClass_Database& ADatabase, TQuarvoDocumentStore& Store,
     RBFile->setChecked(true);
     RBGrafik->setEnabled(false);
     RBLayout->setEnabled(false);
-    // Creating a new document needs the new-item dialog of the kinds.
-    RBNew->setEnabled(false);
     const TYClass_DatabaseSettingsDocuments* settings = DocumentSettings(Database);
     RBURL->setEnabled(!settings || settings->AllowURL());
     RBADCL->setEnabled(!settings || settings->AllowLinks());
@@ -161,6 +161,18 @@ TDlgAddADC::TDlgAddADC(TYClass_Database& ADatabase, TQuarvoDocumentStore& Store,
 
     connect(Kinds, &QButtonGroup::idClicked, this, [this](int Id) { ChooseKind(TADCAddType(Id)); });
     connect(SD_File, &QPushButton::clicked, this, [this] {
+        if (ActType == ad_new) {
+            auto kinds = TY_Quarvo::CreateRoot<TYClass_ADC_NewDocument>();
+            QuarvoPtr<TY_Quarvo> made =
+                NewCollectionItemInstanceDlg(kinds.get(), SD_File->mapToGlobal(QPoint(SD_File->width(), 0)));
+            if (!made) return;
+            try {
+                CreateDocumentFrom(*made);
+            } catch (...) {
+                QuarvoApplication::HandleException(std::current_exception());
+            }
+            return;
+        }
         const QStringList files =
             DoExchange ? QStringList{QFileDialog::getOpenFileName(this, AddRes(2856), QString(),
                                                                   QStringLiteral("*"))}
@@ -344,8 +356,68 @@ void TDlgAddADC::ChooseKind(TADCAddType Kind)
                             : QString());
 }
 
+bool TDlgAddADC::CreateDocumentFrom(TY_Quarvo& Kind)
+{
+    const QString type = Kind.GetDocumentType().toUpper();
+    const TYClass_DatabaseSettingsDocuments* settings = DocumentSettings(Database);
+    const TADCAddObjectInfo info = DOCUMENTS_GetTypeInfo(settings, type);
+    if (const quint32 refusal = ADC_TypeRefusal(type, settings && settings->RegisteredDocTypesOnly(), info)) {
+        ShowMessageDlg(refusal == 2908 ? GetResStringFmt(2908, {type}) + QLatin1Char('\n') + AddRes(2909)
+                                       : AddRes(refusal),
+                       AddRes(1661), mtError);
+        RefreshLabels();
+        return false;
+    }
+    try {
+        ResetItem();
+        Info = info;
+        FFileTypeName = GetFileTypeName(type);
+        DocumentItem->SetADC_TYPE(type);
+        DocumentItem->SetADC_DATETIME(ADC_DateTimeValue(QDateTime::currentDateTime()));
+        DocumentItem->SetADCLink_DatabaseName(Database.DatabaseName());
+        DocumentItem->SetADCLink_PRJID(DocumentsOfObject.PRJID);
+        DocumentItem->SetADCLink_INVID(DocumentsOfObject.INVID);
+        // A created document lives in the database only.
+        RBDataBase->setChecked(true);
+        RBDataBase->setEnabled(false);
+        RBLink->setEnabled(false);
+        CBZip->setChecked(Info.ZipOption != zo_uncompressedOnly);
+        // An RTF document is archived as its RTF text, which every reader of
+        // the archive opens; the other kinds as their object stream.
+        QByteArray bytes;
+        if (const auto* rtf = dynamic_cast<const TYClass_ADC_NewRTFTemplate*>(&Kind)) {
+            bytes = rtf->RTFBytes();
+        } else {
+            TQuarvoStream stream;
+            Kind.SaveQuarvoClassToStream(stream);
+            bytes = stream.Bytes();
+        }
+        DocumentItem->SetData(bytes);
+        DocumentItem->SetADC_SIZE(qint32(qMin<qint64>(bytes.size(), ADC_MaxDocumentBytes)));
+    } catch (...) {
+        ResetItem();
+        RefreshLabels();
+        throw;
+    }
+    RefreshLabels();
+    return true;
+}
+
 void TDlgAddADC::RefreshLabels()
 {
+    if (ActType == ad_new) {
+        const bool made = !DocumentItem->ADC_TYPE().isEmpty();
+        LBSelected->setText(made ? FFileTypeName : QLatin1Char('<') + AddRes(2454) + QLatin1Char('>'));
+        LBTypeName->setText(made ? DocumentItem->ADC_TYPE() + QStringLiteral(" (") + FFileTypeName +
+                                       QLatin1Char(')')
+                                 : QString());
+        LBSave->setEnabled(made);
+        LBSaveHint->setVisible(made);
+        LBSaveHint->setText(AddRes(2868));
+        LBLinkName->hide();
+        ButtonOK->setEnabled(made);
+        return;
+    }
     if (ActType != ad_file) return;
     if (DocumentItem->ADC_TYPE().isEmpty()) {
         LBSelected->setText(QLatin1Char('<') + AddRes(2454) + QLatin1Char('>'));
@@ -476,12 +548,19 @@ bool TDlgAddADC::LinkAccepted(const QString& FileName) const
 
 bool TDlgAddADC::PrepareData()
 {
-    QFile file(AddedFileName);
-    if (!file.open(QIODevice::ReadOnly)) {
-        ShowMessageDlg(GetResStringFmt(3692, {AddedFileName}), AddRes(2856), mtError);
-        return false;
+    QByteArray plain;
+    if (ActType == ad_new) {
+        // The created kind has its data already.
+        if (!DocumentItem->ADC_DATA()) return false;
+        plain = DocumentItem->ADC_DATA()->Bytes();
+    } else {
+        QFile file(AddedFileName);
+        if (!file.open(QIODevice::ReadOnly)) {
+            ShowMessageDlg(GetResStringFmt(3692, {AddedFileName}), AddRes(2856), mtError);
+            return false;
+        }
+        plain = file.readAll();
     }
-    const QByteArray plain = file.readAll();
     DocumentItem->SetData(plain);
     DocumentItem->SetADC_SIZE(qint32(qMin<qint64>(plain.size(), ADC_MaxDocumentBytes)));
     if (CBZip->isChecked()) {
@@ -541,6 +620,7 @@ bool TDlgAddADC::Next()
                                                                      : EdName->text().trimmed());
         break;
     case ad_file:
+    case ad_new:
         if (DocumentItem->ADC_TYPE().isEmpty()) return false;
         if (EdName->text().trimmed().isEmpty()) {
             ShowMessageDlg(AddRes(1643), AddRes(2856), mtError);
@@ -584,7 +664,7 @@ bool TDlgAddADC::Ok()
         return table ? QuarvoPtr<TYClass_Table>(static_cast<TYClass_Table*>(table->CreateCopy().release()))
                      : nullptr;
     };
-    const bool inDatabase = ActType == ad_file && RBDataBase->isChecked();
+    const bool inDatabase = (ActType == ad_file || ActType == ad_new) && RBDataBase->isChecked();
     const QString folderPath =
         Folder ? DocumentsOfObject.DocumentStructure()->GetADCFinderID(Folder) : QString();
     std::vector<TADCNewDocument> documents;

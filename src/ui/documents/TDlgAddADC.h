@@ -95,6 +95,10 @@ public:
     // "OK" of step 2; false when nothing was stored (the dialog stays).
     bool Ok();
     void RefreshLabels();
+    // "Create document": the chosen new-document kind becomes the main
+    // document's data, stored in the database (an RTF text as its RTF, any
+    // other kind as its object stream); false when its type is refused.
+    bool CreateDocumentFrom(TY_Quarvo& Kind);
     // A description type chosen in step 2: a new description record (the
     // old document's values in replace mode) in the type's mask.
     void ChooseDescription(const QString& Descriptor);
