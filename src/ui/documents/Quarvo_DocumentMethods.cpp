@@ -1,4 +1,5 @@
 #include "ui/documents/Quarvo_DocumentMethods.h"
+#include "ui/documents/TMETH_RTFEditor.h"
 
 #include "core/EQuarvoError.h"
 #include "core/TY_QuarvoDialogs.h"
@@ -579,6 +580,7 @@ void RegisterQuarvoDocumentMethods()
     RegisterQuarvoMethodForm(CWT_FuncADCShowADCL, [](QWidget* Parent) -> std::unique_ptr<TQuarvoMethodForm> {
         return std::make_unique<TFunc_ADCShowADCL>(Parent);
     });
+    RegisterQuarvoRTFEditor();
 }
 
 void UnregisterQuarvoDocumentMethods()
@@ -586,4 +588,5 @@ void UnregisterQuarvoDocumentMethods()
     QuarvoUIHandler().DisplayDocumentDialog = nullptr;
     for (TMethodIdent ident : {CWT_ADCPreview, CWT_ADCStartMethod, CWT_FuncADCShowPDF, CWT_FuncADCShowADCL})
         RegisterQuarvoMethodForm(ident, nullptr);
+    UnregisterQuarvoRTFEditor();
 }

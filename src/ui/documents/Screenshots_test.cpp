@@ -7,6 +7,7 @@
 #include "ui/documents/TADCMan.h"
 #include "ui/documents/TDLG_ADC_EditAliasNames.h"
 #include "ui/documents/TDlgAddADC.h"
+#include "ui/documents/TMETH_RTFEditor.h"
 #include "ui/framework/controls/testsupport/WidgetTestSupport.h"
 #include <QTableWidget>
 
@@ -158,6 +159,36 @@ TEST_F(DocumentManagerScreenshots, ThePhotoDescribedInItsMask)
         man->PreviewPage->setCurrentIndex(0);
     }
     photo.Remove(Link());
+}
+
+TEST_F(DocumentManagerScreenshots, TheRtfEditorWithTwoNotes)
+{
+    TQuarvoDocumentStore store(*Db);
+    auto set = TY_Quarvo::CreateRoot<TYClass_DocumentsOfObject>();
+    set->LinkType = AdcTet_Location;
+    set->PRJID = QStringLiteral("PRJ001");
+    set->INVID = QStringLiteral("PRJ0010012BHR000");
+    store.ReadDocumentsOfObject(*set, nullptr, nullptr);
+    std::vector<TADCNewDocument> docs;
+    docs.push_back(
+        Document(QStringLiteral("Drilling notes"), QStringLiteral("RTF"),
+                 "{\\rtf1\\ansi{\\fonttbl{\\f0\\fswiss Arial;}}{\\colortbl;\\red180\\green30\\blue30;}"
+                 "\\pard\\qc\\f0\\fs32{\\b BH 12 \\endash  drilling notes}\\par"
+                 "\\pard\\fs20 Casing set to {\\i 6.5 m}; water struck at {\\cf1\\b 4.2 m}.\\par"
+                 "{\\pntext\\'95\\tab}Core boxes 1\\endash 4 photographed\\par}"));
+    docs.push_back(Document(QStringLiteral("Site note"), QStringLiteral("RTF"),
+                            "{\\rtf1\\ansi\\pard Access from the north gate.\\par}"));
+    const QList<qint32> ids = store.AddDocuments(*set, docs);
+    TMETH_RTFEditor editor;
+    editor.Initialize();
+    editor.FindDatabase = [this](const QString&) { return Db.get(); };
+    editor.ShowError = [](std::exception_ptr) { ADD_FAILURE() << "error dialog"; };
+    for (qint32 id : {ids.at(1), ids.at(0)})
+        editor.ADCLoadDocument(store.ReadDocumentItem(id).get(), nullptr);
+    ASSERT_EQ(editor.PageCount(), 2);
+    editor.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&editor));
+    WidgetTest::SaveScreenshot(&editor, QStringLiteral("rtf-editor"));
 }
 
 TEST_F(DocumentManagerScreenshots, TheFirstPageOfAPdfFitsThePreview)
