@@ -823,15 +823,12 @@ void TADCMan::BuildDescriptionEditor()
         return;
     try {
         const QString descriptor = doc->ADC_DESC().trimmed();
-        const TYClass_TableStructure* structure = nullptr;
-        if (DescriptionStructure) {
-            structure = DescriptionStructure(descriptor);
-        } else if (auto* defs =
-                       dynamic_cast<TYClass_ObjectTypeDefinitions*>(TheDatabase->ObjectTypeDefinitions())) {
-            TYClass_TableStructure* found = nullptr;
-            if (defs->FindQuarvoADCTab(descriptor, found)) structure = found;
-        }
-        if (!structure || !Store().LoadDocumentDescription(*doc, *structure)) return;
+        const TYClass_TableStructure* structure = DescriptionStructure
+                                                      ? DescriptionStructure(descriptor)
+                                                      : ADC_DescriptionStructure(*TheDatabase, descriptor);
+        if (!structure) return;
+        ADC_LoadDescriptionDictionaries(*TheDatabase, descriptor);
+        if (!Store().LoadDocumentDescription(*doc, *structure)) return;
         FDescTable = DescriptionTableCopy(*doc->ADC_DESCTable());
         FDescDocumentID = doc->ADC_ID();
         TYClass_TableStructure* own = FDescTable->TableStructure();

@@ -276,6 +276,7 @@ void TDlgAddADC::ChooseDescription(const QString& Descriptor)
                                                       : ADC_DescriptionStructure(Database, Descriptor);
         // A type without a structure describes by its name only: the key row.
         if (!structure) return;
+        ADC_LoadDescriptionDictionaries(Database, Descriptor);
         QuarvoPtr<TYClass_Table> table = FStore.NewDescriptionTable(*structure);
         TYClass_Record* record = table->AppendRecord();
         if (DoExchange &&

@@ -1,5 +1,7 @@
 #include "ui/documents/TDlgAddADCReg.h"
 
+#include "model/objecttypes/TYClass_ObjectTypeInstall.h"
+
 #include "core/TY_QuarvoDialogs.h"
 #include "core/TY_Resources.h"
 #include "data/database/TYClass_Database.h"
@@ -64,6 +66,13 @@ const TYClass_TableStructure* ADC_DescriptionStructure(TYClass_Database& Databas
     const TYClass_ObjectTypeDefinitions* defs = DatabaseDefinitions(Database);
     TYClass_TableStructure* structure = nullptr;
     return defs && defs->FindQuarvoADCTab(Descriptor, structure) ? structure : nullptr;
+}
+
+void ADC_LoadDescriptionDictionaries(TYClass_Database& Database, const QString& Descriptor)
+{
+    if (TYClass_ObjectTypeDefinitions* defs = DatabaseDefinitions(Database))
+        defs->LoadObjectTypeDictionaries(Descriptor, DictionaryLoadOption(dilopt_CheckObjectTypeInstalled),
+                                         nullptr);
 }
 
 bool ADC_DatabaseHasDescriptionTypes(TYClass_Database& Database)

@@ -49,3 +49,7 @@ void ADC_FillDatabaseDescriptionTypes(QTreeWidget& List, TYClass_Database& Datab
 // The description structure of a document-description type of the
 // database, or null.
 const TYClass_TableStructure* ADC_DescriptionStructure(TYClass_Database& Database, const QString& Descriptor);
+// The dictionaries the description type's fields use, loaded with the check
+// that the type is installed (raises when it is not); nothing without the
+// database's object types.
+void ADC_LoadDescriptionDictionaries(TYClass_Database& Database, const QString& Descriptor);
