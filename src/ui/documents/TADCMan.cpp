@@ -804,6 +804,7 @@ void TADCMan::FreeDescriptionEditor()
 {
     delete EditNote;
     EditNote = nullptr;
+    FDescRules.reset();
     FDescTable.reset();
     FDescDocumentID = 0;
     FDescEditable = false;
@@ -839,6 +840,7 @@ void TADCMan::BuildDescriptionEditor()
         EditNote = TQuarvoMaskEditor::CreateQuarvoPanelDS(EditPanel, false, states.Apply, mask, table,
                                                           FDescTable->GetRecord(0), own);
         FDescEditable = states.Apply;
+        ADC_BindDescriptionRules(*EditNote, FDescRules, *TheDatabase, descriptor);
         EditNote->setGeometry(EditPanel->rect());
         if (const TYClass_LocalizeStrings* caption = mask->GetCaptionLocalizeStrings())
             LBMaskName->setText(caption->GetUIString());

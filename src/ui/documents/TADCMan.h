@@ -28,6 +28,7 @@ class QTabWidget;
 class QTextEdit;
 class TQuarvoDocumentServices;
 class TQuarvoMaskEditor;
+class TYClass_QuarvoEditObject;
 class TYClass_Table;
 class TYClass_TableStructure;
 class TQuarvoDocumentStore;
@@ -273,6 +274,8 @@ private:
     QuarvoPtr<TYClass_Table> FDescTable;
     qint32 FDescDocumentID = 0;
     bool FDescEditable = false;
+    // The description type's rules behind the editor's hooks.
+    QuarvoPtr<TYClass_QuarvoEditObject> FDescRules;
     bool FRevertingSelection = false;
     std::unique_ptr<TQuarvoDocumentServices> FOwnServices;
 };

@@ -231,6 +231,7 @@ void TDlgAddADC::FreeDescriptionEditor()
 {
     delete EditNote;
     EditNote = nullptr;
+    FDescRules.reset();
 }
 
 void TDlgAddADC::FillDescriptionTypes(bool WithMessage)
@@ -299,6 +300,7 @@ void TDlgAddADC::ChooseDescription(const QString& Descriptor)
         if (!mask) throw EQuarvoError::CreateRes(2750);
         EditNote = TQuarvoMaskEditor::CreateQuarvoPanelDS(EditPanel, false, true, mask, tableDesc,
                                                           DocumentItem->ADC_DESCRecord(), own);
+        ADC_BindDescriptionRules(*EditNote, FDescRules, Database, Descriptor);
         EditNote->setGeometry(EditPanel->rect());
     } catch (...) {
         FreeDescriptionEditor();

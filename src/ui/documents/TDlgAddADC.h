@@ -25,6 +25,7 @@ class QTreeWidget;
 class TQuarvoDocumentStore;
 class TQuarvoMaskEditor;
 class TYClass_Database;
+class TYClass_QuarvoEditObject;
 class TYClass_TableStructure;
 
 enum TADCAddType : quint8 { ad_file, ad_grafik, ad_layout, ad_url, ad_adcl, ad_null, ad_new };
@@ -126,6 +127,8 @@ private:
     void ResetItem();
     void FreeDescriptionEditor();
     TQuarvoDocumentStore& FStore;
+    // The description type's rules behind the editor's hooks.
+    QuarvoPtr<TYClass_QuarvoEditObject> FDescRules;
     QString FFileTypeName;
 };
 

@@ -1,6 +1,8 @@
 #include "ui/documents/TDlgAddADCReg.h"
 
+#include "model/objects/TY_QuarvoEditObject.h"
 #include "model/objecttypes/TYClass_ObjectTypeInstall.h"
+#include "ui/editors/QuarvoMaskEditor.h"
 
 #include "core/TY_QuarvoDialogs.h"
 #include "core/TY_Resources.h"
@@ -73,6 +75,27 @@ void ADC_LoadDescriptionDictionaries(TYClass_Database& Database, const QString& 
     if (TYClass_ObjectTypeDefinitions* defs = DatabaseDefinitions(Database))
         defs->LoadObjectTypeDictionaries(Descriptor, DictionaryLoadOption(dilopt_CheckObjectTypeInstalled),
                                          nullptr);
+}
+
+void ADC_BindDescriptionRules(TQuarvoMaskEditor& Editor, QuarvoPtr<TYClass_QuarvoEditObject>& Rules,
+                              TYClass_Database& Database, const QString& Descriptor)
+{
+    Rules.reset();
+    const TYClass_ObjectTypeDefinitions* defs = DatabaseDefinitions(Database);
+    if (!defs) return;
+    Rules = TYClass_QuarvoEditObject::Edit_Create(&Database);
+    Rules->RUNTIME_Initialisation(*defs, Descriptor);
+    TYClass_QuarvoEditObject* rules = Rules.get();
+    Editor.OnFieldContentChanged = [rules](QObject*, TYClass_Table* Table, QString& Message,
+                                           TYClass_IDList& Dictionaries, TYClass_IDList& Calculated,
+                                           int FieldIndex, TYClass_Record* Record) {
+        if (Table && Record)
+            rules->Edit_FieldContentChanged(*Table, *Record, FieldIndex, Calculated, Dictionaries, Message);
+    };
+    Editor.OnRecordValidate = [rules](QObject*, TYClass_Table* Table, TTY_ValidInfo& Info,
+                                      TYClass_IDList& Fields, TYClass_Record* Record) {
+        if (Table && Record) rules->Edit_ValidateRecordContent(*Table, *Record, Fields, Info);
+    };
 }
 
 bool ADC_DatabaseHasDescriptionTypes(TYClass_Database& Database)

@@ -4,6 +4,8 @@
 // transaction, then the type's registration and its description table).
 #pragma once
 
+#include "core/TY_Quarvo.h"
+
 #include "ui/framework/controls/TQuarvoSubForm.h"
 
 #include <functional>
@@ -11,7 +13,9 @@
 class QPushButton;
 class QTreeWidget;
 class TQuarvoDocumentStore;
+class TQuarvoMaskEditor;
 class TYClass_Database;
+class TYClass_QuarvoEditObject;
 class TYClass_TableStructure;
 
 class TDlgAddADCReg : public TQuarvoDlgForm {
@@ -53,3 +57,9 @@ const TYClass_TableStructure* ADC_DescriptionStructure(TYClass_Database& Databas
 // that the type is installed (raises when it is not); nothing without the
 // database's object types.
 void ADC_LoadDescriptionDictionaries(TYClass_Database& Database, const QString& Descriptor);
+// The description type's field-change and validation rules on a mask
+// editor of its record, through an edit object of the type that Rules
+// receives (it must outlive the editor's use of the hooks); nothing without
+// the database's object types.
+void ADC_BindDescriptionRules(TQuarvoMaskEditor& Editor, QuarvoPtr<TYClass_QuarvoEditObject>& Rules,
+                              TYClass_Database& Database, const QString& Descriptor);
