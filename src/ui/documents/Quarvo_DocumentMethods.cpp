@@ -1,4 +1,5 @@
 #include "ui/documents/Quarvo_DocumentMethods.h"
+#include "ui/documents/TGraphMPlay.h"
 #include "ui/documents/TMETH_RTFEditor.h"
 
 #include "core/EQuarvoError.h"
@@ -454,6 +455,11 @@ TADCDisplayRoute ADC_DisplayRoute(const QString& DocumentType, const QString& Fi
         return adr_AskDangerous;
     }
     if (IsTextType(DocumentType) && byContent.inherits(QStringLiteral("text/plain"))) return adr_Browser;
+    // Sound and video play in the program's player; a content the database
+    // cannot name is taken by its name.
+    const QMimeType media = byContent.isDefault() ? byName : byContent;
+    if (media.name().startsWith(QLatin1String("audio/")) || media.name().startsWith(QLatin1String("video/")))
+        return adr_Media;
     return adr_Desktop;
 }
 
@@ -524,6 +530,21 @@ bool DisplayArchiveDocument(const QString& FileName, TY_Quarvo* DocumentItem)
     case adr_Url: hooks.OpenUrl(QUrl(FileName.trimmed())); return false;
     case adr_RefusedUrl: hooks.Report(GetResStringFmt(21940, {FileName})); return false;
     case adr_Browser: {
+        TDlgBrowseADC dialog(QApplication::activeWindow());
+        dialog.ShowFile(FileName, name);
+        hooks.RunModal(dialog);
+        return false;
+    }
+    case adr_Media: {
+        // A file the player cannot open is shown as the browser shows it.
+        TGraphMPlay player(QApplication::activeWindow(), hooks.MediaBackend
+                                                             ? hooks.MediaBackend()
+                                                             : std::unique_ptr<IQuarvoMediaBackend>());
+        if (player.PlayDocument(FileName, false)) {
+            player.CallPlay();
+            hooks.RunModal(player);
+            return false;
+        }
         TDlgBrowseADC dialog(QApplication::activeWindow());
         dialog.ShowFile(FileName, name);
         hooks.RunModal(dialog);

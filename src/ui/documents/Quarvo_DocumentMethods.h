@@ -13,12 +13,14 @@
 
 #include <array>
 #include <functional>
+#include <memory>
 
 class QLabel;
 class QPushButton;
 class QTextEdit;
 class TYClass_Database;
 class TYClass_DocumentItem;
+class IQuarvoMediaBackend;
 class TQuarvoDocumentServices;
 
 // The document methods in the order the start function tries them: graphic
@@ -152,6 +154,7 @@ enum TADCDisplayRoute : quint8 {
     adr_Browser,       // text and HTML in the program's browser window
     adr_Desktop,       // the desktop's application
     adr_AskDangerous,  // a launcher, script or program: only after a confirmation with its type
+    adr_Media,         // sound and video: the program's media player
 };
 // The addresses the desktop may open: http, https, mailto.
 bool ADC_IsAllowedUrl(const QString& Address);
@@ -185,6 +188,8 @@ struct TADCDisplayHooks {
     std::function<bool(const QString& Question)> Confirm;
     std::function<void(const QString& Text)> Report;
     std::function<int(QDialog&)> RunModal;
+    // The media player's control (Qt Multimedia when unset).
+    std::function<std::unique_ptr<IQuarvoMediaBackend>()> MediaBackend;
 };
 TADCDisplayHooks& ADCDisplayHooks();
 
