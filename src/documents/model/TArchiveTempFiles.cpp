@@ -237,6 +237,14 @@ bool TArchiveTempFiles::TakeBack(const QString& FileName,
     return changed;
 }
 
+void TArchiveTempFiles::Discard(const QString& FileName)
+{
+    if (!FindEntry(FileName)) return;
+    QFile::remove(FileName);
+    FEntries.removeIf([&](const TArchiveTempEntry& e) { return e.FileName == FileName; });
+    SaveManifest();
+}
+
 void TArchiveTempFiles::KeepPending(const QString& FileName)
 {
     if (TArchiveTempEntry* entry = FindEntry(FileName)) {

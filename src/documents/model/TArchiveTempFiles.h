@@ -81,6 +81,8 @@ public:
     // without raising. A failing Store keeps the file pending and passes
     // its error on. False when nothing was stored.
     bool TakeBack(const QString& FileName, const std::function<void(const QByteArray& Data)>& Store);
+    // The user declined the changes: the edit copy goes unstored.
+    void Discard(const QString& FileName);
     // The user lets the application run on: the file stays, pending.
     void KeepPending(const QString& FileName);
     QList<TArchiveTempEntry> PendingEdits() const;

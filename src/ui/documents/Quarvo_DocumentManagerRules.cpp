@@ -152,6 +152,8 @@ TADCButtonStates ADC_ButtonStates(const TADCButtonInput& In)
         s.Editable = In.CanModifyDocument && !In.InUseByMethod;
         s.Apply = s.Exchange = s.Delete = s.Editable;
         s.SaveAs = !In.IsUrlLinkOrEmpty && !In.IsGraphicFile;
+        s.Open = !In.TypeForbidsEditing && !In.NoExternalEditing && !In.IsUrlLinkOrEmpty &&
+                 !(In.IsGraphicFile && In.GraphicMethodHidden);
     } else if (In.Kind == adcnk_Folder) {
         s.Editable = In.CanModifyFolder;
         s.NewFolder = In.CanModifyFolder;
@@ -159,6 +161,27 @@ TADCButtonStates ADC_ButtonStates(const TADCButtonInput& In)
         s.Delete = In.CanModifyFolder && In.HasParentFolder;
     }
     return s;
+}
+
+TADCOpenKind ADC_OpenKind(const QString& DocumentType)
+{
+    const QString type = DocumentType.trimmed().toUpper();
+    if (type == QLatin1String("YLO") || type == QLatin1String("YGF") || type == QLatin1String("YLL"))
+        return adcok_Graphic;
+    if (type == QLatin1String("RTF")) return adcok_RTF;
+    if (type == QLatin1String("YGM")) return adcok_Map;
+    return adcok_Application;
+}
+
+quint32 ADC_OpenCaption(TADCOpenKind Kind)
+{
+    switch (Kind) {
+    case adcok_Graphic: return 2315;
+    case adcok_RTF: return 3302;
+    case adcok_Map: return 4846;
+    case adcok_Application: break;
+    }
+    return 2879;
 }
 
 TADCLeaveResult ADC_LeaveCheck(const TADCLeaveInput& In, bool Asking)

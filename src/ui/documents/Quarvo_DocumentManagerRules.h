@@ -74,6 +74,9 @@ struct TADCButtonInput {
     bool HasParentFolder = false;
     bool IsUrlLinkOrEmpty = false;
     bool IsGraphicFile = false;
+    bool TypeForbidsEditing = false;   // the type's settings exist and forbid editing
+    bool NoExternalEditing = false;    // the document's own option (NoOLEEdit)
+    bool GraphicMethodHidden = false;  // the graphic window is hidden for the user
 };
 struct TADCButtonStates {
     bool Editable = false;
@@ -83,8 +86,17 @@ struct TADCButtonStates {
     bool NewDocument = false;
     bool Delete = false;
     bool SaveAs = false;
+    bool Open = false;  // BTOLE
 };
 TADCButtonStates ADC_ButtonStates(const TADCButtonInput& In);
+
+// Where "open" (BTOLE) takes a document: a graphic file into the graphic
+// window, an RTF text into the RTF editor, a map into the map window,
+// anything else into its own application.
+enum TADCOpenKind : quint8 { adcok_Graphic, adcok_RTF, adcok_Map, adcok_Application };
+TADCOpenKind ADC_OpenKind(const QString& DocumentType);
+// The button's caption: 2315, 3302, 4846 or 2879.
+quint32 ADC_OpenCaption(TADCOpenKind Kind);
 
 // ---- Leave check ---------------------------------------------------------------------------
 // The state the leave check finds and the answers the user gives; the

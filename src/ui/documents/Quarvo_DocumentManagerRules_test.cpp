@@ -130,6 +130,46 @@ TEST(DocumentManagerButtons, TheNodeKindAndItsRightsDecideTheCommands)
     EXPECT_FALSE(s.Delete || s.NewFolder || s.NewDocument || s.Exchange || s.SaveAs);
 }
 
+TEST(DocumentManagerButtons, OpenGoesByKindAndIsOfferedUnlessForbidden)
+{
+    const struct {
+        const char* Type;
+        TADCOpenKind Kind;
+        quint32 Caption;
+    } kinds[] = {{"YLO", adcok_Graphic, 2315}, {"ygf", adcok_Graphic, 2315}, {"YLL", adcok_Graphic, 2315},
+                 {"RTF", adcok_RTF, 3302},     {"YGM", adcok_Map, 4846},     {"DOCX", adcok_Application, 2879},
+                 {"", adcok_Application, 2879}};
+    for (const auto& k : kinds) {
+        EXPECT_EQ(ADC_OpenKind(QString::fromLatin1(k.Type)), k.Kind) << k.Type;
+        EXPECT_EQ(ADC_OpenCaption(ADC_OpenKind(QString::fromLatin1(k.Type))), k.Caption) << k.Type;
+    }
+    // Offered even on a document the user may not change (it then opens
+    // read-only); the type, the document's own option, an entry without a
+    // file and a hidden graphic window for a graphic forbid it.
+    const struct {
+        void (*Set)(TADCButtonInput&);
+        bool Open;
+    } cases[] = {
+        {[](TADCButtonInput&) {}, true},
+        {[](TADCButtonInput& I) { I.CanModifyDocument = false; }, true},
+        {[](TADCButtonInput& I) { I.TypeForbidsEditing = true; }, false},
+        {[](TADCButtonInput& I) { I.NoExternalEditing = true; }, false},
+        {[](TADCButtonInput& I) { I.IsUrlLinkOrEmpty = true; }, false},
+        {[](TADCButtonInput& I) { I.GraphicMethodHidden = true; }, true},
+        {[](TADCButtonInput& I) { I.IsGraphicFile = I.GraphicMethodHidden = true; }, false},
+        {[](TADCButtonInput& I) { I.Kind = adcnk_Folder; }, false},
+    };
+    int index = 0;
+    for (const auto& c : cases) {
+        TADCButtonInput in;
+        in.Kind = adcnk_Document;
+        in.CanModifyDocument = true;
+        c.Set(in);
+        EXPECT_EQ(ADC_ButtonStates(in).Open, c.Open) << "case " << index;
+        ++index;
+    }
+}
+
 TEST(DocumentManagerLeaveCheck, TheStepsRunInOrderAndTheFirstRefusalEndsThem)
 {
     struct Row {

@@ -25,8 +25,10 @@
 #include <QApplication>
 #include <QDesktopServices>
 #include <QDir>
+#include <QDirIterator>
 #include <QFile>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QMimeDatabase>
@@ -560,7 +562,10 @@ bool DisplayArchiveDocument(const QString& FileName, TY_Quarvo* DocumentItem)
     return false;
 }
 
-QString ADC_WriteViewCopy(TYClass_Database& DataBase, TYClass_DocumentItem& Document)
+namespace {
+
+QString WriteArchiveCopy(TYClass_Database& DataBase, TYClass_DocumentItem& Document,
+                         TArchiveTempPurpose Purpose)
 {
     // The session's private folder; the bytes as "Save as" writes them.
     TArchiveTempFiles& files = QuarvoArchiveTempFiles();
@@ -574,7 +579,54 @@ QString ADC_WriteViewCopy(TYClass_Database& DataBase, TYClass_DocumentItem& Docu
     const QByteArray data = source.readAll();
     source.close();
     return files.Write(Document.ADC_ID(), DataBase.DatabaseName(), Document.ADC_NAME(), Document.ADC_TYPE(),
-                       data, TArchiveTempPurpose::View);
+                       data, Purpose);
+}
+
+}  // namespace
+
+QString ADC_WriteViewCopy(TYClass_Database& DataBase, TYClass_DocumentItem& Document)
+{
+    return WriteArchiveCopy(DataBase, Document, TArchiveTempPurpose::View);
+}
+
+QString ADC_WriteEditCopy(TYClass_Database& DataBase, TYClass_DocumentItem& Document)
+{
+    return WriteArchiveCopy(DataBase, Document, TArchiveTempPurpose::Edit);
+}
+
+bool ADC_OpenInApplication(const QString& FileName, const QString& DocumentType, const QString& Name)
+{
+    TADCDisplayHooks& hooks = ADCDisplayHooks();
+    QString realType;
+    // Whatever the program would show itself is edited by the desktop's
+    // application; only programs and scripts need the question.
+    if (ADC_DisplayRoute(DocumentType, FileName, realType) == adr_AskDangerous &&
+        !hooks.Confirm(GetResStringFmt(21941, {Name, realType})))
+        return false;
+    if (hooks.OpenUrl(QUrl::fromLocalFile(FileName))) return true;
+    hooks.Report(GetResStringFmt(21942, {DocumentType.toUpper()}));
+    return false;
+}
+
+bool ADC_FileInUse(const QString& FileName)
+{
+    const QFileInfo file(FileName);
+    if (QFileInfo::exists(file.absolutePath() + QStringLiteral("/.~lock.") + file.fileName() +
+                          QLatin1Char('#')))
+        return true;
+    const QString target = file.canonicalFilePath();
+    if (target.isEmpty()) return false;
+    // The descriptors of the user's processes (others' cannot be read).
+    const QStringList processes = QDir(QStringLiteral("/proc")).entryList(QDir::Dirs | QDir::NoDotAndDotDot);
+    const qint64 self = QCoreApplication::applicationPid();
+    for (const QString& pid : processes) {
+        bool number = false;
+        if (pid.toLongLong(&number) == self || !number) continue;
+        QDirIterator fds(QStringLiteral("/proc/") + pid + QStringLiteral("/fd"), QDir::System | QDir::Files);
+        while (fds.hasNext())
+            if (QFileInfo(fds.next()).symLinkTarget() == target) return true;
+    }
+    return false;
 }
 
 void ADC_DisplayDocument(TYClass_Database& DataBase, TYClass_DocumentItem& Document)

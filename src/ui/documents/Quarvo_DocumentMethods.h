@@ -203,6 +203,19 @@ bool DisplayArchiveDocument(const QString& FileName, TY_Quarvo* DocumentItem);
 QString ADC_WriteViewCopy(TYClass_Database& DataBase, TYClass_DocumentItem& Document);
 // "Show document": the view copy handed to the display callback.
 void ADC_DisplayDocument(TYClass_Database& DataBase, TYClass_DocumentItem& Document);
+// The copy a document is edited in by its application: in the same private
+// folder, writable by the owner only, recorded with its hash for the
+// take-back.
+QString ADC_WriteEditCopy(TYClass_Database& DataBase, TYClass_DocumentItem& Document);
+// Hands a file to the desktop's application for editing: a launcher, script
+// or program only after the confirmation that names its real type; "no
+// application" is reported. True when an application took it.
+bool ADC_OpenInApplication(const QString& FileName, const QString& DocumentType, const QString& Name);
+// Whether an application still has the file open, as far as can be seen:
+// an office program's lock file beside it (".~lock.<name>#"), or a process
+// of the user holding it open. An application that read the file and
+// closed it cannot be seen.
+bool ADC_FileInUse(const QString& FileName);
 
 // Binds idents 102, 103, 105, 106 and installs the display callback.
 void RegisterQuarvoDocumentMethods();

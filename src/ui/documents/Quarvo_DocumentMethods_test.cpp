@@ -9,6 +9,7 @@
 #include <QFileInfo>
 #include <QImage>
 #include <QLabel>
+#include <QProcess>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTextEdit>
@@ -187,6 +188,34 @@ TEST_F(DocumentDisplay, RefusedAddressesAndProgramsOpenNothingWithoutTheUsersWor
     Confirms = true;
     EXPECT_TRUE(DisplayArchiveDocument(fake, pdf.get()));
     EXPECT_EQ(Opened, QStringList({QUrl::fromLocalFile(fake).toString()}));
+}
+
+TEST(DocumentInUse, AnOfficeLockOrAProcessHoldingTheFileCountsAsTheApplicationRunning)
+{
+    QTemporaryDir dir;
+    const QString file = dir.filePath(QStringLiteral("Report (Document).docx"));
+    {
+        QFile f(file);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("report");
+    }
+    EXPECT_FALSE(ADC_FileInUse(file));
+    {
+        QFile lock(dir.filePath(QStringLiteral(".~lock.Report (Document).docx#")));
+        ASSERT_TRUE(lock.open(QIODevice::WriteOnly));
+    }
+    EXPECT_TRUE(ADC_FileInUse(file));
+    QFile::remove(dir.filePath(QStringLiteral(".~lock.Report (Document).docx#")));
+    // A program that keeps the file open, as an editor does while it runs.
+    QProcess holder;
+    holder.setStandardInputFile(file);
+    holder.start(QStringLiteral("/bin/sleep"), {QStringLiteral("4")});
+    ASSERT_TRUE(holder.waitForStarted());
+    EXPECT_TRUE(ADC_FileInUse(file));
+    holder.kill();
+    holder.waitForFinished();
+    EXPECT_FALSE(ADC_FileInUse(file));
+    EXPECT_FALSE(ADC_FileInUse(dir.filePath(QStringLiteral("missing.docx"))));
 }
 
 TEST_F(DocumentDisplay, TextGoesToTheBrowserAndAFileWithoutApplicationIsReported)

@@ -7,6 +7,7 @@
 #include "data/database/TYClass_DatabaseSettings.h"
 #include "data/database/TYClass_DatabaseSettingsDocuments.h"
 #include "data/tables/TYClass_TableDescription.h"
+#include "documents/model/TArchiveTempFiles.h"
 #include "documents/model/TQuarvoDocumentServices.h"
 #include "documents/model/TQuarvoDocumentStore.h"
 #include "foundation/config/TYClass_LocalizeStrings.h"
@@ -14,6 +15,7 @@
 #include "foundation/helpers/Quarvo_MainMessages.h"
 #include "foundation/helpers/TQuarvoInvid.h"
 #include "foundation/richtext/Quarvo_RTFCodec.h"
+#include "foundation/users/TYClass_UserRights.h"
 #include "model/objecttypes/TYClass_InputMaskRegistration.h"
 #include "model/objecttypes/TYClass_Mask.h"
 #include "model/objecttypes/TYClass_ObjectTypeDefinitions.h"
@@ -41,6 +43,7 @@
 #include <QDropEvent>
 #include <QFile>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QKeyEvent>
@@ -233,9 +236,11 @@ void TADCMan::BuildForm()
     }
     auto* infoButtons = new QHBoxLayout;
     BTExplorer = new QPushButton(InfoPanel);
+    BTOLE = new QPushButton(InfoPanel);
+    BTOLE->setObjectName(QStringLiteral("BTOLE"));
     BTSaveAs = new QPushButton(InfoPanel);
     BTExchange = new QPushButton(InfoPanel);
-    for (QPushButton* b : {BTExplorer, BTSaveAs, BTExchange})
+    for (QPushButton* b : {BTExplorer, BTOLE, BTSaveAs, BTExchange})
         infoButtons->addWidget(b);
     infoButtons->addStretch();
     infoLayout->addLayout(infoButtons);
@@ -393,6 +398,7 @@ void TADCMan::BuildForm()
                 Fail(std::current_exception());
             }
         });
+    connect(BTOLE, &QPushButton::clicked, this, [this] { OpenSelected(); });
     connect(BTNewFolder, &QPushButton::clicked, this, [this] { NewFolder(); });
     connect(BTNewDoc, &QPushButton::clicked, this, [this] { NewDocument(); });
     connect(BTExchange, &QPushButton::clicked, this, [this] { ExchangeDocument(); });
@@ -435,6 +441,7 @@ void TADCMan::SetControlText()
     PreviewPage->setTabText(2, ManRes(2877));
     BTUeb->setText(ManRes(1750));
     BTExplorer->setText(ManRes(2890));
+    BTOLE->setText(ManRes(ADC_OpenCaption(adcok_Application)));
     BTExplorerPreview->setText(ManRes(2890));
     BTSaveAs->setText(ManRes(2923));
     BTExchange->setText(ManRes(2924));
@@ -713,9 +720,15 @@ TADCButtonStates TADCMan::ButtonStates(const QTreeWidgetItem* Item) const
         in.CanModifyDocument = node->CanModifyDocument() && doc && !doc->IsReadOnly();
         in.InUseByMethod = DocumentInUse(node->DocumentID());
         in.IsUrlLinkOrEmpty = doc && doc->IsUAN();
-        in.IsGraphicFile =
-            doc && (doc->IsFileType(QStringLiteral("YLO")) || doc->IsFileType(QStringLiteral("YGF")) ||
-                    doc->IsFileType(QStringLiteral("YLL")));
+        in.IsGraphicFile = doc && ADC_OpenKind(doc->ADC_TYPE()) == adcok_Graphic;
+        const TYClass_DatabaseSettings* settings = TheDatabase ? TheDatabase->Settings() : nullptr;
+        const IQuarvoDatabaseSettingsDocType* type =
+            settings && doc ? settings->GetDocTypeIntf(doc->ADC_TYPE()) : nullptr;
+        in.TypeForbidsEditing = type && !type->GetAllowEdit();
+        in.NoExternalEditing = doc && doc->NoOLEEdit();
+        // The graphic window's user-interface ID is 2.
+        in.GraphicMethodHidden =
+            TheDatabase && TheDatabase->UserRights() && TheDatabase->UserRights()->IsHiddenMethod(2);
     } else if (node) {
         in.Kind = adcnk_Folder;
         in.CanModifyFolder = node->CanModifyFolder();
@@ -733,6 +746,7 @@ void TADCMan::SetButtons()
     BTNewDoc->setEnabled(s.NewDocument);
     BTDel->setEnabled(s.Delete);
     BTSaveAs->setEnabled(s.SaveAs);
+    BTOLE->setEnabled(s.Open);
     TYClass_DocumentStructureNode* node = NodeOf(SelectedItem());
     const bool show = node && !s.Editable;
     QString text;
@@ -760,9 +774,154 @@ QuarvoPtr<TYClass_Table> DescriptionTableCopy(const TYClass_Table& Table)
 
 bool TADCMan::LeaveCheck()
 {
-    // Documents edited in their own program are not watched by this window:
-    // the check has only the description to take back.
-    return SaveDescription(true);
+    return SaveDescription(true) && TakeBackExternal();
+}
+
+void TADCMan::OpenSelected()
+{
+    QTreeWidgetItem* item = SelectedItem();
+    TYClass_DocumentsOfObject* owner = OwnerOf(item);
+    TYClass_DocumentStructureNode* node = NodeOf(item);
+    TYClass_DocumentItem* doc = node && node->IsDocument() ? node->DocumentItem() : nullptr;
+    if (!doc || !owner || !TheDatabase || !ButtonStates(item).Open || !LeaveCheck()) return;
+    TMethodIdent method = CWT_Unknown;
+    switch (ADC_OpenKind(doc->ADC_TYPE())) {
+    case adcok_Graphic: method = CWT_GrfMain; break;
+    case adcok_RTF: method = CWT_ADCRTF; break;
+    case adcok_Map: method = CWT_RUZA; break;
+    case adcok_Application: EditInApplication(*doc); return;
+    }
+    try {
+        // The method window takes a copy of the item or reads the document
+        // by its ID: nothing of it stays on this window's items.
+        TADC_MethodStarter starter;
+        starter.Init(YOMClass());
+        starter.StartMethod(doc, TheDatabase, method);
+    } catch (...) {
+        Fail(std::current_exception());
+    }
+}
+
+bool TADCMan::EditInApplication(TYClass_DocumentItem& Document)
+{
+    TExternalEdit edit;
+    edit.DocumentID = Document.ADC_ID();
+    edit.Name = Document.ADC_NAME();
+    try {
+        if (Document.StoredInDB()) {
+            // A document the user may not change is handed over read-only:
+            // there would be nothing its changes could go back into.
+            edit.EditCopy = ButtonStates(SelectedItem()).Editable;
+            edit.FileName = edit.EditCopy ? ADC_WriteEditCopy(*TheDatabase, Document)
+                                          : ADC_WriteViewCopy(*TheDatabase, Document);
+        } else {
+            edit.Linked = true;
+            edit.FileName = Services().Aliases(*TheDatabase).GetPhysicalFileName(Document.ADC_FILE());
+            if (!QFileInfo::exists(edit.FileName)) throw EQuarvoError::CreateResFmt(1632, {edit.FileName});
+        }
+    } catch (...) {
+        Fail(std::current_exception());
+        return false;
+    }
+    edit.FileAge = QFileInfo(edit.FileName).lastModified();
+    if (!ADC_OpenInApplication(edit.FileName, Document.ADC_TYPE(), Document.ADC_NAME())) {
+        if (edit.EditCopy) QuarvoArchiveTempFiles().Discard(edit.FileName);
+        return false;
+    }
+    OLEADCObject = edit;
+    return true;
+}
+
+bool TADCMan::TakeBackExternal()
+{
+    if (!OLEADCObject) return true;
+    const TExternalEdit edit = *OLEADCObject;
+    TADCLeaveInput in;
+    in.ExternalOpen = true;
+    in.ExternalRunning = ExternalFileInUse ? ExternalFileInUse(edit.FileName) : ADC_FileInUse(edit.FileName);
+    if (in.ExternalRunning) {
+        in.RunningAnswer = AskMessageDlg(GetResStringFmt(2881, {edit.Name}) + QLatin1Char('\n') + ManRes(2895) +
+                                             QStringLiteral("\n\n") + ManRes(2896),
+                                         ManRes(2884), MsgDlgButton(mbOK) | MsgDlgButton(mbCancel), mbOK,
+                                         mtWarning);
+        if (in.RunningAnswer != mrCancel) return false;
+    }
+    TArchiveTempFiles& files = QuarvoArchiveTempFiles();
+    TYClass_DocumentItem* doc = ADCColl ? ADCColl->FindADCObject(edit.DocumentID) : nullptr;
+    auto prepareAgain = [&] {
+        if (!doc) return;
+        doc->UnPrepareData();
+        doc->ClearData();
+        RefreshDetails();
+        RefreshPreview();
+    };
+    if (edit.Linked) {
+        // The file is the document: nothing to store, only to show anew.
+        if (QFileInfo(edit.FileName).lastModified() != edit.FileAge) prepareAgain();
+        OLEADCObject.reset();
+        return true;
+    }
+    // A changed content is what counts: an application may write twice
+    // within one tick of the clock or put the old time back.
+    in.ExternalChanged = edit.EditCopy && files.Changed(edit.FileName);
+    if (in.ExternalChanged) {
+        in.ChangedAnswer = AskMessageDlg(GetResStringFmt(2883, {edit.Name}), ManRes(1732),
+                                         MsgDlgButton(mbYes) | MsgDlgButton(mbNo) | MsgDlgButton(mbCancel),
+                                         mbYes, mtConfirmation);
+        if (in.ChangedAnswer == mrCancel) return false;
+    }
+    if (in.ExternalChanged && in.ChangedAnswer == mrYes) {
+        if (!doc || !TheDatabase) return false;
+        bool tooLarge = false;
+        try {
+            const double date = ADC_DateTimeValue(QFileInfo(edit.FileName).lastModified());
+            files.TakeBack(edit.FileName, [&](const QByteArray& Data) {
+                if (!Services().DOCUMENTS_UpdateDocumentData(*TheDatabase, doc, Data, date)) {
+                    tooLarge = true;
+                    // Keeps the copy, pending: nothing was stored.
+                    throw EQuarvoError::CreateRes(2887);
+                }
+            });
+        } catch (...) {
+            if (!tooLarge) {
+                Fail(std::current_exception());
+                return false;
+            }
+        }
+        if (tooLarge) {
+            // The work is not lost: the copy stays pending, and may be saved
+            // as a file of its own.
+            if (AskMessageDlg(ManRes(2887) + QLatin1Char('\n') + ManRes(2888), ManRes(1732),
+                              MsgDlgButton(mbYes) | MsgDlgButton(mbNo), mbYes, mtWarning) == mrYes) {
+                const QString target =
+                    AskSaveFileName ? AskSaveFileName(QFileInfo(edit.FileName).fileName())
+                                    : QFileDialog::getSaveFileName(this, ManRes(2923),
+                                                                   QFileInfo(edit.FileName).fileName());
+                if (!target.isEmpty()) {
+                    QFile source(edit.FileName);
+                    QSaveFile out(target);
+                    if (!source.open(QIODevice::ReadOnly) || !out.open(QIODevice::WriteOnly) ||
+                        out.write(source.readAll()) != source.size() || !out.commit())
+                        ShowMessageDlgResFmt(41514, {target}, mtError, 2923);
+                }
+            }
+            return false;
+        }
+        DocumentsChanged();
+        if (TheDataBaseNode) {
+            const std::unique_ptr<IADCDocumentItem> view = ArchiveDocumentView(*doc);
+            TheDataBaseNode->ADCObjectOLEChange(*view);
+        }
+        prepareAgain();
+    } else if (in.ExternalRunning) {
+        // The application may still write into the copy: it stays, among
+        // the pending edits, and is never deleted unasked.
+        files.KeepPending(edit.FileName);
+    } else {
+        files.Discard(edit.FileName);
+    }
+    OLEADCObject.reset();
+    return true;
 }
 
 bool TADCMan::SaveDescription(bool Asking)
@@ -879,6 +1038,7 @@ void TADCMan::RefreshDetails()
         const bool show = doc && doc->DoShowWithExplorer();
         BTExplorer->setEnabled(show);
         BTExplorerPreview->setEnabled(show);
+        BTOLE->setText(ManRes(ADC_OpenCaption(ADC_OpenKind(doc ? doc->ADC_TYPE() : QString()))));
     }
     RefreshPreview();
     BuildDescriptionEditor();

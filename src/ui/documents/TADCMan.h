@@ -13,12 +13,14 @@
 #include "ui/editors/object/TBAS_EDITOR_ObjectCommands.h"
 #include "ui/main/TQuarvoMethodForm.h"
 
+#include <QDateTime>
 #include <QHash>
 #include <QImage>
 #include <QTreeWidget>
 
 #include <functional>
 #include <memory>
+#include <optional>
 
 class QCheckBox;
 class QLabel;
@@ -124,6 +126,7 @@ public:
     QLabel* LBGuid = nullptr;
     QLabel* LBReadOnly1 = nullptr;
     QPushButton* BTExplorer = nullptr;
+    QPushButton* BTOLE = nullptr;
     QPushButton* BTSaveAs = nullptr;
     QPushButton* BTExchange = nullptr;
     QWidget* LVPanel = nullptr;
@@ -193,6 +196,31 @@ public:
     // Moves the dragged item onto the target (drop rules, questions, store).
     bool MoveItem(QTreeWidgetItem* Dragged, QTreeWidgetItem* Target);
     void SaveDocumentAs(const QString& FileName);
+    // "Open" (BTOLE): after the leave check a graphic file goes to the
+    // graphic window, an RTF text to the RTF editor, a map to the map
+    // window, anything else to its own application (EditInApplication).
+    void OpenSelected();
+    // The document handed to its application: data of the database in an
+    // edit copy (a view copy when the user may not change the document), a
+    // linked file in place. Taken back by the leave check.
+    bool EditInApplication(TYClass_DocumentItem& Document);
+    // The take-back of the leave check: true when leaving may go on.
+    bool TakeBackExternal();
+    struct TExternalEdit {
+        qint32 DocumentID = 0;
+        QString Name;
+        QString FileName;
+        QDateTime FileAge;
+        bool Linked = false;    // the linked file itself
+        bool EditCopy = false;  // a copy whose changes go back into the database
+    };
+    std::optional<TExternalEdit> OLEADCObject;
+    // Whether the application still has the file open (ADC_FileInUse when
+    // unset).
+    std::function<bool(const QString& FileName)> ExternalFileInUse;
+    // The file name to save changed data too large for the database under,
+    // empty for none (a file dialog when unset).
+    std::function<QString(const QString& Suggested)> AskSaveFileName;
     // The alias dialog; a selected linked document is prepared anew when its
     // file now resolves elsewhere.
     void EditAliasNames();

@@ -5,6 +5,7 @@
 #include "ui/documents/TADCMan.h"
 
 #include "core/EQuarvoError.h"
+#include "documents/model/TArchiveTempFiles.h"
 #include "documents/model/TQuarvoDocumentServices.h"
 #include "documents/model/TYClass_ADC_NewDocument.h"
 #include "ui/documents/DocumentManagerTestSupport.h"
@@ -846,6 +847,196 @@ TEST_F(DocumentManagerSystemsDescription, AnInvalidDescriptionKeepsItsNodePageAn
     man->DocTreeView->setCurrentItem(Find(*man, QStringLiteral("Photo")));
     EXPECT_EQ(man->SelectedItem()->text(0), QStringLiteral("Photo"));
     EXPECT_EQ(StoredTopic(), QStringLiteral("corrected"));
+    EXPECT_TRUE(Errors.isEmpty()) << Errors.join('\n').toStdString();
+}
+
+// A document edited in its own application: the copy it gets, and what the
+// leave check does with it by the application's state and the answers.
+class DocumentManagerSystemsExternal : public DocumentManagerSystems {
+protected:
+    void SetUp() override
+    {
+        DocumentManagerSystems::SetUp();
+        if (IsSkipped()) return;
+        Saved = ADCDisplayHooks();
+        ADCDisplayHooks().OpenUrl = [this](const QUrl& Url) {
+            Handed << Url.toLocalFile();
+            return true;
+        };
+    }
+    void TearDown() override
+    {
+        ADCDisplayHooks() = Saved;
+        DocumentManagerSystems::TearDown();
+    }
+    // The manager with the photo (1024 bytes in the database) handed over.
+    std::unique_ptr<TADCMan> OpenPhoto(bool& Running)
+    {
+        auto man = Open();
+        man->ExternalFileInUse = [&Running](const QString&) { return Running; };
+        man->SelectItem(Find(*man, QStringLiteral("Photo")));
+        EXPECT_TRUE(man->BTOLE->isEnabled());
+        EXPECT_EQ(man->BTOLE->text(), QStringLiteral("Start linked program"));
+        man->BTOLE->click();
+        EXPECT_EQ(Handed.size(), 1);
+        return man;
+    }
+    // The application's save: new bytes, the old modification time put back.
+    static void EditKeepingTheTime(const QString& FileName, const QByteArray& Bytes)
+    {
+        const QDateTime age = QFileInfo(FileName).lastModified();
+        QFile file(FileName);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        file.write(Bytes);
+        ASSERT_TRUE(file.setFileTime(age, QFileDevice::FileModificationTime));
+        file.close();
+    }
+    QByteArray Stored()
+    {
+        TQuarvoDocumentStore store(*Db);
+        auto fresh = store.ReadDocumentItem(Ids.at(3));
+        if (!fresh) return QByteArray("<none>");
+        store.ReadDocumentData(*fresh, true);
+        return fresh->ADC_DATA() ? fresh->ADC_DATA()->Bytes() : QByteArray("<no data>");
+    }
+
+    struct TTakeBackCase {
+        const char* Case;
+        bool Running;
+        bool Edit;
+        QList<int> Answers;
+        bool Allowed;
+        bool CopyStays;
+        bool Stored;
+    };
+    void RunCases(const std::vector<TTakeBackCase>& Cases)
+    {
+        for (const TTakeBackCase& c : Cases) {
+            SCOPED_TRACE(c.Case);
+            Handed.clear();
+            Dialogs.Shown.clear();
+            bool running = c.Running;
+            auto man = OpenPhoto(running);
+            const QString copy = Handed.value(0);
+            if (c.Edit) EditKeepingTheTime(copy, "edited photo");
+            Dialogs.Answers = c.Answers;
+            EXPECT_EQ(man->LeaveCheck(), c.Allowed);
+            EXPECT_EQ(Dialogs.Shown.size(), c.Answers.size());
+            EXPECT_EQ(QFileInfo::exists(copy), c.CopyStays);
+            EXPECT_EQ(man->OLEADCObject.has_value(), !c.Allowed);
+            EXPECT_EQ(Stored(), c.Stored ? QByteArray("edited photo") : QByteArray(1024, 'p'));
+            if (c.Allowed && c.CopyStays) {
+                bool pending = false;
+                for (const TArchiveTempEntry& e : QuarvoArchiveTempFiles().PendingEdits())
+                    pending = pending || e.FileName == copy;
+                EXPECT_TRUE(pending);
+            }
+            // What a case left is put back for the next.
+            if (!c.Allowed) {
+                running = false;
+                Dialogs.Answers = {mrNo};
+                EXPECT_TRUE(man->LeaveCheck());
+            }
+            if (c.Stored) {
+                TQuarvoDocumentStore store(*Db);
+                auto set = OwnerSet(Owner);
+                store.ReadDocumentsOfObject(*set, nullptr, nullptr);
+                ASSERT_TRUE(store.UpdateDocumentData(*set, Ids.at(3), QByteArray(1024, 'p'), 0));
+            }
+            QuarvoArchiveTempFiles().Discard(copy);
+        }
+        EXPECT_TRUE(Errors.isEmpty()) << Errors.join('\n').toStdString();
+    }
+
+    TADCDisplayHooks Saved;
+    QStringList Handed;
+};
+
+TEST_F(DocumentManagerSystemsExternal, AChangedCopyGoesBackIntoTheDatabaseByItsContent)
+{
+    bool running = false;
+    auto man = OpenPhoto(running);
+    const QString copy = Handed.value(0);
+    // The copy is the owner's alone and never executable.
+    const QFileDevice::Permissions rights = QFileInfo(copy).permissions();
+    EXPECT_TRUE(rights & QFileDevice::WriteOwner);
+    EXPECT_FALSE(rights & (QFileDevice::ExeOwner | QFileDevice::ReadOther | QFileDevice::WriteGroup));
+    EXPECT_EQ(QFileInfo(QFileInfo(copy).absolutePath()).permissions() &
+                  (QFileDevice::ReadOther | QFileDevice::ReadGroup),
+              QFileDevice::Permissions());
+    // Saved within the same tick of the clock: the content tells.
+    EditKeepingTheTime(copy, "edited photo");
+    Dialogs.Answers = {mrYes};
+    EXPECT_TRUE(man->LeaveCheck());
+    EXPECT_EQ(Dialogs.Texts(), (QStringList{QStringLiteral(
+                                   "The document data from 'Photo' were changed. Do you want to save the "
+                                   "changes in the database?")}));
+    EXPECT_EQ(Stored(), QByteArray("edited photo"));
+    EXPECT_FALSE(QFileInfo::exists(copy)) << "the copy goes once the data are stored";
+    EXPECT_FALSE(man->OLEADCObject.has_value());
+    EXPECT_EQ(man->LBSize->text(), QStringLiteral("Size:  12 Byte  (1 KB)"));
+    EXPECT_TRUE(Errors.isEmpty()) << Errors.join('\n').toStdString();
+}
+
+TEST_F(DocumentManagerSystemsExternal, WhileTheApplicationRunsTheCopyStaysUntilTheUserLetsGo)
+{
+    RunCases({
+        // OK to 2881: the user goes to close the application first.
+        {"running, OK", true, true, {mrOk}, false, true, false},
+        // Cancel to 2881 and no change: the application may still save, so
+        // the copy stays among the pending edits.
+        {"running, cancelled, unchanged", true, false, {mrCancel}, true, true, false},
+        {"running, cancelled, changed, stored", true, true, {mrCancel, mrYes}, true, false, true},
+    });
+}
+
+TEST_F(DocumentManagerSystemsExternal, ADeclinedChangeGoesAndACancelKeepsTheWindowOpen)
+{
+    RunCases({
+        {"changed, declined", false, true, {mrNo}, true, false, false},
+        {"changed, cancelled", false, true, {mrCancel}, false, true, false},
+        {"unchanged", false, false, {}, true, false, false},
+    });
+}
+
+TEST_F(DocumentManagerSystemsExternal, ALinkedFileIsEditedInPlaceAndAProgramOnlyAfterTheQuestion)
+{
+    QTemporaryDir dir;
+    const QString linked = dir.filePath(QStringLiteral("notes.sh"));
+    {
+        QFile f(linked);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("#!/bin/sh\necho archived\n");
+    }
+    auto set = OwnerSet(Owner);
+    TQuarvoDocumentStore store(*Db);
+    store.ReadDocumentsOfObject(*set, nullptr, nullptr);
+    TADCNewDocument doc = Document(QStringLiteral("Script"), QStringLiteral("SH"), QByteArray());
+    doc.Item->SetADC_FILE(linked);
+    std::vector<TADCNewDocument> docs;
+    docs.push_back(std::move(doc));
+    store.AddDocuments(*set, docs);
+    QStringList questions;
+    ADCDisplayHooks().Confirm = [&](const QString& Question) {
+        questions << Question;
+        return false;
+    };
+    auto man = Open();
+    man->SelectItem(Find(*man, QStringLiteral("Script")));
+    man->BTOLE->click();
+    // A script goes to no application before the user confirmed it.
+    ASSERT_EQ(questions.size(), 1);
+    EXPECT_TRUE(questions.at(0).contains(QStringLiteral("shell script")))
+        << questions.at(0).toStdString();
+    EXPECT_TRUE(Handed.isEmpty());
+    EXPECT_FALSE(man->OLEADCObject.has_value());
+    ADCDisplayHooks().Confirm = [](const QString&) { return true; };
+    man->BTOLE->click();
+    ASSERT_EQ(Handed, QStringList{linked});
+    // The file is the document: the leave check asks nothing.
+    EXPECT_TRUE(man->LeaveCheck());
+    EXPECT_TRUE(Dialogs.Shown.isEmpty());
+    EXPECT_TRUE(QFileInfo::exists(linked));
     EXPECT_TRUE(Errors.isEmpty()) << Errors.join('\n').toStdString();
 }
 

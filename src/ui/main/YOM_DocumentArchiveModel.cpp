@@ -167,6 +167,11 @@ TQuarvoDocumentArchiveModel::DocumentItemFromRecord(TYClass_Database& Database, 
     return std::make_unique<TArchiveItem>(std::move(item));
 }
 
+std::unique_ptr<IADCDocumentItem> ArchiveDocumentView(TYClass_DocumentItem& Item)
+{
+    return std::make_unique<TArchiveItem>(Item);
+}
+
 void InstallQuarvoDocumentArchive()
 {
     auto* services =

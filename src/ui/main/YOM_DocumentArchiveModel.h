@@ -6,6 +6,7 @@
 #include "ui/main/YOM_DocumentArchive.h"
 
 class TQuarvoDocumentServices;
+class TYClass_DocumentItem;
 
 class TQuarvoDocumentArchiveModel : public IQuarvoDocumentArchive {
 public:
@@ -26,6 +27,10 @@ public:
 private:
     TQuarvoDocumentServices& FServices;
 };
+
+// The object manager's view of an archive item (not owned), for the
+// notices that name a document (ADCObjectOLEChange).
+std::unique_ptr<IADCDocumentItem> ArchiveDocumentView(TYClass_DocumentItem& Item);
 
 // Registers the archive over the registered document services (which
 // RegisterQuarvoDocumentDatabaseServices installs first); nothing without them.
