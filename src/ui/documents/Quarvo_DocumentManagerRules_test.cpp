@@ -136,8 +136,9 @@ TEST(DocumentManagerButtons, OpenGoesByKindAndIsOfferedUnlessForbidden)
         const char* Type;
         TADCOpenKind Kind;
         quint32 Caption;
-    } kinds[] = {{"YLO", adcok_Graphic, 2315}, {"ygf", adcok_Graphic, 2315}, {"YLL", adcok_Graphic, 2315},
-                 {"RTF", adcok_RTF, 3302},     {"YGM", adcok_Map, 4846},     {"DOCX", adcok_Application, 2879},
+    } kinds[] = {{"YLO", adcok_Graphic, 2315}, {"ygf", adcok_Graphic, 2315},
+                 {"YLL", adcok_Graphic, 2315}, {"RTF", adcok_RTF, 3302},
+                 {"YGM", adcok_Map, 4846},     {"DOCX", adcok_Application, 2879},
                  {"", adcok_Application, 2879}};
     for (const auto& k : kinds) {
         EXPECT_EQ(ADC_OpenKind(QString::fromLatin1(k.Type)), k.Kind) << k.Type;

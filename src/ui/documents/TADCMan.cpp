@@ -840,10 +840,10 @@ bool TADCMan::TakeBackExternal()
     in.ExternalOpen = true;
     in.ExternalRunning = ExternalFileInUse ? ExternalFileInUse(edit.FileName) : ADC_FileInUse(edit.FileName);
     if (in.ExternalRunning) {
-        in.RunningAnswer = AskMessageDlg(GetResStringFmt(2881, {edit.Name}) + QLatin1Char('\n') + ManRes(2895) +
-                                             QStringLiteral("\n\n") + ManRes(2896),
-                                         ManRes(2884), MsgDlgButton(mbOK) | MsgDlgButton(mbCancel), mbOK,
-                                         mtWarning);
+        in.RunningAnswer =
+            AskMessageDlg(GetResStringFmt(2881, {edit.Name}) + QLatin1Char('\n') + ManRes(2895) +
+                              QStringLiteral("\n\n") + ManRes(2896),
+                          ManRes(2884), MsgDlgButton(mbOK) | MsgDlgButton(mbCancel), mbOK, mtWarning);
         if (in.RunningAnswer != mrCancel) return false;
     }
     TArchiveTempFiles& files = QuarvoArchiveTempFiles();

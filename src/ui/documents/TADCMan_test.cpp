@@ -1026,8 +1026,7 @@ TEST_F(DocumentManagerSystemsExternal, ALinkedFileIsEditedInPlaceAndAProgramOnly
     man->BTOLE->click();
     // A script goes to no application before the user confirmed it.
     ASSERT_EQ(questions.size(), 1);
-    EXPECT_TRUE(questions.at(0).contains(QStringLiteral("shell script")))
-        << questions.at(0).toStdString();
+    EXPECT_TRUE(questions.at(0).contains(QStringLiteral("shell script"))) << questions.at(0).toStdString();
     EXPECT_TRUE(Handed.isEmpty());
     EXPECT_FALSE(man->OLEADCObject.has_value());
     ADCDisplayHooks().Confirm = [](const QString&) { return true; };

@@ -8,13 +8,13 @@
 #include <QFile>
 #include <QHBoxLayout>
 #include <QMediaPlayer>
+#include <QPainter>
 #include <QPushButton>
 #include <QSlider>
 #include <QStyle>
 #include <QTimer>
 #include <QUrl>
 #include <QVBoxLayout>
-#include <QPainter>
 #include <QVideoFrame>
 #include <QVideoSink>
 

@@ -112,10 +112,11 @@ QByteArray RawAvi(int Width, int Height, int Fps, int Frames)
         const quint32 offset = quint32(4 + movi.size());
         // Seven colour bars (rows bottom-up, BGR), one bar further each frame.
         static const unsigned char bars[7][3] = {{255, 255, 255}, {0, 255, 255}, {255, 255, 0}, {0, 255, 0},
-                                                 {255, 0, 255}, {0, 0, 255}, {255, 0, 0}};
+                                                 {255, 0, 255},   {0, 0, 255},   {255, 0, 0}};
         QByteArray row(stride, '\0');
         for (int x = 0; x < Width; ++x)
-            for (int c = 0; c < 3; ++c) row[x * 3 + c] = char(bars[(x * 7 / Width + f) % 7][c]);
+            for (int c = 0; c < 3; ++c)
+                row[x * 3 + c] = char(bars[(x * 7 / Width + f) % 7][c]);
         movi += Chunk("00db", row.repeated(Height));
         index += QByteArray("00db", 4) + Le32(0x10) + Le32(offset) + Le32(frame);
     }
