@@ -42,6 +42,7 @@
 #include "model/publications/TYClass_PublicationMethod.h"
 #include "model/queries/Quarvo_QueriesClasses.h"
 #include "model/queries/object/TQuarvoQueryDatabaseServices.h"
+#include "ui/documents/Quarvo_DocumentMethods.h"
 #include "ui/framework/controls/QuarvoApplication.h"
 #include "ui/framework/controls/QuarvoImages.h"
 #include "ui/framework/controls/QuarvoThemeIcons.h"
@@ -359,6 +360,11 @@ void TQuarvoProgramStart::FormActivate()
     }
     if (QuarvoStartupUnattended() && !qEnvironmentVariableIsEmpty("QUARVO_STARTUP_SNAPSHOT"))
         QTimer::singleShot(0, this, [this] { WriteStartupSnapshot(); });
+    // Edited documents an earlier run left behind when it ended without its
+    // clean-up are offered once the window is up; an unattended run has
+    // nobody to answer.
+    if (FWindow && !QuarvoStartupUnattended())
+        QTimer::singleShot(0, FWindow.get(), [window = FWindow.get()] { ADC_OfferSessionRecovery(window); });
 }
 
 void TQuarvoProgramStart::WriteStartupSnapshot()

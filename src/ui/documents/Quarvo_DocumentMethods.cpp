@@ -636,6 +636,56 @@ void ADC_DisplayDocument(TYClass_Database& DataBase, TYClass_DocumentItem& Docum
     QuarvoUIHandler().UIOnDisplayDocument(file, &Document);
 }
 
+void ADC_OfferSessionRecovery(QWidget* Parent, const QString& Root,
+                              const std::function<QString()>& ChooseFolder)
+{
+    QList<TArchiveTempFiles::TAbandonedSession> kept;
+    for (const TArchiveTempFiles::TAbandonedSession& session : TArchiveTempFiles::AbandonedSessions(Root)) {
+        if (session.EditCopies.isEmpty())
+            TArchiveTempFiles::RemoveSession(session.Folder);
+        else
+            kept.append(session);
+    }
+    if (kept.isEmpty()) return;
+    QString names;
+    for (const TArchiveTempFiles::TAbandonedSession& session : kept)
+        for (const TArchiveTempEntry& e : session.EditCopies)
+            names += QStringLiteral("\n") + QFileInfo(e.FileName).fileName();
+    const int answer =
+        AskMessageDlg(GetResStringFmt(41515, {names + QLatin1Char('\n')}), GetResString(1732),
+                      MsgDlgButton(mbYes) | MsgDlgButton(mbNo) | MsgDlgButton(mbCancel), mbYes, mtWarning);
+    if (answer == mrNo) {
+        for (const TArchiveTempFiles::TAbandonedSession& session : kept)
+            TArchiveTempFiles::RemoveSession(session.Folder);
+        return;
+    }
+    if (answer != mrYes) return;
+    const QString folder =
+        ChooseFolder ? ChooseFolder() : QFileDialog::getExistingDirectory(Parent, GetResString(2923));
+    if (folder.isEmpty()) return;
+    for (const TArchiveTempFiles::TAbandonedSession& session : kept) {
+        bool saved = true;
+        for (const TArchiveTempEntry& e : session.EditCopies) {
+            // Beside a file of the same name, never over it.
+            const QFileInfo source(e.FileName);
+            QString target = QDir(folder).filePath(source.fileName());
+            for (int n = 2; QFileInfo::exists(target); ++n)
+                target =
+                    QDir(folder).filePath(source.completeBaseName() + QStringLiteral(" (%1)").arg(n) +
+                                          (source.suffix().isEmpty() ? QString() : "." + source.suffix()));
+            if (!QFile::copy(e.FileName, target)) {
+                ShowMessageDlgResFmt(41517, {source.fileName(), folder}, mtError, 2923);
+                saved = false;
+                break;
+            }
+            QFile::setPermissions(target, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+        }
+        if (!saved) return;
+        TArchiveTempFiles::RemoveSession(session.Folder);
+    }
+    ShowMessageDlgResFmt(41516, {folder}, mtInformation, 2923);
+}
+
 void RegisterQuarvoDocumentMethods()
 {
     QuarvoUIHandler().DisplayDocumentDialog = [](const QString& File, TY_Quarvo* Item) {

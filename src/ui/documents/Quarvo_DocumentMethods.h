@@ -217,6 +217,13 @@ bool ADC_OpenInApplication(const QString& FileName, const QString& DocumentType,
 // closed it cannot be seen.
 bool ADC_FileInUse(const QString& FileName);
 
+// The copies of sessions that ended without their clean-up (a crash, a
+// kill): a session without edits goes unasked; edit copies are offered
+// (41515) to be saved into a folder (ChooseFolder, a folder dialog when
+// unset), deleted, or kept for the next start. Root as for the session.
+void ADC_OfferSessionRecovery(QWidget* Parent, const QString& Root = QString(),
+                              const std::function<QString()>& ChooseFolder = nullptr);
+
 // Binds idents 102, 103, 105, 106 and installs the display callback.
 void RegisterQuarvoDocumentMethods();
 void UnregisterQuarvoDocumentMethods();

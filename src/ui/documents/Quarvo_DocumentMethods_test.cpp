@@ -1,5 +1,6 @@
 #include "ui/documents/Quarvo_DocumentMethods.h"
 
+#include "documents/model/TArchiveTempFiles.h"
 #include "documents/model/TQuarvoDocumentServices.h"
 #include "ui/documents/DocumentManagerTestSupport.h"
 #include "ui/framework/controls/testsupport/WidgetTestSupport.h"
@@ -216,6 +217,79 @@ TEST(DocumentInUse, AnOfficeLockOrAProcessHoldingTheFileCountsAsTheApplicationRu
     holder.waitForFinished();
     EXPECT_FALSE(ADC_FileInUse(file));
     EXPECT_FALSE(ADC_FileInUse(dir.filePath(QStringLiteral("missing.docx"))));
+}
+
+// A session that ended without its clean-up, with one edit copy changed
+// and one unchanged; and one with a view copy only.
+class DocumentSessionRecovery : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        {
+            TArchiveTempFiles session(Root.path());
+            Edited = session.Write(7, QStringLiteral("Demo"), QStringLiteral("Report"),
+                                   QStringLiteral("DOCX"), "old", TArchiveTempPurpose::Edit);
+            session.Write(8, QStringLiteral("Demo"), QStringLiteral("Plan"), QStringLiteral("DOCX"), "same",
+                          TArchiveTempPurpose::Edit);
+            QFile f(Edited);
+            ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+            f.write("new");
+        }
+        {
+            TArchiveTempFiles viewOnly(Root.path());
+            viewOnly.Write(9, QStringLiteral("Demo"), QStringLiteral("Photo"), QStringLiteral("JPG"), "jpg",
+                           TArchiveTempPurpose::View);
+        }
+        ASSERT_EQ(TArchiveTempFiles::AbandonedSessions(Root.path()).size(), 1);
+    }
+    int Sessions() const
+    {
+        return int(QDir(Root.path()).entryList(QDir::Dirs | QDir::NoDotAndDotDot).size());
+    }
+    QTemporaryDir Root;
+    QTemporaryDir Target;
+    QString Edited;
+    DocumentManagerTest::ScriptedDialogs Dialogs;
+};
+
+TEST_F(DocumentSessionRecovery, ChangedCopiesAreSavedIntoAFolderAndOnlyThenTheSessionGoes)
+{
+    {
+        // One file of the name there already: the copy goes beside it.
+        QFile f(Target.filePath(QStringLiteral("Report.docx")));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("someone else's");
+    }
+    Dialogs.Answers = {mrYes, mrOk};
+    ADC_OfferSessionRecovery(nullptr, Root.path(), [this] { return Target.path(); });
+    ASSERT_EQ(Dialogs.Shown.size(), 2);
+    EXPECT_TRUE(Dialogs.Shown.at(0).Text.contains(QStringLiteral("\nReport.docx\n")))
+        << Dialogs.Shown.at(0).Text.toStdString();
+    EXPECT_FALSE(Dialogs.Shown.at(0).Text.contains(QStringLiteral("Plan"))) << "an unchanged copy is no edit";
+    QFile saved(Target.filePath(QStringLiteral("Report (2).docx")));
+    ASSERT_TRUE(saved.open(QIODevice::ReadOnly));
+    EXPECT_EQ(saved.readAll(), QByteArray("new"));
+    QFile other(Target.filePath(QStringLiteral("Report.docx")));
+    ASSERT_TRUE(other.open(QIODevice::ReadOnly));
+    EXPECT_EQ(other.readAll(), QByteArray("someone else's"));
+    EXPECT_EQ(Sessions(), 0) << "both sessions gone, the view-only one unasked";
+}
+
+TEST_F(DocumentSessionRecovery, CancelKeepsTheCopiesForTheNextStartAndNoDeletesThem)
+{
+    Dialogs.Answers = {mrCancel};
+    ADC_OfferSessionRecovery(nullptr, Root.path(), [this] { return Target.path(); });
+    EXPECT_EQ(Sessions(), 1);
+    EXPECT_TRUE(QFileInfo::exists(Edited));
+    // A folder dialog left without a folder keeps them too.
+    Dialogs.Answers = {mrYes};
+    ADC_OfferSessionRecovery(nullptr, Root.path(), [] { return QString(); });
+    EXPECT_TRUE(QFileInfo::exists(Edited));
+    Dialogs.Answers = {mrNo};
+    ADC_OfferSessionRecovery(nullptr, Root.path(), [this] { return Target.path(); });
+    EXPECT_EQ(Sessions(), 0);
+    EXPECT_TRUE(QDir(Target.path()).isEmpty());
+    EXPECT_EQ(Dialogs.Shown.size(), 3);
 }
 
 TEST_F(DocumentDisplay, TextGoesToTheBrowserAndAFileWithoutApplicationIsReported)
