@@ -604,11 +604,13 @@ void TYOMDB_Database::DeleteProject(TYOMDB_Project& Project)
     const QString id = Project.PrjID();
     TreeViewUI_BeginUpdate();
     try {
-        if (TQuarvoMethods* keeper = QuarvoMethods()) keeper->ADCProjectDelete(FDatabase->DatabaseName(), id);
         Project.Close();
         ObjectWasDeleted(id, -1);
         auto access = TY_Quarvo::CreateRoot<TYClass_DBData_Object>();
         access->PROJECT_Delete(*FDatabase, *Project.FProjectParams);
+        // The document windows close the project's pages unasked: only once
+        // the project is really gone, else a failed delete lost their edits.
+        if (TQuarvoMethods* keeper = QuarvoMethods()) keeper->ADCProjectDelete(FDatabase->DatabaseName(), id);
         Project.DeleteFromHistory();
         TreeViewUI_SelectNode();
         TreeViewUI_RemoveChildNode(&Project);

@@ -617,7 +617,7 @@ TEST_F(ProjectNode, DeletingAProjectTakesItsDataHistoryAndNodeAndKeepsOthers)
     ASSERT_NE(Create(a, QStringLiteral("PRJ002")), nullptr);
     ASSERT_NE(Create(b, QStringLiteral("PRJ001")), nullptr);
     ASSERT_EQ(History().size(), 3);
-    // An open document window hears of the delete first.
+    // An open document window hears of the delete once it is done.
     auto handler = std::make_unique<TQuarvoMethodHandler>();
     handler->AddMethod(CWT_ADCManager, QStringLiteral("TTestMethod"), CWS_NoModal, MTT_DB, -1, -1, -1,
                        MPS_All);
@@ -661,7 +661,23 @@ TEST_F(ProjectNode, AFailedDeleteKeepsTheProjectItsHistoryAndItsNode)
     a->FDatabase->YDODatabase()->ExecuteSQL(
         QStringLiteral("INSERT INTO %1 (DAT_TYPE, DAT_NAME) VALUES ('ABC', 'x')")
             .arg(a->FDatabase->SQL_GetTableName(QStringLiteral("DATTYPES"))));
+    // An open document window keeps the project's pages.
+    auto handler = std::make_unique<TQuarvoMethodHandler>();
+    handler->AddMethod(CWT_ADCManager, QStringLiteral("TTestMethod"), CWS_NoModal, MTT_DB, -1, -1, -1,
+                       MPS_All);
+    QStringList log;
+    TFormScript script;
+    script.Log = &log;
+    RegisterQuarvoMethodForm(CWT_ADCManager, [&script](QWidget*) -> std::unique_ptr<TQuarvoMethodForm> {
+        return std::make_unique<RecordingMethodForm>(script);
+    });
+    ASSERT_NE(handler->ShowQuarvoMethod(CWT_ADCManager, -1, QPoint(-1, -1), ewpt_Ignore, b, {}, nullptr),
+              nullptr);
     EXPECT_THROW(a->DeleteProject(*p), EQuarvoError);
+    EXPECT_FALSE(log.join(QLatin1Char('|')).contains(QStringLiteral("ADCProjectDelete")))
+        << log.join(QLatin1Char('|')).toStdString();
+    handler.reset();
+    RegisterQuarvoMethodForm(CWT_ADCManager, nullptr);
     EXPECT_EQ(a->SearchProjektKnoten(QStringLiteral("PRJ001")), p);
     EXPECT_FALSE(p->IsOpen()) << "closed before the delete";
     EXPECT_EQ(History().size(), 1);
