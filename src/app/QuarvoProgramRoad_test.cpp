@@ -63,9 +63,11 @@
 #include "model/objecttypes/TYClass_MaskItems.h"
 #include "model/objecttypes/TYClass_ObjectType.h"
 #include "model/objecttypes/TYClass_ObjectTypeDefinitions.h"
+#include "ui/documents/Quarvo_DocumentMethods.h"
 #include "ui/documents/TADCMan.h"
 #include "ui/documents/TDlgAddADC.h"
 #include "ui/documents/TDlgAddADCReg.h"
+#include "ui/documents/TMETH_RTFEditor.h"
 #include "ui/documents/TMethImportDocuments.h"
 #include "ui/editors/QuarvoMaskEditor.h"
 #include "ui/editors/object/TBAS_EDITOR.h"
@@ -438,8 +440,8 @@ const std::vector<QStringList>& RoadChains()
         {QStringLiteral("FirstStart"), QStringLiteral("Borehole"), QStringLiteral("Layers"),
          QStringLiteral("SamplesAndWater"), QStringLiteral("Reopen"), QStringLiteral("BoreholeLog")},
         {QStringLiteral("DemoFirstStart"), QStringLiteral("CrossSection"), QStringLiteral("SitePlan"),
-         QStringLiteral("Documents"), QStringLiteral("DocumentManager"), QStringLiteral("MapView"),
-         QStringLiteral("ImportDocuments")},
+         QStringLiteral("Documents"), QStringLiteral("OpenDocuments"), QStringLiteral("DocumentManager"),
+         QStringLiteral("MapView"), QStringLiteral("ImportDocuments")},
         // On a display of its own: a real drag needs a real window system.
         {QStringLiteral("DemoFirstStart"), QStringLiteral("SectionDrag"), QStringLiteral("SitePlanFrames"),
          QStringLiteral("WaterChemistry")}};
@@ -1152,6 +1154,85 @@ TEST(DISABLED_ProgramRoadChild, Documents)
         EXPECT_FALSE(documents->child(i)->icon(0).isNull()) << captions.value(i).toStdString();
     SelectCurrentItem(program.Window().DB_TreeView, documents);
     program.Screenshot(QStringLiteral("main-window-documents"));
+    EXPECT_TRUE(program.Errors.isEmpty()) << program.Said();
+}
+
+// Demo 1's note and photo opened from the tree as a user does: a double
+// click on "Site note" opens it on a tab of the RTF editor; the words typed
+// there are saved into the database, and the document manager's preview of
+// the note shows them; a double click on the photo shows it in the preview
+// window.
+TEST(DISABLED_ProgramRoadChild, OpenDocuments)
+{
+    TRoadProgram program;
+    const QStringList demo1 = program.DatabasePath({QStringLiteral("Demo"), QStringLiteral("Demo project"),
+                                                    QStringLiteral("Objects"), QStringLiteral("All objects"),
+                                                    QStringLiteral("Demo 1")});
+    QTreeWidgetItem* note =
+        program.Item(demo1 + QStringList{GetResString(2857), QStringLiteral("Site note")});
+    ASSERT_NE(note, nullptr) << program.Said();
+    SelectCurrentItem(program.Window().DB_TreeView, note);
+    emit program.Window().DB_TreeView->itemDoubleClicked(note, 0);
+    TMETH_RTFEditor* editor = nullptr;
+    program.Serve([&] { return (editor = program.Method<TMETH_RTFEditor>(CWT_ADCRTF)) != nullptr; }, 10000);
+    ASSERT_NE(editor, nullptr) << program.Said();
+    ASSERT_EQ(editor->PageCount(), 1);
+    TRTF_Page* page = editor->ActivePage();
+    ASSERT_NE(page, nullptr);
+    EXPECT_TRUE(page->RTFEdit->toPlainText().contains(QStringLiteral("Groundwater met at 2.10 m")));
+    QTextCursor end = page->RTFEdit->textCursor();
+    end.movePosition(QTextCursor::End);
+    page->RTFEdit->setTextCursor(end);
+    page->RTFEdit->setFocus();
+    QTest::keyClicks(page->RTFEdit, QStringLiteral(" Sampled twice."));
+    QTest::mouseClick(editor->BTSave, Qt::LeftButton);
+    EXPECT_FALSE(page->RTFEdit->document()->isModified()) << program.Said();
+    const int asked = program.Dialogs.Shown.size();
+    QTest::mouseClick(editor->BTClose, Qt::LeftButton);
+    EXPECT_EQ(editor->PageCount(), 0);
+    EXPECT_EQ(program.Dialogs.Shown.size(), asked) << "a saved tab closes without a question";
+
+    // The manager on Demo 1 reads the note again from the database.
+    QString previewed;
+    program.User = [&](TQuarvoMethodForm& Form) {
+        auto& manager = dynamic_cast<TADCMan&>(Form);
+        QTreeWidgetItem* entry = nullptr;
+        for (QTreeWidgetItemIterator it(manager.DocTreeView); *it; ++it)
+            if ((*it)->text(0) == QStringLiteral("Site note")) entry = *it;
+        if (!entry) {
+            ADD_FAILURE() << "no note in the manager";
+            return 0;
+        }
+        manager.SelectItem(entry);
+        manager.CBPreview->setChecked(true);
+        manager.PreviewPage->setCurrentIndex(1);
+        QCoreApplication::processEvents();
+        previewed = manager.PreviewRichEdit->toPlainText();
+        Press(manager.ButtonEnd);
+        return 1;
+    };
+    program.StartMethod(program.Item(demo1), CWT_ADCManager);
+    // Typed at the end of the text, the template's last, empty paragraph.
+    EXPECT_EQ(previewed.simplified(),
+              QStringLiteral("Groundwater met at 2.10 m below the top. Sampled twice."))
+        << previewed.toStdString();
+
+    QTreeWidgetItem* photo = program.Item(
+        demo1 + QStringList{GetResString(2857), QStringLiteral("Photos"), QStringLiteral("Core boxes")});
+    ASSERT_NE(photo, nullptr) << program.Said();
+    SelectCurrentItem(program.Window().DB_TreeView, photo);
+    emit program.Window().DB_TreeView->itemDoubleClicked(photo, 0);
+    TADCPreview* preview = nullptr;
+    program.Serve([&] { return (preview = program.Method<TADCPreview>(CWT_ADCPreview)) != nullptr; }, 10000);
+    ASSERT_NE(preview, nullptr) << program.Said();
+    program.Serve([] { return false; }, 50);
+    // The photo's core boxes drawn: its brown among the preview's pixels.
+    const QImage shown = preview->PaintBoxPreview->grab().toImage();
+    bool brown = false;
+    for (int y = 0; y < shown.height() && !brown; y += 2)
+        for (int x = 0; x < shown.width() && !brown; x += 2)
+            brown = shown.pixelColor(x, y) == QColor(196, 170, 120);
+    EXPECT_TRUE(brown) << program.Said();
     EXPECT_TRUE(program.Errors.isEmpty()) << program.Said();
 }
 
@@ -1873,6 +1954,11 @@ TEST_F(ProgramRoadDemo, TheSitePlanOfTheDemoBoreholesPrintsTheirNames)
 TEST_F(ProgramRoadDemo, DemoOneShowsItsDocumentsUnderItsDocumentsNode)
 {
     RunStep(QStringLiteral("Documents"));
+}
+
+TEST_F(ProgramRoadDemo, TheDemoNoteIsEditedInTheRtfEditorAndThePhotoShownInThePreview)
+{
+    RunStep(QStringLiteral("OpenDocuments"));
 }
 
 TEST_F(ProgramRoadDemo, TheDocumentManagerAddsAPictureThatTheDocumentsNodeShows)
