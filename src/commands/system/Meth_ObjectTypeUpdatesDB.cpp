@@ -52,7 +52,7 @@ std::vector<TRegisteredObject> ReadUpdateRegistry(TYClass_Database& ADatabase)
     QList<bool> present;
     ADatabase.YDODatabase()->ReadRowTexts(
         QStringLiteral("SELECT PRJ_ID,LOCID,LONGNAME,LOCTYPE FROM %1 ORDER BY INVID")
-            .arg(ADatabase.SQL_GetTableName(QStringLiteral("LOC_LOCREG"))),
+            .arg(ADatabase.SQL_GetTableName(QStringLiteral("LOCREG"))),
         {},
         {QStringLiteral("PRJ_ID"), QStringLiteral("LOCID"), QStringLiteral("LONGNAME"),
          QStringLiteral("LOCTYPE")},

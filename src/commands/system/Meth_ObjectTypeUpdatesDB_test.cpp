@@ -1,0 +1,221 @@
+// The object-type updates window over a SQLite database whose type T1 is at
+// version 1.4 while the system has 1.6 with a new column: the list, the
+// update and its report, a failed structure unit reported as undone, a
+// cancelled conversion reported as cancelled, the formula option, and the
+// closing with a required update left.
+#include "commands/system/Meth_ObjectTypeUpdatesDB.h"
+
+#include "core/testsupport/RecordingViewHandlers.h"
+#include "model/dbobjecttypes/DBObjectTypesTestSupport.h"
+#include "ui/framework/controls/Quarvo_WindowFunctions.h"
+#include "ui/framework/controls/testsupport/WidgetTestSupport.h"
+#include "ui/main/Quarvo_MainClasses.h"
+#include "ui/main/TYOMDB_Databases.h"
+
+#include <gtest/gtest.h>
+
+#include <QCheckBox>
+#include <QCoreApplication>
+#include <QLabel>
+#include <QPushButton>
+#include <QTreeWidget>
+
+namespace {
+
+using namespace DBObjectTypesTesting;
+
+class ObjectTypeUpdatesWindow : public DBObjectTypesTest {
+protected:
+    void SetUp() override
+    {
+        DBObjectTypesTest::SetUp();
+        RegisterQuarvoMainClasses();
+        db->OBJECTTYPE_Register(QStringLiteral("T1"));
+        db->OBJECTTYPE_CheckObjectTypeLOCTables(QStringLiteral("T1"));
+        SetQuarvoMainFormMessageReceiver([this](int Code, qint64) { Posted << Code; });
+    }
+    void TearDown() override
+    {
+        SetQuarvoMainFormMessageReceiver({});
+        window.reset();
+        node.reset();
+        DBObjectTypesTest::TearDown();
+    }
+    // The system a version ahead (NOTE added), the database at 1.4.
+    void SystemAhead()
+    {
+        SetDatabaseVersion(QStringLiteral("1.4"));
+        next = MakeSystemDefinitions(true);
+        TQuarvoObjectTypeDatabaseServices::SetSystemDefinitions(next.get());
+    }
+    TMeth_ObjectTypeUpdatesDB& Open()
+    {
+        node = TY_Quarvo::CreateRoot<TYOMDB_Database>();
+        static_cast<TYOMDB_Database*>(node.get())->FDatabase = db.get();
+        window = std::make_unique<TMeth_ObjectTypeUpdatesDB>();
+        window->Initialize();
+        window->SetYOMClass(static_cast<TYOM_Elementar*>(node.get()));
+        EXPECT_TRUE(window->PrepareNode());
+        window->InitAfterShow();
+        return *window;
+    }
+    bool HasNote()
+    {
+        return Columns(Table(QStringLiteral("LOC_T1HEAD")))->FieldDefs()->HasField(QStringLiteral("NOTE"));
+    }
+    QString Row(int Column) const { return window->RowItem(0)->text(Column); }
+
+    RecordingDialogs Dialogs;
+    QuarvoPtr<TYClass_ObjectTypeDefinitions> next;
+    QuarvoPtr<TY_Quarvo> node;
+    std::unique_ptr<TMeth_ObjectTypeUpdatesDB> window;
+    QList<int> Posted;
+};
+
+TEST_F(ObjectTypeUpdatesWindow, AnUpToDateDatabaseHasNothingToDo)
+{
+    TMeth_ObjectTypeUpdatesDB& w = Open();
+    EXPECT_EQ(w.windowTitle(), QStringLiteral("Database structure: Geo"));
+    EXPECT_FALSE(w.pan_NothingToDo->isHidden());
+    EXPECT_TRUE(w.pan_Info->isHidden());
+    EXPECT_EQ(w.lbl_NothingToDo->text(), QStringLiteral("All object types in the database are up to date."));
+    EXPECT_FALSE(w.ButtonOK->isEnabled());
+    EXPECT_TRUE(w.CanDestroyMethod());
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(Posted.isEmpty());
+}
+
+TEST_F(ObjectTypeUpdatesWindow, TheRequiredUpdateRunsAndTheRowIsDone)
+{
+    SystemAhead();
+    TMeth_ObjectTypeUpdatesDB& w = Open();
+    ASSERT_EQ(w.OTList->topLevelItemCount(), 1);
+    ASSERT_EQ(w.Rows().size(), 1u);
+    EXPECT_TRUE(w.Rows()[0].Required);
+    EXPECT_EQ(Row(0), QStringLiteral("Test boring"));
+    EXPECT_EQ(Row(1), QStringLiteral("1.4"));
+    EXPECT_EQ(Row(2), QStringLiteral("1.6"));
+    EXPECT_TRUE(Row(4).endsWith(u's'));
+    EXPECT_FALSE(w.ButtonOK->isEnabled());
+    w.RowItem(0)->setCheckState(0, Qt::Checked);
+    EXPECT_TRUE(w.ButtonOK->isEnabled());
+
+    w.ButtonOKClick();
+    EXPECT_EQ(w.LastResult, TStructureUpdateResult::Success);
+    EXPECT_TRUE(HasNote());
+    ASSERT_EQ(Dialogs.Shown.size(), 1);
+    EXPECT_EQ(Dialogs.Shown[0],
+              QStringLiteral("Update database structure|%1|Update successful").arg(int(mtInformation)));
+    // Done: the system's version, "Completed", no longer checkable.
+    EXPECT_EQ(Row(1), QStringLiteral("1.6"));
+    EXPECT_EQ(Row(3), QStringLiteral("Completed"));
+    EXPECT_FALSE(w.RowItem(0)->flags() & Qt::ItemIsUserCheckable);
+    EXPECT_FALSE(w.ButtonOK->isEnabled());
+    // Closing tells the main window to open the database again.
+    EXPECT_TRUE(w.CanDestroyMethod());
+    QCoreApplication::processEvents();
+    EXPECT_EQ(Posted, QList<int>{81});
+    EXPECT_TRUE(db->IsOpen());
+}
+
+TEST_F(ObjectTypeUpdatesWindow, AFailedStructureUpdateIsReportedAsUndoneAndTheRequiredRowClosesTheDatabase)
+{
+    SystemAhead();
+    // A view where the history table should be: the DDL unit fails.
+    Link().DropTableInDB(Table(QStringLiteral("HIS_T1HEAD")));
+    Link().ExecuteSQL(QStringLiteral("CREATE VIEW %1 AS SELECT * FROM %2")
+                          .arg(Table(QStringLiteral("HIS_T1HEAD")), Table(QStringLiteral("LOC_T1HEAD"))));
+    TMeth_ObjectTypeUpdatesDB& w = Open();
+    w.RowItem(0)->setCheckState(0, Qt::Checked);
+    w.ButtonOKClick();
+    EXPECT_EQ(w.LastResult, TStructureUpdateResult::RolledBack);
+    EXPECT_FALSE(HasNote());
+    ASSERT_EQ(Dialogs.Shown.size(), 1);
+    EXPECT_TRUE(Dialogs.Shown[0].contains("All changes have been undone")) << Dialogs.Shown[0].toStdString();
+    EXPECT_FALSE(Dialogs.Shown[0].contains("Update successful"));
+    EXPECT_EQ(Row(1), QStringLiteral("1.4"));
+    EXPECT_TRUE(w.RowItem(0)->flags() & Qt::ItemIsUserCheckable);
+
+    Dialogs.Shown.clear();
+    EXPECT_TRUE(w.CanDestroyMethod());
+    EXPECT_FALSE(db->IsOpen());
+    EXPECT_EQ(w.result(), QDialog::Rejected);
+    ASSERT_EQ(Dialogs.Shown.size(), 1);
+    EXPECT_TRUE(
+        Dialogs.Shown[0].contains("Unable to open the database 'Geo' without accepting the needed updates."))
+        << Dialogs.Shown[0].toStdString();
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(Posted.isEmpty());
+}
+
+TEST_F(ObjectTypeUpdatesWindow, ACancelledConversionIsReportedAsCancelledNeverAsSuccess)
+{
+    SystemAhead();
+    TMeth_ObjectTypeUpdatesDB& w = Open();
+    w.FObjectTypeUpdates->Update(0)->SetNeedSndConvert(true);
+    int conversions = 0;
+    w.ConvertDataSequences = [&](TYClass_Database&, const QString& Desc) {
+        EXPECT_EQ(Desc, QStringLiteral("T1"));
+        ++conversions;
+        return TUnitOutcome::Cancelled;
+    };
+    w.RowItem(0)->setCheckState(0, Qt::Checked);
+    w.ButtonOKClick();
+    EXPECT_EQ(conversions, 1);
+    EXPECT_EQ(w.LastResult, TStructureUpdateResult::Cancelled);
+    ASSERT_EQ(Dialogs.Shown.size(), 1);
+    EXPECT_TRUE(Dialogs.Shown[0].contains("The update was cancelled.")) << Dialogs.Shown[0].toStdString();
+    EXPECT_FALSE(Dialogs.Shown[0].contains("Update successful"));
+    // The structure itself stayed and says so.
+    EXPECT_TRUE(Dialogs.Shown[0].contains("Test boring"));
+    EXPECT_TRUE(HasNote());
+}
+
+TEST_F(ObjectTypeUpdatesWindow, TheFormulaOptionChecksAndLocksEveryRowAndRunsTheFormulas)
+{
+    SystemAhead();
+    TMeth_ObjectTypeUpdatesDB& w = Open();
+    int formulaRuns = 0;
+    w.RecalculateFormulas = [&](TYClass_Database&) {
+        ++formulaRuns;
+        return TUnitOutcome::Done;
+    };
+    w.cbx_ExecuteFormula->setChecked(true);
+    w.cbx_ExecuteFormulaClick();
+    EXPECT_EQ(w.RowItem(0)->checkState(0), Qt::Checked);
+    EXPECT_FALSE(w.RowItem(0)->flags() & Qt::ItemIsUserCheckable);
+    EXPECT_TRUE(w.ButtonOK->isEnabled());
+    w.cbx_ExecuteFormula->setChecked(false);
+    w.cbx_ExecuteFormulaClick();
+    EXPECT_TRUE(w.RowItem(0)->flags() & Qt::ItemIsUserCheckable);
+
+    w.cbx_ExecuteFormula->setChecked(true);
+    w.cbx_ExecuteFormulaClick();
+    w.ButtonOKClick();
+    EXPECT_EQ(formulaRuns, 1);
+    EXPECT_EQ(w.LastResult, TStructureUpdateResult::Success);
+}
+
+// The object layer's conversion over the registry of the database: with no
+// object registered there is nothing to convert, and its transaction is
+// closed again either way.
+TEST_F(ObjectTypeUpdatesWindow, TheConversionAndTheFormulasOverAnEmptyRegistryLeaveNoTransactionOpen)
+{
+    EXPECT_EQ(ConvertObjectTypeDataSequences(*db, QStringLiteral("T1")), TUnitOutcome::Done);
+    EXPECT_EQ(RecalculateDatabaseFormulas(*db), TUnitOutcome::Done);
+    EXPECT_EQ(Link().TransactionDepth(), 0);
+}
+
+using SystemScreenshotsObjectTypeUpdates = ObjectTypeUpdatesWindow;
+
+TEST_F(SystemScreenshotsObjectTypeUpdates, ARequiredUpdate)
+{
+    if (WidgetTest::ScreenshotFolder().isEmpty()) GTEST_SKIP() << "screenshots are taken under Xvfb";
+    SystemAhead();
+    TMeth_ObjectTypeUpdatesDB& w = Open();
+    w.RowItem(0)->setCheckState(0, Qt::Checked);
+    w.resize(760, 460);
+    WidgetTest::SaveScreenshot(&w, QStringLiteral("objecttype-updates-db"));
+}
+
+}  // namespace
