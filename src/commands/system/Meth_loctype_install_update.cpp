@@ -75,19 +75,21 @@ TLTManager::TLTManager(QWidget* Parent) : TQuarvoMethodForm(Parent)
     layout->addWidget(lbl_Info);
 
     auto* sources = new QGridLayout;
-    const auto sourceRow = [&](int Row, QLabel*& Image, QLineEdit*& Edit, void (TLTManager::*Click)()) {
+    const auto sourceRow = [&](int Row, QLabel*& Image, QLineEdit*& Edit, void (TLTManager::*Click)(),
+                               QStyle::StandardPixmap Glyph) {
         Image = new QLabel(this);
         Edit = new QLineEdit(this);
-        QAction* button =
-            Edit->addAction(style()->standardIcon(QStyle::SP_DirOpenIcon), QLineEdit::TrailingPosition);
+        QAction* button = Edit->addAction(style()->standardIcon(Glyph), QLineEdit::TrailingPosition);
         connect(button, &QAction::triggered, this,
                 [this, Click] { RunGuardedManagerAction([&] { (this->*Click)(); }); });
         sources->addWidget(Image, Row, 0);
         sources->addWidget(Edit, Row, 1);
     };
-    sourceRow(0, Image_Folder, BtnEdit_SelDir, &TLTManager::BtnEdit_SelDirButtonClick);
-    sourceRow(1, Image_Zip, BtnEdit_SelZip, &TLTManager::BtnEdit_SelZipButtonClick);
-    sourceRow(2, Image_Web, BtnEdit_Web, &TLTManager::BtnEdit_WebButtonClick);
+    sourceRow(0, Image_Folder, BtnEdit_SelDir, &TLTManager::BtnEdit_SelDirButtonClick,
+              QStyle::SP_DirOpenIcon);
+    sourceRow(1, Image_Zip, BtnEdit_SelZip, &TLTManager::BtnEdit_SelZipButtonClick,
+              QStyle::SP_DialogOpenButton);
+    sourceRow(2, Image_Web, BtnEdit_Web, &TLTManager::BtnEdit_WebButtonClick, QStyle::SP_BrowserReload);
     BtnEdit_Web->setReadOnly(true);
     layout->addLayout(sources);
 
