@@ -5,6 +5,10 @@
 // closing with a required update left.
 #include "commands/system/Meth_ObjectTypeUpdatesDB.h"
 
+#include "commands/system/Quarvo_CommandsSystem.h"
+#include "ui/main/TQuarvoMethodHandler.h"
+#include "ui/main/TQuarvoUIHandler.h"
+
 #include "core/testsupport/RecordingViewHandlers.h"
 #include "model/dbobjecttypes/DBObjectTypesTestSupport.h"
 #include "ui/framework/controls/Quarvo_WindowFunctions.h"
@@ -204,6 +208,38 @@ TEST_F(ObjectTypeUpdatesWindow, TheConversionAndTheFormulasOverAnEmptyRegistryLe
     EXPECT_EQ(ConvertObjectTypeDataSequences(*db, QStringLiteral("T1")), TUnitOutcome::Done);
     EXPECT_EQ(RecalculateDatabaseFormulas(*db), TUnitOutcome::Done);
     EXPECT_EQ(Link().TransactionDepth(), 0);
+}
+
+// Code 85 names the database: the window registered for the ident finds it
+// among the database nodes and lists its updates; a name no node has does
+// not open it.
+TEST_F(ObjectTypeUpdatesWindow, TheDatabaseNamedByTheMainWindowIsFoundAmongTheNodes)
+{
+    RegisterQuarvoSystemCommands();
+    for (TMethodIdent ident : {CWT_ManagLT, CWT_ObjectTypeUpdatesDB, CWT_ExportLT, CWT_DeleteLT, CWT_DeleteLTs,
+                               CWT_LTProp, CWT_ObjectTypeUnits})
+        EXPECT_TRUE(HasQuarvoMethodForm(ident)) << ident;
+    EXPECT_TRUE(bool(QuarvoUIHandler().InstallObjectTypeDialog));
+    QuarvoUIHandler().InstallObjectTypeDialog = nullptr;
+
+    SystemAhead();
+    auto databases = TY_Quarvo::CreateRoot<TYOMDB_Databases>();
+    databases->AddClassToCollection<TYOMDB_Database>()->FDatabase = db.get();
+    db->QuarvoClose();
+    for (const auto& [name, found] : {std::pair{"geo", true}, {"Other", false}}) {
+        SCOPED_TRACE(name);
+        TMeth_ObjectTypeUpdatesDB w;
+        w.Initialize();
+        w.YOMDB_Databases = databases.get();
+        static_cast<IQuarvoObjectTypeUpdatesTarget&>(w).SetForceDatabaseName(QString::fromLatin1(name));
+        ASSERT_EQ(w.PrepareNode(), found);
+        if (!found) continue;
+        // Opened for the update only, and its update listed.
+        EXPECT_TRUE(db->IsOpen());
+        w.InitAfterShow();
+        EXPECT_EQ(w.windowTitle(), QStringLiteral("Database structure: Geo"));
+        EXPECT_EQ(w.OTList->topLevelItemCount(), 1);
+    }
 }
 
 using SystemScreenshotsObjectTypeUpdates = ObjectTypeUpdatesWindow;
