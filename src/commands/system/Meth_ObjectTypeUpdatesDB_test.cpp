@@ -216,8 +216,8 @@ TEST_F(ObjectTypeUpdatesWindow, TheConversionAndTheFormulasOverAnEmptyRegistryLe
 TEST_F(ObjectTypeUpdatesWindow, TheDatabaseNamedByTheMainWindowIsFoundAmongTheNodes)
 {
     RegisterQuarvoSystemCommands();
-    for (TMethodIdent ident : {CWT_ManagLT, CWT_ObjectTypeUpdatesDB, CWT_ExportLT, CWT_DeleteLT, CWT_DeleteLTs,
-                               CWT_LTProp, CWT_ObjectTypeUnits})
+    for (TMethodIdent ident : {CWT_ManagLT, CWT_ObjectTypeUpdatesDB, CWT_ExportLT, CWT_DeleteLT,
+                               CWT_DeleteLTs, CWT_LTProp, CWT_ObjectTypeUnits})
         EXPECT_TRUE(HasQuarvoMethodForm(ident)) << ident;
     EXPECT_TRUE(bool(QuarvoUIHandler().InstallObjectTypeDialog));
     QuarvoUIHandler().InstallObjectTypeDialog = nullptr;

@@ -11,6 +11,9 @@
 #include "commands/system/Meth_loctype_export.h"
 #include "commands/system/Meth_loctype_install_update.h"
 
+#include "commands/update/ProgramUpdateTestSupport.h"
+#include "commands/update/UpdateTestSupport_test.h"
+#include "core/EQuarvoError.h"
 #include "core/TY_ClassRegistry.h"
 #include "core/TY_SmallRecords.h"
 #include "core/TY_ValueLists.h"
@@ -277,6 +280,59 @@ TEST_F(ObjectTypeWindows, AZipIsUnpackedIntoOnePrivateFolderThatGoesWhenTheWindo
         window->Finalize();
         EXPECT_FALSE(QFileInfo::exists(unpacked));
         EXPECT_EQ(QDir(QDir::tempPath()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), tempBefore);
+    }
+}
+
+// The update server's catalogue and packages, signed with a test key: a
+// verified package installs without the untrusted question; a package whose
+// bytes changed after signing is refused and changes no file.
+TEST_F(ObjectTypeWindows, TheCatalogueInstallsOnlyVerifiedPackages)
+{
+    ProgramUpdateTest::TUpdateServerFiles server;
+    const auto zipOf = [&](const QStringList& Folders, const QString& Name) {
+        const QString zip = Q("ZIPS/") + Name;
+        QDir().mkpath(Q("ZIPS"));
+        EXPECT_TRUE(ZipFileListEx(Folders, {}, Q("SRC"), 0, zip));
+        QFile f(zip);
+        EXPECT_TRUE(f.open(QIODevice::ReadOnly));
+        return f.readAll();
+    };
+    const QByteArray catalogue = zipOf({Q("SRC/A"), Q("SRC/B")}, "ObjectTypesAll.zip");
+    const QByteArray package = zipOf({Q("SRC/A")}, "A.zip");
+    server.Files["/objecttypes/9/ObjectTypesAll.zip"] = catalogue;
+    server.Files["/objecttypes/9/ObjectTypesAll.zip.sig"] = server.Sign(catalogue, server.Key);
+    server.Files["/objecttypes/9/A.zip"] = package;
+    server.Files["/objecttypes/9/A.zip.sig"] = server.Sign(package, server.Key);
+    auto http = server.Serve();
+    TUpdateTestServerConfig config;
+    config.Base = http->URL(QStringLiteral("/"));
+    config.Key = server.Key.first;
+
+    for (const bool tampered : {true, false}) {
+        SCOPED_TRACE(tampered);
+        QByteArray served = package;
+        if (tampered) served[served.size() / 2] = char(served[served.size() / 2] ^ 0x55);
+        server.Files["/objecttypes/9/A.zip"] = served;
+        auto window = Open<TLTManager>(MakeNode<TYOMSY_ObjectTypes>());
+        window->ServerConfig = &config;
+        int asked = 0;
+        window->ConfirmUntrusted = [&](const QString&) { return ++asked > 0; };
+        window->LoadCatalogue();
+        EXPECT_TRUE(window->m_Http);
+        EXPECT_EQ(Leaves(*window->FObjectTypeTree),
+                  (QStringList{"T1 name   [T1]|0|1", "T2 name   [T2]|0|1"}));
+        Check(*window->FObjectTypeTree, "T1");
+        const auto before = Hashes("SYSLIB");
+        if (tampered) {
+            EXPECT_THROW(window->ButtonOKClick(), EQuarvoError);
+            EXPECT_EQ(Hashes("SYSLIB"), before);
+            EXPECT_EQ(Installed(), QStringList{"T3"});
+        } else {
+            window->ButtonOKClick();
+            EXPECT_EQ(Installed(), (QStringList{"T1", "T3"}));
+            EXPECT_TRUE(QFile::exists(Q("SYSLIB/SOIL.YSD")));
+        }
+        EXPECT_EQ(asked, 0);
     }
 }
 
