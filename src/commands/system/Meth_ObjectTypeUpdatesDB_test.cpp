@@ -28,14 +28,15 @@ namespace {
 
 using namespace DBObjectTypesTesting;
 
-class ObjectTypeUpdatesWindow : public DBObjectTypesTest {
+template <class Base>
+class UpdatesWindowOn : public Base {
 protected:
     void SetUp() override
     {
-        DBObjectTypesTest::SetUp();
+        Base::SetUp();
         RegisterQuarvoMainClasses();
-        db->OBJECTTYPE_Register(QStringLiteral("T1"));
-        db->OBJECTTYPE_CheckObjectTypeLOCTables(QStringLiteral("T1"));
+        this->db->OBJECTTYPE_Register(QStringLiteral("T1"));
+        this->db->OBJECTTYPE_CheckObjectTypeLOCTables(QStringLiteral("T1"));
         SetQuarvoMainFormMessageReceiver([this](int Code, qint64) { Posted << Code; });
     }
     void TearDown() override
@@ -43,19 +44,19 @@ protected:
         SetQuarvoMainFormMessageReceiver({});
         window.reset();
         node.reset();
-        DBObjectTypesTest::TearDown();
+        Base::TearDown();
     }
     // The system a version ahead (NOTE added), the database at 1.4.
     void SystemAhead()
     {
-        SetDatabaseVersion(QStringLiteral("1.4"));
+        this->SetDatabaseVersion(QStringLiteral("1.4"));
         next = MakeSystemDefinitions(true);
         TQuarvoObjectTypeDatabaseServices::SetSystemDefinitions(next.get());
     }
     TMeth_ObjectTypeUpdatesDB& Open()
     {
         node = TY_Quarvo::CreateRoot<TYOMDB_Database>();
-        static_cast<TYOMDB_Database*>(node.get())->FDatabase = db.get();
+        static_cast<TYOMDB_Database*>(node.get())->FDatabase = this->db.get();
         window = std::make_unique<TMeth_ObjectTypeUpdatesDB>();
         window->Initialize();
         window->SetYOMClass(static_cast<TYOM_Elementar*>(node.get()));
@@ -65,7 +66,18 @@ protected:
     }
     bool HasNote()
     {
-        return Columns(Table(QStringLiteral("LOC_T1HEAD")))->FieldDefs()->HasField(QStringLiteral("NOTE"));
+        return this->Columns(this->Table(QStringLiteral("LOC_T1HEAD")))
+            ->FieldDefs()
+            ->HasField(QStringLiteral("NOTE"));
+    }
+    // A view where the history table should be: the structure update fails
+    // after the general-data table's column was added.
+    void HistoryTableBecomesAView()
+    {
+        this->Link().DropTableInDB(this->Table(QStringLiteral("HIS_T1HEAD")));
+        this->Link().ExecuteSQL(
+            QStringLiteral("CREATE VIEW %1 AS SELECT * FROM %2")
+                .arg(this->Table(QStringLiteral("HIS_T1HEAD")), this->Table(QStringLiteral("LOC_T1HEAD"))));
     }
     QString Row(int Column) const { return window->RowItem(0)->text(Column); }
 
@@ -75,6 +87,9 @@ protected:
     std::unique_ptr<TMeth_ObjectTypeUpdatesDB> window;
     QList<int> Posted;
 };
+
+using ObjectTypeUpdatesWindow = UpdatesWindowOn<DBObjectTypesTest>;
+using ObjectTypeUpdatesWindowSystems = UpdatesWindowOn<DBObjectTypesSystems>;
 
 TEST_F(ObjectTypeUpdatesWindow, AnUpToDateDatabaseHasNothingToDo)
 {
@@ -125,10 +140,7 @@ TEST_F(ObjectTypeUpdatesWindow, TheRequiredUpdateRunsAndTheRowIsDone)
 TEST_F(ObjectTypeUpdatesWindow, AFailedStructureUpdateIsReportedAsUndoneAndTheRequiredRowClosesTheDatabase)
 {
     SystemAhead();
-    // A view where the history table should be: the DDL unit fails.
-    Link().DropTableInDB(Table(QStringLiteral("HIS_T1HEAD")));
-    Link().ExecuteSQL(QStringLiteral("CREATE VIEW %1 AS SELECT * FROM %2")
-                          .arg(Table(QStringLiteral("HIS_T1HEAD")), Table(QStringLiteral("LOC_T1HEAD"))));
+    HistoryTableBecomesAView();
     TMeth_ObjectTypeUpdatesDB& w = Open();
     w.RowItem(0)->setCheckState(0, Qt::Checked);
     w.ButtonOKClick();
@@ -239,6 +251,47 @@ TEST_F(ObjectTypeUpdatesWindow, TheDatabaseNamedByTheMainWindowIsFoundAmongTheNo
         w.InitAfterShow();
         EXPECT_EQ(w.windowTitle(), QStringLiteral("Database structure: Geo"));
         EXPECT_EQ(w.OTList->topLevelItemCount(), 1);
+    }
+}
+
+// On each server of the test set-up: where DDL is transactional a failed
+// structure update leaves nothing and says so; where it is not (MariaDB)
+// the user is warned first, a refusal runs nothing, and after a failure the
+// report names what stayed instead of claiming that all was undone.
+TEST_F(ObjectTypeUpdatesWindowSystems, AFailedStructureUpdateIsReportedByWhatTheSystemKeeps)
+{
+    SystemAhead();
+    HistoryTableBecomesAView();
+    TMeth_ObjectTypeUpdatesDB& w = Open();
+    w.RowItem(0)->setCheckState(0, Qt::Checked);
+    const bool transactional = Link().Dialect().TransactionalDDL();
+    const QString warning = QStringLiteral("This database system cannot undo structure changes");
+    if (!transactional) {
+        Dialogs.Answer = mrCancel;
+        w.ButtonOKClick();
+        ASSERT_EQ(Dialogs.Shown.size(), 1);
+        EXPECT_TRUE(Dialogs.Shown[0].contains(warning));
+        EXPECT_FALSE(HasNote());
+        Dialogs.Shown.clear();
+    }
+    Dialogs.Answer = mrOk;
+    w.ButtonOKClick();
+    ASSERT_FALSE(Dialogs.Shown.isEmpty());
+    const QString report = Dialogs.Shown.last();
+    EXPECT_EQ(Dialogs.Shown.first().contains(warning), !transactional);
+    EXPECT_FALSE(report.contains("Update successful"));
+    EXPECT_EQ(Row(1), QStringLiteral("1.4"));
+    if (transactional) {
+        EXPECT_EQ(w.LastResult, TStructureUpdateResult::RolledBack);
+        EXPECT_TRUE(report.contains("All changes have been undone")) << report.toStdString();
+        EXPECT_FALSE(HasNote());
+    } else {
+        EXPECT_EQ(w.LastResult, TStructureUpdateResult::PartiallyCommitted);
+        EXPECT_FALSE(report.contains("All changes have been undone")) << report.toStdString();
+        EXPECT_TRUE(report.contains("These changes stayed in the database: Test boring"))
+            << report.toStdString();
+        // What the system kept of the failed update.
+        RecordProperty("note_column_stayed", HasNote() ? "yes" : "no");
     }
 }
 
