@@ -118,6 +118,12 @@ bool TLTDelete::PrepareNode()
     return true;
 }
 
+void TLTDelete::SetHelpCtrlClassMode(quint8 HelpCtrlClassMode)
+{
+    Q_UNUSED(HelpCtrlClassMode);
+    LTName->setText(QStringLiteral("Borehole"));
+}
+
 void TLTDelete::ButtonOKClick()
 {
     if (!QuarvoSystemEditMode()) {

@@ -25,6 +25,8 @@ public:
     // reason and the window does not open.
     bool PrepareNode() override;
     qint32 GetHelpID() const override { return 2203; }
+    // The help pictures show a sample type's name.
+    void SetHelpCtrlClassMode(quint8 HelpCtrlClassMode) override;
     // With system editing: removes the type (files too with CB1) and closes
     // with OK; without, nothing is removed and the window closes as cancelled.
     void ButtonOKClick();

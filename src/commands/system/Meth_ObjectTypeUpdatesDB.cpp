@@ -475,6 +475,25 @@ void TMeth_ObjectTypeUpdatesDB::ShowComparison(int ARow)
                           GetResString(2054), GetResString(2461), -1, 0, true);
 }
 
+void TMeth_ObjectTypeUpdatesDB::SetHelpCtrlClassMode(quint8 HelpCtrlClassMode)
+{
+    Q_UNUSED(HelpCtrlClassMode);
+    FInFillTV = true;
+    OTList->clear();
+    FRows.clear();
+    auto* item = new QTreeWidgetItem(OTList);
+    item->setIcon(0, QIcon(QuarvoImages(qil_Properties).Pixmap(kOptionalImage)));
+    item->setText(0, QStringLiteral("Borehole"));
+    item->setText(1, QStringLiteral("1.0"));
+    item->setText(2, QStringLiteral("1.1"));
+    item->setText(3, GetResString(8787));
+    item->setText(4, QStringLiteral("1s"));
+    item->setFlags(Qt::ItemIsEnabled);
+    FInFillTV = false;
+    pan_Info->setVisible(true);
+    pan_NothingToDo->setVisible(false);
+}
+
 bool TMeth_ObjectTypeUpdatesDB::CanDestroyMethod()
 {
     bool requiredLeft = false;

@@ -51,6 +51,8 @@ public:
     // 81 when a row was updated. Always allows the close.
     bool CanDestroyMethod() override;
     qint32 GetHelpID() const override { return 10961; }
+    // The help pictures: one optional sample row with the text 8787.
+    void SetHelpCtrlClassMode(quint8 HelpCtrlClassMode) override;
 
     void cbx_ExecuteFormulaClick();
     void ButtonOKClick();

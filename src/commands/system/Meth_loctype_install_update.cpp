@@ -201,6 +201,13 @@ bool TLTManager::PrepareNode()
     return true;
 }
 
+void TLTManager::SetHelpCtrlClassMode(quint8 HelpCtrlClassMode)
+{
+    const bool update = HelpCtrlClassMode == 1;
+    TracingLabel->setText(GetResString(update ? 2026 : 1994));
+    ButtonOK->setText(GetResString(update ? 1735 : 1718));
+}
+
 void TLTManager::CleanupMethod()
 {
     FObjectTypeTree->clear();

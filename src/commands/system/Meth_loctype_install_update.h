@@ -43,6 +43,8 @@ public:
     void DoneMethodForm() override { CleanupMethod(); }
     void CleanupMethod();
     qint32 GetHelpID() const override { return m_DoUpdate ? 2194 : 2980; }
+    // The help pictures: mode 1 shows the update texts, the others the install texts.
+    void SetHelpCtrlClassMode(quint8 HelpCtrlClassMode) override;
 
     void BtnEdit_SelDirButtonClick();
     void BtnEdit_SelZipButtonClick();
