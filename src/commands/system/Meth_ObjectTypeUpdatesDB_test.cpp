@@ -10,6 +10,7 @@
 #include "ui/main/TQuarvoUIHandler.h"
 
 #include "core/testsupport/RecordingViewHandlers.h"
+#include "foundation/helpers/Quarvo_MainMessages.h"
 #include "model/dbobjecttypes/DBObjectTypesTestSupport.h"
 #include "ui/framework/controls/Quarvo_WindowFunctions.h"
 #include "ui/framework/controls/testsupport/WidgetTestSupport.h"
@@ -252,6 +253,50 @@ TEST_F(ObjectTypeUpdatesWindow, TheDatabaseNamedByTheMainWindowIsFoundAmongTheNo
         EXPECT_EQ(w.windowTitle(), QStringLiteral("Database structure: Geo"));
         EXPECT_EQ(w.OTList->topLevelItemCount(), 1);
     }
+}
+
+// The user's road: the database one version behind refuses the full opening
+// and names itself for code 85; the window the main window starts with that
+// name updates it, and then it opens without the message.
+TEST_F(ObjectTypeUpdatesWindow, ADatabaseOneVersionBehindOpensAfterTheUpdateCode85Starts)
+{
+    SystemAhead();
+    QList<int> codes;
+    QStringList named;
+    const TQuarvoMainMessageReceiver before = SetQuarvoMainMessageReceiver([&](const TQuarvoMainMessage& M) {
+        codes << M.Code;
+        if (const auto* name = std::any_cast<QString>(&M.Payload)) named << *name;
+    });
+    db->QuarvoClose();
+    QString refusal;
+    try {
+        db->QuarvoOpen();
+    } catch (const EQuarvoError& e) {
+        refusal = e.Message();
+    }
+    EXPECT_TRUE(refusal.contains("Unable to open the database 'Geo'")) << refusal.toStdString();
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(codes.contains(85));
+    ASSERT_EQ(named, QStringList{QStringLiteral("Geo")});
+
+    auto databases = TY_Quarvo::CreateRoot<TYOMDB_Databases>();
+    databases->AddClassToCollection<TYOMDB_Database>()->FDatabase = db.get();
+    TMeth_ObjectTypeUpdatesDB w;
+    w.Initialize();
+    w.YOMDB_Databases = databases.get();
+    w.SetForceDatabaseName(named[0]);
+    ASSERT_TRUE(w.PrepareNode());
+    w.InitAfterShow();
+    ASSERT_EQ(w.OTList->topLevelItemCount(), 1);
+    w.RowItem(0)->setCheckState(0, Qt::Checked);
+    w.ButtonOKClick();
+    EXPECT_EQ(w.LastResult, TStructureUpdateResult::Success);
+    EXPECT_TRUE(w.CanDestroyMethod());
+    SetQuarvoMainMessageReceiver(before);
+
+    db->QuarvoClose();
+    EXPECT_TRUE(db->QuarvoOpen());
+    EXPECT_TRUE(HasNote());
 }
 
 // On each server of the test set-up: where DDL is transactional a failed
