@@ -80,9 +80,26 @@ protected:
             QStringLiteral("CREATE VIEW %1 AS SELECT * FROM %2")
                 .arg(this->Table(QStringLiteral("HIS_T1HEAD")), this->Table(QStringLiteral("LOC_T1HEAD"))));
     }
+    // T1 and T2 a version behind, T2's history table a view, so that its
+    // DDL fails after T1's columns were changed.
+    void TwoTypesAheadTheSecondFailing()
+    {
+        before = MakeTwoTypeDefinitions(false);
+        TQuarvoObjectTypeDatabaseServices::SetSystemDefinitions(before.get());
+        this->db->OBJECTTYPE_Register(QStringLiteral("T2"));
+        this->db->OBJECTTYPE_CheckObjectTypeLOCTables(QStringLiteral("T2"));
+        this->SetDatabaseVersion(QStringLiteral("1.4"));
+        next = MakeTwoTypeDefinitions(true);
+        TQuarvoObjectTypeDatabaseServices::SetSystemDefinitions(next.get());
+        this->Link().DropTableInDB(this->Table(QStringLiteral("HIS_T2HEAD")));
+        this->Link().ExecuteSQL(
+            QStringLiteral("CREATE VIEW %1 AS SELECT * FROM %2")
+                .arg(this->Table(QStringLiteral("HIS_T2HEAD")), this->Table(QStringLiteral("LOC_T2HEAD"))));
+    }
     QString Row(int Column) const { return window->RowItem(0)->text(Column); }
 
     RecordingDialogs Dialogs;
+    QuarvoPtr<TYClass_ObjectTypeDefinitions> before;
     QuarvoPtr<TYClass_ObjectTypeDefinitions> next;
     QuarvoPtr<TY_Quarvo> node;
     std::unique_ptr<TMeth_ObjectTypeUpdatesDB> window;
@@ -163,6 +180,27 @@ TEST_F(ObjectTypeUpdatesWindow, AFailedStructureUpdateIsReportedAsUndoneAndTheRe
         << Dialogs.Shown[0].toStdString();
     QCoreApplication::processEvents();
     EXPECT_TRUE(Posted.isEmpty());
+}
+
+// Two types in one run: the second's failure leaves the first as it was, and
+// the window says all was undone and marks neither row done.
+TEST_F(ObjectTypeUpdatesWindow, TheSecondTypeFailingUndoesTheFirstAndTheWindowSaysSo)
+{
+    TwoTypesAheadTheSecondFailing();
+    TMeth_ObjectTypeUpdatesDB& w = Open();
+    ASSERT_EQ(w.OTList->topLevelItemCount(), 2);
+    for (int i = 0; i < 2; ++i)
+        w.RowItem(i)->setCheckState(0, Qt::Checked);
+    w.ButtonOKClick();
+    EXPECT_EQ(w.LastResult, TStructureUpdateResult::RolledBack);
+    ASSERT_EQ(Dialogs.Shown.size(), 1);
+    EXPECT_TRUE(Dialogs.Shown[0].contains("All changes have been undone")) << Dialogs.Shown[0].toStdString();
+    EXPECT_FALSE(Dialogs.Shown[0].contains("stayed in the database"));
+    EXPECT_FALSE(HasNote());
+    for (int i = 0; i < 2; ++i) {
+        EXPECT_EQ(w.RowItem(i)->text(1), QStringLiteral("1.4")) << i;
+        EXPECT_TRUE(w.RowItem(i)->flags() & Qt::ItemIsUserCheckable) << i;
+    }
 }
 
 TEST_F(ObjectTypeUpdatesWindow, ACancelledConversionIsReportedAsCancelledNeverAsSuccess)

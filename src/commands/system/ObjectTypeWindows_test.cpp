@@ -51,6 +51,7 @@
 #include <QLineEdit>
 #include <QMap>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QTreeWidget>
 
@@ -260,7 +261,20 @@ TEST_F(ObjectTypeWindows, InUpdateModeOnlyTheNodesTypeIsListedAndChecked)
 
 TEST_F(ObjectTypeWindows, AZipIsUnpackedIntoOnePrivateFolderThatGoesWhenTheWindowCloses)
 {
-    // "..zip" once made the temporary folder itself the unpack folder.
+    // "..zip" once made the temporary folder itself the unpack folder. The
+    // temporary folder is one of this test's own, so that other tests
+    // running beside it cannot change what it lists.
+    QTemporaryDir privateTemp;
+    ASSERT_TRUE(privateTemp.isValid());
+    const QByteArray previousTemp = qgetenv("TMPDIR");
+    qputenv("TMPDIR", QFile::encodeName(privateTemp.path()));
+    const auto restoreTemp = qScopeGuard([&] {
+        if (previousTemp.isEmpty())
+            qunsetenv("TMPDIR");
+        else
+            qputenv("TMPDIR", previousTemp);
+    });
+    ASSERT_EQ(QDir::cleanPath(QDir::tempPath()), QDir::cleanPath(privateTemp.path()));
     for (const char* name : {"pkg.zip", "..zip"}) {
         SCOPED_TRACE(name);
         const QString zip = Q(QStringLiteral("ZIPS/") + QString::fromLatin1(name));
