@@ -20,12 +20,15 @@
 #include "ui/main/TYOMDB_Databases.h"
 
 #include <QCheckBox>
+#include <QFontMetrics>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
 #include <QTreeWidget>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 namespace {
 
@@ -262,9 +265,13 @@ void TMeth_ObjectTypeUpdatesDB::CreateHintsAndTags()
     lbl_NothingToDo->setText(GetResString(10408));
     OTList->setHeaderLabels({GetResString(10404), GetResString(8768), GetResString(8769), GetResString(5293),
                              GetResString(8798), GetResString(1201)});
+    // The widths are the least; a caption longer than its column in the
+    // user's font widens it, so that no heading is cut.
     const int widths[] = {120, 75, 75, 200, 60, 10};
+    const QFontMetrics metrics(OTList->header()->font());
     for (int i = 0; i < 6; ++i)
-        OTList->setColumnWidth(i, widths[i]);
+        OTList->setColumnWidth(
+            i, std::max(widths[i], metrics.horizontalAdvance(OTList->headerItem()->text(i)) + 16));
     OTList->header()->setSectionResizeMode(3, QHeaderView::Stretch);
 }
 
