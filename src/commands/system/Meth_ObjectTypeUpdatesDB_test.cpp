@@ -10,6 +10,8 @@
 #include "ui/main/TQuarvoUIHandler.h"
 
 #include "core/testsupport/RecordingViewHandlers.h"
+#include "data/database/TYClass_DatabaseSettings.h"
+#include "data/database/YDO_ConnectionString.h"
 #include "foundation/helpers/Quarvo_MainMessages.h"
 #include "model/dbobjecttypes/DBObjectTypesTestSupport.h"
 #include "ui/framework/controls/Quarvo_WindowFunctions.h"
@@ -21,6 +23,8 @@
 
 #include <QCheckBox>
 #include <QCoreApplication>
+#include <QFile>
+#include <QFileInfo>
 #include <QLabel>
 #include <QPushButton>
 #include <QTreeWidget>
@@ -120,6 +124,34 @@ TEST_F(ObjectTypeUpdatesWindow, AnUpToDateDatabaseHasNothingToDo)
     EXPECT_TRUE(w.CanDestroyMethod());
     QCoreApplication::processEvents();
     EXPECT_TRUE(Posted.isEmpty());
+}
+
+// A closed database whose file is gone: the opening for the update raises
+// the driver's message (naming the file) for the error dialog, and nothing
+// is made in the file's place.
+TEST_F(ObjectTypeUpdatesWindow, ADatabaseThatDoesNotOpenGivesTheDriversMessage)
+{
+    SystemAhead();
+    const QString file =
+        TYDO_ConnectionString(db->Settings()->ConnectionString()).Value(QStringLiteral("Database"));
+    ASSERT_TRUE(QFileInfo::exists(file)) << file.toStdString();
+    db->QuarvoClose();
+    ASSERT_TRUE(QFile::rename(file, file + QStringLiteral(".gone")));
+    node = TY_Quarvo::CreateRoot<TYOMDB_Database>();
+    static_cast<TYOMDB_Database*>(node.get())->FDatabase = db.get();
+    window = std::make_unique<TMeth_ObjectTypeUpdatesDB>();
+    window->Initialize();
+    window->SetYOMClass(static_cast<TYOM_Elementar*>(node.get()));
+    QString message;
+    try {
+        window->PrepareNode();
+    } catch (const EQuarvoError& e) {
+        message = e.Message() + QLatin1Char('\n') + e.Errors().join(QLatin1Char('\n'));
+    }
+    EXPECT_TRUE(message.contains(file)) << message.toStdString();
+    EXPECT_FALSE(db->IsOpen());
+    EXPECT_FALSE(QFileInfo::exists(file));
+    ASSERT_TRUE(QFile::rename(file + QStringLiteral(".gone"), file));
 }
 
 TEST_F(ObjectTypeUpdatesWindow, TheRequiredUpdateRunsAndTheRowIsDone)
