@@ -29,37 +29,81 @@ TStructureUpdateResult StructureUpdateRunner::Run(std::vector<TStructureUpdateRo
     FErrorLines.clear();
     FKept.clear();
     QStringList committed;  // units of this run that stay whatever follows
+    // Rows whose structure this run's one unit updated; their conversion
+    // may still be due.
+    std::vector<bool> inUnit(ARows.size(), false);
     auto stopRest = [&](size_t from) {
-        for (size_t j = from; j < ARows.size(); ++j)
-            if (ARows[j].Checked && !ARows[j].WasUpdated) ARows[j].State = TStructureUpdateRowState::NotRun;
+        for (size_t j = from; j < ARows.size(); ++j) {
+            TStructureUpdateRow& rest = ARows[j];
+            if (!rest.Checked || rest.WasUpdated) continue;
+            // A type of the one unit without a conversion is complete.
+            if (inUnit[j] && !rest.NeedSndConvert) {
+                rest.WasUpdated = true;
+                rest.State = TStructureUpdateRowState::Done;
+            } else {
+                rest.State = TStructureUpdateRowState::NotRun;
+            }
+        }
     };
+    // Where DDL is transactional every checked row's structure goes in one
+    // unit: a failure in any type leaves none of them behind.
+    if (FTarget.TransactionalDDL()) {
+        QStringList descs;
+        for (size_t i = 0; i < ARows.size(); ++i)
+            if (ARows[i].Checked && !ARows[i].WasUpdated) {
+                descs << ARows[i].ObjectTypeDesc;
+                inUnit[i] = true;
+            }
+        if (!descs.isEmpty()) {
+            bool undone = true;
+            try {
+                FTarget.UpdateStructures(descs);
+            } catch (const EQuarvoError& e) {
+                FErrorLines = CauseLines(e);
+                const auto* update = dynamic_cast<const EStructureUpdateError*>(&e);
+                undone = !update || update->ChangesUndone();
+            }
+            if (!FErrorLines.isEmpty()) {
+                for (size_t i = 0; i < ARows.size(); ++i)
+                    if (inUnit[i]) {
+                        ARows[i].State = TStructureUpdateRowState::Failed;
+                        if (!undone) FKept << ARows[i].DisplayName;
+                    }
+                return undone ? TStructureUpdateResult::RolledBack
+                              : TStructureUpdateResult::PartiallyCommitted;
+            }
+            for (size_t i = 0; i < ARows.size(); ++i)
+                if (inUnit[i]) committed << ARows[i].DisplayName;
+        }
+    }
     for (size_t i = 0; i < ARows.size(); ++i) {
         TStructureUpdateRow& row = ARows[i];
         if (!row.Checked || row.WasUpdated) continue;
-        try {
-            FTarget.UpdateStructure(row.ObjectTypeDesc);
-        } catch (const EStructureUpdateError& e) {
-            row.State = TStructureUpdateRowState::Failed;
-            FErrorLines = CauseLines(e);
-            FKept = committed;
-            if (!e.ChangesUndone()) FKept << row.DisplayName;
-            stopRest(i + 1);
-            return FKept.isEmpty() ? TStructureUpdateResult::RolledBack
-                                   : TStructureUpdateResult::PartiallyCommitted;
-        } catch (const EQuarvoError& e) {
-            // Without the update's own account, only transactional DDL
-            // guarantees that nothing of this row stayed.
-            row.State = TStructureUpdateRowState::Failed;
-            FErrorLines = CauseLines(e);
-            FKept = committed;
-            if (!FTarget.TransactionalDDL()) FKept << row.DisplayName;
-            stopRest(i + 1);
-            return FKept.isEmpty() ? TStructureUpdateResult::RolledBack
-                                   : TStructureUpdateResult::PartiallyCommitted;
+        if (!inUnit[i]) {
+            try {
+                FTarget.UpdateStructure(row.ObjectTypeDesc);
+            } catch (const EStructureUpdateError& e) {
+                row.State = TStructureUpdateRowState::Failed;
+                FErrorLines = CauseLines(e);
+                FKept = committed;
+                if (!e.ChangesUndone()) FKept << row.DisplayName;
+                stopRest(i + 1);
+                return FKept.isEmpty() ? TStructureUpdateResult::RolledBack
+                                       : TStructureUpdateResult::PartiallyCommitted;
+            } catch (const EQuarvoError& e) {
+                // Without the update's own account, only transactional DDL
+                // guarantees that nothing of this row stayed.
+                row.State = TStructureUpdateRowState::Failed;
+                FErrorLines = CauseLines(e);
+                FKept = committed;
+                if (!FTarget.TransactionalDDL()) FKept << row.DisplayName;
+                stopRest(i + 1);
+                return FKept.isEmpty() ? TStructureUpdateResult::RolledBack
+                                       : TStructureUpdateResult::PartiallyCommitted;
+            }
+            // The structure is committed now; the conversion is a unit of its own.
+            committed << row.DisplayName;
         }
-        // The structure is committed now; the conversion is a unit of its own.
-        row.WasUpdated = true;
-        committed << row.DisplayName;
         if (row.NeedSndConvert) {
             TUnitOutcome outcome;
             try {
@@ -78,6 +122,7 @@ TStructureUpdateResult StructureUpdateRunner::Run(std::vector<TStructureUpdateRo
                 return TStructureUpdateResult::Cancelled;
             }
         }
+        row.WasUpdated = true;
         row.State = TStructureUpdateRowState::Done;
     }
     if (AExecuteFormulas) {
@@ -134,6 +179,11 @@ bool TDatabaseStructureUpdateTarget::TransactionalDDL() const
 void TDatabaseStructureUpdateTarget::UpdateStructure(const QString& AObjectTypeDesc)
 {
     FDatabase.STRUCTURE_DoUpdate(AObjectTypeDesc);
+}
+
+void TDatabaseStructureUpdateTarget::UpdateStructures(const QStringList& AObjectTypeDescs)
+{
+    STRUCTURE_DoUpdates(FDatabase, AObjectTypeDescs);
 }
 
 TUnitOutcome TDatabaseStructureUpdateTarget::ConvertDataSequences(const QString& AObjectTypeDesc)

@@ -2,15 +2,18 @@
 // window lists the rows and renders the result; it never decides success
 // itself.
 //
-// Each object type's update (STRUCTURE_DoUpdate) is a unit of its own: its
-// DDL runs outside any data transaction (on MySQL/MariaDB and Oracle DDL
-// commits by itself), then its data in one transaction. The data-sequence
-// conversion of a row and the formula recalculation are further units. A
-// unit that fails or is cancelled undoes only itself, so the result says
-// what stayed: Success (every checked row done), Cancelled (a conversion or
-// the recalculation was cancelled; the rows done before stay), RolledBack
-// (a failure left nothing of the run behind) or PartiallyCommitted (a
-// failure after earlier units committed, or one whose DDL stayed).
+// The database layer runs DDL outside any data transaction (on MySQL/MariaDB
+// and Oracle DDL commits by itself). Where DDL is transactional the checked
+// rows' structure updates are one unit (STRUCTURE_DoUpdates: one DDL unit,
+// then one data transaction), so a failure in the second type leaves the
+// first as it was too; elsewhere each type's update is a unit of its own,
+// so that the report can name what stayed. The data-sequence conversion of
+// a row and the formula recalculation are further units. A unit that fails
+// or is cancelled undoes only itself, so the result says what stayed:
+// Success (every checked row done), Cancelled (a conversion or the
+// recalculation was cancelled; the rows done before stay), RolledBack (a
+// failure left nothing of the run behind) or PartiallyCommitted (a failure
+// after earlier units committed, or one whose DDL stayed).
 #pragma once
 
 #include <QString>
@@ -46,6 +49,9 @@ public:
     // STRUCTURE_DoUpdate; raises EStructureUpdateError (with whether its
     // changes were undone) or any EQuarvoError.
     virtual void UpdateStructure(const QString& AObjectTypeDesc) = 0;
+    // The structure updates of several types as one unit (asked only where
+    // DDL is transactional); raises as UpdateStructure does.
+    virtual void UpdateStructures(const QStringList& AObjectTypeDescs) = 0;
     // The data-sequence conversion of one object type in its own
     // transaction, rolled back on cancel or error.
     virtual TUnitOutcome ConvertDataSequences(const QString& AObjectTypeDesc) = 0;
@@ -88,6 +94,7 @@ public:
                                    std::function<TUnitOutcome()> ARecalculateFormulas);
     bool TransactionalDDL() const override;
     void UpdateStructure(const QString& AObjectTypeDesc) override;
+    void UpdateStructures(const QStringList& AObjectTypeDescs) override;
     TUnitOutcome ConvertDataSequences(const QString& AObjectTypeDesc) override;
     TUnitOutcome RecalculateFormulas() override;
 

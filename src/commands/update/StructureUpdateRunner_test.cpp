@@ -23,6 +23,17 @@ public:
             throw EStructureUpdateError(cause, FailUpdate[d] == "undone");
         }
     }
+    // One unit: the first scripted failure among the types fails it all.
+    void UpdateStructures(const QStringList& ds) override
+    {
+        Calls << "update " + ds.join(',');
+        for (const QString& d : ds)
+            if (FailUpdate.contains(d)) {
+                const EQuarvoError cause = EQuarvoError::CreateStr("DDL failed: " + d);
+                if (FailUpdate[d] == "plain") throw cause;
+                throw EStructureUpdateError(cause, FailUpdate[d] == "undone");
+            }
+    }
     TUnitOutcome ConvertDataSequences(const QString& d) override
     {
         Calls << "convert " + d;
@@ -80,10 +91,25 @@ TEST(StructureUpdateRunner, ResultSaysWhatStayed)
          [](ScriptedTarget& t) { t.FailUpdate["A"] = "undone"; },
          false,
          TStructureUpdateResult::RolledBack,
-         {S::Failed, S::NotRun, S::NotRun},
+         {S::Failed, S::Failed, S::Failed},
          {}},
+        {"second fails: the one unit leaves the first as it was",
+         [](ScriptedTarget& t) { t.FailUpdate["B"] = "undone"; },
+         false,
+         TStructureUpdateResult::RolledBack,
+         {S::Failed, S::Failed, S::Failed},
+         {}},
+        {"the data unit fails after the DDL unit",
+         [](ScriptedTarget& t) { t.FailUpdate["C"] = "kept"; },
+         false,
+         TStructureUpdateResult::PartiallyCommitted,
+         {S::Failed, S::Failed, S::Failed},
+         {"A type", "B type", "C type"}},
         {"first fails, DDL kept (MariaDB)",
-         [](ScriptedTarget& t) { t.FailUpdate["A"] = "kept"; },
+         [](ScriptedTarget& t) {
+             t.Transactional = false;
+             t.FailUpdate["A"] = "kept";
+         },
          false,
          TStructureUpdateResult::PartiallyCommitted,
          {S::Failed, S::NotRun, S::NotRun},
@@ -97,14 +123,26 @@ TEST(StructureUpdateRunner, ResultSaysWhatStayed)
          TStructureUpdateResult::PartiallyCommitted,
          {S::Failed, S::NotRun, S::NotRun},
          {"A type"}},
-        {"second fails after the first committed",
-         [](ScriptedTarget& t) { t.FailUpdate["B"] = "undone"; },
+        {"second fails after the first committed (MariaDB)",
+         [](ScriptedTarget& t) {
+             t.Transactional = false;
+             t.FailUpdate["B"] = "undone";
+         },
          false,
          TStructureUpdateResult::PartiallyCommitted,
          {S::Done, S::Failed, S::NotRun},
          {"A type"}},
-        {"conversion cancelled",
+        {"conversion cancelled: the one unit's structures stay",
          [](ScriptedTarget& t) { t.CancelConvert << "B"; },
+         true,
+         TStructureUpdateResult::Cancelled,
+         {S::Done, S::Cancelled, S::Done},
+         {"A type", "B type", "C type"}},
+        {"conversion cancelled (MariaDB)",
+         [](ScriptedTarget& t) {
+             t.Transactional = false;
+             t.CancelConvert << "B";
+         },
          true,
          TStructureUpdateResult::Cancelled,
          {S::Done, S::Cancelled, S::NotRun},
@@ -133,6 +171,10 @@ TEST(StructureUpdateRunner, ResultSaysWhatStayed)
             states.push_back(r.State);
         EXPECT_EQ(states, c.states) << c.name;
         EXPECT_EQ(runner.Kept(), c.kept) << c.name;
+        // Done is the only state that counts as updated: a cancelled
+        // conversion leaves its row to be run again.
+        for (const auto& r : rows)
+            EXPECT_EQ(r.WasUpdated, r.State == S::Done) << c.name << " " << r.DisplayName.toStdString();
         // Success is never claimed for anything but success; the rollback
         // message only when nothing stayed.
         const QString text = runner.ResultText(c.result);

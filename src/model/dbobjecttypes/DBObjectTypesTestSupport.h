@@ -103,6 +103,37 @@ inline QuarvoPtr<TYClass_ObjectTypeDefinitions> MakeSystemDefinitions(bool WithN
     return defs;
 }
 
+// The definitions of MakeSystemDefinitions with a second type "T2" beside
+// T1: one general-data table with a history (T2HEAD), the same version 1.6
+// and history entry; WithNewField adds NOTE C 10 to T2HEAD too.
+inline QuarvoPtr<TYClass_ObjectTypeDefinitions> MakeTwoTypeDefinitions(bool WithNewField)
+{
+    QuarvoPtr<TYClass_ObjectTypeDefinitions> defs = MakeSystemDefinitions(WithNewField);
+    auto* type = defs->ObjectTypes()->AddClassToCollection<TYClass_ObjectType>();
+    type->SetDescriptor(QStringLiteral("T2"));
+    type->DisplayName_LocalizeStrings()->SetupNew(QStringLiteral("Test well"));
+    type->SetOptions((1u << otob_CanCreate) | 1u);
+    TYClass_TableStructure* head =
+        AddStructure(*defs, *type, QStringLiteral("T2HEAD"), 1, QStringLiteral("Well head"));
+    head->Description()->SetIsMainTab(true);
+    head->Description()->SetHasHistory(true);
+    head->FieldDefs()->AddField(QStringLiteral("LOCNAME"), QStringLiteral("C"), 20, 0, 0, 0,
+                                QStringLiteral("Name"));
+    head->FieldDefs()->AddField(QStringLiteral("QUARVOGUID"), QStringLiteral("C"), 40, 0, 0, 0,
+                                QStringLiteral("GUID"));
+    if (WithNewField)
+        head->FieldDefs()->AddField(QStringLiteral("NOTE"), QStringLiteral("C"), 10, 0, 0, 0,
+                                    QStringLiteral("Note"));
+    auto* entry =
+        type->ObjectTypeVersionOptionSets()->AddClassToCollection<TYClass_ObjectTypeVersionOptionSet>();
+    entry->SetActionType(TActionType::at_OnOpenDB);
+    entry->SetErrorType(TErrorType::et_Error);
+    entry->SetValidVersion(QStringLiteral("1.5"));
+    entry->SetVersionStr(QStringLiteral("1.6"));
+    entry->ValidVersionMessage()->SetupNew(QStringLiteral("The well head needs 1.6"));
+    return defs;
+}
+
 // The database with the object-type service over MakeSystemDefinitions(false).
 class DBObjectTypesTestBase : public DatabaseTest::PreparedDatabaseTestBase {
 protected:
@@ -140,7 +171,7 @@ protected:
     // Firebird 3 has no "DROP TABLE IF EXISTS"; the views of a test go first.
     void DropTables() override
     {
-        for (const char* view : {"QUARVO_HIS_T1HEAD"})
+        for (const char* view : {"QUARVO_HIS_T1HEAD", "QUARVO_HIS_T2HEAD"})
             try {
                 Link().ExecuteSQL(QStringLiteral("DROP VIEW ") + Table(QString::fromLatin1(view).mid(7)));
             } catch (const EQuarvoError&) {
@@ -148,7 +179,7 @@ protected:
         QStringList names;
         for (const char* pool : {"LOC_", "DEF_", "HIS_", "ADC_"})
             for (const char* s :
-                 {"T1HEAD", "T1LAYER", "T1SAMPLE", "T1SND", "SMPMIXGD", "SMPMIXMB", "SSGPROBE"})
+                 {"T1HEAD", "T1LAYER", "T1SAMPLE", "T1SND", "T2HEAD", "SMPMIXGD", "SMPMIXMB", "SSGPROBE"})
                 names.append(QString::fromLatin1(pool) + QString::fromLatin1(s));
         DropTablesAndSystemTables(names);
     }

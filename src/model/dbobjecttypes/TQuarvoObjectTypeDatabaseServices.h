@@ -65,6 +65,12 @@ void OBJECT_PrepareLinkedObjectTypes(TYClass_Database& Database, const QString& 
                                      TYClass_ObjectTypeDefinitions* SourceDefinitions, quint32 Options,
                                      quint32 RestrictionOptions, qint32 Mode, const QString& Text);
 
+// The structure updates of several object types (STRUCTURE_DoUpdate each)
+// as one DDL unit followed by one data unit: where DDL is transactional a
+// failure in any of them leaves none behind, and EStructureUpdateError says
+// whether anything stayed.
+void STRUCTURE_DoUpdates(TYClass_Database& Database, const QStringList& ObjectTypeDescs);
+
 // Start-up: the one service instance registered with the database layer,
 // and removed again at shut-down.
 void RegisterQuarvoObjectTypeDatabaseServices();

@@ -20,6 +20,8 @@
 #include "model/objecttypes/TYClass_ObjectType.h"
 #include "model/objecttypes/TYClass_ObjectTypeDefinitions.h"
 
+#include <QSet>
+
 #include <cmath>
 
 using namespace QuarvoDBObjectTypes;
@@ -165,38 +167,50 @@ EStructureUpdateError::EStructureUpdateError(const EQuarvoError& Cause, bool Und
 {
 }
 
-void TQuarvoObjectTypeDatabaseServices::STRUCTURE_DoUpdate(TYClass_Database& Database,
-                                                           const QString& ObjectTypeDesc)
+namespace {
+
+// The structure updates of several types as one DDL unit and one data unit:
+// where DDL is transactional a failure in any type leaves none of them
+// behind (a unit per type would keep the earlier types' committed changes).
+// A table two types share is changed once.
+void RunStructureUpdates(TYClass_Database& Database, const QStringList& ObjectTypeDescs)
 {
-    CheckDescriptor(ObjectTypeDesc, QStringLiteral("LOCTYPES"));
-    const TYClass_ObjectTypeDefinitions* system = SystemDefinitions();
-    const TYClass_ObjectType* type = system ? system->FindObjectType(ObjectTypeDesc) : nullptr;
-    if (!type) throw EQuarvoError::CreateResFmt(1919, {ObjectTypeDesc, QStringLiteral("LOCTYPES")});
+    const TYClass_ObjectTypeDefinitions* system = TQuarvoObjectTypeDatabaseServices::SystemDefinitions();
+    for (const QString& desc : ObjectTypeDescs) {
+        CheckDescriptor(desc, QStringLiteral("LOCTYPES"));
+        if (!system || !system->FindObjectType(desc))
+            throw EQuarvoError::CreateResFmt(1919, {desc, QStringLiteral("LOCTYPES")});
+    }
     TYDOBASDatabase& link = *Database.YDODatabase();
     QuarvoPtr<TYClass_ObjectTypeDefinitions> present = ReadDatabaseDefinitions(Database);
-    const TYClass_ObjectType* known = present->FindObjectType(ObjectTypeDesc);
-    std::vector<TStructureUpdate> plan =
-        PlanStructureUpdate(Database, *system, *present, ObjectTypeDesc, true);
+    std::vector<std::vector<TStructureUpdate>> plans;
+    for (const QString& desc : ObjectTypeDescs)
+        plans.push_back(PlanStructureUpdate(Database, *system, *present, desc, true));
 
     // The DDL unit: columns changed in place first, then whatever is
     // missing (tables, columns) added.
     TYDO_DDLCommandSet ddl;
-    for (TStructureUpdate& structure : plan)
-        for (TTableUpdate& table : structure.Tables) {
-            if (table.Exists && table.Modify->Count() > 0) {
-                TYDO_DDLCommand* modify =
-                    ddl.Add(tddl_ModifyFields, table.Name, DDLCommandOption(ctopt_RaiseException));
-                table.Modify->AssignToDFTabDef(modify->TabDef);
-                modify->FieldDefs = table.Modify.get();
+    QSet<QString> modified, added;
+    for (std::vector<TStructureUpdate>& plan : plans)
+        for (TStructureUpdate& structure : plan)
+            for (TTableUpdate& table : structure.Tables) {
+                const QString key = table.Name.toUpper();
+                if (table.Exists && table.Modify->Count() > 0 && !modified.contains(key)) {
+                    modified.insert(key);
+                    TYDO_DDLCommand* modify =
+                        ddl.Add(tddl_ModifyFields, table.Name, DDLCommandOption(ctopt_RaiseException));
+                    table.Modify->AssignToDFTabDef(modify->TabDef);
+                    modify->FieldDefs = table.Modify.get();
+                }
+                if ((!table.Exists || table.AddsColumns) && !added.contains(key)) {
+                    added.insert(key);
+                    TYDO_DDLCommand* add =
+                        ddl.Add(tddl_CheckOrCreate, table.Name, DDLCommandOption(ctopt_RaiseException));
+                    table.Fields->AssignToDFTabDef(add->TabDef);
+                    add->FieldDefs = table.Fields.get();
+                    add->IndexDefs = table.Indexes;
+                }
             }
-            if (!table.Exists || table.AddsColumns) {
-                TYDO_DDLCommand* add =
-                    ddl.Add(tddl_CheckOrCreate, table.Name, DDLCommandOption(ctopt_RaiseException));
-                table.Fields->AssignToDFTabDef(add->TabDef);
-                add->FieldDefs = table.Fields.get();
-                add->IndexDefs = table.Indexes;
-            }
-        }
     const auto anyChanged = [&] {
         for (const TYDO_DDLCommand* command : ddl)
             if (command->Changed) return true;
@@ -210,45 +224,59 @@ void TQuarvoObjectTypeDatabaseServices::STRUCTURE_DoUpdate(TYClass_Database& Dat
         }
     }
 
-    // The data unit, in the order of the rows' dependence: the version
-    // record, the core tables the database lacks, per structure its
-    // table-type row and its field rows, last the type's own row.
+    // The data unit, per type in the order of the rows' dependence: the
+    // core tables the database lacks, per structure its table-type row and
+    // its field rows, last the type's own row.
     TYDO_DF_ExecuteCommandSet set;
-    TYDO_DF_ExecuteCommand* tables = AddSystemInsert(Database, QStringLiteral("LOCTABS"), set);
-    const TYClass_StringList* names = type->CoreTableNames();
-    for (int i = 0; i < names->Count(); ++i) {
-        const QString name = names->GetString(i).trimmed();
-        CheckDescriptor(name, ObjectTypeDesc);
-        if (known && known->CoreTableNames()->HasString(name, true)) continue;
-        TYDO_DF_DataRecord* row = tables->AppendRecord();
-        row->SetStringValue(0, type->Descriptor());
-        row->SetStringValue(1, name);
-    }
-    if (tables->DataRecords.Count() == 0) set.AtFree(set.IndexOf(tables));
-    for (const TStructureUpdate& structure : plan) {
-        const QString desc = structure.System->StructureDescriptor();
-        if (structure.Present) {
-            AddDelete(Database, QStringLiteral("LOCTABTY"), QStringLiteral("TAB_DESC"),
-                      structure.Present->StructureDescriptor(), set);
-            AddDelete(Database, QStringLiteral("LOCSTRS"), QStringLiteral("TAB_DESC"),
-                      structure.Present->StructureDescriptor(), set);
+    QuarvoPtr<TYClass_MeasurementInvTypes> invTypes = TY_Quarvo::CreateRoot<TYClass_MeasurementInvTypes>();
+    QSet<QString> invTypeDescs;
+    for (size_t p = 0; p < plans.size(); ++p) {
+        const QString& desc = ObjectTypeDescs[qsizetype(p)];
+        const TYClass_ObjectType* type = system->FindObjectType(desc);
+        const TYClass_ObjectType* known = present->FindObjectType(desc);
+        TYDO_DF_ExecuteCommand* tables = AddSystemInsert(Database, QStringLiteral("LOCTABS"), set);
+        const TYClass_StringList* names = type->CoreTableNames();
+        for (int i = 0; i < names->Count(); ++i) {
+            const QString name = names->GetString(i).trimmed();
+            CheckDescriptor(name, desc);
+            if (known && known->CoreTableNames()->HasString(name, true)) continue;
+            TYDO_DF_DataRecord* row = tables->AppendRecord();
+            row->SetStringValue(0, type->Descriptor());
+            row->SetStringValue(1, name);
         }
-        FillTableTypeRow(*structure.System,
-                         *AddSystemInsert(Database, QStringLiteral("LOCTABTY"), set)->AppendRecord());
-        TYDO_DF_ExecuteCommand* fields = AddSystemInsert(Database, QStringLiteral("LOCSTRS"), set);
-        const TYClass_FieldDefs* defs = structure.System->FieldDefs();
-        for (int i = 0; i < defs->Count(); ++i)
-            defs->Field(i)->GetDFRecordLocStrs(desc, *fields->AppendRecord());
-        if (fields->DataRecords.Count() == 0) set.AtFree(set.IndexOf(fields));
+        if (tables->DataRecords.Count() == 0) set.AtFree(set.IndexOf(tables));
+        for (const TStructureUpdate& structure : plans[p]) {
+            const QString structureDesc = structure.System->StructureDescriptor();
+            if (structure.Present) {
+                AddDelete(Database, QStringLiteral("LOCTABTY"), QStringLiteral("TAB_DESC"),
+                          structure.Present->StructureDescriptor(), set);
+                AddDelete(Database, QStringLiteral("LOCSTRS"), QStringLiteral("TAB_DESC"),
+                          structure.Present->StructureDescriptor(), set);
+            }
+            FillTableTypeRow(*structure.System,
+                             *AddSystemInsert(Database, QStringLiteral("LOCTABTY"), set)->AppendRecord());
+            TYDO_DF_ExecuteCommand* fields = AddSystemInsert(Database, QStringLiteral("LOCSTRS"), set);
+            const TYClass_FieldDefs* defs = structure.System->FieldDefs();
+            for (int i = 0; i < defs->Count(); ++i)
+                defs->Field(i)->GetDFRecordLocStrs(structureDesc, *fields->AppendRecord());
+            if (fields->DataRecords.Count() == 0) set.AtFree(set.IndexOf(fields));
+        }
+        if (known)
+            AddDelete(Database, QStringLiteral("LOCTYPES"), QStringLiteral("GEN_DESC"), known->Descriptor(),
+                      set);
+        FillObjectTypeRow(*type, *AddSystemInsert(Database, QStringLiteral("LOCTYPES"), set)->AppendRecord());
+        // The measurement side: investigation types of new measuring-point
+        // tables get their rows in the same unit, once however many types
+        // bring them.
+        if (QuarvoPtr<TYClass_MeasurementInvTypes> own = NewInvestigationTypes(Database, *system, desc))
+            for (int i = 0; i < own->Count(); ++i) {
+                const TYClass_MeasurementInvType* invType = own->InvType(i);
+                if (invTypeDescs.contains(invType->Descriptor().toUpper())) continue;
+                invTypeDescs.insert(invType->Descriptor().toUpper());
+                invTypes->AddClassCopyToCollection(invType);
+            }
     }
-    if (known)
-        AddDelete(Database, QStringLiteral("LOCTYPES"), QStringLiteral("GEN_DESC"), known->Descriptor(), set);
-    FillObjectTypeRow(*type, *AddSystemInsert(Database, QStringLiteral("LOCTYPES"), set)->AppendRecord());
-    // The measurement side: investigation types of new measuring-point
-    // tables get their rows in the same unit.
-    QuarvoPtr<TYClass_MeasurementInvTypes> invTypes =
-        NewInvestigationTypes(Database, *system, ObjectTypeDesc);
-    if (invTypes && invTypes->Count() > 0) {
+    if (invTypes->Count() > 0) {
         TYDO_DF_ExecuteCommand* rows = AddSystemInsert(Database, QStringLiteral("INVTYPES"), set);
         for (int i = 0; i < invTypes->Count(); ++i) {
             const TYClass_MeasurementInvType* invType = invTypes->InvType(i);
@@ -268,7 +296,7 @@ void TQuarvoObjectTypeDatabaseServices::STRUCTURE_DoUpdate(TYClass_Database& Dat
         throw EStructureUpdateError(e, !anyChanged());
     }
     RefreshDatabaseDefinitions(Database);
-    if (invTypes && invTypes->Count() > 0)
+    if (invTypes->Count() > 0)
         if (auto* description =
                 dynamic_cast<TYClass_MeasurementDescription*>(Database.MeasurementDescription()))
             for (int i = 0; i < invTypes->Count(); ++i)
@@ -276,6 +304,19 @@ void TQuarvoObjectTypeDatabaseServices::STRUCTURE_DoUpdate(TYClass_Database& Dat
     // Names and the options the program decides follow its data types.
     if (IQuarvoMeasurementServices* measurements = QuarvoDatabaseServices<IQuarvoMeasurementServices>())
         measurements->MEASUREMENTS_SystemMeasurementDescriptionChanged(Database);
+}
+
+}  // namespace
+
+void TQuarvoObjectTypeDatabaseServices::STRUCTURE_DoUpdate(TYClass_Database& Database,
+                                                           const QString& ObjectTypeDesc)
+{
+    RunStructureUpdates(Database, {ObjectTypeDesc});
+}
+
+void STRUCTURE_DoUpdates(TYClass_Database& Database, const QStringList& ObjectTypeDescs)
+{
+    if (!ObjectTypeDescs.isEmpty()) RunStructureUpdates(Database, ObjectTypeDescs);
 }
 
 qint64 TQuarvoObjectTypeDatabaseServices::STRUCTURE_CheckEffort(TYClass_Database& Database,
