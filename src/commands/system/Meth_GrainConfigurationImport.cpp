@@ -1,4 +1,5 @@
 #include "commands/system/Meth_GrainConfigurationImport.h"
+#include "commands/system/Quarvo_CommandsSystem.h"
 
 #include "core/TY_Resources.h"
 #include "foundation/config/TYClass_QuarvoConfig.h"
@@ -57,16 +58,7 @@ TGrainConfigurationImport::TGrainConfigurationImport(QWidget* Parent) : TQuarvoM
     lbl_Status = new QLabel(this);
     lbl_Status->setWordWrap(true);
     layout->addWidget(lbl_Status);
-    auto* buttons = new QHBoxLayout;
-    ButtonHelp = new QPushButton(this);
-    ButtonOK = new QPushButton(this);
-    ButtonOK->setDefault(true);
-    ButtonCancel = new QPushButton(this);
-    buttons->addWidget(ButtonHelp);
-    buttons->addStretch(1);
-    buttons->addWidget(ButtonOK);
-    buttons->addWidget(ButtonCancel);
-    layout->addLayout(buttons);
+    layout->addLayout(SystemWindowButtonRow(this, ButtonHelp, ButtonOK, ButtonCancel));
 
     const auto name = [](QObject* Object, const char* Name) { Object->setObjectName(QLatin1String(Name)); };
     name(MethodIcon, "MethodIcon");

@@ -1,4 +1,5 @@
 #include "commands/system/Meth_ObjectTypeUpdatesDB.h"
+#include "commands/system/Quarvo_CommandsSystem.h"
 
 #include "core/EQuarvoError.h"
 #include "core/TY_QuarvoDialogs.h"
@@ -189,16 +190,7 @@ TMeth_ObjectTypeUpdatesDB::TMeth_ObjectTypeUpdatesDB(QWidget* Parent) : TQuarvoM
     pan_NothingToDo->setVisible(false);
     layout->addWidget(pan_NothingToDo);
 
-    auto* buttons = new QHBoxLayout;
-    ButtonHelp = new QPushButton(this);
-    ButtonOK = new QPushButton(this);
-    ButtonOK->setDefault(true);
-    ButtonCancel = new QPushButton(this);
-    buttons->addWidget(ButtonHelp);
-    buttons->addStretch(1);
-    buttons->addWidget(ButtonOK);
-    buttons->addWidget(ButtonCancel);
-    layout->addLayout(buttons);
+    layout->addLayout(SystemWindowButtonRow(this, ButtonHelp, ButtonOK, ButtonCancel));
 
     const auto name = [](QObject* Object, const char* Name) { Object->setObjectName(QLatin1String(Name)); };
     name(pan_OT, "pan_OT");

@@ -1,4 +1,5 @@
 #include "commands/system/Meth_SendSysData.h"
+#include "commands/system/Quarvo_CommandsSystem.h"
 
 #include "core/EQuarvoError.h"
 #include "core/TY_QuarvoDialogs.h"
@@ -97,16 +98,7 @@ TMethSendSysData::TMethSendSysData(QWidget* Parent) : TQuarvoMethodForm(Parent)
     layout->addWidget(cbx_layouts);
     layout->addStretch(1);
 
-    auto* buttons = new QHBoxLayout;
-    ButtonHelp = new QPushButton(this);
-    ButtonOK = new QPushButton(this);
-    ButtonOK->setDefault(true);
-    ButtonCancel = new QPushButton(this);
-    buttons->addWidget(ButtonHelp);
-    buttons->addStretch(1);
-    buttons->addWidget(ButtonOK);
-    buttons->addWidget(ButtonCancel);
-    layout->addLayout(buttons);
+    layout->addLayout(SystemWindowButtonRow(this, ButtonHelp, ButtonOK, ButtonCancel));
 
     const auto name = [](QObject* Object, const char* Name) { Object->setObjectName(QLatin1String(Name)); };
     name(img_Zip, "img_Zip");

@@ -1,4 +1,5 @@
 #include "commands/system/Meth_System_Password.h"
+#include "commands/system/Quarvo_CommandsSystem.h"
 
 #include "core/TY_QuarvoDialogs.h"
 #include "core/TY_Resources.h"
@@ -68,16 +69,7 @@ TSysPass::TSysPass(QWidget* Parent) : TQuarvoMethodForm(Parent)
     grid->addWidget(LBConf, 1, 0);
     grid->addWidget(EDConf, 1, 1);
     layout->addLayout(grid);
-    auto* buttons = new QHBoxLayout;
-    ButtonHelp = new QPushButton(this);
-    ButtonOK = new QPushButton(this);
-    ButtonOK->setDefault(true);
-    ButtonCancel = new QPushButton(this);
-    buttons->addWidget(ButtonHelp);
-    buttons->addStretch(1);
-    buttons->addWidget(ButtonOK);
-    buttons->addWidget(ButtonCancel);
-    layout->addLayout(buttons);
+    layout->addLayout(SystemWindowButtonRow(this, ButtonHelp, ButtonOK, ButtonCancel));
 
     const auto name = [](QObject* Object, const char* Name) { Object->setObjectName(QLatin1String(Name)); };
     name(Image1, "Image1");

@@ -1,4 +1,5 @@
 #include "commands/system/Meth_loctype_export.h"
+#include "commands/system/Quarvo_CommandsSystem.h"
 
 #include "commands/system/Meth_ObjectTypePackages.h"
 #include "commands/update/ObjectTypeInstaller.h"
@@ -130,16 +131,7 @@ TLTExport::TLTExport(QWidget* Parent) : TQuarvoMethodForm(Parent)
     cbx_LayoutDir = new QCheckBox(this);
     layout->addWidget(cbx_LayoutDir);
 
-    auto* buttons = new QHBoxLayout;
-    ButtonHelp = new QPushButton(this);
-    ButtonOK = new QPushButton(this);
-    ButtonOK->setDefault(true);
-    ButtonCancel = new QPushButton(this);
-    buttons->addWidget(ButtonHelp);
-    buttons->addStretch(1);
-    buttons->addWidget(ButtonOK);
-    buttons->addWidget(ButtonCancel);
-    layout->addLayout(buttons);
+    layout->addLayout(SystemWindowButtonRow(this, ButtonHelp, ButtonOK, ButtonCancel));
 
     const auto name = [](QObject* Object, const char* Name) { Object->setObjectName(QLatin1String(Name)); };
     name(TV, "TV");

@@ -1,4 +1,5 @@
 #include "commands/system/Meth_loctype_install_update.h"
+#include "commands/system/Quarvo_CommandsSystem.h"
 
 #include "commands/system/Meth_ObjectTypePackages.h"
 #include "commands/update/ObjectTypeInstaller.h"
@@ -110,16 +111,7 @@ TLTManager::TLTManager(QWidget* Parent) : TQuarvoMethodForm(Parent)
     tv->addWidget(cbx_Layout);
     layout->addWidget(pan_TV, 1);
 
-    auto* buttons = new QHBoxLayout;
-    ButtonHelp = new QPushButton(this);
-    ButtonOK = new QPushButton(this);
-    ButtonOK->setDefault(true);
-    ButtonCancel = new QPushButton(this);
-    buttons->addWidget(ButtonHelp);
-    buttons->addStretch(1);
-    buttons->addWidget(ButtonOK);
-    buttons->addWidget(ButtonCancel);
-    layout->addLayout(buttons);
+    layout->addLayout(SystemWindowButtonRow(this, ButtonHelp, ButtonOK, ButtonCancel));
 
     const auto name = [](QObject* Object, const char* Name) { Object->setObjectName(QLatin1String(Name)); };
     name(lbl_Info, "lbl_Info");

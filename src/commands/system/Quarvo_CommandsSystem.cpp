@@ -17,6 +17,9 @@
 #include "ui/main/TQuarvoMethodHandler.h"
 #include "ui/main/TQuarvoUIHandler.h"
 
+#include <QHBoxLayout>
+#include <QPushButton>
+
 namespace {
 
 template <class Form>
@@ -52,4 +55,19 @@ void RegisterQuarvoSystemCommands()
                                  [ident = row.Ident](QWidget* Parent) -> std::unique_ptr<TQuarvoMethodForm> {
                                      return CreateSystemLauncher(ident, Parent);
                                  });
+}
+
+QHBoxLayout* SystemWindowButtonRow(QWidget* Window, QPushButton*& Help, QPushButton*& OK,
+                                   QPushButton*& Cancel)
+{
+    auto* buttons = new QHBoxLayout;
+    Help = new QPushButton(Window);
+    OK = new QPushButton(Window);
+    OK->setDefault(true);
+    Cancel = new QPushButton(Window);
+    buttons->addWidget(Help);
+    buttons->addStretch(1);
+    buttons->addWidget(OK);
+    buttons->addWidget(Cancel);
+    return buttons;
 }

@@ -611,6 +611,31 @@ TEST_F(ProjectNode, OpeningsElsewhereRefreshTheNodesAndShowTheSelectedProjectsMe
     EXPECT_EQ(node->OpenDatabase(QStringLiteral("B")), b);
 }
 
+// A document window (a recording method form) open on the node while it
+// lives: what it hears is in Log.
+struct TOpenDocumentWindow {
+    explicit TOpenDocumentWindow(TYOM_Elementar* Node)
+    {
+        Script.Log = &Log;
+        Handler->AddMethod(CWT_ADCManager, QStringLiteral("TTestMethod"), CWS_NoModal, MTT_DB, -1, -1, -1,
+                           MPS_All);
+        RegisterQuarvoMethodForm(CWT_ADCManager, [this](QWidget*) -> std::unique_ptr<TQuarvoMethodForm> {
+            return std::make_unique<RecordingMethodForm>(Script);
+        });
+        EXPECT_NE(
+            Handler->ShowQuarvoMethod(CWT_ADCManager, -1, QPoint(-1, -1), ewpt_Ignore, Node, {}, nullptr),
+            nullptr);
+    }
+    ~TOpenDocumentWindow()
+    {
+        Handler.reset();
+        RegisterQuarvoMethodForm(CWT_ADCManager, nullptr);
+    }
+    QStringList Log;
+    TFormScript Script;
+    std::unique_ptr<TQuarvoMethodHandler> Handler = std::make_unique<TQuarvoMethodHandler>();
+};
+
 TEST_F(ProjectNode, DeletingAProjectTakesItsDataHistoryAndNodeAndKeepsOthers)
 {
     ASSERT_NE(Create(a, QStringLiteral("PRJ001")), nullptr);
@@ -618,23 +643,13 @@ TEST_F(ProjectNode, DeletingAProjectTakesItsDataHistoryAndNodeAndKeepsOthers)
     ASSERT_NE(Create(b, QStringLiteral("PRJ001")), nullptr);
     ASSERT_EQ(History().size(), 3);
     // An open document window hears of the delete once it is done.
-    auto handler = std::make_unique<TQuarvoMethodHandler>();
-    handler->AddMethod(CWT_ADCManager, QStringLiteral("TTestMethod"), CWS_NoModal, MTT_DB, -1, -1, -1,
-                       MPS_All);
-    QStringList log;
-    TFormScript script;
-    script.Log = &log;
-    RegisterQuarvoMethodForm(CWT_ADCManager, [&script](QWidget*) -> std::unique_ptr<TQuarvoMethodForm> {
-        return std::make_unique<RecordingMethodForm>(script);
-    });
-    ASSERT_NE(handler->ShowQuarvoMethod(CWT_ADCManager, -1, QPoint(-1, -1), ewpt_Ignore, b, {}, nullptr),
-              nullptr);
-
-    a->DeleteProject(*a->SearchProjektKnoten(QStringLiteral("PRJ001")));
-    EXPECT_TRUE(log.contains(QStringLiteral("%1 ADCProjectDelete A PRJ001").arg(qint32(CWT_ADCManager))))
-        << log.join(QLatin1Char('|')).toStdString();
-    handler.reset();
-    RegisterQuarvoMethodForm(CWT_ADCManager, nullptr);
+    {
+        TOpenDocumentWindow window(b);
+        a->DeleteProject(*a->SearchProjektKnoten(QStringLiteral("PRJ001")));
+        EXPECT_TRUE(
+            window.Log.contains(QStringLiteral("%1 ADCProjectDelete A PRJ001").arg(qint32(CWT_ADCManager))))
+            << window.Log.join(QLatin1Char('|')).toStdString();
+    }
     EXPECT_EQ(a->SearchProjektKnoten(QStringLiteral("PRJ001")), nullptr);
     EXPECT_NE(a->SearchProjektKnoten(QStringLiteral("PRJ002")), nullptr);
     EXPECT_NE(b->SearchProjektKnoten(QStringLiteral("PRJ001")), nullptr) << "another database's project";
@@ -662,22 +677,12 @@ TEST_F(ProjectNode, AFailedDeleteKeepsTheProjectItsHistoryAndItsNode)
         QStringLiteral("INSERT INTO %1 (DAT_TYPE, DAT_NAME) VALUES ('ABC', 'x')")
             .arg(a->FDatabase->SQL_GetTableName(QStringLiteral("DATTYPES"))));
     // An open document window keeps the project's pages.
-    auto handler = std::make_unique<TQuarvoMethodHandler>();
-    handler->AddMethod(CWT_ADCManager, QStringLiteral("TTestMethod"), CWS_NoModal, MTT_DB, -1, -1, -1,
-                       MPS_All);
-    QStringList log;
-    TFormScript script;
-    script.Log = &log;
-    RegisterQuarvoMethodForm(CWT_ADCManager, [&script](QWidget*) -> std::unique_ptr<TQuarvoMethodForm> {
-        return std::make_unique<RecordingMethodForm>(script);
-    });
-    ASSERT_NE(handler->ShowQuarvoMethod(CWT_ADCManager, -1, QPoint(-1, -1), ewpt_Ignore, b, {}, nullptr),
-              nullptr);
-    EXPECT_THROW(a->DeleteProject(*p), EQuarvoError);
-    EXPECT_FALSE(log.join(QLatin1Char('|')).contains(QStringLiteral("ADCProjectDelete")))
-        << log.join(QLatin1Char('|')).toStdString();
-    handler.reset();
-    RegisterQuarvoMethodForm(CWT_ADCManager, nullptr);
+    {
+        TOpenDocumentWindow window(b);
+        EXPECT_THROW(a->DeleteProject(*p), EQuarvoError);
+        EXPECT_FALSE(window.Log.join(QLatin1Char('|')).contains(QStringLiteral("ADCProjectDelete")))
+            << window.Log.join(QLatin1Char('|')).toStdString();
+    }
     EXPECT_EQ(a->SearchProjektKnoten(QStringLiteral("PRJ001")), p);
     EXPECT_FALSE(p->IsOpen()) << "closed before the delete";
     EXPECT_EQ(History().size(), 1);
