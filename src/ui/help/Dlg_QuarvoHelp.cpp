@@ -263,7 +263,10 @@ TDlg_QuarvoHelp::TDlg_QuarvoHelp() : QWidget(nullptr, Qt::Window)
         if (AskMessageDlgRes(2420, 2387, MsgDlgButton(mbYes) | MsgDlgButton(mbNo), mbYes, mtConfirmation) !=
             mrYes)
             return;
-        if (TY_QuarvoHelper* help = HelpSystem()) help->UpdateHelp();
+        // A refused update says why; the installed help stays as it was.
+        QString reason;
+        if (TY_QuarvoHelper* help = HelpSystem(); help && !help->UpdateHelp(&reason))
+            ShowMessageDlg(reason, GetResString(2387), mtError);
         HelpTVChange(HelpTV->currentItem());
     });
     connect(EDSearchIndex, &QLineEdit::textChanged, this, &TDlg_QuarvoHelp::EDSearchIndexChange);
@@ -544,6 +547,12 @@ void TDlg_QuarvoHelp::keyPressEvent(QKeyEvent* Event)
     }
     if (Event->key() == Qt::Key_F1 && (Event->modifiers() & Qt::AltModifier)) {
         hide();
+        Event->accept();
+        return;
+    }
+    // F1 in the viewer is already answered: taken here, so that the
+    // application's fallback does not make the viewer anew under the user.
+    if (Event->key() == Qt::Key_F1 && !(Event->modifiers() & Qt::ControlModifier)) {
         Event->accept();
         return;
     }

@@ -131,6 +131,30 @@ TEST_F(HelpViewer, WithoutAnInstalledHelpAMessageSaysSoAndNoViewerOpens)
         << dialogs.Shown[0].toStdString();
 }
 
+TEST_F(HelpViewer, ARefusedUpdateSaysWhyAndTheHelpStays)
+{
+    // An update server that answers no one (a closed port) and a key.
+    HelpSystem()->UpdateServer = QStringLiteral("http://127.0.0.1:1/");
+    HelpSystem()->TestPublicKey = QStringLiteral("RWQAAAAAAAAAAAABAgMEBQYHCAkKCwwNDg8QERITFBUWFxgZGhscHR4f");
+    ASSERT_TRUE(HelpSystem()->CanUpdate());
+    ShowHelpDialog(576);
+    ASSERT_TRUE(Viewer().TB_Update->isEnabled());
+    RecordingDialogs dialogs;
+    SetQuarvoDialogs(&dialogs);
+    dialogs.Answer = mrNo;
+    Viewer().TB_Update->click();
+    ASSERT_EQ(dialogs.Shown.size(), 1) << "no: only the question";
+    EXPECT_TRUE(dialogs.Shown[0].startsWith(QStringLiteral("Online update|")))
+        << dialogs.Shown[0].toStdString();
+    dialogs.Answer = mrYes;
+    Viewer().TB_Update->click();
+    SetQuarvoDialogs(nullptr);
+    ASSERT_EQ(dialogs.Shown.size(), 3);
+    EXPECT_EQ(dialogs.Shown[2], QStringLiteral("Online update|1|The help package could not be downloaded."));
+    EXPECT_EQ(Shown(), 576);
+    EXPECT_TRUE(Page().contains(QStringLiteral("Deletes a user's database connection")));
+}
+
 TEST_F(HelpViewer, APackageThatCannotBeOpenedAnyMoreShowsTheMissingPageText)
 {
     ShowHelpDialog(576);
@@ -166,6 +190,14 @@ TEST_F(HelpViewer, AltF1TogglesEscHidesAndTheStateSurvives)
 
     ShowHelpDialog(1062);
     const int entries = HelpSystem()->HelpHistory().Count();
+    // F1 in the viewer itself: the same viewer on the same topic, nothing posted.
+    Codes.clear();
+    TDlg_QuarvoHelp* before = QuarvoHelpDialog();
+    QTest::keyClick(Viewer().HelpTV, Qt::Key_F1);
+    QCoreApplication::sendPostedEvents();
+    EXPECT_TRUE(Codes.isEmpty());
+    EXPECT_EQ(QuarvoHelpDialog(), before);
+    EXPECT_EQ(Shown(), 1062);
     QTest::keyClick(&Viewer(), Qt::Key_Escape);
     EXPECT_FALSE(Viewer().isVisible());
     EXPECT_EQ(HelpSystem()->HelpHistory().Count(), entries);
