@@ -133,6 +133,9 @@ void TQuarvoHelpImageBox::paintEvent(QPaintEvent*)
 TDlg_QuarvoHelp::TDlg_QuarvoHelp() : QWidget(nullptr, Qt::Window)
 {
     setObjectName(QStringLiteral("Dlg_QuarvoHelp"));
+    // The viewer keeps no program alive: closing the main window ends the
+    // program although the viewer is still open (it is freed with the help).
+    setAttribute(Qt::WA_QuitOnClose, false);
     setWindowTitle(GetResString(3297));
     setMinimumSize(300, 300);
 
