@@ -4,6 +4,7 @@
 #include "core/testsupport/RecordingViewHandlers.h"
 #include "foundation/resources/TYClass_StringResources.h"
 #include "help/QuarvoHelper.h"
+#include "ui/framework/controls/QuarvoImages.h"
 #include "ui/framework/controls/Quarvo_WindowFunctions.h"
 #include "ui/framework/controls/TQuarvoSubForm.h"
 #include "ui/framework/controls/testsupport/WidgetTestSupport.h"
@@ -227,6 +228,17 @@ TEST_F(HelpViewer, TheIndexIsInCollatedOrderWithTiesByID)
     }
     list.itemClicked(list.item(0));
     EXPECT_EQ(Shown(), list.item(0)->data(Qt::UserRole + 1).toInt());
+
+    // The tree and the lists show the topics' pictures of the property images:
+    // "Databases" (569) has picture 146.
+    const auto image = [](const QIcon& Icon) { return Icon.pixmap(16, 16).toImage(); };
+    const QImage databases = image(QuarvoImages(qil_PropertiesMasked).Icon(146));
+    ASSERT_FALSE(databases.isNull());
+    const QTreeWidgetItem* node = Viewer().HelpTV->topLevelItem(0)->child(0);
+    ASSERT_EQ(node->data(0, Qt::UserRole + 1).toInt(), 569);
+    EXPECT_EQ(image(node->icon(0)), databases);
+    for (int i = 0; i < list.count(); ++i)
+        EXPECT_FALSE(list.item(i)->icon().isNull()) << list.item(i)->text().toStdString();
 }
 
 TEST_F(HelpViewer, LinksJumpAfterTheClickAndDropTheForwardPart)
