@@ -8,14 +8,19 @@
 #include "foundation/helpers/Quarvo_MainMessages.h"
 #include "foundation/testsupport/RecordingActionWindow.h"
 #include "help/QuarvoHelp.h"
+#include "help/QuarvoHelper.h"
 #include "ui/framework/controls/QuarvoApplication.h"
+#include "ui/help/Dlg_QuarvoHelp.h"
 #include "ui/help/QuarvoHelpPictures.h"
 
 #include <QDir>
 #include <QImage>
 #include <QMap>
 #include <QSet>
+#include <QSplitter>
 #include <QSqlDatabase>
+#include <QTemporaryDir>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -92,6 +97,34 @@ TEST(HelpPictures, EveryWindowTheTopicsNameIsDrawnInItsHelpModesWithoutTouchingA
     QuarvoApplication::SetExceptionHandler(errors);
     SetQuarvoMainMessageReceiver(messages);
     SetQuarvoDialogs(nullptr);
+}
+
+// The viewer on the page of a documented window shows that window, drawn
+// from its registration, above the page.
+TEST(HelpPictures, TheViewerShowsTheDocumentedWindowAboveItsPage)
+{
+    QuarvoRegisterProgramClassesOnce();
+    QTemporaryDir dir;
+    ASSERT_TRUE(QFile::copy(QStringLiteral(QUARVO_HELP_DIR "/english.qch"), dir.filePath("english.qch")));
+    SetHelpSystem(std::make_unique<TY_QuarvoHelper>(dir.path()));
+    ShowHelpDialog(576);
+    TDlg_QuarvoHelp* viewer = QuarvoHelpDialog();
+    ASSERT_NE(viewer, nullptr);
+    viewer->resize(1200, 900);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(viewer));
+    EXPECT_TRUE(viewer->CtlClassPanel->isVisible());
+    const QImage expected =
+        GetControlClassImage(QStringLiteral("TMethDatabaseDeleteConnection"), 0, QString());
+    ASSERT_FALSE(expected.isNull());
+    EXPECT_EQ(viewer->ClassImageBox->Image.size(), expected.size());
+    // The window is wider than tall: the panel goes on top.
+    EXPECT_EQ(viewer->ImageSplitter->orientation(), Qt::Vertical);
+    EXPECT_TRUE(
+        viewer->FdxREC->toPlainText().contains(QStringLiteral("Deletes a user's database connection")));
+    QDir().mkpath(QStringLiteral(QUARVO_BUILD_SCREENSHOTS));
+    EXPECT_TRUE(viewer->grab().save(QStringLiteral(QUARVO_BUILD_SCREENSHOTS "/help-viewer-window.png")));
+    FreeHelpDialog();
+    SetHelpSystem(nullptr);
 }
 
 }  // namespace
