@@ -180,10 +180,11 @@ TEST(HelpTopicTree, ScaleFactor)
         EXPECT_EQ(TY_QuarvoHelp::GetScaleFactor(c.W, c.H), c.Percent) << c.W << "x" << c.H;
 }
 
-TEST(HelpTopicTree, EveryTopicTheProgramNamesCanBeShown)
+TEST(HelpTopicTree, EveryTopicTheProgramNamesCanBeShownWithItsWrittenPage)
 {
     // The topics the windows and classes name in the sources: SetHelpClassID
-    // of the persistent classes and the numbers GetHelpID returns.
+    // of the persistent classes and the numbers GetHelpID returns. F1 on any
+    // of them must find a page written for it, not the structure page.
     TY_QuarvoHelpRoot root;
     static const QRegularExpression setter(QStringLiteral("SetHelpClassID\\((\\d+)\\)"));
     static const QRegularExpression getter(
@@ -198,6 +199,8 @@ TEST(HelpTopicTree, EveryTopicTheProgramNamesCanBeShown)
             faults.append(file + QStringLiteral(": ") + id + QStringLiteral(" is no topic"));
         else if (!topic->Reachable())
             faults.append(file + QStringLiteral(": ") + id + QStringLiteral(" is not shown in the tree"));
+        else if (!QFile::exists(QStringLiteral(QUARVO_HELP_SOURCE_DIR "/pages/en/%1.md").arg(id)))
+            faults.append(file + QStringLiteral(": ") + id + QStringLiteral(" has no written page"));
     };
     QDirIterator it(QDir::cleanPath(QStringLiteral(QUARVO_HELP_SOURCE_DIR "/..")),
                     {QStringLiteral("*.cpp"), QStringLiteral("*.h")}, QDir::Files,
