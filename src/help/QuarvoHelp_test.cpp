@@ -183,12 +183,16 @@ TEST(HelpTopicTree, ScaleFactor)
 TEST(HelpTopicTree, EveryTopicTheProgramNamesCanBeShownWithItsWrittenPage)
 {
     // The topics the windows and classes name in the sources: SetHelpClassID
-    // of the persistent classes and the numbers GetHelpID returns. F1 on any
-    // of them must find a page written for it, not the structure page.
+    // of the persistent classes, the numbers GetHelpID and GetHelpClassID
+    // return, and the log parameters' help macros. F1 on any of them must
+    // find a page written for it, not the structure page.
     TY_QuarvoHelpRoot root;
     static const QRegularExpression setter(QStringLiteral("SetHelpClassID\\((\\d+)\\)"));
+    static const QRegularExpression macro(QStringLiteral("QUARVO_\\w*HELP\\w*\\((\\d+)\\)"));
     static const QRegularExpression getter(
         QStringLiteral("GetHelpID\\(\\) const(?: override)?\\s*\\{([^}]*)\\}"));
+    static const QRegularExpression classGetter(
+        QStringLiteral("GetHelpClassID\\(int(?: \\w+)?\\) const(?: override)?\\s*\\{([^}]*)\\}"));
     static const QRegularExpression number(QStringLiteral("\\b(\\d{2,5})\\b"));
     QStringList faults;
     int named = 0;
@@ -211,16 +215,19 @@ TEST(HelpTopicTree, EveryTopicTheProgramNamesCanBeShownWithItsWrittenPage)
         QFile f(path);
         if (!f.open(QIODevice::ReadOnly)) continue;
         const QString text = QString::fromUtf8(f.readAll());
-        if (!text.contains(QLatin1String("HelpClassID")) && !text.contains(QLatin1String("GetHelpID")))
+        if (!text.contains(QLatin1String("HelpClassID")) && !text.contains(QLatin1String("GetHelpID")) &&
+            !text.contains(QLatin1String("HELP(")))
             continue;
-        for (auto m = setter.globalMatch(text); m.hasNext();)
-            check(path, m.next().captured(1));
-        for (auto m = getter.globalMatch(text); m.hasNext();) {
-            const QString body = m.next().captured(1);
-            for (auto n = number.globalMatch(body); n.hasNext();)
-                check(path, n.next().captured(1));
-        }
+        for (const QRegularExpression* single : {&setter, &macro})
+            for (auto m = single->globalMatch(text); m.hasNext();)
+                check(path, m.next().captured(1));
+        for (const QRegularExpression* body : {&getter, &classGetter})
+            for (auto m = body->globalMatch(text); m.hasNext();) {
+                const QString returned = m.next().captured(1);
+                for (auto n = number.globalMatch(returned); n.hasNext();)
+                    check(path, n.next().captured(1));
+            }
     }
-    EXPECT_GT(named, 150);
+    EXPECT_GT(named, 300);
     EXPECT_TRUE(faults.isEmpty()) << qPrintable(faults.join('\n'));
 }
