@@ -184,13 +184,18 @@ TEST(HelpTopicTree, EveryTopicTheProgramNamesCanBeShownWithItsWrittenPage)
 {
     // The topics the windows and classes name in the sources: SetHelpClassID
     // of the persistent classes, the numbers GetHelpID and GetHelpClassID
-    // return, and the log parameters' help macros. F1 on any of them must
-    // find a page written for it, not the structure page.
+    // return, the log parameters' help macros and the elements' help tables.
+    // F1 on any of them must find a page written for it, not the structure
+    // page.
     TY_QuarvoHelpRoot root;
     static const QRegularExpression setter(QStringLiteral("SetHelpClassID\\((\\d+)\\)"));
     static const QRegularExpression macro(QStringLiteral("QUARVO_\\w*HELP\\w*\\((\\d+)\\)"));
     static const QRegularExpression getter(
         QStringLiteral("GetHelpID\\(\\) const(?: override)?\\s*\\{([^}]*)\\}"));
+    // The help tables of the standard elements and the report: a path of
+    // child idents and its topic, and the topics of a filled shape's parts.
+    static const QRegularExpression pathTopic(QStringLiteral("\\{\\{[0-9, ]*\\}, (\\d{2,5})\\}"));
+    static const QRegularExpression shapeTopics(QStringLiteral("SignOutLineTopics\\(([0-9, ]+)\\)"));
     static const QRegularExpression classGetter(
         QStringLiteral("GetHelpClassID\\(int(?: \\w+)?\\) const(?: override)?\\s*\\{([^}]*)\\}"));
     static const QRegularExpression number(QStringLiteral("\\b(\\d{2,5})\\b"));
@@ -216,18 +221,18 @@ TEST(HelpTopicTree, EveryTopicTheProgramNamesCanBeShownWithItsWrittenPage)
         if (!f.open(QIODevice::ReadOnly)) continue;
         const QString text = QString::fromUtf8(f.readAll());
         if (!text.contains(QLatin1String("HelpClassID")) && !text.contains(QLatin1String("GetHelpID")) &&
-            !text.contains(QLatin1String("HELP(")))
+            !text.contains(QLatin1String("HELP(")) && !text.contains(QLatin1String("InitHelp")))
             continue;
-        for (const QRegularExpression* single : {&setter, &macro})
+        for (const QRegularExpression* single : {&setter, &macro, &pathTopic})
             for (auto m = single->globalMatch(text); m.hasNext();)
                 check(path, m.next().captured(1));
-        for (const QRegularExpression* body : {&getter, &classGetter})
+        for (const QRegularExpression* body : {&getter, &classGetter, &shapeTopics})
             for (auto m = body->globalMatch(text); m.hasNext();) {
                 const QString returned = m.next().captured(1);
                 for (auto n = number.globalMatch(returned); n.hasNext();)
                     check(path, n.next().captured(1));
             }
     }
-    EXPECT_GT(named, 300);
+    EXPECT_GT(named, 400);
     EXPECT_TRUE(faults.isEmpty()) << qPrintable(faults.join('\n'));
 }
