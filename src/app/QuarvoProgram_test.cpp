@@ -268,6 +268,38 @@ TEST_F(ProgramProcessTest, TheSnapshotShowsTheDemoLocationsSelectedBelowAllObjec
     EXPECT_FALSE(QFileInfo::exists(DataFolder() + QStringLiteral("databases/Demo.sqlite")));
 }
 
+// The user's view of the context help: the program on the demo, with the
+// help installed (the ini names the folder of the package, as an
+// installation's does); F1 in the main window opens the viewer on the
+// window's topic, the general one, with its written page.
+TEST_F(ProgramProcessTest, FOneInTheMainWindowOnTheDemoOpensTheViewerOnItsPage)
+{
+    std::unique_ptr<QProcess> first = Start(QStringLiteral("first.txt"), {});
+    ASSERT_EQ(Finish(*first), 0);
+    ASSERT_TRUE(QDir().mkpath(Path("help")));
+    ASSERT_TRUE(QFile::copy(QStringLiteral(QUARVO_HELP_DIR "/english.qch"), Path("help/english.qch")));
+    {
+        QFile ini(DataFolder() + QStringLiteral("QUARVO.INI"));
+        ASSERT_TRUE(ini.exists());
+        ASSERT_TRUE(ini.open(QIODevice::Append));
+        ini.write("\n[Help]\nLocalRTF=" + Path("help").toUtf8() + "\n");
+    }
+    Extra.insert(QStringLiteral("QUARVO_STARTUP_HELP_KEY"), QStringLiteral("1"));
+    std::unique_ptr<QProcess> p = Start(QStringLiteral("help.txt"), {}, -1, QStringLiteral("help.json"));
+    EXPECT_EQ(Finish(*p), 0);
+    const QJsonObject json = Json(QStringLiteral("help.json"));
+    EXPECT_TRUE(Lines(json.value(QStringLiteral("tree"))).join('\n').contains(QStringLiteral("Demo 1")));
+    const QJsonObject help = json.value(QStringLiteral("help")).toObject();
+    ASSERT_FALSE(help.isEmpty()) << QJsonDocument(json).toJson().toStdString();
+    EXPECT_EQ(help.value(QStringLiteral("window")).toString(), QStringLiteral("TQuarvoOM"));
+    EXPECT_TRUE(help.value(QStringLiteral("shown")).toBool());
+    EXPECT_EQ(help.value(QStringLiteral("topic")).toInt(), 56);
+    EXPECT_TRUE(help.value(QStringLiteral("page"))
+                    .toString()
+                    .contains(QStringLiteral("Quarvo keeps the data of site investigations")))
+        << help.value(QStringLiteral("page")).toString().toStdString();
+}
+
 // A database, a project and a location made through the commands in the
 // program's own start-up and tree (this binary's disabled case, run in a
 // process of its own on these folders), found again by the real program

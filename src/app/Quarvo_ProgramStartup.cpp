@@ -1,6 +1,8 @@
 #include "app/Quarvo_ProgramStartup.h"
+
 #include "app/Quarvo_DataSeqLayoutCalculation.h"
 #include "app/Quarvo_GeotechOperationParams.h"
+#include "app/Quarvo_HelpPictures.h"
 #include "app/Quarvo_LayerPreviewGraphic.h"
 #include "app/Quarvo_MesdataBuilders.h"
 #include "app/Quarvo_ObjectManagerLookup.h"
@@ -540,6 +542,8 @@ void RegisterQuarvoProgramClasses()
         return EditSelectorParam(Selector, Caption, At);
     });
     RegisterQuarvoMeasurementEditor();
+    // The windows the help draws beside their pages.
+    RegisterQuarvoHelpPictures();
     // The measurement editor's input-language button opens the object data
     // editors' dialog; the editor has no object type, so no category.
     TMES_Editor::InputLanguageDialog = [](QPoint At) { return SelectInputLanguage(At, false, QString()); };

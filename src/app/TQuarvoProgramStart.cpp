@@ -63,6 +63,7 @@
 #include "ui/main/TYOMDB_Databases.h"
 #include "ui/main/TYOMSY_System.h"
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <QDir>
 #include <QEvent>
@@ -73,6 +74,7 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QListWidget>
 #include <QMessageBox>
@@ -308,9 +310,11 @@ void TQuarvoProgramStart::Init_CreateApplication()
     FWindow->Services.ShowException = [this](std::exception_ptr E) { ShowError(E); };
     FWindow->Services.ShowHelpDialog = [](qint32 Topic) { ShowHelpDialog(Topic); };
     FWindow->Services.ToggleHelpDialog = [] { ToggleHelpDialog(); };
-    // A new language renames the palettes' entries.
+    // A new language renames the palettes' entries and reads the help
+    // package of that language.
     FWindow->OnLanguageChanged = [this] {
         if (Services.RefillPalettes) Services.RefillPalettes();
+        if (TY_QuarvoHelper* help = HelpSystem()) help->CheckCurrentHelpZip();
     };
 
     FWindow->installEventFilter(this);
@@ -429,11 +433,39 @@ void TQuarvoProgramStart::WriteStartupSnapshot()
         json.insert(QStringLiteral("editorPicture"), saved ? editorPicture : QString());
         json.insert(QStringLiteral("editorCaption"), caption);
     }
+    // F1 pressed where the window's focus is, as a user presses it: the topic
+    // the help viewer then shows (a test's choice, as the pictures are).
+    if (qEnvironmentVariableIsSet("QUARVO_STARTUP_HELP_KEY"))
+        json.insert(QStringLiteral("help"), PressStartupHelpKey());
     QFile file(qEnvironmentVariable("QUARVO_STARTUP_SNAPSHOT"));
     if (file.open(QIODevice::WriteOnly | QIODevice::Truncate))
         file.write(QJsonDocument(json).toJson(QJsonDocument::Indented));
     QuarvoStartupReport(QStringLiteral("snapshot written"));
     CloseUnattendedAfter(0);
+}
+
+QJsonObject TQuarvoProgramStart::PressStartupHelpKey()
+{
+    QWidget* window = QApplication::activeWindow() ? QApplication::activeWindow() : FWindow.get();
+    QWidget* target = window->focusWidget() ? window->focusWidget() : window;
+    QKeyEvent press(QEvent::KeyPress, Qt::Key_F1, Qt::NoModifier);
+    QApplication::sendEvent(target, &press);
+    QKeyEvent release(QEvent::KeyRelease, Qt::Key_F1, Qt::NoModifier);
+    QApplication::sendEvent(target, &release);
+    // The help request is posted to the main window, which opens the viewer.
+    QEventLoop settle;
+    QTimer::singleShot(300, &settle, &QEventLoop::quit);
+    settle.exec();
+    QJsonObject help{{QStringLiteral("window"), QString::fromLatin1(window->metaObject()->className())}};
+    TDlg_QuarvoHelp* viewer = QuarvoHelpDialog();
+    help.insert(QStringLiteral("shown"), viewer && viewer->isVisible());
+    if (viewer) {
+        const TY_QuarvoHelp* topic = viewer->SelectedTopic();
+        help.insert(QStringLiteral("topic"), topic ? topic->HelpClassID : -1);
+        help.insert(QStringLiteral("title"), topic ? topic->GetExtendedHelpClassName() : QString());
+        help.insert(QStringLiteral("page"), viewer->FdxREC->toPlainText().left(2000));
+    }
+    return help;
 }
 
 bool TQuarvoProgramStart::Init_FirstActivate(bool VisibleForm)

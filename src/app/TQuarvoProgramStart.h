@@ -17,6 +17,7 @@
 #include "core/TY_Quarvo.h"
 #include "foundation/config/QuarvoCommandLine.h"
 
+#include <QJsonObject>
 #include <QList>
 #include <QObject>
 #include <QPointer>
@@ -100,6 +101,8 @@ private:
     // The unattended snapshot: the tree expanded to the first location, the
     // JSON file, the window's picture when asked; then the window closes.
     void WriteStartupSnapshot();
+    // F1 in the active window for the snapshot: the viewer's state after it.
+    QJsonObject PressStartupHelpKey();
     bool eventFilter(QObject* Watched, QEvent* Event) override;
 
     TQuarvoDataFolder FDataFolder;

@@ -9,6 +9,8 @@
 #include "foundation/resources/ResourcesTestSupport.h"
 #include "help/QuarvoHelpSource.h"
 
+#include "foundation/testsupport/RecordingActionWindow.h"
+
 #include <gtest/gtest.h>
 
 #include <QDir>
@@ -236,7 +238,24 @@ TEST_F(HelpPackage, UpdatesAreAcceptedOnlyWhenSignedAndWhole)
     };
     const QByteArray comment = "package=help lang=english format=1 seq=5";
     offer(good, key.Sign(good, comment));
-    ASSERT_TRUE(helper.UpdateHelp(&reason)) << qPrintable(reason);
+    {
+        // A cancel in the progress window ends the download: nothing written.
+        RecordingActionWindow progress;
+        progress.CancelAfter = 1;
+        EXPECT_FALSE(helper.UpdateHelp(&reason));
+        EXPECT_EQ(reason, QStringLiteral("The help package could not be downloaded."));
+        EXPECT_FALSE(QFile::exists(folder + "/english.qch"));
+        EXPECT_EQ(progress.Starts, progress.Stops);
+    }
+    {
+        // The package arrives under the progress window "Online update".
+        RecordingActionWindow progress;
+        ASSERT_TRUE(helper.UpdateHelp(&reason)) << qPrintable(reason);
+        EXPECT_EQ(progress.Captions, QList<quint32>{2387});
+        EXPECT_EQ(progress.Starts, 1);
+        EXPECT_EQ(progress.Stops, 1);
+        EXPECT_TRUE(progress.Calls.join('\n').contains(QStringLiteral("WebBarPos"))) << "byte progress";
+    }
     EXPECT_TRUE(ReadTestFile(folder + "/english.qch") == good);
     ASSERT_NE(helper.HelpZip(), nullptr);
     EXPECT_EQ(helper.HelpZipName(), folder + "/english.qch");
@@ -326,7 +345,8 @@ TEST_F(HelpPackage, UpdateIntoAFolderThatDidNotExist)
 
 TEST(HelpWrittenPages, EveryTopicAWindowReportsHasOne)
 {
-    // The topics the screenshot tests' windows reported (help-ids/<shot>.txt).
+    // The topics the screenshot tests' windows reported and those F1 in them
+    // asked for (help-ids/<shot>.txt).
     const QDir reported(QStringLiteral(QUARVO_SCREENSHOT_DIR "/help-ids"));
     const QStringList shots = reported.entryList({QStringLiteral("*.txt")}, QDir::Files, QDir::Name);
     if (shots.isEmpty()) GTEST_SKIP() << "no screenshot run has reported help topics yet";

@@ -180,14 +180,24 @@ TEST(HelpTopicTree, ScaleFactor)
         EXPECT_EQ(TY_QuarvoHelp::GetScaleFactor(c.W, c.H), c.Percent) << c.W << "x" << c.H;
 }
 
-TEST(HelpTopicTree, EveryTopicTheProgramNamesCanBeShown)
+TEST(HelpTopicTree, EveryTopicTheProgramNamesCanBeShownWithItsWrittenPage)
 {
     // The topics the windows and classes name in the sources: SetHelpClassID
-    // of the persistent classes and the numbers GetHelpID returns.
+    // of the persistent classes, the numbers GetHelpID and GetHelpClassID
+    // return, the log parameters' help macros and the elements' help tables.
+    // F1 on any of them must find a page written for it, not the structure
+    // page.
     TY_QuarvoHelpRoot root;
     static const QRegularExpression setter(QStringLiteral("SetHelpClassID\\((\\d+)\\)"));
+    static const QRegularExpression macro(QStringLiteral("QUARVO_\\w*HELP\\w*\\((\\d+)\\)"));
     static const QRegularExpression getter(
         QStringLiteral("GetHelpID\\(\\) const(?: override)?\\s*\\{([^}]*)\\}"));
+    // The help tables of the standard elements and the report: a path of
+    // child idents and its topic, and the topics of a filled shape's parts.
+    static const QRegularExpression pathTopic(QStringLiteral("\\{\\{[0-9, ]*\\}, (\\d{2,5})\\}"));
+    static const QRegularExpression shapeTopics(QStringLiteral("SignOutLineTopics\\(([0-9, ]+)\\)"));
+    static const QRegularExpression classGetter(
+        QStringLiteral("GetHelpClassID\\(int(?: \\w+)?\\) const(?: override)?\\s*\\{([^}]*)\\}"));
     static const QRegularExpression number(QStringLiteral("\\b(\\d{2,5})\\b"));
     QStringList faults;
     int named = 0;
@@ -198,6 +208,8 @@ TEST(HelpTopicTree, EveryTopicTheProgramNamesCanBeShown)
             faults.append(file + QStringLiteral(": ") + id + QStringLiteral(" is no topic"));
         else if (!topic->Reachable())
             faults.append(file + QStringLiteral(": ") + id + QStringLiteral(" is not shown in the tree"));
+        else if (!QFile::exists(QStringLiteral(QUARVO_HELP_SOURCE_DIR "/pages/en/%1.md").arg(id)))
+            faults.append(file + QStringLiteral(": ") + id + QStringLiteral(" has no written page"));
     };
     QDirIterator it(QDir::cleanPath(QStringLiteral(QUARVO_HELP_SOURCE_DIR "/..")),
                     {QStringLiteral("*.cpp"), QStringLiteral("*.h")}, QDir::Files,
@@ -208,16 +220,19 @@ TEST(HelpTopicTree, EveryTopicTheProgramNamesCanBeShown)
         QFile f(path);
         if (!f.open(QIODevice::ReadOnly)) continue;
         const QString text = QString::fromUtf8(f.readAll());
-        if (!text.contains(QLatin1String("HelpClassID")) && !text.contains(QLatin1String("GetHelpID")))
+        if (!text.contains(QLatin1String("HelpClassID")) && !text.contains(QLatin1String("GetHelpID")) &&
+            !text.contains(QLatin1String("HELP(")) && !text.contains(QLatin1String("InitHelp")))
             continue;
-        for (auto m = setter.globalMatch(text); m.hasNext();)
-            check(path, m.next().captured(1));
-        for (auto m = getter.globalMatch(text); m.hasNext();) {
-            const QString body = m.next().captured(1);
-            for (auto n = number.globalMatch(body); n.hasNext();)
-                check(path, n.next().captured(1));
-        }
+        for (const QRegularExpression* single : {&setter, &macro, &pathTopic})
+            for (auto m = single->globalMatch(text); m.hasNext();)
+                check(path, m.next().captured(1));
+        for (const QRegularExpression* body : {&getter, &classGetter, &shapeTopics})
+            for (auto m = body->globalMatch(text); m.hasNext();) {
+                const QString returned = m.next().captured(1);
+                for (auto n = number.globalMatch(returned); n.hasNext();)
+                    check(path, n.next().captured(1));
+            }
     }
-    EXPECT_GT(named, 150);
+    EXPECT_GT(named, 400);
     EXPECT_TRUE(faults.isEmpty()) << qPrintable(faults.join('\n'));
 }

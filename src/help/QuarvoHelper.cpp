@@ -219,13 +219,25 @@ bool TY_QuarvoHelper::UpdateHelp(QString* Reason)
     TQuarvoStream package;
     TQuarvoStream signature;
     {
-        TQuarvoHTTPHelper http;
-        http.SetMaxBodyBytes(MaxPackageBytes);
-        if (!http.Get(url, &package, TQuarvoDownloadKind::Data))
-            return Refuse(Reason, http.BodyTooLarge() ? 40913 : 40902);
-        http.SetMaxBodyBytes(kMaxSignatureBytes);
-        if (!http.Get(url + QStringLiteral(".minisig"), &signature, TQuarvoDownloadKind::Data))
-            return Refuse(Reason, 40903);
+        // The package under the progress window "Online update", whose cancel
+        // button ends the transfer; a failed transfer raises there and is a
+        // refusal here.
+        TQuarvoHTTP http;
+        http.HTTPHelper().SetMaxBodyBytes(MaxPackageBytes);
+        bool received = false;
+        try {
+            received = http.Get(2387, url, &package);
+        } catch (...) {
+            received = false;
+        }
+        if (!received) return Refuse(Reason, http.HTTPHelper().BodyTooLarge() ? 40913 : 40902);
+        http.HTTPHelper().SetMaxBodyBytes(kMaxSignatureBytes);
+        try {
+            received = http.GetSilent(2387, url + QStringLiteral(".minisig"), &signature);
+        } catch (...) {
+            received = false;
+        }
+        if (!received) return Refuse(Reason, 40903);
     }
 
     QString comment;

@@ -4,6 +4,7 @@
 #include "core/TY_Resources.h"
 #include "foundation/helpers/Quarvo_ActionWindow.h"
 #include "help/QuarvoHelper.h"
+#include "ui/framework/controls/QuarvoImages.h"
 #include "ui/help/QuarvoHelpPictures.h"
 
 #include <QApplication>
@@ -46,13 +47,26 @@ TY_QuarvoHelp* FindTopic(qint32 ID)
     return help ? help->HelpRoot().FindHelpClassByID(ID) : nullptr;
 }
 
-QToolButton* MakeButton(QWidget* Parent, const char* Name, const QString& Text)
+// A flat button with its glyph of the program's toolbar images (-1: none)
+// beside the text.
+QToolButton* MakeButton(QWidget* Parent, const char* Name, const QString& Text, int Glyph = -1)
 {
     auto* b = new QToolButton(Parent);
     b->setObjectName(QLatin1String(Name));
     b->setText(Text);
     b->setAutoRaise(true);
+    if (Glyph >= 0) {
+        b->setIcon(QuarvoImages(qil_Toolbar).Icon(Glyph));
+        b->setToolButtonStyle(Text.size() > 1 ? Qt::ToolButtonTextBesideIcon : Qt::ToolButtonIconOnly);
+    }
     return b;
+}
+
+// The topic's picture of the 16-pixel property images, as the tree and the
+// lists show it.
+QIcon TopicIcon(qint32 ImageIndex)
+{
+    return QuarvoImages(qil_PropertiesMasked).Icon(ImageIndex);
 }
 
 // Fills the list with the items in the order of the collator, ties by ID
@@ -70,7 +84,7 @@ void FillList(QListWidget& List, QList<TQuarvoHelpListItem> Items, bool Sort)
     }
     List.clear();
     for (const TQuarvoHelpListItem& item : Items) {
-        auto* row = new QListWidgetItem(item.Caption, &List);
+        auto* row = new QListWidgetItem(TopicIcon(item.ImageIndex), item.Caption, &List);
         row->setData(TopicRole, item.Topic->HelpClassID);
     }
 }
@@ -133,6 +147,9 @@ void TQuarvoHelpImageBox::paintEvent(QPaintEvent*)
 TDlg_QuarvoHelp::TDlg_QuarvoHelp() : QWidget(nullptr, Qt::Window)
 {
     setObjectName(QStringLiteral("Dlg_QuarvoHelp"));
+    // The viewer keeps no program alive: closing the main window ends the
+    // program although the viewer is still open (it is freed with the help).
+    setAttribute(Qt::WA_QuitOnClose, false);
     setWindowTitle(GetResString(3297));
     setMinimumSize(300, 300);
 
@@ -140,14 +157,14 @@ TDlg_QuarvoHelp::TDlg_QuarvoHelp() : QWidget(nullptr, Qt::Window)
     top->setObjectName(QStringLiteral("TopPanel"));
     auto* bar = new QHBoxLayout(top);
     bar->setContentsMargins(2, 2, 2, 2);
-    TB_Prev = MakeButton(top, "TB_Prev", QStringLiteral("<"));
-    TB_Next = MakeButton(top, "TB_Next", QStringLiteral(">"));
+    TB_Prev = MakeButton(top, "TB_Prev", QStringLiteral("<"), 21);
+    TB_Next = MakeButton(top, "TB_Next", QStringLiteral(">"), 22);
     BTThemeHist = MakeButton(top, "BTThemeHist", GetResString(3339));
     MenuThemeHist = new QMenu(this);
     MenuThemeHist->setObjectName(QStringLiteral("MenuThemeHist"));
-    TB_Print = MakeButton(top, "TB_Print", GetResString(1704));
-    TB_Update = MakeButton(top, "TB_Update", GetResString(2387));
-    TB_Close = MakeButton(top, "TB_Close", GetResString(3340));
+    TB_Print = MakeButton(top, "TB_Print", GetResString(1704), 23);
+    TB_Update = MakeButton(top, "TB_Update", GetResString(2387), 105);
+    TB_Close = MakeButton(top, "TB_Close", GetResString(3340), 4);
     for (QToolButton* b : {TB_Prev, TB_Next, BTThemeHist, TB_Print, TB_Update, TB_Close})
         bar->addWidget(b);
     bar->addStretch();
@@ -171,6 +188,7 @@ TDlg_QuarvoHelp::TDlg_QuarvoHelp() : QWidget(nullptr, Qt::Window)
     EDSearchIndex = new QLineEdit(PageSearchTheme);
     EDSearchIndex->setObjectName(QStringLiteral("EDSearchIndex"));
     LVIndex = new QListWidget(PageSearchTheme);
+    LVIndex->setIconSize(QSize(16, 16));
     LVIndex->setObjectName(QStringLiteral("LVIndex"));
     theme->addWidget(EDSearchIndex);
     theme->addWidget(LVIndex);
@@ -192,6 +210,7 @@ TDlg_QuarvoHelp::TDlg_QuarvoHelp() : QWidget(nullptr, Qt::Window)
     FullTextProg->setObjectName(QStringLiteral("FullTextProg"));
     FullTextProg->setTextVisible(false);
     LVRTF = new QListWidget(PageSearchRTF);
+    LVRTF->setIconSize(QSize(16, 16));
     LVRTF->setObjectName(QStringLiteral("LVRTF"));
     full->addWidget(FullTextProg);
     full->addWidget(LVRTF);
@@ -263,7 +282,10 @@ TDlg_QuarvoHelp::TDlg_QuarvoHelp() : QWidget(nullptr, Qt::Window)
         if (AskMessageDlgRes(2420, 2387, MsgDlgButton(mbYes) | MsgDlgButton(mbNo), mbYes, mtConfirmation) !=
             mrYes)
             return;
-        if (TY_QuarvoHelper* help = HelpSystem()) help->UpdateHelp();
+        // A refused update says why; the installed help stays as it was.
+        QString reason;
+        if (TY_QuarvoHelper* help = HelpSystem(); help && !help->UpdateHelp(&reason))
+            ShowMessageDlg(reason, GetResString(2387), mtError);
         HelpTVChange(HelpTV->currentItem());
     });
     connect(EDSearchIndex, &QLineEdit::textChanged, this, &TDlg_QuarvoHelp::EDSearchIndexChange);
@@ -308,6 +330,7 @@ void TDlg_QuarvoHelp::CreateTree(TY_QuarvoHelp& Topic, QTreeWidgetItem* Parent)
     if (!Topic.Visible) return;
     auto* node = Parent ? new QTreeWidgetItem(Parent) : new QTreeWidgetItem(HelpTV);
     node->setText(0, Topic.GetHelpClassName());
+    node->setIcon(0, TopicIcon(Topic.ImageIndex));
     node->setData(0, TopicRole, Topic.HelpClassID);
     FNodes.insert(Topic.HelpClassID, node);
     for (int i = 0; i < Topic.Count(); ++i)
@@ -544,6 +567,12 @@ void TDlg_QuarvoHelp::keyPressEvent(QKeyEvent* Event)
     }
     if (Event->key() == Qt::Key_F1 && (Event->modifiers() & Qt::AltModifier)) {
         hide();
+        Event->accept();
+        return;
+    }
+    // F1 in the viewer is already answered: taken here, so that the
+    // application's fallback does not make the viewer anew under the user.
+    if (Event->key() == Qt::Key_F1 && !(Event->modifiers() & Qt::ControlModifier)) {
         Event->accept();
         return;
     }

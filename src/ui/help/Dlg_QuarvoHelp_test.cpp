@@ -4,6 +4,7 @@
 #include "core/testsupport/RecordingViewHandlers.h"
 #include "foundation/resources/TYClass_StringResources.h"
 #include "help/QuarvoHelper.h"
+#include "ui/framework/controls/QuarvoImages.h"
 #include "ui/framework/controls/Quarvo_WindowFunctions.h"
 #include "ui/framework/controls/TQuarvoSubForm.h"
 #include "ui/framework/controls/testsupport/WidgetTestSupport.h"
@@ -131,6 +132,30 @@ TEST_F(HelpViewer, WithoutAnInstalledHelpAMessageSaysSoAndNoViewerOpens)
         << dialogs.Shown[0].toStdString();
 }
 
+TEST_F(HelpViewer, ARefusedUpdateSaysWhyAndTheHelpStays)
+{
+    // An update server that answers no one (a closed port) and a key.
+    HelpSystem()->UpdateServer = QStringLiteral("http://127.0.0.1:1/");
+    HelpSystem()->TestPublicKey = QStringLiteral("RWQAAAAAAAAAAAABAgMEBQYHCAkKCwwNDg8QERITFBUWFxgZGhscHR4f");
+    ASSERT_TRUE(HelpSystem()->CanUpdate());
+    ShowHelpDialog(576);
+    ASSERT_TRUE(Viewer().TB_Update->isEnabled());
+    RecordingDialogs dialogs;
+    SetQuarvoDialogs(&dialogs);
+    dialogs.Answer = mrNo;
+    Viewer().TB_Update->click();
+    ASSERT_EQ(dialogs.Shown.size(), 1) << "no: only the question";
+    EXPECT_TRUE(dialogs.Shown[0].startsWith(QStringLiteral("Online update|")))
+        << dialogs.Shown[0].toStdString();
+    dialogs.Answer = mrYes;
+    Viewer().TB_Update->click();
+    SetQuarvoDialogs(nullptr);
+    ASSERT_EQ(dialogs.Shown.size(), 3);
+    EXPECT_EQ(dialogs.Shown[2], QStringLiteral("Online update|1|The help package could not be downloaded."));
+    EXPECT_EQ(Shown(), 576);
+    EXPECT_TRUE(Page().contains(QStringLiteral("Deletes a user's database connection")));
+}
+
 TEST_F(HelpViewer, APackageThatCannotBeOpenedAnyMoreShowsTheMissingPageText)
 {
     ShowHelpDialog(576);
@@ -166,6 +191,14 @@ TEST_F(HelpViewer, AltF1TogglesEscHidesAndTheStateSurvives)
 
     ShowHelpDialog(1062);
     const int entries = HelpSystem()->HelpHistory().Count();
+    // F1 in the viewer itself: the same viewer on the same topic, nothing posted.
+    Codes.clear();
+    TDlg_QuarvoHelp* before = QuarvoHelpDialog();
+    QTest::keyClick(Viewer().HelpTV, Qt::Key_F1);
+    QCoreApplication::sendPostedEvents();
+    EXPECT_TRUE(Codes.isEmpty());
+    EXPECT_EQ(QuarvoHelpDialog(), before);
+    EXPECT_EQ(Shown(), 1062);
     QTest::keyClick(&Viewer(), Qt::Key_Escape);
     EXPECT_FALSE(Viewer().isVisible());
     EXPECT_EQ(HelpSystem()->HelpHistory().Count(), entries);
@@ -195,6 +228,17 @@ TEST_F(HelpViewer, TheIndexIsInCollatedOrderWithTiesByID)
     }
     list.itemClicked(list.item(0));
     EXPECT_EQ(Shown(), list.item(0)->data(Qt::UserRole + 1).toInt());
+
+    // The tree and the lists show the topics' pictures of the property images:
+    // "Databases" (569) has picture 146.
+    const auto image = [](const QIcon& Icon) { return Icon.pixmap(16, 16).toImage(); };
+    const QImage databases = image(QuarvoImages(qil_PropertiesMasked).Icon(146));
+    ASSERT_FALSE(databases.isNull());
+    const QTreeWidgetItem* node = Viewer().HelpTV->topLevelItem(0)->child(0);
+    ASSERT_EQ(node->data(0, Qt::UserRole + 1).toInt(), 569);
+    EXPECT_EQ(image(node->icon(0)), databases);
+    for (int i = 0; i < list.count(); ++i)
+        EXPECT_FALSE(list.item(i)->icon().isNull()) << list.item(i)->text().toStdString();
 }
 
 TEST_F(HelpViewer, LinksJumpAfterTheClickAndDropTheForwardPart)

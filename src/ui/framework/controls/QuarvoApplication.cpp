@@ -6,8 +6,28 @@
 #include "ui/framework/controls/TQuarvoColorDialog.h"
 #include "ui/framework/controls/TQuarvoMessageDlg.h"
 
+#include "ui/framework/controls/Quarvo_WindowFunctions.h"
+
+#include <QKeyEvent>
 #include <QWidget>
 #include <QtDebug>
+
+namespace {
+
+// F1 that no window took (a plain dialog, a tool window, a popup): the help
+// opens all the same, on the topic shown last (the general topic 56), and
+// Alt+F1 toggles the viewer, as in the program's own forms.
+constexpr qint32 AppFallbackHelpTopic = 56;
+constexpr int AppToggleHelpViewerCode = 42;
+
+bool IsContextHelpKeyPress(const QEvent& Event)
+{
+    if (Event.type() != QEvent::KeyPress) return false;
+    const auto& key = static_cast<const QKeyEvent&>(Event);
+    return key.key() == Qt::Key_F1 && !(key.modifiers() & Qt::ControlModifier);
+}
+
+}  // namespace
 
 QuarvoApplication::QuarvoApplication(int& Argc, char** Argv)
     : QApplication(Argc, Argv), FDialogs(std::make_unique<TQuarvoWidgetDialogs>())
@@ -74,6 +94,21 @@ void QuarvoApplication::HandleException(std::exception_ptr E)
 bool QuarvoApplication::notify(QObject* Receiver, QEvent* Event)
 {
     try {
+        if (Receiver && Receiver->isWidgetType() && IsContextHelpKeyPress(*Event)) {
+            // The key goes its usual way first (the focused widget, then its
+            // parents up to the window); only when none of them accepted it
+            // does the help open here.
+            const bool alt = static_cast<QKeyEvent*>(Event)->modifiers() & Qt::AltModifier;
+            const bool delivered = QApplication::notify(Receiver, Event);
+            if (!Event->isAccepted()) {
+                if (alt)
+                    PostQuarvoMainFormMessage(AppToggleHelpViewerCode, 0);
+                else
+                    ShowHelpTopic(AppFallbackHelpTopic);
+                Event->accept();
+            }
+            return delivered;
+        }
         return QApplication::notify(Receiver, Event);
     } catch (...) {
         HandleException(std::current_exception());

@@ -2,7 +2,9 @@
 // guard: an exception never crosses the event loop, it goes to the installed
 // exception handler (the error dialog), and the program goes on. It also
 // keeps the main form and installs the widget side of the dialogs (the
-// message boxes and the graphics' colour dialog).
+// message boxes and the graphics' colour dialog). F1 that no widget of the
+// window took opens the help on the general topic (Alt+F1 toggles the
+// viewer), so that every window has its context help.
 #pragma once
 
 #include <QApplication>

@@ -8,7 +8,10 @@
 #include "ui/framework/controls/testsupport/WidgetTestSupport.h"
 
 #include <QAction>
+#include <QDialog>
+#include <QLineEdit>
 #include <QScreen>
+#include <QVBoxLayout>
 
 #include <memory>
 #include <vector>
@@ -43,6 +46,78 @@ TEST(UIBridge, ActiveCentreFromTheEventElseTheMainFormElseTheScreen)
     EXPECT_FALSE(bridge.UIOnGetCurrentActiveForm);
     EXPECT_TRUE(bridge.UIMainFormGeometry) << "the main-form geometry is no event and stays";
     QuarvoApplication::SetMainForm(nullptr);
+}
+
+// A widget that takes F1 itself (as an editor binding the key would).
+class F1Taker : public QLineEdit {
+public:
+    using QLineEdit::QLineEdit;
+
+protected:
+    void keyPressEvent(QKeyEvent* Event) override
+    {
+        if (Event->key() == Qt::Key_F1) {
+            ++Taken;
+            Event->accept();
+            return;
+        }
+        QLineEdit::keyPressEvent(Event);
+    }
+
+public:
+    int Taken = 0;
+};
+
+class SubFormWithTopic : public TQuarvoSubForm {
+public:
+    qint32 GetHelpID() const override { return 576; }
+};
+
+TEST(ContextHelp, FOneThatNoWidgetTookOpensTheHelpOnceInEveryWindow)
+{
+    std::vector<std::pair<int, qint64>> posted;
+    SetQuarvoMainFormMessageReceiver([&posted](int Code, qint64 Param) { posted.emplace_back(Code, Param); });
+    // A plain dialog and a plain window with the focus in an edit; a form of
+    // the program with its own topic; a window whose edit takes F1 itself.
+    QDialog dialog;
+    auto* dialogEdit = new QLineEdit(&dialog);
+    QWidget window;
+    auto* windowEdit = new QLineEdit(&window);
+    SubFormWithTopic form;
+    auto* formEdit = new QLineEdit(&form);
+    QWidget taking;
+    auto* taker = new F1Taker(&taking);
+    struct Case {
+        const char* Name;
+        QWidget* Target;
+        Qt::KeyboardModifiers Modifiers;
+        std::vector<std::pair<int, qint64>> Expected;
+    };
+    const std::vector<Case> cases = {
+        {"plain dialog", dialogEdit, Qt::NoModifier, {{83, 56}}},
+        {"plain dialog, Alt", dialogEdit, Qt::AltModifier, {{42, 0}}},
+        {"plain dialog, Ctrl", dialogEdit, Qt::ControlModifier, {}},
+        {"plain window itself", &window, Qt::NoModifier, {{83, 56}}},
+        {"plain window's edit", windowEdit, Qt::NoModifier, {{83, 56}}},
+        {"form: its topic, not a second time", formEdit, Qt::NoModifier, {{83, 576}}},
+        {"form, Alt: one toggle", formEdit, Qt::AltModifier, {{42, 0}}},
+        {"a widget that took it", taker, Qt::NoModifier, {}},
+    };
+    for (const Case& c : cases) {
+        posted.clear();
+        QTest::keyClick(c.Target, Qt::Key_F1, c.Modifiers);
+        QCoreApplication::sendPostedEvents();  // the codes are posted
+        EXPECT_EQ(posted, c.Expected) << c.Name;
+    }
+    EXPECT_EQ(taker->Taken, 1);
+    // Other keys pass untouched.
+    posted.clear();
+    QTest::keyClick(dialogEdit, Qt::Key_F2);
+    QTest::keyClicks(windowEdit, QStringLiteral("ab"));
+    QCoreApplication::sendPostedEvents();
+    EXPECT_TRUE(posted.empty());
+    EXPECT_EQ(windowEdit->text(), QStringLiteral("ab"));
+    SetQuarvoMainFormMessageReceiver(nullptr);
 }
 
 TEST(SubForm, HelpKeysPlacementAndPanels)

@@ -2,6 +2,7 @@
 // event loop, and the screenshots of the windows under Xvfb.
 #pragma once
 
+#include "foundation/helpers/Quarvo_MainMessages.h"
 #include "ui/framework/controls/TQuarvoSubForm.h"
 
 #include <QApplication>
@@ -48,10 +49,35 @@ inline QString ScreenshotFolder()
     return qEnvironmentVariable("QUARVO_SCREENSHOTS");
 }
 
+// F1 pressed in the shown window where its focus is, as a user presses it:
+// the topic the window asks the main window for (code 83), -1 when it asks
+// for none. The other codes go on to the receiver installed before.
+inline qint64 PressContextHelp(QWidget* Window)
+{
+    qint64 topic = -1;
+    int asked = 0;
+    TQuarvoMainMessageReceiver previous;
+    previous = SetQuarvoMainMessageReceiver([&](const TQuarvoMainMessage& Message) {
+        if (Message.Code == 83) {
+            topic = Message.Param;
+            ++asked;
+        } else if (previous) {
+            previous(Message);
+        }
+    });
+    QWidget* target = Window->focusWidget() ? Window->focusWidget() : Window;
+    QTest::keyClick(target, Qt::Key_F1);
+    QCoreApplication::sendPostedEvents();  // the code is posted
+    SetQuarvoMainMessageReceiver(previous);
+    EXPECT_LE(asked, 1) << "F1 asked for the help more than once in " << Window->metaObject()->className();
+    return topic;
+}
+
 // The help topics the window and the windows in it report, as lines
-// "<ID>\t<class>" in <folder>/help-ids/<Name>.txt: the help's tests check that
-// each has a written page.
-inline void RecordHelpIDs(QWidget* Window, const QString& Name)
+// "<ID>\t<class>" in <folder>/help-ids/<Name>.txt, and the topic F1 in the
+// shown window asks for as "<ID>\tF1 <class>": the help's tests check that
+// each has a written page. A form with a topic of its own must ask for that.
+inline void RecordHelpIDs(QWidget* Window, const QString& Name, qint64 F1Topic = -1)
 {
     QList<QWidget*> windows = Window->findChildren<QWidget*>();
     windows.prepend(Window);
@@ -65,6 +91,13 @@ inline void RecordHelpIDs(QWidget* Window, const QString& Name)
         lines.append(QString::number(id) + QLatin1Char('\t') +
                      QString::fromLatin1(w->metaObject()->className()));
     }
+    if (const auto* form = dynamic_cast<const TQuarvoSubForm*>(Window); form && F1Topic != -1) {
+        const qint32 own = form->GetHelpID();
+        if (own > 0) EXPECT_EQ(F1Topic, own) << "F1 in " << qPrintable(Name) << " asks for another topic";
+    }
+    if (F1Topic > 0 && F1Topic != 56)
+        lines.append(QString::number(F1Topic) + QStringLiteral("\tF1 ") +
+                     QString::fromLatin1(Window->metaObject()->className()));
     if (lines.isEmpty()) return;
     const QDir folder(QDir(ScreenshotFolder()).filePath(QStringLiteral("help-ids")));
     QDir().mkpath(folder.path());
@@ -77,7 +110,6 @@ inline void RecordHelpIDs(QWidget* Window, const QString& Name)
 // screen shows of it as <folder>/<Name>.png.
 inline void SaveScreenshot(QWidget* Window, const QString& Name)
 {
-    RecordHelpIDs(Window, Name);
     Window->show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(Window));
     // Exposed is not yet drawn: without the pause the grab is black.
@@ -89,6 +121,8 @@ inline void SaveScreenshot(QWidget* Window, const QString& Name)
     ASSERT_FALSE(shot.isNull());
     QDir().mkpath(ScreenshotFolder());
     ASSERT_TRUE(shot.save(QDir(ScreenshotFolder()).filePath(Name + QStringLiteral(".png"))));
+    // After the picture, so that the key changes nothing it shows.
+    RecordHelpIDs(Window, Name, PressContextHelp(Window));
 }
 
 }  // namespace WidgetTest
