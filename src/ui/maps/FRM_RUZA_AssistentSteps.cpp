@@ -8,6 +8,7 @@
 #include "data/tables/structures/TYClass_TableStructure.h"
 #include "foundation/helpers/Quarvo_Text.h"
 #include "gis/kernel/TGisLayer.h"
+#include "gis/maps/TYClass_GeoEditor_DisplaySet.h"
 #include "gis/maps/TYClass_RUZA_LayerElementarVector.h"
 #include "gis/maps/TYClass_RUZA_Layers.h"
 #include "gis/maps/TYClass_RUZA_Map.h"
@@ -15,10 +16,12 @@
 #include "model/objecttypes/TYClass_ObjectTypeDefinitions.h"
 #include "ui/editors/QuarvoMaskEditor.h"
 #include "ui/framework/filedialogs/QuarvoFileDialogs.h"
+#include "ui/framework/frames/QuarvoClassEditPanel.h"
 #include "ui/maps/TGisMapView.h"
 
 #include <QAction>
 #include <QComboBox>
+#include <QCursor>
 #include <QFile>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -550,11 +553,30 @@ TYFRM_RUZA_AssistentStep_Geometrie::TYFRM_RUZA_AssistentStep_Geometrie(QWidget* 
     });
     connect(FPopup, &QMenu::triggered, this, [this](QAction* Item) { GeometryKindChosen(Item); });
     connect(FSnappingButton, &QToolButton::clicked, this, [this] { SnappingClick(); });
-    connect(FbtnProperties, &QToolButton::clicked, this, [this] {
-        // The display options take effect through the step's shape properties.
-        if (Step()) Step()->SetShapeProperties();
-        FbtnProperties->setChecked(false);
-    });
+    connect(FbtnProperties, &QToolButton::clicked, this, [this] { EditDisplayOptions(); });
+}
+
+void TYFRM_RUZA_AssistentStep_Geometrie::EditDisplayOptions()
+{
+    TYClass_RUZA_AssistentStep_Geometrie* step = Step();
+    TYClass_GeoEditor_Behavior* options = step ? step->EditorBehavior() : nullptr;
+    if (options) {
+        // A copy, so that Cancel leaves the editor's options untouched.
+        QuarvoPtr<TYClass_GeoEditor_Behavior> copy = TY_Quarvo::CreateRoot<TYClass_GeoEditor_Behavior>();
+        copy->AssignClass(options);
+        const bool accepted =
+            OnEditDisplayOptions
+                ? OnEditDisplayOptions(*copy)
+                : ShowPropertiesDlg(copy.get(), copy->GetUserClassName(), nullptr, QCursor::pos(),
+                                    ewpt_TopLeft,
+                                    TPropertyEditOptions(trpop_EffectDesign) | trpop_EditWithoutBackup, 200,
+                                    400, 500, this);
+        if (accepted) {
+            options->AssignClass(copy.get());
+            step->SetShapeProperties();
+        }
+    }
+    FbtnProperties->setChecked(false);
 }
 
 TYClass_RUZA_AssistentStep_Geometrie* TYFRM_RUZA_AssistentStep_Geometrie::Step() const

@@ -15,6 +15,7 @@
 #include "documents/model/TYClass_DocumentsOfObject.h"
 #include "gis/kernel/TGisLayer.h"
 #include "gis/kernel/TGisLayerFactory.h"
+#include "gis/maps/TYClass_GeoEditor_DisplaySet.h"
 #include "gis/maps/TYClass_RUZA_LayerElementarVector.h"
 #include "gis/maps/TYClass_RUZA_Map.h"
 #include "model/objecttypes/TYClass_InputMaskRegistration.h"
@@ -23,6 +24,7 @@
 #include "ui/main/TQuarvoMethods.h"
 #include "ui/main/YOM_DocumentArchiveModel.h"
 #include "ui/maps/FRM_RUZA_AssistentSteps.h"
+#include "ui/maps/TLayerCreator.h"
 #include "ui/maps/TMethRUZA.h"
 #include "ui/maps/TQuarvo_GisViewerWnd.h"
 #include "ui/maps/TYClass_RUZA_MapAction.h"
@@ -637,6 +639,35 @@ protected:
         ASSERT_NE(drawing->GeometryEditor(), nullptr);
         EXPECT_EQ(drawing->GeometryEditor()->EditMode(), TGeometryEditor::emNew);
         EXPECT_EQ(drawing->GeometryEditor()->GISMode(), int(TGisMouseMode::Select));
+        // The display options: Cancel changes nothing; OK takes the edited
+        // copy over and the editor's knot points are drawn with it.
+        auto* frame3 = qobject_cast<TYFRM_RUZA_AssistentStep_Geometrie*>(dialog->CurrentFrame());
+        ASSERT_NE(frame3, nullptr);
+        // Taking the copy over replaces the children: the set is asked anew.
+        const auto knots = [&] {
+            return drawing->EditorBehavior()->GeoEditor_Marker()->GeoEditor_DisplaySet();
+        };
+        const int sizeBefore = knots()->Size();
+        const auto knotStyle = [&] {
+            TGisMapView* view = drawing->GeometryEditor()->GIS();
+            TGisLayer* layer = TGisHelper::getLayerByName(view, TLayerCreator::KnotPointsLayerName);
+            TGisStackLayer* entry = layer ? view->Layers().Entry(layer) : nullptr;
+            return entry ? entry->Style.Text() : QString();
+        };
+        for (const bool ok : {false, true}) {
+            TYFRM_RUZA_AssistentStep_Geometrie::OnEditDisplayOptions =
+                [&](TYClass_GeoEditor_Behavior& Options) {
+                    EXPECT_NE(&Options, drawing->EditorBehavior()) << "a copy is edited";
+                    Options.GeoEditor_Marker()->GeoEditor_DisplaySet()->SetSize(17);
+                    return ok;
+                };
+            frame3->FbtnProperties->click();
+            EXPECT_FALSE(frame3->FbtnProperties->isChecked());
+            EXPECT_EQ(knots()->Size(), ok ? 17 : sizeBefore);
+            EXPECT_EQ(knotStyle().contains(QStringLiteral("Marker.Size=17")), ok)
+                << knotStyle().toStdString();
+        }
+        TYFRM_RUZA_AssistentStep_Geometrie::OnEditDisplayOptions = nullptr;
         const QPoint click = Pixel(500000, 5700000);
         QTest::mouseClick(Window->MapView(), Qt::LeftButton, {}, click);
         QCoreApplication::processEvents();
