@@ -10,11 +10,14 @@
 //
 //   BM_ProjectCopyAll       the window's run
 //   BM_ProjectCopyAll_Bare  PROJECT_CopyObjects of the same projects
+#include "commands/projects/Dlg_ShowCopyDiffs.h"
 #include "commands/projects/Meth_ProjectCopyAll.h"
 #include "commands/projects/Quarvo_CommandsProjects.h"
 #include "foundation/helpers/QuarvoBenchMain.h"
 
 #include "core/TY_ClassIDTable.h"
+#include "core/TY_QuarvoDialogs.h"
+#include "core/TY_Resources.h"
 #include "core/TY_SmallRecords.h"
 #include "data/database/Quarvo_DatabaseClasses.h"
 #include "data/database/TYClass_Database.h"
@@ -26,6 +29,7 @@
 #include "data/tables/TYClass_TableDescription.h"
 #include "data/tables/structures/TYClass_SystemStructures.h"
 #include "data/tables/structures/TYClass_TableStructure.h"
+#include "data/tables/table/TY_Table.h"
 #include "foundation/Quarvo_FoundationClasses.h"
 #include "foundation/config/TYClass_LocalizeStrings.h"
 #include "foundation/config/TYClass_QuarvoConfig.h"
@@ -43,6 +47,7 @@
 #include "model/queries/object/TQuarvoQueryDatabaseServices.h"
 #include "ui/framework/controls/QuarvoApplication.h"
 #include "ui/framework/controls/TQuarvoTreeView.h"
+#include "ui/framework/controls/YE_ComCtrlViewHandlers.h"
 #include "ui/framework/treelist/TQuarvoCxTreeList.h"
 #include "ui/main/Quarvo_MainClasses.h"
 #include "ui/main/TYOMDB_Databases.h"
@@ -50,6 +55,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include <QCheckBox>
 #include <QDir>
 #include <QTemporaryDir>
 
@@ -115,11 +121,16 @@ struct TCopyAllBench {
             settings->SetConnectionString(CreateEmptyQuarvoDatabase(
                 Folder.filePath(QString::fromLatin1(name) + QStringLiteral(".db"))));
             settings->SetDatabaseType(FDC_DataBase);
-            settings->SaveQuarvoClassToFile(
-                Folder.filePath(QStringLiteral("CONFIG/") + QString::fromLatin1(name) + QStringLiteral(".CON")));
+            settings->SaveQuarvoClassToFile(Folder.filePath(
+                QStringLiteral("CONFIG/") + QString::fromLatin1(name) + QStringLiteral(".CON")));
         }
         SetQuarvoSystemDataLoaded(true);
         View = std::make_unique<TQuarvoTreeView>();
+        // The tree expands its nodes as the object manager does.
+        View->OnExpanding = [](QTreeWidgetItem* Item, bool& Allow) {
+            if (TY_Quarvo* node = AsQuarvo(QuarvoItemObject(Item)))
+                node->TreeViewUI_HandleExpandingEvent(Allow);
+        };
         Root = TY_Quarvo::CreateRoot<TYOM_Quarvo>();
         Root->TreeViewUI_AddRootClassNode(View->TreeViewHandler());
         Root->TreeViewUI_ExpandNode(false);
@@ -141,14 +152,20 @@ struct TCopyAllBench {
     // Every project of the node deleted as the delete window does it.
     static void Empty(TYOMDB_Database& Node)
     {
+        // The projects a copy created have no nodes yet: the database is
+        // closed and opened again, which reads its projects anew.
+        Node.Close();
+        Node.TreeViewUI_ExpandNode(false);
+        if (!Node.ConnectionIsOpen()) throw std::runtime_error("a database did not open again");
         for (TYOMDB_Project* project : Node.ProjectNodes())
             Node.DeleteProject(*project);
     }
     static void AddProject(TYOMDB_Database& Node, const QString& ID)
     {
         QString error;
-        if (!Node.CreateProject(ID, QStringLiteral("Bench ") + ID, QStringLiteral("Bench"), QString(), QString(),
-                                QString(), QString(), QString(), QString(), QString(), QString(), error))
+        if (!Node.CreateProject(ID, QStringLiteral("Bench ") + ID, QStringLiteral("Bench"), QString(),
+                                QString(), QString(), QString(), QString(), QString(), QString(), QString(),
+                                error))
             throw std::runtime_error(error.toStdString());
     }
     // The source anew: the projects with Locations in all, each location
@@ -163,7 +180,8 @@ struct TCopyAllBench {
             AddProject(*Source, id);
             const QVariantMap project{{QStringLiteral("P"), id}};
             const QString numbers =
-                QStringLiteral("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < %1) ")
+                QStringLiteral(
+                    "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < %1) ")
                     .arg(each);
             Link(*Source).ExecuteSQL(
                 numbers +
@@ -176,10 +194,11 @@ struct TCopyAllBench {
                                          "SELECT :P, i, 1, 'L' || i FROM n"),
                 project);
             Link(*Source).ExecuteSQL(
-                QStringLiteral("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < %1), "
-                               "r(j) AS (SELECT 1 UNION ALL SELECT j + 1 FROM r WHERE j < %2) "
-                               "INSERT INTO QUARVO_LOC_DEMOLAY (PRJ_ID, LOCID, RECID, LONGNAME) "
-                               "SELECT :P, i, j, 'Layer' FROM n, r")
+                QStringLiteral(
+                    "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < %1), "
+                    "r(j) AS (SELECT 1 UNION ALL SELECT j + 1 FROM r WHERE j < %2) "
+                    "INSERT INTO QUARVO_LOC_DEMOLAY (PRJ_ID, LOCID, RECID, LONGNAME) "
+                    "SELECT :P, i, j, 'Layer' FROM n, r")
                     .arg(each)
                     .arg(CopyBenchLayers),
                 project);
@@ -189,7 +208,9 @@ struct TCopyAllBench {
     }
     int DestinationLayers()
     {
-        return Link(*Dest).YDO_FDC_ExecuteScalar(QStringLiteral("SELECT COUNT(*) FROM QUARVO_LOC_DEMOLAY")).toInt();
+        return Link(*Dest)
+            .YDO_FDC_ExecuteScalar(QStringLiteral("SELECT COUNT(*) FROM QUARVO_LOC_DEMOLAY"))
+            .toInt();
     }
     // The window's run from OK, the destination chosen in its list.
     int RunWindow()
@@ -236,7 +257,34 @@ struct TCopyAllBench {
     int Filled = -1;
 };
 
+// The run's closing box answered at once; its texts kept, so that a run
+// that ends with another message than the count of projects fails.
+class TCopyBenchDialogs : public IQuarvoDialogs {
+public:
+    int ShowMessageDlgPos(const QString& Text, const QString&, TQuarvoMsgDlgType, TQuarvoMsgDlgButtons, int,
+                          qint32, int, int, TEW_PosType) override
+    {
+        Shown << Text;
+        return 0;
+    }
+    QStringList Shown;
+};
+
+// A list of identity conflicts would wait for the user: its rows are kept
+// as a message of the run instead.
+int RecordCopyBenchConflicts(TDlgShowCopyDiffs& Dialog);
+
 std::unique_ptr<TCopyAllBench> GCopyBench;
+TCopyBenchDialogs GCopyBenchDialogs;
+
+int RecordCopyBenchConflicts(TDlgShowCopyDiffs& Dialog)
+{
+    for (int i = 0; i < Dialog.LV_Diffs->topLevelItemCount(); ++i)
+        GCopyBenchDialogs.Shown << QStringLiteral("conflict %1 / %2")
+                                       .arg(Dialog.LV_Diffs->topLevelItem(i)->text(0),
+                                            Dialog.LV_Diffs->topLevelItem(i)->text(1));
+    return 0;
+}
 
 TCopyAllBench& CopyBench()
 {
@@ -253,10 +301,20 @@ void BM_ProjectCopyAll(benchmark::State& State)
         State.PauseTiming();
         TCopyAllBench::Empty(*b.Dest);
         State.ResumeTiming();
+        GCopyBenchDialogs.Shown.clear();
         const int projects = b.RunWindow();
         State.PauseTiming();
-        if (projects != CopyBenchProjects || b.DestinationLayers() != locations * CopyBenchLayers)
+        // A failed run ends the benchmark (the timing is not resumed after an error).
+        static std::string shown;
+        shown = GCopyBenchDialogs.Shown.join(u'\n').toStdString();
+        if (GCopyBenchDialogs.Shown != QStringList{GetResStringFmt(2565, {CopyBenchProjects})}) {
+            State.SkipWithError(shown.c_str());
+            break;
+        }
+        if (projects != CopyBenchProjects || b.DestinationLayers() != locations * CopyBenchLayers) {
             State.SkipWithError("the copy is not complete");
+            break;
+        }
         State.ResumeTiming();
     }
     State.counters["locations"] = locations;
@@ -278,7 +336,10 @@ void BM_ProjectCopyAll_Bare(benchmark::State& State)
             access->PROJECT_CopyObjects(*b.Source->FDatabase, *b.Dest->FDatabase, CopyBenchProjectID(p),
                                         CopyBenchProjectID(p), 0);
         State.PauseTiming();
-        if (b.DestinationLayers() != locations * CopyBenchLayers) State.SkipWithError("the copy is not complete");
+        if (b.DestinationLayers() != locations * CopyBenchLayers) {
+            State.SkipWithError("the copy is not complete");
+            break;
+        }
         State.ResumeTiming();
     }
     State.counters["locations"] = locations;
@@ -294,7 +355,10 @@ int main(int argc, char** argv)
 {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     class QuarvoApplication app(argc, argv);
+    SetQuarvoDialogs(&GCopyBenchDialogs);
+    ShowCopyDiffsRunner() = RecordCopyBenchConflicts;
     const int rc = RunQuarvoBenchmarks(argc, argv);
     GCopyBench.reset();
+    SetQuarvoDialogs(nullptr);
     return rc;
 }
