@@ -37,6 +37,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QProcess>
 #include <QRadioButton>
 #include <QTableWidget>
 #include <QTest>
@@ -46,11 +47,29 @@
 #include <ogr_feature.h>
 #include <ogr_geometry.h>
 
+#include <QProcess>
+
 #include <gtest/gtest.h>
 
 using namespace WebMapTest;
 
 namespace {
+
+// cs2cs of PROJ on one point (both systems east first).
+std::optional<QPointF> AssistentCs2cs(int From, int To, double X, double Y)
+{
+    QProcess process;
+    process.start(QStringLiteral("cs2cs"),
+                  {QStringLiteral("-f"), QStringLiteral("%.9f"), QStringLiteral("EPSG:%1").arg(From),
+                   QStringLiteral("EPSG:%1").arg(To)});
+    if (!process.waitForStarted(3000)) return std::nullopt;
+    process.write(QByteArray::number(X, 'f', 9) + ' ' + QByteArray::number(Y, 'f', 9) + '\n');
+    process.closeWriteChannel();
+    if (!process.waitForFinished(4000)) return std::nullopt;
+    const QList<QByteArray> parts = process.readAllStandardOutput().simplified().split(' ');
+    if (parts.size() < 2) return std::nullopt;
+    return QPointF(parts[0].toDouble(), parts[1].toDouble());
+}
 
 const auto* const AssistentServerEnvironment =
     testing::AddGlobalTestEnvironment(new DatabaseTest::ServerEnvironment);
@@ -668,7 +687,12 @@ protected:
                 << knotStyle().toStdString();
         }
         TYFRM_RUZA_AssistentStep_Geometrie::OnEditDisplayOptions = nullptr;
-        const QPoint click = Pixel(500000, 5700000);
+        // The northern well's site, in the layer's system, where the view shows it.
+        const int viewEPSG = Window->MapView()->Viewport().EPSG();
+        const std::optional<QPointF> north = AssistentCs2cs(25832, viewEPSG, 500000, 5700000);
+        ASSERT_TRUE(north.has_value()) << "cs2cs of PROJ";
+        const QPoint click = Pixel(north->x(), north->y());
+        ASSERT_TRUE(Window->MapView()->rect().contains(click)) << "the site lies in the view";
         QTest::mouseClick(Window->MapView(), Qt::LeftButton, {}, click);
         QCoreApplication::processEvents();
         const QString wkt = wizard->EditorSession()->FWKTString;
@@ -711,8 +735,7 @@ protected:
         }
         auto stored = Reload(QStringLiteral("GEO002"), created);
         EXPECT_EQ(stored->GENDATA_GetFieldContent(QStringLiteral("LONGNAME")), QStringLiteral("Well North"));
-        EXPECT_EQ(stored->GENDATA_GetFieldContent(QStringLiteral("EPSG")),
-                  QString::number(Window->MapView()->Viewport().EPSG()));
+        EXPECT_EQ(stored->GENDATA_GetFieldContent(QStringLiteral("EPSG")), QString::number(viewEPSG));
         const TYClass_Table* geometry = stored->TABLES_FindTable(QStringLiteral("WELLGEO"));
         ASSERT_NE(geometry, nullptr);
         ASSERT_EQ(geometry->GetRecordCount(), 1);
@@ -723,6 +746,11 @@ protected:
         const QRectF box = point->Envelope().value_or(QRectF());
         EXPECT_NEAR(box.center().x(), expected.x(), 1e-6);
         EXPECT_NEAR(box.center().y(), expected.y(), 1e-6);
+        // Within the pixel of the click from the well that cs2cs places there.
+        const double pixel = std::abs(Window->MapView()->Viewport().ToMap(QPointF(1, 0)).x() -
+                                      Window->MapView()->Viewport().ToMap(QPointF(0, 0)).x());
+        EXPECT_LE(std::abs(box.center().x() - north->x()), pixel);
+        EXPECT_LE(std::abs(box.center().y() - north->y()), pixel);
     }
     // The pixel of a map point in the map view.
     QPoint Pixel(double X, double Y)
@@ -768,7 +796,12 @@ TEST_F(AssistentWindow, AProjectTheMapNamesThatDoesNotExistKeepsTheGeometryStep)
     select->SetProjectAssignment(pa_FromMap);
     select->SetPRJIDFieldInMap(Layer->DisplayName() + QStringLiteral(".NAME"));
     auto* geometry = StepAt<TYClass_RUZA_AssistentStep_Geometrie>(2);
-    Session().FWKTString = QStringLiteral("POINT(500000 5700000)");
+    // The northern well drawn in the map's system.
+    const std::optional<QPointF> north =
+        AssistentCs2cs(25832, Window->MapView()->Viewport().EPSG(), 500000, 5700000);
+    ASSERT_TRUE(north.has_value()) << "cs2cs of PROJ";
+    Session().FWKTString =
+        QStringLiteral("POINT(%1 %2)").arg(north->x(), 0, 'f', 6).arg(north->y(), 0, 'f', 6);
     EXPECT_FALSE(geometry->StepValid());
     EXPECT_EQ(geometry->Messages, QStringList{QStringLiteral("The project Well North could not be found.")});
     // A mapping of a layer or field the map lacks is named too.
