@@ -55,9 +55,14 @@ using namespace WebMapTest;
 
 namespace {
 
-// cs2cs of PROJ on one point (both systems east first).
+// cs2cs of PROJ on one point (both systems east first). The program takes
+// 3785 as 3857 (PROJ reaches other datums from its 3785 only by a ballpark
+// conversion), so the reference does too.
 std::optional<QPointF> AssistentCs2cs(int From, int To, double X, double Y)
 {
+    const auto webMercator = [](int Code) { return Code == 3785 ? 3857 : Code; };
+    From = webMercator(From);
+    To = webMercator(To);
     QProcess process;
     process.start(QStringLiteral("cs2cs"),
                   {QStringLiteral("-f"), QStringLiteral("%.9f"), QStringLiteral("EPSG:%1").arg(From),
