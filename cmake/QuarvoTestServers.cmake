@@ -2,9 +2,11 @@
 # per system, running only its cross-system tests against a server that a
 # CTest fixture starts before and stops after (also when tests fail).
 #
-# quarvo_database_server_suites(<test target> <filter> [SUITE <name>])
+# quarvo_database_server_suites(<test target> <filter> [SUITE <name>]
+#                               [SYSTEMS <system>...])
 #
-# The suites are named <name>_<system> (SUITE, default quarvo_database); the
+# The suites are named <name>_<system> (SUITE, default quarvo_database), one
+# for each of SYSTEMS (default postgresql mariadb firebird odbc); the
 # servers' fixtures are shared by every binary that runs against them, and
 # the suites of one server run one after the other, as they share its tables.
 #
@@ -13,13 +15,16 @@
 # that cannot be started makes its suite print "SKIPPED", which CTest reports
 # as skipped; under CI=true both the start and the suite fail instead.
 function(quarvo_database_server_suites target filter)
-  cmake_parse_arguments(QS "" "SUITE" "" ${ARGN})
+  cmake_parse_arguments(QS "" "SUITE" "SYSTEMS" ${ARGN})
   if(NOT QS_SUITE)
     set(QS_SUITE quarvo_database)
   endif()
+  if(NOT QS_SYSTEMS)
+    set(QS_SYSTEMS postgresql mariadb firebird odbc)
+  endif()
   set(state_dir "${CMAKE_BINARY_DIR}/testservers")
   set(scripts "${PROJECT_SOURCE_DIR}/tools/testservers")
-  foreach(system postgresql mariadb firebird odbc)
+  foreach(system ${QS_SYSTEMS})
     set(fixture "quarvo_testserver_${system}")
     if(NOT TEST ${fixture}_start)
       add_test(NAME ${fixture}_start COMMAND sh "${scripts}/${system}.sh" start "${state_dir}")

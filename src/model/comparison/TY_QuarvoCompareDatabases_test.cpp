@@ -36,6 +36,7 @@
 #include <QSqlQuery>
 #include <QSqlRecord>
 #include <QTemporaryDir>
+#include <algorithm>
 
 #include <gtest/gtest.h>
 
@@ -68,8 +69,9 @@ const auto* const RegisteredEnvironment =
 class CompareDatabases : public ::testing::Test {
 protected:
     inline static const QStringList kTables{
-        QStringLiteral("QUARVO_LOC_LOCREG"), QStringLiteral("QUARVO_LOC_BHLOC"),
-        QStringLiteral("QUARVO_LOC_BHLAY"), QStringLiteral("QUARVO_LOC_BHVAL")};
+        QStringLiteral("QUARVO_LOC_LOCREG"),   QStringLiteral("QUARVO_LOC_BHLOC"),
+        QStringLiteral("QUARVO_LOC_BHLAY"),    QStringLiteral("QUARVO_LOC_BHVAL"),
+        QStringLiteral("QUARVO_LOC_S3SCHTIT"), QStringLiteral("QUARVO_LOC_S3SCHDAT")};
     void SetUp() override
     {
         AddQuarvoObjectsClassRegistrationWithTheirBase();
@@ -96,6 +98,13 @@ protected:
         type->SetDescriptor(QStringLiteral("BH"));
         for (const char* t : {"BHLOC", "BHLAY", "BHVAL"})
             type->CoreTableNames()->AddString(QString::fromLatin1(t));
+        if (LayerVersions()) {
+            // The versions' titles and their layers, told apart by INTV.
+            Structure("S3SCHTIT", 18, {"INTV", "INTGRUPPE", "INTNEU", "INTBASIS"});
+            Structure("S3SCHDAT", 19, {"INTV", "DEPTH", "SOIL"});
+            for (const char* t : {"S3SCHTIT", "S3SCHDAT"})
+                type->CoreTableNames()->AddString(QString::fromLatin1(t));
+        }
         ObjectTypes = std::make_unique<DatabaseTest::CopiedDefinitionsObjectTypes>(*Defs);
         Structures = TY_Quarvo::CreateRoot<TYClass_SystemStructures>();
         SetQuarvoSystemStructures(Structures.get());
@@ -123,6 +132,8 @@ protected:
     }
     // The layers as main layers with their components.
     virtual bool LayerComponents() const { return false; }
+    // The type keeps layer versions besides its layers.
+    virtual bool LayerVersions() const { return false; }
     void Structure(const char* Desc, quint16 Type, std::initializer_list<const char*> Fields,
                    bool Main = false)
     {
@@ -163,6 +174,12 @@ protected:
                       "DEPTHTO VARCHAR(10), LAYERID VARCHAR(10), LAYERCNTR VARCHAR(10), SOIL VARCHAR(10))")
                 : QStringLiteral("CREATE TABLE QUARVO_LOC_BHLAY (PRJ_ID VARCHAR(6), LOCID INTEGER, RECID "
                                  "INTEGER, DEPTH VARCHAR(10), SOIL VARCHAR(10))"));
+        link.ExecuteSQL(QStringLiteral("CREATE TABLE QUARVO_LOC_S3SCHTIT (PRJ_ID VARCHAR(6), LOCID INTEGER, "
+                                       "RECID INTEGER, INTV VARCHAR(10), INTGRUPPE VARCHAR(10), INTNEU "
+                                       "VARCHAR(10), INTBASIS VARCHAR(10))"));
+        link.ExecuteSQL(
+            QStringLiteral("CREATE TABLE QUARVO_LOC_S3SCHDAT (PRJ_ID VARCHAR(6), LOCID INTEGER, "
+                           "RECID INTEGER, INTV VARCHAR(10), DEPTH VARCHAR(10), SOIL VARCHAR(10))"));
         // Numbers as the systems store them: a fixed-point and a floating-point column.
         link.ExecuteSQL(
             QStringLiteral("CREATE TABLE QUARVO_LOC_BHVAL (PRJ_ID VARCHAR(6), LOCID INTEGER, RECID "
@@ -802,6 +819,104 @@ TEST_F(CompareComponentUpdates, AMainLayerGoesWithItsComponentsInOneList)
         EXPECT_EQ(e->DestinationCompareState(), ccmpst_MissingClass)
             << "the components went with their main layer: " << e->ElementName().toStdString();
     EXPECT_EQ(sourceFile(), sourceBefore) << "the source is never written";
+}
+
+// Layer versions: "Synchronize all" on a version only the source has adds
+// it to the destination once, its title and its layers, whatever order the
+// version's elements come in.
+class CompareLayerVersionUpdates : public CompareDatabases {
+protected:
+    bool LayerVersions() const override { return true; }
+    static QStringList Rows(TYClass_Database& Db, const char* SQL)
+    {
+        QStringList rows;
+        QSqlQuery q(QSqlDatabase::database(Db.YDODatabase()->QtConnectionName()));
+        EXPECT_TRUE(q.exec(QString::fromLatin1(SQL))) << SQL;
+        while (q.next()) {
+            QStringList values;
+            for (int i = 0; i < q.record().count(); ++i)
+                values << q.value(i).toString();
+            rows << values.join(u' ');
+        }
+        return rows;
+    }
+    // Linked by hand and compared anew.
+    TYClass_QuarvoCompareObject* Compare(TYClass_Database& Destination, TYClass_Database& Source)
+    {
+        Processing = TY_Quarvo::CreateRoot<TYClass_QuarvoCompareProcessing>();
+        FakeNode destinations(Destination, {Ref("B1", 1)});
+        FakeNode sources(Source, {Ref("B1", 1)});
+        Processing->AddObjectsFromYOM(destinations, aot_Destination);
+        Processing->AddObjectsFromYOM(sources, aot_Source);
+        Processing->ManualConnectObjects(
+            *QuarvoCast<TYClass_LoadedQuarvoObjects>(Processing->ListObjects(aot_Destination))->Wrapper(0),
+            *QuarvoCast<TYClass_LoadedQuarvoObjects>(Processing->ListObjects(aot_Source))->Wrapper(0));
+        Processing->AddCompareObjects();
+        return Processing->GetCompareObjects()->Count() == 1
+                   ? Processing->GetCompareObjects()->CompareObject(0)
+                   : nullptr;
+    }
+    // The actions of "Synchronize all" (the class view's tool 8): what the
+    // destination alone has goes, everything else differing is taken over.
+    static void SynchronizeAll(TYClass_QuarvoCompareElement& Element)
+    {
+        const TClassCompareState state = Element.DestinationCompareState();
+        if (state == ccmpst_NewClass)
+            Element.SetElementAction(CmpElAction_DeleteDest);
+        else if (state == ccmpst_MissingClass || state == ccmpst_SameClassPropsDifferent)
+            Element.SetElementAction(CmpElAction_Source2Dest);
+        for (int i = 0; i < Element.ChildCount(); ++i)
+            SynchronizeAll(*Element.Child(i));
+    }
+};
+
+TEST_F(CompareLayerVersionUpdates, SynchronizingAllAddsAVersionOnlyTheSourceHasOnce)
+{
+    for (auto [id, text] : {std::pair{6156, "Values in the database %s have been changed in the meantime."},
+                            std::pair{6163, "Update the object comparison."}})
+        Texts.Set(quint16(id), QString::fromUtf8(text));
+    // As listed (the title first), and the layers first: then the layers
+    // add the version, and the title's element must find the added title
+    // (else its stored values count as changed in the meantime).
+    for (const bool layersFirst : {false, true}) {
+        SCOPED_TRACE(layersFirst ? "layers first" : "title first");
+        TYClass_Database& a = Database(layersFirst ? "A2" : "A1");
+        TYClass_Database& b = Database(layersFirst ? "B2" : "B1");
+        Borehole(a, 1, {"B1"}, {{"2", "S"}});
+        Borehole(b, 1, {"B1"}, {{"2", "S"}});
+        // The source alone: version 2 with two layers.
+        TYDOBASDatabase& source = *b.YDODatabase();
+        source.ExecuteSQL(
+            QStringLiteral("INSERT INTO QUARVO_LOC_S3SCHTIT VALUES ('ABC123', 1, 1, '2', 'SV02', '2', '0')"));
+        source.ExecuteSQL(
+            QStringLiteral("INSERT INTO QUARVO_LOC_S3SCHDAT VALUES ('ABC123', 1, 1, '2', '1.5', 'U')"));
+        source.ExecuteSQL(
+            QStringLiteral("INSERT INTO QUARVO_LOC_S3SCHDAT VALUES ('ABC123', 1, 2, '2', '3', 'T')"));
+        const QStringList sourceBefore = Rows(b, "SELECT * FROM QUARVO_LOC_S3SCHDAT ORDER BY RECID");
+
+        TYClass_QuarvoCompareObject* pair = Compare(a, b);
+        ASSERT_NE(pair, nullptr);
+        for (int i = 0; i < pair->ElementCount(); ++i)
+            SynchronizeAll(*pair->Element(i));
+        QList<TYClass_QuarvoCompareElement*> elements;
+        pair->GetUpdateElements(elements);
+        ASSERT_EQ(elements.size(), 2) << "the version's title and its layers";
+        ASSERT_EQ(elements.first()->ElementName(), QStringLiteral("S3SCHTIT"));
+        if (layersFirst) std::reverse(elements.begin(), elements.end());
+        Processing->UpdateCompareObject(*pair, elements);
+
+        // One title with the source's values, under the destination's next
+        // free version number, and the version's layers once.
+        const QStringList titles =
+            Rows(a, "SELECT INTV, INTGRUPPE, INTNEU, INTBASIS FROM QUARVO_LOC_S3SCHTIT");
+        ASSERT_EQ(titles.size(), 1) << titles.join(u',').toStdString();
+        const QString version = titles.first().section(u' ', 0, 0);
+        EXPECT_EQ(titles.first(), version + QStringLiteral(" SV02 2 0"));
+        EXPECT_EQ(Rows(a, "SELECT INTV, DEPTH, SOIL FROM QUARVO_LOC_S3SCHDAT ORDER BY CAST(DEPTH AS REAL)"),
+                  (QStringList{version + QStringLiteral(" 1.5 U"), version + QStringLiteral(" 3 T")}));
+        EXPECT_EQ(Rows(b, "SELECT * FROM QUARVO_LOC_S3SCHDAT ORDER BY RECID"), sourceBefore)
+            << "the source is never written";
+    }
 }
 
 }  // namespace

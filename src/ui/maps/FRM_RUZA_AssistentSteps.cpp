@@ -8,17 +8,21 @@
 #include "data/tables/structures/TYClass_TableStructure.h"
 #include "foundation/helpers/Quarvo_Text.h"
 #include "gis/kernel/TGisLayer.h"
+#include "gis/maps/TYClass_GeoEditor_DisplaySet.h"
 #include "gis/maps/TYClass_RUZA_LayerElementarVector.h"
 #include "gis/maps/TYClass_RUZA_Layers.h"
 #include "gis/maps/TYClass_RUZA_Map.h"
 #include "model/objects/TY_QuarvoObject.h"
 #include "model/objecttypes/TYClass_ObjectTypeDefinitions.h"
 #include "ui/editors/QuarvoMaskEditor.h"
+#include "ui/framework/controls/QuarvoThemeIcons.h"
 #include "ui/framework/filedialogs/QuarvoFileDialogs.h"
+#include "ui/framework/frames/QuarvoClassEditPanel.h"
 #include "ui/maps/TGisMapView.h"
 
 #include <QAction>
 #include <QComboBox>
+#include <QCursor>
 #include <QFile>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -370,6 +374,8 @@ TYFRM_RUZA_AssistentStep_FieldMapping::TYFRM_RUZA_AssistentStep_FieldMapping(QWi
     Btn_Save->setObjectName(QStringLiteral("Btn_SaveMapping"));
     Btn_Save->setText(GetResString(10392));
     Btn_Save->setToolTip(GetResString(10392));
+    Btn_Load->setIcon(QuarvoThemeIcon(QStringLiteral("document-open")));
+    Btn_Save->setIcon(QuarvoThemeIcon(QStringLiteral("document-save")));
     bar->addWidget(Btn_Load);
     bar->addWidget(Btn_Save);
     layout->addWidget(bar);
@@ -500,27 +506,31 @@ TYFRM_RUZA_AssistentStep_Geometrie::TYFRM_RUZA_AssistentStep_Geometrie(QWidget* 
     first->setMinimumWidth(160);
     auto* second = new QToolBar(this);
     second->setObjectName(QStringLiteral("FToolBarForShapeProp"));
-    const auto button = [](QToolBar* Bar, const char* Name, int Tag, quint32 Hint, bool Checkable) {
+    // A tool with its image shows the image, its text as the hint; one
+    // without (the geometry kind) shows its text.
+    const auto button = [](QToolBar* Bar, const char* Name, int Tag, const char* Image, quint32 Hint,
+                           bool Checkable) {
         auto* b = new QToolButton(Bar);
         b->setObjectName(QString::fromLatin1(Name));
         b->setProperty("tag", Tag);
         b->setToolTip(GetResString(Hint));
         b->setText(GetResString(Hint));
+        if (Image) b->setIcon(QuarvoThemeIcon(QString::fromLatin1(Image)));
         b->setCheckable(Checkable);
         Bar->addWidget(b);
         return b;
     };
-    FbtnDelete = button(first, "FbtnDelete", 2000, 1717, true);
-    FbtnEdit = button(first, "FbtnEdit", 2001, 2138, true);
-    FbtnZeichnen = button(first, "FbtnZeichnen", 2005, 1179, true);
+    FbtnDelete = button(first, "FbtnDelete", 2000, "node-delete", 1717, true);
+    FbtnEdit = button(first, "FbtnEdit", 2001, "edit-node", 2138, true);
+    FbtnZeichnen = button(first, "FbtnZeichnen", 2005, "draw-freehand", 1179, true);
     for (QToolButton* b : {FbtnDelete, FbtnEdit, FbtnZeichnen})
         b->setAutoExclusive(true);
-    FGeoTypeButton = button(first, "FGeoTypeButton", 2006, 3784, false);
+    FGeoTypeButton = button(first, "FGeoTypeButton", 2006, nullptr, 3784, false);
     FPopup = new QMenu(FGeoTypeButton);
     FGeoTypeButton->setMenu(FPopup);
     FGeoTypeButton->setPopupMode(QToolButton::InstantPopup);
-    FbtnProperties = button(second, "FbtnProperties", 2011, 1342, true);
-    FSnappingButton = button(second, "FSnappingButton", 2012, 10810, true);
+    FbtnProperties = button(second, "FbtnProperties", 2011, "document-properties", 1342, true);
+    FSnappingButton = button(second, "FSnappingButton", 2012, "snap-nodes-path", 10810, true);
     bars->addWidget(first);
     bars->addSpacing(4);
     bars->addWidget(second);
@@ -550,11 +560,30 @@ TYFRM_RUZA_AssistentStep_Geometrie::TYFRM_RUZA_AssistentStep_Geometrie(QWidget* 
     });
     connect(FPopup, &QMenu::triggered, this, [this](QAction* Item) { GeometryKindChosen(Item); });
     connect(FSnappingButton, &QToolButton::clicked, this, [this] { SnappingClick(); });
-    connect(FbtnProperties, &QToolButton::clicked, this, [this] {
-        // The display options take effect through the step's shape properties.
-        if (Step()) Step()->SetShapeProperties();
-        FbtnProperties->setChecked(false);
-    });
+    connect(FbtnProperties, &QToolButton::clicked, this, [this] { EditDisplayOptions(); });
+}
+
+void TYFRM_RUZA_AssistentStep_Geometrie::EditDisplayOptions()
+{
+    TYClass_RUZA_AssistentStep_Geometrie* step = Step();
+    TYClass_GeoEditor_Behavior* options = step ? step->EditorBehavior() : nullptr;
+    if (options) {
+        // A copy, so that Cancel leaves the editor's options untouched.
+        QuarvoPtr<TYClass_GeoEditor_Behavior> copy = TY_Quarvo::CreateRoot<TYClass_GeoEditor_Behavior>();
+        copy->AssignClass(options);
+        const bool accepted =
+            OnEditDisplayOptions
+                ? OnEditDisplayOptions(*copy)
+                : ShowPropertiesDlg(copy.get(), copy->GetUserClassName(), nullptr, QCursor::pos(),
+                                    ewpt_TopLeft,
+                                    TPropertyEditOptions(trpop_EffectDesign) | trpop_EditWithoutBackup, 200,
+                                    400, 500, this);
+        if (accepted) {
+            options->AssignClass(copy.get());
+            step->SetShapeProperties();
+        }
+    }
+    FbtnProperties->setChecked(false);
 }
 
 TYClass_RUZA_AssistentStep_Geometrie* TYFRM_RUZA_AssistentStep_Geometrie::Step() const
@@ -582,13 +611,17 @@ void TYFRM_RUZA_AssistentStep_Geometrie::FillEdits()
     const struct {
         int Tag;
         quint32 Caption;
+        const char* Image;
         TGeometryMode Mode;
-    } items[] = {
-        {2007, 3460, gmPoint}, {2008, 1027, gmLine}, {2009, 1005, gmPolygon}, {2010, 3459, gmMultipoint}};
+    } items[] = {{2007, 3460, "mark-location", gmPoint},
+                 {2008, 1027, "draw-polyline", gmLine},
+                 {2009, 1005, "draw-polygon", gmPolygon},
+                 {2010, 3459, "draw-cross", gmMultipoint}};
     QAction* checked = nullptr;
     for (const auto& item : items) {
         if (!(kinds & GeometryModeBit(item.Mode))) continue;
-        QAction* action = FPopup->addAction(GetResString(item.Caption));
+        QAction* action =
+            FPopup->addAction(QuarvoThemeIcon(QString::fromLatin1(item.Image)), GetResString(item.Caption));
         action->setCheckable(true);
         action->setData(int(item.Mode));
         action->setProperty("tag", item.Tag);

@@ -27,6 +27,7 @@ class QTreeWidget;
 class QVBoxLayout;
 class TQuarvoMaskEditor;
 class TYClass_FieldDef;
+class TYClass_GeoEditor_Behavior;
 class TYClass_RUZA_Map;
 
 // The fields of the map's vector layers that suit a field definition of type
@@ -127,6 +128,10 @@ public:
     void DeleteClick();
     void GeometryKindChosen(QAction* Item);
     void SnappingClick();
+    // The display options (button 2011): a copy of the step's edited in the
+    // property dialog; OK takes the copy over and the editor draws with it.
+    // The button is released either way.
+    void EditDisplayOptions();
 
     QLabel* LB_HelpText;
     QComboBox* Cbx_SnapLayer;
@@ -139,6 +144,9 @@ public:
     QMenu* FPopup;
     // Asks the user (message, yes/no); tests answer instead.
     static inline std::function<bool(quint32 ResID)> OnQuery;
+    // Edits the copy of the display options instead of the property dialog
+    // (tests); true for OK.
+    static inline std::function<bool(TYClass_GeoEditor_Behavior& Options)> OnEditDisplayOptions;
 
 protected:
     void FillEdits() override;

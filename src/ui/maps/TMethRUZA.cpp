@@ -25,6 +25,10 @@
 #include "ui/main/Quarvo_MainCodes.h"
 #include "ui/main/TQuarvoMethodHandler.h"
 #include "ui/main/TQuarvoMethods.h"
+#include "ui/main/TYOMDB_Databases.h"
+#include "ui/main/TYOMDB_Object.h"
+#include "ui/main/TYOMDB_ObjectQuery.h"
+#include "ui/main/TYOMDB_Objects.h"
 #include "ui/main/TYOM_Elementar.h"
 #include "ui/main/YOM_DocumentArchive.h"
 #include "ui/maps/DLG_RUZAGenerator.h"
@@ -800,8 +804,39 @@ TDlgRUZADigitisingAssistent* TMethRUZA::StartDigitisingAssistent()
     FAssistent = new TDlgRUZADigitisingAssistent(FQuarvoMap.get(), this);
     FAssistent->setAttribute(Qt::WA_DeleteOnClose, true);
     FAssistent->setWindowFlag(Qt::Tool, true);
+    FAssistent->OnObjectCreated = [this](const QString& PrjID, qint32 LocID) {
+        ShowCreatedObject(PrjID, LocID);
+    };
     FAssistent->show();
     return FAssistent;
+}
+
+TYOMDB_Object* TMethRUZA::ShowCreatedObject(const QString& PrjID, qint32 LocID)
+{
+    // The map's own database: the node of that name, else the one the
+    // window's node lies under.
+    TYOMDB_Database* database = nullptr;
+    if (auto* all = dynamic_cast<TYOMDB_Databases*>(YOMDB_Databases))
+        database = all->FindDatabaseByName(FDatabaseName);
+    if (!database && YOMClass()) database = dynamic_cast<TYOMDB_Database*>(YOMClass()->GetDataBaseKnoten());
+    if (!database) return nullptr;
+    try {
+        TYOMDB_Project* project = database->ProjektNeeded(PrjID);
+        TYOMDB_Objects* folder = project->GetLocationsNode();
+        if (!folder) return nullptr;
+        folder->TreeViewUI_ExpandNode(false);
+        TYOMDB_ObjectQuery* query = folder->GetDescLocQuery(QString());
+        if (!query) return nullptr;
+        // The query's result was read before the object existed.
+        if (TYClass_YQQuery* q = query->GetObjectQuery()) q->Executed = false;
+        query->Refresh(true, false);
+        TYOMDB_Object* node = query->GetLocationNode(PrjID, LocID);
+        if (node) node->TreeViewUI_SelectNode();
+        return node;
+    } catch (const EQuarvoError& e) {
+        ShowErrors(e.Errors().isEmpty() ? QStringList{e.Message()} : e.Errors());
+    }
+    return nullptr;
 }
 
 TDlgRUZASearchInPolygon* TMethRUZA::ShowSearchInPolygon()

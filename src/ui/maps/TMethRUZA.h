@@ -42,6 +42,7 @@ class TRUZAMapSearchPanel;
 class TYClass_Database;
 class TYClass_RUZA_LayerElementar;
 class TYClass_RUZA_Map;
+class TYOMDB_Object;
 
 // The layer tree: groups with their layers, the top layer first. A drop
 // reports the new arrangement; a layer never takes another as its child.
@@ -117,6 +118,11 @@ public:
     // child, freed when closed); null without a map.
     TDlgRUZADigitisingAssistent* StartDigitisingAssistent();
     TDlgRUZADigitisingAssistent* DigitisingAssistent() const;
+    // An object the assistant made, shown in the object tree as one made
+    // from the tree is: the project's query of all objects read again and
+    // the object's node selected. Null when the window's database node, the
+    // project or the object is not found (the project's 2466 then shown).
+    TYOMDB_Object* ShowCreatedObject(const QString& PrjID, qint32 LocID);
 
     // ---- What the window shows (for its callers and tests) ----
     TQuarvo_GisViewerWnd* MapView() const { return FMapView; }

@@ -15,6 +15,7 @@
 #include "foundation/helpers/Quarvo_Text.h"
 #include "gis/canvas/TGisLayerStack.h"
 #include "gis/kernel/TGisGeometry.h"
+#include "gis/kernel/TGisLayer.h"
 #include "gis/maps/TYClass_GeoEditor_DisplaySet.h"
 #include "gis/maps/TYClass_RUZA_LayerElementarVector.h"
 #include "gis/maps/TYClass_RUZA_Map.h"
@@ -63,6 +64,21 @@ QString AssistentLineName(const QString& Line)
 {
     const qsizetype eq = Line.indexOf(QLatin1Char('='));
     return eq < 0 ? Line : Line.left(eq);
+}
+
+// The layer's values of the shapes the drawn one meets. The drawing is in
+// the map's system, the layer's shapes in the layer's own: the drawing is
+// converted first (else a layer in another system matched whatever lay at
+// the same numbers). Nothing when it cannot be converted.
+QString AssistentMatchingValues(const TGeometryEditorSessionVariables& Session, const TGisGeometry& Shape,
+                                const TYClass_RUZA_LayerElementarVector& Layer, const QString& Field)
+{
+    const TGisVectorLayer* vector = Layer.TatukVectorLayer();
+    const int from = Session.MapEPSG();
+    const int to = vector ? vector->EPSG() : 0;
+    if (from <= 0 || to <= 0 || from == to) return Layer.GetFieldValuesByMatchingShape(Shape, Field);
+    const std::optional<TGisGeometry> converted = Shape.Transformed(from, to);
+    return converted ? Layer.GetFieldValuesByMatchingShape(*converted, Field) : QString();
 }
 
 }  // namespace
@@ -657,7 +673,7 @@ QString TYClass_RUZA_AssistentStep_Geometrie::ProjectIDFromMap() const
     if (!shape) return QString();
     const TRUZALayerFieldRef ref = SplitLayerField(session->FPRJIDFieldInMap);
     TYClass_RUZA_LayerElementarVector* layer = session->QuarvoMap()->GetQuarvoLayerVector(ref.Layer);
-    return layer ? layer->GetFieldValuesByMatchingShape(*shape, ref.Field) : QString();
+    return layer ? AssistentMatchingValues(*session, *shape, *layer, ref.Field) : QString();
 }
 
 bool TYClass_RUZA_AssistentStep_Geometrie::StepValid()
@@ -734,7 +750,7 @@ void TYClass_RUZA_AssistentStep_Geometrie::AfterStep()
         if (!layer) return;
         if (!ref.Field.isEmpty())
             line = AssistentLineName(line) + QLatin1Char('=') +
-                   layer->GetFieldValuesByMatchingShape(*shape, ref.Field);
+                   AssistentMatchingValues(*session, *shape, *layer, ref.Field);
     }
     if (session->FProjectAssignment == pa_FromMap)
         session->QuarvoObjectSerialize().SetAssignedPRJID(ProjectIDFromMap());

@@ -15,6 +15,7 @@
 #include "documents/model/TYClass_DocumentsOfObject.h"
 #include "gis/kernel/TGisLayer.h"
 #include "gis/kernel/TGisLayerFactory.h"
+#include "gis/maps/TYClass_GeoEditor_DisplaySet.h"
 #include "gis/maps/TYClass_RUZA_LayerElementarVector.h"
 #include "gis/maps/TYClass_RUZA_Map.h"
 #include "model/objecttypes/TYClass_InputMaskRegistration.h"
@@ -23,6 +24,7 @@
 #include "ui/main/TQuarvoMethods.h"
 #include "ui/main/YOM_DocumentArchiveModel.h"
 #include "ui/maps/FRM_RUZA_AssistentSteps.h"
+#include "ui/maps/TLayerCreator.h"
 #include "ui/maps/TMethRUZA.h"
 #include "ui/maps/TQuarvo_GisViewerWnd.h"
 #include "ui/maps/TYClass_RUZA_MapAction.h"
@@ -35,6 +37,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QProcess>
 #include <QRadioButton>
 #include <QTableWidget>
 #include <QTest>
@@ -44,11 +47,37 @@
 #include <ogr_feature.h>
 #include <ogr_geometry.h>
 
+#include <QProcess>
+
 #include <gtest/gtest.h>
 
 using namespace WebMapTest;
 
 namespace {
+
+// cs2cs of PROJ on one point (both systems east first). The program takes
+// 3785 as 3857 (PROJ reaches other datums from its 3785 only by a ballpark
+// conversion), so the reference does too.
+std::optional<QPointF> AssistentCs2cs(int From, int To, double X, double Y)
+{
+    const auto webMercator = [](int Code) { return Code == 3785 ? 3857 : Code; };
+    From = webMercator(From);
+    To = webMercator(To);
+    QProcess process;
+    process.start(QStringLiteral("cs2cs"),
+                  {QStringLiteral("-f"), QStringLiteral("%.9f"), QStringLiteral("EPSG:%1").arg(From),
+                   QStringLiteral("EPSG:%1").arg(To)});
+    if (!process.waitForStarted(3000)) return std::nullopt;
+    process.write(QByteArray::number(X, 'f', 9) + ' ' + QByteArray::number(Y, 'f', 9) + '\n');
+    process.closeWriteChannel();
+    if (!process.waitForFinished(4000)) return std::nullopt;
+    const QList<QByteArray> parts = process.readAllStandardOutput().simplified().split(' ');
+    if (parts.size() < 2) return std::nullopt;
+    return QPointF(parts[0].toDouble(), parts[1].toDouble());
+}
+
+const auto* const AssistentServerEnvironment =
+    testing::AddGlobalTestEnvironment(new DatabaseTest::ServerEnvironment);
 
 QString Mapping(const char* Name, const char* Field, const QString& Value)
 {
@@ -107,11 +136,13 @@ protected:
         type->DisplayName_LocalizeStrings()->SetupNew(QStringLiteral("well"));
         type->CoreTableNames()->AddString(QStringLiteral("WELLLOC"));
         type->CoreTableNames()->AddString(QStringLiteral("WELLGEO"));
+        Link().ExecuteSQL(QStringLiteral("CREATE TABLE %1 (PRJ_ID VARCHAR(6), LOCID INTEGER, RECID INTEGER, "
+                                         "LONGNAME VARCHAR(40), EPSG INTEGER, NOTE VARCHAR(40))")
+                              .arg(Link().YDO_GetSchemaPrefixTabName(QStringLiteral("LOC_WELLLOC"))));
         Link().ExecuteSQL(
-            QStringLiteral("CREATE TABLE QUARVO_LOC_WELLLOC (PRJ_ID VARCHAR(6), LOCID INTEGER, "
-                           "RECID INTEGER, LONGNAME VARCHAR(40), EPSG INTEGER, NOTE VARCHAR(40))"));
-        Link().ExecuteSQL(QStringLiteral("CREATE TABLE QUARVO_LOC_WELLGEO (PRJ_ID VARCHAR(6), LOCID INTEGER, "
-                                         "RECID INTEGER, GEOWKT VARCHAR(200))"));
+            QStringLiteral(
+                "CREATE TABLE %1 (PRJ_ID VARCHAR(6), LOCID INTEGER, RECID INTEGER, GEOWKT VARCHAR(200))")
+                .arg(Link().YDO_GetSchemaPrefixTabName(QStringLiteral("LOC_WELLGEO"))));
         Wizard = TY_Quarvo::CreateRoot<TYClass_Assistent>();
         for (quint16 id : {1550, 1553, 1551, 1552})
             ASSERT_NE(Wizard->RegisterStep(id), nullptr) << id;
@@ -122,6 +153,10 @@ protected:
     {
         Wizard.reset();
         WebMapFixture::TearDown();
+    }
+    QStringList OwnTables() const override
+    {
+        return WebMapFixture::OwnTables() << QStringLiteral("LOC_WELLLOC") << QStringLiteral("LOC_WELLGEO");
     }
     TGeometryEditorSessionVariables& Session() { return *Wizard->EditorSession(); }
     TQuarvoObjectSerialize& Serialize() { return Session().QuarvoObjectSerialize(); }
@@ -138,7 +173,8 @@ protected:
     int Count(const QString& Table, qint32 LocID)
     {
         auto rows = TY_Quarvo::CreateRoot<TYClass_Table>();
-        QString sql = QStringLiteral("SELECT LOCID FROM QUARVO_LOC_%1").arg(Table);
+        QString sql = QStringLiteral("SELECT LOCID FROM %1")
+                          .arg(Link().YDO_GetSchemaPrefixTabName(QStringLiteral("LOC_") + Table));
         QVariantMap params;
         if (LocID > 0) {
             sql += QStringLiteral(" WHERE LOCID = :L");
@@ -467,6 +503,12 @@ protected:
         RegisterQuarvoDatabaseServices<IQuarvoDocumentServices>(nullptr);
         Assistent::TearDown();
     }
+    QStringList OwnTables() const override
+    {
+        return Assistent::OwnTables() << QStringLiteral("ADC_ADCDATA") << QStringLiteral("ADC_ADCLINK")
+                                      << QStringLiteral("ADC_ADCSTRUC") << QStringLiteral("ADC_ADCALIAS")
+                                      << QStringLiteral("ADC_DOC_MAP");
+    }
     qint32 AddLinkedDocument(const QString& Name, const QString& File)
     {
         auto set = TY_Quarvo::CreateRoot<TYClass_DocumentsOfObject>();
@@ -550,6 +592,171 @@ protected:
         Window->RefreshLayerTree();
         QCoreApplication::processEvents();
     }
+    // The whole run: step 1 with the project from PROJ, NAME mapped to
+    // LONGNAME, a point drawn by a click, Finish; the stored object and its
+    // node in the object tree checked.
+    void DrawAWellFromTheLayer()
+    {
+        OpenMapWindow();
+        if (HasFatalFailure()) return;
+        ASSERT_TRUE(Window->DigitiseButton()->isEnabled());
+        Window->DigitiseButton()->click();
+        TDlgRUZADigitisingAssistent* dialog = Window->DigitisingAssistent();
+        ASSERT_NE(dialog, nullptr);
+        TYClass_Assistent* wizard = dialog->Assistent();
+        const QString layer = Layer->DisplayName();
+
+        // Step 1: the one object type preselected; the project from PROJ.
+        auto* select = QuarvoCast<TYClass_RUZA_AssistentStep_SelectObjectType>(wizard->CurrentStep());
+        ASSERT_NE(select, nullptr);
+        EXPECT_EQ(select->Descriptor(), QStringLiteral("WELL"));
+        auto* frame1 = qobject_cast<TYFRM_RUZA_AssistentStep_SelectObjectType*>(dialog->CurrentFrame());
+        ASSERT_NE(frame1, nullptr);
+        frame1->RB_FromMap->click();
+        // The field dialog lists the text fields of the layer; Cancel keeps the text.
+        frame1->Edit_PrjMapSource->setText(QStringLiteral("kept"));
+        TDlgShowFieldsMatching::OnExecute = [&](TDlgShowFieldsMatching& D) {
+            EXPECT_EQ(D.TreeView1->topLevelItemCount(), 1);
+            D.SearchBox1->setText(QStringLiteral("pro"));
+            D.SearchBox1KeyUp();
+            D.btnOKClick();
+            return int(QDialog::Rejected);
+        };
+        frame1->Btn_PrjMapSource->click();
+        EXPECT_EQ(frame1->Edit_PrjMapSource->text(), QStringLiteral("kept"));
+        TDlgShowFieldsMatching::OnExecute = [&](TDlgShowFieldsMatching& D) {
+            D.SearchBox1->setText(QStringLiteral("pro"));
+            D.SearchBox1KeyUp();
+            D.btnOKClick();
+            return int(QDialog::Accepted);
+        };
+        frame1->Btn_PrjMapSource->click();
+        EXPECT_EQ(frame1->Edit_PrjMapSource->text(), layer + QStringLiteral(".PROJ"));
+        dialog->Next();
+        ASSERT_EQ(wizard->StepIndex, 1);
+
+        // Step 2: NAME -> LONGNAME through the row's button.
+        auto* frame2 = qobject_cast<TYFRM_RUZA_AssistentStep_FieldMapping*>(dialog->CurrentFrame());
+        ASSERT_NE(frame2, nullptr);
+        int row = -1;
+        for (int r = 0; r < frame2->FVLEditor->rowCount(); ++r)
+            if (frame2->FVLEditor->item(r, 0)->text().contains(QStringLiteral("[LONGNAME]"))) row = r;
+        ASSERT_GE(row, 0);
+        TDlgShowFieldsMatching::OnExecute = [&](TDlgShowFieldsMatching& D) {
+            D.SearchBox1->setText(QStringLiteral("name"));
+            D.SearchBox1KeyUp();
+            D.btnOKClick();
+            return int(QDialog::Accepted);
+        };
+        frame2->EditorButtonClick(row);
+        TDlgShowFieldsMatching::OnExecute = nullptr;
+        EXPECT_EQ(frame2->FVLEditor->item(row, 1)->text(), layer + QStringLiteral(".NAME"));
+        dialog->Next();
+        ASSERT_EQ(wizard->StepIndex, 2);
+
+        // Step 3: nothing drawn yet stays; then a click on the northern well.
+        dialog->Next();
+        EXPECT_EQ(wizard->StepIndex, 2);
+        EXPECT_TRUE(dialog->LB_Messages->text().contains(QStringLiteral("Now create a geometry")));
+        auto* drawing = QuarvoCast<TYClass_RUZA_AssistentStep_Geometrie>(wizard->CurrentStep());
+        ASSERT_NE(drawing, nullptr);
+        ASSERT_NE(drawing->GeometryEditor(), nullptr);
+        EXPECT_EQ(drawing->GeometryEditor()->EditMode(), TGeometryEditor::emNew);
+        EXPECT_EQ(drawing->GeometryEditor()->GISMode(), int(TGisMouseMode::Select));
+        // The display options: Cancel changes nothing; OK takes the edited
+        // copy over and the editor's knot points are drawn with it.
+        auto* frame3 = qobject_cast<TYFRM_RUZA_AssistentStep_Geometrie*>(dialog->CurrentFrame());
+        ASSERT_NE(frame3, nullptr);
+        // Taking the copy over replaces the children: the set is asked anew.
+        const auto knots = [&] {
+            return drawing->EditorBehavior()->GeoEditor_Marker()->GeoEditor_DisplaySet();
+        };
+        const int sizeBefore = knots()->Size();
+        const auto knotStyle = [&] {
+            TGisMapView* view = drawing->GeometryEditor()->GIS();
+            TGisLayer* layer = TGisHelper::getLayerByName(view, TLayerCreator::KnotPointsLayerName);
+            TGisStackLayer* entry = layer ? view->Layers().Entry(layer) : nullptr;
+            return entry ? entry->Style.Text() : QString();
+        };
+        for (const bool ok : {false, true}) {
+            TYFRM_RUZA_AssistentStep_Geometrie::OnEditDisplayOptions =
+                [&](TYClass_GeoEditor_Behavior& Options) {
+                    EXPECT_NE(&Options, drawing->EditorBehavior()) << "a copy is edited";
+                    Options.GeoEditor_Marker()->GeoEditor_DisplaySet()->SetSize(17);
+                    return ok;
+                };
+            frame3->FbtnProperties->click();
+            EXPECT_FALSE(frame3->FbtnProperties->isChecked());
+            EXPECT_EQ(knots()->Size(), ok ? 17 : sizeBefore);
+            EXPECT_EQ(knotStyle().contains(QStringLiteral("Marker.Size=17")), ok)
+                << knotStyle().toStdString();
+        }
+        TYFRM_RUZA_AssistentStep_Geometrie::OnEditDisplayOptions = nullptr;
+        // The northern well's site, in the layer's system, where the view shows it.
+        const int viewEPSG = Window->MapView()->Viewport().EPSG();
+        const std::optional<QPointF> north = AssistentCs2cs(25832, viewEPSG, 500000, 5700000);
+        ASSERT_TRUE(north.has_value()) << "cs2cs of PROJ";
+        const QPoint click = Pixel(north->x(), north->y());
+        ASSERT_TRUE(Window->MapView()->rect().contains(click)) << "the site lies in the view";
+        QTest::mouseClick(Window->MapView(), Qt::LeftButton, {}, click);
+        QCoreApplication::processEvents();
+        const QString wkt = wizard->EditorSession()->FWKTString;
+        ASSERT_TRUE(wkt.startsWith(QStringLiteral("POINT"))) << wkt.toStdString();
+        // The screenshot: step 3 with the drawn point over the layer.
+        Window->MapView()->RenderNow();
+        QCoreApplication::processEvents();
+        {
+            QStringList errors;
+            Window->QuarvoMap()->GetMapLoadErrors(errors);
+            EXPECT_TRUE(errors.isEmpty()) << errors.join(u'\n').toStdString();
+            EXPECT_TRUE(Window->ErrorList()->isHidden()) << "the window reports no error";
+        }
+        // Written in the screenshot run only, into its folder.
+        if (const QString shots = WidgetTest::ScreenshotFolder(); !shots.isEmpty()) {
+            QDir().mkpath(shots);
+            EXPECT_TRUE(
+                Window->grab().save(QDir(shots).filePath(QStringLiteral("digitising-assistant.png"))));
+            EXPECT_TRUE(
+                dialog->grab().save(QDir(shots).filePath(QStringLiteral("digitising-assistant-steps.png"))));
+        }
+        dialog->Next();
+        ASSERT_EQ(wizard->StepIndex, 3) << dialog->LB_Messages->text().toStdString();
+        TQuarvoObjectSerialize& serialize = wizard->EditorSession()->QuarvoObjectSerialize();
+        EXPECT_EQ(serialize.AssignedPRJID(), QStringLiteral("GEO002"));
+
+        // Finish: the object stands with its name, system and geometry, and
+        // the object tree shows it under its project, selected.
+        dialog->Next();
+        const qint32 created = dialog->FinishedLOCID();
+        ASSERT_GT(created, 0) << dialog->LB_Messages->text().toStdString();
+        {
+            TYOMDB_Project* north = DatabaseNode->SearchProjektKnoten(QStringLiteral("GEO002"));
+            ASSERT_NE(north, nullptr);
+            TYOMDB_ObjectQuery* all = north->GetLocationsNode()->GetDescLocQuery(QString());
+            ASSERT_NE(all, nullptr);
+            TYOMDB_Object* node = all->GetLocationNode(QStringLiteral("GEO002"), created);
+            ASSERT_NE(node, nullptr) << "the new object in the tree under GEO002";
+            EXPECT_EQ(View.SelectedObjectClass(TYOMDB_Object::QClass), node);
+        }
+        auto stored = Reload(QStringLiteral("GEO002"), created);
+        EXPECT_EQ(stored->GENDATA_GetFieldContent(QStringLiteral("LONGNAME")), QStringLiteral("Well North"));
+        EXPECT_EQ(stored->GENDATA_GetFieldContent(QStringLiteral("EPSG")), QString::number(viewEPSG));
+        const TYClass_Table* geometry = stored->TABLES_FindTable(QStringLiteral("WELLGEO"));
+        ASSERT_NE(geometry, nullptr);
+        ASSERT_EQ(geometry->GetRecordCount(), 1);
+        const QString storedWKT = geometry->GetRecord(0)->GetValue(QStringLiteral("GEOWKT"));
+        const std::optional<TGisGeometry> point = TGisGeometry::FromWKT(storedWKT);
+        ASSERT_TRUE(point.has_value()) << storedWKT.toStdString();
+        const QPointF expected = Window->MapView()->Viewport().ToMap(QPointF(click));
+        const QRectF box = point->Envelope().value_or(QRectF());
+        EXPECT_NEAR(box.center().x(), expected.x(), 1e-6);
+        EXPECT_NEAR(box.center().y(), expected.y(), 1e-6);
+        // Within the pixel of the click from the well that cs2cs places there.
+        const double pixel = std::abs(Window->MapView()->Viewport().ToMap(QPointF(1, 0)).x() -
+                                      Window->MapView()->Viewport().ToMap(QPointF(0, 0)).x());
+        EXPECT_LE(std::abs(box.center().x() - north->x()), pixel);
+        EXPECT_LE(std::abs(box.center().y() - north->y()), pixel);
+    }
     // The pixel of a map point in the map view.
     QPoint Pixel(double X, double Y)
     {
@@ -567,117 +774,22 @@ protected:
 
 TEST_F(AssistentWindow, ADrawnWellTakesItsNameAndProjectFromTheLayer)
 {
-    OpenMapWindow();
-    if (HasFatalFailure()) return;
-    ASSERT_TRUE(Window->DigitiseButton()->isEnabled());
-    Window->DigitiseButton()->click();
-    TDlgRUZADigitisingAssistent* dialog = Window->DigitisingAssistent();
-    ASSERT_NE(dialog, nullptr);
-    TYClass_Assistent* wizard = dialog->Assistent();
-    const QString layer = Layer->DisplayName();
+    DrawAWellFromTheLayer();
+}
 
-    // Step 1: the one object type preselected; the project from PROJ.
-    auto* select = QuarvoCast<TYClass_RUZA_AssistentStep_SelectObjectType>(wizard->CurrentStep());
-    ASSERT_NE(select, nullptr);
-    EXPECT_EQ(select->Descriptor(), QStringLiteral("WELL"));
-    auto* frame1 = qobject_cast<TYFRM_RUZA_AssistentStep_SelectObjectType*>(dialog->CurrentFrame());
-    ASSERT_NE(frame1, nullptr);
-    frame1->RB_FromMap->click();
-    // The field dialog lists the text fields of the layer; Cancel keeps the text.
-    frame1->Edit_PrjMapSource->setText(QStringLiteral("kept"));
-    TDlgShowFieldsMatching::OnExecute = [&](TDlgShowFieldsMatching& D) {
-        EXPECT_EQ(D.TreeView1->topLevelItemCount(), 1);
-        D.SearchBox1->setText(QStringLiteral("pro"));
-        D.SearchBox1KeyUp();
-        D.btnOKClick();
-        return int(QDialog::Rejected);
-    };
-    frame1->Btn_PrjMapSource->click();
-    EXPECT_EQ(frame1->Edit_PrjMapSource->text(), QStringLiteral("kept"));
-    TDlgShowFieldsMatching::OnExecute = [&](TDlgShowFieldsMatching& D) {
-        D.SearchBox1->setText(QStringLiteral("pro"));
-        D.SearchBox1KeyUp();
-        D.btnOKClick();
-        return int(QDialog::Accepted);
-    };
-    frame1->Btn_PrjMapSource->click();
-    EXPECT_EQ(frame1->Edit_PrjMapSource->text(), layer + QStringLiteral(".PROJ"));
-    dialog->Next();
-    ASSERT_EQ(wizard->StepIndex, 1);
+namespace {
 
-    // Step 2: NAME -> LONGNAME through the row's button.
-    auto* frame2 = qobject_cast<TYFRM_RUZA_AssistentStep_FieldMapping*>(dialog->CurrentFrame());
-    ASSERT_NE(frame2, nullptr);
-    int row = -1;
-    for (int r = 0; r < frame2->FVLEditor->rowCount(); ++r)
-        if (frame2->FVLEditor->item(r, 0)->text().contains(QStringLiteral("[LONGNAME]"))) row = r;
-    ASSERT_GE(row, 0);
-    TDlgShowFieldsMatching::OnExecute = [&](TDlgShowFieldsMatching& D) {
-        D.SearchBox1->setText(QStringLiteral("name"));
-        D.SearchBox1KeyUp();
-        D.btnOKClick();
-        return int(QDialog::Accepted);
-    };
-    frame2->EditorButtonClick(row);
-    TDlgShowFieldsMatching::OnExecute = nullptr;
-    EXPECT_EQ(frame2->FVLEditor->item(row, 1)->text(), layer + QStringLiteral(".NAME"));
-    dialog->Next();
-    ASSERT_EQ(wizard->StepIndex, 2);
+// The same run on the servers of the test set-up (SQLite in the plain run).
+class AssistentWindowSystems : public AssistentWindow {
+public:
+    AssistentWindowSystems() { OnSystemUnderTest = true; }
+};
 
-    // Step 3: nothing drawn yet stays; then a click on the northern well.
-    dialog->Next();
-    EXPECT_EQ(wizard->StepIndex, 2);
-    EXPECT_TRUE(dialog->LB_Messages->text().contains(QStringLiteral("Now create a geometry")));
-    auto* drawing = QuarvoCast<TYClass_RUZA_AssistentStep_Geometrie>(wizard->CurrentStep());
-    ASSERT_NE(drawing, nullptr);
-    ASSERT_NE(drawing->GeometryEditor(), nullptr);
-    EXPECT_EQ(drawing->GeometryEditor()->EditMode(), TGeometryEditor::emNew);
-    EXPECT_EQ(drawing->GeometryEditor()->GISMode(), int(TGisMouseMode::Select));
-    const QPoint click = Pixel(500000, 5700000);
-    QTest::mouseClick(Window->MapView(), Qt::LeftButton, {}, click);
-    QCoreApplication::processEvents();
-    const QString wkt = wizard->EditorSession()->FWKTString;
-    ASSERT_TRUE(wkt.startsWith(QStringLiteral("POINT"))) << wkt.toStdString();
-    // The screenshot: step 3 with the drawn point over the layer.
-    Window->MapView()->RenderNow();
-    QCoreApplication::processEvents();
-    {
-        QStringList errors;
-        Window->QuarvoMap()->GetMapLoadErrors(errors);
-        EXPECT_TRUE(errors.isEmpty()) << errors.join(u'\n').toStdString();
-        EXPECT_TRUE(Window->ErrorList()->isHidden()) << "the window reports no error";
-    }
-    // Written in the screenshot run only, into its folder.
-    if (const QString shots = WidgetTest::ScreenshotFolder(); !shots.isEmpty()) {
-        QDir().mkpath(shots);
-        EXPECT_TRUE(Window->grab().save(QDir(shots).filePath(QStringLiteral("digitising-assistant.png"))));
-        EXPECT_TRUE(
-            dialog->grab().save(QDir(shots).filePath(QStringLiteral("digitising-assistant-steps.png"))));
-    }
-    dialog->Next();
-    ASSERT_EQ(wizard->StepIndex, 3) << dialog->LB_Messages->text().toStdString();
-    TQuarvoObjectSerialize& serialize = wizard->EditorSession()->QuarvoObjectSerialize();
-    EXPECT_EQ(serialize.AssignedPRJID(), QStringLiteral("GEO002"));
+}  // namespace
 
-    // Finish: the object stands with its name, system and geometry.
-    qint32 created = -1;
-    dialog->OnObjectCreated = [&](const QString&, qint32 ID) { created = ID; };
-    dialog->Next();
-    ASSERT_GT(created, 0) << dialog->LB_Messages->text().toStdString();
-    auto stored = Reload(QStringLiteral("GEO002"), created);
-    EXPECT_EQ(stored->GENDATA_GetFieldContent(QStringLiteral("LONGNAME")), QStringLiteral("Well North"));
-    EXPECT_EQ(stored->GENDATA_GetFieldContent(QStringLiteral("EPSG")),
-              QString::number(Window->MapView()->Viewport().EPSG()));
-    const TYClass_Table* geometry = stored->TABLES_FindTable(QStringLiteral("WELLGEO"));
-    ASSERT_NE(geometry, nullptr);
-    ASSERT_EQ(geometry->GetRecordCount(), 1);
-    const QString storedWKT = geometry->GetRecord(0)->GetValue(QStringLiteral("GEOWKT"));
-    const std::optional<TGisGeometry> point = TGisGeometry::FromWKT(storedWKT);
-    ASSERT_TRUE(point.has_value()) << storedWKT.toStdString();
-    const QPointF expected = Window->MapView()->Viewport().ToMap(QPointF(click));
-    const QRectF box = point->Envelope().value_or(QRectF());
-    EXPECT_NEAR(box.center().x(), expected.x(), 1e-6);
-    EXPECT_NEAR(box.center().y(), expected.y(), 1e-6);
+TEST_F(AssistentWindowSystems, ADrawnWellTakesItsNameAndProjectFromTheLayer)
+{
+    DrawAWellFromTheLayer();
 }
 
 TEST_F(AssistentWindow, AProjectTheMapNamesThatDoesNotExistKeepsTheGeometryStep)
@@ -689,7 +801,12 @@ TEST_F(AssistentWindow, AProjectTheMapNamesThatDoesNotExistKeepsTheGeometryStep)
     select->SetProjectAssignment(pa_FromMap);
     select->SetPRJIDFieldInMap(Layer->DisplayName() + QStringLiteral(".NAME"));
     auto* geometry = StepAt<TYClass_RUZA_AssistentStep_Geometrie>(2);
-    Session().FWKTString = QStringLiteral("POINT(500000 5700000)");
+    // The northern well drawn in the map's system.
+    const std::optional<QPointF> north =
+        AssistentCs2cs(25832, Window->MapView()->Viewport().EPSG(), 500000, 5700000);
+    ASSERT_TRUE(north.has_value()) << "cs2cs of PROJ";
+    Session().FWKTString =
+        QStringLiteral("POINT(%1 %2)").arg(north->x(), 0, 'f', 6).arg(north->y(), 0, 'f', 6);
     EXPECT_FALSE(geometry->StepValid());
     EXPECT_EQ(geometry->Messages, QStringList{QStringLiteral("The project Well North could not be found.")});
     // A mapping of a layer or field the map lacks is named too.

@@ -128,8 +128,19 @@ protected:
         });
         SetGisOSMTileServer(Tiles->URL(QStringLiteral("/{z}/{x}/{y}.png")));
         CreateQuarvoApplication();
+        if (OnSystemUnderTest) {
+            // The server keeps its tables between tests: they go before and after.
+            Connection = DatabaseTest::SystemUnderTest().ConnectionString;
+            ASSERT_FALSE(Connection.isEmpty()) << "no database of the system under test";
+            DropServerTables();
+            QuarvoPtr<TYClass_Database> db = ServerDatabase();
+            db->STRUCTURE_PrepareDatabase();
+            db->YDODatabase()->YDO_CloseDataBase();
+        } else {
+            Connection = CreateEmptyQuarvoDatabase(Installation.Q(QStringLiteral("geo.db")));
+        }
         auto settings = TY_Quarvo::CreateRoot<TYClass_DatabaseSettings>();
-        settings->SetConnectionString(CreateEmptyQuarvoDatabase(Installation.Q(QStringLiteral("geo.db"))));
+        settings->SetConnectionString(Connection);
         settings->SetDatabaseType(FDC_DataBase);
         settings->SaveQuarvoClassToFile(Installation.Q(QStringLiteral("CONFIG/Geo.CON")));
         SetQuarvoSystemDataLoaded(true);
@@ -146,8 +157,9 @@ protected:
         ASSERT_NE(DatabaseNode, nullptr);
         DatabaseNode->TreeViewUI_ExpandNode(false);
         ASSERT_TRUE(DatabaseNode->ConnectionIsOpen());
-        Link().ExecuteSQL(QStringLiteral("CREATE TABLE QUARVO_LOC_DEMOLOC (PRJ_ID VARCHAR(6), LOCID INTEGER, "
-                                         "RECID INTEGER, LONGNAME VARCHAR(40))"));
+        Link().ExecuteSQL(QStringLiteral("CREATE TABLE %1 (PRJ_ID VARCHAR(6), LOCID INTEGER, "
+                                         "RECID INTEGER, LONGNAME VARCHAR(40))")
+                              .arg(Link().YDO_GetSchemaPrefixTabName(QStringLiteral("LOC_DEMOLOC"))));
         QString error;
         ASSERT_TRUE(DatabaseNode->CreateProject(QStringLiteral("GEO001"), QStringLiteral("Site"),
                                                 QStringLiteral("Tester"), QString(), QString(), QString(),
@@ -172,6 +184,7 @@ protected:
         View.TreeViewHandler()->Clear();
         Root.reset();
         FreeQuarvoSystemQueries();
+        if (OnSystemUnderTest && !Connection.isEmpty()) DropServerTables();
         FreeQuarvoApplication();
         SetQuarvoSystemStructures(nullptr);
         SetQuarvoSystemDataLoaded(false);
@@ -182,6 +195,30 @@ protected:
         SetGisOSMTileServer(QString());
         SetGisTileCacheFolder(QString());
         Tiles.reset();
+    }
+    // A database object of its own on the server's connection, opened (not in the tree).
+    QuarvoPtr<TYClass_Database> ServerDatabase()
+    {
+        QuarvoPtr<TYClass_Database> db = TY_Quarvo::CreateRoot<TYClass_Database>();
+        db->SetDatabaseName(QStringLiteral("Fresh"));
+        db->INIT_CreatePhysicalLink(FDC_DataBase, QStringLiteral("Fresh"));
+        db->Settings()->SetConnectionString(Connection);
+        db->YDODatabase()->YDO_OpenConnection(Connection, QString(), false);
+        return db;
+    }
+    // The tables (logical names) a test makes besides the system tables.
+    virtual QStringList OwnTables() const { return {QStringLiteral("LOC_DEMOLOC")}; }
+    void DropServerTables()
+    {
+        QuarvoPtr<TYClass_Database> db = ServerDatabase();
+        TYDOBASDatabase& link = *db->YDODatabase();
+        QStringList names;
+        for (const QString& name : OwnTables())
+            names << link.YDO_GetSchemaPrefixTabName(name);
+        for (const TQuarvoSystemTable& t : QuarvoSystemTables())
+            names << link.YDO_GetSchemaPrefixTabName(t.TableName);
+        DatabaseTest::DropExistingTables(link, names);
+        link.YDO_CloseDataBase();
     }
     TYClass_Database& Db() { return *DatabaseNode->FDatabase; }
     TYDOBASDatabase& Link() { return *Db().YDODatabase(); }
@@ -251,6 +288,9 @@ protected:
             }
     }
 
+    // Set by the suites that run once more on the servers of the test set-up.
+    bool OnSystemUnderTest = false;
+    QString Connection;
     UsersTest::ScopedInstallation Installation;
     DemoObjectTypes Types;
     QuarvoPtr<TYClass_SystemStructures> Structures;
