@@ -12,6 +12,7 @@
 //   BM_ProjectCopyAll_Bare  PROJECT_CopyObjects of the same projects
 #include "commands/projects/Dlg_ShowCopyDiffs.h"
 #include "commands/projects/Meth_ProjectCopyAll.h"
+#include "commands/projects/ProjectBenchSupport.h"
 #include "commands/projects/Quarvo_CommandsProjects.h"
 #include "foundation/helpers/QuarvoBenchMain.h"
 
@@ -78,44 +79,7 @@ QString CopyBenchProjectID(int Index)
 struct TCopyAllBench {
     TCopyAllBench()
     {
-        RegisterQuarvoValueListClasses();
-        RegisterQuarvoFoundationClasses();
-        RegisterQuarvoDatabaseClasses();
-        RegisterQuarvoTablesClasses();
-        RegisterQuarvoObjectTypesClasses();
-        RegisterQuarvoDictionariesClasses();
-        AddQuarvoObjectsClassRegistrationWithTheirBase();
-        RegisterQuarvoObjectsAccessClasses();
-        RegisterQuarvoQueriesClasses();
-        RegisterQuarvoCoreClasses();
-        RegisterQuarvoMainClasses();
-        Structures = TY_Quarvo::CreateRoot<TYClass_SystemStructures>();
-        SetQuarvoSystemStructures(Structures.get());
-        QDir(Folder.path()).mkpath(QStringLiteral("CONFIG"));
-        CreateQuarvoConfig(Folder.path() + QLatin1Char('/'));
-        TYClass_ObjectTypeDefinitions* types = CreateQuarvoObjectTypeDefinitions();
-        auto* type = types->ObjectTypes()->AddClassToCollection<TYClass_ObjectType>();
-        type->SetDescriptor(QStringLiteral("DEMO"));
-        type->DisplayName_LocalizeStrings()->SetupNew(QStringLiteral("Demo location"));
-        type->SetCanCreate(true);
-        for (const auto& [table, kind] : {std::pair{"DEMOLOC", 1}, std::pair{"DEMOLAY", 2}}) {
-            auto* s = types->CoreStructures()->AddClassToCollection<TYClass_TableStructure>();
-            s->Description()->SetTab_Desc(QString::fromLatin1(table));
-            s->Description()->SetTab_Type(kind);
-            s->Description()->SetIsMainTab(kind == 1);
-            s->FieldDefs()->AddField(QStringLiteral("LOCID"), QStringLiteral("N"), 4, 0, 0, kind == 1 ? 3 : 1,
-                                     QStringLiteral("Object"));
-            s->FieldDefs()->AddField(QStringLiteral("RECID"), QStringLiteral("N"), 4, 0, 0, 0,
-                                     QStringLiteral("Record"));
-            s->FieldDefs()->AddField(QStringLiteral("LONGNAME"), QStringLiteral("C"), 40, 0, 0, 0,
-                                     QStringLiteral("Name"));
-            type->CoreTableNames()->AddString(QString::fromLatin1(table));
-        }
-        RegisterQuarvoObjectTypeDatabaseServices();
-        RegisterQuarvoObjectDatabaseServices();
-        RegisterQuarvoQueryDatabaseServices();
-        InstallQuarvoObjectGroups();
-        CreateQuarvoApplication();
+        SetUpDemoBenchInstallation(Folder.path(), Structures);
         for (const char* name : {"Src", "Dest"}) {
             auto settings = TY_Quarvo::CreateRoot<TYClass_DatabaseSettings>();
             settings->SetConnectionString(CreateEmptyQuarvoDatabase(

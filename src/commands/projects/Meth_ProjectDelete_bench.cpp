@@ -9,6 +9,7 @@
 //
 //   BM_DeleteProject       DeleteProject of the project node
 //   BM_DeleteProject_Bare  the DELETEs of the same tables in one transaction
+#include "commands/projects/ProjectBenchSupport.h"
 #include "commands/projects/Quarvo_CommandsProjects.h"
 #include "foundation/helpers/QuarvoBenchMain.h"
 
@@ -66,44 +67,7 @@ constexpr int BenchLayers = 10;
 struct TDeleteBench {
     TDeleteBench()
     {
-        RegisterQuarvoValueListClasses();
-        RegisterQuarvoFoundationClasses();
-        RegisterQuarvoDatabaseClasses();
-        RegisterQuarvoTablesClasses();
-        RegisterQuarvoObjectTypesClasses();
-        RegisterQuarvoDictionariesClasses();
-        AddQuarvoObjectsClassRegistrationWithTheirBase();
-        RegisterQuarvoObjectsAccessClasses();
-        RegisterQuarvoQueriesClasses();
-        RegisterQuarvoCoreClasses();
-        RegisterQuarvoMainClasses();
-        Structures = TY_Quarvo::CreateRoot<TYClass_SystemStructures>();
-        SetQuarvoSystemStructures(Structures.get());
-        CreateQuarvoConfig(Folder.path() + QLatin1Char('/'));
-        TYClass_ObjectTypeDefinitions* types = CreateQuarvoObjectTypeDefinitions();
-        auto* type = types->ObjectTypes()->AddClassToCollection<TYClass_ObjectType>();
-        type->SetDescriptor(QStringLiteral("DEMO"));
-        type->DisplayName_LocalizeStrings()->SetupNew(QStringLiteral("Demo location"));
-        type->SetCanCreate(true);
-        for (const auto& [table, kind] : {std::pair{"DEMOLOC", 1}, std::pair{"DEMOLAY", 2}}) {
-            auto* s = types->CoreStructures()->AddClassToCollection<TYClass_TableStructure>();
-            s->Description()->SetTab_Desc(QString::fromLatin1(table));
-            s->Description()->SetTab_Type(kind);
-            s->Description()->SetIsMainTab(kind == 1);
-            // The object is the key of its general data; its layers are many.
-            s->FieldDefs()->AddField(QStringLiteral("LOCID"), QStringLiteral("N"), 4, 0, 0, kind == 1 ? 3 : 1,
-                                     QStringLiteral("Object"));
-            s->FieldDefs()->AddField(QStringLiteral("RECID"), QStringLiteral("N"), 4, 0, 0, 0,
-                                     QStringLiteral("Record"));
-            s->FieldDefs()->AddField(QStringLiteral("LONGNAME"), QStringLiteral("C"), 40, 0, 0, 0,
-                                     QStringLiteral("Name"));
-            type->CoreTableNames()->AddString(QString::fromLatin1(table));
-        }
-        RegisterQuarvoObjectTypeDatabaseServices();
-        RegisterQuarvoObjectDatabaseServices();
-        RegisterQuarvoQueryDatabaseServices();
-        InstallQuarvoObjectGroups();
-        CreateQuarvoApplication();
+        SetUpDemoBenchInstallation(Folder.path(), Structures);
         File = Folder.filePath(QStringLiteral("delete.db"));
         const QString connection = CreateEmptyQuarvoDatabase(File);
         TYClass_Databases* list = QuarvoDatabases();
