@@ -81,14 +81,15 @@ TKernelConsideredResults ReadConsideredResults(TYClass_Database& Database, TYCla
     for (const QString& guid : ResultGUIDs) {
         TYClass_QuarvoObject* object = nullptr;
         auto* result = QuarvoCast<TYClass_MorvelO_AnalyseExecute>(
-            ReadProjectObject(Database, Access, ProjectID, QStringLiteral("Y1GRANLY"),
-                              ConsideredExecuteClass, guid, read, &object));
+            ReadProjectObject(Database, Access, ProjectID, QStringLiteral("Y1GRANLY"), ConsideredExecuteClass,
+                              guid, read, &object));
         if (!result) continue;
-        const TYClass_MorvelO_Analyse* analyse =
-            result->MorvelO_Analyses()->FindAnalyse(object->GENDATA_GetFieldContent(QStringLiteral("ANTYPEGUID")));
+        const TYClass_MorvelO_Analyse* analyse = result->MorvelO_Analyses()->FindAnalyse(
+            object->GENDATA_GetFieldContent(QStringLiteral("ANTYPEGUID")));
         if (!analyse)
-            throw EQuarvoError::CreateStr(QStringLiteral("Analysis type of considered result analysis object \"") +
-                                          result->TreeName() + QStringLiteral("\" not found!"));
+            throw EQuarvoError::CreateStr(
+                QStringLiteral("Analysis type of considered result analysis object \"") + result->TreeName() +
+                QStringLiteral("\" not found!"));
         TKernelInputResult r;
         r.KernelRun = ConsideredRunTime(result->KernelRun());
         r.KernelVersion = result->KernelVersion();
@@ -100,8 +101,8 @@ TKernelConsideredResults ReadConsideredResults(TYClass_Database& Database, TYCla
         r.Analysis = {analyse->AnalyseConfig(), analyse->Name(), analyse->ModelNorms()};
         r.Values = result->InputPropertiesValues();
         r.GroundMass = static_cast<const TYClass_MorvelO_GroundMass*>(
-            ReadProjectObject(Database, Access, ProjectID, QStringLiteral("Y1GRGRM"), ConsideredGroundMassClass,
-                              result->FirstGroundMassGUID(), read));
+            ReadProjectObject(Database, Access, ProjectID, QStringLiteral("Y1GRGRM"),
+                              ConsideredGroundMassClass, result->FirstGroundMassGUID(), read));
         r.Foundation = static_cast<const TYClass_MorvelO_Foundation*>(
             ReadProjectObject(Database, Access, ProjectID, QStringLiteral("Y1GRACTN"),
                               ConsideredFoundationClass, result->FirstActionGUID(), read));

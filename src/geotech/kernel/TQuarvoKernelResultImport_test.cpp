@@ -291,16 +291,18 @@ class KernelRunSystems : public KernelImportSystems {
 protected:
     // Generator object of Type (kind 1) whose class data Fill prepares.
     template <class T>
-    QString SaveGenerator(const char* Type, const std::function<void(T&)>& Fill)
+    QString SaveGenerator(const char* Type, const std::function<void(T&)>& Fill,
+                          const QString& InProject = Project)
     {
-        const qint32 id = Access->OBJECT_NewToProject(*db, QString::fromLatin1(Type), Project);
+        const qint32 id = Access->OBJECT_NewToProject(*db, QString::fromLatin1(Type), InProject);
         auto object = TYClass_QuarvoObject::Database_Create(db.get());
-        Access->OBJECT_LoadData(*db, *object, Project, id);
+        Access->OBJECT_LoadData(*db, *object, InProject, id);
         TYClass_Table* table = object->TABLES_CreateObjectTable(QString::fromLatin1(Type));
         auto* data = QuarvoCast<T>(table->GetTableClassData());
         data->GObjectClassData_AfterCreate(false);
         table->TableData()->WasUpdateC = true;
         Fill(*data);
+        object->GENDATA_SetFieldContent(QStringLiteral("LONGNAME"), data->Name(), false, true);
         object->Runtime.LocRegUpdate = true;
         Access->OBJECT_SaveData(*db, *object, SaveLOCOption(slo_CalcUpdateFlags));
         return data->GUID();
@@ -577,4 +579,50 @@ TEST_F(KernelPostRunSystems, APostProcessingRunWritesTheChosenResultsOrStopsBefo
     EXPECT_EQ(posted, QList<int>({69}));
     EXPECT_TRUE(QDir(second.path()).isEmpty());
     EXPECT_EQ(ReadAnalysisResultRows(*db, Project, e->GUID()).size(), 3);
+}
+
+// A project copied with its objects holds the same GUIDs: the Run counts
+// and writes only the ground mass of its own project, even where the copy
+// comes first by name.
+TEST_F(KernelRunSystems, AnotherProjectsObjectWithTheSameGUIDIsNotTaken)
+{
+    TYClass_MorvelO_AnalyseExecute* e = MakeRun();
+    auto params = TY_Quarvo::CreateRoot<TYClass_ProjectParams>();
+    params->SetPrjID(QStringLiteral("OTHER1"));
+    params->SetPrjName(QStringLiteral("Copy"));
+    params->SetPrjAuthor(QStringLiteral("Me"));
+    db->PROJECT_Create(*params);
+    const QString guid = e->FirstGroundMassGUID();
+    SaveGenerator<TYClass_MorvelO_GroundMass>(
+        "Y1GRGRM",
+        [&](TYClass_MorvelO_GroundMass& m) {
+            m.SetName(QStringLiteral("A copied ground"));
+            m.MorvelO_Analyses()->AddAnalyse(Config->FindAnalyse(MorvelDefault::BearingAnalysis));
+            TYClass_MorvelO_GroundUnit* unit = m.MorvelO_GroundUnits()->AddUnit();
+            unit->SetGroundBehaviour(QStringLiteral("f"));
+            unit->SetBottom(10);
+            m.PrepareProperties();
+            TYClass_InputPropertyValue* phi =
+                unit->InputPropertiesValues()->GetPropertyValueByGUID(MorvelDefault::Phi);
+            ASSERT_NE(phi, nullptr);
+            phi->SetVariationType(ipnt_list);
+            phi->SetInputValueList(QStringLiteral("40.0,45.0"));
+        },
+        QStringLiteral("OTHER1"));
+    // The copy's general data names the same GUID.
+    Link().ExecuteSQL(QStringLiteral("UPDATE %1 SET OBJECTGUID = :G WHERE PRJ_ID = :P")
+                          .arg(Table(QStringLiteral("LOC_Y1GROOPT"))),
+                      {{QStringLiteral("G"), guid}, {QStringLiteral("P"), QStringLiteral("OTHER1")}});
+    EXPECT_EQ(AnalyseVariationCount(*db, *Access, *e, MorvelDefault::BearingAnalysis), 3);
+    QTemporaryDir dir;
+    TAnalyseExecutionOptions debug;
+    debug.DebugXMLFileName = dir.filePath(QStringLiteral("run.xml"));
+    ASSERT_TRUE(ExecuteAnalyse(*db, *Access, *GeneratorObject, *e, debug, {}).Completed);
+    QFile input(
+        dir.filePath(QStringLiteral("run_%1.xml")
+                         .arg(Config->FindAnalyse(MorvelDefault::BearingAnalysis)->GetUserClassName())));
+    ASSERT_TRUE(input.open(QIODevice::ReadOnly));
+    const QByteArray text = input.readAll();
+    EXPECT_TRUE(text.contains("values=\"25.0,30.0,35.0\""));
+    EXPECT_FALSE(text.contains("40.0,45.0"));
 }
