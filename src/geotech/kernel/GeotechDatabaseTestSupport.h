@@ -32,6 +32,10 @@
 #include "model/objecttypes/TYClass_ObjectType.h"
 #include "model/objecttypes/TYClass_ObjectTypeDefinitions.h"
 
+#include <QByteArray>
+#include <QList>
+#include <iterator>
+
 namespace GeotechDatabaseTest {
 
 inline const QString Project = QStringLiteral("ABC123");
@@ -42,6 +46,14 @@ protected:
     // The kernel's messages of an execution ("Y1GRWAER", fields 2 to 6
     // after the keys) as a core table of the analyses.
     virtual bool WithKernelMessages() const { return false; }
+    // The post-processing analyses' type "Y1GRPANL" beside the others.
+    virtual bool WithPostProcessing() const { return false; }
+    QList<QByteArray> Types() const
+    {
+        QList<QByteArray> types(std::begin(kTypes), std::end(kTypes));
+        if (WithPostProcessing()) types << QByteArrayLiteral("Y1GRPANL");
+        return types;
+    }
 
     void RegisterClasses() override
     {
@@ -70,14 +82,15 @@ protected:
             for (const char* f : {"MSGTYPE", "MSGCAT", "MSGTEXT", "MSGID", "MSGGUID"})
                 messages->FieldDefs()->AddField(QString::fromLatin1(f), QStringLiteral("C"), 120, 0);
         }
-        for (const char* type : kTypes) {
+        for (const QByteArray& name : Types()) {
+            const char* type = name.constData();
             Structure(type, 37)->Description()->SetIsClassData(true);
             auto* t = System->ObjectTypes()->AddClassToCollection<TYClass_ObjectType>();
             t->SetDescriptor(QString::fromLatin1(type));
             t->SetOptions((1u << otob_CanCreate) | 1u);
             t->CoreTableNames()->AddString(QStringLiteral("Y1GROOPT"));
             t->CoreTableNames()->AddString(QString::fromLatin1(type));
-            if (WithKernelMessages() && QByteArray(type) == "Y1GRANLY")
+            if (WithKernelMessages() && name == "Y1GRANLY")
                 t->CoreTableNames()->AddString(QStringLiteral("Y1GRWAER"));
         }
         TQuarvoObjectTypeDatabaseServices::SetSystemDefinitions(System.get());
@@ -96,8 +109,8 @@ protected:
     {
         QStringList tables{QStringLiteral("LOC_Y1GROOPT"), QStringLiteral("DEF_Y1GROOPT")};
         if (WithKernelMessages()) tables << QStringLiteral("LOC_Y1GRWAER");
-        for (const char* type : kTypes)
-            tables << QStringLiteral("LOC_") + QLatin1String(type);
+        for (const QByteArray& type : Types())
+            tables << QStringLiteral("LOC_") + QString::fromLatin1(type);
         DropTablesAndSystemTables(tables);
     }
     TYClass_TableStructure* Structure(const char* Descriptor, quint16 TableType)
@@ -114,7 +127,7 @@ protected:
     // The object types registered in the database and the project made.
     void Prepare()
     {
-        for (const char* type : kTypes) {
+        for (const QByteArray& type : Types()) {
             db->OBJECTTYPE_Register(QString::fromLatin1(type));
             db->OBJECTTYPE_CheckObjectTypeLOCTables(QString::fromLatin1(type));
         }

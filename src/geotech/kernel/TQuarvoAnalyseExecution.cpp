@@ -1,8 +1,10 @@
 #include "geotech/kernel/TQuarvoAnalyseExecution.h"
 
+#include "core/EQuarvoError.h"
 #include "core/TY_Resources.h"
 #include "data/tables/table/TY_Table.h"
 #include "geotech/kernel/TQuarvoAnalysisResults.h"
+#include "geotech/kernel/TQuarvoConsideredResults.h"
 #include "geotech/kernel/TQuarvoKernelInputFile.h"
 #include "geotech/kernel/TQuarvoKernelResultImport.h"
 #include "geotech/model/IQuarvoMorvelConfigLookup.h"
@@ -23,8 +25,9 @@ namespace {
 constexpr quint16 GroundMassClass = 804;
 constexpr quint16 FoundationClass = 810;
 
-// The generator objects of the type named by the GUIDs, in GUID order (a
-// GUID twice gives the object twice; a GUID without object nothing).
+// The generator objects of the project of the type named by the GUIDs, in
+// GUID order (a GUID twice gives the object twice; a GUID without object
+// in the project nothing).
 struct TLoaded {
     std::vector<QuarvoPtr<TY_Quarvo>> Objects;
     QList<TY_Quarvo*> ClassData;
@@ -38,7 +41,10 @@ TLoaded LoadGenerators(TYClass_Database& Database, TYClass_DBData_Object& Access
         std::vector<QuarvoPtr<TY_Quarvo>> found;
         Access.MORVEL_ReadObjects(Database, ProjectID, Type, found, 1, guid, true);
         for (QuarvoPtr<TY_Quarvo>& o : found) {
+            // Read by GUID alone, a project copied with its objects would
+            // answer too: only this project's generator counts.
             auto* object = QuarvoCast<TYClass_QuarvoObject>(o.get());
+            if (object && object->ProjectID() != ProjectID) continue;
             if (TY_Quarvo* data = object ? object->TABLES_FindTableClassData(ClassID) : nullptr) {
                 loaded.ClassData << data;
                 loaded.Objects.push_back(std::move(o));
@@ -119,6 +125,25 @@ TAnalyseExecutionResult ExecuteAnalyse(TYClass_Database& Database, TYClass_DBDat
                 return result;
             }
 
+    // A post-processing analysis works on the chosen results: read before
+    // anything is touched, a result without its analysis ends the Run.
+    const bool post = Generator.AnalysisProcessType() == ganltp_postprocessing;
+    TKernelConsideredResults considered;
+    if (post) {
+        QStringList chosen;
+        const TYClass_MorvelO_Analyse_ExeResults* results = Generator.PostProcExeResults();
+        for (int i = 0; i < results->Count(); ++i)
+            if (const TYClass_MorvelO_Analyse_ExeResult* r = results->ResultAt(i))
+                chosen << r->ResultAnalysisGUID();
+        try {
+            considered = ReadConsideredResults(Database, Access, project, chosen);
+        } catch (const EQuarvoError& e) {
+            Show(Ui, result, e.Message(), 3526);
+            Post(Ui);
+            return result;
+        }
+    }
+
     Generator.FCurrentErrors = 0;
     Generator.FCurrentWarnings = 0;
     if (TYClass_Table* messages = GeneratorObject.TABLES_FindTable(QStringLiteral("Y1GRWAER")))
@@ -145,14 +170,23 @@ TAnalyseExecutionResult ExecuteAnalyse(TYClass_Database& Database, TYClass_DBDat
                 input.Foundations << static_cast<TYClass_MorvelO_Foundation*>(d);
         input.UseGroundMassInName = Generator.UseGroundMassInAnalysisName();
         input.UseActionInName = Generator.UseActionInAnalysisName();
+        TKernelInputPostProcessing postInput;
+        postInput.GeneratorName = input.GeneratorName;
+        postInput.Serie = input.Serie;
+        postInput.Values = input.Values;
+        postInput.Results = considered.Results;
+        const auto build = [&input, &postInput, post](const QString& Output) {
+            input.OutputFile = Output;
+            postInput.OutputFile = Output;
+            return post ? KernelInputPostProcessingXML(postInput) : KernelInputBasicXML(input);
+        };
 
         if (debug) {
             QString in, out;
             TYClass_MorvelO_AnalyseExecute::DebugRunFileNames(
                 Options.DebugXMLFileName, a->AnalyseConfig()->GetUserClassName(), &in, &out);
-            input.OutputFile = out;
             QString why;
-            if (!WriteKernelInputFile(in, KernelInputBasicXML(input), &why) ||
+            if (!WriteKernelInputFile(in, build(out), &why) ||
                 !WriteKernelInputFile(out, QByteArray(), &why)) {
                 Show(Ui, result, GetResStringFmt(2082, {in}) + QLatin1Char('\n') + why, 3526);
                 return result;
@@ -169,10 +203,8 @@ TAnalyseExecutionResult ExecuteAnalyse(TYClass_Database& Database, TYClass_DBDat
                                       }),
             MaxKernelResultFiles));
         Generator.CurrentMaxResults = request.ExpectedResults;
-        request.BuildInput = [&input](const QString& Output) {
-            input.OutputFile = Output;
-            return KernelInputBasicXML(input);
-        };
+        request.BuildInput = build;
+        request.PostProcessing = post;
         request.KnownAnalysis = [&](const QString& GUID) {
             const TYClass_Morvel_Config* config = MorvelConfigOf(&Generator);
             return config && config->FindAnalyse(GUID);

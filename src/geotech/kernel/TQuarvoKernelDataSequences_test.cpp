@@ -3,6 +3,8 @@
 // and descriptions.
 #include "geotech/kernel/TQuarvoKernelResultImport.h"
 
+#include "geotech/kernel/TQuarvoConsideredResults.h"
+
 #include "data/tables/TYClass_FieldDef.h"
 #include "data/tables/records/TY_Record.h"
 #include "geotech/model/Quarvo_GeotechClasses.h"
@@ -12,6 +14,8 @@
 #include "geotech/model/TYClass_Morvel_Analyse.h"
 #include "model/objects/ObjectsTestSupport.h"
 #include "model/objects/TY_DynamicMeasurementData.h"
+
+#include <cmath>
 
 namespace {
 
@@ -136,4 +140,36 @@ TEST_F(KernelSequencesOfObjects, XYTablesBecomeResultTables)
     EXPECT_EQ(names.size(), 2);
     // Without containers nothing changes; a type without result tables takes none.
     EXPECT_EQ(AddKernelXYTables(*Object, r), 0);
+}
+
+// A considered result's sequences come back in registry order with their
+// "name [unit]", and a line without depth is written without one (not as
+// depth 0) in the post-processing input; equal depth lists share a series.
+TEST_F(KernelSequencesOfObjects, ConsideredResultSequencesGoIntoTheInputsDataSet)
+{
+    const TKernelResultFile r =
+        ReadKernelResultFile(QStringLiteral(QUARVO_GEOTECHKERNEL_TESTDATA "/result-full.xml"), false);
+    ASSERT_EQ(AddKernelDataSequences(*Object, r, nullptr), 2);
+    const QList<TKernelInputSequence> s = ConsideredResultSequences(*Object);
+    ASSERT_EQ(s.size(), 2);
+    EXPECT_EQ(s[0].Name, QStringLiteral("Qult [kN]"));
+    EXPECT_EQ(s[0].Values, (QStringList{"10", "20", "30", "40", "50"}));
+    ASSERT_EQ(s[0].Depths.size(), 5);
+    EXPECT_DOUBLE_EQ(s[0].Depths[1], 1.5);
+    EXPECT_TRUE(std::isnan(s[0].Depths[3]));
+    EXPECT_EQ(s[1].Name, QStringLiteral("short"));
+
+    TKernelInputPostProcessing post;
+    post.GeneratorName = QStringLiteral("Post");
+    post.Serie = {{nullptr, QStringLiteral("pp"), nullptr}};
+    TKernelInputResult one;
+    one.Sequences = s;
+    one.Sequences << s[0];
+    post.Results = {one};
+    const QString xml = QString::fromUtf8(KernelInputPostProcessingXML(post));
+    EXPECT_TRUE(xml.contains(QLatin1String(">0.000,1.500,3.000,,</parameterSeries>"))) << xml.toStdString();
+    EXPECT_EQ(xml.count(QLatin1String("name=\"depth")), 2);  // Qult twice and short: two lists
+    EXPECT_TRUE(xml.contains(QLatin1String("name=\"Qult\" type=\"float\" separator=\",\" unit=\"kN\" "
+                                           "independent-parameter-series=\"depth1\">10,20,30,40,50<")));
+    EXPECT_TRUE(xml.contains(QLatin1String("unit=\"\" independent-parameter-series=\"depth2\">7,8<")));
 }

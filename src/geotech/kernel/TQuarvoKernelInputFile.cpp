@@ -9,6 +9,7 @@
 #include "geotech/model/TYClass_Morvel_Analyse.h"
 
 #include <QSaveFile>
+#include <cmath>
 
 namespace {
 
@@ -77,7 +78,7 @@ void DataSet(TQuarvoXmlNode Parent, const QList<TKernelInputSequence>& Sequences
     for (const TKernelInputSequence& s : Sequences) {
         QStringList depths;
         for (double d : s.Depths)
-            depths << FloatToStrFixedPoint(3, d);
+            depths << (std::isnan(d) ? QString() : FloatToStrFixedPoint(3, d));
         const QString list = depths.join(QLatin1Char(','));
         qsizetype at = depthLists.indexOf(list);
         if (at < 0) {

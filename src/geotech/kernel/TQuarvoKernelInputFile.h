@@ -38,8 +38,8 @@ struct TKernelInputBasic {
     bool UseActionInName = true;
 };
 
-// A data sequence of a considered result: "name [unit]", the depths and
-// the values of its table.
+// A data sequence of a considered result: "name [unit]", the depths (NaN
+// for a line without one, written empty) and the values of its table.
 struct TKernelInputSequence {
     QString Name;
     QList<double> Depths;

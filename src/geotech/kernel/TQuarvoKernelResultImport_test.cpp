@@ -4,6 +4,7 @@
 // deleted again; on SQLite and on every server of the test set-up.
 #include "geotech/kernel/TQuarvoKernelResultImport.h"
 
+#include "core/EQuarvoError.h"
 #include "core/TQuarvoStream.h"
 #include "core/TY_ClassIDTable.h"
 #include "core/TY_SmallRecords.h"
@@ -22,6 +23,7 @@
 #include "geotech/kernel/KernelTestSupport.h"
 #include "geotech/kernel/TQuarvoAnalyseExecution.h"
 #include "geotech/kernel/TQuarvoAnalysisResults.h"
+#include "geotech/kernel/TQuarvoConsideredResults.h"
 #include "geotech/kernel/TQuarvoKernelInputFile.h"
 #include "geotech/model/Quarvo_GeotechClasses.h"
 #include "geotech/model/Quarvo_MorvelDefaultConfig.h"
@@ -43,8 +45,10 @@
 #include "model/objecttypes/TYClass_ObjectType.h"
 #include "model/objecttypes/TYClass_ObjectTypeDefinitions.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 
 namespace {
@@ -207,22 +211,98 @@ TEST_F(KernelImportSystems, AFileWithoutAKnownAnalysisLeavesNoObjects)
     EXPECT_EQ(Objects(), 1);
 }
 
+// The results a post-processing analysis considers, read back from the
+// project: in the chosen order, a GUID without object and another
+// project's left out, each with the analysis of its own analyses that
+// "ANTYPEGUID" names, its kernel, ground model and action; the input
+// written from them names every one; a result whose analysis is gone ends
+// the reading with its tree name.
+TEST_F(KernelImportSystems, ConsideredResultsAreReadFromTheProjectInTheirChosenOrder)
+{
+    TYClass_MorvelO_AnalyseExecute* generator = MakeGenerator();
+    TQuarvoKernelResultImporter importer(*db, *Access, *GeneratorObject, *generator);
+    ASSERT_EQ(int(ExecuteKernelRun(Request(*generator), importer).Status),
+              int(TKernelExecutionStatus::Imported));
+    const QList<TAnalysisResultRow> rows = ReadAnalysisResultRows(*db, Project, generator->GUID());
+    ASSERT_EQ(rows.size(), 3);
+
+    const TKernelConsideredResults read = ReadConsideredResults(
+        *db, *Access, Project,
+        {rows[2].ObjectGUID, QStringLiteral("{00000000-0000-0000-0000-000000000000}"), rows[0].ObjectGUID});
+    ASSERT_EQ(read.Results.size(), 2);
+    const double phis[] = {35, 25};
+    for (int i = 0; i < 2; ++i) {
+        const TKernelInputResult& r = read.Results[i];
+        EXPECT_EQ(r.TreeName, QStringLiteral("Bearing run phi=%1").arg(phis[i], 0, 'f', 1));
+        EXPECT_EQ(r.KernelName, QStringLiteral("quarvo-geotech-kernel"));
+        EXPECT_TRUE(r.KernelRun.isValid());
+        EXPECT_EQ(r.Analysis.Config, Config->FindAnalyse(MorvelDefault::BearingAnalysis));
+        ASSERT_NE(r.Analysis.ModelNorms, nullptr);
+        ASSERT_EQ(r.Analysis.ModelNorms->Count(), 1);
+        EXPECT_EQ(r.Analysis.ModelNorms->ModelNormAt(0)->NormGUIDs(), MorvelDefault::BearingDA2);
+        ASSERT_NE(r.GroundMass, nullptr);
+        ASSERT_EQ(r.GroundMass->MorvelO_GroundUnits()->Count(), 1);
+        EXPECT_DOUBLE_EQ(r.GroundMass->MorvelO_GroundUnits()
+                             ->UnitAt(0)
+                             ->InputPropertiesValues()
+                             ->GetPropertyValueByGUID(MorvelDefault::Phi)
+                             ->InputValue()
+                             .toDouble(),
+                         phis[i]);
+        ASSERT_NE(r.Foundation, nullptr);
+        EXPECT_EQ(r.Foundation->FoundationTypeGUID(), MorvelDefault::Strip);
+    }
+    // A project copied with its objects holds the same GUIDs: not ours.
+    EXPECT_TRUE(ReadConsideredResults(*db, *Access, QStringLiteral("OTHER1"), {rows[0].ObjectGUID})
+                    .Results.isEmpty());
+
+    TKernelInputPostProcessing post;
+    post.GeneratorName = QStringLiteral("Post");
+    post.Serie = {{Config->FindAnalyse(MorvelDefault::BearingAnalysis), QString(), nullptr}};
+    post.Results = read.Results;
+    const QString xml = QString::fromUtf8(KernelInputPostProcessingXML(post));
+    EXPECT_EQ(xml.count(QLatin1String("<AnalysisResult ")), 2);
+    EXPECT_LT(xml.indexOf(QLatin1String("tree-name=\"Bearing run phi=35.0\"")),
+              xml.indexOf(QLatin1String("tree-name=\"Bearing run phi=25.0\"")));
+    EXPECT_EQ(xml.count(QLatin1String("<GroundmassModel ")), 2);
+    EXPECT_EQ(xml.count(QLatin1String("<Action ")), 2);
+    EXPECT_TRUE(
+        QRegularExpression(QStringLiteral("run-time=\"\\d\\d:\\d\\d:\\d\\d\"")).match(xml).hasMatch());
+
+    // The stored analysis type no longer among the result's analyses.
+    TYClass_MorvelO_AnalyseExecute* analysis = nullptr;
+    auto object = Load(rows[0].LocID, "Y1GRANLY", &analysis);
+    object->GENDATA_SetFieldContent(QStringLiteral("ANTYPEGUID"), QStringLiteral("{gone}"), false, true);
+    Access->OBJECT_SaveData(*db, *object, SaveLOCOption(slo_CalcUpdateFlags));
+    try {
+        ReadConsideredResults(*db, *Access, Project, {rows[2].ObjectGUID, rows[0].ObjectGUID});
+        ADD_FAILURE() << "no error";
+    } catch (const EQuarvoError& e) {
+        EXPECT_EQ(
+            e.Message(),
+            QStringLiteral(
+                "Analysis type of considered result analysis object \"Bearing run phi=25.0\" not found!"));
+    }
+}
+
 namespace {
 
 class KernelRunSystems : public KernelImportSystems {
 protected:
     // Generator object of Type (kind 1) whose class data Fill prepares.
     template <class T>
-    QString SaveGenerator(const char* Type, const std::function<void(T&)>& Fill)
+    QString SaveGenerator(const char* Type, const std::function<void(T&)>& Fill,
+                          const QString& InProject = Project)
     {
-        const qint32 id = Access->OBJECT_NewToProject(*db, QString::fromLatin1(Type), Project);
+        const qint32 id = Access->OBJECT_NewToProject(*db, QString::fromLatin1(Type), InProject);
         auto object = TYClass_QuarvoObject::Database_Create(db.get());
-        Access->OBJECT_LoadData(*db, *object, Project, id);
+        Access->OBJECT_LoadData(*db, *object, InProject, id);
         TYClass_Table* table = object->TABLES_CreateObjectTable(QString::fromLatin1(Type));
         auto* data = QuarvoCast<T>(table->GetTableClassData());
         data->GObjectClassData_AfterCreate(false);
         table->TableData()->WasUpdateC = true;
         Fill(*data);
+        object->GENDATA_SetFieldContent(QStringLiteral("LONGNAME"), data->Name(), false, true);
         object->Runtime.LocRegUpdate = true;
         Access->OBJECT_SaveData(*db, *object, SaveLOCOption(slo_CalcUpdateFlags));
         return data->GUID();
@@ -417,4 +497,132 @@ TEST_F(KernelRunSystems, TheKernelsMessagesAreStoredAndOffered)
     ui.AskViewMessages = [](const QString&, bool) { return false; };
     EXPECT_EQ(ExecuteAnalyse(*db, *Access, *GeneratorObject, *e, {}, ui).Code, 1);
     qunsetenv("GEOTECH_STANDIN_MODE");
+}
+
+namespace {
+
+class KernelPostRunSystems : public KernelRunSystems {
+protected:
+    bool WithPostProcessing() const override { return true; }
+};
+
+}  // namespace
+
+// A post-processing analysis's Run works on the results the user chose: its
+// input (here of a debug run) names them in their order; a chosen result
+// whose analysis is gone stops the Run with its tree name before any file
+// is written, and the basic generator's results stay as they were.
+TEST_F(KernelPostRunSystems, APostProcessingRunWritesTheChosenResultsOrStopsBeforeAnything)
+{
+    TYClass_MorvelO_AnalyseExecute* e = MakeRun();
+    ASSERT_TRUE(ExecuteAnalyse(*db, *Access, *GeneratorObject, *e, {}, {}).Completed);
+    const QList<TAnalysisResultRow> rows = ReadAnalysisResultRows(*db, Project, e->GUID());
+    ASSERT_EQ(rows.size(), 3);
+
+    const qint32 id = Access->OBJECT_NewToProject(*db, QStringLiteral("Y1GRPANL"), Project);
+    auto postObject = TYClass_QuarvoObject::Database_Create(db.get());
+    Access->OBJECT_LoadData(*db, *postObject, Project, id);
+    TYClass_Table* table = postObject->TABLES_CreateObjectTable(QStringLiteral("Y1GRPANL"));
+    auto* post = QuarvoCast<TYClass_MorvelO_AnalyseExecute>(table->GetTableClassData());
+    ASSERT_NE(post, nullptr);
+    post->GObjectClassData_AfterCreate(false);
+    table->TableData()->WasUpdateC = true;
+    post->SetName(QStringLiteral("Post"));
+    post->MorvelO_Analyses()->AddAnalyse(Config->FindAnalyse(MorvelDefault::BearingAnalysis));
+    ASSERT_EQ(post->AnalysisProcessType(), ganltp_postprocessing);
+    post->PostProcExeResults()->AddResult(rows[2].ObjectGUID, MorvelDefault::BearingAnalysis,
+                                          QStringLiteral("third"));
+    post->PostProcExeResults()->AddResult(rows[0].ObjectGUID, MorvelDefault::BearingAnalysis,
+                                          QStringLiteral("first"));
+    postObject->Runtime.LocRegUpdate = true;
+    Access->OBJECT_SaveData(*db, *postObject, SaveLOCOption(slo_CalcUpdateFlags));
+
+    QStringList shown;
+    QList<int> posted;
+    TAnalyseExecutionUi ui;
+    ui.PostMainWindowCode = [&](int Code) { posted << Code; };
+    ui.ShowError = [&](const QString& Text, const QString& Caption) {
+        shown << Caption + QLatin1Char('|') + Text;
+    };
+    QTemporaryDir dir;
+    TAnalyseExecutionOptions debug;
+    debug.DebugXMLFileName = dir.filePath(QStringLiteral("post.xml"));
+    ASSERT_TRUE(ExecuteAnalyse(*db, *Access, *postObject, *post, debug, ui).Completed)
+        << shown.join('\n').toStdString();
+    const QString name = Config->FindAnalyse(MorvelDefault::BearingAnalysis)->GetUserClassName();
+    QFile input(dir.filePath(QStringLiteral("post_%1.xml").arg(name)));
+    ASSERT_TRUE(input.open(QIODevice::ReadOnly)) << input.fileName().toStdString();
+    const QString text = QString::fromUtf8(input.readAll());
+    EXPECT_TRUE(text.contains(QLatin1String("<PostProcessingInputData")));
+    EXPECT_TRUE(text.contains(QLatin1String("name=\"postProcessingType\"")));
+    EXPECT_EQ(text.count(QLatin1String("<AnalysisResult ")), 2);
+    TYClass_MorvelO_AnalyseExecute* first = nullptr;
+    TYClass_MorvelO_AnalyseExecute* last = nullptr;
+    auto firstObject = Load(rows[0].LocID, "Y1GRANLY", &first);
+    auto lastObject = Load(rows[2].LocID, "Y1GRANLY", &last);
+    ASSERT_TRUE(first && last);
+    ASSERT_NE(first->TreeName(), last->TreeName());
+    const qsizetype third = text.indexOf(QStringLiteral("tree-name=\"%1\"").arg(last->TreeName()));
+    EXPECT_GE(third, 0);
+    EXPECT_LT(third, text.indexOf(QStringLiteral("tree-name=\"%1\"").arg(first->TreeName())));
+
+    firstObject->GENDATA_SetFieldContent(QStringLiteral("ANTYPEGUID"), QStringLiteral("{gone}"), false, true);
+    Access->OBJECT_SaveData(*db, *firstObject, SaveLOCOption(slo_CalcUpdateFlags));
+    QTemporaryDir second;
+    debug.DebugXMLFileName = second.filePath(QStringLiteral("post.xml"));
+    shown.clear();
+    posted.clear();
+    EXPECT_FALSE(ExecuteAnalyse(*db, *Access, *postObject, *post, debug, ui).Completed);
+    EXPECT_EQ(shown, QStringList{QStringLiteral("Execute|Analysis type of considered result analysis object "
+                                                "\"%1\" not found!")
+                                     .arg(first->TreeName())});
+    EXPECT_EQ(posted, QList<int>({69}));
+    EXPECT_TRUE(QDir(second.path()).isEmpty());
+    EXPECT_EQ(ReadAnalysisResultRows(*db, Project, e->GUID()).size(), 3);
+}
+
+// A project copied with its objects holds the same GUIDs: the Run counts
+// and writes only the ground mass of its own project, even where the copy
+// comes first by name.
+TEST_F(KernelRunSystems, AnotherProjectsObjectWithTheSameGUIDIsNotTaken)
+{
+    TYClass_MorvelO_AnalyseExecute* e = MakeRun();
+    auto params = TY_Quarvo::CreateRoot<TYClass_ProjectParams>();
+    params->SetPrjID(QStringLiteral("OTHER1"));
+    params->SetPrjName(QStringLiteral("Copy"));
+    params->SetPrjAuthor(QStringLiteral("Me"));
+    db->PROJECT_Create(*params);
+    const QString guid = e->FirstGroundMassGUID();
+    SaveGenerator<TYClass_MorvelO_GroundMass>(
+        "Y1GRGRM",
+        [&](TYClass_MorvelO_GroundMass& m) {
+            m.SetName(QStringLiteral("A copied ground"));
+            m.MorvelO_Analyses()->AddAnalyse(Config->FindAnalyse(MorvelDefault::BearingAnalysis));
+            TYClass_MorvelO_GroundUnit* unit = m.MorvelO_GroundUnits()->AddUnit();
+            unit->SetGroundBehaviour(QStringLiteral("f"));
+            unit->SetBottom(10);
+            m.PrepareProperties();
+            TYClass_InputPropertyValue* phi =
+                unit->InputPropertiesValues()->GetPropertyValueByGUID(MorvelDefault::Phi);
+            ASSERT_NE(phi, nullptr);
+            phi->SetVariationType(ipnt_list);
+            phi->SetInputValueList(QStringLiteral("40.0,45.0"));
+        },
+        QStringLiteral("OTHER1"));
+    // The copy's general data names the same GUID.
+    Link().ExecuteSQL(QStringLiteral("UPDATE %1 SET OBJECTGUID = :G WHERE PRJ_ID = :P")
+                          .arg(Table(QStringLiteral("LOC_Y1GROOPT"))),
+                      {{QStringLiteral("G"), guid}, {QStringLiteral("P"), QStringLiteral("OTHER1")}});
+    EXPECT_EQ(AnalyseVariationCount(*db, *Access, *e, MorvelDefault::BearingAnalysis), 3);
+    QTemporaryDir dir;
+    TAnalyseExecutionOptions debug;
+    debug.DebugXMLFileName = dir.filePath(QStringLiteral("run.xml"));
+    ASSERT_TRUE(ExecuteAnalyse(*db, *Access, *GeneratorObject, *e, debug, {}).Completed);
+    QFile input(
+        dir.filePath(QStringLiteral("run_%1.xml")
+                         .arg(Config->FindAnalyse(MorvelDefault::BearingAnalysis)->GetUserClassName())));
+    ASSERT_TRUE(input.open(QIODevice::ReadOnly));
+    const QByteArray text = input.readAll();
+    EXPECT_TRUE(text.contains("values=\"25.0,30.0,35.0\""));
+    EXPECT_FALSE(text.contains("40.0,45.0"));
 }
