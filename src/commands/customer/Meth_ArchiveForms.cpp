@@ -184,7 +184,8 @@ bool TMeth_ArchiveTransferForm::PrepareNode()
     TYOM_Elementar* node = YOMClass();
     if (!dynamic_cast<TYOMDB_Object*>(node) && !dynamic_cast<TYOMDB_ObjectQuery*>(node)) return false;
     DBKnoten = node;
-    if (TQuarvoMethods* keeper = QuarvoMethods(); keeper && !keeper->CheckAllowChange(true, true)) return false;
+    if (TQuarvoMethods* keeper = QuarvoMethods(); keeper && !keeper->CheckAllowChange(true, true))
+        return false;
     SourceDatabase = node->GetDatabase();
     if (!SourceDatabase) return false;
     DatabasesNode = nullptr;
@@ -254,7 +255,8 @@ void TMeth_VEKT_MoveToArchive::CreateHintsAndTags()
     // The help text of this window has no resource of its own.
     LBHelp->setText(QStringLiteral(
         "Mit dieser Methode werden fertig bearbeitete Bohrungen in das Projekt ihres TK25-Blattes der "
-        "Archivdatenbank übertragen und in der Arbeitsdatenbank gelöscht. Wählen Sie die Archivdatenbank aus."));
+        "Archivdatenbank übertragen und in der Arbeitsdatenbank gelöscht. Wählen Sie die Archivdatenbank "
+        "aus."));
     ButtonOK->setText(GetResString(1651));
     ButtonCancel->setText(GetResString(1652));
 }
@@ -293,7 +295,8 @@ void TMeth_VEKT_MoveToArchive::ButtonOKClick()
     DBKnoten = nullptr;
     if (working)
         for (const TArchiveRunObject& object : objects)
-            if (result.Moved.contains(object.ObjectID)) working->ObjectWasDeleted(object.ProjectID, object.ObjectID);
+            if (result.Moved.contains(object.ObjectID))
+                working->ObjectWasDeleted(object.ProjectID, object.ObjectID);
     if (DatabasesNode)
         for (const QString& project : result.Projects)
             if (TYOMDB_Project* node = DatabasesNode->SearchProjektKnoten(project)) node->RefreshOpenQuerys();
@@ -310,31 +313,34 @@ TMeth_XR_ImportToArchive::TMeth_XR_ImportToArchive(QWidget* Parent) : TMeth_Arch
     GBLOC = new QGroupBox(this);
     auto* loc = new QVBoxLayout(GBLOC);
     loc->addWidget(new QLabel(
-        QStringLiteral("Folgende Daten werden für bereits im Archiv vorhandene Objekte aktualisiert:"), GBLOC));
+        QStringLiteral("Folgende Daten werden für bereits im Archiv vorhandene Objekte aktualisiert:"),
+        GBLOC));
     CBx_Coordinates = ArchiveCheckBox(GBLOC, loc, "CBx_Coordinates", true);
     CBx_GenData = ArchiveCheckBox(GBLOC, loc, "CBx_GenData", true);
     CBx_Casing = ArchiveCheckBox(GBLOC, loc, "CBx_Casing", true);
     CBx_Layers = ArchiveCheckBox(GBLOC, loc, "CBx_Layers", true);
     loc->addWidget(new QLabel(
-        QStringLiteral("(Hinweis: Nicht im Archiv vorhandene Objekte werden dem Archiv hinzugefügt.)"), GBLOC));
+        QStringLiteral("(Hinweis: Nicht im Archiv vorhandene Objekte werden dem Archiv hinzugefügt.)"),
+        GBLOC));
     options->addWidget(GBLOC);
     GBMes = new QGroupBox(this);
     auto* mes = new QVBoxLayout(GBMes);
-    for (const char* text :
-         {"Die Messwerte der Objekte werden mit den Messwerten im Archiv abgeglichen.",
-          "Datensätze werden über das Datum der Messung zugeordnet.",
-          "Nicht im Archiv vorhandene Datensätze werden hinzugefügt.",
-          "Für bereits vorhandene Datensätze gilt die folgende Einstellung:"}) {
+    for (const char* text : {"Die Messwerte der Objekte werden mit den Messwerten im Archiv abgeglichen.",
+                             "Datensätze werden über das Datum der Messung zugeordnet.",
+                             "Nicht im Archiv vorhandene Datensätze werden hinzugefügt.",
+                             "Für bereits vorhandene Datensätze gilt die folgende Einstellung:"}) {
         auto* label = new QLabel(QString::fromUtf8(text), GBMes);
         label->setWordWrap(true);
         mes->addWidget(label);
     }
     CBx_MESImport = ArchiveCheckBox(GBMes, mes, "CBx_MESImport", true);
     CBx_MESImport->setText(QStringLiteral("Messwerte aktualisieren"));
-    RBMes_Extend = ArchiveRadio(GBMes, mes, "RBMes_Extend",
-                                QStringLiteral("Fehlende Datenfeldinhalte werden mit importierten Daten ergänzt"));
-    RBMes_Replace = ArchiveRadio(GBMes, mes, "RBMes_Replace",
-                                 QStringLiteral("Messwerte werden im Archiv mit importierten Daten überschrieben"));
+    RBMes_Extend =
+        ArchiveRadio(GBMes, mes, "RBMes_Extend",
+                     QStringLiteral("Fehlende Datenfeldinhalte werden mit importierten Daten ergänzt"));
+    RBMes_Replace =
+        ArchiveRadio(GBMes, mes, "RBMes_Replace",
+                     QStringLiteral("Messwerte werden im Archiv mit importierten Daten überschrieben"));
     RBMes_Ignore = ArchiveRadio(GBMes, mes, "RBMes_Ignore",
                                 QStringLiteral("Vorhandene Datensätze werden nicht aktualisiert"));
     RBMes_Extend->setChecked(true);
@@ -353,9 +359,10 @@ TMeth_XR_ImportToArchive::TMeth_XR_ImportToArchive(QWidget* Parent) : TMeth_Arch
 void TMeth_XR_ImportToArchive::CreateHintsAndTags()
 {
     setWindowTitle(GetResString(9114));
-    LBHelp->setText(QStringLiteral(
-        "Mit dieser Methode werden extern bearbeitete Objektdaten in die Archivdatenbank übernommen. Wählen Sie "
-        "die Archivdatenbank aus und legen Sie fest, welche Daten übernommen werden."));
+    LBHelp->setText(
+        QStringLiteral("Mit dieser Methode werden extern bearbeitete Objektdaten in die Archivdatenbank "
+                       "übernommen. Wählen Sie "
+                       "die Archivdatenbank aus und legen Sie fest, welche Daten übernommen werden."));
     ButtonOK->setText(GetResString(1651));
     ButtonCancel->setText(GetResString(1659));
     GBLOC->setTitle(GetResString(2142));
@@ -388,7 +395,8 @@ void TMeth_XR_ImportToArchive::ButtonOKClick()
     };
     const QList<TArchiveRunObject> objects = ArchiveNodeObjects(*DBKnoten);
     TPTO_Protokoll protocol;
-    XR_RunImportToArchive(protocol, *SourceDatabase, *archive, objects, options, QDateTime::currentDateTime());
+    XR_RunImportToArchive(protocol, *SourceDatabase, *archive, objects, options,
+                          QDateTime::currentDateTime());
     protocol.Show(GetResString(9114), GetResString(1653));
 }
 
@@ -481,13 +489,15 @@ void TMeth_TIMRO_ImportExtData::ButtonOKClick()
     m_SVChange = options.SVChange;
     const QList<TArchiveRunObject> objects = ArchiveNodeObjects(*DBKnoten);
     TPTO_Protokoll protocol;
-    TIMRO_RunImportExtData(protocol, *SourceDatabase, *archive, objects, options, QDateTime::currentDateTime());
+    TIMRO_RunImportExtData(protocol, *SourceDatabase, *archive, objects, options,
+                           QDateTime::currentDateTime());
     protocol.Show(GetResString(9114), GetResString(1653));
 }
 
 // ---- TMeth_KEBZ_UpdateArchive ----------------------------------------------------------------------
 
-TMeth_KEBZ_UpdateArchive::TMeth_KEBZ_UpdateArchive(QWidget* Parent) : TMeth_ArchiveTransferForm(Parent, 95, 370)
+TMeth_KEBZ_UpdateArchive::TMeth_KEBZ_UpdateArchive(QWidget* Parent)
+    : TMeth_ArchiveTransferForm(Parent, 95, 370)
 {
     setObjectName(QStringLiteral("Meth_KEBZ_UpdateArchive"));
     PanUpdateOptions = new QWidget(this);
@@ -586,10 +596,10 @@ void TMeth_KEBZ_UpdateArchive::BtnDBOkClick()
     }
     TYClass_Dictionary* groups = DICTIONARY_LoadDictionary(*SourceDatabase, QStringLiteral("S3INTGRP"),
                                                            DictionaryLoadOption(dilopt_IgnoreException));
-    LayerVersions = KEBZ_BuildVersionList(search.SourceVersionCodes, search.DestVersionCodes,
-                                          [groups](const QString& Code) {
-                                              return groups ? groups->SEARCH_DefaultLong(Code, false) : QString();
-                                          });
+    LayerVersions = KEBZ_BuildVersionList(
+        search.SourceVersionCodes, search.DestVersionCodes, [groups](const QString& Code) {
+            return groups ? groups->SEARCH_DefaultLong(Code, false) : QString();
+        });
     FillCompareVersionList();
     BtnOptOk->setEnabled(true);
 }
@@ -610,9 +620,7 @@ void TMeth_KEBZ_UpdateArchive::FillCompareVersionList()
             item->setText(0, GetResString(1436));
             item->setText(2, version.VersionLong);
             break;
-        case lvaction_none:
-            item->setText(1, version.VersionLong);
-            break;
+        case lvaction_none: item->setText(1, version.VersionLong); break;
         }
         if (version.CanSelect()) {
             item->setFlags(item->flags() | Qt::ItemIsUserCheckable);

@@ -59,10 +59,10 @@ public:
     // The picked archive, opened; null without one or when it cannot open.
     TYClass_Database* OpenedArchive();
 
-    TYOM_Elementar* DBKnoten = nullptr;           // not owned
-    TYClass_Database* SourceDatabase = nullptr;   // not owned
-    TYOMDB_Database* DestDB = nullptr;            // not owned
-    TYOMDB_Databases* DatabasesNode = nullptr;    // not owned
+    TYOM_Elementar* DBKnoten = nullptr;          // not owned
+    TYClass_Database* SourceDatabase = nullptr;  // not owned
+    TYOMDB_Database* DestDB = nullptr;           // not owned
+    TYOMDB_Databases* DatabasesNode = nullptr;   // not owned
     QLabel* MethodIcon = nullptr;
     QLabel* LBHelp = nullptr;
     QLabel* LBDB = nullptr;
