@@ -640,10 +640,7 @@ void TMeth_KEBZ_UpdateArchive::BtnOptOkClick()
         if (!ExecuteSaveDialogFilter(GetResString(3736), name, QStringLiteral("KEBZUpdateArchive"), false) ||
             name.isEmpty())
             return;
-        QFile file(name);
-        if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Text))
-            throw EQuarvoError::CreateStr(file.errorString());
-        QTextStream(&file) << MemoProtokoll->toPlainText() << '\n';
+        SaveProtocolTo(name);
         return;
     }
     QList<bool> ticked;
@@ -661,6 +658,14 @@ void TMeth_KEBZ_UpdateArchive::BtnOptOkClick()
                        QDateTime::currentDateTime());
     }
     ShowProtocol(protocol.Lines());
+}
+
+void TMeth_KEBZ_UpdateArchive::SaveProtocolTo(const QString& FileName)
+{
+    QFile file(FileName);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Text))
+        throw EQuarvoError::CreateStr(file.errorString());
+    QTextStream(&file) << MemoProtokoll->toPlainText() << '\n';
 }
 
 void TMeth_KEBZ_UpdateArchive::ShowProtocol(const QStringList& Lines)

@@ -165,6 +165,8 @@ public:
     void BtnOptOkClick();
     // The update's protocol lines into MemoProtokoll, that page shown.
     void ShowProtocol(const QStringList& Lines);
+    // The memo's lines into the file.
+    void SaveProtocolTo(const QString& FileName);
     void ButtonOKClick() override { BtnDBOkClick(); }
 
     TYClass_Database* ArchiveDatabase = nullptr;  // not owned

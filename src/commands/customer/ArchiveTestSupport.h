@@ -1,0 +1,187 @@
+// What the tests of the archive transfers share: "Geo" of the location
+// commands' installation as the working database, "Arch" as the archive
+// with the customer's register "LOC_VEKTSTM", boreholes written through the
+// objects access; and the move's map-sheet projects.
+#pragma once
+
+#include "commands/customer/Meth_VEKT_ImportExtDataRun.h"
+#include "commands/customer/Meth_VEKT_MoveToArchiveRun.h"
+
+#include "commands/projects/LocationCommandsTestSupport.h"
+#include "foundation/helpers/TPTO_Protokoll.h"
+
+#include <gtest/gtest.h>
+
+namespace ArchiveTest {
+
+using namespace ProjectTest;
+
+class ArchiveUpdate : public LocationCommands {
+protected:
+    // The archive's connection, before the databases are read.
+    virtual void PrepareArchive() { WriteCon(QStringLiteral("Arch")); }
+    void PrepareGeo() override
+    {
+        PrepareArchive();
+        for (const char* field : {"DVIDNR", "ARNUM"})
+            Types->FindDefinitionsCoreStructure(QStringLiteral("DEMOLOC"))
+                ->FieldDefs()
+                ->AddField(QString::fromLatin1(field), QStringLiteral("C"), 20, 0, 0, 0,
+                           QString::fromLatin1(field));
+        for (const QString& table : VEKT_CustomerTables())
+            AddTable(QStringLiteral("DEMO"), table, 2, {QStringLiteral("TXT")});
+    }
+    void SetUp() override
+    {
+        LocationCommands::SetUp();
+        Arch = static_cast<TYOMDB_Databases*>(Handler->YOMDB_Databases)
+                   ->FindDatabaseByName(QStringLiteral("Arch"));
+        ASSERT_TRUE(Arch);
+        Arch->TreeViewUI_ExpandNode(false);
+        ASSERT_TRUE(CreateProject(*Arch, ArchPrj));
+        Link(*Arch).ExecuteSQL(
+            QStringLiteral("CREATE TABLE ") + Register() +
+            QStringLiteral(" (DVIDNR INTEGER, PRJ_ID VARCHAR(20), LOCID INTEGER, ARNUM VARCHAR(20))"));
+    }
+    QString Register() { return Link(*Arch).YDO_GetSchemaPrefixTabName(QStringLiteral("LOC_VEKTSTM")); }
+    TYClass_Database& Archive() { return Db(*Arch); }
+
+    // A location of the database with its number and one row per table.
+    qint32 Borehole(TYOMDB_Database& Node, const QString& Project, const QString& Name, const QString& Number,
+                    const QStringList& Tables, const QString& Text)
+    {
+        auto access = TY_Quarvo::CreateRoot<TYClass_DBData_Object>();
+        TYClass_Database& db = Db(Node);
+        const qint32 id = access->OBJECT_NewToProject(db, QStringLiteral("DEMO"), Project);
+        QuarvoPtr<TYClass_QuarvoObject> object = TYClass_QuarvoObject::Database_Create(&db);
+        access->OBJECT_LoadData(db, *object, Project, id);
+        object->GENDATA_SetLongName(Name);
+        object->GENDATA_SetFieldContent(QStringLiteral("DVIDNR"), Number, false, true);
+        for (const QString& t : Tables) {
+            TYClass_Table* table = object->TABLES_TableNeeded(t);
+            table->AppendObjectRecord(false)->SetValue(table->FindFieldIndex(QStringLiteral("TXT")), Text);
+        }
+        access->OBJECT_SaveData(db, *object, SaveLOCOption(slo_CalcUpdateFlags));
+        return id;
+    }
+    qint32 Archived(const QString& Name, int Number, const QString& Text)
+    {
+        const qint32 id =
+            Borehole(*Arch, ArchPrj, Name, QString::number(Number), VEKT_CustomerTables(), Text);
+        Link(*Arch).ExecuteSQL(
+            QStringLiteral("INSERT INTO ") + Register() +
+                QStringLiteral(" (DVIDNR, PRJ_ID, LOCID) VALUES (:N, :P, :L)"),
+            {{QStringLiteral("N"), Number}, {QStringLiteral("P"), ArchPrj}, {QStringLiteral("L"), id}});
+        return id;
+    }
+    QString ArchiveText(const QString& Table, qint32 ID)
+    {
+        return Link(*Arch).YDO_FDC_ExecuteScalar(
+            QStringLiteral("SELECT TXT FROM ") +
+                Link(*Arch).YDO_GetSchemaPrefixTabName(QStringLiteral("LOC_") + Table) +
+                QStringLiteral(" WHERE PRJ_ID = :P AND LOCID = :L"),
+            {{QStringLiteral("P"), ArchPrj}, {QStringLiteral("L"), ID}});
+    }
+    QString ArchiveLongName(qint32 ID)
+    {
+        auto object = TYClass_QuarvoObject::Database_Create(&Archive());
+        TY_Quarvo::CreateRoot<TYClass_DBData_Object>()->OBJECT_LoadData(Archive(), *object, ArchPrj, ID);
+        return object->GENDATA_GetLongName();
+    }
+    // Every row of the archive's customer tables and register, in order.
+    QString ArchiveChecksum()
+    {
+        QString all;
+        for (const QString& t : VEKT_CustomerTables())
+            all += Link(*Arch).YDO_FDC_ExecuteScalar(
+                       QStringLiteral("SELECT GROUP_CONCAT(LOCID || ':' || TXT, ';') FROM ") +
+                       Link(*Arch).YDO_GetSchemaPrefixTabName(QStringLiteral("LOC_") + t)) +
+                   QLatin1Char('|');
+        all += Link(*Arch).YDO_FDC_ExecuteScalar(
+            QStringLiteral("SELECT GROUP_CONCAT(LONGNAME, ';') FROM ") +
+            Link(*Arch).YDO_GetSchemaPrefixTabName(QStringLiteral("LOC_DEMOLOC")));
+        return all;
+    }
+    TArchiveRunCount RunVEKT(const QList<qint32>& IDs)
+    {
+        QList<TArchiveRunObject> objects;
+        for (qint32 id : IDs)
+            objects.append({PrjID, id, QString::number(id)});
+        return VEKT_RunImportExtData(Protocol, Database(), Archive(), objects,
+                                     QDateTime(QDate(2024, 5, 1), QTime(8, 0)));
+    }
+    bool Has(const QString& Line) const { return Protocol.Lines().contains(Line); }
+
+    const QString ArchPrj = QStringLiteral("AR0001");
+    TYOMDB_Database* Arch = nullptr;
+    TPTO_Protokoll Protocol;
+};
+
+// The move: the working project "TK3624" and the archive's project of that
+// sheet; the point lies on sheet 3624.
+class ArchiveMove : public ArchiveUpdate {
+protected:
+    void SetUp() override
+    {
+        ArchiveUpdate::SetUp();
+        ASSERT_TRUE(CreateProject(*Geo, Sheet));
+        ASSERT_TRUE(CreateProject(*Arch, Sheet));
+        ASSERT_TRUE(CreateProject(*Arch, QStringLiteral("TK3625")));
+    }
+    qint32 Working(const QString& Name, const QString& Number, double X = 3549843.70, double Y = 5804824.80,
+                   const QString& Project = QString())
+    {
+        const QString project = Project.isEmpty() ? Sheet : Project;
+        auto access = TY_Quarvo::CreateRoot<TYClass_DBData_Object>();
+        const qint32 id = access->OBJECT_NewToProject(Database(), QStringLiteral("DEMO"), project);
+        auto object = TYClass_QuarvoObject::Database_Create(&Database());
+        access->OBJECT_LoadData(Database(), *object, project, id);
+        object->GENDATA_SetLongName(Name);
+        object->GENDATA_SetFieldContent(QStringLiteral("DVIDNR"), QStringLiteral("7") + Name.right(1), false,
+                                        true);
+        object->GENDATA_SetFieldContent(QStringLiteral("ARNUM"), Number, false, true);
+        object->GENDATA_SetFieldContentReal(QStringLiteral("XCOORD"), true, X);
+        object->GENDATA_SetFieldContentReal(QStringLiteral("YCOORD"), true, Y);
+        access->OBJECT_SaveData(Database(), *object, SaveLOCOption(slo_CalcUpdateFlags));
+        return id;
+    }
+    void Registered(const QString& Project, const QString& Number)
+    {
+        Link(*Arch).ExecuteSQL(QStringLiteral("INSERT INTO ") + Register() +
+                                   QStringLiteral(" (PRJ_ID, ARNUM) VALUES (:P, :A)"),
+                               {{QStringLiteral("P"), Project}, {QStringLiteral("A"), Number}});
+    }
+    TVEKTMoveResult Move(const QList<qint32>& IDs, const QString& Project = QString())
+    {
+        QList<TArchiveRunObject> objects;
+        for (qint32 id : IDs)
+            objects.append({Project.isEmpty() ? Sheet : Project, id, QString::number(id)});
+        return VEKT_RunMoveToArchive(Protocol, Database(), Archive(), objects,
+                                     QDateTime(QDate(2024, 5, 1), QTime(8, 0)));
+    }
+    int WorkingRows(const QString& Project)
+    {
+        return Rows(*Geo, QStringLiteral("LOC_LOCREG"), QStringLiteral("PRJ_ID = :P"),
+                    {{QStringLiteral("P"), Project}});
+    }
+    int ArchiveRows(const QString& Table = QStringLiteral("LOC_LOCREG"))
+    {
+        return Rows(*Arch, Table, QStringLiteral("PRJ_ID = :P"), {{QStringLiteral("P"), Sheet}});
+    }
+    // The entry of the borehole: the lines after its head up to the underline.
+    QStringList Entry(const QString& Name)
+    {
+        const QStringList& lines = Protocol.Lines();
+        for (qsizetype i = 0; i < lines.size(); ++i)
+            if (lines[i].endsWith(QStringLiteral("(") + Name + QStringLiteral(")"))) {
+                QStringList entry;
+                for (qsizetype j = i + 1; j < lines.size() && !lines[j].startsWith(QLatin1Char('_')); ++j)
+                    entry << lines[j];
+                return entry;
+            }
+        return {QStringLiteral("no entry")};
+    }
+    const QString Sheet = QStringLiteral("TK3624");
+};
+
+}  // namespace ArchiveTest
