@@ -390,6 +390,7 @@ void TMeth_XR_ImportToArchive::ButtonOKClick()
     options.GenData = CBx_GenData->isChecked();
     options.Coordinates = CBx_Coordinates->isChecked();
     options.Layers = CBx_Layers->isChecked();
+    options.Casing = CBx_Casing->isChecked();
     options.SelectTargetProject = [archive](const QString& Question, QString& ProjectID, bool& Keep) {
         return SelectTargetProject(Question, *archive, ProjectID, Keep);
     };

@@ -28,6 +28,12 @@ TLTO_TabSet XRWorkingLoadSet()
 
 }  // namespace
 
+QStringList XR_WellDesignTables()
+{
+    return {QStringLiteral("S3ASBFI"), QStringLiteral("S3ASBRO"),  QStringLiteral("S3ASBBL"),
+            QStringLiteral("S3ASBSE"), QStringLiteral("S3ASBSTM"), QStringLiteral("S3ASBVF")};
+}
+
 bool XR_ImportsObjectType(const QString& Descriptor)
 {
     for (const char* type : {"KWOBSEP3", "MPQUARVO", "MPGOFWAS"})
@@ -118,10 +124,21 @@ TArchiveRunCount XR_RunImportToArchive(TPTO_Protokoll& Protocol, TYClass_Databas
             archived->GENDATA_SetFieldContent(QStringLiteral("XCOORD"), x, false, true);
             archived->GENDATA_SetFieldContent(QStringLiteral("YCOORD"), y, false, true);
         }
-        if (Options.Layers && type.compare(QStringLiteral("KWOBSEP3"), Qt::CaseInsensitive) == 0)
+        const bool sep3 = type.compare(QStringLiteral("KWOBSEP3"), Qt::CaseInsensitive) == 0;
+        if (Options.Layers && sep3)
             for (const char* table : {"S3SCHTIT", "S3SCHDAT"})
                 archived->TABLES_AssignDataByFieldName(*working, QLatin1String(table), nullptr,
                                                        QLatin1String(table));
+        if (Options.Casing && sep3) {
+            if (!archived->WELL_CheckFilters(*working)) {
+                // Nothing of the object is taken over: it stays unsaved.
+                Protocol.Add(GetResString(9312) + QLatin1Char(' ') + GetResString(9313));
+                return false;
+            }
+            for (const QString& table : XR_WellDesignTables())
+                archived->TABLES_AssignDataByFieldName(*working, table, nullptr, table);
+            archived->INVID_ChangeASBINVID(match.ProjectID, match.ObjectID);
+        }
         access->OBJECT_SaveData(Archive, *archived, TPJO_SaveLOCOptions());
         Protocol.Add(GetResString(9222));
         return true;

@@ -20,11 +20,17 @@ struct TXRImportOptions {
     bool GenData = true;      // CBx_GenData
     bool Coordinates = true;  // CBx_Coordinates
     bool Layers = true;       // CBx_Layers (KWOBSEP3 only)
+    // CBx_Casing (KWOBSEP3 only): the well design replaced, unless the
+    // working copy has fewer measuring points; then the object stays unsaved.
+    bool Casing = true;
     // The target project of an object the archive lacks (9241 as the
     // question); false when the user cancels. Keep: no more questions in
     // this run.
     std::function<bool(const QString& Question, QString& ProjectID, bool& Keep)> SelectTargetProject;
 };
+
+// The well-design tables an archived SEP3 borehole takes over.
+QStringList XR_WellDesignTables();
 
 // Whether the archive takes objects of the type.
 bool XR_ImportsObjectType(const QString& Descriptor);

@@ -6,6 +6,7 @@
 #include "commands/projects/LocationCommandsTestSupport.h"
 #include "core/TY_Resources.h"
 #include "foundation/helpers/TPTO_Protokoll.h"
+#include "foundation/helpers/TQuarvoInvid.h"
 
 #include <gtest/gtest.h>
 
@@ -23,6 +24,11 @@ protected:
             ->FieldDefs()
             ->AddField(QStringLiteral("QUARVOGUID"), QStringLiteral("C"), 38, 0, 0, 0,
                        QStringLiteral("GUID"));
+        // The filters of the well design, one measuring point each.
+        AddTable(QStringLiteral("KWOBSEP3"), QStringLiteral("S3ASBFI"), 8, {QStringLiteral("INVID")},
+                 {QStringLiteral("INVZBEG"), QStringLiteral("INVZEND")})
+            ->Description()
+            ->SetTab_InvestigationType(QStringLiteral("FIL"));
     }
     void SetUp() override
     {
@@ -62,6 +68,36 @@ protected:
         return XR_RunImportToArchive(Protocol, Database(), Db(*Arch), objects, Options, QDateTime());
     }
     int ArchiveObjects() { return Rows(*Arch, QStringLiteral("LOC_LOCREG")); }
+    // The object's filters replaced: measuring points 1, 2, ... from the depths.
+    void Filters(TYOMDB_Database& Node, qint32 ID, const QStringList& Tops)
+    {
+        TYClass_Database& db = Db(Node);
+        auto access = TY_Quarvo::CreateRoot<TYClass_DBData_Object>();
+        QuarvoPtr<TYClass_QuarvoObject> object = TYClass_QuarvoObject::Database_Create(&db);
+        access->OBJECT_LoadData(db, *object, PrjID, ID);
+        TYClass_Table* table = object->TABLES_TableNeeded(QStringLiteral("S3ASBFI"));
+        ASSERT_TRUE(table);
+        table->ClearRecords();
+        for (int i = 0; i < Tops.size(); ++i) {
+            TYClass_Record* r = table->AppendObjectRecord(false);
+            r->SetValue(table->FindFieldIndex(QStringLiteral("INVID")),
+                        TQuarvoInvid(PrjID, ID, QStringLiteral("FIL"), i + 1).Text());
+            r->SetValue(table->FindFieldIndex(QStringLiteral("INVZBEG")), Tops[i]);
+        }
+        access->OBJECT_SaveData(db, *object, SaveLOCOption(slo_CalcUpdateFlags));
+    }
+    // "INVID INVZBEG" of the archived object's filters, in order.
+    QStringList ArchivedFilters(qint32 ID)
+    {
+        QuarvoPtr<TYClass_QuarvoObject> object = Archived(ID);
+        QStringList rows;
+        if (TYClass_Table* table = object->TABLES_FindTable(QStringLiteral("S3ASBFI")))
+            for (int i = 0; i < table->GetRecordCount(); ++i)
+                rows << table->GetRecord(i)->GetValue(table->FindFieldIndex(QStringLiteral("INVID"))) +
+                            QLatin1Char(' ') +
+                            table->GetRecord(i)->GetValue(table->FindFieldIndex(QStringLiteral("INVZBEG")));
+        return rows;
+    }
 
     TYOMDB_Database* Arch = nullptr;
     TPTO_Protokoll Protocol;
@@ -94,6 +130,40 @@ TEST_F(XRImport, TheCoordinatesComeOverOnlyWithTheirBox)
         EXPECT_DOUBLE_EQ(object->GENDATA_GetX(), c.X) << n;
         EXPECT_EQ(object->GENDATA_GetFieldContent(QStringLiteral("QUARVOGUID")), guid);
     }
+}
+
+TEST_F(XRImport, TheWellDesignComesOverOnlyWithEveryArchivedMeasuringPoint)
+{
+    // Different IDs in the two databases, so that the renumbering shows.
+    New(*Arch, QStringLiteral("KWOBSEP3"), QStringLiteral("Spare"), QStringLiteral("{X}"), 1, 1);
+    const qint32 a =
+        New(*Arch, QStringLiteral("KWOBSEP3"), QStringLiteral("Old"), QStringLiteral("{W}"), 1, 1);
+    const qint32 w =
+        New(*Geo, QStringLiteral("KWOBSEP3"), QStringLiteral("New"), QStringLiteral("{W}"), 1, 1);
+    ASSERT_NE(a, w);
+    Filters(*Arch, a, {QStringLiteral("1.5"), QStringLiteral("2.5")});
+    const QStringList before = ArchivedFilters(a);
+    Filters(*Geo, w, {QStringLiteral("7.5")});
+    TXRImportOptions options;
+    EXPECT_EQ(Run({w}, options).Saved, 0);
+    EXPECT_TRUE(Protocol.Lines().contains(GetResString(9312) + QLatin1Char(' ') + GetResString(9313)));
+    EXPECT_FALSE(Protocol.Lines().contains(GetResString(9222)));
+    EXPECT_EQ(ArchivedFilters(a), before);
+    EXPECT_EQ(Archived(a)->GENDATA_GetLongName(), QStringLiteral("Old")) << "left unsaved as a whole";
+
+    // Unticked, the filters stay and the rest comes over.
+    options.Casing = false;
+    EXPECT_EQ(Run({w}, options).Saved, 1);
+    EXPECT_EQ(ArchivedFilters(a), before);
+    EXPECT_EQ(Archived(a)->GENDATA_GetLongName(), QStringLiteral("New"));
+
+    options.Casing = true;
+    Filters(*Geo, w, {QStringLiteral("7.5"), QStringLiteral("8.5")});
+    EXPECT_EQ(Run({w}, options).Saved, 1);
+    EXPECT_EQ(
+        ArchivedFilters(a),
+        (QStringList{TQuarvoInvid(PrjID, a, QStringLiteral("FIL"), 1).Text() + QStringLiteral(" 7.5"),
+                     TQuarvoInvid(PrjID, a, QStringLiteral("FIL"), 2).Text() + QStringLiteral(" 8.5")}));
 }
 
 TEST_F(XRImport, OtherTypesAreRefusedAndTheKeptTargetProjectIsAskedOnce)
