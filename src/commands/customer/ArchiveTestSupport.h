@@ -1,7 +1,8 @@
 // What the tests of the archive transfers share: "Geo" of the location
 // commands' installation as the working database, "Arch" as the archive
 // with the customer's register "LOC_VEKTSTM", boreholes written through the
-// objects access; and the move's map-sheet projects.
+// objects access; the move's map-sheet projects; and measurement values of
+// one data type in both databases.
 #pragma once
 
 #include "commands/customer/Meth_VEKT_ImportExtDataRun.h"
@@ -9,6 +10,8 @@
 
 #include "commands/projects/LocationCommandsTestSupport.h"
 #include "foundation/helpers/TPTO_Protokoll.h"
+#include "model/measurements/database/MeasurementsDatabaseTestSupport.h"
+#include "model/objects/access/TY_DBData_Measurements.h"
 
 #include <gtest/gtest.h>
 
@@ -183,5 +186,58 @@ protected:
     }
     const QString Sheet = QStringLiteral("TK3624");
 };
+
+// The measurement service over the system description of the measurement
+// tests (the data type "W01" on measuring points "GWM"), before the
+// databases open; its description.
+inline QuarvoPtr<TYClass_MeasurementDescription> InstallArchiveMeasurements()
+{
+    RegisterQuarvoMeasurementsModelClasses();
+    QuarvoPtr<TYClass_MeasurementDescription> system = MeasurementsDatabaseTesting::MakeSystemDescription();
+    TQuarvoMeasurementDatabaseServices::SetSystemDescription(system.get());
+    RegisterQuarvoMeasurementDatabaseServices();
+    return system;
+}
+
+inline void UninstallArchiveMeasurements()
+{
+    UnregisterQuarvoMeasurementDatabaseServices();
+    TQuarvoMeasurementDatabaseServices::SetSystemDescription(nullptr);
+}
+
+inline bool AddW01(TYClass_Database& Database, TYClass_MeasurementDescription& System)
+{
+    return MEASUREMENTS_ROOT_AddDataType(Database,
+                                         System.DATATYPE_COMPLEX_FindDataType(QStringLiteral("W01")), 0, {},
+                                         {QStringLiteral("GWM")});
+}
+
+// A reading of "W01" on the measuring point, of 1 March 2025.
+inline void W01Reading(TYClass_Database& Database, const QString& INVID, const QString& PH)
+{
+    TYClass_MeasurementDataType& type =
+        *MeasurementDescriptionOf(Database)->DATATYPE_COMPLEX_FindDataType(QStringLiteral("W01"));
+    auto table = TY_Quarvo::CreateRoot<TYClass_Table>();
+    table->InitQuarvoClass<TYClass_TableStructure>(1);
+    type.FIELDDEFS_DATTYPE_GetDataTypeFieldDefs(table->FieldDefs(), dtfltp_CompleteTable);
+    TYClass_Record* r = table->AppendRecord();
+    r->SetValue(mrf_INVID, INVID);
+    r->SetValue(mrf_INVTYPE, QStringLiteral("GWM"));
+    r->SetValue(mrf_SMPDATE, QStringLiteral("01.03.2025"));
+    r->SetValue(type.FIELDDEFS_DATTYPE_FindFieldIndex(QStringLiteral("PH")), PH);
+    TY_Quarvo::CreateRoot<TYClass_DBData_Measurements>()->MesRecordAction(Database, type, *r, tecmd_insert,
+                                                                          0);
+}
+
+// The INVIDs of the database's "W01" readings, in order.
+inline QStringList W01Readings(TYClass_Database& Database)
+{
+    QStringList list;
+    Database.YDODatabase()->ReadFieldValues(
+        QStringLiteral("SELECT INVID FROM %1 WHERE DAT_TYPE = 'W01' ORDER BY INVID")
+            .arg(Database.SQL_GetTableName(QStringLiteral("MESREG"))),
+        {}, list);
+    return list;
+}
 
 }  // namespace ArchiveTest

@@ -391,6 +391,10 @@ void TMeth_XR_ImportToArchive::ButtonOKClick()
     options.Coordinates = CBx_Coordinates->isChecked();
     options.Layers = CBx_Layers->isChecked();
     options.Casing = CBx_Casing->isChecked();
+    options.MESImport = CBx_MESImport->isChecked();
+    options.MesUpdate = RBMes_Extend->isChecked()    ? ymirup_Extend
+                        : RBMes_Replace->isChecked() ? ymirup_Replace
+                                                     : ymirup_Ignore;
     options.SelectTargetProject = [archive](const QString& Question, QString& ProjectID, bool& Keep) {
         return SelectTargetProject(Question, *archive, ProjectID, Keep);
     };
@@ -473,6 +477,7 @@ TTIMROImportOptions TMeth_TIMRO_ImportExtData::RunOptions() const
     options.Mode = m_ImportMode;
     options.ActionAsk = RdB_ActionAsk->isChecked();
     options.SVChange = RdB_SVChange->isChecked();
+    options.CopyMeasurements = CBxMES->isChecked();
     options.Ask = [](const QString& Text) {
         return AskMessageDlg(Text, GetResString(9114), MsgDlgButton(mbYes) | MsgDlgButton(mbNo), mbYes,
                              mtConfirmation) == mrYes;

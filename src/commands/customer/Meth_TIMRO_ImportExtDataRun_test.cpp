@@ -2,15 +2,19 @@
 // archive with the registers of the import modes.
 #include "commands/customer/Meth_TIMRO_ImportExtDataRun.h"
 
+#include "commands/customer/ArchiveTestSupport.h"
+
 #include "commands/projects/LocationCommandsTestSupport.h"
 #include "core/TY_Resources.h"
 #include "foundation/helpers/TPTO_Protokoll.h"
+#include "foundation/helpers/TQuarvoInvid.h"
 
 #include <gtest/gtest.h>
 
 namespace {
 
 using namespace ProjectTest;
+using namespace ArchiveTest;
 
 QStringList Fields(int Count)
 {
@@ -197,6 +201,60 @@ TEST_F(TIMROImport, AppendingGivesTheNextVersionCode)
               (QStringList{QString(), QStringLiteral("1")}));
     EXPECT_EQ(Column(once, QStringLiteral("S3SCHDAT"), QStringLiteral("F03")),
               (QStringList{QStringLiteral("old"), QStringLiteral("new"), QStringLiteral("new")}));
+}
+
+// Measurement values of the data type "W01" in both databases, on the
+// measuring points ("GWM") of the boreholes.
+class TIMROMeasurements : public TIMROImport {
+protected:
+    void PrepareGeo() override
+    {
+        TIMROImport::PrepareGeo();
+        System = InstallArchiveMeasurements();
+        AddTable(QStringLiteral("DEMO"), QStringLiteral("DEMOSMP"), 9, {QStringLiteral("INVID")})
+            ->Description()
+            ->SetTab_InvestigationType(QStringLiteral("GWM"));
+    }
+    void SetUp() override
+    {
+        TIMROImport::SetUp();
+        if (HasFatalFailure()) return;
+        for (TYOMDB_Database* node : {Geo, Arch})
+            ASSERT_TRUE(AddW01(Db(*node), *System));
+    }
+    void TearDown() override
+    {
+        TIMROImport::TearDown();
+        UninstallArchiveMeasurements();
+    }
+    QuarvoPtr<TYClass_MeasurementDescription> System;
+};
+
+TEST_F(TIMROMeasurements, TheMeasurementValuesFollowOnlyASavedBorehole)
+{
+    // Another object first in the archive, so that the archived keys differ.
+    Borehole(*Arch, ArchPrj, QStringLiteral("Spare"), {}, {}, QStringLiteral("x"));
+    const qint32 archived = Archived(midTIMRO, QStringLiteral("42"), QStringLiteral("Old"), {});
+    const qint32 found = Borehole(*Geo, PrjID, QStringLiteral("New"), {{"T_ID", QStringLiteral("42")}}, {},
+                                  QStringLiteral("new"));
+    const qint32 missing = Borehole(*Geo, PrjID, QStringLiteral("Lost"), {{"T_ID", QStringLiteral("43")}}, {},
+                                    QStringLiteral("new"));
+    for (qint32 id : {found, missing})
+        for (int point : {1, 2})
+            W01Reading(Database(), TQuarvoInvid(PrjID, id, QStringLiteral("GWM"), point).Text(),
+                       QStringLiteral("7.1"));
+    TTIMROImportOptions options;
+    // Unticked: nothing follows.
+    EXPECT_EQ(Run({found}, options).Saved, 1);
+    EXPECT_TRUE(W01Readings(Archive()).isEmpty());
+    options.CopyMeasurements = true;
+    const TArchiveRunCount count = Run({found, missing}, options);
+    EXPECT_EQ(count.Saved, 1);
+    EXPECT_EQ(count.AfterFailed, 0);
+    EXPECT_EQ(W01Readings(Archive()),
+              (QStringList{TQuarvoInvid(ArchPrj, archived, QStringLiteral("GWM"), 1).Text(),
+                           TQuarvoInvid(ArchPrj, archived, QStringLiteral("GWM"), 2).Text()}));
+    EXPECT_EQ(W01Readings(Database()).size(), 4) << "the working copy keeps its values";
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include "data/database/TYDOBASDatabase.h"
 #include "data/tables/structures/TYClass_CalcFormulas.h"
 #include "data/tables/structures/TYClass_TableStructure.h"
+#include "foundation/helpers/Quarvo_ActionWindow.h"
 #include "foundation/helpers/TPTO_Protokoll.h"
 #include "model/dbobjecttypes/TQuarvoObjectTypeDatabaseServices.h"
 #include "model/objects/TY_QuarvoObject.h"
@@ -53,6 +54,9 @@ TArchiveRunCount XR_RunImportToArchive(TPTO_Protokoll& Protocol, TYClass_Databas
     QString targetProject;
     bool keep = false;
     QuarvoPtr<TYClass_QuarvoObject> working;
+    // The archived object of the last saved step: its measurements follow.
+    QString archivedProject;
+    qint32 archivedID = 0;
     ArchiveRun run(Protocol, XRCaptionResID);
     run.SetPrepare([&](const TArchiveRunObject& Object) {
         working = TYClass_QuarvoObject::Database_Create(&Working);
@@ -61,7 +65,7 @@ TArchiveRunCount XR_RunImportToArchive(TPTO_Protokoll& Protocol, TYClass_Databas
         Archive.OBJECTTYPE_CheckObjectTypeLOCTables(working->ObjectDescriptor());
         return true;
     });
-    return run.Run(Objects, [&](const TArchiveRunObject& Object) {
+    const auto step = [&](const TArchiveRunObject& Object) {
         const TObjectTypeDataStructures general = working->ObjectTypeCoreStructures(1);
         if (general.IsEmpty()) return false;
         const QString type = working->ObjectDescriptor();
@@ -103,9 +107,10 @@ TArchiveRunCount XR_RunImportToArchive(TPTO_Protokoll& Protocol, TYClass_Databas
                 targetProject = project;
                 keep = keepChoice;
             }
-            access->OBJECT_Add(&Working, Archive, *working, targetProject,
-                               AddObjectOption(ObjectOption_RemoveLink),
-                               FormulaCalculationOption(trecfcopt_ObjectTable), {});
+            archivedID = access->OBJECT_Add(&Working, Archive, *working, targetProject,
+                                            AddObjectOption(ObjectOption_RemoveLink),
+                                            FormulaCalculationOption(trecfcopt_ObjectTable), {});
+            archivedProject = targetProject;
             Protocol.Add(GetResStringFmt(9240, {TY_Variant(guid)}));
             return true;
         }
@@ -141,6 +146,25 @@ TArchiveRunCount XR_RunImportToArchive(TPTO_Protokoll& Protocol, TYClass_Databas
         }
         access->OBJECT_SaveData(Archive, *archived, TPJO_SaveLOCOptions());
         Protocol.Add(GetResString(9222));
+        archivedProject = match.ProjectID;
+        archivedID = match.ObjectID;
         return true;
+    };
+    if (!Options.MESImport) return run.Run(Objects, step);
+    return run.Run(Objects, step, [&](const TArchiveRunObject& Object) {
+        if (IQuarvoActionWindow* window = QuarvoActionWindow()) window->SetActionTxt(GetResString(2441));
+        // Both read again as they were saved: the add gave the working copy the archive's keys.
+        QuarvoPtr<TYClass_QuarvoObject> source = TYClass_QuarvoObject::Database_Create(&Working);
+        access->OBJECT_LoadData(Working, *source, Object.ProjectID, Object.ObjectID, XRWorkingLoadSet(),
+                                TLTO_TabSet());
+        QuarvoPtr<TYClass_QuarvoObject> destination = TYClass_QuarvoObject::Database_Create(&Archive);
+        access->OBJECT_LoadData(Archive, *destination, archivedProject, archivedID);
+        QuarvoPtr<TYClass_YMesImport> import = TY_Quarvo::CreateRoot<TYClass_YMesImport>();
+        TYClass_YMesImportOptionsRecords* records = import->Options()->Records();
+        records->SetAddRecords(true);
+        records->SetUpdateRecords(true);
+        records->SetSearchBy(ymirsb_SmpDate);
+        records->SetUpdateType(Options.MesUpdate);
+        import->AddDataToArchive(Working, Archive, *destination, *source);
     });
 }

@@ -3,6 +3,8 @@
 // new object asked once when kept.
 #include "commands/customer/Meth_XR_ImportToArchiveRun.h"
 
+#include "commands/customer/ArchiveTestSupport.h"
+
 #include "commands/projects/LocationCommandsTestSupport.h"
 #include "core/TY_Resources.h"
 #include "foundation/helpers/TPTO_Protokoll.h"
@@ -13,6 +15,7 @@
 namespace {
 
 using namespace ProjectTest;
+using namespace ArchiveTest;
 
 class XRImport : public LocationCommands {
 protected:
@@ -28,7 +31,7 @@ protected:
         AddTable(QStringLiteral("KWOBSEP3"), QStringLiteral("S3ASBFI"), 8, {QStringLiteral("INVID")},
                  {QStringLiteral("INVZBEG"), QStringLiteral("INVZEND")})
             ->Description()
-            ->SetTab_InvestigationType(QStringLiteral("FIL"));
+            ->SetTab_InvestigationType(QStringLiteral("GWM"));
     }
     void SetUp() override
     {
@@ -81,7 +84,7 @@ protected:
         for (int i = 0; i < Tops.size(); ++i) {
             TYClass_Record* r = table->AppendObjectRecord(false);
             r->SetValue(table->FindFieldIndex(QStringLiteral("INVID")),
-                        TQuarvoInvid(PrjID, ID, QStringLiteral("FIL"), i + 1).Text());
+                        TQuarvoInvid(PrjID, ID, QStringLiteral("GWM"), i + 1).Text());
             r->SetValue(table->FindFieldIndex(QStringLiteral("INVZBEG")), Tops[i]);
         }
         access->OBJECT_SaveData(db, *object, SaveLOCOption(slo_CalcUpdateFlags));
@@ -162,8 +165,8 @@ TEST_F(XRImport, TheWellDesignComesOverOnlyWithEveryArchivedMeasuringPoint)
     EXPECT_EQ(Run({w}, options).Saved, 1);
     EXPECT_EQ(
         ArchivedFilters(a),
-        (QStringList{TQuarvoInvid(PrjID, a, QStringLiteral("FIL"), 1).Text() + QStringLiteral(" 7.5"),
-                     TQuarvoInvid(PrjID, a, QStringLiteral("FIL"), 2).Text() + QStringLiteral(" 8.5")}));
+        (QStringList{TQuarvoInvid(PrjID, a, QStringLiteral("GWM"), 1).Text() + QStringLiteral(" 7.5"),
+                     TQuarvoInvid(PrjID, a, QStringLiteral("GWM"), 2).Text() + QStringLiteral(" 8.5")}));
 }
 
 TEST_F(XRImport, OtherTypesAreRefusedAndTheKeptTargetProjectIsAskedOnce)
@@ -202,6 +205,54 @@ TEST_F(XRImport, OtherTypesAreRefusedAndTheKeptTargetProjectIsAskedOnce)
     EXPECT_EQ(Run({third}, options).Saved, 0);
     EXPECT_EQ(ArchiveObjects(), before + 2);
     EXPECT_FALSE(Protocol.Lines().contains(GetResStringFmt(9240, {TY_Variant(QStringLiteral("{T}"))})));
+}
+
+class XRMeasurements : public XRImport {
+protected:
+    void PrepareGeo() override
+    {
+        XRImport::PrepareGeo();
+        System = InstallArchiveMeasurements();
+    }
+    void SetUp() override
+    {
+        XRImport::SetUp();
+        if (HasFatalFailure()) return;
+        for (TYOMDB_Database* node : {Geo, Arch})
+            ASSERT_TRUE(AddW01(Db(*node), *System));
+    }
+    void TearDown() override
+    {
+        XRImport::TearDown();
+        UninstallArchiveMeasurements();
+    }
+    QuarvoPtr<TYClass_MeasurementDescription> System;
+};
+
+TEST_F(XRMeasurements, TheMeasurementValuesComeOverToTheArchivedMeasuringPoints)
+{
+    New(*Arch, QStringLiteral("KWOBSEP3"), QStringLiteral("Spare"), QStringLiteral("{X}"), 1, 1);
+    const qint32 a =
+        New(*Arch, QStringLiteral("KWOBSEP3"), QStringLiteral("Old"), QStringLiteral("{M}"), 1, 1);
+    const qint32 w =
+        New(*Geo, QStringLiteral("KWOBSEP3"), QStringLiteral("New"), QStringLiteral("{M}"), 1, 1);
+    Filters(*Arch, a, {QStringLiteral("1.5"), QStringLiteral("2.5")});
+    Filters(*Geo, w, {QStringLiteral("1.5"), QStringLiteral("2.5")});
+    for (int point : {1, 2})
+        W01Reading(Database(), TQuarvoInvid(PrjID, w, QStringLiteral("GWM"), point).Text(),
+                   QStringLiteral("7.2"));
+    TXRImportOptions options;
+    EXPECT_EQ(Run({w}, options).Saved, 1);
+    EXPECT_TRUE(W01Readings(Db(*Arch)).isEmpty()) << "only when asked for";
+    options.MESImport = true;
+    const TArchiveRunCount count = Run({w}, options);
+    EXPECT_EQ(count.Saved, 1);
+    EXPECT_EQ(count.AfterFailed, 0) << Protocol.Lines().join(QLatin1Char('\n')).toStdString();
+    EXPECT_EQ(W01Readings(Db(*Arch)), (QStringList{TQuarvoInvid(PrjID, a, QStringLiteral("GWM"), 1).Text(),
+                                                   TQuarvoInvid(PrjID, a, QStringLiteral("GWM"), 2).Text()}));
+    // Again: the records of that date are found, not added twice.
+    Run({w}, options);
+    EXPECT_EQ(W01Readings(Db(*Arch)).size(), 2);
 }
 
 }  // namespace
