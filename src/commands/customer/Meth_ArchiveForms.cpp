@@ -8,6 +8,7 @@
 #include "core/TY_QuarvoDialogs.h"
 #include "core/TY_Resources.h"
 #include "data/database/TYClass_Database.h"
+#include "foundation/config/TYClass_QuarvoConfig.h"
 #include "foundation/helpers/TPTO_Protokoll.h"
 #include "foundation/resources/Quarvo_ResStrings.h"
 #include "model/dictionaries/TYClass_Dictionary.h"
@@ -435,6 +436,13 @@ TMeth_TIMRO_ImportExtData::TMeth_TIMRO_ImportExtData(QWidget* Parent) : TMeth_Ar
     connect(RdB_ActionAutomatic, &QRadioButton::toggled, this,
             [this](bool On) { Pan_ActionAutomatic->setEnabled(On); });
     resize(501, 424);
+}
+
+void TMeth_TIMRO_ImportExtData::InitMethodForm()
+{
+    TMeth_ArchiveTransferForm::InitMethodForm();
+    TYClass_QuarvoConfig* config = QuarvoConfig();
+    m_ImportMode = config ? TModeImport(config->ConfigSpecialFunctions()->TIMROImportMode()) : midTIMRO;
 }
 
 void TMeth_TIMRO_ImportExtData::CreateHintsAndTags()

@@ -128,6 +128,8 @@ class TMeth_TIMRO_ImportExtData : public TMeth_ArchiveTransferForm {
     Q_OBJECT
 public:
     explicit TMeth_TIMRO_ImportExtData(QWidget* Parent = nullptr);
+    // The import mode the installation sets ("TIMROImportMode").
+    void InitMethodForm() override;
     void CreateHintsAndTags() override;
     // The options the mode offers (the window's captions set again).
     void SetImportMode(TModeImport Mode);
