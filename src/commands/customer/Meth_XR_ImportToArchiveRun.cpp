@@ -107,6 +107,10 @@ TArchiveRunCount XR_RunImportToArchive(TPTO_Protokoll& Protocol, TYClass_Databas
                 targetProject = project;
                 keep = keepChoice;
             }
+            // The type and the types it links made ready in the archive first:
+            // their DDL cannot run inside the object's unit.
+            OBJECT_PrepareLinkedObjectTypes(Archive, type, ObjectTypeDefinitionsOf(Working), 0, 0, 0,
+                                            targetProject);
             archivedID = access->OBJECT_Add(&Working, Archive, *working, targetProject,
                                             AddObjectOption(ObjectOption_RemoveLink),
                                             FormulaCalculationOption(trecfcopt_ObjectTable), {});
