@@ -5,19 +5,135 @@
 // one data type in both databases.
 #pragma once
 
+#include "commands/customer/Meth_TIMRO_ImportExtDataRun.h"
 #include "commands/customer/Meth_VEKT_ImportExtDataRun.h"
 #include "commands/customer/Meth_VEKT_MoveToArchiveRun.h"
 
 #include "commands/projects/LocationCommandsTestSupport.h"
+#include "data/database/DatabaseTestSupport.h"
+#include "data/database/TYClass_DatabaseSettings.h"
+#include "data/tables/structures/TYClass_TableStructure.h"
 #include "foundation/helpers/TPTO_Protokoll.h"
 #include "model/measurements/database/MeasurementsDatabaseTestSupport.h"
 #include "model/objects/access/TY_DBData_Measurements.h"
 
+#include <QCryptographicHash>
 #include <gtest/gtest.h>
 
 namespace ArchiveTest {
 
 using namespace ProjectTest;
+
+// The register tables of the archive transfers (without the prefix).
+inline QStringList ArchiveRegisterTables()
+{
+    return {QStringLiteral("LOC_VEKTSTM"), TIMRO_RegisterTable(midTIMRO), TIMRO_RegisterTable(midPELV),
+            TIMRO_RegisterTable(midWASK)};
+}
+
+// The general-data and table tables of every type of the installation, the
+// object register and the archive registers (without the prefix).
+inline QStringList ArchiveObjectTables(TYClass_ObjectTypeDefinitions& Types)
+{
+    QStringList tables{QStringLiteral("LOC_LOCREG")};
+    for (int i = 0; i < Types.CoreStructures()->Count(); ++i)
+        tables << QStringLiteral("LOC_") +
+                      QuarvoCast<TYClass_TableStructure>(Types.CoreStructures()->AtQuarvo(i))
+                          ->StructureDescriptor();
+    return tables + ArchiveRegisterTables();
+}
+
+// Every row of the tables that exist, each table's rows sorted, as a
+// digest with the row count: equal before and after a run that changed
+// no row, on every system.
+inline QString RowsChecksum(TYDOBASDatabase& Link, const QStringList& Tables)
+{
+    QCryptographicHash hash(QCryptographicHash::Sha256);
+    int rows = 0;
+    for (const QString& t : Tables) {
+        const QString name = Link.YDO_GetSchemaPrefixTabName(t);
+        if (!Link.TableInDBExists(name)) continue;
+        auto table = TY_Quarvo::CreateRoot<TYClass_Table>();
+        table->InitQuarvoClass<TYClass_TableStructure>(1);
+        Link.ReadUnstructuredTableData(QStringLiteral("SELECT * FROM ") + name, *table, 0);
+        QStringList lines;
+        for (int r = 0; r < table->GetRecordCount(); ++r) {
+            QStringList values;
+            for (int f = 0; f < table->FieldDefs()->Count(); ++f)
+                values << table->GetRecord(r)->GetValue(f);
+            lines << values.join(QChar(0x1f));
+        }
+        lines.sort();
+        rows += int(lines.size());
+        hash.addData((t + QLatin1Char('\n') + lines.join(QLatin1Char('\n')) + QLatin1Char('\n')).toUtf8());
+    }
+    return QStringLiteral("%1 rows %2").arg(rows).arg(QString::fromLatin1(hash.result().toHex()));
+}
+
+// A fixture of the archive transfers with the archive "Arch" on the
+// database server under test (once more per server of the test set-up as
+// quarvo_commands_customer_<system>), the working database SQLite. The
+// fixture calls PrepareArchive once its types are complete; the tables of
+// those types, the registers and the system tables are dropped before and
+// after each test.
+template <class Fixture>
+class ArchiveOnServer : public Fixture {
+protected:
+    void SetUp() override
+    {
+        Connection = DatabaseTest::SystemUnderTest().ConnectionString;
+        if (Connection.isEmpty()) GTEST_SKIP() << "no database of the system under test";
+        Fixture::SetUp();
+    }
+    void TearDown() override
+    {
+        if (Connection.isEmpty()) return;  // skipped before anything was set up
+        Fixture::TearDown();
+        if (!ServerTables.isEmpty()) DropServerTables();
+    }
+    void PrepareArchive() override
+    {
+        // The types are freed before TearDown: their tables are named now.
+        ServerTables = ArchiveObjectTables(*this->Types);
+        auto settings = TY_Quarvo::CreateRoot<TYClass_DatabaseSettings>();
+        settings->SetConnectionString(Connection);
+        settings->SetDatabaseType(FDC_DataBase);
+        settings->SaveQuarvoClassToFile(this->Installation.Q(QStringLiteral("CONFIG/Arch.CON")));
+        DropServerTables();
+        QuarvoPtr<TYClass_Database> db = Fresh();
+        db->YDODatabase()->YDO_OpenConnection(Connection, QString(), false);
+        db->STRUCTURE_PrepareDatabase();
+        db->YDODatabase()->YDO_CloseDataBase();
+    }
+    QuarvoPtr<TYClass_Database> Fresh()
+    {
+        QuarvoPtr<TYClass_Database> db = TY_Quarvo::CreateRoot<TYClass_Database>();
+        db->SetDatabaseName(QStringLiteral("Fresh"));
+        db->INIT_CreatePhysicalLink(FDC_DataBase, QStringLiteral("Fresh"));
+        db->Settings()->SetConnectionString(Connection);
+        return db;
+    }
+    void DropServerTables()
+    {
+        QuarvoPtr<TYClass_Database> db = Fresh();
+        db->YDODatabase()->YDO_OpenConnection(Connection, QString(), false);
+        TYDOBASDatabase& link = *db->YDODatabase();
+        QStringList names;
+        for (const QString& t : ServerTables) {
+            names << link.YDO_GetSchemaPrefixTabName(t);
+            if (t.startsWith(QLatin1String("LOC_")))
+                for (const char* pool : {"DEF_", "HIS_"})
+                    names << link.YDO_GetSchemaPrefixTabName(QString::fromLatin1(pool) + t.mid(4));
+        }
+        for (const TQuarvoSystemTable& t : QuarvoSystemTables())
+            names << link.YDO_GetSchemaPrefixTabName(t.TableName);
+        names.removeDuplicates();
+        DatabaseTest::DropExistingTables(link, names);
+        db->YDODatabase()->YDO_CloseDataBase();
+    }
+    QString Connection;
+    QStringList ServerTables;
+};
 
 class ArchiveUpdate : public LocationCommands {
 protected:

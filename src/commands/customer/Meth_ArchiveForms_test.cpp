@@ -133,6 +133,36 @@ TEST_F(ArchiveForms, EachWindowOpensOnALocationOrQueryNodeAndOffersEveryOtherDat
     Runner = nullptr;
 }
 
+TEST_F(ArchiveForms, TheTreesNodesOfferTheArchiveEntriesAndEachOpensItsWindowOnTheNode)
+{
+    NewLocation(QStringLiteral("L1"));
+    TYOMDB_ObjectQuery* query = All();
+    ASSERT_TRUE(query);
+    ASSERT_GT(query->Count(), 0);
+    TYOM_Elementar* location = query->At<TYOMDB_Object>(0);
+    for (TYOM_Elementar* node : {static_cast<TYOM_Elementar*>(query), location}) {
+        node->GetMethodList();
+        QStringList names;
+        node->GetMethodNames(names);
+        EXPECT_EQ(names.count(GetResString(21572)), 1);
+        EXPECT_EQ(names.count(GetResString(9114)), 2) << "the XR import and the KEBZ update";
+        // No rights granted: neither the VEKT update nor the move.
+        EXPECT_FALSE(node->HasMethodInList(CWT_VEKT_ImportExtData));
+        EXPECT_FALSE(node->HasMethodInList(CWT_VEKT_MoveToArchiv));
+        for (TMethodIdent ident : {CWT_TIMRO_ImportExtData, CWT_XR_ImportToArchive, CWT_KEBZ_UpdateArchive}) {
+            EXPECT_TRUE(node->HasMethodInList(ident)) << int(ident);
+            TYOM_Elementar* opened = nullptr;
+            Runner = [&](TQuarvoMethodForm& Form) {
+                if (auto* form = dynamic_cast<TMeth_ArchiveTransferForm*>(&Form)) opened = form->DBKnoten;
+                return 0;
+            };
+            Start(ident, node);
+            EXPECT_EQ(opened, node) << int(ident);
+        }
+    }
+    Runner = nullptr;
+}
+
 TEST_F(ArchiveForms, TheUpdateWindowRunsOverTheQueryResultAndStaysOpen)
 {
     const qint32 a1 = Archived(QStringLiteral("Old 1"), 11, QStringLiteral("old"));

@@ -1,5 +1,6 @@
-// The TIMRO import on two SQLite databases: "Geo" working, "Arch" the
-// archive with the registers of the import modes.
+// The TIMRO import: "Geo" working (SQLite), "Arch" the archive with the
+// registers of the import modes: a second SQLite file, or the database
+// server of the suite (CustomerCommandsSystemsTIMRO).
 #include "commands/customer/Meth_TIMRO_ImportExtDataRun.h"
 
 #include "commands/customer/ArchiveTestSupport.h"
@@ -26,9 +27,9 @@ QStringList Fields(int Count)
 
 class TIMROImport : public LocationCommands {
 protected:
+    virtual void PrepareArchive() { WriteCon(QStringLiteral("Arch")); }
     void PrepareGeo() override
     {
-        WriteCon(QStringLiteral("Arch"));
         for (const char* field : {"T_ID", "GA_IDENT"})
             Types->FindDefinitionsCoreStructure(QStringLiteral("DEMOLOC"))
                 ->FieldDefs()
@@ -38,10 +39,12 @@ protected:
             AddTable(QStringLiteral("DEMO"), QString::fromLatin1(table), 2, {QStringLiteral("TXT")});
         AddTable(QStringLiteral("DEMO"), QStringLiteral("S3SCHTIT"), 2, Fields(12));
         AddTable(QStringLiteral("DEMO"), QStringLiteral("S3SCHDAT"), 2, Fields(19));
+        PrepareArchive();
     }
     void SetUp() override
     {
         LocationCommands::SetUp();
+        if (HasFatalFailure() || IsSkipped()) return;
         Arch = static_cast<TYOMDB_Databases*>(Handler->YOMDB_Databases)
                    ->FindDatabaseByName(QStringLiteral("Arch"));
         ASSERT_TRUE(Arch);
@@ -122,7 +125,11 @@ protected:
     TPTO_Protokoll Protocol;
 };
 
-TEST_F(TIMROImport, TheKeyOfTheModeFindsNoneOneOrManyAndAQuoteChangesNothing)
+// The archive on the system under test: the server of the suite, SQLite
+// in the plain run.
+class CustomerCommandsSystemsTIMRO : public ArchiveOnServer<TIMROImport> {};
+
+TEST_F(CustomerCommandsSystemsTIMRO, TheKeyOfTheModeFindsNoneOneOrManyAndAQuoteChangesNothing)
 {
     const qint32 one = Archived(midTIMRO, QStringLiteral("5"), QStringLiteral("Old"), {{"GSASCHGE", 1}});
     Archived(midTIMRO, QStringLiteral("6"), QStringLiteral("Old 6a"), {});
@@ -150,7 +157,7 @@ TEST_F(TIMROImport, TheKeyOfTheModeFindsNoneOneOrManyAndAQuoteChangesNothing)
     EXPECT_EQ(LoadArchived(one)->GENDATA_GetLongName(), QStringLiteral("W1"));
 }
 
-TEST_F(TIMROImport, AnsweringNoKeepsTheLayersButSavesTheGeneralData)
+TEST_F(CustomerCommandsSystemsTIMRO, AnsweringNoKeepsTheLayersButSavesTheGeneralData)
 {
     const qint32 a = Archived(midTIMRO, QStringLiteral("5"), QStringLiteral("Old"), {{"GSASCHGE", 1}});
     const qint32 w = Borehole(*Geo, PrjID, QStringLiteral("New"), {{"T_ID", QStringLiteral("5")}},
@@ -171,7 +178,7 @@ TEST_F(TIMROImport, AnsweringNoKeepsTheLayersButSavesTheGeneralData)
     EXPECT_EQ(LoadArchived(a)->GENDATA_GetLongName(), QStringLiteral("New"));
 }
 
-TEST_F(TIMROImport, AppendingGivesTheNextVersionCode)
+TEST_F(CustomerCommandsSystemsTIMRO, AppendingGivesTheNextVersionCode)
 {
     EXPECT_EQ(TIMRO_NewVersionCode(0), QStringLiteral("ERST"));
     EXPECT_EQ(TIMRO_NewVersionCode(1), QStringLiteral("SV02"));
@@ -201,6 +208,28 @@ TEST_F(TIMROImport, AppendingGivesTheNextVersionCode)
               (QStringList{QString(), QStringLiteral("1")}));
     EXPECT_EQ(Column(once, QStringLiteral("S3SCHDAT"), QStringLiteral("F03")),
               (QStringList{QStringLiteral("old"), QStringLiteral("new"), QStringLiteral("new")}));
+}
+
+TEST_F(CustomerCommandsSystemsTIMRO, AQuotedKeyMatchesNothingInEveryModeAndChangesNoRow)
+{
+    // One archived borehole per register: a key read into the statement's
+    // text would match it.
+    for (TModeImport mode : {midTIMRO, midPELV, midWASK})
+        Archived(mode, QStringLiteral("x"), QStringLiteral("Old"), {{"GSASCHGE", 1}});
+    const QString before = RowsChecksum(Link(*Arch), ArchiveObjectTables(*Types));
+    const QString quote = QStringLiteral("x' OR '1'='1");
+    const qint32 w = Borehole(*Geo, PrjID, QStringLiteral("W"),
+                              {{"T_ID", quote}, {"SHORTNAME", quote}, {"GA_IDENT", quote}}, {{"GSASCHGE", 2}},
+                              QStringLiteral("new"));
+    for (TModeImport mode : {midTIMRO, midPELV, midWASK}) {
+        Protocol.Clear();
+        TTIMROImportOptions options;
+        options.Mode = mode;
+        options.Ask = [](const QString&) { return true; };
+        EXPECT_EQ(Run({w}, options).Saved, 0) << mode;
+        EXPECT_TRUE(Protocol.Lines().contains(GetResStringFmt(9225, {TY_Variant(quote)}))) << mode;
+        EXPECT_EQ(RowsChecksum(Link(*Arch), ArchiveObjectTables(*Types)), before) << mode;
+    }
 }
 
 // Measurement values of the data type "W01" in both databases, on the

@@ -1,6 +1,7 @@
-// The XR import on two SQLite databases: SEP3 boreholes matched by GUID,
-// the coordinates taken only with their box, and the target project of a
-// new object asked once when kept.
+// The XR import: SEP3 boreholes matched by GUID, the coordinates taken
+// only with their box, and the target project of a new object asked once
+// when kept. The working database is SQLite; the archive is a second SQLite
+// file, or the database server of the suite (CustomerCommandsSystemsXR).
 #include "commands/customer/Meth_XR_ImportToArchiveRun.h"
 
 #include "commands/customer/ArchiveTestSupport.h"
@@ -19,9 +20,9 @@ using namespace ArchiveTest;
 
 class XRImport : public LocationCommands {
 protected:
+    virtual void PrepareArchive() { WriteCon(QStringLiteral("Arch")); }
     void PrepareGeo() override
     {
-        WriteCon(QStringLiteral("Arch"));
         AddType(QStringLiteral("KWOBSEP3"), QStringLiteral("SEP3 borehole"), true);
         Types->FindDefinitionsCoreStructure(QStringLiteral("KWOBSEP3LOC"))
             ->FieldDefs()
@@ -32,10 +33,12 @@ protected:
                  {QStringLiteral("INVZBEG"), QStringLiteral("INVZEND")})
             ->Description()
             ->SetTab_InvestigationType(QStringLiteral("GWM"));
+        PrepareArchive();
     }
     void SetUp() override
     {
         LocationCommands::SetUp();
+        if (HasFatalFailure() || IsSkipped()) return;
         Arch = static_cast<TYOMDB_Databases*>(Handler->YOMDB_Databases)
                    ->FindDatabaseByName(QStringLiteral("Arch"));
         ASSERT_TRUE(Arch);
@@ -106,7 +109,11 @@ protected:
     TPTO_Protokoll Protocol;
 };
 
-TEST_F(XRImport, TheCoordinatesComeOverOnlyWithTheirBox)
+// The archive on the system under test: the server of the suite, SQLite
+// in the plain run.
+class CustomerCommandsSystemsXR : public ArchiveOnServer<XRImport> {};
+
+TEST_F(CustomerCommandsSystemsXR, TheCoordinatesComeOverOnlyWithTheirBox)
 {
     struct Case {
         bool GenData, Coordinates;
@@ -135,7 +142,7 @@ TEST_F(XRImport, TheCoordinatesComeOverOnlyWithTheirBox)
     }
 }
 
-TEST_F(XRImport, TheWellDesignComesOverOnlyWithEveryArchivedMeasuringPoint)
+TEST_F(CustomerCommandsSystemsXR, TheWellDesignComesOverOnlyWithEveryArchivedMeasuringPoint)
 {
     // Different IDs in the two databases, so that the renumbering shows.
     New(*Arch, QStringLiteral("KWOBSEP3"), QStringLiteral("Spare"), QStringLiteral("{X}"), 1, 1);
@@ -169,7 +176,7 @@ TEST_F(XRImport, TheWellDesignComesOverOnlyWithEveryArchivedMeasuringPoint)
                      TQuarvoInvid(PrjID, a, QStringLiteral("GWM"), 2).Text() + QStringLiteral(" 8.5")}));
 }
 
-TEST_F(XRImport, OtherTypesAreRefusedAndTheKeptTargetProjectIsAskedOnce)
+TEST_F(CustomerCommandsSystemsXR, OtherTypesAreRefusedAndTheKeptTargetProjectIsAskedOnce)
 {
     const qint32 other =
         New(*Geo, QStringLiteral("DEMO"), QStringLiteral("Demo"), QStringLiteral("{D}"), 1, 1);
@@ -205,6 +212,24 @@ TEST_F(XRImport, OtherTypesAreRefusedAndTheKeptTargetProjectIsAskedOnce)
     EXPECT_EQ(Run({third}, options).Saved, 0);
     EXPECT_EQ(ArchiveObjects(), before + 2);
     EXPECT_FALSE(Protocol.Lines().contains(GetResStringFmt(9240, {TY_Variant(QStringLiteral("{T}"))})));
+}
+
+TEST_F(CustomerCommandsSystemsXR, AQuotedGuidMatchesNoArchivedObjectAndChangesNoRow)
+{
+    // One archived object: a key read into the statement's text would match it.
+    New(*Arch, QStringLiteral("KWOBSEP3"), QStringLiteral("A"), QStringLiteral("{A}"), 1, 1);
+    const QString before = RowsChecksum(Link(*Arch), ArchiveObjectTables(*Types));
+    const qint32 quote =
+        New(*Geo, QStringLiteral("KWOBSEP3"), QStringLiteral("Q"), QStringLiteral("x' OR '1'='1"), 1, 1);
+    int questions = 0;
+    TXRImportOptions options;
+    options.SelectTargetProject = [&](const QString&, QString&, bool&) {
+        ++questions;
+        return false;
+    };
+    EXPECT_EQ(Run({quote}, options).Saved, 0);
+    EXPECT_EQ(questions, 1) << "not found, so a new object's project is asked";
+    EXPECT_EQ(RowsChecksum(Link(*Arch), ArchiveObjectTables(*Types)), before);
 }
 
 class XRMeasurements : public XRImport {
