@@ -24,6 +24,36 @@ namespace ArchiveTest {
 
 using namespace ProjectTest;
 
+// A creatable type of the installation over its general data General, a
+// name of at most eight characters as the servers' structure register
+// takes it (the installation's own types are named "<descriptor>LOC").
+inline TYClass_ObjectType* AddTypeOver(TYClass_ObjectTypeDefinitions& Types, const QString& Descriptor,
+                                       const QString& Name, const QString& General)
+{
+    auto* s = Types.CoreStructures()->AddClassToCollection<TYClass_TableStructure>();
+    s->Description()->SetTab_Desc(General);
+    s->Description()->SetTab_Type(1);
+    s->Description()->SetIsMainTab(true);
+    s->FieldDefs()->AddField(QStringLiteral("LOCID"), QStringLiteral("N"), 4, 0, 0, 3,
+                             QStringLiteral("Object"));
+    s->FieldDefs()->AddField(QStringLiteral("RECID"), QStringLiteral("N"), 4, 0, 0, 0,
+                             QStringLiteral("Record"));
+    for (const char* field : {"LONGNAME", "SHORTNAME", "ZCOORDB", "ZCOORDE", "NOTE"})
+        s->FieldDefs()->AddField(QString::fromLatin1(field), QStringLiteral("C"), 40, 0, 0, 0,
+                                 QString::fromLatin1(field));
+    for (const char* field : {"XCOORD", "YCOORD"})
+        s->FieldDefs()->AddField(QString::fromLatin1(field), QStringLiteral("N"), 12, 2, 0, 0,
+                                 QString::fromLatin1(field));
+    s->FieldDefs()->AddField(QStringLiteral("QUARVOGUID"), QStringLiteral("C"), 38, 0, 0, 0,
+                             QStringLiteral("GUID"));
+    auto* type = Types.ObjectTypes()->AddClassToCollection<TYClass_ObjectType>();
+    type->SetDescriptor(Descriptor);
+    type->DisplayName_LocalizeStrings()->SetupNew(Name);
+    type->SetCanCreate(true);
+    type->CoreTableNames()->AddString(General);
+    return type;
+}
+
 // The register tables of the archive transfers (without the prefix).
 inline QStringList ArchiveRegisterTables()
 {

@@ -58,19 +58,17 @@ TEST(KEBZVersions, OnlyTickedChoosableVersionsAreChosen)
 using namespace ProjectTest;
 using namespace ArchiveTest;
 
-// Working "Geo" (SQLite) and archive "Arch" with SEP3 boreholes and the
-// archive register "LOC_S3STAMM"; the archive is a second SQLite file, or
+// Working "Geo" (SQLite) and archive "Arch" with SEP3 boreholes, whose
+// general data "LOC_S3STAMM" is the archive's register; the archive is a second SQLite file, or
 // the database server of the suite (CustomerCommandsSystemsKEBZ).
 class KEBZUpdate : public LocationCommands {
 protected:
     virtual void PrepareArchive() { WriteCon(QStringLiteral("Arch")); }
     void PrepareGeo() override
     {
-        AddType(QStringLiteral("KWOBSEP3"), QStringLiteral("SEP3 borehole"), true);
-        Types->FindDefinitionsCoreStructure(QStringLiteral("KWOBSEP3LOC"))
-            ->FieldDefs()
-            ->AddField(QStringLiteral("QUARVOGUID"), QStringLiteral("C"), 38, 0, 0, 0,
-                       QStringLiteral("GUID"));
+        // The register "LOC_S3STAMM" is the general data of the SEP3 boreholes.
+        AddTypeOver(*Types, QStringLiteral("KWOBSEP3"), QStringLiteral("SEP3 borehole"),
+                    QStringLiteral("S3STAMM"));
         // The version number is field 2 of the title and layer tables, where
         // the version's take-over writes it.
         AddTable(QStringLiteral("KWOBSEP3"), QStringLiteral("S3SCHTIT"), 18,
@@ -88,11 +86,7 @@ protected:
         ASSERT_TRUE(Arch);
         Arch->TreeViewUI_ExpandNode(false);
         ASSERT_TRUE(CreateProject(*Arch, PrjID));
-        Link(*Arch).ExecuteSQL(
-            QStringLiteral("CREATE TABLE ") + Register() +
-            QStringLiteral(" (QUARVOGUID VARCHAR(38), PRJ_ID VARCHAR(20), LOCID INTEGER)"));
     }
-    QString Register() { return Link(*Arch).YDO_GetSchemaPrefixTabName(QStringLiteral("LOC_S3STAMM")); }
     // A SEP3 borehole of the database with its GUID and one layer per version.
     qint32 NewSEP3(TYOMDB_Database& Node, const QString& Guid, std::initializer_list<const char*> Groups,
                    const QString& Depth = QStringLiteral("1.5"))
@@ -120,11 +114,6 @@ protected:
         }
         object->TTABS_UpdateSummaryTable(CatT_LayerDescription);
         access->OBJECT_SaveData(db, *object, SaveLOCOption(slo_CalcUpdateFlags));
-        if (&Node == Arch)
-            Link(*Arch).ExecuteSQL(
-                QStringLiteral("INSERT INTO ") + Register() +
-                    QStringLiteral(" (QUARVOGUID, PRJ_ID, LOCID) VALUES (:G, :P, :L)"),
-                {{QStringLiteral("G"), Guid}, {QStringLiteral("P"), PrjID}, {QStringLiteral("L"), id}});
         return id;
     }
 

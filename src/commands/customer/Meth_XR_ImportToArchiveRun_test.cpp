@@ -23,11 +23,8 @@ protected:
     virtual void PrepareArchive() { WriteCon(QStringLiteral("Arch")); }
     void PrepareGeo() override
     {
-        AddType(QStringLiteral("KWOBSEP3"), QStringLiteral("SEP3 borehole"), true);
-        Types->FindDefinitionsCoreStructure(QStringLiteral("KWOBSEP3LOC"))
-            ->FieldDefs()
-            ->AddField(QStringLiteral("QUARVOGUID"), QStringLiteral("C"), 38, 0, 0, 0,
-                       QStringLiteral("GUID"));
+        AddTypeOver(*Types, QStringLiteral("KWOBSEP3"), QStringLiteral("SEP3 borehole"),
+                    QStringLiteral("S3STAMM"));
         // The filters of the well design, one measuring point each.
         AddTable(QStringLiteral("KWOBSEP3"), QStringLiteral("S3ASBFI"), 8, {QStringLiteral("INVID")},
                  {QStringLiteral("INVZBEG"), QStringLiteral("INVZEND")})
