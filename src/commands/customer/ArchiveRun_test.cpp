@@ -312,6 +312,34 @@ TEST_F(ArchiveMove, AFailedDeleteLeavesBothAndAFailedCopyLeavesTheArchiveAlone)
     EXPECT_FALSE(Entry(QStringLiteral("D2")).contains(QStringLiteral("Übertragung erfolgreich.")));
 }
 
+TEST_F(ArchiveMove, ABoreholeWithDocumentsStaysInTheWorkingDatabase)
+{
+    const qint32 kept = Working(QStringLiteral("E1"), QStringLiteral("N1"));
+    const qint32 moved = Working(QStringLiteral("E2"), QStringLiteral("N2"));
+    // A document linked to the first borehole, by its INVID.
+    TYDOBASDatabase& link = Link(*Geo);
+    const QString links = link.YDO_GetSchemaPrefixTabName(QStringLiteral("ADC_ADCLINK"));
+    if (!link.TableInDBExists(links))
+        link.ExecuteSQL(QStringLiteral("CREATE TABLE ") + links +
+                        QStringLiteral(" (ADC_ID INTEGER, PRJ_ID VARCHAR(20), INVID VARCHAR(40))"));
+    link.ExecuteSQL(QStringLiteral("INSERT INTO ") + links +
+                        QStringLiteral(" (ADC_ID, PRJ_ID, INVID) SELECT 1, PRJ_ID, INVID FROM ") +
+                        link.YDO_GetSchemaPrefixTabName(QStringLiteral("LOC_LOCREG")) +
+                        QStringLiteral(" WHERE PRJ_ID = :P AND LOCID = :L"),
+                    {{QStringLiteral("P"), Sheet}, {QStringLiteral("L"), kept}});
+    const TVEKTMoveResult result = Move({kept, moved});
+    EXPECT_EQ(
+        Entry(QStringLiteral("E1")),
+        QStringList{QStringLiteral(
+            "Die Bohrung enthält Dokumente, die nicht in den Archivbestand übertragen werden können!")});
+    EXPECT_EQ(result.Moved, QList<qint32>{moved});
+    EXPECT_EQ(WorkingRows(Sheet), 1);
+    EXPECT_EQ(ArchiveRows(), 1);
+    EXPECT_EQ(Rows(*Geo, QStringLiteral("LOC_LOCREG"), QStringLiteral("PRJ_ID = :P AND LOCID = :L"),
+                   {{QStringLiteral("P"), Sheet}, {QStringLiteral("L"), kept}}),
+              1);
+}
+
 // The archive on the database server under test (once more per server of
 // the test set-up as quarvo_commands_customer_<system>), the working
 // database SQLite.

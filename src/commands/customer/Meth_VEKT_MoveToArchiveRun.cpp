@@ -95,6 +95,12 @@ TVEKTMoveResult VEKT_RunMoveToArchive(TPTO_Protokoll& Protocol, TYClass_Database
             return Reject(Protocol, QStringLiteral("Die Archivnummer ") + archiveNumber +
                                         QStringLiteral(" ist im Zielprojekt mit der Kennung ") +
                                         targetProject + QStringLiteral(" bereits vorhanden!"));
+        // The copy into the archive does not carry documents, and the delete
+        // of the working copy removes them: a borehole with documents stays
+        // where it is.
+        if (Working.INFO_LocationHasADC(Object.ProjectID, Object.ObjectID))
+            return Reject(Protocol, QStringLiteral("Die Bohrung enthält Dokumente, die nicht in den "
+                                                   "Archivbestand übertragen werden können!"));
         AddProject(result.Projects, Object.ProjectID);
         AddProject(result.Projects, targetProject);
         Archive.OBJECTTYPE_CheckObjectTypeLOCTables(object->ObjectDescriptor());
