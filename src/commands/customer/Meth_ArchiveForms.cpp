@@ -348,10 +348,13 @@ TMeth_XR_ImportToArchive::TMeth_XR_ImportToArchive(QWidget* Parent) : TMeth_Arch
     options->addWidget(GBMes);
     GBADC = new QGroupBox(this);
     auto* adc = new QVBoxLayout(GBADC);
-    CBADC_SYN = ArchiveCheckBox(GBADC, adc, "CBADC_SYN", true);
+    // An object's documents cannot yet be copied into another database:
+    // the boxes stay off rather than promise a copy the import does not make.
+    CBADC_SYN = ArchiveCheckBox(GBADC, adc, "CBADC_SYN", false);
     CBADC_SYN->setText(QStringLiteral("Vorhandene Dokumente aktualisieren"));
-    CBADC_COP = ArchiveCheckBox(GBADC, adc, "CBADC_COP", true);
+    CBADC_COP = ArchiveCheckBox(GBADC, adc, "CBADC_COP", false);
     CBADC_COP->setText(QStringLiteral("Neue Dokumente kopieren"));
+    GBADC->setEnabled(false);
     options->addWidget(GBADC);
     connect(CBx_MESImport, &QCheckBox::toggled, this, [this] { CBx_MESImportClick(); });
     resize(613, 642);
@@ -469,7 +472,8 @@ void TMeth_TIMRO_ImportExtData::SetImportMode(TModeImport Mode)
     m_ActionAsk = false;
     RdB_SVAppend->setVisible(Mode != midTIMRO);
     CBxADC->setVisible(Mode != midPELV);
-    CBxADC->setEnabled(Mode != midPELV);
+    // Off as in the XR import: no document copy into another database yet.
+    CBxADC->setEnabled(false);
     if (Mode == midTIMRO) {
         RdB_SVChange->setChecked(true);
         m_SVChange = true;

@@ -15,6 +15,7 @@
 
 #include <QCheckBox>
 #include <QFile>
+#include <QGroupBox>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -259,9 +260,13 @@ TEST_F(ArchiveForms, TheXRWindowTurnsItsOptionsIntoTheRun)
     NewLocation(QStringLiteral("L1"));
     TMeth_XR_ImportToArchive form;
     form.Initialize();
-    for (QCheckBox* box : {form.CBx_Coordinates, form.CBx_GenData, form.CBx_Casing, form.CBx_Layers,
-                           form.CBx_MESImport, form.CBADC_SYN, form.CBADC_COP})
+    for (QCheckBox* box :
+         {form.CBx_Coordinates, form.CBx_GenData, form.CBx_Casing, form.CBx_Layers, form.CBx_MESImport})
         EXPECT_TRUE(box->isChecked()) << box->objectName().toStdString();
+    // No document copy into another database yet: the boxes are off.
+    EXPECT_FALSE(form.GBADC->isEnabled());
+    EXPECT_FALSE(form.CBADC_SYN->isChecked());
+    EXPECT_FALSE(form.CBADC_COP->isChecked());
     EXPECT_TRUE(form.RBMes_Extend->isChecked());
     form.CBx_MESImport->setChecked(false);
     EXPECT_FALSE(form.RBMes_Extend->isEnabled());
@@ -292,7 +297,9 @@ TEST_F(ArchiveForms, EachTIMROModeOffersItsOwnOptions)
         EXPECT_EQ(form.m_SVChange, c.Change) << int(c.Mode);
         EXPECT_EQ(!form.RdB_SVAppend->isHidden(), c.AppendShown) << int(c.Mode);
         EXPECT_EQ(!form.CBxADC->isHidden(), c.DocumentsShown) << int(c.Mode);
-        EXPECT_EQ(form.CBxADC->isEnabled(), c.DocumentsShown) << int(c.Mode);
+        // Shown as the mode has it, but off: no document copy into another database.
+        EXPECT_FALSE(form.CBxADC->isEnabled()) << int(c.Mode);
+        EXPECT_FALSE(form.CBxADC->isChecked()) << int(c.Mode);
         const TTIMROImportOptions options = form.RunOptions();
         EXPECT_EQ(options.Mode, c.Mode);
         EXPECT_FALSE(options.ActionAsk);
