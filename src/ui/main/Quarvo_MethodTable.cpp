@@ -97,7 +97,7 @@ constexpr std::array<TQuarvoMethodRow, 147> kMethodRows{{
      -1, mrc_Always},
     {CWT_VEKT_ImportExtData, "TMeth_VEKT_ImportExtData", CWS_Modal, MTT_DB, 15, 95, 105, MPS_None, nullptr,
      -1, -1, mrc_Always},
-    {CWT_VEKT_MoveToArchiv, "TMeth_VEKT_MoveToArchive", CWS_Modal, MTT_DB, 16, 83, 128, MPS_None, nullptr, -1,
+    {CWT_VEKT_MoveToArchiv, "TMeth_VEKT_MoveToArchive", CWS_Modal, MTT_DB, 16, 83, -1, MPS_None, nullptr, -1,
      -1, mrc_Always},
     {CWT_TIMRO_ImportExtData, "TMeth_TIMRO_ImportExtData", CWS_Modal, MTT_DB, -1, 95, 105, MPS_None, nullptr,
      -1, -1, mrc_Always},
