@@ -340,6 +340,36 @@ TEST_F(ArchiveMove, ABoreholeWithDocumentsStaysInTheWorkingDatabase)
               1);
 }
 
+TEST_F(ArchiveMove, AMissingRegisterOrFieldIsNamedBeforeAnyBorehole)
+{
+    const qint32 w = Working(QStringLiteral("F1"), QStringLiteral("N1"));
+    // The register without ARNUM: the update runs, the move does not.
+    Link(*Arch).ExecuteSQL(QStringLiteral("DROP TABLE ") + Register());
+    Link(*Arch).ExecuteSQL(QStringLiteral("CREATE TABLE ") + Register() +
+                           QStringLiteral(" (DVIDNR INTEGER, PRJ_ID VARCHAR(20), LOCID INTEGER)"));
+    struct Case {
+        bool Drop;  // the whole register
+        bool MoveRun;
+        const char* Line;
+    } cases[] = {
+        {false, true, "In der Tabelle LOC_VEKTSTM der Archivdatenbank fehlt das Feld ARNUM!"},
+        {true, true, "In der Archivdatenbank fehlt die Tabelle LOC_VEKTSTM!"},
+        {true, false, "In der Archivdatenbank fehlt die Tabelle LOC_VEKTSTM!"},
+    };
+    for (const Case& c : cases) {
+        if (c.Drop && Link(*Arch).TableInDBExists(Register()))
+            Link(*Arch).ExecuteSQL(QStringLiteral("DROP TABLE ") + Register());
+        Protocol.Clear();
+        const QString before = RowsChecksum(Link(*Arch), ArchiveObjectTables(*Types));
+        const int visited = c.MoveRun ? Move({w}).Count.Visited : RunVEKT({w}).Visited;
+        EXPECT_EQ(visited, 0) << c.Line;
+        ASSERT_GE(Protocol.Lines().size(), 4);
+        EXPECT_EQ(Protocol.Lines()[4], QString::fromUtf8(c.Line));
+        EXPECT_EQ(RowsChecksum(Link(*Arch), ArchiveObjectTables(*Types)), before);
+    }
+    EXPECT_EQ(WorkingRows(Sheet), 1);
+}
+
 // The archive on the database server under test (once more per server of
 // the test set-up as quarvo_commands_customer_<system>), the working
 // database SQLite.

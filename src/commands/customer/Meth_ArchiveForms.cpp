@@ -605,6 +605,11 @@ void TMeth_KEBZ_UpdateArchive::BtnDBOkClick()
         const TArchiveBusyCursor busy;
         search = KEBZ_SearchArchive(*SourceDatabase, *ArchiveDatabase, objects);
     }
+    if (!search.Missing.isEmpty()) {
+        ShowMessageDlg(search.Missing, GetResString(9114), mtWarning);
+        ShowArchivePage();
+        return;
+    }
     ArchiveSearchResults = search.Sources;
     ArchiveObjectsFounded = search.ArchiveObjectsFounded;
     if (ArchiveObjectsFounded == 0) {

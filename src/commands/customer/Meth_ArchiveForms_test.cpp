@@ -361,6 +361,9 @@ TEST_F(ArchiveForms, TheKEBZListOffersOnlyVersionsTheWorkingDataHas)
 TEST_F(ArchiveForms, AKEBZSearchWithoutMatchesGoesBackToTheArchivePage)
 {
     NewLocation(QStringLiteral("L1"));
+    const QString stamm = Link(*Arch).YDO_GetSchemaPrefixTabName(QStringLiteral("LOC_S3STAMM"));
+    Link(*Arch).ExecuteSQL(QStringLiteral("CREATE TABLE ") + stamm +
+                           QStringLiteral(" (QUARVOGUID VARCHAR(38), PRJ_ID VARCHAR(20), LOCID INTEGER)"));
     TMeth_KEBZ_UpdateArchive* seen = nullptr;
     bool archivePage = false;
     Runner = [&](TQuarvoMethodForm& Form) {
@@ -372,10 +375,17 @@ TEST_F(ArchiveForms, AKEBZSearchWithoutMatchesGoesBackToTheArchivePage)
         return 0;
     };
     Start(CWT_KEBZ_UpdateArchive, All());
-    Runner = nullptr;
     EXPECT_TRUE(seen);
     EXPECT_TRUE(
         ShownWith(QStringLiteral("In der gewählten Archivdatenbank konnten keine passenden Objekte")));
+    EXPECT_TRUE(archivePage);
+
+    // An archive without the register is named before any search.
+    Link(*Arch).ExecuteSQL(QStringLiteral("DROP TABLE ") + stamm);
+    archivePage = false;
+    Start(CWT_KEBZ_UpdateArchive, All());
+    Runner = nullptr;
+    EXPECT_TRUE(ShownWith(QStringLiteral("In der Archivdatenbank fehlt die Tabelle LOC_S3STAMM!")));
     EXPECT_TRUE(archivePage);
 }
 

@@ -31,6 +31,10 @@ TKEBZSearch KEBZ_SearchArchive(TYClass_Database& Working, TYClass_Database& Arch
                                const QList<TSourceObject>& Objects)
 {
     TKEBZSearch search;
+    search.Missing = ArchiveMissingTable(
+        *Archive.YDODatabase(), QStringLiteral("LOC_S3STAMM"),
+        {QStringLiteral("QUARVOGUID"), QStringLiteral("PRJ_ID"), QStringLiteral("LOCID")});
+    if (!search.Missing.isEmpty()) return search;
     QuarvoPtr<TYClass_DBData_Object> access = TY_Quarvo::CreateRoot<TYClass_DBData_Object>();
     const TQuarvoActionScope progress(true, 1997, int(Objects.size()) * 2, ydaOpt_AllowCancel);
     IQuarvoActionWindow* window = QuarvoActionWindow();

@@ -185,6 +185,13 @@ TArchiveRunCount TIMRO_RunImportExtData(TPTO_Protokoll& Protocol, TYClass_Databa
     ArchiveProtocolHead(Protocol,
                         {GetResStringFmt(9220, {TY_Variant(QLocale().toString(Now, QLocale::ShortFormat))}),
                          GetResStringFmt(9221, {TY_Variant(Archive.DatabaseName())})});
+    if (const QString missing = ArchiveMissingTable(
+            *Archive.YDODatabase(), TIMRO_RegisterTable(Options.Mode),
+            {TIMRO_KeyField(Options.Mode), QStringLiteral("PRJ_ID"), QStringLiteral("LOCID")});
+        !missing.isEmpty()) {
+        Protocol.Add(missing);
+        return {};
+    }
     QuarvoPtr<TYClass_DBData_Object> access = TY_Quarvo::CreateRoot<TYClass_DBData_Object>();
     const TLTO_TabSet load = WorkingLoadSet(Options.Mode);
     ArchiveRun run(Protocol, TIMROCaptionResID);

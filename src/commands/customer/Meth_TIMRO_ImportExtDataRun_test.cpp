@@ -232,6 +232,19 @@ TEST_F(CustomerCommandsSystemsTIMRO, AQuotedKeyMatchesNothingInEveryModeAndChang
     }
 }
 
+TEST_F(CustomerCommandsSystemsTIMRO, AModesMissingRegisterIsNamedBeforeAnyBorehole)
+{
+    Link(*Arch).ExecuteSQL(QStringLiteral("DROP TABLE ") + Register(midWASK));
+    const qint32 w = Borehole(*Geo, PrjID, QStringLiteral("W"), {{"GA_IDENT", QStringLiteral("1")}}, {},
+                              QStringLiteral("new"));
+    TTIMROImportOptions options;
+    options.Mode = midWASK;
+    EXPECT_EQ(Run({w}, options).Visited, 0);
+    EXPECT_TRUE(Protocol.Lines().contains(QStringLiteral("In der Archivdatenbank fehlt die Tabelle ") +
+                                          TIMRO_RegisterTable(midWASK) + QLatin1Char('!')))
+        << Protocol.Lines().join(QLatin1Char('\n')).toStdString();
+}
+
 // Measurement values of the data type "W01" in both databases, on the
 // measuring points ("GWM") of the boreholes.
 class TIMROMeasurements : public TIMROImport {

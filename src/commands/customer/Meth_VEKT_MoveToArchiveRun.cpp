@@ -57,6 +57,12 @@ TVEKTMoveResult VEKT_RunMoveToArchive(TPTO_Protokoll& Protocol, TYClass_Database
                                    QStringLiteral("Ausgewählte Archivdatenbank: ") + Archive.DatabaseName()});
     QuarvoPtr<TYClass_DBData_Object> access = TY_Quarvo::CreateRoot<TYClass_DBData_Object>();
     TYDOBASDatabase& link = *Archive.YDODatabase();
+    if (const QString missing = ArchiveMissingTable(link, QStringLiteral("LOC_VEKTSTM"),
+                                                    {QStringLiteral("PRJ_ID"), QStringLiteral("ARNUM")});
+        !missing.isEmpty()) {
+        Protocol.Add(missing);
+        return result;
+    }
     QString targetProject;
     QString number;
     qint32 copyID = 0;
