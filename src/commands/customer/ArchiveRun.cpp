@@ -1,6 +1,7 @@
 #include "commands/customer/ArchiveRun.h"
 
 #include "core/EQuarvoError.h"
+#include "data/database/TYDOBASDatabase.h"
 #include "foundation/helpers/Quarvo_ActionWindow.h"
 #include "foundation/helpers/TPTO_Protokoll.h"
 
@@ -16,6 +17,22 @@ void ArchiveProtocolHead(TPTO_Protokoll& Protocol, const QStringList& Lines)
     for (const QString& line : Lines)
         Protocol.Add(line);
     ArchiveFinishEntry(Protocol);
+}
+
+QString ArchiveMissingTable(TYDOBASDatabase& Link, const QString& Table, const QStringList& Fields)
+{
+    const QString name = Link.YDO_GetSchemaPrefixTabName(Table);
+    if (!Link.TableInDBExists(name))
+        return QStringLiteral("In der Archivdatenbank fehlt die Tabelle %1!").arg(Table);
+    // The result's columns without reading a row.
+    QList<bool> present;
+    Link.ReadRowTexts(QStringLiteral("SELECT * FROM ") + name + QStringLiteral(" WHERE 1 = 0"), {}, Fields,
+                      present, [](const QStringList&) {});
+    for (qsizetype i = 0; i < Fields.size(); ++i)
+        if (!present.value(i))
+            return QStringLiteral("In der Tabelle %1 der Archivdatenbank fehlt das Feld %2!")
+                .arg(Table, Fields[i]);
+    return {};
 }
 
 ArchiveRun::ArchiveRun(TPTO_Protokoll& Protocol, quint32 CaptionResID)

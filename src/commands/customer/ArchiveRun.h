@@ -15,6 +15,7 @@
 #include <functional>
 
 class TPTO_Protokoll;
+class TYDOBASDatabase;
 
 struct TArchiveRunObject {
     QString ProjectID;
@@ -35,6 +36,11 @@ struct TArchiveRunCount {
 void ArchiveFinishEntry(TPTO_Protokoll& Protocol);
 // The head lines, then the entry finished.
 void ArchiveProtocolHead(TPTO_Protokoll& Protocol, const QStringList& Lines);
+
+// The customer table of the archive (name without the prefix) with the
+// fields a run reads, checked before any object: empty when both are
+// there, else the protocol line naming the missing table or field.
+QString ArchiveMissingTable(TYDOBASDatabase& Link, const QString& Table, const QStringList& Fields);
 
 class ArchiveRun {
 public:

@@ -6,6 +6,7 @@
 #include "commands/customer/Meth_VEKT_ImportExtDataRun.h"
 #include "commands/customer/Meth_VEKT_MoveToArchiveRun.h"
 
+#include "commands/customer/ArchiveTestSupport.h"
 #include "commands/projects/LocationCommandsTestSupport.h"
 #include "core/EQuarvoError.h"
 #include "data/database/DatabaseTestSupport.h"
@@ -19,107 +20,7 @@
 namespace {
 
 using namespace ProjectTest;
-
-class ArchiveUpdate : public LocationCommands {
-protected:
-    // The archive's connection, before the databases are read.
-    virtual void PrepareArchive() { WriteCon(QStringLiteral("Arch")); }
-    void PrepareGeo() override
-    {
-        PrepareArchive();
-        for (const char* field : {"DVIDNR", "ARNUM"})
-            Types->FindDefinitionsCoreStructure(QStringLiteral("DEMOLOC"))
-                ->FieldDefs()
-                ->AddField(QString::fromLatin1(field), QStringLiteral("C"), 20, 0, 0, 0,
-                           QString::fromLatin1(field));
-        for (const QString& table : VEKT_CustomerTables())
-            AddTable(QStringLiteral("DEMO"), table, 2, {QStringLiteral("TXT")});
-    }
-    void SetUp() override
-    {
-        LocationCommands::SetUp();
-        Arch = static_cast<TYOMDB_Databases*>(Handler->YOMDB_Databases)
-                   ->FindDatabaseByName(QStringLiteral("Arch"));
-        ASSERT_TRUE(Arch);
-        Arch->TreeViewUI_ExpandNode(false);
-        ASSERT_TRUE(CreateProject(*Arch, ArchPrj));
-        Link(*Arch).ExecuteSQL(
-            QStringLiteral("CREATE TABLE ") + Register() +
-            QStringLiteral(" (DVIDNR INTEGER, PRJ_ID VARCHAR(20), LOCID INTEGER, ARNUM VARCHAR(20))"));
-    }
-    QString Register() { return Link(*Arch).YDO_GetSchemaPrefixTabName(QStringLiteral("LOC_VEKTSTM")); }
-    TYClass_Database& Archive() { return Db(*Arch); }
-
-    // A location of the database with its number and one row per table.
-    qint32 Borehole(TYOMDB_Database& Node, const QString& Project, const QString& Name, const QString& Number,
-                    const QStringList& Tables, const QString& Text)
-    {
-        auto access = TY_Quarvo::CreateRoot<TYClass_DBData_Object>();
-        TYClass_Database& db = Db(Node);
-        const qint32 id = access->OBJECT_NewToProject(db, QStringLiteral("DEMO"), Project);
-        QuarvoPtr<TYClass_QuarvoObject> object = TYClass_QuarvoObject::Database_Create(&db);
-        access->OBJECT_LoadData(db, *object, Project, id);
-        object->GENDATA_SetLongName(Name);
-        object->GENDATA_SetFieldContent(QStringLiteral("DVIDNR"), Number, false, true);
-        for (const QString& t : Tables) {
-            TYClass_Table* table = object->TABLES_TableNeeded(t);
-            table->AppendObjectRecord(false)->SetValue(table->FindFieldIndex(QStringLiteral("TXT")), Text);
-        }
-        access->OBJECT_SaveData(db, *object, SaveLOCOption(slo_CalcUpdateFlags));
-        return id;
-    }
-    qint32 Archived(const QString& Name, int Number, const QString& Text)
-    {
-        const qint32 id =
-            Borehole(*Arch, ArchPrj, Name, QString::number(Number), VEKT_CustomerTables(), Text);
-        Link(*Arch).ExecuteSQL(
-            QStringLiteral("INSERT INTO ") + Register() +
-                QStringLiteral(" (DVIDNR, PRJ_ID, LOCID) VALUES (:N, :P, :L)"),
-            {{QStringLiteral("N"), Number}, {QStringLiteral("P"), ArchPrj}, {QStringLiteral("L"), id}});
-        return id;
-    }
-    QString ArchiveText(const QString& Table, qint32 ID)
-    {
-        return Link(*Arch).YDO_FDC_ExecuteScalar(
-            QStringLiteral("SELECT TXT FROM ") +
-                Link(*Arch).YDO_GetSchemaPrefixTabName(QStringLiteral("LOC_") + Table) +
-                QStringLiteral(" WHERE PRJ_ID = :P AND LOCID = :L"),
-            {{QStringLiteral("P"), ArchPrj}, {QStringLiteral("L"), ID}});
-    }
-    QString ArchiveLongName(qint32 ID)
-    {
-        auto object = TYClass_QuarvoObject::Database_Create(&Archive());
-        TY_Quarvo::CreateRoot<TYClass_DBData_Object>()->OBJECT_LoadData(Archive(), *object, ArchPrj, ID);
-        return object->GENDATA_GetLongName();
-    }
-    // Every row of the archive's customer tables and register, in order.
-    QString ArchiveChecksum()
-    {
-        QString all;
-        for (const QString& t : VEKT_CustomerTables())
-            all += Link(*Arch).YDO_FDC_ExecuteScalar(
-                       QStringLiteral("SELECT GROUP_CONCAT(LOCID || ':' || TXT, ';') FROM ") +
-                       Link(*Arch).YDO_GetSchemaPrefixTabName(QStringLiteral("LOC_") + t)) +
-                   QLatin1Char('|');
-        all += Link(*Arch).YDO_FDC_ExecuteScalar(
-            QStringLiteral("SELECT GROUP_CONCAT(LONGNAME, ';') FROM ") +
-            Link(*Arch).YDO_GetSchemaPrefixTabName(QStringLiteral("LOC_DEMOLOC")));
-        return all;
-    }
-    TArchiveRunCount RunVEKT(const QList<qint32>& IDs)
-    {
-        QList<TArchiveRunObject> objects;
-        for (qint32 id : IDs)
-            objects.append({PrjID, id, QString::number(id)});
-        return VEKT_RunImportExtData(Protocol, Database(), Archive(), objects,
-                                     QDateTime(QDate(2024, 5, 1), QTime(8, 0)));
-    }
-    bool Has(const QString& Line) const { return Protocol.Lines().contains(Line); }
-
-    const QString ArchPrj = QStringLiteral("AR0001");
-    TYOMDB_Database* Arch = nullptr;
-    TPTO_Protokoll Protocol;
-};
+using namespace ArchiveTest;
 
 TEST_F(ArchiveUpdate, TheMatcherBindsTheKeyAndCountsNoneOneOrMany)
 {
@@ -311,73 +212,6 @@ TEST_F(ArchiveUpdate, ARaisingStepGetsItsLinesNewestFirstAndTheRunGoesOn)
     EXPECT_EQ(Protocol.Lines(), expected);
 }
 
-// The move: the working project "TK3624" and the archive's project of that
-// sheet; the point lies on sheet 3624.
-class ArchiveMove : public ArchiveUpdate {
-protected:
-    void SetUp() override
-    {
-        ArchiveUpdate::SetUp();
-        ASSERT_TRUE(CreateProject(*Geo, Sheet));
-        ASSERT_TRUE(CreateProject(*Arch, Sheet));
-        ASSERT_TRUE(CreateProject(*Arch, QStringLiteral("TK3625")));
-    }
-    qint32 Working(const QString& Name, const QString& Number, double X = 3549843.70, double Y = 5804824.80,
-                   const QString& Project = QString())
-    {
-        const QString project = Project.isEmpty() ? Sheet : Project;
-        auto access = TY_Quarvo::CreateRoot<TYClass_DBData_Object>();
-        const qint32 id = access->OBJECT_NewToProject(Database(), QStringLiteral("DEMO"), project);
-        auto object = TYClass_QuarvoObject::Database_Create(&Database());
-        access->OBJECT_LoadData(Database(), *object, project, id);
-        object->GENDATA_SetLongName(Name);
-        object->GENDATA_SetFieldContent(QStringLiteral("DVIDNR"), QStringLiteral("7") + Name.right(1), false,
-                                        true);
-        object->GENDATA_SetFieldContent(QStringLiteral("ARNUM"), Number, false, true);
-        object->GENDATA_SetFieldContentReal(QStringLiteral("XCOORD"), true, X);
-        object->GENDATA_SetFieldContentReal(QStringLiteral("YCOORD"), true, Y);
-        access->OBJECT_SaveData(Database(), *object, SaveLOCOption(slo_CalcUpdateFlags));
-        return id;
-    }
-    void Registered(const QString& Project, const QString& Number)
-    {
-        Link(*Arch).ExecuteSQL(QStringLiteral("INSERT INTO ") + Register() +
-                                   QStringLiteral(" (PRJ_ID, ARNUM) VALUES (:P, :A)"),
-                               {{QStringLiteral("P"), Project}, {QStringLiteral("A"), Number}});
-    }
-    TVEKTMoveResult Move(const QList<qint32>& IDs, const QString& Project = QString())
-    {
-        QList<TArchiveRunObject> objects;
-        for (qint32 id : IDs)
-            objects.append({Project.isEmpty() ? Sheet : Project, id, QString::number(id)});
-        return VEKT_RunMoveToArchive(Protocol, Database(), Archive(), objects,
-                                     QDateTime(QDate(2024, 5, 1), QTime(8, 0)));
-    }
-    int WorkingRows(const QString& Project)
-    {
-        return Rows(*Geo, QStringLiteral("LOC_LOCREG"), QStringLiteral("PRJ_ID = :P"),
-                    {{QStringLiteral("P"), Project}});
-    }
-    int ArchiveRows(const QString& Table = QStringLiteral("LOC_LOCREG"))
-    {
-        return Rows(*Arch, Table, QStringLiteral("PRJ_ID = :P"), {{QStringLiteral("P"), Sheet}});
-    }
-    // The entry of the borehole: the lines after its head up to the underline.
-    QStringList Entry(const QString& Name)
-    {
-        const QStringList& lines = Protocol.Lines();
-        for (qsizetype i = 0; i < lines.size(); ++i)
-            if (lines[i].endsWith(QStringLiteral("(") + Name + QStringLiteral(")"))) {
-                QStringList entry;
-                for (qsizetype j = i + 1; j < lines.size() && !lines[j].startsWith(QLatin1Char('_')); ++j)
-                    entry << lines[j];
-                return entry;
-            }
-        return {QStringLiteral("no entry")};
-    }
-    const QString Sheet = QStringLiteral("TK3624");
-};
-
 TEST_F(ArchiveMove, EachCheckRejectsOrMovesTheBorehole)
 {
     Registered(Sheet, QStringLiteral("A-1"));
@@ -476,6 +310,64 @@ TEST_F(ArchiveMove, AFailedDeleteLeavesBothAndAFailedCopyLeavesTheArchiveAlone)
     EXPECT_EQ(WorkingRows(Sheet), 2);
     EXPECT_EQ(ArchiveRows(), 1);  // the first copy only
     EXPECT_FALSE(Entry(QStringLiteral("D2")).contains(QStringLiteral("Übertragung erfolgreich.")));
+}
+
+TEST_F(ArchiveMove, ABoreholeWithDocumentsStaysInTheWorkingDatabase)
+{
+    const qint32 kept = Working(QStringLiteral("E1"), QStringLiteral("N1"));
+    const qint32 moved = Working(QStringLiteral("E2"), QStringLiteral("N2"));
+    // A document linked to the first borehole, by its INVID.
+    TYDOBASDatabase& link = Link(*Geo);
+    const QString links = link.YDO_GetSchemaPrefixTabName(QStringLiteral("ADC_ADCLINK"));
+    if (!link.TableInDBExists(links))
+        link.ExecuteSQL(QStringLiteral("CREATE TABLE ") + links +
+                        QStringLiteral(" (ADC_ID INTEGER, PRJ_ID VARCHAR(20), INVID VARCHAR(40))"));
+    link.ExecuteSQL(QStringLiteral("INSERT INTO ") + links +
+                        QStringLiteral(" (ADC_ID, PRJ_ID, INVID) SELECT 1, PRJ_ID, INVID FROM ") +
+                        link.YDO_GetSchemaPrefixTabName(QStringLiteral("LOC_LOCREG")) +
+                        QStringLiteral(" WHERE PRJ_ID = :P AND LOCID = :L"),
+                    {{QStringLiteral("P"), Sheet}, {QStringLiteral("L"), kept}});
+    const TVEKTMoveResult result = Move({kept, moved});
+    EXPECT_EQ(
+        Entry(QStringLiteral("E1")),
+        QStringList{QStringLiteral(
+            "Die Bohrung enthält Dokumente, die nicht in den Archivbestand übertragen werden können!")});
+    EXPECT_EQ(result.Moved, QList<qint32>{moved});
+    EXPECT_EQ(WorkingRows(Sheet), 1);
+    EXPECT_EQ(ArchiveRows(), 1);
+    EXPECT_EQ(Rows(*Geo, QStringLiteral("LOC_LOCREG"), QStringLiteral("PRJ_ID = :P AND LOCID = :L"),
+                   {{QStringLiteral("P"), Sheet}, {QStringLiteral("L"), kept}}),
+              1);
+}
+
+TEST_F(ArchiveMove, AMissingRegisterOrFieldIsNamedBeforeAnyBorehole)
+{
+    const qint32 w = Working(QStringLiteral("F1"), QStringLiteral("N1"));
+    // The register without ARNUM: the update runs, the move does not.
+    Link(*Arch).ExecuteSQL(QStringLiteral("DROP TABLE ") + Register());
+    Link(*Arch).ExecuteSQL(QStringLiteral("CREATE TABLE ") + Register() +
+                           QStringLiteral(" (DVIDNR INTEGER, PRJ_ID VARCHAR(20), LOCID INTEGER)"));
+    struct Case {
+        bool Drop;  // the whole register
+        bool MoveRun;
+        const char* Line;
+    } cases[] = {
+        {false, true, "In der Tabelle LOC_VEKTSTM der Archivdatenbank fehlt das Feld ARNUM!"},
+        {true, true, "In der Archivdatenbank fehlt die Tabelle LOC_VEKTSTM!"},
+        {true, false, "In der Archivdatenbank fehlt die Tabelle LOC_VEKTSTM!"},
+    };
+    for (const Case& c : cases) {
+        if (c.Drop && Link(*Arch).TableInDBExists(Register()))
+            Link(*Arch).ExecuteSQL(QStringLiteral("DROP TABLE ") + Register());
+        Protocol.Clear();
+        const QString before = RowsChecksum(Link(*Arch), ArchiveObjectTables(*Types));
+        const int visited = c.MoveRun ? Move({w}).Count.Visited : RunVEKT({w}).Visited;
+        EXPECT_EQ(visited, 0) << c.Line;
+        ASSERT_GE(Protocol.Lines().size(), 4);
+        EXPECT_EQ(Protocol.Lines()[4], QString::fromUtf8(c.Line));
+        EXPECT_EQ(RowsChecksum(Link(*Arch), ArchiveObjectTables(*Types)), before);
+    }
+    EXPECT_EQ(WorkingRows(Sheet), 1);
 }
 
 // The archive on the database server under test (once more per server of

@@ -31,6 +31,10 @@ TKEBZSearch KEBZ_SearchArchive(TYClass_Database& Working, TYClass_Database& Arch
                                const QList<TSourceObject>& Objects)
 {
     TKEBZSearch search;
+    search.Missing = ArchiveMissingTable(
+        *Archive.YDODatabase(), QStringLiteral("LOC_S3STAMM"),
+        {QStringLiteral("QUARVOGUID"), QStringLiteral("PRJ_ID"), QStringLiteral("LOCID")});
+    if (!search.Missing.isEmpty()) return search;
     QuarvoPtr<TYClass_DBData_Object> access = TY_Quarvo::CreateRoot<TYClass_DBData_Object>();
     const TQuarvoActionScope progress(true, 1997, int(Objects.size()) * 2, ydaOpt_AllowCancel);
     IQuarvoActionWindow* window = QuarvoActionWindow();
@@ -139,6 +143,7 @@ TKEBZUpdateCount KEBZ_RunUpdate(TPTO_Protokoll& Protocol, TYClass_Database& Work
                 access->OBJECT_LoadData(Archive, *archived, source.ArchiveProjectID, source.ArchiveObjectID,
                                         load, TLTO_TabSet());
                 Protocol.AddEmptyLine();
+                bool assigned = false;
                 for (const TLayerVersion& version : Versions) {
                     if (version.SelectedAction == lvaction_none) continue;
                     const auto outcome =
@@ -146,8 +151,13 @@ TKEBZUpdateCount KEBZ_RunUpdate(TPTO_Protokoll& Protocol, TYClass_Database& Work
                     const quint32 text = outcome == TYClass_QuarvoObject::SourceNotFound       ? 9349
                                          : outcome == TYClass_QuarvoObject::DestinationReplace ? 9350
                                                                                                : 9351;
+                    assigned = assigned || outcome != TYClass_QuarvoObject::SourceNotFound;
                     Protocol.Add(version.VersionLong + QStringLiteral(": ") + GetResString(text));
                 }
+                // The taken-over layers are in the version's own table; the
+                // layer table that is saved is rebuilt from the versions, else
+                // a replaced version would be saved without any layers.
+                if (assigned) archived->TTABS_UpdateSummaryTable(CatT_LayerDescription);
                 // A borehole whose versions ended up unchanged is not saved.
                 if (archived->TABLES_CalculateUpdated()) {
                     access->OBJECT_SaveData(Archive, *archived, TPJO_SaveLOCOptions());

@@ -43,6 +43,8 @@ struct TKEBZSearch {
     QStringList SourceVersionCodes;  // sorted, each once
     QStringList DestVersionCodes;
     int ArchiveObjectsFounded = 0;
+    // The register or a field of it the archive lacks: nothing was searched.
+    QString Missing;
 };
 
 // The sources' versions and their archive matches. Objects are the working

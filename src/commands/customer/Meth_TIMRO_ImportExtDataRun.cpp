@@ -8,8 +8,10 @@
 #include "data/tables/records/TY_Record.h"
 #include "data/tables/table/TY_Table.h"
 #include "data/tables/table/TY_TableData.h"
+#include "foundation/helpers/Quarvo_ActionWindow.h"
 #include "foundation/helpers/TPTO_Protokoll.h"
 #include "model/objects/TY_QuarvoObject.h"
+#include "model/objects/access/TY_DBData_Measurements.h"
 #include "model/objects/access/TY_DBData_Object.h"
 
 #include <QLocale>
@@ -103,7 +105,8 @@ void TIMRO_AppendLayerVersion(TYClass_QuarvoObject& Archived, const TYClass_Quar
 }
 
 bool TIMRO_UpdateArchiveObject(TPTO_Protokoll& Protocol, TYClass_Database& Archive,
-                               TYClass_QuarvoObject& Working, const TTIMROImportOptions& Options)
+                               TYClass_QuarvoObject& Working, const TTIMROImportOptions& Options,
+                               TArchiveRunObject* Found)
 {
     const QString field = TIMRO_KeyField(Options.Mode);
     const QString key = Working.GENDATA_GetFieldContent(field).trimmed();
@@ -171,6 +174,7 @@ bool TIMRO_UpdateArchiveObject(TPTO_Protokoll& Protocol, TYClass_Database& Archi
     }
     access->OBJECT_SaveData(Archive, *archived, TPJO_SaveLOCOptions());
     Protocol.Add(GetResString(9222));
+    if (Found) *Found = {match.ProjectID, match.ObjectID, archived->GENDATA_GetLongName()};
     return true;
 }
 
@@ -181,6 +185,13 @@ TArchiveRunCount TIMRO_RunImportExtData(TPTO_Protokoll& Protocol, TYClass_Databa
     ArchiveProtocolHead(Protocol,
                         {GetResStringFmt(9220, {TY_Variant(QLocale().toString(Now, QLocale::ShortFormat))}),
                          GetResStringFmt(9221, {TY_Variant(Archive.DatabaseName())})});
+    if (const QString missing = ArchiveMissingTable(
+            *Archive.YDODatabase(), TIMRO_RegisterTable(Options.Mode),
+            {TIMRO_KeyField(Options.Mode), QStringLiteral("PRJ_ID"), QStringLiteral("LOCID")});
+        !missing.isEmpty()) {
+        Protocol.Add(missing);
+        return {};
+    }
     QuarvoPtr<TYClass_DBData_Object> access = TY_Quarvo::CreateRoot<TYClass_DBData_Object>();
     const TLTO_TabSet load = WorkingLoadSet(Options.Mode);
     ArchiveRun run(Protocol, TIMROCaptionResID);
@@ -192,7 +203,15 @@ TArchiveRunCount TIMRO_RunImportExtData(TPTO_Protokoll& Protocol, TYClass_Databa
         Archive.OBJECTTYPE_CheckObjectTypeLOCTables(working->ObjectDescriptor());
         return true;
     });
-    return run.Run(Objects, [&](const TArchiveRunObject&) {
-        return TIMRO_UpdateArchiveObject(Protocol, Archive, *working, Options);
+    TArchiveRunObject archived;
+    const auto step = [&](const TArchiveRunObject&) {
+        return TIMRO_UpdateArchiveObject(Protocol, Archive, *working, Options, &archived);
+    };
+    if (!Options.CopyMeasurements) return run.Run(Objects, step);
+    return run.Run(Objects, step, [&](const TArchiveRunObject& Object) {
+        if (IQuarvoActionWindow* window = QuarvoActionWindow()) window->SetActionTxt(GetResString(2441));
+        TY_Quarvo::CreateRoot<TYClass_DBData_Measurements>()->COMPLEX_CopyObjectMeasurements(
+            Working, Archive, working->ObjectDescriptor(), Object.ProjectID, archived.ProjectID,
+            Object.ObjectID, archived.ObjectID, {}, 0);
     });
 }

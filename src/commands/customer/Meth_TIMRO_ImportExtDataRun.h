@@ -24,6 +24,10 @@ struct TTIMROImportOptions {
     bool SVChange = true;    // replace (true) or append (false) when not asking
     // The question (9223 or 9224); true for Yes. Unset: No.
     std::function<bool(const QString& Text)> Ask;
+    // CBxMES: after the borehole's save, its measurement values copied to
+    // the archived borehole (a failure of the copy is written into the
+    // entry; the save stands).
+    bool CopyMeasurements = false;
 };
 
 QString TIMRO_KeyField(TModeImport Mode);
@@ -36,8 +40,10 @@ QString TIMRO_NewVersionCode(int Versions);
 // to the archived borehole as its next layer version.
 void TIMRO_AppendLayerVersion(TYClass_QuarvoObject& Archived, const TYClass_QuarvoObject& Working);
 
+// Found: the archived borehole's keys when it was saved.
 bool TIMRO_UpdateArchiveObject(TPTO_Protokoll& Protocol, TYClass_Database& Archive,
-                               TYClass_QuarvoObject& Working, const TTIMROImportOptions& Options);
+                               TYClass_QuarvoObject& Working, const TTIMROImportOptions& Options,
+                               TArchiveRunObject* Found = nullptr);
 
 TArchiveRunCount TIMRO_RunImportExtData(TPTO_Protokoll& Protocol, TYClass_Database& Working,
                                         TYClass_Database& Archive, const QList<TArchiveRunObject>& Objects,

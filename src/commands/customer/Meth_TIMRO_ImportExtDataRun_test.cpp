@@ -1,16 +1,21 @@
-// The TIMRO import on two SQLite databases: "Geo" working, "Arch" the
-// archive with the registers of the import modes.
+// The TIMRO import: "Geo" working (SQLite), "Arch" the archive with the
+// registers of the import modes: a second SQLite file, or the database
+// server of the suite (CustomerCommandsSystemsTIMRO).
 #include "commands/customer/Meth_TIMRO_ImportExtDataRun.h"
+
+#include "commands/customer/ArchiveTestSupport.h"
 
 #include "commands/projects/LocationCommandsTestSupport.h"
 #include "core/TY_Resources.h"
 #include "foundation/helpers/TPTO_Protokoll.h"
+#include "foundation/helpers/TQuarvoInvid.h"
 
 #include <gtest/gtest.h>
 
 namespace {
 
 using namespace ProjectTest;
+using namespace ArchiveTest;
 
 QStringList Fields(int Count)
 {
@@ -22,9 +27,9 @@ QStringList Fields(int Count)
 
 class TIMROImport : public LocationCommands {
 protected:
+    virtual void PrepareArchive() { WriteCon(QStringLiteral("Arch")); }
     void PrepareGeo() override
     {
-        WriteCon(QStringLiteral("Arch"));
         for (const char* field : {"T_ID", "GA_IDENT"})
             Types->FindDefinitionsCoreStructure(QStringLiteral("DEMOLOC"))
                 ->FieldDefs()
@@ -34,10 +39,12 @@ protected:
             AddTable(QStringLiteral("DEMO"), QString::fromLatin1(table), 2, {QStringLiteral("TXT")});
         AddTable(QStringLiteral("DEMO"), QStringLiteral("S3SCHTIT"), 2, Fields(12));
         AddTable(QStringLiteral("DEMO"), QStringLiteral("S3SCHDAT"), 2, Fields(19));
+        PrepareArchive();
     }
     void SetUp() override
     {
         LocationCommands::SetUp();
+        if (HasFatalFailure() || IsSkipped()) return;
         Arch = static_cast<TYOMDB_Databases*>(Handler->YOMDB_Databases)
                    ->FindDatabaseByName(QStringLiteral("Arch"));
         ASSERT_TRUE(Arch);
@@ -118,7 +125,11 @@ protected:
     TPTO_Protokoll Protocol;
 };
 
-TEST_F(TIMROImport, TheKeyOfTheModeFindsNoneOneOrManyAndAQuoteChangesNothing)
+// The archive on the system under test: the server of the suite, SQLite
+// in the plain run.
+class CustomerCommandsSystemsTIMRO : public ArchiveOnServer<TIMROImport> {};
+
+TEST_F(CustomerCommandsSystemsTIMRO, TheKeyOfTheModeFindsNoneOneOrManyAndAQuoteChangesNothing)
 {
     const qint32 one = Archived(midTIMRO, QStringLiteral("5"), QStringLiteral("Old"), {{"GSASCHGE", 1}});
     Archived(midTIMRO, QStringLiteral("6"), QStringLiteral("Old 6a"), {});
@@ -146,7 +157,7 @@ TEST_F(TIMROImport, TheKeyOfTheModeFindsNoneOneOrManyAndAQuoteChangesNothing)
     EXPECT_EQ(LoadArchived(one)->GENDATA_GetLongName(), QStringLiteral("W1"));
 }
 
-TEST_F(TIMROImport, AnsweringNoKeepsTheLayersButSavesTheGeneralData)
+TEST_F(CustomerCommandsSystemsTIMRO, AnsweringNoKeepsTheLayersButSavesTheGeneralData)
 {
     const qint32 a = Archived(midTIMRO, QStringLiteral("5"), QStringLiteral("Old"), {{"GSASCHGE", 1}});
     const qint32 w = Borehole(*Geo, PrjID, QStringLiteral("New"), {{"T_ID", QStringLiteral("5")}},
@@ -167,7 +178,7 @@ TEST_F(TIMROImport, AnsweringNoKeepsTheLayersButSavesTheGeneralData)
     EXPECT_EQ(LoadArchived(a)->GENDATA_GetLongName(), QStringLiteral("New"));
 }
 
-TEST_F(TIMROImport, AppendingGivesTheNextVersionCode)
+TEST_F(CustomerCommandsSystemsTIMRO, AppendingGivesTheNextVersionCode)
 {
     EXPECT_EQ(TIMRO_NewVersionCode(0), QStringLiteral("ERST"));
     EXPECT_EQ(TIMRO_NewVersionCode(1), QStringLiteral("SV02"));
@@ -197,6 +208,95 @@ TEST_F(TIMROImport, AppendingGivesTheNextVersionCode)
               (QStringList{QString(), QStringLiteral("1")}));
     EXPECT_EQ(Column(once, QStringLiteral("S3SCHDAT"), QStringLiteral("F03")),
               (QStringList{QStringLiteral("old"), QStringLiteral("new"), QStringLiteral("new")}));
+}
+
+TEST_F(CustomerCommandsSystemsTIMRO, AQuotedKeyMatchesNothingInEveryModeAndChangesNoRow)
+{
+    // One archived borehole per register: a key read into the statement's
+    // text would match it.
+    for (TModeImport mode : {midTIMRO, midPELV, midWASK})
+        Archived(mode, QStringLiteral("x"), QStringLiteral("Old"), {{"GSASCHGE", 1}});
+    const QString before = RowsChecksum(Link(*Arch), ArchiveObjectTables(*Types));
+    const QString quote = QStringLiteral("x' OR '1'='1");
+    const qint32 w = Borehole(*Geo, PrjID, QStringLiteral("W"),
+                              {{"T_ID", quote}, {"SHORTNAME", quote}, {"GA_IDENT", quote}}, {{"GSASCHGE", 2}},
+                              QStringLiteral("new"));
+    for (TModeImport mode : {midTIMRO, midPELV, midWASK}) {
+        Protocol.Clear();
+        TTIMROImportOptions options;
+        options.Mode = mode;
+        options.Ask = [](const QString&) { return true; };
+        EXPECT_EQ(Run({w}, options).Saved, 0) << mode;
+        EXPECT_TRUE(Protocol.Lines().contains(GetResStringFmt(9225, {TY_Variant(quote)}))) << mode;
+        EXPECT_EQ(RowsChecksum(Link(*Arch), ArchiveObjectTables(*Types)), before) << mode;
+    }
+}
+
+TEST_F(CustomerCommandsSystemsTIMRO, AModesMissingRegisterIsNamedBeforeAnyBorehole)
+{
+    Link(*Arch).ExecuteSQL(QStringLiteral("DROP TABLE ") + Register(midWASK));
+    const qint32 w = Borehole(*Geo, PrjID, QStringLiteral("W"), {{"GA_IDENT", QStringLiteral("1")}}, {},
+                              QStringLiteral("new"));
+    TTIMROImportOptions options;
+    options.Mode = midWASK;
+    EXPECT_EQ(Run({w}, options).Visited, 0);
+    EXPECT_TRUE(Protocol.Lines().contains(QStringLiteral("In der Archivdatenbank fehlt die Tabelle ") +
+                                          TIMRO_RegisterTable(midWASK) + QLatin1Char('!')))
+        << Protocol.Lines().join(QLatin1Char('\n')).toStdString();
+}
+
+// Measurement values of the data type "W01" in both databases, on the
+// measuring points ("GWM") of the boreholes.
+class TIMROMeasurements : public TIMROImport {
+protected:
+    void PrepareGeo() override
+    {
+        TIMROImport::PrepareGeo();
+        System = InstallArchiveMeasurements();
+        AddTable(QStringLiteral("DEMO"), QStringLiteral("DEMOSMP"), 9, {QStringLiteral("INVID")})
+            ->Description()
+            ->SetTab_InvestigationType(QStringLiteral("GWM"));
+    }
+    void SetUp() override
+    {
+        TIMROImport::SetUp();
+        if (HasFatalFailure()) return;
+        for (TYOMDB_Database* node : {Geo, Arch})
+            ASSERT_TRUE(AddW01(Db(*node), *System));
+    }
+    void TearDown() override
+    {
+        TIMROImport::TearDown();
+        UninstallArchiveMeasurements();
+    }
+    QuarvoPtr<TYClass_MeasurementDescription> System;
+};
+
+TEST_F(TIMROMeasurements, TheMeasurementValuesFollowOnlyASavedBorehole)
+{
+    // Another object first in the archive, so that the archived keys differ.
+    Borehole(*Arch, ArchPrj, QStringLiteral("Spare"), {}, {}, QStringLiteral("x"));
+    const qint32 archived = Archived(midTIMRO, QStringLiteral("42"), QStringLiteral("Old"), {});
+    const qint32 found = Borehole(*Geo, PrjID, QStringLiteral("New"), {{"T_ID", QStringLiteral("42")}}, {},
+                                  QStringLiteral("new"));
+    const qint32 missing = Borehole(*Geo, PrjID, QStringLiteral("Lost"), {{"T_ID", QStringLiteral("43")}}, {},
+                                    QStringLiteral("new"));
+    for (qint32 id : {found, missing})
+        for (int point : {1, 2})
+            W01Reading(Database(), TQuarvoInvid(PrjID, id, QStringLiteral("GWM"), point).Text(),
+                       QStringLiteral("7.1"));
+    TTIMROImportOptions options;
+    // Unticked: nothing follows.
+    EXPECT_EQ(Run({found}, options).Saved, 1);
+    EXPECT_TRUE(W01Readings(Archive()).isEmpty());
+    options.CopyMeasurements = true;
+    const TArchiveRunCount count = Run({found, missing}, options);
+    EXPECT_EQ(count.Saved, 1);
+    EXPECT_EQ(count.AfterFailed, 0);
+    EXPECT_EQ(W01Readings(Archive()),
+              (QStringList{TQuarvoInvid(ArchPrj, archived, QStringLiteral("GWM"), 1).Text(),
+                           TQuarvoInvid(ArchPrj, archived, QStringLiteral("GWM"), 2).Text()}));
+    EXPECT_EQ(W01Readings(Database()).size(), 4) << "the working copy keeps its values";
 }
 
 }  // namespace

@@ -73,6 +73,13 @@ TArchiveRunCount VEKT_RunImportExtData(TPTO_Protokoll& Protocol, TYClass_Databas
     ArchiveProtocolHead(Protocol, {QStringLiteral("Aktualisierung von Stamm- und Schichtdaten am ") +
                                        QLocale().toString(Now, QLocale::ShortFormat),
                                    QStringLiteral("Ausgewählte Archivdatenbank: ") + Archive.DatabaseName()});
+    if (const QString missing = ArchiveMissingTable(
+            *Archive.YDODatabase(), QStringLiteral("LOC_VEKTSTM"),
+            {QStringLiteral("DVIDNR"), QStringLiteral("PRJ_ID"), QStringLiteral("LOCID")});
+        !missing.isEmpty()) {
+        Protocol.Add(missing);
+        return {};
+    }
     QuarvoPtr<TYClass_DBData_Object> access = TY_Quarvo::CreateRoot<TYClass_DBData_Object>();
     ArchiveRun run(Protocol, VEKTCaptionResID);
     QuarvoPtr<TYClass_QuarvoObject> working;

@@ -57,6 +57,12 @@ TVEKTMoveResult VEKT_RunMoveToArchive(TPTO_Protokoll& Protocol, TYClass_Database
                                    QStringLiteral("Ausgewählte Archivdatenbank: ") + Archive.DatabaseName()});
     QuarvoPtr<TYClass_DBData_Object> access = TY_Quarvo::CreateRoot<TYClass_DBData_Object>();
     TYDOBASDatabase& link = *Archive.YDODatabase();
+    if (const QString missing = ArchiveMissingTable(link, QStringLiteral("LOC_VEKTSTM"),
+                                                    {QStringLiteral("PRJ_ID"), QStringLiteral("ARNUM")});
+        !missing.isEmpty()) {
+        Protocol.Add(missing);
+        return result;
+    }
     QString targetProject;
     QString number;
     qint32 copyID = 0;
@@ -95,6 +101,12 @@ TVEKTMoveResult VEKT_RunMoveToArchive(TPTO_Protokoll& Protocol, TYClass_Database
             return Reject(Protocol, QStringLiteral("Die Archivnummer ") + archiveNumber +
                                         QStringLiteral(" ist im Zielprojekt mit der Kennung ") +
                                         targetProject + QStringLiteral(" bereits vorhanden!"));
+        // The copy into the archive does not carry documents, and the delete
+        // of the working copy removes them: a borehole with documents stays
+        // where it is.
+        if (Working.INFO_LocationHasADC(Object.ProjectID, Object.ObjectID))
+            return Reject(Protocol, QStringLiteral("Die Bohrung enthält Dokumente, die nicht in den "
+                                                   "Archivbestand übertragen werden können!"));
         AddProject(result.Projects, Object.ProjectID);
         AddProject(result.Projects, targetProject);
         Archive.OBJECTTYPE_CheckObjectTypeLOCTables(object->ObjectDescriptor());

@@ -6,6 +6,7 @@
 #include "data/database/TYDOBASDatabase.h"
 #include "data/tables/structures/TYClass_CalcFormulas.h"
 #include "data/tables/structures/TYClass_TableStructure.h"
+#include "foundation/helpers/Quarvo_ActionWindow.h"
 #include "foundation/helpers/TPTO_Protokoll.h"
 #include "model/dbobjecttypes/TQuarvoObjectTypeDatabaseServices.h"
 #include "model/objects/TY_QuarvoObject.h"
@@ -28,6 +29,12 @@ TLTO_TabSet XRWorkingLoadSet()
 
 }  // namespace
 
+QStringList XR_WellDesignTables()
+{
+    return {QStringLiteral("S3ASBFI"), QStringLiteral("S3ASBRO"),  QStringLiteral("S3ASBBL"),
+            QStringLiteral("S3ASBSE"), QStringLiteral("S3ASBSTM"), QStringLiteral("S3ASBVF")};
+}
+
 bool XR_ImportsObjectType(const QString& Descriptor)
 {
     for (const char* type : {"KWOBSEP3", "MPQUARVO", "MPGOFWAS"})
@@ -47,6 +54,9 @@ TArchiveRunCount XR_RunImportToArchive(TPTO_Protokoll& Protocol, TYClass_Databas
     QString targetProject;
     bool keep = false;
     QuarvoPtr<TYClass_QuarvoObject> working;
+    // The archived object of the last saved step: its measurements follow.
+    QString archivedProject;
+    qint32 archivedID = 0;
     ArchiveRun run(Protocol, XRCaptionResID);
     run.SetPrepare([&](const TArchiveRunObject& Object) {
         working = TYClass_QuarvoObject::Database_Create(&Working);
@@ -55,7 +65,7 @@ TArchiveRunCount XR_RunImportToArchive(TPTO_Protokoll& Protocol, TYClass_Databas
         Archive.OBJECTTYPE_CheckObjectTypeLOCTables(working->ObjectDescriptor());
         return true;
     });
-    return run.Run(Objects, [&](const TArchiveRunObject& Object) {
+    const auto step = [&](const TArchiveRunObject& Object) {
         const TObjectTypeDataStructures general = working->ObjectTypeCoreStructures(1);
         if (general.IsEmpty()) return false;
         const QString type = working->ObjectDescriptor();
@@ -97,9 +107,14 @@ TArchiveRunCount XR_RunImportToArchive(TPTO_Protokoll& Protocol, TYClass_Databas
                 targetProject = project;
                 keep = keepChoice;
             }
-            access->OBJECT_Add(&Working, Archive, *working, targetProject,
-                               AddObjectOption(ObjectOption_RemoveLink),
-                               FormulaCalculationOption(trecfcopt_ObjectTable), {});
+            // The type and the types it links made ready in the archive first:
+            // their DDL cannot run inside the object's unit.
+            OBJECT_PrepareLinkedObjectTypes(Archive, type, ObjectTypeDefinitionsOf(Working), 0, 0, 0,
+                                            targetProject);
+            archivedID = access->OBJECT_Add(&Working, Archive, *working, targetProject,
+                                            AddObjectOption(ObjectOption_RemoveLink),
+                                            FormulaCalculationOption(trecfcopt_ObjectTable), {});
+            archivedProject = targetProject;
             Protocol.Add(GetResStringFmt(9240, {TY_Variant(guid)}));
             return true;
         }
@@ -118,12 +133,42 @@ TArchiveRunCount XR_RunImportToArchive(TPTO_Protokoll& Protocol, TYClass_Databas
             archived->GENDATA_SetFieldContent(QStringLiteral("XCOORD"), x, false, true);
             archived->GENDATA_SetFieldContent(QStringLiteral("YCOORD"), y, false, true);
         }
-        if (Options.Layers && type.compare(QStringLiteral("KWOBSEP3"), Qt::CaseInsensitive) == 0)
+        const bool sep3 = type.compare(QStringLiteral("KWOBSEP3"), Qt::CaseInsensitive) == 0;
+        if (Options.Layers && sep3)
             for (const char* table : {"S3SCHTIT", "S3SCHDAT"})
                 archived->TABLES_AssignDataByFieldName(*working, QLatin1String(table), nullptr,
                                                        QLatin1String(table));
+        if (Options.Casing && sep3) {
+            if (!archived->WELL_CheckFilters(*working)) {
+                // Nothing of the object is taken over: it stays unsaved.
+                Protocol.Add(GetResString(9312) + QLatin1Char(' ') + GetResString(9313));
+                return false;
+            }
+            for (const QString& table : XR_WellDesignTables())
+                archived->TABLES_AssignDataByFieldName(*working, table, nullptr, table);
+            archived->INVID_ChangeASBINVID(match.ProjectID, match.ObjectID);
+        }
         access->OBJECT_SaveData(Archive, *archived, TPJO_SaveLOCOptions());
         Protocol.Add(GetResString(9222));
+        archivedProject = match.ProjectID;
+        archivedID = match.ObjectID;
         return true;
+    };
+    if (!Options.MESImport) return run.Run(Objects, step);
+    return run.Run(Objects, step, [&](const TArchiveRunObject& Object) {
+        if (IQuarvoActionWindow* window = QuarvoActionWindow()) window->SetActionTxt(GetResString(2441));
+        // Both read again as they were saved: the add gave the working copy the archive's keys.
+        QuarvoPtr<TYClass_QuarvoObject> source = TYClass_QuarvoObject::Database_Create(&Working);
+        access->OBJECT_LoadData(Working, *source, Object.ProjectID, Object.ObjectID, XRWorkingLoadSet(),
+                                TLTO_TabSet());
+        QuarvoPtr<TYClass_QuarvoObject> destination = TYClass_QuarvoObject::Database_Create(&Archive);
+        access->OBJECT_LoadData(Archive, *destination, archivedProject, archivedID);
+        QuarvoPtr<TYClass_YMesImport> import = TY_Quarvo::CreateRoot<TYClass_YMesImport>();
+        TYClass_YMesImportOptionsRecords* records = import->Options()->Records();
+        records->SetAddRecords(true);
+        records->SetUpdateRecords(true);
+        records->SetSearchBy(ymirsb_SmpDate);
+        records->SetUpdateType(Options.MesUpdate);
+        import->AddDataToArchive(Working, Archive, *destination, *source);
     });
 }

@@ -7,6 +7,7 @@
 #pragma once
 
 #include "commands/customer/ArchiveRun.h"
+#include "model/measurements/import/TYClass_YMesImport.h"
 
 #include <QDateTime>
 
@@ -20,11 +21,23 @@ struct TXRImportOptions {
     bool GenData = true;      // CBx_GenData
     bool Coordinates = true;  // CBx_Coordinates
     bool Layers = true;       // CBx_Layers (KWOBSEP3 only)
+    // CBx_Casing (KWOBSEP3 only): the well design replaced, unless the
+    // working copy has fewer measuring points; then the object stays unsaved.
+    bool Casing = true;
+    // CBx_MESImport: after the object's save, its measurement values taken
+    // into the archived object, records matched by their date and updated by
+    // MesUpdate (RBMes_Extend, RBMes_Replace, RBMes_Ignore); a failure of
+    // that import is written into the entry, the save stands.
+    bool MESImport = false;
+    TYMesImportRecordUpdateType MesUpdate = ymirup_Extend;
     // The target project of an object the archive lacks (9241 as the
     // question); false when the user cancels. Keep: no more questions in
     // this run.
     std::function<bool(const QString& Question, QString& ProjectID, bool& Keep)> SelectTargetProject;
 };
+
+// The well-design tables an archived SEP3 borehole takes over.
+QStringList XR_WellDesignTables();
 
 // Whether the archive takes objects of the type.
 bool XR_ImportsObjectType(const QString& Descriptor);

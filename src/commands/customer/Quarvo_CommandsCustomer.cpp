@@ -1,5 +1,6 @@
 #include "commands/customer/Quarvo_CommandsCustomer.h"
 
+#include "commands/customer/Meth_ArchiveForms.h"
 #include "commands/customer/Meth_CustomerForms.h"
 #include "ui/main/TQuarvoMethodHandler.h"
 
@@ -20,4 +21,9 @@ void RegisterQuarvoCustomerCommands()
     RegisterCustomerCommand<TMOSN_ImpExt>(CWT_MOSNIMPEXT);
     RegisterCustomerCommand<TMeth_OvrelImportWst>(CWT_OvrelImportWst);
     RegisterCustomerCommand<TMeth_WASK_Geothermie>(CWT_WASK_Geothermie);
+    RegisterCustomerCommand<TMeth_VEKT_ImportExtData>(CWT_VEKT_ImportExtData);
+    RegisterCustomerCommand<TMeth_VEKT_MoveToArchive>(CWT_VEKT_MoveToArchiv);
+    RegisterCustomerCommand<TMeth_TIMRO_ImportExtData>(CWT_TIMRO_ImportExtData);
+    RegisterCustomerCommand<TMeth_XR_ImportToArchive>(CWT_XR_ImportToArchive);
+    RegisterCustomerCommand<TMeth_KEBZ_UpdateArchive>(CWT_KEBZ_UpdateArchive);
 }

@@ -193,6 +193,9 @@ class TYClass_QuarvoConfigSpecialFunctions : public TY_Quarvo {
     bool LaborSolution() const { return FLaborSolution; }
     bool DBSep3Convert() const { return FDBSep3Convert; }
     bool ObjectCompare() const { return FObjectCompare; }
+    // The import mode of the customer's archive import: 0 (the default, also
+    // for a value out of range), 1 or 2.
+    qint32 TIMROImportMode() const { return FTIMROImportMode; }
     const TOvrelSettings& OvrelSettings() const { return FOvrelSettings; }
     const TWOLTSettings& WoltSettings() const { return FWoltSettings; }
 
@@ -205,6 +208,7 @@ private:
     bool FLaborSolution = false;
     bool FDBSep3Convert = false;
     bool FObjectCompare = false;
+    qint32 FTIMROImportMode = 0;
     TOvrelSettings FOvrelSettings;
     TWOLTSettings FWoltSettings;
 };

@@ -142,6 +142,8 @@ void TYClass_QuarvoConfigSpecialFunctions::ReadFromQuarvoIni(const TExtIniFile& 
     FLaborSolution = Switch(Ini, kSpecialFunctions, "LaborSolution", false);
     FDBSep3Convert = Switch(Ini, kSpecialFunctions, "DBSep3Convert", false);
     FObjectCompare = Switch(Ini, kSpecialFunctions, "ObjectCompare", false);
+    const qint32 mode = Ini.ReadInteger(kSpecialFunctions, QStringLiteral("TIMROImportMode"), 0);
+    FTIMROImportMode = mode >= 0 && mode <= 2 ? mode : 0;
     const QString zirv = QStringLiteral("ZIRV_ZUV");
     FZIRV_ZUV_FireDACConnection = Text(Ini, zirv, "FireDACConnection");
     FZIRV_ZUV_Procedure = Text(Ini, zirv, "QuarvoProjectInfoProcedure");

@@ -271,13 +271,17 @@ TEST_F(QuarvoConfigTest, ValueTablesOfTheIniFile)
          }},
         {"QueryMesEditCount not a number", "[Database]\r\nQueryMesEditCount=many\r\n",
          [](TYClass_QuarvoConfig& c) { return c.ConfigDatabase()->QueryMesEditCount() == 0; }},
+        {"the archive import mode", "[SpecialFunctions]\r\nTIMROImportMode=2\r\n",
+         [](TYClass_QuarvoConfig& c) { return c.ConfigSpecialFunctions()->TIMROImportMode() == 2; }},
+        {"an archive import mode out of range", "[SpecialFunctions]\r\nTIMROImportMode=3\r\n",
+         [](TYClass_QuarvoConfig& c) { return c.ConfigSpecialFunctions()->TIMROImportMode() == 0; }},
         {"special functions",
          "[SpecialFunctions]\r\nLaborSolution=1\r\nObjectCompare=yes\r\n"
          "XTR_XmlToDS_Streets=$%QUARVOROOT$\\XTR\\S.XSL\r\nGISTK25=$%QUARVOROOT$\\GIS\\TK25.SHP\r\n"
          "GISTK25FIELD=BLATT\r\n[ZIRV_ZUV]\r\nQuarvoProjectInfoProcedure=P_INFO\r\n",
          [&](TYClass_QuarvoConfig& c) {
              const auto* f = c.ConfigSpecialFunctions();
-             return f->LaborSolution() && !f->ObjectCompare() &&
+             return f->LaborSolution() && !f->ObjectCompare() && f->TIMROImportMode() == 0 &&
                     f->OvrelSettings().XTR_XML2DS_Streets == Q(QStringLiteral("XTR/S.XSL")) &&
                     f->WoltSettings().GISTK25 == Q(QStringLiteral("GIS/TK25.SHP")) &&
                     f->WoltSettings().GISTK25Field == QStringLiteral("BLATT") &&

@@ -238,11 +238,15 @@ void TYOM_Elementar::AddGraphicMethod()
     AddIconMethod(MethodIsActive(CWT_GrfMain) ? CWT_SwitchToGll : CWT_GrfMain, 26, 3606, -1, -1);
 }
 
+// The XR import and the KEBZ update of layer versions carry no right of
+// their own to be granted: offered like the TIMRO import, under 9114.
 void TYOM_Elementar::AddArchiveUpdateMethods()
 {
     AddIconMethod(IsUserMethod(CWT_VEKT_ImportExtData) ? CWT_VEKT_ImportExtData : CWT_TIMRO_ImportExtData, 95,
                   21572, -1, -1);
     if (IsUserMethod(CWT_VEKT_MoveToArchiv)) AddIconMethod(CWT_VEKT_MoveToArchiv, 83, 21573, -1, -1);
+    AddIconMethod(CWT_XR_ImportToArchive, 95, 9114, -1, -1);
+    AddIconMethod(CWT_KEBZ_UpdateArchive, 95, 9114, -1, -1);
 }
 
 bool TYOM_Elementar::HasMethodInList(TMethodIdent AType) const

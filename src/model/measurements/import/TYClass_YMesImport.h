@@ -416,7 +416,8 @@ class TYClass_YMesImport : public TY_Quarvo, public IQuarvoStream {
     bool ExecuteDataTypeImportData(const TYClass_Table* ASourceTable);
     // Copies the measurements of the source object (the location and its
     // measuring points) into the destination database, with the INVIDs
-    // moved to the destination object; one unit of work per data type.
+    // moved to the destination object; one unit of work per data type. The
+    // records are added or updated by the job's record options.
     void AddDataToArchive(TYClass_Database& ASourceDatabase, TYClass_Database& ADestinationDatabase,
                           TYClass_QuarvoObject& ADestinationObject, TYClass_QuarvoObject& ASourceObject);
     // ---- General data (TYClass_YMesImport_GeneralData.cpp) ----

@@ -1052,8 +1052,8 @@ void TYClass_YMesImport::AddDataToArchive(TYClass_Database& ASourceDatabase,
                     TQuarvoTextItem{rows->FieldDefs()->Field(i)->Field_Name(), rows->FieldDefs()->Field(i)});
             ParameterLink()->PrepareDataTypeLinks(destinationType);
             ImportMode = YMesImportMesData_MesData;
-            Options()->Records()->SetAddRecords(true);
-            Options()->Records()->SetUpdateRecords(false);
+            // The caller's record options decide (an archive update matches
+            // records by date and updates them); by default each is added.
             BuildDataTypeImportData(&ADestinationDatabase, rows);
             ExecuteDataTypeImportData(rows);
         }
