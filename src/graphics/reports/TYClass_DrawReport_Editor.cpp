@@ -769,7 +769,7 @@ bool TYClass_DrawReport::BuildParameterTree(TY_Quarvo* PropQuarvo, quint8 PropID
         } else {
             BuildInvTypeParameters(*object, Tree, BuildFieldListOption(lbtvo_AddMesswerte));
         }
-    } else if (QuarvoCast<TYClass_ReportLaborLine>(PropQuarvo)) {
+    } else if (QuarvoCast<TYClass_ReportLaborLineParam>(PropQuarvo)) {
         if (report.IsReportQuery())
             AddQueryTemplateStructures(queryName, Tree, BuildFieldListOption(lbtvo_DatTypeTabsOnly));
         else

@@ -6,10 +6,13 @@
 #include "data/tables/TYClass_TableDescription.h"
 #include "data/tables/structures/TYClass_TableStructure.h"
 #include "graphics/basic/TYClass_TextOut.h"
+#include "graphics/document/IQuarvoQVCReportSettings.h"
 #include "graphics/reports/ReportsTestSupport_test.h"
 #include "graphics/reports/TYClass_DrawReport.h"
+#include "graphics/reports/TYClass_ListComparison.h"
 #include "graphics/reports/TYClass_ReportCol.h"
 #include "graphics/reports/TYClass_ReportDataSource.h"
+#include "graphics/reports/TYClass_ReportLabor.h"
 #include "graphics/reports/TYClass_ReportStat.h"
 #include "model/objects/TY_QuarvoObject.h"
 #include "model/objects/TY_QuarvoObjectsCache.h"
@@ -33,6 +36,13 @@ public:
 };
 QUARVO_CLASS_IMPL(TYTest_PickListDrawReport)
 
+// The quick view's list-comparison setting, under its class ID (the quick
+// view's classes live above the reports).
+class TYTest_PickListQVCSetting : public TY_Quarvo {
+    QUARVO_CLASS(TYTest_PickListQVCSetting, TY_Quarvo)
+};
+QUARVO_CLASS_IMPL(TYTest_PickListQVCSetting)
+
 namespace {
 
 class ReportPickLists : public ReportsTest {
@@ -40,6 +50,7 @@ protected:
     ReportPickLists()
     {
         RegisterQuarvoClass<TYTest_PickListDrawReport>(60175);
+        RegisterQuarvoClass<TYTest_PickListQVCSetting>(kQVCListComparisonClassID);
         Defs = TY_Quarvo::CreateRoot<TYClass_ObjectTypeDefinitions>();
         Structure("LOC", 1, {"PRJ_ID", "LOCID", "LONGNAME"})->GetDescription()->SetIsMainTab(true);
         Structure("SMP", 9, {"PRJ_ID", "LOCID", "INVID", "SMPNAME", "INVZBEG"});
@@ -161,9 +172,33 @@ TEST_F(ReportPickLists, TheSelectorStartsWithAllDataTypes)
     EXPECT_EQ(link.first(), QStringLiteral("122\t(All data types)"));
 }
 
-TEST_F(ReportPickLists, TheStatisticsDefinitionStartsWithNotChosen)
+// The programme and data-type choices start with "not chosen"; the quick
+// view's list setting takes a calculated report's data sources for its
+// property 1.
+TEST_F(ReportPickLists, ProgrammeListsStartWithNotChosen)
 {
-    EXPECT_EQ(PickList(Element->Report()->ReportStat()), QStringList{QStringLiteral("1\t(not chosen)")});
+    auto programme = TY_Quarvo::CreateRoot<TYClass_ReportLaborLineMesProg>();
+    auto setting = TY_Quarvo::CreateRoot<TYTest_PickListQVCSetting>();
+    const QStringList notChosen{QStringLiteral("1\t(not chosen)")};
+    const struct {
+        const char* Name;
+        TY_Quarvo* Prop;
+        quint8 PropID;
+    } cases[] = {
+        {"statistics", Element->Report()->ReportStat(), 1},
+        {"list comparison", Element->Report()->ListComparison()->Base(), 1},
+        {"laboratory programme", programme.get(), 1},
+        {"quick view's list", setting.get(), 2},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(PickList(c.Prop, c.PropID), notChosen) << c.Name;
+
+    const QStringList source = PickList(setting.get(), 1);
+    ASSERT_FALSE(source.isEmpty());
+    EXPECT_EQ(source.first(), notChosen.first());
+    EXPECT_GE(IndexContaining(source, QStringLiteral("[->SMPREP]")), 0);
+    EXPECT_EQ(IndexContaining(source, QStringLiteral("[LOC]")), -1);
+    EXPECT_TRUE(PickList(setting.get(), 3).isEmpty());
 }
 
 // The column text's tree: the data source table's fields and the row number
