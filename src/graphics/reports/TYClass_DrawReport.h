@@ -94,6 +94,13 @@ class TYClass_DrawReport : public TYClass_GraphicElementar,
     void INFO_AddMacroParameters(TLTO_CalculatedLocTypeVars& CalcVars) override;
     TY_Quarvo* TreeViewUI_DefaultClass() override;
     QString TabList_GetInfoHint(quint8 PropID) override;
+    // The pick lists of the definition's properties: data sources, data
+    // types, layer tables, quick-view configuration names (image, tab, text).
+    void TabList_AddListItems(TY_Quarvo* PropQuarvo, quint8 PropID, QStringList& List) override;
+    // The macro tree of a text editor, by the class of the edited property
+    // object; nothing without the element's object. Always true.
+    bool BuildParameterTree(TY_Quarvo* PropQuarvo, quint8 PropID, QString& InfoHint,
+                            TYClass_QuarvoTree* Tree) override;
     void LoadSgnSymTabs(const QString& SignLibName) override;
     bool LanguageChangedNeedsDATARefresh() const override;
     // Below a cell design, year statistics, grain configuration, laboratory
@@ -105,6 +112,8 @@ class TYClass_DrawReport : public TYClass_GraphicElementar,
     // on the graphic's page (RightIParam its index + 1).
     void GetRightInfo(TYClass_GraphicPage* ThePage, QPoint MousePnt, TYL_RightInfo& RightInfo) override;
     qint32 GetDataSourceType() const override;
+    // The table type of the measurement rows: "->SMPREP" 9, "->FILREP" 8, else 1.
+    qint32 GetDataSourceInvType() const;
     void PORTAL_GetLinkMap(const TWO_System& World, TYClass_LinkMapItems* LinkMapItems) override;
     TYClass_LegendItems* LEGEND_GetItems() override;
     // Basic reports: one item per titled column shown (or whose legend text
@@ -182,6 +191,19 @@ class TYClass_DrawReport : public TYClass_GraphicElementar,
     qint32 VerticalAlignOffset = 0;
 
 private:
+    TYClass_QuarvoObject* ElementObject() const;
+    // The data-source pick list of a basic (Calculated false) or calculated report.
+    void AddDataSourceItems(const TYClass_QuarvoObject* Object, bool Calculated, bool WithTables,
+                            QStringList& List) const;
+    void AddMeasurementReportLinks(const TYClass_QuarvoObject& Object, QStringList& List) const;
+    void AddObjectTables(const TYClass_QuarvoObject& Object, bool Basic, QStringList& List) const;
+    void AddDataTypeItems(QStringList& List) const;
+    // The parameters the report's rows give their macros.
+    void BuildReportDataParameters(TYClass_QuarvoObject& Object, TYClass_QuarvoTree* Tree) const;
+    void BuildFinalDataSourceParameters(TYClass_QuarvoObject& Object, TYClass_QuarvoTree* Tree,
+                                        quint64 Options) const;
+    void BuildInvTypeParameters(const TYClass_QuarvoObject& Object, TYClass_QuarvoTree* Tree,
+                                quint64 Options) const;
     void WriteExcelSheet(TExcelAdapter& Adapter, qint32& Row);
     bool PropertyChangeOnlyPictures(TY_Quarvo* Sender) const;
     void RefreshDrawnDefinition();

@@ -4,6 +4,7 @@
 // type, its links and legend entries, and its frame query names.
 #include "graphics/reports/TYClass_DrawReport.h"
 
+#include "core/TY_QuarvoTree.h"
 #include "core/TY_Resources.h"
 #include "core/TY_ValueLists.h"
 #include "data/tables/TYClass_TableDescription.h"
@@ -25,9 +26,13 @@
 #include "graphics/reports/TYClass_ReportGrainConfig.h"
 #include "graphics/reports/TYClass_ReportLabor.h"
 #include "graphics/reports/TYClass_ReportStat.h"
+#include "model/dictionaries/grounddescriptions/TYClass_UGL_ObjectGroundDescription.h"
+#include "model/measurements/model/TYClass_MeasurementDescription.h"
+#include "model/measurements/model/TYClass_MeasurementInvType.h"
 #include "model/objects/TY_QuarvoObject.h"
 #include "model/objects/TY_QuarvoObjectsCache.h"
 #include "model/objecttypes/TLTO_CalculatedLocTypeVars.h"
+#include "model/objecttypes/TYClass_ObjectTypeDefinitions.h"
 #include "model/queries/object/TYClass_Selector.h"
 
 namespace {
@@ -35,6 +40,23 @@ namespace {
 // The variables a list comparison gives the macros of its layout.
 constexpr int kListGroupVariable = 40;
 constexpr int kListNameVariable = 41;
+
+// Images of the pick-list entries.
+constexpr qint32 kImageNotChosen = 1;
+constexpr qint32 kImageAutomatic = 23;
+constexpr qint32 kImageMeasurementLink = 98;
+constexpr qint32 kImageObjectManagerQuery = 90;
+constexpr qint32 kImagePiezometer = 81;
+constexpr qint32 kImageSummaryTable = 9;
+constexpr qint32 kImageAllDataTypes = 122;
+// The table type of the layer tables, whose ground description knows the
+// description types of the samples.
+constexpr int kLayerTableType = 2;
+
+QString Bracketed(quint16 Message)
+{
+    return QLatin1Char('(') + GetResString(Message) + QLatin1Char(')');
+}
 
 int LocalizedCount(const TY_Quarvo* Strings)
 {
@@ -454,4 +476,309 @@ void TYClass_DrawReport::DATA_HandleFrameQueryNames(const QString& OldName, cons
     QString name = source.FullDataSource();
     HandleFrameQueryName(name, OldName, NewName, List);
     if (name != source.FullDataSource()) source.SetDataSource(name);
+}
+
+// ---- Pick lists and macro trees -------------------------------------------------------------
+
+TYClass_QuarvoObject* TYClass_DrawReport::ElementObject() const
+{
+    const TYClass_LoadedQuarvoObject* loaded = DATA_GetObject(0);
+    return loaded ? loaded->LoadedObject() : nullptr;
+}
+
+void TYClass_DrawReport::AddMeasurementReportLinks(const TYClass_QuarvoObject& Object,
+                                                   QStringList& List) const
+{
+    const TYClass_MeasurementDescription* description = DATA_GetMeasurementDescription();
+    const TYClass_MeasurementInvTypes* invTypes = description ? description->InvTypes() : nullptr;
+    const QString prefix = QStringLiteral("-}  ");
+    static const struct {
+        int TableType;
+        const char* Link;
+    } links[] = {{9, "->SMPREP"}, {8, "->FILREP"}, {1, "->LOCREP"}};
+    for (const auto& link : links) {
+        if (!Object.TABLES_HasDataStructure(link.TableType)) continue;
+        const QString invType = Object.INVID_GetTableInvType(link.TableType);
+        const QString name = invTypes ? invTypes->GetInvTypeName(invType) : QString();
+        TabList_AddListItem(List,
+                            prefix + (name.isEmpty() ? invType : name) + QStringLiteral(" [") +
+                                QLatin1String(link.Link) + QLatin1Char(']'),
+                            kImageMeasurementLink);
+        if (link.TableType != 9) continue;
+        // The samples of one description type each.
+        const TYClass_Table* layers = Object.TABLES_FindTableByType(kLayerTableType);
+        if (layers && !layers->EmptyTableClassData())
+            if (const auto* ground =
+                    QuarvoCast<TYClass_UGL_ObjectGroundDescription>(layers->GetTableClassData()))
+                ground->UGL_Boreholes()->GetDescriptionTypesAsListSamples(prefix.trimmed() + QLatin1Char(' '),
+                                                                          List);
+    }
+    if (description)
+        TabList_AddListItem(List, prefix + GetResString(1038) + QStringLiteral(" [->INVREP]"),
+                            kImageMeasurementLink);
+}
+
+void TYClass_DrawReport::AddObjectTables(const TYClass_QuarvoObject& Object, bool Basic,
+                                         QStringList& List) const
+{
+    const auto types = [&](std::initializer_list<int> Types) {
+        TLTO_TabSet set;
+        for (int t : Types)
+            set.set(size_t(t));
+        Object.TABLES_AddTableNamesImages(List, set);
+    };
+    types({18});
+    Object.LAYERS_AddTableNamesLV(List, false);
+    types({1});
+    types({9});
+    types({8, 31});
+    types({3, 26});
+    types({4, 27});
+    types({5, 28});
+    types({6, 29});
+    types({7, 30});
+    types({15, 32});
+    if (Object.TABLES_HasDataStructure(6))
+        for (int i = 1; i <= 9; ++i)
+            TabList_AddListItem(List,
+                                GetResString(3248) + QLatin1Char(' ') + QString::number(i) +
+                                    QStringLiteral(" [ABRT") +
+                                    QStringLiteral("%1").arg(i, 4, 10, QLatin1Char('0')) + QLatin1Char(']'),
+                                kImagePiezometer);
+    types({16});
+    types({10});
+    Object.DATASEQ_AddTableNamesLV(List);
+    if (Basic)
+        TabList_AddListItem(List, GetResString(4363) + QStringLiteral(" [%DSSUMTAB]"), kImageSummaryTable);
+    types({22});
+    Object.HNM_AddTableNamesLV(List);
+    types({12});
+    types({13});
+    types({14});
+    Object.DYNMESDATA_AddTableNames(List);
+}
+
+void TYClass_DrawReport::AddDataSourceItems(const TYClass_QuarvoObject* Object, bool Calculated,
+                                            bool WithTables, QStringList& List) const
+{
+    if (!Calculated) {
+        TabList_AddListItem(List, Bracketed(1038), kImageAutomatic);
+        if (Object) {
+            AddObjectTables(*Object, true, List);
+            AddMeasurementReportLinks(*Object, List);
+        }
+    } else {
+        TabList_AddListItem(List, Bracketed(3343), kImageNotChosen);
+        if (Object) {
+            AddMeasurementReportLinks(*Object, List);
+            if (WithTables) AddObjectTables(*Object, false, List);
+        }
+    }
+    TabList_AddListItem(List, GetResString(5884) + QStringLiteral(" [->UTQREP]"), kImageObjectManagerQuery);
+    DATA_AddQueryDataSources(List);
+}
+
+void TYClass_DrawReport::AddDataTypeItems(QStringList& List) const
+{
+    const TYClass_MeasurementDescription* description = DATA_GetMeasurementDescription();
+    if (!description) return;
+    QList<QPair<QString, TY_Quarvo*>> types;
+    description->GUI_BuildDataTypesList(QStringList{QString()}, types,
+                                        datatlopt_ComplexDataTypes | datatlopt_AddImage);
+    for (const auto& type : std::as_const(types))
+        List.append(type.first);
+}
+
+void TYClass_DrawReport::TabList_AddListItems(TY_Quarvo* PropQuarvo, quint8 PropID, QStringList& List)
+{
+    if (!PropQuarvo) return;
+    const TYClass_QuarvoObject* object = ElementObject();
+    const TYClass_Report& report = *Report();
+    if (QuarvoCast<TYClass_ReportDataSource>(PropQuarvo)) {
+        if (PropID == 12) {
+            DATA_AddQueryDataSources(List);
+            return;
+        }
+        AddDataSourceItems(object, report.IsCalculated(), report.IsReportStatistic(), List);
+    } else if (QuarvoCast<TYClass_ReportStat>(PropQuarvo)) {
+        TabList_AddListItem(List, Bracketed(3343), kImageNotChosen);
+        AddDataTypeItems(List);
+    } else if (QuarvoCast<TYClass_Selector>(PropQuarvo)) {
+        TabList_AddListItem(List, Bracketed(3325), kImageAllDataTypes);
+        AddDataTypeItems(List);
+        if (report.CanUseLayerSelections() && object) {
+            if (List.isEmpty()) TabList_AddListItem(List, Bracketed(3343), kImageNotChosen);
+            object->LAYERS_AddTableNamesLV(List, true);
+        }
+    } else if (QuarvoCast<TYClass_ListComparisonBase>(PropQuarvo) ||
+               QuarvoCast<TYClass_ReportLaborLineMesProg>(PropQuarvo)) {
+        TabList_AddListItem(List, Bracketed(3343), kImageNotChosen);
+        AddDataTypeItems(List);
+    } else if (PropQuarvo->IsClassType(kQVCListComparisonClassID)) {
+        if (PropID == 1) {
+            AddDataSourceItems(object, true, false, List);
+        } else if (PropID == 2) {
+            TabList_AddListItem(List, Bracketed(3343), kImageNotChosen);
+            AddDataTypeItems(List);
+        }
+    } else if (const auto* setting = QuarvoCast<TYClass_YLQLSetting>(PropQuarvo)) {
+        PORTAL_AddLayoutQVCNames(setting, List);
+    }
+}
+
+void TYClass_DrawReport::BuildFinalDataSourceParameters(TYClass_QuarvoObject& Object,
+                                                        TYClass_QuarvoTree* Tree,
+                                                        TLTO_BuildFieldListOptions Options) const
+{
+    const TYClass_Report& report = *Report();
+    if (report.IsDataSequenceReport() || report.IsDataSequenceSummaryReport()) {
+        Object.DATASEQ_BuildParameters(Tree, nullptr, INFO_UnitSystem(), 0);
+        return;
+    }
+    const TYClass_ObjectTypeDefinitions* definitions = Object.QuarvoObjectDefinitions();
+    if (!definitions) return;
+    const QString descriptor = GetFinalLogDataSourceDesc(report.ReportDataSource()->FullDataSource());
+    if (descriptor.startsWith(QLatin1String("->"))) {
+        // A measurement report's rows are the inventory type's records.
+        BuildInvTypeParameters(Object, Tree, Options);
+        return;
+    }
+    definitions->BuildObjectTypeParameters(Tree, nullptr, Object.ObjectDescriptor(), descriptor, -1, 0,
+                                           Options);
+}
+
+qint32 TYClass_DrawReport::GetDataSourceInvType() const
+{
+    const QString descriptor = GetFinalLogDataSourceDesc(Report()->ReportDataSource()->FullDataSource());
+    if (descriptor.compare(QLatin1String("->SMPREP"), Qt::CaseInsensitive) == 0) return 9;
+    if (descriptor.compare(QLatin1String("->FILREP"), Qt::CaseInsensitive) == 0) return 8;
+    return 1;
+}
+
+void TYClass_DrawReport::BuildInvTypeParameters(const TYClass_QuarvoObject& Object, TYClass_QuarvoTree* Tree,
+                                                TLTO_BuildFieldListOptions Options) const
+{
+    const TYClass_MeasurementDescription* description = DATA_GetMeasurementDescription();
+    if (!description) return;
+    description->GUI_COMPLEX_BuildParameters(
+        Tree, nullptr, Object.INVID_GetTableInvType(GetDataSourceInvType()), QString(), Options);
+}
+
+void TYClass_DrawReport::BuildReportDataParameters(TYClass_QuarvoObject& Object,
+                                                   TYClass_QuarvoTree* Tree) const
+{
+    const TYClass_Report& report = *Report();
+    const TLTO_BuildFieldListOptions tables = BuildFieldListOption(lbtvo_AppendTabDesc);
+    const TLTO_BuildFieldListOptions values =
+        BuildFieldListOption(lbtvo_AddMesswerte) | BuildFieldListOption(lbtvo_AddMesswerteHeader);
+    if (report.IsReportQuery()) {
+        const QString source = report.ReportDataSource()->FullDataSource();
+        AddQueryTemplateStructures(source.startsWith(QLatin1String("-> ")) ? source.mid(3) : source, Tree,
+                                   tables | BuildFieldListOption(lbtvo_AppendDatTypeDesc));
+        if (report.IsListComparison()) report.ListComparison()->BuildListComparisonParameters(Tree);
+        if (report.IsReportStatistic()) report.ReportStat()->BuildReportStatParameters(Tree);
+        return;
+    }
+    if (!report.IsCalculated()) {
+        BuildFinalDataSourceParameters(Object, Tree, 0);
+    } else if (report.IsListComparison()) {
+        BuildInvTypeParameters(Object, Tree, values);
+        report.ListComparison()->BuildListComparisonParameters(Tree);
+    } else if (report.IsReportStatistic()) {
+        if (!report.IsReportGesamtStatistic()) BuildFinalDataSourceParameters(Object, Tree, 0);
+        report.ReportStat()->BuildReportStatParameters(Tree);
+    } else if (report.IsLaborReport()) {
+        BuildInvTypeParameters(Object, Tree, values);
+    } else if (report.IsPlausiReport()) {
+        BuildInvTypeParameters(Object, Tree, values);
+        report.PlausiCalculator()->BuildPlausiCalculatorParameters(Tree);
+    }
+}
+
+bool TYClass_DrawReport::BuildParameterTree(TY_Quarvo* PropQuarvo, quint8 PropID, QString& InfoHint,
+                                            TYClass_QuarvoTree* Tree)
+{
+    InfoHint = GetResString(2715);
+    TYClass_QuarvoObject* object = ElementObject();
+    if (!PropQuarvo || !Tree || !object) return true;
+    const TYClass_Report& report = *Report();
+    const QString source = report.ReportDataSource()->FullDataSource();
+    const QString queryName = source.startsWith(QLatin1String("-> ")) ? source.mid(3) : source;
+    const TLTO_BuildFieldListOptions tables = BuildFieldListOption(lbtvo_AppendTabDesc);
+    const TLTO_BuildFieldListOptions numbers = BuildFieldListOption(lbtvo_NumberFieldsOnly);
+    const TLTO_BuildFieldListOptions values =
+        BuildFieldListOption(lbtvo_AddMesswerte) | BuildFieldListOption(lbtvo_AddMesswerteHeader);
+    const TYClass_MeasurementDescription* description = DATA_GetMeasurementDescription();
+    const bool measurementLink = report.ReportDataSource()->HasMessReportDesc();
+
+    if (const auto* selector = QuarvoCast<TYClass_Selector>(PropQuarvo)) {
+        if (report.IsReportQuery())
+            AddQueryTemplateStructures(queryName, Tree,
+                                       tables | BuildFieldListOption(lbtvo_AppendDatTypeDesc));
+        else if (measurementLink && description)
+            description->GUI_BuildSelectorParameters(Tree, nullptr, selector->SelectionObject());
+        else
+            BuildFinalDataSourceParameters(*object, Tree, 0);
+        if (!selector->IsDataTypeSelection())
+            if (const TYClass_ObjectTypeDefinitions* definitions = object->QuarvoObjectDefinitions())
+                definitions->BuildObjectTypeParameters(Tree, nullptr, object->ObjectDescriptor(),
+                                                       selector->SelectionObject(), -1, 0,
+                                                       BuildFieldListOption(lbtvo_addsingletable));
+    } else if (QuarvoCast<TYClass_TableSelection>(PropQuarvo)) {
+        if (report.IsReportQuery())
+            AddQueryTemplateStructures(queryName, Tree,
+                                       tables | BuildFieldListOption(lbtvo_AppendDatTypeDesc));
+        else if (measurementLink)
+            BuildInvTypeParameters(*object, Tree, values | BuildFieldListOption(lbtvo_AddInvTables));
+        else
+            BuildFinalDataSourceParameters(*object, Tree, numbers);
+    } else if (QuarvoCast<TYClass_TextParams>(PropQuarvo)) {
+        BuildReportDataParameters(*object, Tree);
+        TYClass_QuarvoTreeNode* calculated =
+            Tree->AddNameDescriptorNode(nullptr, 3308u, QStringLiteral("CALCPARS"), 131, nullptr);
+        Tree->AddNameDescriptorNode(calculated, 4662u, QStringLiteral("%ROWNUMBER"), 110, nullptr);
+    } else if (const auto* design = QuarvoCast<TYClass_YReportCellDesign>(PropQuarvo)) {
+        if (design->CellConditionType() == tcd_resultcondition)
+            design->BuildCellTextParameters(Tree);
+        else
+            BuildReportDataParameters(*object, Tree);
+    } else if (const auto* condition = QuarvoCast<TYClass_YLConditionLink>(PropQuarvo)) {
+        if (condition->ConditionLinkType() == tcl_recordcondition)
+            BuildReportDataParameters(*object, Tree);
+        else
+            condition->BuildCellTextParameters(Tree);
+    } else if (QuarvoCast<TYClass_YLLinkPart>(PropQuarvo)) {
+        // The links' own parts (portal information and reports, location
+        // variables, query names) come from the link editor's tree.
+        if (!QuarvoCast<TYClass_YLQuery>(PropQuarvo)) BuildReportDataParameters(*object, Tree);
+        PORTAL_BuildLinkParameters(object, QString(), PropQuarvo, PropID, Tree);
+    } else if (QuarvoCast<TYClass_ListComparisonParam>(PropQuarvo)) {
+        if (report.IsReportQuery())
+            AddQueryTemplateStructures(queryName, Tree,
+                                       BuildFieldListOption(lbtvo_DatTypeTabsOnly) | numbers);
+        else if (description)
+            if (const TYClass_MeasurementDataType* type =
+                    description->DATATYPE_COMPLEX_FindDataType(report.ListComparison()->DataType()))
+                type->BuildParameters(Tree, nullptr, QString(), numbers);
+    } else if (QuarvoCast<TYClass_ReportStatParam>(PropQuarvo)) {
+        if (report.ReportDataSource()->IsReportBaseAndQueryStatistic()) {
+            if (report.IsReportQuery())
+                AddQueryTemplateStructures(queryName, Tree, tables | numbers);
+            else
+                BuildFinalDataSourceParameters(*object, Tree, numbers);
+        } else {
+            BuildInvTypeParameters(*object, Tree, BuildFieldListOption(lbtvo_AddMesswerte));
+        }
+    } else if (QuarvoCast<TYClass_ReportLaborLineParam>(PropQuarvo)) {
+        if (report.IsReportQuery())
+            AddQueryTemplateStructures(queryName, Tree, BuildFieldListOption(lbtvo_DatTypeTabsOnly));
+        else
+            BuildInvTypeParameters(*object, Tree, values);
+    } else if (QuarvoCast<TYClass_ReportYearStat>(PropQuarvo)) {
+        BuildInvTypeParameters(*object, Tree, BuildFieldListOption(lbtvo_AddMesswerte));
+    } else if (QuarvoCast<TYClass_PlausiCalculator>(PropQuarvo)) {
+        BuildFinalDataSourceParameters(*object, Tree, 0);
+        BuildInvTypeParameters(*object, Tree, values);
+    }
+    return true;
 }
