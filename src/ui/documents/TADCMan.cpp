@@ -839,12 +839,14 @@ bool TADCMan::TakeBackExternal()
     TADCLeaveInput in;
     in.ExternalOpen = true;
     in.ExternalRunning = ExternalFileInUse ? ExternalFileInUse(edit.FileName) : ADC_FileInUse(edit.FileName);
+    // The leave check's rules decide on the answers; a refusal at the first
+    // question asks no second.
     if (in.ExternalRunning) {
         in.RunningAnswer =
             AskMessageDlg(GetResStringFmt(2881, {edit.Name}) + QLatin1Char('\n') + ManRes(2895) +
                               QStringLiteral("\n\n") + ManRes(2896),
                           ManRes(2884), MsgDlgButton(mbOK) | MsgDlgButton(mbCancel), mbOK, mtWarning);
-        if (in.RunningAnswer != mrCancel) return false;
+        if (!ADC_LeaveCheck(in).Allowed) return false;
     }
     TArchiveTempFiles& files = QuarvoArchiveTempFiles();
     TYClass_DocumentItem* doc = ADCColl ? ADCColl->FindADCObject(edit.DocumentID) : nullptr;
@@ -864,13 +866,13 @@ bool TADCMan::TakeBackExternal()
     // A changed content is what counts: an application may write twice
     // within one tick of the clock or put the old time back.
     in.ExternalChanged = edit.EditCopy && files.Changed(edit.FileName);
-    if (in.ExternalChanged) {
+    if (in.ExternalChanged)
         in.ChangedAnswer = AskMessageDlg(GetResStringFmt(2883, {edit.Name}), ManRes(1732),
                                          MsgDlgButton(mbYes) | MsgDlgButton(mbNo) | MsgDlgButton(mbCancel),
                                          mbYes, mtConfirmation);
-        if (in.ChangedAnswer == mrCancel) return false;
-    }
-    if (in.ExternalChanged && in.ChangedAnswer == mrYes) {
+    const TADCLeaveResult decided = ADC_LeaveCheck(in);
+    if (!decided.Allowed) return false;
+    if (decided.Steps.contains(adcls_UpdateData)) {
         if (!doc || !TheDatabase) return false;
         bool tooLarge = false;
         try {
