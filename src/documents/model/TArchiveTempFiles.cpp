@@ -132,6 +132,19 @@ QString TArchiveTempFiles::SafeFileName(const QString& Name, const QString& Type
     return type.isEmpty() ? name : name + QLatin1Char('.') + type;
 }
 
+QString TArchiveTempFiles::FreeFileName(const QString& Folder, const QString& Name,
+                                        const QStringList& Reserved)
+{
+    const QDir dir(Folder);
+    const QFileInfo info(Name);
+    const QString ext = info.suffix();
+    QString candidate = Name;
+    for (int n = 2; QFileInfo::exists(dir.filePath(candidate)) || Reserved.contains(candidate); ++n)
+        candidate = info.completeBaseName() + QStringLiteral(" (%1)").arg(n) +
+                    (ext.isEmpty() ? QString() : QLatin1Char('.') + ext);
+    return dir.filePath(candidate);
+}
+
 QString TArchiveTempFiles::Write(qint32 ADC_ID, const QString& DatabaseName, const QString& Name,
                                  const QString& Type, const QByteArray& Data, TArchiveTempPurpose Purpose,
                                  const QString& Suffix)
@@ -150,17 +163,7 @@ QString TArchiveTempFiles::Write(qint32 ADC_ID, const QString& DatabaseName, con
             break;
         }
     }
-    const QDir dir(Folder());
-    const QString base = SafeFileName(Name, Type, Suffix);
-    QString file = dir.filePath(base);
-    for (int n = 2;
-         QFileInfo::exists(file) || file == dir.filePath(kLockName) || file == dir.filePath(kManifestName);
-         ++n) {
-        const QFileInfo info(base);
-        const QString ext = info.suffix();
-        file = dir.filePath(info.completeBaseName() + QStringLiteral(" (%1)").arg(n) +
-                            (ext.isEmpty() ? QString() : QLatin1Char('.') + ext));
-    }
+    const QString file = FreeFileName(Folder(), SafeFileName(Name, Type, Suffix), {kLockName, kManifestName});
     {
         // 0600 before the first byte; never an exec bit.
         QFile out(file);

@@ -63,6 +63,10 @@ public:
     // The file name a document gets: valid name, Suffix, "." and the
     // reduced type (none when nothing is left of it).
     static QString SafeFileName(const QString& Name, const QString& Type, const QString& Suffix = QString());
+    // Name in Folder, or "Name (2).ext", "(3)" ... when a file of the name
+    // is there or the name is one of Reserved (file names in Folder).
+    static QString FreeFileName(const QString& Folder, const QString& Name,
+                                const QStringList& Reserved = QStringList());
     // Writes Data for the document and records it. A view copy of a
     // document shown before replaces that copy in place; any other file of
     // a name taken goes beside it (" (2)" ...). Raises
