@@ -520,6 +520,23 @@ TADCDisplayHooks& ADCDisplayHooks()
     return hooks;
 }
 
+namespace {
+
+// The hand-over to the desktop's application: a launcher, script or program
+// only after the confirmation that names its real type; a file no
+// application takes is reported.
+bool HandToDesktop(const QString& FileName, const QString& Type, const QString& Name, TADCDisplayRoute Route,
+                   const QString& RealType)
+{
+    TADCDisplayHooks& hooks = ADCDisplayHooks();
+    if (Route == adr_AskDangerous && !hooks.Confirm(GetResStringFmt(21941, {Name, RealType}))) return false;
+    if (hooks.OpenUrl(QUrl::fromLocalFile(FileName))) return true;
+    hooks.Report(GetResStringFmt(21942, {Type.toUpper()}));
+    return false;
+}
+
+}  // namespace
+
 bool DisplayArchiveDocument(const QString& FileName, TY_Quarvo* DocumentItem)
 {
     auto* item = dynamic_cast<TYClass_DocumentItem*>(DocumentItem);
@@ -527,7 +544,8 @@ bool DisplayArchiveDocument(const QString& FileName, TY_Quarvo* DocumentItem)
     const QString name = item ? item->ADC_NAME() : QFileInfo(FileName).fileName();
     TADCDisplayHooks& hooks = ADCDisplayHooks();
     QString realType;
-    switch (ADC_DisplayRoute(type, FileName, realType)) {
+    const TADCDisplayRoute route = ADC_DisplayRoute(type, FileName, realType);
+    switch (route) {
     case adr_Nothing: return false;
     case adr_Url: hooks.OpenUrl(QUrl(FileName.trimmed())); return false;
     case adr_RefusedUrl: hooks.Report(GetResStringFmt(21940, {FileName})); return false;
@@ -553,13 +571,9 @@ bool DisplayArchiveDocument(const QString& FileName, TY_Quarvo* DocumentItem)
         return false;
     }
     case adr_AskDangerous:
-        if (!hooks.Confirm(GetResStringFmt(21941, {name, realType}))) return false;
-        break;
     case adr_Desktop: break;
     }
-    if (hooks.OpenUrl(QUrl::fromLocalFile(FileName))) return true;
-    hooks.Report(GetResStringFmt(21942, {type.toUpper()}));
-    return false;
+    return HandToDesktop(FileName, type, name, route, realType);
 }
 
 namespace {
@@ -596,16 +610,11 @@ QString ADC_WriteEditCopy(TYClass_Database& DataBase, TYClass_DocumentItem& Docu
 
 bool ADC_OpenInApplication(const QString& FileName, const QString& DocumentType, const QString& Name)
 {
-    TADCDisplayHooks& hooks = ADCDisplayHooks();
-    QString realType;
     // Whatever the program would show itself is edited by the desktop's
     // application; only programs and scripts need the question.
-    if (ADC_DisplayRoute(DocumentType, FileName, realType) == adr_AskDangerous &&
-        !hooks.Confirm(GetResStringFmt(21941, {Name, realType})))
-        return false;
-    if (hooks.OpenUrl(QUrl::fromLocalFile(FileName))) return true;
-    hooks.Report(GetResStringFmt(21942, {DocumentType.toUpper()}));
-    return false;
+    QString realType;
+    const TADCDisplayRoute route = ADC_DisplayRoute(DocumentType, FileName, realType);
+    return HandToDesktop(FileName, DocumentType, Name, route, realType);
 }
 
 bool ADC_FileInUse(const QString& FileName)
@@ -668,11 +677,7 @@ void ADC_OfferSessionRecovery(QWidget* Parent, const QString& Root,
         for (const TArchiveTempEntry& e : session.EditCopies) {
             // Beside a file of the same name, never over it.
             const QFileInfo source(e.FileName);
-            QString target = QDir(folder).filePath(source.fileName());
-            for (int n = 2; QFileInfo::exists(target); ++n)
-                target =
-                    QDir(folder).filePath(source.completeBaseName() + QStringLiteral(" (%1)").arg(n) +
-                                          (source.suffix().isEmpty() ? QString() : "." + source.suffix()));
+            const QString target = TArchiveTempFiles::FreeFileName(folder, source.fileName());
             if (!QFile::copy(e.FileName, target)) {
                 ShowMessageDlgResFmt(41517, {source.fileName(), folder}, mtError, 2923);
                 saved = false;
