@@ -812,20 +812,21 @@ bool TADCMan::EditInApplication(TYClass_DocumentItem& Document)
             // A document the user may not change is handed over read-only:
             // there would be nothing its changes could go back into.
             edit.EditCopy = ButtonStates(SelectedItem()).Editable;
-            edit.FileName = edit.EditCopy ? ADC_WriteEditCopy(*TheDatabase, Document)
-                                          : ADC_WriteViewCopy(*TheDatabase, Document);
+            edit.OLEFileName = edit.EditCopy ? ADC_WriteEditCopy(*TheDatabase, Document)
+                                             : ADC_WriteViewCopy(*TheDatabase, Document);
         } else {
             edit.Linked = true;
-            edit.FileName = Services().Aliases(*TheDatabase).GetPhysicalFileName(Document.ADC_FILE());
-            if (!QFileInfo::exists(edit.FileName)) throw EQuarvoError::CreateResFmt(1632, {edit.FileName});
+            edit.OLEFileName = Services().Aliases(*TheDatabase).GetPhysicalFileName(Document.ADC_FILE());
+            if (!QFileInfo::exists(edit.OLEFileName))
+                throw EQuarvoError::CreateResFmt(1632, {edit.OLEFileName});
         }
     } catch (...) {
         Fail(std::current_exception());
         return false;
     }
-    edit.FileAge = QFileInfo(edit.FileName).lastModified();
-    if (!ADC_OpenInApplication(edit.FileName, Document.ADC_TYPE(), Document.ADC_NAME())) {
-        if (edit.EditCopy) QuarvoArchiveTempFiles().Discard(edit.FileName);
+    edit.OLEFileAge = QFileInfo(edit.OLEFileName).lastModified();
+    if (!ADC_OpenInApplication(edit.OLEFileName, Document.ADC_TYPE(), Document.ADC_NAME())) {
+        if (edit.EditCopy) QuarvoArchiveTempFiles().Discard(edit.OLEFileName);
         return false;
     }
     OLEADCObject = edit;
@@ -838,7 +839,8 @@ bool TADCMan::TakeBackExternal()
     const TExternalEdit edit = *OLEADCObject;
     TADCLeaveInput in;
     in.ExternalOpen = true;
-    in.ExternalRunning = ExternalFileInUse ? ExternalFileInUse(edit.FileName) : ADC_FileInUse(edit.FileName);
+    in.ExternalRunning =
+        ExternalFileInUse ? ExternalFileInUse(edit.OLEFileName) : ADC_FileInUse(edit.OLEFileName);
     // The leave check's rules decide on the answers; a refusal at the first
     // question asks no second.
     if (in.ExternalRunning) {
@@ -859,13 +861,13 @@ bool TADCMan::TakeBackExternal()
     };
     if (edit.Linked) {
         // The file is the document: nothing to store, only to show anew.
-        if (QFileInfo(edit.FileName).lastModified() != edit.FileAge) prepareAgain();
+        if (QFileInfo(edit.OLEFileName).lastModified() != edit.OLEFileAge) prepareAgain();
         OLEADCObject.reset();
         return true;
     }
     // A changed content is what counts: an application may write twice
     // within one tick of the clock or put the old time back.
-    in.ExternalChanged = edit.EditCopy && files.Changed(edit.FileName);
+    in.ExternalChanged = edit.EditCopy && files.Changed(edit.OLEFileName);
     if (in.ExternalChanged)
         in.ChangedAnswer = AskMessageDlg(GetResStringFmt(2883, {edit.Name}), ManRes(1732),
                                          MsgDlgButton(mbYes) | MsgDlgButton(mbNo) | MsgDlgButton(mbCancel),
@@ -876,8 +878,8 @@ bool TADCMan::TakeBackExternal()
         if (!doc || !TheDatabase) return false;
         bool tooLarge = false;
         try {
-            const double date = ADC_DateTimeValue(QFileInfo(edit.FileName).lastModified());
-            files.TakeBack(edit.FileName, [&](const QByteArray& Data) {
+            const double date = ADC_DateTimeValue(QFileInfo(edit.OLEFileName).lastModified());
+            files.TakeBack(edit.OLEFileName, [&](const QByteArray& Data) {
                 if (!Services().DOCUMENTS_UpdateDocumentData(*TheDatabase, doc, Data, date)) {
                     tooLarge = true;
                     // Keeps the copy, pending: nothing was stored.
@@ -896,11 +898,11 @@ bool TADCMan::TakeBackExternal()
             if (AskMessageDlg(ManRes(2887) + QLatin1Char('\n') + ManRes(2888), ManRes(1732),
                               MsgDlgButton(mbYes) | MsgDlgButton(mbNo), mbYes, mtWarning) == mrYes) {
                 const QString target =
-                    AskSaveFileName ? AskSaveFileName(QFileInfo(edit.FileName).fileName())
+                    AskSaveFileName ? AskSaveFileName(QFileInfo(edit.OLEFileName).fileName())
                                     : QFileDialog::getSaveFileName(this, ManRes(2923),
-                                                                   QFileInfo(edit.FileName).fileName());
+                                                                   QFileInfo(edit.OLEFileName).fileName());
                 if (!target.isEmpty()) {
-                    QFile source(edit.FileName);
+                    QFile source(edit.OLEFileName);
                     QSaveFile out(target);
                     if (!source.open(QIODevice::ReadOnly) || !out.open(QIODevice::WriteOnly) ||
                         out.write(source.readAll()) != source.size() || !out.commit())
@@ -918,9 +920,9 @@ bool TADCMan::TakeBackExternal()
     } else if (in.ExternalRunning) {
         // The application may still write into the copy: it stays, among
         // the pending edits, and is never deleted unasked.
-        files.KeepPending(edit.FileName);
+        files.KeepPending(edit.OLEFileName);
     } else {
-        files.Discard(edit.FileName);
+        files.Discard(edit.OLEFileName);
     }
     OLEADCObject.reset();
     return true;

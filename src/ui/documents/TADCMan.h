@@ -209,8 +209,8 @@ public:
     struct TExternalEdit {
         qint32 DocumentID = 0;
         QString Name;
-        QString FileName;
-        QDateTime FileAge;
+        QString OLEFileName;
+        QDateTime OLEFileAge;   // its modification time when handed over
         bool Linked = false;    // the linked file itself
         bool EditCopy = false;  // a copy whose changes go back into the database
     };
