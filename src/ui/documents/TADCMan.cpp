@@ -367,7 +367,10 @@ void TADCMan::BuildForm()
         TYClass_DocumentsOfObject* owner = OwnerOf(SelectedItem());
         if (QTreeWidgetItem* node = ItemOf(owner, Item->data(0, RoleFinder).toString())) SelectItem(node);
     });
-    connect(CBPreview, &QCheckBox::toggled, this, [this] { RefreshPreview(); });
+    connect(CBPreview, &QCheckBox::toggled, this, [this](bool Checked) {
+        if (!Checked) LastRTFADCObj = 0;
+        RefreshPreview();
+    });
     connect(CBSubDoks, &QCheckBox::toggled, this, [this](bool Checked) {
         if (!InSubDoksClick) SubDoksClicked(Checked);
     });
@@ -854,6 +857,7 @@ bool TADCMan::TakeBackExternal()
     TYClass_DocumentItem* doc = ADCColl ? ADCColl->FindADCObject(edit.DocumentID) : nullptr;
     auto prepareAgain = [&] {
         if (!doc) return;
+        LastRTFADCObj = 0;
         doc->UnPrepareData();
         doc->ClearData();
         RefreshDetails();
@@ -1111,7 +1115,11 @@ void TADCMan::RefreshPreview()
         Fail(std::current_exception());
     }
     if (doc->IsRTF() && doc->ADC_DATA()) {
-        ReadRTFIntoDocument(QString::fromLatin1(doc->ADC_DATA()->Bytes()), *PreviewRichEdit->document());
+        // Read again only for another document than the one shown last.
+        if (LastRTFADCObj != doc->ADC_ID()) {
+            ReadRTFIntoDocument(QString::fromLatin1(doc->ADC_DATA()->Bytes()), *PreviewRichEdit->document());
+            LastRTFADCObj = doc->ADC_ID();
+        }
         PreviewStack->setCurrentWidget(PreviewRichEdit);
     } else if (const TADCPicture* picture = doc->PreparedPicture()) {
         PreviewMonitor->SetPicture(picture->Image);

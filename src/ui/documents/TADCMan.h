@@ -96,6 +96,8 @@ public:
     TADC_TreeEntryType PrimaryLinkObjType = AdcTet_Unknown;
     QString PrimaryNodeName;
     TADCListSort LVSort;
+    // The RTF document the preview read last (its ADC_ID; 0 for none).
+    qint32 LastRTFADCObj = 0;
     bool CallFromBaseEdit = false;
 
     // ---- Controls ------------------------------------------------------------------

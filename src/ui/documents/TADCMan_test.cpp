@@ -153,6 +153,32 @@ TEST_F(DocumentManagerSystems, OpensOnTheOwnersTreeAndShowsTheDetailsOfASelected
     EXPECT_TRUE(Errors.isEmpty()) << Errors.join('\n').toStdString();
 }
 
+TEST_F(DocumentManagerSystems, TheRtfPreviewIsReadOnlyForAnotherDocumentUntilThePreviewIsSwitchedOff)
+{
+    auto set = OwnerSet(Owner);
+    TQuarvoDocumentStore store(*Db);
+    store.ReadDocumentsOfObject(*set, nullptr, nullptr);
+    std::vector<TADCNewDocument> docs;
+    docs.push_back(Document(QStringLiteral("Note"), QStringLiteral("RTF"),
+                            "{\\rtf1\\ansi{\\fonttbl{\\f0 Arial;}}\\f0 Core box three\\par}"));
+    store.AddDocuments(*set, docs);
+    auto man = Open();
+    man->CBPreview->setChecked(true);
+    man->PreviewPage->setCurrentIndex(1);
+    man->SelectItem(Find(*man, QStringLiteral("Note")));
+    ASSERT_EQ(man->PreviewRichEdit->toPlainText().trimmed(), QStringLiteral("Core box three"));
+    // Marked, so that a second read would show: another document and back
+    // keeps what was read; switching the preview off and on reads again.
+    man->PreviewRichEdit->setPlainText(QStringLiteral("marked"));
+    man->SelectItem(Find(*man, QStringLiteral("Photo")));
+    man->SelectItem(Find(*man, QStringLiteral("Note")));
+    EXPECT_EQ(man->PreviewRichEdit->toPlainText(), QStringLiteral("marked"));
+    man->CBPreview->setChecked(false);
+    man->CBPreview->setChecked(true);
+    EXPECT_EQ(man->PreviewRichEdit->toPlainText().trimmed(), QStringLiteral("Core box three"));
+    EXPECT_TRUE(Errors.isEmpty()) << Errors.join('\n').toStdString();
+}
+
 TEST_F(DocumentManagerSystems, AStartEntryThatNamesNothingLeavesTheTopNodeSelected)
 {
     DocManagerStartFinderID = QStringLiteral("@doc999999");
