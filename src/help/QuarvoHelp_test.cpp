@@ -241,3 +241,21 @@ TEST(HelpTopicTree, EveryTopicTheProgramNamesCanBeShownWithItsWrittenPage)
     EXPECT_GT(named, 400);
     EXPECT_TRUE(faults.isEmpty()) << qPrintable(faults.join('\n'));
 }
+
+TEST(HelpTopicTree, EveryTopicOfAWindowHasItsWrittenPage)
+{
+    // A topic that documents a window (and the step or page it shows) is
+    // what F1 in that window opens: it must not fall back to its structure
+    // page.
+    TY_QuarvoHelpRoot root;
+    QStringList missing;
+    int windows = 0;
+    root.ForEach([&](TY_QuarvoHelp* Topic) {
+        if (Topic->HelpCtrlClass.isEmpty()) return;
+        ++windows;
+        if (!QFile::exists(QStringLiteral(QUARVO_HELP_SOURCE_DIR "/pages/en/%1.md").arg(Topic->HelpClassID)))
+            missing.append(QString::number(Topic->HelpClassID) + QStringLiteral(" ") + Topic->HelpCtrlClass);
+    });
+    EXPECT_GT(windows, 40);
+    EXPECT_TRUE(missing.isEmpty()) << qPrintable(missing.join('\n'));
+}
