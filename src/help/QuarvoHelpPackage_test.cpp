@@ -324,6 +324,17 @@ TEST_F(HelpPackage, UpdatesAreAcceptedOnlyWhenSignedAndWhole)
     }
     EXPECT_EQ(QDir(folder).entryList(QDir::Files), (QStringList{"english.qch", "english.qch.minisig"}));
 
+    // A package the server does not have: the refusal carries the transfer's
+    // own message, which names the address, after its first line.
+    helper.UpdateServer = server.URL(QStringLiteral("/elsewhere"));
+    EXPECT_FALSE(helper.UpdateHelp(&reason));
+    const QStringList lines = reason.split(QLatin1Char('\n'));
+    ASSERT_GE(lines.size(), 2) << qPrintable(reason);
+    EXPECT_EQ(lines.first(), QStringLiteral("The help package could not be downloaded."));
+    EXPECT_TRUE(reason.contains(QLatin1String("/elsewhere/help/90/english.qch"))) << qPrintable(reason);
+    EXPECT_TRUE(ReadTestFile(folder + "/english.qch") == good);
+    helper.UpdateServer = server.URL(QString());
+
     // A help-authoring folder is never updated.
     helper.MaxPackageBytes = 64ll * 1024 * 1024;
     WriteTestFile(folder + "/.authoring", "");
