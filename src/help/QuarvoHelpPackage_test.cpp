@@ -161,18 +161,33 @@ TEST_F(HelpPackage, PagesComeFromThePackageForEveryLanguage)
     QTextDocument doc;
     EXPECT_EQ(root.RTFGetDocument(doc), TY_QuarvoHelp::TPageSource::Missing);
 
-    // Links on a structure page lead to the topic's children.
+    // Links on a structure page lead to the topic's parent and children: the
+    // first reachable topic with a reachable child and no written page.
     SetCurrentResourceLanguage(ystr_english);
     HelpSystem()->CheckCurrentHelpZip();
-    TY_QuarvoHelp* topic = root.FindHelpClassByID(5878);
-    ASSERT_EQ(topic->RTFGetDocument(doc), TY_QuarvoHelp::TPageSource::Package);
-    TY_QuarvoHelp::RTFReplaceQuarvoHelpLinks(doc);
-    QStringList hrefs;
-    for (QTextBlock b = doc.begin(); b.isValid(); b = b.next())
-        for (auto it = b.begin(); !it.atEnd(); ++it)
-            if (it.fragment().charFormat().isAnchor()) hrefs.append(it.fragment().charFormat().anchorHref());
-    EXPECT_TRUE(hrefs.contains(QStringLiteral("5883")));
-    EXPECT_TRUE(hrefs.contains(QStringLiteral("569")));
+    const QDir written(QStringLiteral(QUARVO_HELP_SOURCE_DIR "/pages/en"));
+    TY_QuarvoHelp* topic = nullptr;
+    TY_QuarvoHelp* child = nullptr;
+    root.ForEach([&](TY_QuarvoHelp* T) {
+        if (topic || !T->Reachable() || !T->ParentQuarvo || T->ParentQuarvo == &root ||
+            written.exists(QString::number(T->HelpClassID) + QStringLiteral(".md")))
+            return;
+        for (int i = 0; i < T->Count() && !child; ++i)
+            if (T->At(i)->Reachable()) child = T->At(i);
+        if (child) topic = T;
+    });
+    if (topic) {
+        ASSERT_EQ(topic->RTFGetDocument(doc), TY_QuarvoHelp::TPageSource::Package);
+        EXPECT_TRUE(doc.toPlainText().contains(QLatin1String(HelpNoPageYetText)));
+        TY_QuarvoHelp::RTFReplaceQuarvoHelpLinks(doc);
+        QStringList hrefs;
+        for (QTextBlock b = doc.begin(); b.isValid(); b = b.next())
+            for (auto it = b.begin(); !it.atEnd(); ++it)
+                if (it.fragment().charFormat().isAnchor())
+                    hrefs.append(it.fragment().charFormat().anchorHref());
+        EXPECT_TRUE(hrefs.contains(QString::number(child->HelpClassID))) << topic->HelpClassID;
+        EXPECT_TRUE(hrefs.contains(QString::number(topic->ParentQuarvo->HelpClassID))) << topic->HelpClassID;
+    }
 
     // The search over the package finds "Layer" inside "Layers", in tree order.
     QList<TQuarvoHelpListItem> hits;
@@ -308,6 +323,17 @@ TEST_F(HelpPackage, UpdatesAreAcceptedOnlyWhenSignedAndWhole)
         EXPECT_NE(helper.HelpZip(), nullptr) << c.Name;
     }
     EXPECT_EQ(QDir(folder).entryList(QDir::Files), (QStringList{"english.qch", "english.qch.minisig"}));
+
+    // A package the server does not have: the refusal carries the transfer's
+    // own message, which names the address, after its first line.
+    helper.UpdateServer = server.URL(QStringLiteral("/elsewhere"));
+    EXPECT_FALSE(helper.UpdateHelp(&reason));
+    const QStringList lines = reason.split(QLatin1Char('\n'));
+    ASSERT_GE(lines.size(), 2) << qPrintable(reason);
+    EXPECT_EQ(lines.first(), QStringLiteral("The help package could not be downloaded."));
+    EXPECT_TRUE(reason.contains(QLatin1String("/elsewhere/help/90/english.qch"))) << qPrintable(reason);
+    EXPECT_TRUE(ReadTestFile(folder + "/english.qch") == good);
+    helper.UpdateServer = server.URL(QString());
 
     // A help-authoring folder is never updated.
     helper.MaxPackageBytes = 64ll * 1024 * 1024;

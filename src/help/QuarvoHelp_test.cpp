@@ -184,7 +184,8 @@ TEST(HelpTopicTree, EveryTopicTheProgramNamesCanBeShownWithItsWrittenPage)
 {
     // The topics the windows and classes name in the sources: SetHelpClassID
     // of the persistent classes, the numbers GetHelpID and GetHelpClassID
-    // return, the log parameters' help macros and the elements' help tables.
+    // return, the log parameters' help macros, the elements' help tables and
+    // the quick settings' table.
     // F1 on any of them must find a page written for it, not the structure
     // page.
     TY_QuarvoHelpRoot root;
@@ -196,6 +197,9 @@ TEST(HelpTopicTree, EveryTopicTheProgramNamesCanBeShownWithItsWrittenPage)
     // child idents and its topic, and the topics of a filled shape's parts.
     static const QRegularExpression pathTopic(QStringLiteral("\\{\\{[0-9, ]*\\}, (\\d{2,5})\\}"));
     static const QRegularExpression shapeTopics(QStringLiteral("SignOutLineTopics\\(([0-9, ]+)\\)"));
+    // The quick settings' table: class name, five numbers and texts, the topic last.
+    static const QRegularExpression quickSetting(
+        QStringLiteral("\\{\"TYClass_QVC_\\w+\",(?: [^,{}]+,){6} (\\d{2,5})\\}"));
     static const QRegularExpression classGetter(
         QStringLiteral("GetHelpClassID\\(int(?: \\w+)?\\) const(?: override)?\\s*\\{([^}]*)\\}"));
     static const QRegularExpression number(QStringLiteral("\\b(\\d{2,5})\\b"));
@@ -221,9 +225,10 @@ TEST(HelpTopicTree, EveryTopicTheProgramNamesCanBeShownWithItsWrittenPage)
         if (!f.open(QIODevice::ReadOnly)) continue;
         const QString text = QString::fromUtf8(f.readAll());
         if (!text.contains(QLatin1String("HelpClassID")) && !text.contains(QLatin1String("GetHelpID")) &&
-            !text.contains(QLatin1String("HELP(")) && !text.contains(QLatin1String("InitHelp")))
+            !text.contains(QLatin1String("HELP(")) && !text.contains(QLatin1String("InitHelp")) &&
+            !text.contains(QLatin1String("QVCClassRows")))
             continue;
-        for (const QRegularExpression* single : {&setter, &macro, &pathTopic})
+        for (const QRegularExpression* single : {&setter, &macro, &pathTopic, &quickSetting})
             for (auto m = single->globalMatch(text); m.hasNext();)
                 check(path, m.next().captured(1));
         for (const QRegularExpression* body : {&getter, &classGetter, &shapeTopics})
@@ -235,4 +240,22 @@ TEST(HelpTopicTree, EveryTopicTheProgramNamesCanBeShownWithItsWrittenPage)
     }
     EXPECT_GT(named, 400);
     EXPECT_TRUE(faults.isEmpty()) << qPrintable(faults.join('\n'));
+}
+
+TEST(HelpTopicTree, EveryTopicOfAWindowHasItsWrittenPage)
+{
+    // A topic that documents a window (and the step or page it shows) is
+    // what F1 in that window opens: it must not fall back to its structure
+    // page.
+    TY_QuarvoHelpRoot root;
+    QStringList missing;
+    int windows = 0;
+    root.ForEach([&](TY_QuarvoHelp* Topic) {
+        if (Topic->HelpCtrlClass.isEmpty()) return;
+        ++windows;
+        if (!QFile::exists(QStringLiteral(QUARVO_HELP_SOURCE_DIR "/pages/en/%1.md").arg(Topic->HelpClassID)))
+            missing.append(QString::number(Topic->HelpClassID) + QStringLiteral(" ") + Topic->HelpCtrlClass);
+    });
+    EXPECT_GT(windows, 40);
+    EXPECT_TRUE(missing.isEmpty()) << qPrintable(missing.join('\n'));
 }

@@ -1,5 +1,6 @@
 #include "help/QuarvoHelper.h"
 
+#include "core/EQuarvoError.h"
 #include "core/TQuarvoStream.h"
 #include "core/TY_Resources.h"
 #include "foundation/config/TYClass_QuarvoConfig.h"
@@ -225,12 +226,24 @@ bool TY_QuarvoHelper::UpdateHelp(QString* Reason)
         TQuarvoHTTP http;
         http.HTTPHelper().SetMaxBodyBytes(MaxPackageBytes);
         bool received = false;
+        // The transfer's own message goes with the refusal: "could not be
+        // downloaded" alone does not tell a wrong address from a server
+        // that is down.
+        QString transfer;
         try {
             received = http.Get(2387, url, &package);
+        } catch (const EPlatformError& e) {
+            received = false;
+            transfer = e.Message();
         } catch (...) {
             received = false;
         }
-        if (!received) return Refuse(Reason, http.HTTPHelper().BodyTooLarge() ? 40913 : 40902);
+        if (!received && http.HTTPHelper().BodyTooLarge()) return Refuse(Reason, 40913);
+        if (!received) {
+            Refuse(Reason, 40902);
+            if (Reason && !transfer.isEmpty()) *Reason += QLatin1Char('\n') + transfer;
+            return false;
+        }
         http.HTTPHelper().SetMaxBodyBytes(kMaxSignatureBytes);
         try {
             received = http.GetSilent(2387, url + QStringLiteral(".minisig"), &signature);

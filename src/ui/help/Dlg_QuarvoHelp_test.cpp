@@ -151,7 +151,12 @@ TEST_F(HelpViewer, ARefusedUpdateSaysWhyAndTheHelpStays)
     Viewer().TB_Update->click();
     SetQuarvoDialogs(nullptr);
     ASSERT_EQ(dialogs.Shown.size(), 3);
-    EXPECT_EQ(dialogs.Shown[2], QStringLiteral("Online update|1|The help package could not be downloaded."));
+    // The refusal, then the transfer's own message naming the address.
+    EXPECT_TRUE(dialogs.Shown[2].startsWith(
+        QStringLiteral("Online update|1|The help package could not be downloaded.\n")))
+        << dialogs.Shown[2].toStdString();
+    EXPECT_TRUE(dialogs.Shown[2].contains(QStringLiteral("127.0.0.1:1/help/90/english.qch")))
+        << dialogs.Shown[2].toStdString();
     EXPECT_EQ(Shown(), 576);
     EXPECT_TRUE(Page().contains(QStringLiteral("Deletes a user's database connection")));
 }
