@@ -57,7 +57,19 @@ TQuarvoDataFolder ChooseQuarvoDataFolder(const QUARVO_StartInfo& StartInfo, cons
     return {user, !QFileInfo::exists(user + QStringLiteral("QUARVO.INI"))};
 }
 
-QStringList WriteQuarvoFirstStartFolder(const QString& AFolder)
+QString QuarvoShippedHelpFolder(const QString& ProgramFolder)
+{
+#ifdef QUARVO_HELP_FROM_PROGRAM
+    const QString relative = QStringLiteral(QUARVO_HELP_FROM_PROGRAM);
+#else
+    const QString relative = QStringLiteral("HELP");
+#endif
+    if (ProgramFolder.isEmpty()) return QString();
+    const QString folder = QDir::cleanPath(QDir(ProgramFolder).absoluteFilePath(relative));
+    return QFileInfo(folder + QStringLiteral("/english.qch")).isFile() ? WithSlash(folder) : QString();
+}
+
+QStringList WriteQuarvoFirstStartFolder(const QString& AFolder, const QString& HelpFolder)
 {
     const QString folder = WithSlash(AFolder);
     const QString syslib = folder + QStringLiteral("SYSLIB/");
@@ -146,6 +158,8 @@ QStringList WriteQuarvoFirstStartFolder(const QString& AFolder)
         ini.WriteString(QStringLiteral("Database"), QStringLiteral("DefaultDB"), QuarvoDemoDatabaseName);
         ini.WriteString(QStringLiteral("LayoutLists"), QStringLiteral("List1"),
                         QuarvoRootMacro + QStringLiteral("\\LAYOUTS\\") + QuarvoLayoutListFile);
+        // Without it the help window says the help is not installed.
+        if (!HelpFolder.isEmpty()) ini.WriteString(QStringLiteral("Help"), QStringLiteral("LocalRTF"), HelpFolder);
     }
     return written;
 }

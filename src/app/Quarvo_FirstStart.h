@@ -27,5 +27,12 @@ QString QuarvoUserDataFolder();
 // "LTPDEF.SYS", "DICREG.SYS", "MSKREG.SYS" and "INVDEF.SYS" (all empty and
 // valid), and CONFIG with the unit catalogue "QUARVOUNITCONVERSION.SYS" the
 // program carries. Needs the class registration and the string resources.
-// Returns the files written (relative to Folder); an error passes.
-QStringList WriteQuarvoFirstStartFolder(const QString& Folder);
+// HelpFolder, when not empty, is the folder of the program's help packages:
+// the ini file names it under "Help" "LocalRTF", so that F1 opens the help
+// the program came with. Returns the files written (relative to Folder); an
+// error passes.
+QStringList WriteQuarvoFirstStartFolder(const QString& Folder, const QString& HelpFolder = QString());
+// The folder of the help packages the program came with: ProgramFolder (the
+// program file's own folder) joined with the path the build put them at,
+// when it holds "english.qch"; empty otherwise.
+QString QuarvoShippedHelpFolder(const QString& ProgramFolder);

@@ -48,8 +48,10 @@
 #include <gtest/gtest.h>
 
 #include <QCryptographicHash>
+#include <QDir>
 #include <QDirIterator>
 #include <QElapsedTimer>
+#include <QFileInfo>
 #include <QTemporaryDir>
 
 namespace {
@@ -258,6 +260,20 @@ TEST_F(ProgramStartupTest, AFirstStartFolderLoadsAndEverythingIsFreedAgain)
     EXPECT_EQ(QuarvoColorPalette(), nullptr);
     EXPECT_EQ(QuarvoPenStylePalette(), nullptr);
     EXPECT_EQ(QuarvoBrushStylePalette(), nullptr);
+}
+
+// A first start names the help package the build made beside the program,
+// so that F1 opens it instead of saying the help is not installed.
+TEST_F(ProgramStartupTest, AFirstStartNamesTheProgramsOwnHelp)
+{
+    const QString shipped = QuarvoShippedHelpFolder(QFileInfo(QStringLiteral(QUARVO_PROGRAM)).absolutePath());
+    EXPECT_EQ(shipped, QDir::cleanPath(QStringLiteral(QUARVO_HELP_DIR)) + QLatin1Char('/'));
+    // A program folder without a help package beside it names none.
+    EXPECT_EQ(QuarvoShippedHelpFolder(Folder + QStringLiteral("nowhere/bin")), QString());
+    WriteQuarvoFirstStartFolder(Folder, shipped);
+    Start();
+    ASSERT_NE(QuarvoConfig(), nullptr);
+    EXPECT_EQ(QuarvoConfig()->LocalRTFFolder, shipped);
 }
 
 // The start-up binds the windows of the database connection commands, so

@@ -243,7 +243,8 @@ void TQuarvoProgramStart::Init_CreateApplication()
     ParseCommandLine(CurrentStartInfo);
     FDataFolder = ChooseQuarvoDataFolder(CurrentStartInfo, ApplicationFolderOfProgram());
     if (FDataFolder.FirstStart) {
-        const QStringList written = WriteQuarvoFirstStartFolder(FDataFolder.Folder);
+        const QStringList written = WriteQuarvoFirstStartFolder(
+            FDataFolder.Folder, QuarvoShippedHelpFolder(QCoreApplication::applicationDirPath()));
         QuarvoStartupReport(
             QStringLiteral("first start %1: %2").arg(FDataFolder.Folder, written.join(QLatin1Char(' '))));
     }
