@@ -159,7 +159,8 @@ QStringList WriteQuarvoFirstStartFolder(const QString& AFolder, const QString& H
         ini.WriteString(QStringLiteral("LayoutLists"), QStringLiteral("List1"),
                         QuarvoRootMacro + QStringLiteral("\\LAYOUTS\\") + QuarvoLayoutListFile);
         // Without it the help window says the help is not installed.
-        if (!HelpFolder.isEmpty()) ini.WriteString(QStringLiteral("Help"), QStringLiteral("LocalRTF"), HelpFolder);
+        if (!HelpFolder.isEmpty())
+            ini.WriteString(QStringLiteral("Help"), QStringLiteral("LocalRTF"), HelpFolder);
     }
     return written;
 }
