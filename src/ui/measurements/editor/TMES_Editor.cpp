@@ -1619,6 +1619,8 @@ void TMES_Editor::ExecuteToolButtonClick(qint32 Tag)
         case 137: CalculateRecords(); break;
         case 177: SetWorkStatus(); break;
         case 140: AssignToMeasuringPoint(); break;
+        case 148: GenerateLayerDescription(); break;
+        case 149: DeleteLayerDescription(); break;
         default: break;
         }
     } catch (...) {
