@@ -42,6 +42,7 @@ class TMES_Editor;
 class TMES_EditorPage;
 class TComplexDataTypeRecordReferences;
 class TQuarvoCaptionPanel;
+class TQuarvoClassEditPanel;
 class TQuarvoCBDropDownList;
 class TQuarvoCxGrid;
 class TQuarvoCxTableView;
@@ -58,6 +59,7 @@ class TYClass_DBData_DataType;
 class TYClass_DBData_Measurements;
 class TYClass_DBData_Object;
 class TYClass_FieldDef;
+class TYClass_GrainMain;
 class TYClass_IDList;
 class TYClass_MacroParser;
 class TYClass_MeasurementDataType;
@@ -254,6 +256,23 @@ public:
     void LayerDescriptionChanged(TQuarvoCxTableView& View, TYClass_MeasurementDataType& DataType,
                                  TYClass_Record& Record, int Field);
 
+    // ---- The class-data page (TMES_Editor_ClassData.cpp) ----
+    // The single record of a data type whose values are one object (the
+    // grain-size analysis in "GRZRESULT") in a class edit panel: 5811 without
+    // the grain configuration file, 1919 without the field; a text that does
+    // not restore opens an empty analysis with its problem shown.
+    void ShowClassData(TMES_EditorPage& Page, TYClass_DBData_DataType& Loaded);
+    // The analysis written when it differs from the one shown first: the
+    // first record updated, or a new record for the measuring point.
+    void SaveClassData();
+    // Whether the analysis differs from the one shown first.
+    bool ClassDataChanged() const;
+    // The analysis as shown first, again.
+    void ResetClassData();
+    // The first record deleted, the page built again.
+    void DeleteClassRecord();
+    void ReleaseClassData();
+
     // ---- The page grid (TMES_Editor_Grid.cpp) ----
     void BuildPageGrid(TMES_EditorPage& Page, TYClass_DBData_DataType& Loaded);
     // The selector set from "MesProg" (in start-parameter mode from memory);
@@ -322,6 +341,12 @@ public:
     TDataLoader StartParams;
     TMES_EditorPages* EditorPages() const { return FEditorPages; }
     TQuarvoCxGrid* EditGrid() const { return FEditGrid; }
+    // The class edit panel of a class-data page (a grain-size analysis) and
+    // the analysis it edits; null on a grid page.
+    TQuarvoClassEditPanel* EditClass() const { return FEditClass; }
+    TYClass_GrainMain* GrainMain() const { return FGrainMain.get(); }
+    // Why the stored analysis could not be restored (it opened empty).
+    QString ClassDataProblem() const { return FClassDataProblem; }
     TQuarvoSpeedButton* Button(qint32 Tag) const { return FButtons.value(Tag); }
     // Whether the bar shows the button (its action's visibility).
     bool ButtonShown(qint32 Tag) const;
@@ -396,6 +421,12 @@ private:
     QuarvoPtr<TYClass_DBData_Measurements> FDBData_Measurements;
     QuarvoPtr<TYClass_DBData_Object> FDBData_Object;
     QPointer<TQuarvoCxGrid> FEditGrid;
+    // Children of the page's value panel, freed by ReleaseClassData.
+    TQuarvoClassEditPanel* FEditClass = nullptr;
+    QLabel* FClassProblemLabel = nullptr;
+    QuarvoPtr<TYClass_GrainMain> FGrainMain;
+    QuarvoPtr<TYClass_GrainMain> FGrainMainBackup;
+    QString FClassDataProblem;
     QuarvoPtr<TYClass_DataEditNodeInfo> FDataEditNodeInfo;
     bool FInSettingsChange = false;
     TYOMRef FCurrentKnoten;
