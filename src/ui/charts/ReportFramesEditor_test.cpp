@@ -2,12 +2,15 @@
 // the graphic editor, its column and statistics nodes selected in the
 // property tree.
 #include "core/testsupport/RecordingViewHandlers.h"
+#include "graphics/basic/TQuarvoPainterDC.h"
+#include "graphics/basic/TWO_System.h"
 #include "graphics/charts/Quarvo_ChartsClasses.h"
 #include "graphics/document/editing/TQuarvoGraphicEditing.h"
 #include "graphics/reports/Quarvo_ReportsClasses.h"
 #include "graphics/reports/TYClass_DrawReport.h"
 #include "graphics/reports/TYClass_Report.h"
 #include "graphics/reports/TYClass_ReportCol.h"
+#include "graphics/reports/TYClass_YReport.h"
 #include "ui/charts/Quarvo_UICharts.h"
 #include "ui/charts/frames/report/FRM_ReportCol.h"
 #include "ui/charts/frames/report/FRM_ReportStat.h"
@@ -24,7 +27,9 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <algorithm>
 #include <functional>
+#include <vector>
 
 namespace {
 
@@ -134,6 +139,61 @@ TEST_F(ReportFramesEditor, ColumnWidthTypedInTheTreeReachesTheReport)
     TypeSecondColumnWidth(QStringLiteral("30"));
     EXPECT_EQ(Report()->ReportCols()->CollectionItemClass<TYClass_ReportCol>(1)->ColParams()->ColumnWidth(),
               300);
+}
+
+// The element the editor holds drawn on an A4 page at 150 dpi: the x
+// positions (pixels) of its vertical lines, each the middle of a run of
+// columns dark over most of the element's height.
+std::vector<double> VerticalLines(TYClass_DrawReport& Element)
+{
+    const QSize a4(1240, 1754);
+    const TWO_System world(0, 2970, 2100, 0, 0, a4.height(), a4.width(), 0, false, UnFit);
+    TQuarvoImageDC calc(QSize(10, 10), 150);
+    Element.CalcDraw(calc);
+    TQuarvoImageDC dc(a4, 150);
+    Element.DrawPage(&dc, nullptr, world, 1);
+    const QImage page = dc.Finish().convertToFormat(QImage::Format_RGB32);
+    std::vector<int> dark(size_t(page.width()), 0);
+    int most = 0;
+    for (int x = 0; x < page.width(); ++x) {
+        for (int y = 0; y < page.height(); ++y)
+            if (qGray(page.pixel(x, y)) < 128) ++dark[size_t(x)];
+        most = std::max(most, dark[size_t(x)]);
+    }
+    std::vector<double> lines;
+    for (int x = 0; x < page.width() && most > 0; ++x) {
+        if (dark[size_t(x)] < most * 8 / 10) continue;
+        const int start = x;
+        while (x + 1 < page.width() && dark[size_t(x + 1)] >= most * 8 / 10)
+            ++x;
+        lines.push_back((start + x) / 2.0);
+    }
+    return lines;
+}
+
+// The width typed in the column's frame is the drawn width: 30 mm are
+// 177.2 pixels at 150 dpi, within a pixel, between the column's lines.
+TEST_F(ReportFramesEditor, AColumnTypedThirtyMillimetresWideIsDrawnSo)
+{
+    Open([](TYClass_Report& R) {
+        SampleColumns(R);
+        // Without data the header row draws the columns.
+        R.ReportHeader()->SetHeaderWithoutData(true);
+        R.ReportCols()->CollectionItemClass<TYClass_ReportCol>(0)->ColParams()->SetColumnTitle(
+            QStringLiteral("Sample"));
+        R.ReportCols()->CollectionItemClass<TYClass_ReportCol>(1)->ColParams()->SetColumnTitle(
+            QStringLiteral("Depth"));
+        R.ReportCols()->CollectionItemClass<TYClass_ReportCol>(1)->ColParams()->SetColumnWidth(150);
+    });
+    ASSERT_NE(Element(), nullptr);
+    const std::vector<double> narrow = VerticalLines(*Element());
+    ASSERT_GE(narrow.size(), 3u);
+    EXPECT_NEAR(narrow.back() - narrow[narrow.size() - 2], 15 / 25.4 * 150, 1.0) << "15 mm before";
+    TypeSecondColumnWidth(QStringLiteral("30"));
+    const std::vector<double> lines = VerticalLines(*Element());
+    ASSERT_EQ(lines.size(), narrow.size());
+    EXPECT_NEAR(lines.back() - lines[lines.size() - 2], 30 / 25.4 * 150, 1.0);
+    EXPECT_NEAR(lines[1] - lines[0], narrow[1] - narrow[0], 1.0) << "the first column unchanged";
 }
 
 class ChartFramesScreenshotsReports : public ReportFramesEditor {};
