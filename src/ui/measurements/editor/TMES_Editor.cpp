@@ -40,6 +40,7 @@
 #include "ui/framework/controls/QuarvoImages.h"
 #include "ui/framework/controls/Quarvo_Controls.h"
 #include "ui/framework/edits/TQuarvoComboBox.h"
+#include "ui/framework/frames/QuarvoClassEditPanel.h"
 #include "ui/framework/frames/Y3FrameHandler.h"
 #include "ui/framework/grid/TQuarvoCxGrid.h"
 #include "ui/framework/grid/TQuarvoCxViewSettings.h"
@@ -201,6 +202,8 @@ TMES_Editor::TMES_Editor(QWidget* Parent) : TQuarvoMethodForm(Parent)
 TMES_Editor::~TMES_Editor()
 {
     if (FKeyFilterInstalled) qApp->removeEventFilter(this);
+    // The panel's frames go before the analysis they edit.
+    ReleaseClassData();
 }
 
 void TMES_Editor::BuildControls()
@@ -871,11 +874,13 @@ void TMES_Editor::ActivatePage(int PageIndex)
             page->ShowHintState(GetResStringFmt(8835, {CmBInvTypes->currentText()}) + QStringLiteral("\r\n") +
                                 GetResString(8836));
         } else {
-            // The grain-size class panel needs the grain-size analyses of a
-            // later part of the program: such a data type opens its grid.
-            SelectMesProgramFromRegistry(*page);
-            if (TYClass_DBData_DataType* loaded = LoadedDataType(page->DataType->Descriptor()))
-                BuildPageGrid(*page, *loaded);
+            TYClass_DBData_DataType* loaded = LoadedDataType(page->DataType->Descriptor());
+            if (page->DataType->Option_QuarvoClass()) {
+                if (loaded) ShowClassData(*page, *loaded);
+            } else {
+                SelectMesProgramFromRegistry(*page);
+                if (loaded) BuildPageGrid(*page, *loaded);
+            }
             if (MesEditMode != tmemNoYOMSmpid)
                 FMesEdit_Options->SetLastDataType(page->DataType->Descriptor());
         }
@@ -906,6 +911,7 @@ void TMES_Editor::ReleasePage(int PageIndex)
         page->OptionPanel->hide();
         page->HintPanel->hide();
     }
+    ReleaseClassData();
     // The analysis pages go back to the editor, hidden, bound to no grid.
     if (FPreviewPages->parentWidget() != this) {
         FPreviewPages->SetGrid(nullptr);
@@ -926,7 +932,7 @@ void TMES_Editor::ReapplyEditMode()
 {
     TQuarvoSpeedButton* edit = Button(102);
     if (!edit || !edit->isChecked()) return;
-    if (IsReadOnly() || !FEditGrid)
+    if (IsReadOnly() || (!FEditGrid && !FEditClass))
         SwitchEditMode(false);
     else
         SwitchEditMode(true);
@@ -986,7 +992,7 @@ bool TMES_Editor::IsReadOnly() const
 bool TMES_Editor::IsInEditMode()
 {
     const TQuarvoSpeedButton* edit = Button(102);
-    return edit && edit->isChecked() && FEditorPages && FEditGrid;
+    return edit && edit->isChecked() && FEditorPages && (FEditGrid || FEditClass);
 }
 
 void TMES_Editor::StartEdit()
@@ -996,7 +1002,7 @@ void TMES_Editor::StartEdit()
         QSignalBlocker block(edit);
         edit->setChecked(false);
     };
-    if (YActionActive() || !FEditorPages || !FEditGrid || IsReadOnly()) {
+    if (YActionActive() || !FEditorPages || (!FEditGrid && !FEditClass) || IsReadOnly()) {
         raise();
         return;
     }
@@ -1042,9 +1048,10 @@ void TMES_Editor::SwitchEditMode(bool On)
             FEditGrid->EndDataEdit();
         }
     }
+    if (FEditClass) FEditClass->SetEditMode(On && !IsReadOnly());
     if (TQuarvoSpeedButton* edit = Button(102)) {
         QSignalBlocker block(edit);
-        edit->setChecked(On && !IsReadOnly() && FEditGrid);
+        edit->setChecked(On && !IsReadOnly() && (FEditGrid || FEditClass));
     }
     if (TMES_EditorPage* page = ActivePage(); page && page->ExtMesValFrame && FEditGrid) {
         TYFRM_MesValueExtension* frame = page->ExtMesValFrame;
@@ -1056,7 +1063,7 @@ void TMES_Editor::SwitchEditMode(bool On)
 
 void TMES_Editor::Action_EditEnd(bool ButtonUpEvent)
 {
-    if (YActionActive() || !FEditGrid) return;
+    if (YActionActive() || (!FEditGrid && !FEditClass)) return;
     try {
         if (CanLeaveEdit(true, !ButtonUpEvent)) {
             SwitchEditMode(false);
@@ -1077,6 +1084,22 @@ void TMES_Editor::Action_EditEnd(bool ButtonUpEvent)
 bool TMES_Editor::CanLeaveEdit(bool ShowMessage, bool OnlyIfEditing)
 {
     if (OnlyIfEditing && !IsInEditMode()) return true;
+    if (FEditClass) {
+        try {
+            // The shown frame is checked first, so that a grid row still
+            // being typed is written into the analysis.
+            TQuarvoFrameHandler* handler = FEditClass->FrameHandler();
+            if (!handler->CheckValid()) {
+                if (ShowMessage) handler->ShowValidMsg(true);
+                return false;
+            }
+            SaveClassData();
+            return true;
+        } catch (...) {
+            if (ShowMessage) QuarvoApplication::HandleException(std::current_exception());
+            return false;
+        }
+    }
     if (!FEditGrid) return true;
     try {
         if (FEditGrid->HasValidMessage(0)) {
@@ -1102,7 +1125,18 @@ void TMES_Editor::SaveEdits()
 
 void TMES_Editor::CancelEdits()
 {
-    if (YActionActive() || !FEditGrid) return;
+    if (YActionActive()) return;
+    if (FEditClass) {
+        if (ClassDataChanged()) {
+            if (AskMessageDlg(GetResString(2137), GetResString(2136),
+                              MsgDlgButton(mbYes) | MsgDlgButton(mbNo), mbNo, mtConfirmation) != mrYes)
+                return;
+            ResetClassData();
+        }
+        SwitchEditMode(false);
+        return;
+    }
+    if (!FEditGrid) return;
     if (FEditGrid->State_EditModified() &&
         AskMessageDlg(GetResString(7839), GetResString(2136), MsgDlgButton(mbYes) | MsgDlgButton(mbNo), mbNo,
                       mtConfirmation) != mrYes)
@@ -1456,10 +1490,10 @@ void TMES_Editor::SetControlStatus()
     TMesEditorState s;
     const TQuarvoSpeedButton* edit = Button(102);
     s.HasPages = FEditorPages != nullptr;
-    s.E = s.HasPages && FEditGrid;
+    s.E = s.HasPages && (FEditGrid || FEditClass);
     s.D = edit && edit->isChecked();
     s.R = IsReadOnly();
-    s.C = false;
+    s.C = FEditClass != nullptr;
     s.L = FLaborSolution;
     s.S = MesEditMode == tmemNoYOMSmpid;
     const TYOM_Elementar* node = FCurrentKnoten.Get();
@@ -1513,6 +1547,8 @@ QString TMES_Editor::StatusText(int Panel) const
 
 qint32 TMES_Editor::GetHelpID() const
 {
+    if (FEditClass)
+        if (const int frame = FEditClass->FrameHandler()->GetHelpID(); frame > 0) return frame;
     return 3791;
 }
 
@@ -1608,7 +1644,10 @@ void TMES_Editor::ExecuteToolButtonClick(qint32 Tag)
             if (FEditGrid) FEditGrid->DuplicateRecord();
             break;
         case 124:
-            if (FEditGrid) FEditGrid->DeleteRecord();
+            if (FEditGrid)
+                FEditGrid->DeleteRecord();
+            else if (FEditClass)
+                DeleteClassRecord();
             break;
         case 1077: InputOptions(); break;
         case 187: SelectEditorInputLanguage(); break;
@@ -1619,6 +1658,8 @@ void TMES_Editor::ExecuteToolButtonClick(qint32 Tag)
         case 137: CalculateRecords(); break;
         case 177: SetWorkStatus(); break;
         case 140: AssignToMeasuringPoint(); break;
+        case 148: GenerateLayerDescription(); break;
+        case 149: DeleteLayerDescription(); break;
         default: break;
         }
     } catch (...) {

@@ -108,7 +108,10 @@ bool MesCommandBuilt(qint32 Tag)
     case 138:
     case 137:
     case 177:
-    case 140: return true;
+    case 140:
+    // The layer descriptions of "L21".
+    case 148:
+    case 149: return true;
     default: return false;
     }
 }

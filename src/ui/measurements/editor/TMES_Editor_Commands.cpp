@@ -24,14 +24,17 @@
 #include "foundation/helpers/Quarvo_SystemUtils.h"
 #include "foundation/resources/Quarvo_ResStrings.h"
 #include "foundation/users/Quarvo_MethodIdents.h"
+#include "model/dbobjecttypes/TQuarvoObjectTypeDatabaseServices.h"
 #include "model/measurements/database/TQuarvoMeasurementDatabaseServices.h"
 #include "model/measurements/model/TYClass_MeasurementDataType.h"
 #include "model/measurements/model/TYClass_MeasurementDescription.h"
 #include "model/measurements/model/TYClass_MeasurementInvType.h"
 #include "model/measurements/model/TYClass_MesEditOptions.h"
 #include "model/objects/TY_DBData_DataType.h"
+#include "model/objects/TY_QuarvoObject.h"
 #include "model/objects/access/TY_DBData_Measurements.h"
 #include "model/objecttypes/TYClass_MacroParser.h"
+#include "model/objecttypes/TYClass_ObjectTypeDefinitions.h"
 #include "model/queries/object/TYClass_YQQuery.h"
 #include "model/queries/object/TYClass_YQResult.h"
 #include "ui/framework/grid/TQuarvoCxGrid.h"
@@ -550,4 +553,66 @@ bool TMES_Editor::TransferRecord(TYClass_Record& Record, bool Copy, quint32 Capt
     twin->SetValue(mrf_QUARVOGUID, QString());
     FDBData_Measurements->MesRecordAction(*FDatabase, *dt, *twin, tecmd_insert, MESSaveOption(msop_NewSMPID));
     return true;
+}
+
+// ---- Layer descriptions ----------------------------------------------------------------------------
+
+void TMES_Editor::GenerateLayerDescription()
+{
+    if (!FEditGrid || !FDatabase || !CanLeaveEdit(true, true)) return;
+    TQuarvoCxTableView* view = FEditGrid->FocusedQuarvoTableView();
+    TYClass_MeasurementDataType* dt = FocusedDataType();
+    TYClass_Record* record = view ? view->FocusedQuarvoRecord() : nullptr;
+    if (!dt || !record || !view->QuarvoTable()) return;
+    const TYClass_TableStructure* structure = view->QuarvoTable()->GetTableStructure();
+    QString name;
+    const int field = structure ? structure->GenerateDescriptionGetInfo(name) : -1;
+    if (field < 0) return;
+    if (!record->GetValue(field).trimmed().isEmpty() &&
+        AskMessageDlg(GetResString(3503), GetResString(1732), MsgDlgButton(mbYes) | MsgDlgButton(mbNo), mbYes,
+                      mtConfirmation) != mrYes)
+        return;
+    // The description rules are the borehole type's: a database without it
+    // would generate an empty text over the user's one.
+    const QString type = QStringLiteral("Y1BORLOG");
+    TYClass_ObjectTypeDefinitions* definitions = ObjectTypeDefinitionsOf(*FDatabase);
+    if (!definitions || !definitions->FindObjectType(type)) {
+        ShowMessageDlg(GetResStringFmt(41518, {type}), GetResString(7884), mtError);
+        return;
+    }
+    QuarvoPtr<TYClass_QuarvoObject> object = TYClass_QuarvoObject::Database_Create(FDatabase);
+    object->RUNTIME_Initialisation(*definitions, type);
+    if (QuarvoDatabaseServices<IQuarvoDictionaryServices>())
+        FDatabase->DICTIONARY_LoadObjectTypeDictionaries(type, 0);
+    // Begun before the write, so that a cancel puts the old text back.
+    view->BeginRecordEdit(record);
+    object->TRANSLATE_GenerateDescription(*structure, *record, field, -1);
+    LayerDescriptionChanged(*view, *dt, *record, field);
+}
+
+void TMES_Editor::DeleteLayerDescription()
+{
+    if (!FEditGrid) return;
+    TQuarvoCxTableView* view = FEditGrid->FocusedQuarvoTableView();
+    TYClass_MeasurementDataType* dt = FocusedDataType();
+    TYClass_Record* record = view ? view->FocusedQuarvoRecord() : nullptr;
+    if (!dt || !record || !view->QuarvoTable()) return;
+    const int field = view->QuarvoTable()->FindFieldIndex(QStringLiteral("DADORIVU"));
+    if (field < 0) return;
+    view->BeginRecordEdit(record);
+    record->SetValue(field, QString());
+    record->SetRecordState(trst_update);
+    LayerDescriptionChanged(*view, *dt, *record, field);
+}
+
+void TMES_Editor::LayerDescriptionChanged(TQuarvoCxTableView& View, TYClass_MeasurementDataType& DataType,
+                                          TYClass_Record& Record, int Field)
+{
+    RecalcRecord(DataType, Record, false, Field, false);
+    // The grid posts the record with the user's next save or row change, as
+    // a typed description.
+    View.NoteRecordModified(&Record);
+    // A repaint only: telling the view its data changed would forget the
+    // record being edited.
+    View.TableView()->viewport()->update();
 }

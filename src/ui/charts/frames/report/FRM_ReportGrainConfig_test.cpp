@@ -1,7 +1,12 @@
 #include "ui/charts/frames/report/FRM_ReportGrainConfig.h"
 
+#include "graphics/grainsize/Quarvo_GrainsizeClasses.h"
+#include "graphics/grainsize/TYClass_GrainFilterAnalysis.h"
+#include "graphics/grainsize/TYClass_GrainMain.h"
 #include "graphics/reports/TYClass_DrawReport.h"
+#include "graphics/reports/TYClass_GraphicDrawReport.h"
 #include "graphics/reports/TYClass_Report.h"
+#include "graphics/reports/TYClass_ReportGrainConfig.h"
 #include "ui/charts/testsupport/ChartFramesBench_test.h"
 #include "ui/framework/controls/Quarvo_Controls.h"
 #include "ui/framework/edits/TQuarvoEdit.h"
@@ -129,6 +134,42 @@ TEST_F(GrainReportFrames, ParameterTextIsWrittenAfterThePauseAndNotOnSelecting)
     EXPECT_EQ(main->Params(), QStringLiteral("$CU$"));
     EXPECT_EQ(Codes(), CodeList{203});
     EXPECT_EQ(presets, std::vector<QString>{QStringLiteral("$D10$\n$D60$ $U$\nx")});
+}
+
+}  // namespace
+
+namespace {
+
+// The sieve table of an analysis with the header switched off in the frame:
+// the header row is gone, the sieves' rows stay.
+TEST_F(GrainReportFrames, TheHeaderSwitchedOffRemovesTheHeaderRowOfTheSieveTable)
+{
+    RegisterQuarvoGrainsizeClasses();
+    auto analysis = TY_Quarvo::CreateRoot<TYClass_GrainMain>();
+    analysis->SetAnalysisType(an_Filter);
+    TYClass_GrainFilters& sieves = *analysis->FilterAnalysis()->FilterSet()->Filters();
+    sieves.FreeAll();
+    for (double d : {2.0, 0.63, 0.063})
+        sieves.AddFilter(d, d * 10);
+    TYClass_ReportGrainConfigF* config = Report->ReportGrainConfigF();
+    config->SetRow1(QStringLiteral("d [mm]"));
+    const auto table = [&] {
+        auto drawn = TY_Quarvo::CreateRoot<TYClass_GraphicDrawReport>();
+        drawn->AddToGrainFReport(*analysis, *config);
+        QStringList first;
+        for (int line = 0; line < drawn->LineCount(); ++line)
+            first << drawn->GetCellText(0, line);
+        return first;
+    };
+    const QStringList with = table();
+    ASSERT_FALSE(with.isEmpty());
+    EXPECT_EQ(with.front(), QStringLiteral("d [mm]"));
+    auto f = Frame<TYFRM_ReportGrainConfigF>(config);
+    ASSERT_TRUE(f->cbx_DrawHeader->isChecked());
+    Click(f->cbx_DrawHeader);
+    const QStringList without = table();
+    EXPECT_EQ(without.size(), with.size() - 1);
+    EXPECT_EQ(without, with.mid(1)) << "the sieves' rows as before";
 }
 
 }  // namespace
