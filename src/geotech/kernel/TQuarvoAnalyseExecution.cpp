@@ -249,3 +249,24 @@ TAnalyseExecutionResult ExecuteAnalyse(TYClass_Database& Database, TYClass_DBDat
     }
     return result;
 }
+
+TMorvelReadObject ReadMorvelProjectObject(TYClass_Database& Database, const QString& ProjectID,
+                                          const QString& ObjectType, quint16 ClassID, const QString& GUID)
+{
+    TMorvelReadObject read;
+    if (GUID.trimmed().isEmpty()) return read;
+    auto access = TY_Quarvo::CreateRoot<TYClass_DBData_Object>();
+    std::vector<QuarvoPtr<TY_Quarvo>> found;
+    access->MORVEL_ReadObjects(Database, ProjectID, ObjectType, found, 0, GUID.trimmed(), true);
+    for (QuarvoPtr<TY_Quarvo>& o : found) {
+        // The GUID alone would also answer from a copy of the project.
+        auto* object = QuarvoCast<TYClass_QuarvoObject>(o.get());
+        if (!object || object->ProjectID() != ProjectID) continue;
+        if (TY_Quarvo* data = object->TABLES_FindTableClassData(ClassID)) {
+            read.ClassData = data;
+            read.Object = std::move(o);
+            break;
+        }
+    }
+    return read;
+}

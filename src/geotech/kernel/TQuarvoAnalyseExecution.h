@@ -6,12 +6,13 @@
 // results of this Run are deleted instead.
 #pragma once
 
+#include "geotech/model/TYClass_MorvelO_AnalyseExecute.h"
+
 #include <QString>
 #include <functional>
 
 class TYClass_Database;
 class TYClass_DBData_Object;
-class TYClass_MorvelO_AnalyseExecute;
 class TYClass_QuarvoObject;
 
 // What the Run asks of the user interface; every member may stay empty.
@@ -63,3 +64,9 @@ TAnalyseExecutionResult ExecuteAnalyse(TYClass_Database& Database, TYClass_DBDat
                                        TYClass_MorvelO_AnalyseExecute& Generator,
                                        const TAnalyseExecutionOptions& Options,
                                        const TAnalyseExecutionUi& Ui);
+
+// The object of the project whose class data of ClassID has the GUID, of
+// either kind (a generator names generators, a result the results made with
+// it): the reader the graphics of an execution are given.
+TMorvelReadObject ReadMorvelProjectObject(TYClass_Database& Database, const QString& ProjectID,
+                                          const QString& ObjectType, quint16 ClassID, const QString& GUID);

@@ -19,6 +19,7 @@
 #include <QStringList>
 #include <functional>
 
+class TYClass_Database;
 class TYClass_QuarvoObject;
 
 #define TYClass_MorvelO_AnalyseExecute_ITEMS(X)                                                              \
@@ -72,6 +73,14 @@ class TYClass_MorvelO_AnalyseExecute : public TY_Quarvo {
     void GObjectClassData_SetVersion() override;
     // Deleting the owning object deletes the results: the installed handler does it.
     void GObjectClassData_ObjectDeleted() override;
+    // The names, values, norms and kernel data of the execution, of its
+    // first ground mass and of its first foundation as general-data fields
+    // of the owning object, and the tables "%GROUNDMODEL" and "%FOUNDATION"
+    // (and, with a database, the foundation's own structure) added to its
+    // type, so that graphic templates can show them. The ground mass and the
+    // foundation are read through the installed reader (nothing of them
+    // without one) and converted to AUnitSystem.
+    void GObjectClassData_PrepareForGraphic(TY_Quarvo* ADatabase, const QString& AUnitSystem) override;
 
     TYClass_QuarvoObject* OwnerObject() const;
     bool IsGenerator() const;
@@ -132,3 +141,18 @@ private:
 // the library that runs analyses (the model cannot reach the database).
 using TMorvelResultsDeleter = std::function<void(TYClass_MorvelO_AnalyseExecute&)>;
 void SetMorvelResultsDeleter(TMorvelResultsDeleter Deleter);
+
+// One object of a project read by the GUID of its class data: the object
+// (which owns the class data) and the class data of ClassID; both null when
+// there is none.
+struct TMorvelReadObject {
+    QuarvoPtr<TY_Quarvo> Object;
+    TY_Quarvo* ClassData = nullptr;
+};
+// Reads such an object of ObjectType from the database; installed by the
+// library that reads objects (the model cannot reach the object access).
+using TMorvelObjectReader = std::function<TMorvelReadObject(
+    TYClass_Database& Database, const QString& ProjectID, const QString& ObjectType, quint16 ClassID,
+    const QString& GUID)>;
+void SetMorvelObjectReader(TMorvelObjectReader Reader);
+const TMorvelObjectReader& MorvelObjectReader();
