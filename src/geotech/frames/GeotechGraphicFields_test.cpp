@@ -201,7 +201,8 @@ TEST_F(GeotechGraphicFieldsTest, NamedObjectsThatAreMissingAddNothingOfThem)
     EXPECT_TRUE(general.contains(QStringLiteral("%KERNELRUN")));
     EXPECT_TRUE(object->GENDATA_GetFieldContent(QStringLiteral("%KERNELRUN")).isEmpty());
     for (const QString& f : general)
-        EXPECT_FALSE(f.startsWith(QLatin1String("%GROUNDMODEL")) || f.startsWith(QLatin1String("%FOUNDATION")))
+        EXPECT_FALSE(f.startsWith(QLatin1String("%GROUNDMODEL")) ||
+                     f.startsWith(QLatin1String("%FOUNDATION")))
             << f.toStdString();
     EXPECT_EQ(object->TABLES_FindTable(QStringLiteral("%GROUNDMODEL")), nullptr);
     EXPECT_EQ(object->TABLES_FindTable(QStringLiteral("%FOUNDATION")), nullptr);

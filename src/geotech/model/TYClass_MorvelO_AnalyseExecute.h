@@ -151,8 +151,8 @@ struct TMorvelReadObject {
 };
 // Reads such an object of ObjectType from the database; installed by the
 // library that reads objects (the model cannot reach the object access).
-using TMorvelObjectReader = std::function<TMorvelReadObject(
-    TYClass_Database& Database, const QString& ProjectID, const QString& ObjectType, quint16 ClassID,
-    const QString& GUID)>;
+using TMorvelObjectReader =
+    std::function<TMorvelReadObject(TYClass_Database& Database, const QString& ProjectID,
+                                    const QString& ObjectType, quint16 ClassID, const QString& GUID)>;
 void SetMorvelObjectReader(TMorvelObjectReader Reader);
 const TMorvelObjectReader& MorvelObjectReader();

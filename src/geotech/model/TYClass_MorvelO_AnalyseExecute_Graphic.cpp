@@ -104,8 +104,8 @@ TYClass_Table* EmptyGraphicTable(TYClass_QuarvoObject& Object, TYClass_TableStru
 
 void AddGroundModelTable(TYClass_QuarvoObject& Object, const TYClass_MorvelO_GroundMass& Mass)
 {
-    TYClass_TableStructure* s = GraphicStructure(Object, QStringLiteral("%GROUNDMODEL"),
-                                                 QStringLiteral("Ground model"), 0, 2);
+    TYClass_TableStructure* s =
+        GraphicStructure(Object, QStringLiteral("%GROUNDMODEL"), QStringLiteral("Ground model"), 0, 2);
     if (!s) return;
     TYClass_FieldDefs* fields = s->GetFieldDefs();
     const TYClass_MorvelO_GroundUnits* units = Mass.MorvelO_GroundUnits();
@@ -114,18 +114,20 @@ void AddGroundModelTable(TYClass_QuarvoObject& Object, const TYClass_MorvelO_Gro
         first && first->BottomVariant() ? first->BottomVariant()->PropertyDefinitions() : nullptr;
     if (!fields->FindFieldDef(QStringLiteral("DEPTH"))) {
         if (bottom && bottom->FieldDef()) {
-            TYClass_FieldDef* depth = fields->AddDoubleFieldDef(QStringLiteral("DEPTH"), QStringLiteral("Depth to"));
+            TYClass_FieldDef* depth =
+                fields->AddDoubleFieldDef(QStringLiteral("DEPTH"), QStringLiteral("Depth to"));
             depth->SetField_Unit(bottom->FieldDef()->Field_Unit());
             depth->SetField_Fmt(bottom->FieldDef()->Field_Fmt());
         } else {
-            TYClass_FieldDef* depth =
-                fields->AddField(QStringLiteral("DEPTH"), QStringLiteral("N"), 20, 2, QStringLiteral("Depth to"));
+            TYClass_FieldDef* depth = fields->AddField(QStringLiteral("DEPTH"), QStringLiteral("N"), 20, 2,
+                                                       QStringLiteral("Depth to"));
             depth->SetField_Fmt(QStringLiteral("20.2"));
         }
-        fields->AddTextFieldDef(QStringLiteral("DEPTH_UNIT"), 60, QStringLiteral("Depth to ") + GetResString(6317));
+        fields->AddTextFieldDef(QStringLiteral("DEPTH_UNIT"), 60,
+                                QStringLiteral("Depth to ") + GetResString(6317));
         fields->AddTextFieldDef(QStringLiteral("GROUNDUNIT"), 40, QStringLiteral("Ground unit"));
-        TYClass_FieldDef* behaviour = fields->AddField(QStringLiteral("GROUNDBEHAV"), QStringLiteral("C"), 40, 0,
-                                                       QStringLiteral("Ground behaviour"));
+        TYClass_FieldDef* behaviour = fields->AddField(QStringLiteral("GROUNDBEHAV"), QStringLiteral("C"), 40,
+                                                       0, QStringLiteral("Ground behaviour"));
         behaviour->SetField_Dic(QStringLiteral("$GEGBEHA"));
     }
     for (int i = 0; i < units->Count(); ++i)
@@ -162,7 +164,8 @@ void AddFoundationTable(TYClass_QuarvoObject& Object, const TYClass_MorvelO_Foun
         GraphicStructure(Object, QStringLiteral("%FOUNDATION"), QStringLiteral("Foundation"), 0, 16);
     if (!s) return;
     if (sections->Count() > 0)
-        sections->SectionAt(0)->AddToStructure(s, QStringLiteral("FOUNDATION_"), QStringLiteral("Foundation "));
+        sections->SectionAt(0)->AddToStructure(s, QStringLiteral("FOUNDATION_"),
+                                               QStringLiteral("Foundation "));
     if (TYClass_Table* table = EmptyGraphicTable(Object, *s))
         sections->AddToTable(table, QStringLiteral("FOUNDATION_"));
 }
@@ -229,7 +232,8 @@ void TYClass_MorvelO_AnalyseExecute::GObjectClassData_PrepareForGraphic(TY_Quarv
                     analyse->GetUserClassName());
         const TYClass_MorvelO_ModelNorms* norms = analyse->ModelNorms();
         for (int n = 0; norms && n < norms->Count(); ++n)
-            if (const TYClass_MorvelO_ModelNorm* norm = norms->ModelNormAt(n); norm && !norm->ModelName().isEmpty())
+            if (const TYClass_MorvelO_ModelNorm* norm = norms->ModelNormAt(n);
+                norm && !norm->ModelName().isEmpty())
                 fields.Text(QLatin1Char('%') + norm->ModelName(), norm->ModelName(), norm->NormNames());
     }
 
@@ -270,7 +274,8 @@ void TYClass_MorvelO_AnalyseExecute::GObjectClassData_PrepareForGraphic(TY_Quarv
         const int count = sections->Count();
         for (int i = 0; i < std::min(count, GraphicFoundationSections); ++i) {
             const QString number = QString::asprintf("%02d", i + 1);
-            sections->SectionAt(i)->AddToStructure(structure, QStringLiteral("FOUNDATION_SEC") + number + u'_',
+            sections->SectionAt(i)->AddToStructure(structure,
+                                                   QStringLiteral("FOUNDATION_SEC") + number + u'_',
                                                    QStringLiteral("Foundation Section ") + number + u' ');
             valueSets.push_back({sections->SectionAt(i), QStringLiteral("FOUNDATION_SEC") + number + u'_'});
         }
@@ -287,7 +292,8 @@ void TYClass_MorvelO_AnalyseExecute::GObjectClassData_PrepareForGraphic(TY_Quarv
     fields.Text(QStringLiteral("%KERNELNAME"), QStringLiteral("Kernel name"), KernelName());
     fields.Text(QStringLiteral("%KERNELVERSION"), QStringLiteral("Kernel version"), KernelVersion());
     if (!fields.Defs->FindFieldDef(QStringLiteral("%KERNELRUN")))
-        fields.Defs->AddTimeStampFieldDef(QStringLiteral("%KERNELRUN"), QStringLiteral("Kernel run time stamp"));
+        fields.Defs->AddTimeStampFieldDef(QStringLiteral("%KERNELRUN"),
+                                          QStringLiteral("Kernel run time stamp"));
     fields.Values.emplace_back(QStringLiteral("%KERNELRUN"), KernelRunText(KernelRun()));
 
     // Definitions first, then the loaded table takes the enlarged structure,
