@@ -35,6 +35,7 @@ protected:
         TYClass_MorvelO_AnalyseExecute* e = MakeRun(QStringLiteral(QUARVO_GEOTECH_KERNEL_TEST));
         const TAnalyseExecutionResult r = ExecuteAnalyse(*db, *Access, *GeneratorObject, *e, {}, {});
         EXPECT_TRUE(r.Completed) << r.Message.toStdString();
+        GeneratorGUID = e->GUID();
         return ResultGUIDs(*e);
     }
     // The object of the class data with the GUID, as a graphic loads it.
@@ -77,6 +78,7 @@ protected:
                 }
             });
     }
+    QString GeneratorGUID;
     static QStringList FieldNames(const TYClass_TableStructure* Structure)
     {
         QStringList names;
@@ -206,6 +208,32 @@ TEST_F(GeotechGraphicFieldsTest, NamedObjectsThatAreMissingAddNothingOfThem)
             << f.toStdString();
     EXPECT_EQ(object->TABLES_FindTable(QStringLiteral("%GROUNDMODEL")), nullptr);
     EXPECT_EQ(object->TABLES_FindTable(QStringLiteral("%FOUNDATION")), nullptr);
+}
+
+TEST_F(GeotechGraphicFieldsTest, TheStartUpInstallsTheServicesAndAGeneratorsResultsGoWithIt)
+{
+    SetMorvelObjectReader(nullptr);
+    registerGeotechServices();
+    EXPECT_TRUE(bool(MorvelSelectAnalysisResults()));
+    EXPECT_TRUE(bool(QuarvoUIHandler().SelectMorvelTemplateDialog));
+    EXPECT_TRUE(bool(MorvelObjectReader()));
+
+    const QStringList results = RunOnce();
+    ASSERT_EQ(results.size(), 3);
+    TYClass_MorvelO_AnalyseExecute* e = nullptr;
+    QuarvoPtr<TYClass_QuarvoObject> generator = Read("Y1GRANLY", 811, GeneratorGUID, &e);
+    ASSERT_NE(e, nullptr);
+    // A result deleted alone takes nothing with it.
+    TYClass_MorvelO_AnalyseExecute* first = nullptr;
+    QuarvoPtr<TYClass_QuarvoObject> result = Read("Y1GRANLY", 811, results[0], &first);
+    ASSERT_NE(result, nullptr);
+    Access->OBJECT_Delete(*db, Project, result->ObjectID(), 0);
+    EXPECT_EQ(ResultGUIDs(*e).size(), 2);
+    Access->OBJECT_Delete(*db, Project, generator->ObjectID(), 0);
+    EXPECT_TRUE(ResultGUIDs(*e).isEmpty());
+    SetMorvelSelectAnalysisResults(nullptr);
+    SetMorvelResultsDeleter(nullptr);
+    QuarvoUIHandler().SelectMorvelTemplateDialog = nullptr;
 }
 
 }  // namespace
