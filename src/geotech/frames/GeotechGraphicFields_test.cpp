@@ -22,11 +22,11 @@ protected:
     void SetUp() override
     {
         TGeotechDatabaseFixture::SetUp();
-        SetMorvelObjectReader(ReadMorvelProjectObject);
+        SetMorvelObjectAccess(&QuarvoMorvelObjectAccess());
     }
     void TearDown() override
     {
-        SetMorvelObjectReader(nullptr);
+        SetMorvelObjectAccess(nullptr);
         TGeotechDatabaseFixture::TearDown();
     }
     // The three results of one bearing run; the generator stays loaded.
@@ -42,8 +42,13 @@ protected:
     QuarvoPtr<TYClass_QuarvoObject> Read(const char* Type, quint16 ClassID, const QString& GUID,
                                          TYClass_MorvelO_AnalyseExecute** Execution)
     {
-        TMorvelReadObject read =
-            ReadMorvelProjectObject(*db, Project, QString::fromLatin1(Type), ClassID, GUID);
+        std::vector<TMorvelReadObject> found =
+            QuarvoMorvelObjectAccess().ReadObjects(*db, Project, QString::fromLatin1(Type), ClassID, 0, GUID);
+        if (found.empty()) {
+            *Execution = nullptr;
+            return nullptr;
+        }
+        TMorvelReadObject& read = found.front();
         *Execution = QuarvoCast<TYClass_MorvelO_AnalyseExecute>(read.ClassData);
         return QuarvoPtr<TYClass_QuarvoObject>(static_cast<TYClass_QuarvoObject*>(read.Object.release()));
     }
@@ -212,11 +217,11 @@ TEST_F(GeotechGraphicFieldsTest, NamedObjectsThatAreMissingAddNothingOfThem)
 
 TEST_F(GeotechGraphicFieldsTest, TheStartUpInstallsTheServicesAndAGeneratorsResultsGoWithIt)
 {
-    SetMorvelObjectReader(nullptr);
+    SetMorvelObjectAccess(nullptr);
     registerGeotechServices();
     EXPECT_TRUE(bool(MorvelSelectAnalysisResults()));
     EXPECT_TRUE(bool(QuarvoUIHandler().SelectMorvelTemplateDialog));
-    EXPECT_TRUE(bool(MorvelObjectReader()));
+    EXPECT_EQ(MorvelObjectAccess(), &QuarvoMorvelObjectAccess());
 
     const QStringList results = RunOnce();
     ASSERT_EQ(results.size(), 3);

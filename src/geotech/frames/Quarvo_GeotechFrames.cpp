@@ -74,5 +74,5 @@ void registerGeotechServices()
         auto access = TY_Quarvo::CreateRoot<TYClass_DBData_Object>();
         DeleteAnalysisResults(*database, *access, Execution.ParentProjectID(), Execution.GUID());
     });
-    SetMorvelObjectReader(ReadMorvelProjectObject);
+    SetMorvelObjectAccess(&QuarvoMorvelObjectAccess());
 }

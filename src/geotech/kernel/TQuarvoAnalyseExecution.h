@@ -65,8 +65,8 @@ TAnalyseExecutionResult ExecuteAnalyse(TYClass_Database& Database, TYClass_DBDat
                                        const TAnalyseExecutionOptions& Options,
                                        const TAnalyseExecutionUi& Ui);
 
-// The object of the project whose class data of ClassID has the GUID, of
-// either kind (a generator names generators, a result the results made with
-// it): the reader the graphics of an execution are given.
-TMorvelReadObject ReadMorvelProjectObject(TYClass_Database& Database, const QString& ProjectID,
-                                          const QString& ObjectType, quint16 ClassID, const QString& GUID);
+// The execution's access to the database through the object access: the
+// one the program installs (SetMorvelObjectAccess). Objects named by GUID
+// are taken only from the project asked for: a project copied with its
+// objects shares their GUIDs.
+const IQuarvoMorvelObjectAccess& QuarvoMorvelObjectAccess();

@@ -28,12 +28,6 @@ constexpr quint16 GraphicFoundationClass = 810;
 // Foundation fields of this many sections, counted from the first.
 constexpr int GraphicFoundationSections = 10;
 
-TMorvelObjectReader& ObjectReader()
-{
-    static TMorvelObjectReader reader;
-    return reader;
-}
-
 // The general-data fields in the making: every definition goes into the
 // structure first, the values follow once the loaded table has taken it.
 struct TGraphicFields {
@@ -197,16 +191,6 @@ void AddFoundationClassTable(TYClass_QuarvoObject& Object, TYClass_Database& Dat
 
 }  // namespace
 
-void SetMorvelObjectReader(TMorvelObjectReader Reader)
-{
-    ObjectReader() = std::move(Reader);
-}
-
-const TMorvelObjectReader& MorvelObjectReader()
-{
-    return ObjectReader();
-}
-
 void TYClass_MorvelO_AnalyseExecute::GObjectClassData_PrepareForGraphic(TY_Quarvo* ADatabase,
                                                                         const QString& AUnitSystem)
 {
@@ -241,16 +225,16 @@ void TYClass_MorvelO_AnalyseExecute::GObjectClassData_PrepareForGraphic(TY_Quarv
     // the values are written.
     TMorvelReadObject mass;
     TMorvelReadObject foundation;
-    const TMorvelObjectReader& reader = ObjectReader();
+    const IQuarvoMorvelObjectAccess* access = MorvelObjectAccess();
     const QString project = ParentProjectID();
-    if (database && reader) {
-        if (!FirstGroundMassGUID().isEmpty())
-            mass = reader(*database, project, QStringLiteral("Y1GRGRM"), GraphicGroundMassClass,
-                          FirstGroundMassGUID());
-        if (!FirstActionGUID().isEmpty())
-            foundation = reader(*database, project, QStringLiteral("Y1GRACTN"), GraphicFoundationClass,
-                                FirstActionGUID());
-    }
+    const auto readFirst = [&](const QString& Type, quint16 ClassID, const QString& GUID) {
+        std::vector<TMorvelReadObject> read;
+        if (database && access && !GUID.isEmpty())
+            read = access->ReadObjects(*database, project, Type, ClassID, 0, GUID);
+        return read.empty() ? TMorvelReadObject{} : std::move(read.front());
+    };
+    mass = readFirst(QStringLiteral("Y1GRGRM"), GraphicGroundMassClass, FirstGroundMassGUID());
+    foundation = readFirst(QStringLiteral("Y1GRACTN"), GraphicFoundationClass, FirstActionGUID());
     if (auto* m = QuarvoCast<TYClass_MorvelO_GroundMass>(mass.ClassData)) {
         m->UNITS_GRAPHIC_UnitSystemConvert(AUnitSystem);
         fields.NameGroup(QStringLiteral("%GROUNDMODEL"), QStringLiteral("Ground model"), m->Name(),
