@@ -19,16 +19,6 @@ using namespace GeotechFramesTest;
 
 class GeotechGraphicFieldsTest : public TGeotechDatabaseFixture {
 protected:
-    void SetUp() override
-    {
-        TGeotechDatabaseFixture::SetUp();
-        SetMorvelObjectAccess(&QuarvoMorvelObjectAccess());
-    }
-    void TearDown() override
-    {
-        SetMorvelObjectAccess(nullptr);
-        TGeotechDatabaseFixture::TearDown();
-    }
     // The three results of one bearing run; the generator stays loaded.
     QStringList RunOnce()
     {

@@ -119,7 +119,8 @@ void TYClass_MorvelO_AnalyseExecute::WireChooser(bool Foundations)
     input->OnSetCurrentPickupItems = [this, Foundations](const TY_Quarvo* Items) {
         SetCurrentChooserItems(Foundations, Items);
     };
-    input->OnPropertyValueChange = [this, Foundations](TYClass_InputPropertyValue* Value, TY_Quarvo* Selected) {
+    input->OnPropertyValueChange = [this, Foundations](TYClass_InputPropertyValue* Value,
+                                                       TY_Quarvo* Selected) {
         ChooserValueChange(Foundations, Value, Selected);
     };
 }
@@ -145,7 +146,8 @@ const std::vector<TMorvelReadObject>& TYClass_MorvelO_AnalyseExecute::ChooserCan
     if (IsGenerator()) {
         list = access->ReadObjects(*database, ParentProjectID(), c.ObjectType, c.ClassID, 1, QString());
     } else if (!c.GUIDs.trimmed().isEmpty()) {
-        list = access->ReadObjects(*database, ParentProjectID(), c.ObjectType, c.ClassID, 2, c.GUIDs.trimmed());
+        list =
+            access->ReadObjects(*database, ParentProjectID(), c.ObjectType, c.ClassID, 2, c.GUIDs.trimmed());
     }
     return list;
 }
@@ -156,11 +158,14 @@ void TYClass_MorvelO_AnalyseExecute::GetPossibleChooserItems(bool Foundations, T
     QStringList possible;
     for (const TMorvelReadObject& candidate : ChooserCandidates(Foundations)) {
         if (!candidate.ClassData) continue;
-        if (generator && !MorvelO_Analyses()->HasNeededParams(CandidateAnalyses(candidate.ClassData))) continue;
+        if (generator && !MorvelO_Analyses()->HasNeededParams(CandidateAnalyses(candidate.ClassData)))
+            continue;
         possible << CandidateGUID(candidate.ClassData);
         if (Items) Items->AddClassCopyToCollection(candidate.ClassData);
     }
-    if (!generator) return;
+    // Only what was read can tell a choice gone: without the database (or
+    // its access) the choice stays as stored.
+    if (!generator || !(Foundations ? FActionsRead : FGroundMassesRead)) return;
     // A choice the analyses can no longer use goes; the rest keep their order.
     const TChooser c = Chooser(Foundations);
     QStringList kept;
@@ -196,7 +201,8 @@ void TYClass_MorvelO_AnalyseExecute::SetCurrentChooserItems(bool Foundations, co
     QStringList guids;
     if (Items)
         for (TY_Object* item : Items->Items())
-            if (const QString guid = CandidateGUID(QuarvoCast<TY_Quarvo>(item)); !guid.isEmpty()) guids << guid;
+            if (const QString guid = CandidateGUID(QuarvoCast<TY_Quarvo>(item)); !guid.isEmpty())
+                guids << guid;
     const TChooser c = Chooser(Foundations);
     c.SetGUIDs(guids.join(QLatin1Char(',')));
     *c.SaveList = guids.join(QLatin1Char(','));
