@@ -52,8 +52,8 @@ protected:
         if (!ExecuteAnalyse(*db, *Access, *GeneratorObject, *generator, {}, {}).Completed) return nullptr;
         const QStringList results = ResultGUIDs(*generator);
         if (results.size() != 3) return nullptr;
-        std::vector<TMorvelReadObject> read =
-            QuarvoMorvelObjectAccess().ReadObjects(*db, Project, QStringLiteral("Y1GRANLY"), 811, 2, results[1]);
+        std::vector<TMorvelReadObject> read = QuarvoMorvelObjectAccess().ReadObjects(
+            *db, Project, QStringLiteral("Y1GRANLY"), 811, 2, results[1]);
         if (read.empty()) return nullptr;
         auto* result = QuarvoCast<TYClass_MorvelO_AnalyseExecute>(read.front().ClassData);
         auto* object = static_cast<TYClass_QuarvoObject*>(read.front().Object.release());
@@ -106,11 +106,12 @@ TEST_F(GeotechResultPage, APageBoundToAResultShowsItsFieldsOnScreenAndInThePdf)
     TYClass_DrawVarText* title = AddText(QStringLiteral("$%ANALYSIS_TREE_NAME$"), 100);
     TYClass_DrawVarText* type = AddText(QStringLiteral("$%ANALYSISTYPENAME$, norm $%Verification$"), 240);
     TYClass_DrawVarText* ground = AddText(QStringLiteral("Ground model: $%GROUNDMODEL_NAME$"), 380);
-    TYClass_DrawVarText* foundation = AddText(
-        QStringLiteral("Foundation: $%FOUNDATION_NAME$ ($%FOUNDATIONTYPENAME$), "
-                       "B = $%FOUNDATION_FDB$ $%FOUNDATION_FDB_UNIT$"),
-        520);
-    TYClass_DrawVarText* kernel = AddText(QStringLiteral("$%KERNELNAME$ $%KERNELVERSION$: $%EXECUTEMESSAGE$"), 660);
+    TYClass_DrawVarText* foundation =
+        AddText(QStringLiteral("Foundation: $%FOUNDATION_NAME$ ($%FOUNDATIONTYPENAME$), "
+                               "B = $%FOUNDATION_FDB$ $%FOUNDATION_FDB_UNIT$"),
+                520);
+    TYClass_DrawVarText* kernel =
+        AddText(QStringLiteral("$%KERNELNAME$ $%KERNELVERSION$: $%EXECUTEMESSAGE$"), 660);
     for (TYClass_DrawVarText* t : Texts) {
         TQuarvoRecordingDC dc;
         t->CalcDraw(dc);
@@ -128,7 +129,8 @@ TEST_F(GeotechResultPage, APageBoundToAResultShowsItsFieldsOnScreenAndInThePdf)
     picture.fill(Qt::white);
     {
         TQuarvoImageDC dc(picture);
-        Draw(dc, TWO_System(0, kPageHigh, kPageWide, 0, 0, picture.height(), picture.width(), 0, false, UnFit),
+        Draw(dc,
+             TWO_System(0, kPageHigh, kPageWide, 0, 0, picture.height(), picture.width(), 0, false, UnFit),
              YLDT_Screen);
     }
     int inked = 0;
@@ -145,8 +147,8 @@ TEST_F(GeotechResultPage, APageBoundToAResultShowsItsFieldsOnScreenAndInThePdf)
         constexpr int printDpi = 300;
         TQuarvoPdfDC dc(pdf, QSizeF(kPageWide / 10.0, kPageHigh / 10.0), printDpi);
         Draw(dc,
-             TWO_System(0, kPageHigh, kPageWide, 0, 0, kPageHigh * printDpi / 254, kPageWide * printDpi / 254, 0,
-                        false, UnFit),
+             TWO_System(0, kPageHigh, kPageWide, 0, 0, kPageHigh * printDpi / 254, kPageWide * printDpi / 254,
+                        0, false, UnFit),
              YLDT_Printer);
         dc.Finish();
     }
@@ -158,11 +160,12 @@ TEST_F(GeotechResultPage, APageBoundToAResultShowsItsFieldsOnScreenAndInThePdf)
     }
     QString text = read.normalized(QString::NormalizationForm_KC);
     text.remove(QRegularExpression(QStringLiteral("\\s")));
-    for (const QString& expected : {result->TreeName(), QStringLiteral("DemoGround"), QStringLiteral("B=2.00m"),
-                                    QStringLiteral("normDA2")}) {
+    for (const QString& expected : {result->TreeName(), QStringLiteral("DemoGround"),
+                                    QStringLiteral("B=2.00m"), QStringLiteral("normDA2")}) {
         QString bare = expected;
         bare.remove(QRegularExpression(QStringLiteral("\\s")));
-        EXPECT_TRUE(text.contains(bare, Qt::CaseInsensitive)) << bare.toStdString() << " in: " << read.toStdString();
+        EXPECT_TRUE(text.contains(bare, Qt::CaseInsensitive))
+            << bare.toStdString() << " in: " << read.toStdString();
     }
 }
 
