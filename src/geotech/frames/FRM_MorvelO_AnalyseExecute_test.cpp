@@ -158,6 +158,34 @@ TEST_F(ExecuteFrameTest, TheChoosersOfferTheProjectsFittingObjectsAndWriteTheCho
     EXPECT_NE(e->ActionGUIDs(), strip);
 }
 
+// A result's choosers name the result objects it was made with, by their
+// tree names, and cannot be changed.
+TEST_F(ExecuteFrameTest, AResultsChoosersShowItsOwnObjectsReadOnly)
+{
+    TYClass_MorvelO_AnalyseExecute* e = MakeRun(QStringLiteral(QUARVO_GEOTECH_KERNEL_TEST));
+    TAnalyseExecutionUi ui;
+    ASSERT_TRUE(ExecuteAnalyse(*db, *Access, *GeneratorObject, *e, {}, ui).Completed);
+    const QStringList results = ResultGUIDs(*e);
+    ASSERT_EQ(results.size(), 3);
+    std::vector<TMorvelReadObject> read =
+        QuarvoMorvelObjectAccess().ReadObjects(*db, Project, QStringLiteral("Y1GRANLY"), 811, 2, results[0]);
+    ASSERT_EQ(read.size(), 1u);
+    auto* result = QuarvoCast<TYClass_MorvelO_AnalyseExecute>(read.front().ClassData);
+    ASSERT_NE(result, nullptr);
+    std::vector<TMorvelReadObject> action = QuarvoMorvelObjectAccess().ReadObjects(
+        *db, Project, QStringLiteral("Y1GRACTN"), 810, 2, result->FirstActionGUID());
+    ASSERT_EQ(action.size(), 1u);
+    const auto* foundation = QuarvoCast<TYClass_MorvelO_Foundation>(action.front().ClassData);
+    ASSERT_NE(foundation, nullptr);
+    auto frame = Bind(result);
+    EXPECT_EQ(result->InputActionGUIDS()->InputValue(), foundation->TreeName());
+    EXPECT_FALSE(result->InputActionGUIDS()->AllowEdit);
+    EXPECT_FALSE(result->InputGroundMassGUIDS()->AllowEdit);
+    EXPECT_FALSE(result->InputGroundMassGUIDS()->ShowVariations);
+    EXPECT_FALSE(result->InputGroundMassGUIDS()->InputValue().isEmpty());
+    EXPECT_TRUE(frame->Panel_Run->isHidden());
+}
+
 // A considered result whose object was deleted leaves the choice when the
 // frame opens.
 TEST_F(ExecuteFrameTest, AConsideredResultThatIsGoneLeavesTheChoice)
