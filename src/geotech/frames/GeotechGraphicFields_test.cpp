@@ -226,6 +226,27 @@ TEST_F(GeotechGraphicFieldsTest, TheStartUpInstallsTheServicesAndAGeneratorsResu
     EXPECT_EQ(ResultGUIDs(*e).size(), 2);
     Access->OBJECT_Delete(*db, Project, generator->ObjectID(), 0);
     EXPECT_TRUE(ResultGUIDs(*e).isEmpty());
+
+    SetMorvelSelectAnalysisResults(nullptr);
+    SetMorvelResultsDeleter(nullptr);
+    QuarvoUIHandler().SelectMorvelTemplateDialog = nullptr;
+}
+
+// Deleted in one go with its results, the generator first: the results it
+// took along are not looked for again.
+TEST_F(GeotechGraphicFieldsTest, AGeneratorDeletedTogetherWithItsResultsDeletesEachOnce)
+{
+    registerGeotechServices();
+    const QStringList results = RunOnce();
+    ASSERT_EQ(results.size(), 3);
+    TYClass_MorvelO_AnalyseExecute* e = nullptr;
+    QuarvoPtr<TYClass_QuarvoObject> generator = Read("Y1GRANLY", 811, GeneratorGUID, &e);
+    ASSERT_NE(generator, nullptr);
+    QList<qint32> ids{generator->ObjectID()};
+    for (const TAnalysisResultRow& r : ReadAnalysisResultRows(*db, Project, GeneratorGUID))
+        ids << r.LocID;
+    EXPECT_NO_THROW(Access->OBJECT_DeleteObjects(*db, Project, ids, 0));
+    EXPECT_TRUE(ResultGUIDs(*e).isEmpty());
     SetMorvelSelectAnalysisResults(nullptr);
     SetMorvelResultsDeleter(nullptr);
     QuarvoUIHandler().SelectMorvelTemplateDialog = nullptr;
