@@ -7,6 +7,7 @@
 #include "foundation/helpers/Quarvo_ActionWindow.h"
 #include "foundation/helpers/Quarvo_UIBridge.h"
 #include "foundation/resources/Quarvo_ResStrings.h"
+#include "geotech/frames/FRM_InputPropertyValue.h"
 #include "geotech/kernel/TQuarvoAnalyseExecution.h"
 #include "geotech/kernel/TQuarvoAnalysisResults.h"
 #include "geotech/kernel/TQuarvoKernelRunner.h"
@@ -95,6 +96,14 @@ TYFRM_MorvelO_AnalyseExecute::TYFRM_MorvelO_AnalyseExecute(QWidget* Parent) : TY
     SubFrameProps = ExeNamed(new TYFRM_InputPropertiesValues(Panel_InputSection), "SubFrameProps");
     SubFrameProps->OnValueChange = [this](TYClass_InputPropertyValue*, TY_Quarvo*) { RefreshVarCount(); };
 
+    Panel_ActionAndGroundMass = ExePanel(this, "Panel_ActionAndGroundMass");
+    SubFrameActions = ExeNamed(new TYFRM_InputPropertyValue(Panel_ActionAndGroundMass), "SubFrameActions");
+    SubFrameGroundMasses =
+        ExeNamed(new TYFRM_InputPropertyValue(Panel_ActionAndGroundMass), "SubFrameGroundMasses");
+    SubFrameActions->SetOnValueChange([this](TYClass_InputPropertyValue*, TY_Quarvo*) { ChooserChange(); });
+    SubFrameGroundMasses->SetOnValueChange(
+        [this](TYClass_InputPropertyValue*, TY_Quarvo*) { ChooserChange(); });
+
     PN_PostProcResults = ExePanel(this, "PN_PostProcResults");
     LBExeResults = ExeNamed(new QLabel(GetResStringColon(5280), PN_PostProcResults), "LBExeResults");
     ExeResultsFrame = ExeNamed(new TYFRM_MorvelO_Analyse_ExeResults(PN_PostProcResults), "ExeResultsFrame");
@@ -136,6 +145,17 @@ void TYFRM_MorvelO_AnalyseExecute::SetPropertyClassObject(TY_Quarvo* AProperty, 
     TYClass_MorvelO_AnalyseExecute* e = Execute();
     if (!e) return;
     SubFrameProps->SetPropertyClassObject(e->InputPropertiesValues(), AParentFrameHandler);
+    e->PrepareInputAction();
+    SubFrameActions->SetPropertyClassObject(e->InputActionGUIDS(), AParentFrameHandler);
+    e->PrepareInputGroundMass();
+    SubFrameGroundMasses->SetPropertyClassObject(e->InputGroundMassGUIDS(), AParentFrameHandler);
+    // One label column for the values and both choosers.
+    const int label = std::max({SubFrameProps->IPVLabelLength(), SubFrameActions->IPVLabelLength(),
+                                SubFrameGroundMasses->IPVLabelLength()});
+    SubFrameProps->HorAlignInputPropertyValue(label);
+    SubFrameActions->HorAlignInputPropertyValue(label);
+    SubFrameGroundMasses->HorAlignInputPropertyValue(label);
+    e->CheckExistingPostProcExeResults();
     ExeResultsFrame->SetPropertyClassObject(e->PostProcExeResults(), AParentFrameHandler);
     StackPanels();
 }
@@ -167,10 +187,20 @@ void TYFRM_MorvelO_AnalyseExecute::StackPanels()
     int bottom = Panel_InputSection->y() + Panel_InputSection->height();
 
     const bool post = generator && e->AnalysisProcessType() == ganltp_postprocessing;
+    // The choosers under the values, the ground masses under the foundations.
+    Panel_ActionAndGroundMass->setVisible(!post);
+    if (!post) {
+        SubFrameActions->move(0, 0);
+        SubFrameGroundMasses->move(0, SubFrameActions->height());
+        Panel_ActionAndGroundMass->setGeometry(
+            0, bottom, width, SubFrameActions->height() + SubFrameGroundMasses->height() + 3);
+        bottom += Panel_ActionAndGroundMass->height();
+    }
     PN_PostProcResults->setVisible(post);
     if (post) {
         PN_PostProcResults->setGeometry(0, bottom, width, 250);
-        LBExeResults->setGeometry(4, 4, std::max(ExeLabelWidth, SubFrameProps->IPVInputStartLeft()), 18);
+        LBExeResults->setGeometry(4, 4, std::max(ExeLabelWidth, SubFrameGroundMasses->IPVInputStartLeft()),
+                                  18);
         ExeResultsFrame->setGeometry(4, 26, width - 8, 250 - 30);
         bottom += 250;
     }
@@ -214,6 +244,8 @@ void TYFRM_MorvelO_AnalyseExecute::FillEdits()
         }
     Memo_Comment->setPlainText(e->Comment());
     SubFrameProps->SetupEdits();
+    SubFrameActions->SetupEdits();
+    SubFrameGroundMasses->SetupEdits();
     ExeResultsFrame->SetupEdits();
     StackPanels();
     RefreshVarCount();
@@ -266,9 +298,21 @@ void TYFRM_MorvelO_AnalyseExecute::CBUnitSystemChange()
     PropertyChange(296);
 }
 
+void TYFRM_MorvelO_AnalyseExecute::ChooserChange()
+{
+    if (InSetup() || !Execute()) return;
+    RefreshVarCount();
+    PropertyChange(296);
+}
+
 bool TYFRM_MorvelO_AnalyseExecute::FrameIsValid(bool ShowErrorMessage)
 {
-    return SubFrameProps->FrameIsValid(ShowErrorMessage);
+    TYClass_MorvelO_AnalyseExecute* e = Execute();
+    if (!SubFrameProps->FrameIsValid(ShowErrorMessage)) return false;
+    if (e && !e->ActionGUIDs().isEmpty() && !SubFrameActions->FrameIsValid(ShowErrorMessage)) return false;
+    if (e && !e->GroundMassGUIDs().isEmpty() && !SubFrameGroundMasses->FrameIsValid(ShowErrorMessage))
+        return false;
+    return true;
 }
 
 void TYFRM_MorvelO_AnalyseExecute::Btn_RunClick()

@@ -23,6 +23,7 @@ class TYClass_MorvelO_AnalyseExecute;
 class TYClass_MorvelO_Analyse_ExeResults;
 class TYClass_Morvel_Analyse_ExeResultType;
 class TYFRM_InputPropertiesValues;
+class TYFRM_InputPropertyValue;
 class TYFRM_MorvelO_Analyse_ExeResults;
 
 // The folder the kernel's files are copied into when "Copy engine result
@@ -47,6 +48,8 @@ public:
     void BTDebugClick();
     // The variation label with sums recomputed.
     void RefreshVarCount();
+    // A chooser changed: the sums again and the change reported.
+    void ChooserChange();
 
     TQuarvoPanel* Panel_Top = nullptr;
     QLabel* LB_Name = nullptr;
@@ -58,6 +61,9 @@ public:
     QLabel* LBVarCount = nullptr;
     TQuarvoPanel* Panel_InputSection = nullptr;
     TYFRM_InputPropertiesValues* SubFrameProps = nullptr;
+    TQuarvoPanel* Panel_ActionAndGroundMass = nullptr;
+    TYFRM_InputPropertyValue* SubFrameActions = nullptr;
+    TYFRM_InputPropertyValue* SubFrameGroundMasses = nullptr;
     TQuarvoPanel* PN_PostProcResults = nullptr;
     QLabel* LBExeResults = nullptr;
     TYFRM_MorvelO_Analyse_ExeResults* ExeResultsFrame = nullptr;

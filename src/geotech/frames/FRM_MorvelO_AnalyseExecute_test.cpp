@@ -6,6 +6,8 @@
 // result type.
 #include "geotech/frames/FRM_MorvelO_AnalyseExecute.h"
 
+#include "geotech/frames/FRM_InputPropertyValue.h"
+
 #include "geotech/frames/GeotechFramesDatabaseSupport.h"
 #include "geotech/frames/GeotechFramesTestSupport.h"
 #include "geotech/model/TYClass_MorvelO_ExeResults.h"
@@ -99,6 +101,108 @@ TEST_F(ExecuteFrameTest, RunAsksAboutEarlierResultsOnlyAfterItsChecksAndNoKeepsT
     ASSERT_EQ(second.size(), 3);
     for (const QString& g : second)
         EXPECT_FALSE(first.contains(g));
+}
+
+// The foundation and ground-mass choosers: the project's generators whose
+// analyses give what the execution needs, a choice from the list written to
+// the execution, a choice no longer possible dropped when the frame opens.
+TEST_F(ExecuteFrameTest, TheChoosersOfferTheProjectsFittingObjectsAndWriteTheChoice)
+{
+    TYClass_MorvelO_AnalyseExecute* e = MakeRun(QStringLiteral(QUARVO_GEOTECH_KERNEL_TEST));
+    const QString strip = e->ActionGUIDs();
+    const QString mass = e->GroundMassGUIDs();
+    // A second strip of the analysis and a mass with the other norm only.
+    const QString wide = SaveObject<TYClass_MorvelO_Foundation>(
+        "Y1GRACTN", 1, [&](TYClass_QuarvoObject&, TYClass_MorvelO_Foundation& f) {
+            f.SetName(QStringLiteral("Wide strip"));
+            f.SetFoundationTypeGUID(MorvelDefault::Strip);
+            f.MorvelO_Analyses()
+                ->AddAnalyse(Config->FindAnalyse(MorvelDefault::BearingAnalysis))
+                ->ModelNorms()
+                ->ModelNormAt(0)
+                ->SetNormGUIDs(MorvelDefault::BearingDA2);
+        });
+    const QString other = SaveObject<TYClass_MorvelO_GroundMass>(
+        "Y1GRGRM", 1, [&](TYClass_QuarvoObject&, TYClass_MorvelO_GroundMass& m) {
+            m.SetName(QStringLiteral("Characteristic ground"));
+            m.MorvelO_Analyses()->AddAnalyse(Config->FindAnalyse(MorvelDefault::BearingAnalysis));
+        });
+    e->SetGroundMassGUIDs(mass + u',' + other);
+    auto frame = Bind(e);
+    ASSERT_EQ(frame->findChild<TYFRM_InputPropertyValue*>(QStringLiteral("SubFrameActions")),
+              frame->SubFrameActions);
+    ASSERT_EQ(frame->findChild<TYFRM_InputPropertyValue*>(QStringLiteral("SubFrameGroundMasses")),
+              frame->SubFrameGroundMasses);
+    EXPECT_TRUE(frame->Panel_ActionAndGroundMass->isVisibleTo(frame.get()));
+    EXPECT_EQ(frame->SubFrameActions->IPVLabel->text().remove(u':').trimmed(), QStringLiteral("Foundation"));
+    EXPECT_EQ(frame->SubFrameGroundMasses->IPVLabel->text().remove(u':').trimmed(),
+              QStringLiteral("Ground model"));
+    // The mass of the other norm cannot be chosen: it left the choice.
+    EXPECT_EQ(e->GroundMassGUIDs(), mass);
+    EXPECT_EQ(e->InputGroundMassGUIDS()->InputValue(), QStringLiteral("Demo ground"));
+    EXPECT_EQ(e->InputActionGUIDS()->InputValue(), QStringLiteral("Strip"));
+    auto possible = TY_Quarvo::CreateRoot<TYClass_QuarvoCollection>();
+    e->InputGroundMassGUIDS()->GetPossiblePickupItems(possible.get(), ipnt_constant);
+    ASSERT_EQ(possible->Count(), 1);
+    possible = TY_Quarvo::CreateRoot<TYClass_QuarvoCollection>();
+    e->InputActionGUIDS()->GetPossiblePickupItems(possible.get(), ipnt_constant);
+    ASSERT_EQ(possible->Count(), 2);
+    // Choosing the wide strip from the list writes its GUID.
+    QComboBox* pick = frame->SubFrameActions->IPVPickupValue;
+    ASSERT_NE(pick, nullptr);
+    const int at = pick->findText(QStringLiteral("Wide strip"));
+    ASSERT_GE(at, 0);
+    pick->setCurrentIndex(at);
+    frame->SubFrameActions->IPVPickupValueChange();
+    EXPECT_EQ(e->ActionGUIDs(), wide);
+    EXPECT_NE(e->ActionGUIDs(), strip);
+}
+
+// A result's choosers name the result objects it was made with, by their
+// tree names, and cannot be changed.
+TEST_F(ExecuteFrameTest, AResultsChoosersShowItsOwnObjectsReadOnly)
+{
+    TYClass_MorvelO_AnalyseExecute* e = MakeRun(QStringLiteral(QUARVO_GEOTECH_KERNEL_TEST));
+    TAnalyseExecutionUi ui;
+    ASSERT_TRUE(ExecuteAnalyse(*db, *Access, *GeneratorObject, *e, {}, ui).Completed);
+    const QStringList results = ResultGUIDs(*e);
+    ASSERT_EQ(results.size(), 3);
+    std::vector<TMorvelReadObject> read =
+        QuarvoMorvelObjectAccess().ReadObjects(*db, Project, QStringLiteral("Y1GRANLY"), 811, 2, results[0]);
+    ASSERT_EQ(read.size(), 1u);
+    auto* result = QuarvoCast<TYClass_MorvelO_AnalyseExecute>(read.front().ClassData);
+    ASSERT_NE(result, nullptr);
+    std::vector<TMorvelReadObject> action = QuarvoMorvelObjectAccess().ReadObjects(
+        *db, Project, QStringLiteral("Y1GRACTN"), 810, 2, result->FirstActionGUID());
+    ASSERT_EQ(action.size(), 1u);
+    const auto* foundation = QuarvoCast<TYClass_MorvelO_Foundation>(action.front().ClassData);
+    ASSERT_NE(foundation, nullptr);
+    auto frame = Bind(result);
+    EXPECT_EQ(result->InputActionGUIDS()->InputValue(), foundation->TreeName());
+    EXPECT_FALSE(result->InputActionGUIDS()->AllowEdit);
+    EXPECT_FALSE(result->InputGroundMassGUIDS()->AllowEdit);
+    EXPECT_FALSE(result->InputGroundMassGUIDS()->ShowVariations);
+    EXPECT_FALSE(result->InputGroundMassGUIDS()->InputValue().isEmpty());
+    EXPECT_TRUE(frame->Panel_Run->isHidden());
+}
+
+// A considered result whose object was deleted leaves the choice when the
+// frame opens.
+TEST_F(ExecuteFrameTest, AConsideredResultThatIsGoneLeavesTheChoice)
+{
+    TYClass_MorvelO_AnalyseExecute* e = MakeRun(QStringLiteral(QUARVO_GEOTECH_KERNEL_TEST));
+    TAnalyseExecutionUi ui;
+    ASSERT_TRUE(ExecuteAnalyse(*db, *Access, *GeneratorObject, *e, {}, ui).Completed);
+    const QStringList results = ResultGUIDs(*e);
+    ASSERT_EQ(results.size(), 3);
+    auto post = TY_Quarvo::CreateRuntime<TYClass_MorvelO_AnalyseExecute>(GeneratorObject.get());
+    post->PostProcExeResults()->AddResult(results[0], MorvelDefault::BearingAnalysis, QStringLiteral("one"));
+    post->PostProcExeResults()->AddResult(QStringLiteral("{00000000-0000-0000-0000-00000000DEAD}"),
+                                          MorvelDefault::BearingAnalysis, QStringLiteral("gone"));
+    EXPECT_TRUE(post->CheckExistingPostProcExeResults());
+    ASSERT_EQ(post->PostProcExeResults()->Count(), 1);
+    EXPECT_EQ(post->PostProcExeResults()->ResultAt(0)->ResultAnalysisGUID(), results[0]);
+    EXPECT_FALSE(post->CheckExistingPostProcExeResults());
 }
 
 TEST_F(ExecuteFrameTest, AResultIsReadOnlyWithoutUnitSystemCountOrRun)

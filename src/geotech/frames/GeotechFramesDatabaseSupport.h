@@ -18,6 +18,7 @@
 #include "foundation/Quarvo_FoundationClasses.h"
 #include "geotech/frames/GeotechFramesDialogs.h"
 #include "geotech/kernel/GeotechDatabaseTestSupport.h"
+#include "geotech/kernel/TQuarvoAnalyseExecution.h"
 #include "geotech/kernel/TQuarvoAnalysisResults.h"
 #include "geotech/model/Quarvo_GeotechClasses.h"
 #include "geotech/model/Quarvo_MorvelDefaultConfig.h"
@@ -45,8 +46,16 @@ using GeotechDatabaseTest::Project;
 
 class TGeotechDatabaseBase : public GeotechDatabaseTest::TGeotechDatabaseBase {
 protected:
+    // The access the program installs at start-up: the choosers and the
+    // graphics read the project's objects through it.
+    void InstallService() override
+    {
+        GeotechDatabaseTest::TGeotechDatabaseBase::InstallService();
+        SetMorvelObjectAccess(&QuarvoMorvelObjectAccess());
+    }
     void RemoveService() override
     {
+        SetMorvelObjectAccess(nullptr);
         SetQuarvoDialogs(nullptr);
         GeotechDatabaseTest::TGeotechDatabaseBase::RemoveService();
     }
@@ -86,7 +95,10 @@ protected:
         const QString mass = SaveObject<TYClass_MorvelO_GroundMass>(
             "Y1GRGRM", 1, [&](TYClass_QuarvoObject&, TYClass_MorvelO_GroundMass& m) {
                 m.SetName(QStringLiteral("Demo ground"));
-                m.MorvelO_Analyses()->AddAnalyse(bearing);
+                // The norm the generator runs with: only then does its
+                // chooser offer the mass.
+                m.MorvelO_Analyses()->AddAnalyse(bearing)->ModelNorms()->ModelNormAt(0)->SetNormGUIDs(
+                    MorvelDefault::BearingDA2);
                 TYClass_MorvelO_GroundUnit* unit = m.MorvelO_GroundUnits()->AddUnit();
                 unit->SetGroundType(QStringLiteral("Sand"));
                 unit->SetGroundBehaviour(QStringLiteral("f"));
@@ -104,7 +116,8 @@ protected:
             "Y1GRACTN", 1, [&](TYClass_QuarvoObject&, TYClass_MorvelO_Foundation& f) {
                 f.SetName(QStringLiteral("Strip"));
                 f.SetFoundationTypeGUID(MorvelDefault::Strip);
-                f.MorvelO_Analyses()->AddAnalyse(bearing);
+                f.MorvelO_Analyses()->AddAnalyse(bearing)->ModelNorms()->ModelNormAt(0)->SetNormGUIDs(
+                    MorvelDefault::BearingDA2);
                 f.PrepareProperties();
                 SetValue(f.InputPropertiesValues(), MorvelDefault::Width, "2.00");
                 SetValue(f.InputPropertiesValues(), MorvelDefault::Depth, "1.00");

@@ -10,11 +10,13 @@
 #include "geotech/frames/FRM_Morvel_Config.h"
 #include "geotech/frames/GeotechFramesDatabaseSupport.h"
 #include "geotech/frames/GeotechFramesTestSupport.h"
+#include "geotech/frames/Quarvo_GeotechFrames.h"
 #include "geotech/kernel/TQuarvoAnalyseExecution.h"
 #include "geotech/model/TYClass_InputPropertyDefs.h"
 #include "geotech/model/TYClass_MorvelO_ExeResults.h"
 #include "geotech/model/TYClass_Morvel_Units.h"
 #include "ui/framework/controls/testsupport/WidgetTestSupport.h"
+#include "ui/framework/frames/QuarvoFrameClasses.h"
 
 #include <QTest>
 #include <QTreeWidget>
@@ -23,11 +25,20 @@ namespace {
 
 using namespace GeotechFramesTest;
 
+// The value sets find the frames of their values in the registry the
+// program fills at start-up: without it they show only their empty hint.
+void RegisterFramesAsTheProgramDoes()
+{
+    registerGeotechFrames();
+    RegisterPropertyFrames();
+}
+
 class GeotechScreenshots : public TGeotechFramesFixture {
 protected:
     void SetUp() override
     {
         if (WidgetTest::ScreenshotFolder().isEmpty()) GTEST_SKIP() << "only in the screenshot run";
+        RegisterFramesAsTheProgramDoes();
     }
 };
 
@@ -36,6 +47,7 @@ protected:
     void SetUp() override
     {
         if (WidgetTest::ScreenshotFolder().isEmpty()) GTEST_SKIP() << "only in the screenshot run";
+        RegisterFramesAsTheProgramDoes();
         TGeotechDatabaseFixture::SetUp();
     }
     void TearDown() override

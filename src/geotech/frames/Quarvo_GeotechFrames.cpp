@@ -10,9 +10,12 @@
 #include "geotech/frames/FRM_MorvelO_Coordinates.h"
 #include "geotech/frames/FRM_MorvelO_GroundMass.h"
 #include "geotech/frames/FRM_Morvel_Config.h"
+#include "geotech/kernel/TQuarvoAnalyseExecution.h"
+#include "geotech/kernel/TQuarvoAnalysisResults.h"
 #include "geotech/model/TYClass_MorvelO_AnalyseExecute.h"
 #include "geotech/model/TYClass_MorvelO_ExeResults.h"
 #include "model/objects/TY_QuarvoObject.h"
+#include "model/objects/access/TY_DBData_Object.h"
 #include "ui/framework/frames/QuarvoFrameClasses.h"
 #include "ui/main/TQuarvoUIHandler.h"
 
@@ -51,4 +54,25 @@ void registerGeotechFrames()
     AddQuarvoFrameList(GeotechFrameClasses());
 }
 
-void registerGeotechServices() {}
+void registerGeotechServices()
+{
+    SetMorvelSelectAnalysisResults([](TYClass_MorvelO_AnalyseExecute& Execution, const QPoint&) {
+        TYClass_QuarvoObject* object = Execution.OwnerObject();
+        TYClass_Database* database = object ? object->GetParentDatabase() : nullptr;
+        return database && SelectMorvelAnalysisResults(*database, Execution.ParentProjectID(), Execution);
+    });
+    QuarvoUIHandler().SelectMorvelTemplateDialog = [](TY_Quarvo* Database, const QString& ProjectID,
+                                                      const QString& Descriptor) {
+        return SelectMorvelTemplate(Database, ProjectID, Descriptor);
+    };
+    // A generator's results go with it; a result's own children are the
+    // business of the generator's deletion.
+    SetMorvelResultsDeleter([](TYClass_MorvelO_AnalyseExecute& Execution) {
+        TYClass_QuarvoObject* object = Execution.OwnerObject();
+        TYClass_Database* database = object ? object->GetParentDatabase() : nullptr;
+        if (!database || !Execution.IsGenerator() || Execution.GUID().isEmpty()) return;
+        auto access = TY_Quarvo::CreateRoot<TYClass_DBData_Object>();
+        DeleteAnalysisResults(*database, *access, Execution.ParentProjectID(), Execution.GUID());
+    });
+    SetMorvelObjectAccess(&QuarvoMorvelObjectAccess());
+}

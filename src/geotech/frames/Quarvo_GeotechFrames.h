@@ -11,5 +11,6 @@ std::span<const TQuarvoFrameClass* const> GeotechFrameClasses();
 // Adds the frames to the program's registry.
 void registerGeotechFrames();
 // Installs the result selection dialog into the model and the template
-// dialog into the user-interface handler.
+// dialog into the user-interface handler, the deletion of a generator's
+// results with it and the reader of the objects an execution's graphics show.
 void registerGeotechServices();

@@ -249,3 +249,42 @@ TAnalyseExecutionResult ExecuteAnalyse(TYClass_Database& Database, TYClass_DBDat
     }
     return result;
 }
+
+namespace {
+
+class TKernelMorvelObjectAccess : public IQuarvoMorvelObjectAccess {
+public:
+    std::vector<TMorvelReadObject> ReadObjects(TYClass_Database& Database, const QString& ProjectID,
+                                               const QString& ObjectType, quint16 ClassID, qint32 Kind,
+                                               const QString& GUID) const override
+    {
+        std::vector<TMorvelReadObject> read;
+        auto access = TY_Quarvo::CreateRoot<TYClass_DBData_Object>();
+        std::vector<QuarvoPtr<TY_Quarvo>> found;
+        access->MORVEL_ReadObjects(Database, ProjectID, ObjectType, found, Kind, GUID.trimmed(), true);
+        for (QuarvoPtr<TY_Quarvo>& o : found) {
+            auto* object = QuarvoCast<TYClass_QuarvoObject>(o.get());
+            if (!object || object->ProjectID() != ProjectID) continue;
+            if (TY_Quarvo* data = object->TABLES_FindTableClassData(ClassID)) {
+                TMorvelReadObject r;
+                r.ClassData = data;
+                r.Object = std::move(o);
+                read.push_back(std::move(r));
+            }
+        }
+        return read;
+    }
+    bool HasResultObject(TYClass_Database& Database, const QString& GUID) const override
+    {
+        auto access = TY_Quarvo::CreateRoot<TYClass_DBData_Object>();
+        return access->MORVEL_HasResultObject(Database, GUID);
+    }
+};
+
+}  // namespace
+
+const IQuarvoMorvelObjectAccess& QuarvoMorvelObjectAccess()
+{
+    static const TKernelMorvelObjectAccess access;
+    return access;
+}

@@ -6,12 +6,13 @@
 // results of this Run are deleted instead.
 #pragma once
 
+#include "geotech/model/TYClass_MorvelO_AnalyseExecute.h"
+
 #include <QString>
 #include <functional>
 
 class TYClass_Database;
 class TYClass_DBData_Object;
-class TYClass_MorvelO_AnalyseExecute;
 class TYClass_QuarvoObject;
 
 // What the Run asks of the user interface; every member may stay empty.
@@ -63,3 +64,9 @@ TAnalyseExecutionResult ExecuteAnalyse(TYClass_Database& Database, TYClass_DBDat
                                        TYClass_MorvelO_AnalyseExecute& Generator,
                                        const TAnalyseExecutionOptions& Options,
                                        const TAnalyseExecutionUi& Ui);
+
+// The execution's access to the database through the object access: the
+// one the program installs (SetMorvelObjectAccess). Objects named by GUID
+// are taken only from the project asked for: a project copied with its
+// objects shares their GUIDs.
+const IQuarvoMorvelObjectAccess& QuarvoMorvelObjectAccess();

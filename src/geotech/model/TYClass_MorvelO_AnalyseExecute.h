@@ -10,6 +10,7 @@
 #include "core/TY_Quarvo.h"
 #include "geotech/model/Quarvo_MorvelClassSupport.h"
 #include "geotech/model/TYClass_InputPropertiesValues.h"
+#include "geotech/model/TYClass_InputPropertyValue.h"
 #include "geotech/model/TYClass_MorvelO_Analyse.h"
 #include "geotech/model/TYClass_MorvelO_ExeResults.h"
 #include "geotech/model/TYClass_Morvel_Analyse.h"
@@ -18,8 +19,17 @@
 #include <QString>
 #include <QStringList>
 #include <functional>
+#include <vector>
 
+class TYClass_Database;
 class TYClass_QuarvoObject;
+
+// One object of a project read from the database: the object (which owns
+// the class data) and its class data of the class asked for.
+struct TMorvelReadObject {
+    QuarvoPtr<TY_Quarvo> Object;
+    TY_Quarvo* ClassData = nullptr;
+};
 
 #define TYClass_MorvelO_AnalyseExecute_ITEMS(X)                                                              \
     X(VALUE, 1, TY_PropertyString, String, GUID, SetGUID, "GUID")                                            \
@@ -72,6 +82,14 @@ class TYClass_MorvelO_AnalyseExecute : public TY_Quarvo {
     void GObjectClassData_SetVersion() override;
     // Deleting the owning object deletes the results: the installed handler does it.
     void GObjectClassData_ObjectDeleted() override;
+    // The names, values, norms and kernel data of the execution, of its
+    // first ground mass and of its first foundation as general-data fields
+    // of the owning object, and the tables "%GROUNDMODEL" and "%FOUNDATION"
+    // (and, with a database, the foundation's own structure) added to its
+    // type, so that graphic templates can show them. The ground mass and the
+    // foundation are read through the installed reader (nothing of them
+    // without one) and converted to AUnitSystem.
+    void GObjectClassData_PrepareForGraphic(TY_Quarvo* ADatabase, const QString& AUnitSystem) override;
 
     TYClass_QuarvoObject* OwnerObject() const;
     bool IsGenerator() const;
@@ -118,17 +136,71 @@ class TYClass_MorvelO_AnalyseExecute : public TY_Quarvo {
     static void DebugRunFileNames(const QString& DebugXMLFileName, const QString& AnalysisUserName,
                                   QString* InputFile, QString* OutputFile);
 
+    // ---- The foundation and ground-mass choosers ----
+    // Two pick inputs the frame shows, each over the objects of its type
+    // in the project (a generator's: the generators whose analyses give
+    // what this execution's need; a result's: the one it names). The
+    // candidates are read once; ForgetChooserCandidates reads them again.
+    TYClass_InputPropertyValue* InputActionGUIDS() const { return FInputActions.get(); }
+    TYClass_InputPropertyValue* InputGroundMassGUIDS() const { return FInputGroundMasses.get(); }
+    void PrepareInputAction();
+    void PrepareInputGroundMass();
+    void ForgetChooserCandidates();
+    // Removes the considered results whose objects no longer exist (with a
+    // database and the installed access), then rewrites the owning
+    // object's table of them; true when one was removed.
+    bool CheckExistingPostProcExeResults();
+    QString SaveActionGUIDSList;
+    QString SaveGroundMassGUIDSList;
+
     // Run-time state.
     int CurrentMaxResults = 0;
     int FCurrentErrors = 0;
     int FCurrentWarnings = 0;
     bool CopyEngineResultFiles = false;
 
+    void InitRuntime() override;
+    void AssignRuntime(const TY_Quarvo* Source) override;
+
 private:
+    struct TChooser;
+    TChooser Chooser(bool Foundations);
+    void WireChooser(bool Foundations);
+    void PrepareChooser(bool Foundations);
+    const std::vector<TMorvelReadObject>& ChooserCandidates(bool Foundations);
+    void GetPossibleChooserItems(bool Foundations, TY_Quarvo* Items);
+    void GetCurrentChooserItems(bool Foundations, TY_Quarvo* Items);
+    void SetCurrentChooserItems(bool Foundations, const TY_Quarvo* Items);
+    void ChooserValueChange(bool Foundations, TYClass_InputPropertyValue* Value, TY_Quarvo* Selected);
+
     bool FAnalysesAdded = false;
+    QuarvoPtr<TYClass_InputPropertyValue> FInputActions;
+    QuarvoPtr<TYClass_InputPropertyValue> FInputGroundMasses;
+    std::vector<TMorvelReadObject> FDBActions;
+    std::vector<TMorvelReadObject> FDBGroundMasses;
+    bool FActionsRead = false;
+    bool FGroundMassesRead = false;
 };
 
 // Deletes the results of an execution whose object is deleted; installed by
 // the library that runs analyses (the model cannot reach the database).
 using TMorvelResultsDeleter = std::function<void(TYClass_MorvelO_AnalyseExecute&)>;
 void SetMorvelResultsDeleter(TMorvelResultsDeleter Deleter);
+
+// What the execution reads of the database: installed by the library that
+// reads objects (the model cannot reach the object access).
+class IQuarvoMorvelObjectAccess {
+public:
+    virtual ~IQuarvoMorvelObjectAccess() = default;
+    // The objects of ObjectType in the project with class data of ClassID:
+    // with a GUID the one of that GUID, else all of them; of the kind Kind
+    // ("OBJECTOPT", 1 generators, 2 results) unless it is 0; ordered by
+    // their long names.
+    virtual std::vector<TMorvelReadObject> ReadObjects(TYClass_Database& Database, const QString& ProjectID,
+                                                       const QString& ObjectType, quint16 ClassID,
+                                                       qint32 Kind, const QString& GUID) const = 0;
+    // Whether an object with that GUID exists.
+    virtual bool HasResultObject(TYClass_Database& Database, const QString& GUID) const = 0;
+};
+void SetMorvelObjectAccess(const IQuarvoMorvelObjectAccess* Access);
+const IQuarvoMorvelObjectAccess* MorvelObjectAccess();

@@ -491,6 +491,12 @@ TYClass_DBData_Object::OBJECT_DeleteObjects(TYClass_Database& ADatabase, const Q
         if (!special.isEmpty())
             for (qint32 id : doomed)
                 if (special.contains(typeOf.value(id), Qt::CaseInsensitive)) {
+                    // An earlier object's hook may have taken this one along
+                    // (a generator deletes its results): it is gone already.
+                    bool present = false;
+                    ADatabase.OBJECT_ReadLOCREGs(AProjectID, {id},
+                                                 [&](const TObjectLOCRegistry&) { present = true; });
+                    if (!present) continue;
                     QuarvoPtr<TYClass_QuarvoObject> object =
                         TYClass_QuarvoObject::Database_Create(&ADatabase);
                     OBJECT_LoadData(ADatabase, *object, AProjectID, id);
