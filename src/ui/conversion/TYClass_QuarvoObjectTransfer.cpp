@@ -9,11 +9,13 @@
 #include "data/database/TYDOBASDatabase.h"
 #include "data/database/TYDOReadOnlyUnit.h"
 #include "data/database/TYDOUnitOfWork.h"
+#include "foundation/config/EXT_INIT.h"
 #include "foundation/config/TYClass_QuarvoConfig.h"
 #include "foundation/coordinates/Quarvo_GaussKrueger.h"
 #include "foundation/download/Quarvo_HTTP.h"
 #include "foundation/helpers/Quarvo_ActionWindow.h"
 #include "foundation/helpers/Quarvo_Secrets.h"
+#include "model/conversion/Quarvo_ConversionTextLists.h"
 #include "model/conversion/TLayerDescriptionSplitter.h"
 #include "model/conversion/TYClass_ObjectConvertConfig.h"
 #include "model/dictionaries/TYClass_Dictionary.h"
@@ -21,6 +23,7 @@
 #include "model/objects/TY_QuarvoObject.h"
 #include "model/objects/access/TY_DBData_Object.h"
 #include "model/objecttypes/TYClass_ObjectTypeDefinitions.h"
+#include "model/objecttypes/TYClass_ObjectTypeInstall.h"
 #include "model/queries/object/TYClass_YQQuery.h"
 #include "ui/conversion/DLG_CbxLink.h"
 #include "ui/conversion/DLG_ShowDataTypeDiffs.h"
@@ -61,6 +64,21 @@ void AddSortedUnique(QStringList& AList, const QString& AValue)
 {
     if (AValue.isEmpty() || AList.contains(AValue, Qt::CaseInsensitive)) return;
     AList.insert(std::lower_bound(AList.begin(), AList.end(), AValue), AValue);
+}
+
+// The update server of the installation: the [System] key "UpdateServer"
+// of QUARVO.INI (empty without configuration or key).
+QString ConfiguredTransferUpdateServer()
+{
+    const TYClass_QuarvoConfig* config = QuarvoConfig();
+    if (!config || config->QuarvoIniFileName().isEmpty()) return {};
+    try {
+        return TExtIniFile(config->QuarvoIniFileName())
+            .ReadString(QStringLiteral("System"), QStringLiteral("UpdateServer"), QString())
+            .trimmed();
+    } catch (const EPlatformError&) {
+        return {};
+    }
 }
 
 QString ErrorText(const std::exception_ptr& AError)
@@ -135,6 +153,8 @@ void TYClass_QuarvoObjectTransfer::InitRuntime()
     FAccess = TY_Quarvo::CreateRoot<TYClass_DBData_Object>();
     FConvertConfig = TY_Quarvo::CreateRoot<TYClass_ObjectConvertConfig>();
     FStatistic = std::make_unique<TLayerStatistic>();
+    StandardSep3ObjectType = QStringLiteral("KWOBSEP3");
+    UpdateServerAddress = ConfiguredTransferUpdateServer();
     FVersionDictionary = nullptr;
     if (TYClass_DictionaryRegistration* registration = QuarvoGlobalDictionaryRegistration()) {
         try {
@@ -610,9 +630,14 @@ void TYClass_QuarvoObjectTransfer::TransferOne(TTransferObjectEntry& AEntry, int
     QString longName = AEntry.VisName;
     try {
         const QString type = source.OBJECT_GetObjectTypeDesc(AEntry.ProjectID, AEntry.ObjectID);
+        const bool convert =
+            ConversionType() != tcvNoConversion && QuarvoIsConvertibleObjectType(ConversionType(), type);
+        // The destination must allow the type that is stored: the converted
+        // one for a converted object.
+        const QString storedType = convert ? ConversionDestinationObjectType(ConversionType()) : type;
         TYDOBASDatabase* link = destination.YDODatabase();
-        if (link && !link->ObjectTypeAllowed(type)) {
-            Protokoll.Add(longName + QStringLiteral(" : ") + GetResStringFmt(1612, {type}));
+        if (link && !link->ObjectTypeAllowed(storedType)) {
+            Protokoll.Add(longName + QStringLiteral(" : ") + GetResStringFmt(1612, {storedType}));
             AEntry.Outcome = tto_Skipped;
             return;
         }
@@ -630,7 +655,7 @@ void TYClass_QuarvoObjectTransfer::TransferOne(TTransferObjectEntry& AEntry, int
         // its failure discards this object only.
         QuarvoPtr<TYClass_QuarvoObjectConverter> converter;
         TYClass_QuarvoObject* stored = object.get();
-        if (ConversionType() != tcvNoConversion && QuarvoIsConvertibleObjectType(ConversionType(), type)) {
+        if (convert) {
             const TYClass_ObjectConversion* conversion = FConvertConfig->GetObjectConversion(type);
             const bool sep3 = ConversionType() <= tcvSah_Sep3;
             if (!conversion && sep3) {
@@ -649,6 +674,9 @@ void TYClass_QuarvoObjectTransfer::TransferOne(TTransferObjectEntry& AEntry, int
             run.ConversionType = ConversionType();
             run.ObjectConversion = conversion;
             run.Statistic = FStatistic.get();
+            run.PetroConvList = PetroConvList;
+            run.GeneseConvList = GeneseConvList;
+            run.StratConvList = StratConvList;
             TQuarvoObjectConversionRunner standard;
             IQuarvoObjectConversionRunner& runner = ConversionRunner ? *ConversionRunner : standard;
             QStringList errors;
@@ -715,8 +743,10 @@ bool TYClass_QuarvoObjectTransfer::PrepareConversion(QStringList& AReasons)
             // The archive replaces configuration: it comes over HTTPS only,
             // and the unpacking refuses entries leaving the folder and is
             // all or nothing.
-            const QUrl url(UpdateServerAddress + QStringLiteral("objecttypes/Convert/") +
-                           StandardSep3ObjectType + QStringLiteral(".ZIP"));
+            QString server = UpdateServerAddress.trimmed();
+            if (!server.isEmpty() && !server.endsWith(QLatin1Char('/'))) server += QLatin1Char('/');
+            const QUrl url(server + QStringLiteral("objecttypes/Convert/") + StandardSep3ObjectType +
+                           QStringLiteral(".ZIP"));
             if (url.scheme().compare(QLatin1String("https"), Qt::CaseInsensitive) != 0 ||
                 StandardSep3ObjectType.isEmpty()) {
                 AReasons << GetResStringFmt(kNotHttps, {RemoveURLSecrets(url.toString())});
@@ -738,11 +768,46 @@ bool TYClass_QuarvoObjectTransfer::PrepareConversion(QStringList& AReasons)
         const QString file =
             QDir(QuarvoConfig()->ConfigSystem()->ConfigFolder()).filePath(QStringLiteral("MOSNSTV2.CNV"));
         if (QFileInfo(file).isFile()) FConvertConfig->LoadStandard(file);
+    } else if (conversion == tcvSep1_Felt && !PrepareFeltConversion(AReasons)) {
+        return false;
     }
+    const QString destinationType = ConversionDestinationObjectType(conversion);
+    if (destinationType.isEmpty()) return true;
+    // The dictionaries of the destination type; a type that is not installed
+    // fails the preparation (the load raises).
+    if (conversion != tcvSep1_City)
+        DestinationDatabase->DICTIONARY_LoadObjectTypeDictionaries(
+            destinationType,
+            conversion == tcvSep1_Felt ? 0 : DictionaryLoadOption(dilopt_CheckObjectTypeInstalled));
+    if (conversion <= tcvSah_Sep3)
+        if (TYClass_DictionaryRegistration* registration = QuarvoGlobalDictionaryRegistration())
+            registration->SEP3_PrepareDicsForConv();
     // The destination type of the conversion is structure too: it is
     // prepared here, before the first object.
-    const QString destinationType = ConversionDestinationObjectType(conversion);
-    if (!destinationType.isEmpty()) DestinationDatabase->OBJECTTYPE_CheckObjectTypeLOCTables(destinationType);
+    DestinationDatabase->OBJECTTYPE_CheckObjectTypeLOCTables(destinationType);
+    return true;
+}
+
+bool TYClass_QuarvoObjectTransfer::PrepareFeltConversion(QStringList& AReasons)
+{
+    // The layer codes of the FELT schema come from these four; without one
+    // of them the converted layers would carry codes nobody can read.
+    const QStringList dictionaries{QStringLiteral("S3PETRO"), QStringLiteral("S3SART"),
+                                   QStringLiteral("S3GENES"), QStringLiteral("S3STRAT")};
+    TYClass_DictionaryRegistration* registration = QuarvoGlobalDictionaryRegistration();
+    for (const QString& d : dictionaries) {
+        DestinationDatabase->DICTIONARY_LoadDictionaries({d}, 0);
+        if (!registration || !registration->LoadedDictionary(d)) {
+            AReasons << GetResStringFmt(1745, {d});
+            return false;
+        }
+    }
+    // The code lists: a missing one raises 1044 with its name, which fails
+    // the preparation.
+    const QString syslib = QuarvoConfig() ? QuarvoConfig()->ConfigSystem()->SyslibFolder() : QString();
+    PetroConvList = ReadConversionTextList(QDir(syslib).filePath(QStringLiteral("Felt_petro_sep.txt")));
+    GeneseConvList = ReadConversionTextList(QDir(syslib).filePath(QStringLiteral("Felt_genese_sep.txt")));
+    StratConvList = ReadConversionTextList(QDir(syslib).filePath(QStringLiteral("Felt_strat_sep.txt")));
     return true;
 }
 

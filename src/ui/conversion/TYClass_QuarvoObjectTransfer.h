@@ -183,11 +183,16 @@ class TYClass_QuarvoObjectTransfer : public TY_Quarvo {
     std::function<bool(const QString& AFileName)> DownloadOffer;
     // The update server ("https://..."); the archive is
     // "objecttypes/Convert/<code>.ZIP" below it. Only HTTPS is fetched.
+    // Made with the [System] key "UpdateServer" of QUARVO.INI.
     QString UpdateServerAddress;
     // The standard SEP3 conversion file; empty: the configuration's.
     QString StandardConversionFile;
-    // The code of the standard SEP3 object type (the conversion's setting).
+    // The code of the standard SEP3 object type: "KWOBSEP3", the type the
+    // database's SEP3 conversion writes into, unless the caller sets another.
     QString StandardSep3ObjectType;
+    // The FELT conversion's code lists (petrography, genesis, stratigraphy),
+    // read by the preparation from the system library.
+    QStringList PetroConvList, GeneseConvList, StratConvList;
     TPTO_Protokoll Protokoll;
 
     // The conversion configuration of the run (the standard SEP3 file or
@@ -220,6 +225,8 @@ private:
     QMetaObject::Connection FTreeConnection;
     bool DoPrepare(QStringList& AReasons);
     bool PrepareConversion(QStringList& AReasons);
+    // The FELT conversion's dictionaries and code lists.
+    bool PrepareFeltConversion(QStringList& AReasons);
     void TransferOne(TTransferObjectEntry& AEntry, int& AExportProtected);
     QuarvoPtr<TYClass_DBData_Object> FAccess;
     QuarvoPtr<TYClass_ObjectConvertConfig> FConvertConfig;

@@ -392,6 +392,9 @@ protected:
             ->GetDescription()
             ->SetIsMainTab(true);
         Structure("CITSVGEO", 2, {{"DEPTH", "N", 10, 2}, {"PETRO", "C", 40}});
+        Structure("PORSTAM", 1, {{"LONGNAME", "C", 40}, {"SHORTNAME", "C", 20}})
+            ->GetDescription()
+            ->SetIsMainTab(true);
         // A table of further data (type 30), copied by field name.
         Structure("ASBBOHRL", 30, {{"BLVERF", "C", 40}});
         Structure("CITBOHRL", 30, {{"BLVERF", "C", 40}});
@@ -400,7 +403,8 @@ protected:
               {"FELTGEOA", {"FELTSTAM"}},
               {"MOSNSTV2", {"MOS2STAM"}},
               {"KELDSEP3", {"S3STAMM", "S3SCHDAT"}},
-              {"CITD4022", {"CITKRZT1", "CITSVGEO", "CITBOHRL"}}}) {
+              {"CITD4022", {"CITKRZT1", "CITSVGEO", "CITBOHRL"}},
+              {"PORVIK", {"PORSTAM"}}}) {
             auto* type = Defs->ObjectTypes()->AddClassToCollection<TYClass_ObjectType>();
             type->SetDescriptor(QString::fromLatin1(name));
             for (const QString& t : tables)
@@ -413,7 +417,8 @@ protected:
             {QStringLiteral("LOC_SSGKRZT1"), QStringLiteral("LOC_SSGSVGEO"), QStringLiteral("LOC_S3STAMM"),
              QStringLiteral("LOC_S3SCHDAT"), QStringLiteral("LOC_CITKRZT1"), QStringLiteral("LOC_CITSVGEO"),
              QStringLiteral("LOC_ASBBOHRL"), QStringLiteral("LOC_CITBOHRL"), QStringLiteral("HIS_SSGKRZT1"),
-             QStringLiteral("HIS_S3STAMM"), QStringLiteral("HIS_CITKRZT1")});
+             QStringLiteral("HIS_S3STAMM"), QStringLiteral("HIS_CITKRZT1"), QStringLiteral("LOC_PORSTAM"),
+             QStringLiteral("HIS_PORSTAM")});
         TransferBase::DropTables();
     }
     void SetUp() override
@@ -444,6 +449,9 @@ protected:
                               .arg(Table(QStringLiteral("LOC_ASBBOHRL"))),
                           p);
     }
+    // The conversions load their destination types' dictionaries; the
+    // registration of a test answers what is loaded.
+    DatabaseTest::FakeDictionaryServices Dictionaries;
     QStringList Values(const char* ATable, const char* AField)
     {
         // The rows by their record number (1, 2 ...): one scalar each, which
@@ -473,15 +481,22 @@ protected:
         EXPECT_EQ(Outcomes(), QList<TTransferOutcome>{tto_Stored})
             << Transfer->Protokoll.Lines().join(QLatin1Char('|')).toStdString();
     }
+    // A standard conversion file converting the SEP1 type and PORVIK, and
+    // "KELDSEP3" (without a layer-version master table) as the SEP3 type.
+    void UseSep3Conversion(const QTemporaryDir& AFolder)
+    {
+        auto config = TY_Quarvo::CreateRoot<TYClass_ObjectConvertConfig>();
+        for (const char* type : {"SSGKRZV1", "PORVIK"})
+            config->GetObjectConversions()->AddClassToCollection<TYClass_ObjectConversion>()->SetObjectTypes(
+                QString::fromLatin1(type));
+        config->SaveStandard(AFolder.filePath(QStringLiteral("ZORDSEP3.CNV")));
+        Transfer->StandardConversionFile = AFolder.filePath(QStringLiteral("ZORDSEP3.CNV"));
+        Transfer->StandardSep3ObjectType = QStringLiteral("KELDSEP3");
+    }
     void Sep1ToSep3()
     {
         QTemporaryDir folder;
-        auto config = TY_Quarvo::CreateRoot<TYClass_ObjectConvertConfig>();
-        auto* conversion = config->GetObjectConversions()->AddClassToCollection<TYClass_ObjectConversion>();
-        conversion->SetObjectTypes(QStringLiteral("SSGKRZV1"));
-        config->SaveStandard(folder.filePath(QStringLiteral("ZORDSEP3.CNV")));
-        Transfer->StandardConversionFile = folder.filePath(QStringLiteral("ZORDSEP3.CNV"));
-        Transfer->StandardSep3ObjectType = QStringLiteral("KELDSEP3");
+        UseSep3Conversion(folder);
         ConvertAndStore(tcvSep1_Sep3);
         EXPECT_EQ(Values("LOC_S3STAMM", "LONGNAME"), QStringList{"SEP1 Well"});
         EXPECT_EQ(Values("LOC_S3STAMM", "HSYS"), QStringList{"NN"});
@@ -493,6 +508,64 @@ protected:
         EXPECT_DOUBLE_EQ(depths[1].toDouble(), 4.0);
         EXPECT_EQ(Rows("LOC_SSGSVGEO", "ABC123"), 2) << "the source stays";
     }
+};
+
+// The conversion of one object as the standard runner does it, with what
+// the run handed over kept.
+class RecordingConversionRunner : public IQuarvoObjectConversionRunner {
+public:
+    void ConvertObject(const TQuarvoConversionRun& ARun, TYClass_QuarvoObjectConverter& AConverter,
+                       TYClass_QuarvoObject& ASource, QStringList& AnErrList) override
+    {
+        Runs.push_back(ARun);
+        TQuarvoObjectConversionRunner().ConvertObject(ARun, AConverter, ASource, AnErrList);
+    }
+    std::vector<TQuarvoConversionRun> Runs;
+};
+
+// What the FELT conversion needs besides its object types, for one test:
+// the four dictionaries of the schema as loaded ones of a registration of
+// the test, and the three code lists in a system library of the test; one
+// dictionary or list can be left out.
+class FeltResources {
+public:
+    explicit FeltResources(const QString& ALeftOut = QString())
+        : FRegistrationBefore(QuarvoGlobalDictionaryRegistration()),
+          FRegistration(TY_Quarvo::CreateRoot<TYClass_DictionaryRegistration>())
+    {
+        SetQuarvoGlobalDictionaryRegistration(FRegistration.get());
+        for (const char* d : {"S3PETRO", "S3SART", "S3GENES", "S3STRAT"}) {
+            if (ALeftOut == QLatin1String(d)) continue;
+            QuarvoPtr<TYClass_Dictionary> dictionary = TY_Quarvo::CreateRoot<TYClass_Dictionary>();
+            dictionary->Description()->SetDescriptor(QString::fromLatin1(d));
+            FRegistration->AddLoadedDictionary(std::move(dictionary));
+        }
+        FMadeConfig = QuarvoConfig() == nullptr;
+        if (FMadeConfig) CreateQuarvoConfig(FSyslib.path() + QLatin1Char('/'));
+        FSyslibBefore = QuarvoConfig()->ConfigSystem()->SyslibFolder();
+        QuarvoConfig()->ConfigSystem()->SetSyslibFolder(FSyslib.path() + QLatin1Char('/'));
+        for (const char* list : {"Felt_petro_sep.txt", "Felt_genese_sep.txt", "Felt_strat_sep.txt"}) {
+            if (ALeftOut == QLatin1String(list)) continue;
+            QFile file(FSyslib.filePath(QString::fromLatin1(list)));
+            EXPECT_TRUE(file.open(QIODevice::WriteOnly));
+            file.write(QByteArray(list) + "|1\r\nG|Kies\r\n");
+        }
+    }
+    ~FeltResources()
+    {
+        QuarvoConfig()->ConfigSystem()->SetSyslibFolder(FSyslibBefore);
+        if (FMadeConfig) FreeQuarvoConfig();
+        SetQuarvoGlobalDictionaryRegistration(FRegistrationBefore);
+    }
+    FeltResources(const FeltResources&) = delete;
+    FeltResources& operator=(const FeltResources&) = delete;
+
+private:
+    TYClass_DictionaryRegistration* FRegistrationBefore;
+    QuarvoPtr<TYClass_DictionaryRegistration> FRegistration;
+    QTemporaryDir FSyslib;
+    QString FSyslibBefore;
+    bool FMadeConfig = false;
 };
 
 using TransferSQLite = DatabaseTest::OnNewSQLiteFile<TransferBase>;
@@ -541,8 +614,19 @@ TEST_F(ConversionTransferSQLite, ASep1ObjectIsStoredInTheCitySchema)
 
 TEST_F(ConversionTransferSQLite, ASep1ObjectIsStoredInTheFeltAndMosnSchemas)
 {
-    ConvertAndStore(tcvSep1_Felt);
-    EXPECT_EQ(Values("LOC_FELTSTAM", "LONGNAME"), QStringList{"SEP1 Well"});
+    {
+        const FeltResources felt;
+        RecordingConversionRunner runner;
+        Transfer->ConversionRunner = &runner;
+        ConvertAndStore(tcvSep1_Felt);
+        Transfer->ConversionRunner = nullptr;
+        EXPECT_EQ(Values("LOC_FELTSTAM", "LONGNAME"), QStringList{"SEP1 Well"});
+        // The code lists of the system library reached the conversion.
+        ASSERT_EQ(runner.Runs.size(), 1u);
+        EXPECT_EQ(runner.Runs[0].PetroConvList, (QStringList{"Felt_petro_sep.txt|1", "G|Kies"}));
+        EXPECT_EQ(runner.Runs[0].GeneseConvList.value(0), QStringLiteral("Felt_genese_sep.txt|1"));
+        EXPECT_EQ(runner.Runs[0].StratConvList.value(0), QStringLiteral("Felt_strat_sep.txt|1"));
+    }
     Transfer->RemoveObjects({0});
 
     // The MOSN conversion reads its customer code list from the system library.
@@ -561,6 +645,65 @@ TEST_F(ConversionTransferSQLite, ASep1ObjectIsStoredInTheFeltAndMosnSchemas)
     EXPECT_EQ(Values("LOC_MOS2STAM", "ORIGNAME"), QStringList{"SEP1 Well"});
     EXPECT_EQ(Values("LOC_MOS2STAM", "UEBERVON"), QStringList{"FR"});
     EXPECT_EQ(Values("LOC_MOS2STAM", "VERTR"), QStringList{"2"});
+}
+
+// Without one of the FELT schema's dictionaries or code lists the
+// preparation fails naming it, and nothing is stored.
+TEST_F(ConversionTransferSQLite, AFeltConversionWithoutItsDictionariesOrListsDoesNotStart)
+{
+    Transfer->SetSettingConversionType(tcvSep1_Felt);
+    Transfer->ConversionChecked = true;
+    ASSERT_EQ(Transfer->AddObject(*db, QStringLiteral("ABC123"), 10, QStringLiteral("SEP1 Well"),
+                                  QStringLiteral("SSGKRZV1"), 7),
+              TYClass_QuarvoObjectTransfer::tar_Added);
+    for (const char* leftOut : {"S3GENES", "S3PETRO", "Felt_strat_sep.txt"}) {
+        SCOPED_TRACE(leftOut);
+        const FeltResources felt{QString::fromLatin1(leftOut)};
+        EXPECT_FALSE(Transfer->PrepareTransfer());
+        EXPECT_TRUE(Transfer->Protokoll.Lines().join(QLatin1Char(' ')).contains(QString::fromLatin1(leftOut)))
+            << Transfer->Protokoll.Lines().join(QLatin1Char('|')).toStdString();
+    }
+    EXPECT_EQ(Rows("LOCREG", "XYZ789"), 0);
+    EXPECT_EQ(Rows("LOC_FELTSTAM", "XYZ789"), 0);
+}
+
+// A PORVIK object whose SEP3 type has no layer-version master table is
+// completed inside its own source object by the SEP3 conversion, which
+// leaves the converted object empty: that object fails with its line and
+// nothing of it is stored, while the SEP1 object beside it is converted and
+// stored.
+TEST_F(ConversionTransferSQLite, AnObjectCompletedInsideItsSourceIsAFailureOfThatObject)
+{
+    const QVariantMap p{{QStringLiteral("P"), QStringLiteral("ABC123")}, {QStringLiteral("L"), 11}};
+    Link().ExecuteSQL(QStringLiteral("INSERT INTO %1 (PRJ_ID, LOCID, LOCTYPE, INVID, OPT_PARAM, LONGNAME) "
+                                     "VALUES (:P, :L, 'PORVIK', 'ABC1230011', 0, 'Porvik Well')")
+                          .arg(db->SQL_GetTableName(QStringLiteral("LOCREG"))),
+                      p);
+    Link().ExecuteSQL(QStringLiteral("INSERT INTO %1 (PRJ_ID, LOCID, RECID, LONGNAME, SHORTNAME) "
+                                     "VALUES (:P, :L, 1, 'Porvik Well', 'P1')")
+                          .arg(Table(QStringLiteral("LOC_PORSTAM"))),
+                      p);
+    QTemporaryDir folder;
+    UseSep3Conversion(folder);
+    Transfer->SetSettingConversionType(tcvSep1_Sep3);
+    Transfer->ConversionChecked = true;
+    ASSERT_EQ(Transfer->AddObject(*db, QStringLiteral("ABC123"), 10, QStringLiteral("SEP1 Well"),
+                                  QStringLiteral("SSGKRZV1"), 7),
+              TYClass_QuarvoObjectTransfer::tar_Added);
+    ASSERT_EQ(Transfer->AddObject(*db, QStringLiteral("ABC123"), 11, QStringLiteral("Porvik Well"),
+                                  QStringLiteral("PORVIK"), 7),
+              TYClass_QuarvoObjectTransfer::tar_Added);
+    ASSERT_TRUE(Transfer->PrepareTransfer())
+        << Transfer->Protokoll.Lines().join(QLatin1Char('|')).toStdString();
+    Transfer->TransferObjects();
+    EXPECT_EQ(Outcomes(), (QList<TTransferOutcome>{tto_Stored, tto_Failed}));
+    const QString protocol = Transfer->Protokoll.Lines().join(QLatin1Char('\n'));
+    EXPECT_TRUE(protocol.contains(GetResStringFmt(21735, {QStringLiteral("Porvik Well")})))
+        << protocol.toStdString();
+    EXPECT_EQ(Rows("LOCREG", "XYZ789"), 1);
+    EXPECT_EQ(Values("LOC_S3STAMM", "LONGNAME"), QStringList{"SEP1 Well"});
+    EXPECT_EQ(Rows("LOC_PORSTAM", "XYZ789"), 0);
+    EXPECT_EQ(Rows("LOC_PORSTAM", "ABC123"), 1) << "the source stays";
 }
 
 TEST_F(TransferSQLite, TheConversionTableAndTheNodeTexts)
