@@ -15,6 +15,8 @@
 #include "data/tables/TYClass_TableDescription.h"
 #include "data/tables/structures/TYClass_TableStructure.h"
 #include "foundation/config/TYClass_QuarvoConfig.h"
+#include "foundation/download/Quarvo_HTTP.h"
+#include "foundation/download/Quarvo_ZipUtils.h"
 #include "foundation/testsupport/RecordingActionWindow.h"
 #include "model/conversion/Quarvo_ConversionClasses.h"
 #include "model/conversion/TYClass_ObjectConvertConfig.h"
@@ -36,8 +38,16 @@
 #include <gtest/gtest.h>
 
 #include <QDir>
+#include <QMutex>
+#include <QSslCertificate>
+#include <QSslConfiguration>
+#include <QSslKey>
+#include <QSslSocket>
+#include <QTcpServer>
 #include <QTemporaryDir>
+#include <atomic>
 #include <functional>
+#include <thread>
 
 namespace {
 
@@ -568,6 +578,126 @@ private:
     bool FMadeConfig = false;
 };
 
+QByteArray TestFile(const char* AName)
+{
+    QFile file(QStringLiteral(QUARVO_TESTDATA "/") + QLatin1String(AName));
+    EXPECT_TRUE(file.open(QIODevice::ReadOnly)) << AName;
+    return file.readAll();
+}
+
+// An HTTPS server on the loopback interface only, with the test
+// certificate of "127.0.0.1" (signed by the test root, valid 2000-2099),
+// answering every GET with one body; the paths asked for are kept. It runs
+// in a thread of its own with blocking sockets, so that it answers while the
+// download waits in its own event loop.
+class LoopbackHttpsServer {
+public:
+    explicit LoopbackHttpsServer(QByteArray ABody) : FBody(std::move(ABody))
+    {
+        FTls.setLocalCertificate(QSslCertificate(TestFile("loopback-server.pem")));
+        FTls.setPrivateKey(QSslKey(TestFile("loopback-server.key"), QSsl::Rsa));
+        FTls.setPeerVerifyMode(QSslSocket::VerifyNone);
+        std::atomic<bool> ready{false};
+        FThread = std::thread([this, &ready] {
+            TTlsListener listener(FTls);
+            listener.listen(QHostAddress::LocalHost);
+            FPort.store(listener.serverPort());
+            ready.store(true);
+            while (!FStop.load()) {
+                if (!listener.waitForNewConnection(20)) continue;
+                while (std::unique_ptr<QSslSocket> socket = listener.Take())
+                    Serve(*socket);
+            }
+        });
+        while (!ready.load())
+            std::this_thread::yield();
+    }
+    ~LoopbackHttpsServer()
+    {
+        FStop.store(true);
+        FThread.join();
+    }
+    LoopbackHttpsServer(const LoopbackHttpsServer&) = delete;
+    LoopbackHttpsServer& operator=(const LoopbackHttpsServer&) = delete;
+    QString Address() const { return QStringLiteral("https://127.0.0.1:%1").arg(FPort.load()); }
+    QList<QByteArray> Paths() const
+    {
+        const QMutexLocker lock(&FMutex);
+        return FPaths;
+    }
+
+private:
+    // Takes each accepted connection as a TLS socket of the server's side.
+    class TTlsListener : public QTcpServer {
+    public:
+        explicit TTlsListener(const QSslConfiguration& ATls) : FTls(ATls) {}
+        std::unique_ptr<QSslSocket> Take()
+        {
+            if (FAccepted.empty()) return nullptr;
+            std::unique_ptr<QSslSocket> socket = std::move(FAccepted.front());
+            FAccepted.erase(FAccepted.begin());
+            return socket;
+        }
+
+    protected:
+        void incomingConnection(qintptr AHandle) override
+        {
+            auto socket = std::make_unique<QSslSocket>();
+            if (!socket->setSocketDescriptor(AHandle)) return;
+            socket->setSslConfiguration(FTls);
+            socket->startServerEncryption();
+            FAccepted.push_back(std::move(socket));
+        }
+
+    private:
+        const QSslConfiguration& FTls;
+        std::vector<std::unique_ptr<QSslSocket>> FAccepted;
+    };
+    void Serve(QSslSocket& ASocket)
+    {
+        if (!ASocket.waitForEncrypted(3000)) return;
+        QByteArray head;
+        while (!head.contains("\r\n\r\n") && ASocket.waitForReadyRead(3000))
+            head += ASocket.readAll();
+        const QList<QByteArray> line = head.left(head.indexOf("\r\n")).split(' ');
+        {
+            const QMutexLocker lock(&FMutex);
+            FPaths << line.value(1);
+        }
+        ASocket.write("HTTP/1.1 200 OK\r\nContent-Type: application/zip\r\nContent-Length: " +
+                      QByteArray::number(FBody.size()) + "\r\nConnection: close\r\n\r\n" + FBody);
+        while (ASocket.bytesToWrite() > 0 && ASocket.waitForBytesWritten(3000)) {
+        }
+        ASocket.disconnectFromHost();
+        if (ASocket.state() != QAbstractSocket::UnconnectedState) ASocket.waitForDisconnected(1000);
+    }
+
+    QSslConfiguration FTls;
+    const QByteArray FBody;
+    std::thread FThread;
+    std::atomic<quint16> FPort{0};
+    std::atomic<bool> FStop{false};
+    mutable QMutex FMutex;
+    QList<QByteArray> FPaths;
+};
+
+// The test root trusted by the program's downloads for one test.
+class TrustedTestRoot {
+public:
+    TrustedTestRoot() : FBefore(QSslConfiguration::defaultConfiguration())
+    {
+        QSslConfiguration trusted = FBefore;
+        trusted.addCaCertificates(QSslCertificate::fromData(TestFile("loopback-root.pem")));
+        QSslConfiguration::setDefaultConfiguration(trusted);
+    }
+    ~TrustedTestRoot() { QSslConfiguration::setDefaultConfiguration(FBefore); }
+    TrustedTestRoot(const TrustedTestRoot&) = delete;
+    TrustedTestRoot& operator=(const TrustedTestRoot&) = delete;
+
+private:
+    const QSslConfiguration FBefore;
+};
+
 using TransferSQLite = DatabaseTest::OnNewSQLiteFile<TransferBase>;
 using ConversionTransferSQLite = DatabaseTest::OnNewSQLiteFile<ConversionTransferBase>;
 using ConversionTransferSystems = DatabaseTest::OnSystemUnderTest<ConversionTransferBase>;
@@ -645,6 +775,60 @@ TEST_F(ConversionTransferSQLite, ASep1ObjectIsStoredInTheFeltAndMosnSchemas)
     EXPECT_EQ(Values("LOC_MOS2STAM", "ORIGNAME"), QStringList{"SEP1 Well"});
     EXPECT_EQ(Values("LOC_MOS2STAM", "UEBERVON"), QStringList{"FR"});
     EXPECT_EQ(Values("LOC_MOS2STAM", "VERTR"), QStringList{"2"});
+}
+
+// The conversion archive over HTTPS from a server on the loopback
+// interface: an archive with an entry "../x" fails the preparation with
+// nothing unpacked, neither in the configuration folder nor beside it, and
+// nothing stored; the same server's good archive is unpacked and its
+// conversion used.
+TEST_F(ConversionTransferSQLite, TheConversionArchiveIsRefusedWholeWhenAnEntryLeavesTheFolder)
+{
+    ASSERT_TRUE(QSslSocket::supportsSsl()) << "no TLS backend";
+    const TrustedTestRoot root;
+    const bool madeClient = QuarvoHTTP() == nullptr;
+    if (madeClient) CreateQuarvoHTTP();
+    QTemporaryDir base;
+    const QString config = base.filePath(QStringLiteral("config"));
+    ASSERT_TRUE(QDir().mkpath(config));
+    QTemporaryDir made;
+    UseSep3Conversion(made);
+    const QString good = made.filePath(QStringLiteral("good.zip"));
+    ASSERT_TRUE(ZipEntryList(
+        {{made.filePath(QStringLiteral("ZORDSEP3.CNV")), QStringLiteral("ZORDSEP3.CNV")}}, good, 0));
+    Transfer->StandardConversionFile = QDir(config).filePath(QStringLiteral("ZORDSEP3.CNV"));
+    Transfer->SetSettingConversionType(tcvSep1_Sep3);
+    Transfer->ConversionChecked = true;
+    Transfer->DownloadOffer = [](const QString&) { return true; };
+    ASSERT_EQ(Transfer->AddObject(*db, QStringLiteral("ABC123"), 10, QStringLiteral("SEP1 Well"),
+                                  QStringLiteral("SSGKRZV1"), 7),
+              TYClass_QuarvoObjectTransfer::tar_Added);
+    {
+        LoopbackHttpsServer server(TestFile("conversion-slip.zip"));
+        Transfer->UpdateServerAddress = server.Address();
+        EXPECT_FALSE(Transfer->PrepareTransfer());
+        // The refusal names the entry.
+        EXPECT_TRUE(Transfer->Protokoll.Lines().join(QLatin1Char(' ')).contains(QStringLiteral("../x")));
+        EXPECT_EQ(server.Paths(), QList<QByteArray>{"/objecttypes/Convert/KELDSEP3.ZIP"});
+        EXPECT_TRUE(QDir(config).isEmpty());
+        EXPECT_EQ(QDir(base.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
+                  QStringList{"config"});
+        EXPECT_EQ(Rows("LOCREG", "XYZ789"), 0);
+    }
+    {
+        QFile archive(good);
+        ASSERT_TRUE(archive.open(QIODevice::ReadOnly));
+        LoopbackHttpsServer server(archive.readAll());
+        Transfer->UpdateServerAddress = server.Address() + QLatin1Char('/');
+        ASSERT_TRUE(Transfer->PrepareTransfer())
+            << Transfer->Protokoll.Lines().join(QLatin1Char('|')).toStdString();
+        EXPECT_EQ(server.Paths().size(), 1);
+        EXPECT_TRUE(QFileInfo(Transfer->StandardConversionFile).isFile());
+        Transfer->TransferObjects();
+        EXPECT_EQ(Outcomes(), QList<TTransferOutcome>{tto_Stored});
+        EXPECT_EQ(Values("LOC_S3STAMM", "LONGNAME"), QStringList{"SEP1 Well"});
+    }
+    if (madeClient) FreeQuarvoHTTP();
 }
 
 // Without one of the FELT schema's dictionaries or code lists the
