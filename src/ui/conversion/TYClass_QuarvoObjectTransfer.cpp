@@ -18,6 +18,7 @@
 #include "model/conversion/Quarvo_ConversionTextLists.h"
 #include "model/conversion/TLayerDescriptionSplitter.h"
 #include "model/conversion/TYClass_ObjectConvertConfig.h"
+#include "model/dbobjecttypes/TQuarvoObjectTypeDatabaseServices.h"
 #include "model/dictionaries/TYClass_Dictionary.h"
 #include "model/dictionaries/TYClass_DictionaryRegistration.h"
 #include "model/objects/TY_QuarvoObject.h"
@@ -566,9 +567,17 @@ bool TYClass_QuarvoObjectTransfer::DoPrepare(QStringList& AReasons)
     // object's unit would be committed implicitly on some systems.
     DestinationDatabase->STRUCTURE_PrepareDatabase();
     TYDOBASDatabase* destination = DestinationDatabase->YDODatabase();
-    for (const QString& t : SourceObjectTypes)
-        if (!destination || destination->ObjectTypeAllowed(t))
-            DestinationDatabase->OBJECTTYPE_CheckObjectTypeLOCTables(t);
+    for (const QString& t : SourceObjectTypes) {
+        // A converted type is not stored as it is: the destination needs
+        // only the conversion's type, prepared with the conversion.
+        if (QuarvoIsConvertibleObjectType(conversion, t)) continue;
+        if (destination && !destination->ObjectTypeAllowed(t)) continue;
+        // The type and the types it links registered from the source's
+        // definitions, where the destination lacks them.
+        OBJECT_PrepareLinkedObjectTypes(*DestinationDatabase, t, ObjectTypeDefinitionsOf(*SourceDatabase), 0,
+                                        0, 0, DestinationProjectID);
+        DestinationDatabase->OBJECTTYPE_CheckObjectTypeLOCTables(t);
+    }
     return true;
 }
 
@@ -783,7 +792,9 @@ bool TYClass_QuarvoObjectTransfer::PrepareConversion(QStringList& AReasons)
         if (TYClass_DictionaryRegistration* registration = QuarvoGlobalDictionaryRegistration())
             registration->SEP3_PrepareDicsForConv();
     // The destination type of the conversion is structure too: it is
-    // prepared here, before the first object.
+    // prepared here, before the first object, from the system's definitions.
+    OBJECT_PrepareLinkedObjectTypes(*DestinationDatabase, destinationType, nullptr, 0, 0, 0,
+                                    DestinationProjectID);
     DestinationDatabase->OBJECTTYPE_CheckObjectTypeLOCTables(destinationType);
     return true;
 }

@@ -206,11 +206,26 @@ protected:
                                    {{QStringLiteral("P"), QString::fromLatin1(AProject)}})
             .toInt();
     }
+    // The first argument of each recorded call of the operation; for the
+    // object types' preparation only those into the destination project
+    // (a load prepares its type in the source's project).
+    static QStringList Prepared(const DatabaseTest::TSeamRecorder& AService, const char* AOperation)
+    {
+        QStringList first;
+        for (const DatabaseTest::TSeamCall& call : AService.Calls)
+            if (call.Operation == QLatin1String(AOperation) &&
+                (call.Operation != QLatin1String("OBJECT_PrepareLinkedObjectTypes") ||
+                 call.Args.value(call.Args.size() - 1).contains(QLatin1String("XYZ789"))))
+                first << call.Args.value(0);
+        return first;
+    }
     void CopyAll()
     {
         ListAll();
         ASSERT_TRUE(Transfer->PrepareTransfer())
             << Transfer->Protokoll.Lines().join(QLatin1Char('|')).toStdString();
+        // The listed type is registered in the destination before the first object.
+        EXPECT_EQ(Prepared(*ObjectTypes, "OBJECT_PrepareLinkedObjectTypes"), QStringList{"BH"});
         Transfer->TransferObjects();
         EXPECT_EQ(Outcomes(), (QList<TTransferOutcome>{tto_Stored, tto_Stored, tto_Stored}));
         EXPECT_EQ(ProjectRows("XYZ789"), (QList<int>{3, 3, 6, 3}));
@@ -508,6 +523,9 @@ protected:
         QTemporaryDir folder;
         UseSep3Conversion(folder);
         ConvertAndStore(tcvSep1_Sep3);
+        // Only the type stored is prepared, with its dictionaries.
+        EXPECT_EQ(Prepared(*ObjectTypes, "OBJECT_PrepareLinkedObjectTypes"), QStringList{"KELDSEP3"});
+        EXPECT_EQ(Prepared(Dictionaries, "DICTIONARY_LoadObjectTypeDictionaries"), QStringList{"KELDSEP3"});
         EXPECT_EQ(Values("LOC_S3STAMM", "LONGNAME"), QStringList{"SEP1 Well"});
         EXPECT_EQ(Values("LOC_S3STAMM", "HSYS"), QStringList{"NN"});
         EXPECT_EQ(Values("LOC_S3SCHDAT", "LAYERID"), (QStringList{"1", "2"}));
