@@ -928,6 +928,24 @@ TEST_F(TransferSQLite, TheConversionTableAndTheNodeTexts)
     EXPECT_EQ(Transfer->SettingConversionType(), tcvMvp_Sep3);
 }
 
+// A transfer made in an installation takes the update server of its
+// QUARVO.INI and the SEP3 type the database's SEP3 conversion writes into.
+TEST_F(TransferSQLite, ATransferTakesTheInstallationsUpdateServerAndSep3Type)
+{
+    ASSERT_EQ(QuarvoConfig(), nullptr);
+    QTemporaryDir program;
+    QFile ini(program.filePath(QStringLiteral("QUARVO.INI")));
+    ASSERT_TRUE(ini.open(QIODevice::WriteOnly));
+    ini.write("[System]\r\nUpdateServer= https://updates.example.invalid/quarvo \r\n");
+    ini.close();
+    ASSERT_NE(CreateQuarvoConfig(program.path() + QLatin1Char('/')), nullptr);
+    auto transfer = TY_Quarvo::CreateRoot<TYClass_QuarvoObjectTransfer>();
+    EXPECT_EQ(transfer->UpdateServerAddress, QStringLiteral("https://updates.example.invalid/quarvo"));
+    EXPECT_EQ(transfer->StandardSep3ObjectType, QStringLiteral("KWOBSEP3"));
+    FreeQuarvoConfig();
+    EXPECT_TRUE(TY_Quarvo::CreateRoot<TYClass_QuarvoObjectTransfer>()->UpdateServerAddress.isEmpty());
+}
+
 TEST_F(TransferSQLite, ListingRefusesTheDestinationProjectDoublesAndASecondDatabase)
 {
     ListAll();
