@@ -566,6 +566,16 @@ bool TYClass_QuarvoObjectTransfer::DoPrepare(QStringList& AReasons)
     // The structure, committed before the first object: DDL inside an
     // object's unit would be committed implicitly on some systems.
     DestinationDatabase->STRUCTURE_PrepareDatabase();
+    // The data types of the listed objects' measurements, added to another
+    // database before the first object: the measurement copy passes over a
+    // data type the destination lacks, so a copy would arrive without those
+    // values and a move would delete them with its source.
+    if (NeedCopyMeasurements() && !SameDatabase() &&
+        (AddObjectOptions & AddObjectOption(MeasurementOption_AddMissingDataTypes))) {
+        DestinationDatabase->MEASUREMENTS_LoadSystemData();
+        DestinationDatabase->MEASUREMENTS_ExtendObjectsDataTypes(SourceObjectTypes, *SourceDatabase,
+                                                                 AddObjectOptions);
+    }
     TYDOBASDatabase* destination = DestinationDatabase->YDODatabase();
     for (const QString& t : SourceObjectTypes) {
         // A converted type is not stored as it is: the destination needs

@@ -238,6 +238,8 @@ protected:
     void MoveBetweenDatabases()
     {
         auto second = SecondDatabase();
+        // The destination's measurement service: what the preparation asks of it.
+        DatabaseTest::FakeMeasurementServices measurementServices;
         Transfer->DestinationDatabase = second.get();
         Transfer->SetObjectTransferMode(ObjectTransferMode_Move);
         Measurements.Hook = [](qint32 ASource) {
@@ -246,6 +248,16 @@ protected:
         ListAll();
         ASSERT_TRUE(Transfer->PrepareTransfer())
             << Transfer->Protokoll.Lines().join(QLatin1Char('|')).toStdString();
+        // The listed type's data types were added to the destination first.
+        QStringList asked;
+        for (const DatabaseTest::TSeamCall& call : measurementServices.Calls)
+            if (call.Database == second.get())
+                asked << call.Operation + QLatin1Char(' ') + call.Args.join(' ');
+        ASSERT_EQ(asked.size(), 2) << asked.join('|').toStdString();
+        EXPECT_EQ(asked[0], QStringLiteral("MEASUREMENTS_LoadSystemData "));
+        EXPECT_TRUE(asked[1].startsWith(QStringLiteral("MEASUREMENTS_ExtendObjectsDataTypes")) &&
+                    asked[1].contains(QStringLiteral("BH")))
+            << asked[1].toStdString();
         Transfer->TransferObjects();
         EXPECT_EQ(Outcomes(), (QList<TTransferOutcome>{tto_Stored, tto_Failed, tto_Stored}));
         for (const char* t : {"LOCREG", "LOC_BHLOC", "LOC_BHLAY", "TST_MES"}) {
@@ -1182,6 +1194,7 @@ TEST_F(TransferSQLite, ACopyAsksBeforeItLeavesTheDocumentsOut)
     Transfer->DestinationDatabase = second.get();
     // The destination's archive answers that it cannot hold documents.
     DatabaseTest::FakeDocumentServices documents;
+    DatabaseTest::FakeMeasurementServices measurementServices;
     TQuarvoCxTreeList tree;
     Transfer->OptionsTreeList = &tree;
     Transfer->BuildOptionsTree(true);
