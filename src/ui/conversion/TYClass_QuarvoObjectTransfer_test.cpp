@@ -395,7 +395,12 @@ protected:
             ->GetDescription()
             ->SetIsMainTab(true);
         Structure("SSGSVGEO", 2, {{"DEPTH", "N", 10, 2}, {"STRAT", "C", 40}, {"PETRO", "C", 40}});
-        Structure("S3STAMM", 1, {{"LONGNAME", "C", 40}, {"SHORTNAME", "C", 20}, {"HSYS", "C", 10}})
+        Structure("S3STAMM", 1,
+                  {{"LONGNAME", "C", 40},
+                   {"SHORTNAME", "C", 20},
+                   {"HSYS", "C", 10},
+                   {"XCOORD", "C", 20},
+                   {"YCOORD", "C", 20}})
             ->GetDescription()
             ->SetIsMainTab(true);
         Structure("S3SCHDAT", 19,
@@ -455,7 +460,8 @@ protected:
              QStringLiteral("LOC_S3SCHDAT"), QStringLiteral("LOC_CITKRZT1"), QStringLiteral("LOC_CITSVGEO"),
              QStringLiteral("LOC_ASBBOHRL"), QStringLiteral("LOC_CITBOHRL"), QStringLiteral("HIS_SSGKRZT1"),
              QStringLiteral("HIS_S3STAMM"), QStringLiteral("HIS_CITKRZT1"), QStringLiteral("LOC_PORSTAM"),
-             QStringLiteral("HIS_PORSTAM")});
+             QStringLiteral("HIS_PORSTAM"), QStringLiteral("LOC_QUSOSTM"), QStringLiteral("LOC_FELTSTAM"),
+             QStringLiteral("HIS_FELTSTAM"), QStringLiteral("LOC_MOS2STAM"), QStringLiteral("HIS_MOS2STAM")});
         TransferBase::DropTables();
     }
     void SetUp() override
@@ -529,6 +535,61 @@ protected:
         config->SaveStandard(AFolder.filePath(QStringLiteral("ZORDSEP3.CNV")));
         Transfer->StandardConversionFile = AFolder.filePath(QStringLiteral("ZORDSEP3.CNV"));
         Transfer->StandardSep3ObjectType = QStringLiteral("KELDSEP3");
+    }
+    // The MELTO conversion into a destination with the MELTO location
+    // editing whose district look-up names a table that does not exist: the
+    // look-up runs before the object's unit, so its failure (which aborts a
+    // PostgreSQL transaction) leaves the object to be stored whole, with the
+    // error as a protocol line.
+    void FailingDistrictLookUp()
+    {
+        QTemporaryDir program;
+        QFile ini(program.filePath(QStringLiteral("QUARVO.INI")));
+        ASSERT_TRUE(ini.open(QIODevice::WriteOnly));
+        ini.write(
+            "[SpecialFunctions]\r\nMELTOGetGemarkung=SELECT DISTRICT FROM NO_SUCH_PARCELS WHERE X = '%s' "
+            "AND Y = '%s'\r\n");
+        ini.close();
+        const bool made = QuarvoConfig() == nullptr;
+        ASSERT_TRUE(made);
+        CreateQuarvoConfig(program.path() + QLatin1Char('/'));
+        db->Settings()->SetCompatibilityString(QStringLiteral("LocEditProc=MELTO"));
+        ASSERT_TRUE(db->INFO_LocEditMELTO());
+        // The register of the archive numbers the check reads.
+        auto archive = TY_Quarvo::CreateRoot<TYClass_FieldDefs>();
+        archive->AddField(QStringLiteral("PRJ_ID"), QStringLiteral("C"), 6, 0);
+        archive->AddField(QStringLiteral("LOCID"), QStringLiteral("N"), 10, 0);
+        archive->AddField(QStringLiteral("INVID"), QStringLiteral("C"), 16, 0);
+        archive->AddField(QStringLiteral("TK25"), QStringLiteral("C"), 10, 0);
+        archive->AddField(QStringLiteral("ARFACHEXT"), QStringLiteral("C"), 10, 0);
+        archive->AddField(QStringLiteral("ARNUM"), QStringLiteral("N"), 10, 0);
+        Link().CheckTableInDB(Table(QStringLiteral("LOC_QUSOSTM")), tddl_Create, archive.get());
+        QTemporaryDir folder;
+        UseSep3Conversion(folder);
+        // The converted object with coordinates that are numbers.
+        struct TWithCoordinates : IQuarvoObjectConversionRunner {
+            void ConvertObject(const TQuarvoConversionRun& ARun, TYClass_QuarvoObjectConverter& AConverter,
+                               TYClass_QuarvoObject& ASource, QStringList& AnErrList) override
+            {
+                TQuarvoObjectConversionRunner().ConvertObject(ARun, AConverter, ASource, AnErrList);
+                AConverter.GENDATA_SetFieldContent(QStringLiteral("XCOORD"), QStringLiteral("3512345.5"),
+                                                   false, true);
+                AConverter.GENDATA_SetFieldContent(QStringLiteral("YCOORD"), QStringLiteral("5612345.25"),
+                                                   false, true);
+            }
+        } runner;
+        Transfer->ConversionRunner = &runner;
+        ConvertAndStore(tcvSah_Sep3);
+        Transfer->ConversionRunner = nullptr;
+        const QString protocol = Transfer->Protokoll.Lines().join(QLatin1Char('\n'));
+        EXPECT_TRUE(protocol.contains(QStringLiteral("SEP1 Well : wurde importiert.")))
+            << protocol.toStdString();
+        EXPECT_TRUE(protocol.contains(QStringLiteral("NO_SUCH_PARCELS"), Qt::CaseInsensitive))
+            << protocol.toStdString();
+        EXPECT_EQ(Rows("LOCREG", "XYZ789"), 1);
+        EXPECT_EQ(Values("LOC_S3STAMM", "LONGNAME"), QStringList{"SEP1 Well"});
+        EXPECT_EQ(Link().TransactionDepth(), 0);
+        FreeQuarvoConfig();
     }
     void Sep1ToSep3()
     {
@@ -762,6 +823,16 @@ TEST_F(ConversionTransferSQLite, ASep1ObjectIsStoredAsASep3Object)
 TEST_F(ConversionTransferSystems, ASep1ObjectIsStoredAsASep3Object)
 {
     Sep1ToSep3();
+}
+
+TEST_F(ConversionTransferSQLite, AFailingDistrictLookUpLeavesTheObjectToBeStoredWhole)
+{
+    FailingDistrictLookUp();
+}
+
+TEST_F(ConversionTransferSystems, AFailingDistrictLookUpLeavesTheObjectToBeStoredWhole)
+{
+    FailingDistrictLookUp();
 }
 
 TEST_F(ConversionTransferSQLite, ASep1ObjectIsStoredInTheCitySchema)
