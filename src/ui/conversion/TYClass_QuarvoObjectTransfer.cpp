@@ -30,6 +30,7 @@
 #include "ui/conversion/DLG_ShowDataTypeDiffs.h"
 #include "ui/framework/controls/QuarvoImages.h"
 #include "ui/framework/treelist/TQuarvoCxTreeList.h"
+#include "ui/main/TYOMDB_Databases.h"
 #include "ui/main/TYOM_Elementar.h"
 
 #include <QDir>
@@ -265,6 +266,10 @@ bool TYClass_QuarvoObjectTransfer::AddGOMClass(TYOM_Elementar* ANode)
             otherDatabase = true;
             return false;
         }
+        if (result == tar_Added && !SourceDatabaseNode)
+            for (TYOM_Elementar* up = ANodeOfObject.ParentKnoten(); up && !SourceDatabaseNode;
+                 up = up->ParentKnoten())
+                if (up->NodeKind() == yomk_Database) SourceDatabaseNode = dynamic_cast<TYOMDB_Database*>(up);
         added = added || result == tar_Added;
         return true;
     };
@@ -299,6 +304,7 @@ void TYClass_QuarvoObjectTransfer::RemoveObjects(const QList<int>& AIndexes)
         if (i >= 0 && i < int(ObjectCollection.size())) ObjectCollection.erase(ObjectCollection.begin() + i);
     if (ObjectCollection.empty()) {
         SourceDatabase = nullptr;
+        SourceDatabaseNode = nullptr;
         SourceObjectsHasDocuments = false;
     }
 }
@@ -734,11 +740,14 @@ void TYClass_QuarvoObjectTransfer::TransferOne(TTransferObjectEntry& AEntry, int
         if (cancelled) return;
         AEntry.Outcome = tto_Stored;
         Protokoll.Add(longName + QStringLiteral(" : ") + GetResString(kStoredLine));
+        TellStored(stored->ObjectDescriptor());
+        if (move && SameDatabase()) TellSourceDeleted(AEntry);
         if (move && !SameDatabase()) {
             // Between databases the source goes only after the copy committed;
             // a failure here keeps both and says so.
             try {
                 FAccess->OBJECT_Delete(source, AEntry.ProjectID, AEntry.ObjectID, 0);
+                TellSourceDeleted(AEntry);
             } catch (...) {
                 Protokoll.Add(longName + QStringLiteral(" : ") + ErrorText(std::current_exception()));
             }
@@ -746,6 +755,26 @@ void TYClass_QuarvoObjectTransfer::TransferOne(TTransferObjectEntry& AEntry, int
     } catch (...) {
         AEntry.Outcome = tto_Failed;
         Protokoll.Add(longName + QStringLiteral(" : ") + ErrorText(std::current_exception()));
+    }
+}
+
+void TYClass_QuarvoObjectTransfer::TellStored(const QString& AObjectType) const
+{
+    if (!DestinationProjectNode) return;
+    try {
+        DestinationProjectNode->CheckForNewLTP(AObjectType);
+    } catch (...) {
+        QuarvoLogCaught(u"the destination project's node after a transferred object");
+    }
+}
+
+void TYClass_QuarvoObjectTransfer::TellSourceDeleted(const TTransferObjectEntry& AEntry) const
+{
+    if (!SourceDatabaseNode) return;
+    try {
+        SourceDatabaseNode->ObjectWasDeleted(AEntry.ProjectID, AEntry.ObjectID);
+    } catch (...) {
+        QuarvoLogCaught(u"the source database's node after a moved object");
     }
 }
 
