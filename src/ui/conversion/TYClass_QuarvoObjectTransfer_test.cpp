@@ -540,8 +540,10 @@ protected:
     // editing whose district look-up names a table that does not exist: the
     // look-up runs before the object's unit, so its failure (which aborts a
     // PostgreSQL transaction) leaves the object to be stored whole, with the
-    // error as a protocol line.
-    void FailingDistrictLookUp()
+    // error as a protocol line. Coordinates that are no numbers reach no
+    // look-up, and the register, whose coordinates are numbers, refuses the
+    // object: nothing of it is stored. The statements of the run go to ASQL.
+    void MeltoTransfer(const QString& AX, const QString& AY, QString& ASQL)
     {
         QTemporaryDir program;
         QFile ini(program.filePath(QStringLiteral("QUARVO.INI")));
@@ -566,28 +568,51 @@ protected:
         Link().CheckTableInDB(Table(QStringLiteral("LOC_QUSOSTM")), tddl_Create, archive.get());
         QTemporaryDir folder;
         UseSep3Conversion(folder);
-        // The converted object with coordinates that are numbers.
+        // The converted object with the coordinates of the case.
         struct TWithCoordinates : IQuarvoObjectConversionRunner {
+            QString X, Y;
             void ConvertObject(const TQuarvoConversionRun& ARun, TYClass_QuarvoObjectConverter& AConverter,
                                TYClass_QuarvoObject& ASource, QStringList& AnErrList) override
             {
                 TQuarvoObjectConversionRunner().ConvertObject(ARun, AConverter, ASource, AnErrList);
-                AConverter.GENDATA_SetFieldContent(QStringLiteral("XCOORD"), QStringLiteral("3512345.5"),
-                                                   false, true);
-                AConverter.GENDATA_SetFieldContent(QStringLiteral("YCOORD"), QStringLiteral("5612345.25"),
-                                                   false, true);
+                AConverter.GENDATA_SetFieldContent(QStringLiteral("XCOORD"), X, false, true);
+                AConverter.GENDATA_SetFieldContent(QStringLiteral("YCOORD"), Y, false, true);
             }
         } runner;
+        runner.X = AX;
+        runner.Y = AY;
         Transfer->ConversionRunner = &runner;
-        ConvertAndStore(tcvSah_Sep3);
+        Transfer->SetSettingConversionType(tcvSah_Sep3);
+        Transfer->ConversionChecked = true;
+        ASSERT_EQ(Transfer->AddObject(*db, QStringLiteral("ABC123"), 10, QStringLiteral("SEP1 Well"),
+                                      QStringLiteral("SSGKRZV1"), 7),
+                  TYClass_QuarvoObjectTransfer::tar_Added);
+        bool prepared = false;
+        ASQL = DatabaseTest::LoggedSQL([&] {
+            prepared = Transfer->PrepareTransfer();
+            if (prepared) Transfer->TransferObjects();
+        });
         Transfer->ConversionRunner = nullptr;
         const QString protocol = Transfer->Protokoll.Lines().join(QLatin1Char('\n'));
+        ASSERT_TRUE(prepared) << protocol.toStdString();
+        EXPECT_FALSE(ASQL.isEmpty()) << "no statement log";
         EXPECT_TRUE(protocol.contains(QStringLiteral("SEP1 Well : wurde importiert.")))
             << protocol.toStdString();
-        EXPECT_TRUE(protocol.contains(QStringLiteral("NO_SUCH_PARCELS"), Qt::CaseInsensitive))
-            << protocol.toStdString();
-        EXPECT_EQ(Rows("LOCREG", "XYZ789"), 1);
-        EXPECT_EQ(Values("LOC_S3STAMM", "LONGNAME"), QStringList{"SEP1 Well"});
+        bool numbers = false;
+        AX.toDouble(&numbers);
+        if (numbers) {
+            EXPECT_EQ(Outcomes(), QList<TTransferOutcome>{tto_Stored});
+            EXPECT_TRUE(protocol.contains(QStringLiteral("NO_SUCH_PARCELS"), Qt::CaseInsensitive))
+                << protocol.toStdString();
+            EXPECT_EQ(Rows("LOCREG", "XYZ789"), 1);
+            EXPECT_EQ(Values("LOC_S3STAMM", "LONGNAME"), QStringList{"SEP1 Well"});
+        } else {
+            EXPECT_EQ(Outcomes(), QList<TTransferOutcome>{tto_Failed});
+            EXPECT_TRUE(protocol.contains(QStringLiteral("SEP1 Well : ") + GetResString(21742)))
+                << protocol.toStdString();
+            EXPECT_EQ(Rows("LOCREG", "XYZ789"), 0);
+            EXPECT_EQ(Rows("LOC_S3STAMM", "XYZ789"), 0);
+        }
         EXPECT_EQ(Link().TransactionDepth(), 0);
         FreeQuarvoConfig();
     }
@@ -827,12 +852,25 @@ TEST_F(ConversionTransferSystems, ASep1ObjectIsStoredAsASep3Object)
 
 TEST_F(ConversionTransferSQLite, AFailingDistrictLookUpLeavesTheObjectToBeStoredWhole)
 {
-    FailingDistrictLookUp();
+    QString sql;
+    MeltoTransfer(QStringLiteral("3512345.5"), QStringLiteral("5612345.25"), sql);
+    EXPECT_TRUE(sql.contains(QStringLiteral("NO_SUCH_PARCELS"))) << "the look-up ran";
 }
 
 TEST_F(ConversionTransferSystems, AFailingDistrictLookUpLeavesTheObjectToBeStoredWhole)
 {
-    FailingDistrictLookUp();
+    QString sql;
+    MeltoTransfer(QStringLiteral("3512345.5"), QStringLiteral("5612345.25"), sql);
+}
+
+// A coordinate text made to change a statement reaches none: no look-up
+// runs, and the text is in no statement of the run.
+TEST_F(ConversionTransferSQLite, ACoordinateTextThatIsNoNumberReachesNoStatement)
+{
+    QString sql;
+    MeltoTransfer(QStringLiteral("1' OR '1'='1"), QStringLiteral("5612345.25"), sql);
+    EXPECT_FALSE(sql.contains(QStringLiteral("NO_SUCH_PARCELS")));
+    EXPECT_FALSE(sql.contains(QStringLiteral("OR '1'='1")));
 }
 
 TEST_F(ConversionTransferSQLite, ASep1ObjectIsStoredInTheCitySchema)
