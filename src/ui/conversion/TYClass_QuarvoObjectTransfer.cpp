@@ -821,8 +821,12 @@ bool TYClass_QuarvoObjectTransfer::PrepareConversion(QStringList& AReasons)
     }
     const QString destinationType = ConversionDestinationObjectType(conversion);
     if (destinationType.isEmpty()) return true;
-    // The dictionaries of the destination type; a type that is not installed
-    // fails the preparation (the load raises).
+    // The destination type of the conversion is structure too: it is
+    // registered here, before the first object, from the system's
+    // definitions, and then names the dictionaries to load.
+    OBJECT_PrepareLinkedObjectTypes(*DestinationDatabase, destinationType, nullptr, 0, 0, 0,
+                                    DestinationProjectID);
+    // A type that is not installed fails the preparation (the load raises).
     if (conversion != tcvSep1_City)
         DestinationDatabase->DICTIONARY_LoadObjectTypeDictionaries(
             destinationType,
@@ -830,10 +834,6 @@ bool TYClass_QuarvoObjectTransfer::PrepareConversion(QStringList& AReasons)
     if (conversion <= tcvSah_Sep3)
         if (TYClass_DictionaryRegistration* registration = QuarvoGlobalDictionaryRegistration())
             registration->SEP3_PrepareDicsForConv();
-    // The destination type of the conversion is structure too: it is
-    // prepared here, before the first object, from the system's definitions.
-    OBJECT_PrepareLinkedObjectTypes(*DestinationDatabase, destinationType, nullptr, 0, 0, 0,
-                                    DestinationProjectID);
     DestinationDatabase->OBJECTTYPE_CheckObjectTypeLOCTables(destinationType);
     return true;
 }
