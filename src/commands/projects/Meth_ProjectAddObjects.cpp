@@ -31,6 +31,7 @@ bool TMethProjectAddObjects::PrepareNode()
     auto* project = dynamic_cast<TYOMDB_Project*>(YOMClass());
     if (!project || !project->GetDatabase() || !FQuarvoObjectTransfer) return false;
     DestinationProject = project;
+    FQuarvoObjectTransfer->DestinationProjectNode = project;
     BindDestination(project->GetDatabase(), project->PrjID());
     return true;
 }

@@ -9,23 +9,28 @@
 #include "data/database/TYDOBASDatabase.h"
 #include "data/database/TYDOReadOnlyUnit.h"
 #include "data/database/TYDOUnitOfWork.h"
+#include "foundation/config/EXT_INIT.h"
 #include "foundation/config/TYClass_QuarvoConfig.h"
 #include "foundation/coordinates/Quarvo_GaussKrueger.h"
 #include "foundation/download/Quarvo_HTTP.h"
 #include "foundation/helpers/Quarvo_ActionWindow.h"
 #include "foundation/helpers/Quarvo_Secrets.h"
+#include "model/conversion/Quarvo_ConversionTextLists.h"
 #include "model/conversion/TLayerDescriptionSplitter.h"
 #include "model/conversion/TYClass_ObjectConvertConfig.h"
+#include "model/dbobjecttypes/TQuarvoObjectTypeDatabaseServices.h"
 #include "model/dictionaries/TYClass_Dictionary.h"
 #include "model/dictionaries/TYClass_DictionaryRegistration.h"
 #include "model/objects/TY_QuarvoObject.h"
 #include "model/objects/access/TY_DBData_Object.h"
 #include "model/objecttypes/TYClass_ObjectTypeDefinitions.h"
+#include "model/objecttypes/TYClass_ObjectTypeInstall.h"
 #include "model/queries/object/TYClass_YQQuery.h"
 #include "ui/conversion/DLG_CbxLink.h"
 #include "ui/conversion/DLG_ShowDataTypeDiffs.h"
 #include "ui/framework/controls/QuarvoImages.h"
 #include "ui/framework/treelist/TQuarvoCxTreeList.h"
+#include "ui/main/TYOMDB_Databases.h"
 #include "ui/main/TYOM_Elementar.h"
 
 #include <QDir>
@@ -61,6 +66,21 @@ void AddSortedUnique(QStringList& AList, const QString& AValue)
 {
     if (AValue.isEmpty() || AList.contains(AValue, Qt::CaseInsensitive)) return;
     AList.insert(std::lower_bound(AList.begin(), AList.end(), AValue), AValue);
+}
+
+// The update server of the installation: the [System] key "UpdateServer"
+// of QUARVO.INI (empty without configuration or key).
+QString ConfiguredTransferUpdateServer()
+{
+    const TYClass_QuarvoConfig* config = QuarvoConfig();
+    if (!config || config->QuarvoIniFileName().isEmpty()) return {};
+    try {
+        return TExtIniFile(config->QuarvoIniFileName())
+            .ReadString(QStringLiteral("System"), QStringLiteral("UpdateServer"), QString())
+            .trimmed();
+    } catch (const EPlatformError&) {
+        return {};
+    }
 }
 
 QString ErrorText(const std::exception_ptr& AError)
@@ -135,6 +155,8 @@ void TYClass_QuarvoObjectTransfer::InitRuntime()
     FAccess = TY_Quarvo::CreateRoot<TYClass_DBData_Object>();
     FConvertConfig = TY_Quarvo::CreateRoot<TYClass_ObjectConvertConfig>();
     FStatistic = std::make_unique<TLayerStatistic>();
+    StandardSep3ObjectType = QStringLiteral("KWOBSEP3");
+    UpdateServerAddress = ConfiguredTransferUpdateServer();
     FVersionDictionary = nullptr;
     if (TYClass_DictionaryRegistration* registration = QuarvoGlobalDictionaryRegistration()) {
         try {
@@ -244,6 +266,10 @@ bool TYClass_QuarvoObjectTransfer::AddGOMClass(TYOM_Elementar* ANode)
             otherDatabase = true;
             return false;
         }
+        if (result == tar_Added && !SourceDatabaseNode)
+            for (TYOM_Elementar* up = ANodeOfObject.ParentKnoten(); up && !SourceDatabaseNode;
+                 up = up->ParentKnoten())
+                if (up->NodeKind() == yomk_Database) SourceDatabaseNode = dynamic_cast<TYOMDB_Database*>(up);
         added = added || result == tar_Added;
         return true;
     };
@@ -278,6 +304,7 @@ void TYClass_QuarvoObjectTransfer::RemoveObjects(const QList<int>& AIndexes)
         if (i >= 0 && i < int(ObjectCollection.size())) ObjectCollection.erase(ObjectCollection.begin() + i);
     if (ObjectCollection.empty()) {
         SourceDatabase = nullptr;
+        SourceDatabaseNode = nullptr;
         SourceObjectsHasDocuments = false;
     }
 }
@@ -545,10 +572,28 @@ bool TYClass_QuarvoObjectTransfer::DoPrepare(QStringList& AReasons)
     // The structure, committed before the first object: DDL inside an
     // object's unit would be committed implicitly on some systems.
     DestinationDatabase->STRUCTURE_PrepareDatabase();
+    // The data types of the listed objects' measurements, added to another
+    // database before the first object: the measurement copy passes over a
+    // data type the destination lacks, so a copy would arrive without those
+    // values and a move would delete them with its source.
+    if (NeedCopyMeasurements() && !SameDatabase() &&
+        (AddObjectOptions & AddObjectOption(MeasurementOption_AddMissingDataTypes))) {
+        DestinationDatabase->MEASUREMENTS_LoadSystemData();
+        DestinationDatabase->MEASUREMENTS_ExtendObjectsDataTypes(SourceObjectTypes, *SourceDatabase,
+                                                                 AddObjectOptions);
+    }
     TYDOBASDatabase* destination = DestinationDatabase->YDODatabase();
-    for (const QString& t : SourceObjectTypes)
-        if (!destination || destination->ObjectTypeAllowed(t))
-            DestinationDatabase->OBJECTTYPE_CheckObjectTypeLOCTables(t);
+    for (const QString& t : SourceObjectTypes) {
+        // A converted type is not stored as it is: the destination needs
+        // only the conversion's type, prepared with the conversion.
+        if (QuarvoIsConvertibleObjectType(conversion, t)) continue;
+        if (destination && !destination->ObjectTypeAllowed(t)) continue;
+        // The type and the types it links registered from the source's
+        // definitions, where the destination lacks them.
+        OBJECT_PrepareLinkedObjectTypes(*DestinationDatabase, t, ObjectTypeDefinitionsOf(*SourceDatabase), 0,
+                                        0, 0, DestinationProjectID);
+        DestinationDatabase->OBJECTTYPE_CheckObjectTypeLOCTables(t);
+    }
     return true;
 }
 
@@ -610,9 +655,14 @@ void TYClass_QuarvoObjectTransfer::TransferOne(TTransferObjectEntry& AEntry, int
     QString longName = AEntry.VisName;
     try {
         const QString type = source.OBJECT_GetObjectTypeDesc(AEntry.ProjectID, AEntry.ObjectID);
+        const bool convert =
+            ConversionType() != tcvNoConversion && QuarvoIsConvertibleObjectType(ConversionType(), type);
+        // The destination must allow the type that is stored: the converted
+        // one for a converted object.
+        const QString storedType = convert ? ConversionDestinationObjectType(ConversionType()) : type;
         TYDOBASDatabase* link = destination.YDODatabase();
-        if (link && !link->ObjectTypeAllowed(type)) {
-            Protokoll.Add(longName + QStringLiteral(" : ") + GetResStringFmt(1612, {type}));
+        if (link && !link->ObjectTypeAllowed(storedType)) {
+            Protokoll.Add(longName + QStringLiteral(" : ") + GetResStringFmt(1612, {storedType}));
             AEntry.Outcome = tto_Skipped;
             return;
         }
@@ -630,7 +680,7 @@ void TYClass_QuarvoObjectTransfer::TransferOne(TTransferObjectEntry& AEntry, int
         // its failure discards this object only.
         QuarvoPtr<TYClass_QuarvoObjectConverter> converter;
         TYClass_QuarvoObject* stored = object.get();
-        if (ConversionType() != tcvNoConversion && QuarvoIsConvertibleObjectType(ConversionType(), type)) {
+        if (convert) {
             const TYClass_ObjectConversion* conversion = FConvertConfig->GetObjectConversion(type);
             const bool sep3 = ConversionType() <= tcvSah_Sep3;
             if (!conversion && sep3) {
@@ -649,6 +699,9 @@ void TYClass_QuarvoObjectTransfer::TransferOne(TTransferObjectEntry& AEntry, int
             run.ConversionType = ConversionType();
             run.ObjectConversion = conversion;
             run.Statistic = FStatistic.get();
+            run.PetroConvList = PetroConvList;
+            run.GeneseConvList = GeneseConvList;
+            run.StratConvList = StratConvList;
             TQuarvoObjectConversionRunner standard;
             IQuarvoObjectConversionRunner& runner = ConversionRunner ? *ConversionRunner : standard;
             QStringList errors;
@@ -687,11 +740,14 @@ void TYClass_QuarvoObjectTransfer::TransferOne(TTransferObjectEntry& AEntry, int
         if (cancelled) return;
         AEntry.Outcome = tto_Stored;
         Protokoll.Add(longName + QStringLiteral(" : ") + GetResString(kStoredLine));
+        TellStored(stored->ObjectDescriptor());
+        if (move && SameDatabase()) TellSourceDeleted(AEntry);
         if (move && !SameDatabase()) {
             // Between databases the source goes only after the copy committed;
             // a failure here keeps both and says so.
             try {
                 FAccess->OBJECT_Delete(source, AEntry.ProjectID, AEntry.ObjectID, 0);
+                TellSourceDeleted(AEntry);
             } catch (...) {
                 Protokoll.Add(longName + QStringLiteral(" : ") + ErrorText(std::current_exception()));
             }
@@ -699,6 +755,26 @@ void TYClass_QuarvoObjectTransfer::TransferOne(TTransferObjectEntry& AEntry, int
     } catch (...) {
         AEntry.Outcome = tto_Failed;
         Protokoll.Add(longName + QStringLiteral(" : ") + ErrorText(std::current_exception()));
+    }
+}
+
+void TYClass_QuarvoObjectTransfer::TellStored(const QString& AObjectType) const
+{
+    if (!DestinationProjectNode) return;
+    try {
+        DestinationProjectNode->CheckForNewLTP(AObjectType);
+    } catch (...) {
+        QuarvoLogCaught(u"the destination project's node after a transferred object");
+    }
+}
+
+void TYClass_QuarvoObjectTransfer::TellSourceDeleted(const TTransferObjectEntry& AEntry) const
+{
+    if (!SourceDatabaseNode) return;
+    try {
+        SourceDatabaseNode->ObjectWasDeleted(AEntry.ProjectID, AEntry.ObjectID);
+    } catch (...) {
+        QuarvoLogCaught(u"the source database's node after a moved object");
     }
 }
 
@@ -715,8 +791,10 @@ bool TYClass_QuarvoObjectTransfer::PrepareConversion(QStringList& AReasons)
             // The archive replaces configuration: it comes over HTTPS only,
             // and the unpacking refuses entries leaving the folder and is
             // all or nothing.
-            const QUrl url(UpdateServerAddress + QStringLiteral("objecttypes/Convert/") +
-                           StandardSep3ObjectType + QStringLiteral(".ZIP"));
+            QString server = UpdateServerAddress.trimmed();
+            if (!server.isEmpty() && !server.endsWith(QLatin1Char('/'))) server += QLatin1Char('/');
+            const QUrl url(server + QStringLiteral("objecttypes/Convert/") + StandardSep3ObjectType +
+                           QStringLiteral(".ZIP"));
             if (url.scheme().compare(QLatin1String("https"), Qt::CaseInsensitive) != 0 ||
                 StandardSep3ObjectType.isEmpty()) {
                 AReasons << GetResStringFmt(kNotHttps, {RemoveURLSecrets(url.toString())});
@@ -738,11 +816,48 @@ bool TYClass_QuarvoObjectTransfer::PrepareConversion(QStringList& AReasons)
         const QString file =
             QDir(QuarvoConfig()->ConfigSystem()->ConfigFolder()).filePath(QStringLiteral("MOSNSTV2.CNV"));
         if (QFileInfo(file).isFile()) FConvertConfig->LoadStandard(file);
+    } else if (conversion == tcvSep1_Felt && !PrepareFeltConversion(AReasons)) {
+        return false;
     }
-    // The destination type of the conversion is structure too: it is
-    // prepared here, before the first object.
     const QString destinationType = ConversionDestinationObjectType(conversion);
-    if (!destinationType.isEmpty()) DestinationDatabase->OBJECTTYPE_CheckObjectTypeLOCTables(destinationType);
+    if (destinationType.isEmpty()) return true;
+    // The destination type of the conversion is structure too: it is
+    // registered here, before the first object, from the system's
+    // definitions, and then names the dictionaries to load.
+    OBJECT_PrepareLinkedObjectTypes(*DestinationDatabase, destinationType, nullptr, 0, 0, 0,
+                                    DestinationProjectID);
+    // A type that is not installed fails the preparation (the load raises).
+    if (conversion != tcvSep1_City)
+        DestinationDatabase->DICTIONARY_LoadObjectTypeDictionaries(
+            destinationType,
+            conversion == tcvSep1_Felt ? 0 : DictionaryLoadOption(dilopt_CheckObjectTypeInstalled));
+    if (conversion <= tcvSah_Sep3)
+        if (TYClass_DictionaryRegistration* registration = QuarvoGlobalDictionaryRegistration())
+            registration->SEP3_PrepareDicsForConv();
+    DestinationDatabase->OBJECTTYPE_CheckObjectTypeLOCTables(destinationType);
+    return true;
+}
+
+bool TYClass_QuarvoObjectTransfer::PrepareFeltConversion(QStringList& AReasons)
+{
+    // The layer codes of the FELT schema come from these four; without one
+    // of them the converted layers would carry codes nobody can read.
+    const QStringList dictionaries{QStringLiteral("S3PETRO"), QStringLiteral("S3SART"),
+                                   QStringLiteral("S3GENES"), QStringLiteral("S3STRAT")};
+    TYClass_DictionaryRegistration* registration = QuarvoGlobalDictionaryRegistration();
+    for (const QString& d : dictionaries) {
+        DestinationDatabase->DICTIONARY_LoadDictionaries({d}, 0);
+        if (!registration || !registration->LoadedDictionary(d)) {
+            AReasons << GetResStringFmt(1745, {d});
+            return false;
+        }
+    }
+    // The code lists: a missing one raises 1044 with its name, which fails
+    // the preparation.
+    const QString syslib = QuarvoConfig() ? QuarvoConfig()->ConfigSystem()->SyslibFolder() : QString();
+    PetroConvList = ReadConversionTextList(QDir(syslib).filePath(QStringLiteral("Felt_petro_sep.txt")));
+    GeneseConvList = ReadConversionTextList(QDir(syslib).filePath(QStringLiteral("Felt_genese_sep.txt")));
+    StratConvList = ReadConversionTextList(QDir(syslib).filePath(QStringLiteral("Felt_strat_sep.txt")));
     return true;
 }
 

@@ -30,6 +30,8 @@ class TYClass_DBData_Object;
 class TYClass_Dictionary;
 class TYClass_ObjectConvertConfig;
 class TLayerStatistic;
+class TYOMDB_Database;
+class TYOMDB_Project;
 
 enum TObjectTransferMode : quint8 { ObjectTransferMode_Copy = 0, ObjectTransferMode_Move = 1 };
 
@@ -159,7 +161,14 @@ class TYClass_QuarvoObjectTransfer : public TY_Quarvo {
     // add is refused, a removal does nothing) and no second run starts.
     bool Running() const { return FRunning || FAddingNodes; }
 
-    TYClass_Database* SourceDatabase = nullptr;       // not owned
+    TYClass_Database* SourceDatabase = nullptr;  // not owned
+    // The tree node of the source database, from the first object added
+    // from the tree (not owned): told of each source a move deleted.
+    TYOMDB_Database* SourceDatabaseNode = nullptr;
+    // The destination project's node (not owned; the caller's, with a
+    // destination project): told of each stored object's type, so that a
+    // type new to the project shows in its tree.
+    TYOMDB_Project* DestinationProjectNode = nullptr;
     TYClass_Database* DestinationDatabase = nullptr;  // not owned
     QString DestinationProjectID;                     // empty: adding to a database
     QSet<QString> DestinationGUIDList;
@@ -183,11 +192,16 @@ class TYClass_QuarvoObjectTransfer : public TY_Quarvo {
     std::function<bool(const QString& AFileName)> DownloadOffer;
     // The update server ("https://..."); the archive is
     // "objecttypes/Convert/<code>.ZIP" below it. Only HTTPS is fetched.
+    // Made with the [System] key "UpdateServer" of QUARVO.INI.
     QString UpdateServerAddress;
     // The standard SEP3 conversion file; empty: the configuration's.
     QString StandardConversionFile;
-    // The code of the standard SEP3 object type (the conversion's setting).
+    // The code of the standard SEP3 object type: "KWOBSEP3", the type the
+    // database's SEP3 conversion writes into, unless the caller sets another.
     QString StandardSep3ObjectType;
+    // The FELT conversion's code lists (petrography, genesis, stratigraphy),
+    // read by the preparation from the system library.
+    QStringList PetroConvList, GeneseConvList, StratConvList;
     TPTO_Protokoll Protokoll;
 
     // The conversion configuration of the run (the standard SEP3 file or
@@ -220,7 +234,13 @@ private:
     QMetaObject::Connection FTreeConnection;
     bool DoPrepare(QStringList& AReasons);
     bool PrepareConversion(QStringList& AReasons);
+    // The FELT conversion's dictionaries and code lists.
+    bool PrepareFeltConversion(QStringList& AReasons);
     void TransferOne(TTransferObjectEntry& AEntry, int& AExportProtected);
+    // The tree told of a stored object and of a deleted source; a failure
+    // there changes nothing of what was stored.
+    void TellStored(const QString& AObjectType) const;
+    void TellSourceDeleted(const TTransferObjectEntry& AEntry) const;
     QuarvoPtr<TYClass_DBData_Object> FAccess;
     QuarvoPtr<TYClass_ObjectConvertConfig> FConvertConfig;
     std::unique_ptr<TLayerStatistic> FStatistic;

@@ -5,7 +5,9 @@
 #include "ui/conversion/TYClass_QuarvoObjectTransfer.h"
 
 #include "core/testsupport/RecordingViewHandlers.h"
+#include "data/database/TYClass_ProjectParams.h"
 #include "model/conversion/Quarvo_ConversionClasses.h"
+#include "ui/main/TYOMDB_Databases.h"
 #include "ui/main/TYOMDB_Object.h"
 #include "ui/queries/QueryEditorsTestSupport.h"
 
@@ -54,6 +56,41 @@ TEST_F(TransferFromTheTree, AQueryNodeAddsItsObjectsAnObjectNodeItsOwnOnce)
     EXPECT_EQ(Transfer->ObjectCollection.size(), 2u);
     EXPECT_TRUE(answers.Shown.isEmpty());
     EXPECT_FALSE(Transfer->AddGOMClass(nullptr));
+}
+
+// A move into another project of the database from a query node: the
+// source database's node (found above the first object's node) drops the
+// moved objects from the query node, and the destination project's node is
+// told of their type.
+TEST_F(TransferFromTheTree, AMoveTellsTheTreeOfTheMovedObjects)
+{
+    NewLocation(QStringLiteral("Well 1"));
+    NewLocation(QStringLiteral("Well 2"));
+    auto params = TY_Quarvo::CreateRoot<TYClass_ProjectParams>();
+    params->SetPrjID(QStringLiteral("OTHER1"));
+    params->SetPrjName(QStringLiteral("Other"));
+    params->SetPrjAuthor(QStringLiteral("Tester"));
+    Db().PROJECT_Create(*params);
+    TYOMDB_Project* other = DatabaseNode->AddProjektNode(*params);
+    ASSERT_NE(other, nullptr);
+    TYOMDB_ObjectQuery* all = ObjectsFolder()->GetDescLocQuery(QString());
+    ASSERT_NE(all, nullptr);
+    Transfer->DestinationDatabase = &Db();
+    Transfer->DestinationProjectID = other->PrjID();
+    Transfer->DestinationProjectNode = other;
+    RecordingDialogs answers;
+    ASSERT_TRUE(Transfer->AddGOMClass(all));
+    EXPECT_EQ(Transfer->SourceDatabaseNode, DatabaseNode);
+    EXPECT_EQ(all->Count(), 2);
+    Transfer->SetObjectTransferMode(ObjectTransferMode_Move);
+    ASSERT_TRUE(Transfer->PrepareTransfer())
+        << Transfer->Protokoll.Lines().join(QLatin1Char('|')).toStdString();
+    Transfer->TransferObjects();
+    for (const TTransferObjectEntry& e : Transfer->ObjectCollection)
+        EXPECT_EQ(e.Outcome, tto_Stored) << Transfer->Protokoll.Lines().join(QLatin1Char('|')).toStdString();
+    EXPECT_EQ(all->Count(), 0) << "the moved objects' nodes are gone";
+    Transfer->RemoveObjects({0, 1});
+    EXPECT_EQ(Transfer->SourceDatabaseNode, nullptr);
 }
 
 TEST_F(TransferFromTheTree, ANodeOfAnotherDatabaseAddsNothingAndIsToldOnce)

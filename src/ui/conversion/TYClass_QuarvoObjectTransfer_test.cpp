@@ -15,6 +15,8 @@
 #include "data/tables/TYClass_TableDescription.h"
 #include "data/tables/structures/TYClass_TableStructure.h"
 #include "foundation/config/TYClass_QuarvoConfig.h"
+#include "foundation/download/Quarvo_HTTP.h"
+#include "foundation/download/Quarvo_ZipUtils.h"
 #include "foundation/testsupport/RecordingActionWindow.h"
 #include "model/conversion/Quarvo_ConversionClasses.h"
 #include "model/conversion/TYClass_ObjectConvertConfig.h"
@@ -36,8 +38,16 @@
 #include <gtest/gtest.h>
 
 #include <QDir>
+#include <QMutex>
+#include <QSslCertificate>
+#include <QSslConfiguration>
+#include <QSslKey>
+#include <QSslSocket>
+#include <QTcpServer>
 #include <QTemporaryDir>
+#include <atomic>
 #include <functional>
+#include <thread>
 
 namespace {
 
@@ -196,11 +206,26 @@ protected:
                                    {{QStringLiteral("P"), QString::fromLatin1(AProject)}})
             .toInt();
     }
+    // The first argument of each recorded call of the operation; for the
+    // object types' preparation only those into the destination project
+    // (a load prepares its type in the source's project).
+    static QStringList Prepared(const DatabaseTest::TSeamRecorder& AService, const char* AOperation)
+    {
+        QStringList first;
+        for (const DatabaseTest::TSeamCall& call : AService.Calls)
+            if (call.Operation == QLatin1String(AOperation) &&
+                (call.Operation != QLatin1String("OBJECT_PrepareLinkedObjectTypes") ||
+                 call.Args.value(call.Args.size() - 1).contains(QLatin1String("XYZ789"))))
+                first << call.Args.value(0);
+        return first;
+    }
     void CopyAll()
     {
         ListAll();
         ASSERT_TRUE(Transfer->PrepareTransfer())
             << Transfer->Protokoll.Lines().join(QLatin1Char('|')).toStdString();
+        // The listed type is registered in the destination before the first object.
+        EXPECT_EQ(Prepared(*ObjectTypes, "OBJECT_PrepareLinkedObjectTypes"), QStringList{"BH"});
         Transfer->TransferObjects();
         EXPECT_EQ(Outcomes(), (QList<TTransferOutcome>{tto_Stored, tto_Stored, tto_Stored}));
         EXPECT_EQ(ProjectRows("XYZ789"), (QList<int>{3, 3, 6, 3}));
@@ -213,6 +238,8 @@ protected:
     void MoveBetweenDatabases()
     {
         auto second = SecondDatabase();
+        // The destination's measurement service: what the preparation asks of it.
+        DatabaseTest::FakeMeasurementServices measurementServices;
         Transfer->DestinationDatabase = second.get();
         Transfer->SetObjectTransferMode(ObjectTransferMode_Move);
         Measurements.Hook = [](qint32 ASource) {
@@ -221,6 +248,16 @@ protected:
         ListAll();
         ASSERT_TRUE(Transfer->PrepareTransfer())
             << Transfer->Protokoll.Lines().join(QLatin1Char('|')).toStdString();
+        // The listed type's data types were added to the destination first.
+        QStringList asked;
+        for (const DatabaseTest::TSeamCall& call : measurementServices.Calls)
+            if (call.Database == second.get())
+                asked << call.Operation + QLatin1Char(' ') + call.Args.join(' ');
+        ASSERT_EQ(asked.size(), 2) << asked.join('|').toStdString();
+        EXPECT_EQ(asked[0], QStringLiteral("MEASUREMENTS_LoadSystemData "));
+        EXPECT_TRUE(asked[1].startsWith(QStringLiteral("MEASUREMENTS_ExtendObjectsDataTypes")) &&
+                    asked[1].contains(QStringLiteral("BH")))
+            << asked[1].toStdString();
         Transfer->TransferObjects();
         EXPECT_EQ(Outcomes(), (QList<TTransferOutcome>{tto_Stored, tto_Failed, tto_Stored}));
         for (const char* t : {"LOCREG", "LOC_BHLOC", "LOC_BHLAY", "TST_MES"}) {
@@ -358,7 +395,12 @@ protected:
             ->GetDescription()
             ->SetIsMainTab(true);
         Structure("SSGSVGEO", 2, {{"DEPTH", "N", 10, 2}, {"STRAT", "C", 40}, {"PETRO", "C", 40}});
-        Structure("S3STAMM", 1, {{"LONGNAME", "C", 40}, {"SHORTNAME", "C", 20}, {"HSYS", "C", 10}})
+        Structure("S3STAMM", 1,
+                  {{"LONGNAME", "C", 40},
+                   {"SHORTNAME", "C", 20},
+                   {"HSYS", "C", 10},
+                   {"XCOORD", "C", 20},
+                   {"YCOORD", "C", 20}})
             ->GetDescription()
             ->SetIsMainTab(true);
         Structure("S3SCHDAT", 19,
@@ -392,6 +434,9 @@ protected:
             ->GetDescription()
             ->SetIsMainTab(true);
         Structure("CITSVGEO", 2, {{"DEPTH", "N", 10, 2}, {"PETRO", "C", 40}});
+        Structure("PORSTAM", 1, {{"LONGNAME", "C", 40}, {"SHORTNAME", "C", 20}})
+            ->GetDescription()
+            ->SetIsMainTab(true);
         // A table of further data (type 30), copied by field name.
         Structure("ASBBOHRL", 30, {{"BLVERF", "C", 40}});
         Structure("CITBOHRL", 30, {{"BLVERF", "C", 40}});
@@ -400,7 +445,8 @@ protected:
               {"FELTGEOA", {"FELTSTAM"}},
               {"MOSNSTV2", {"MOS2STAM"}},
               {"KELDSEP3", {"S3STAMM", "S3SCHDAT"}},
-              {"CITD4022", {"CITKRZT1", "CITSVGEO", "CITBOHRL"}}}) {
+              {"CITD4022", {"CITKRZT1", "CITSVGEO", "CITBOHRL"}},
+              {"PORVIK", {"PORSTAM"}}}) {
             auto* type = Defs->ObjectTypes()->AddClassToCollection<TYClass_ObjectType>();
             type->SetDescriptor(QString::fromLatin1(name));
             for (const QString& t : tables)
@@ -413,7 +459,9 @@ protected:
             {QStringLiteral("LOC_SSGKRZT1"), QStringLiteral("LOC_SSGSVGEO"), QStringLiteral("LOC_S3STAMM"),
              QStringLiteral("LOC_S3SCHDAT"), QStringLiteral("LOC_CITKRZT1"), QStringLiteral("LOC_CITSVGEO"),
              QStringLiteral("LOC_ASBBOHRL"), QStringLiteral("LOC_CITBOHRL"), QStringLiteral("HIS_SSGKRZT1"),
-             QStringLiteral("HIS_S3STAMM"), QStringLiteral("HIS_CITKRZT1")});
+             QStringLiteral("HIS_S3STAMM"), QStringLiteral("HIS_CITKRZT1"), QStringLiteral("LOC_PORSTAM"),
+             QStringLiteral("HIS_PORSTAM"), QStringLiteral("LOC_QUSOSTM"), QStringLiteral("LOC_FELTSTAM"),
+             QStringLiteral("HIS_FELTSTAM"), QStringLiteral("LOC_MOS2STAM"), QStringLiteral("HIS_MOS2STAM")});
         TransferBase::DropTables();
     }
     void SetUp() override
@@ -444,6 +492,9 @@ protected:
                               .arg(Table(QStringLiteral("LOC_ASBBOHRL"))),
                           p);
     }
+    // The conversions load their destination types' dictionaries; the
+    // registration of a test answers what is loaded.
+    DatabaseTest::FakeDictionaryServices Dictionaries;
     QStringList Values(const char* ATable, const char* AField)
     {
         // The rows by their record number (1, 2 ...): one scalar each, which
@@ -473,16 +524,106 @@ protected:
         EXPECT_EQ(Outcomes(), QList<TTransferOutcome>{tto_Stored})
             << Transfer->Protokoll.Lines().join(QLatin1Char('|')).toStdString();
     }
+    // A standard conversion file converting the SEP1 type and PORVIK, and
+    // "KELDSEP3" (without a layer-version master table) as the SEP3 type.
+    void UseSep3Conversion(const QTemporaryDir& AFolder)
+    {
+        auto config = TY_Quarvo::CreateRoot<TYClass_ObjectConvertConfig>();
+        for (const char* type : {"SSGKRZV1", "PORVIK"})
+            config->GetObjectConversions()->AddClassToCollection<TYClass_ObjectConversion>()->SetObjectTypes(
+                QString::fromLatin1(type));
+        config->SaveStandard(AFolder.filePath(QStringLiteral("ZORDSEP3.CNV")));
+        Transfer->StandardConversionFile = AFolder.filePath(QStringLiteral("ZORDSEP3.CNV"));
+        Transfer->StandardSep3ObjectType = QStringLiteral("KELDSEP3");
+    }
+    // The MELTO conversion into a destination with the MELTO location
+    // editing whose district look-up names a table that does not exist: the
+    // look-up runs before the object's unit, so its failure (which aborts a
+    // PostgreSQL transaction) leaves the object to be stored whole, with the
+    // error as a protocol line. Coordinates that are no numbers reach no
+    // look-up, and the register, whose coordinates are numbers, refuses the
+    // object: nothing of it is stored. The statements of the run go to ASQL.
+    void MeltoTransfer(const QString& AX, const QString& AY, QString& ASQL)
+    {
+        QTemporaryDir program;
+        QFile ini(program.filePath(QStringLiteral("QUARVO.INI")));
+        ASSERT_TRUE(ini.open(QIODevice::WriteOnly));
+        ini.write(
+            "[SpecialFunctions]\r\nMELTOGetGemarkung=SELECT DISTRICT FROM NO_SUCH_PARCELS WHERE X = '%s' "
+            "AND Y = '%s'\r\n");
+        ini.close();
+        const bool made = QuarvoConfig() == nullptr;
+        ASSERT_TRUE(made);
+        CreateQuarvoConfig(program.path() + QLatin1Char('/'));
+        db->Settings()->SetCompatibilityString(QStringLiteral("LocEditProc=MELTO"));
+        ASSERT_TRUE(db->INFO_LocEditMELTO());
+        // The register of the archive numbers the check reads.
+        auto archive = TY_Quarvo::CreateRoot<TYClass_FieldDefs>();
+        archive->AddField(QStringLiteral("PRJ_ID"), QStringLiteral("C"), 6, 0);
+        archive->AddField(QStringLiteral("LOCID"), QStringLiteral("N"), 10, 0);
+        archive->AddField(QStringLiteral("INVID"), QStringLiteral("C"), 16, 0);
+        archive->AddField(QStringLiteral("TK25"), QStringLiteral("C"), 10, 0);
+        archive->AddField(QStringLiteral("ARFACHEXT"), QStringLiteral("C"), 10, 0);
+        archive->AddField(QStringLiteral("ARNUM"), QStringLiteral("N"), 10, 0);
+        Link().CheckTableInDB(Table(QStringLiteral("LOC_QUSOSTM")), tddl_Create, archive.get());
+        QTemporaryDir folder;
+        UseSep3Conversion(folder);
+        // The converted object with the coordinates of the case.
+        struct TWithCoordinates : IQuarvoObjectConversionRunner {
+            QString X, Y;
+            void ConvertObject(const TQuarvoConversionRun& ARun, TYClass_QuarvoObjectConverter& AConverter,
+                               TYClass_QuarvoObject& ASource, QStringList& AnErrList) override
+            {
+                TQuarvoObjectConversionRunner().ConvertObject(ARun, AConverter, ASource, AnErrList);
+                AConverter.GENDATA_SetFieldContent(QStringLiteral("XCOORD"), X, false, true);
+                AConverter.GENDATA_SetFieldContent(QStringLiteral("YCOORD"), Y, false, true);
+            }
+        } runner;
+        runner.X = AX;
+        runner.Y = AY;
+        Transfer->ConversionRunner = &runner;
+        Transfer->SetSettingConversionType(tcvSah_Sep3);
+        Transfer->ConversionChecked = true;
+        ASSERT_EQ(Transfer->AddObject(*db, QStringLiteral("ABC123"), 10, QStringLiteral("SEP1 Well"),
+                                      QStringLiteral("SSGKRZV1"), 7),
+                  TYClass_QuarvoObjectTransfer::tar_Added);
+        bool prepared = false;
+        ASQL = DatabaseTest::LoggedSQL([&] {
+            prepared = Transfer->PrepareTransfer();
+            if (prepared) Transfer->TransferObjects();
+        });
+        Transfer->ConversionRunner = nullptr;
+        const QString protocol = Transfer->Protokoll.Lines().join(QLatin1Char('\n'));
+        ASSERT_TRUE(prepared) << protocol.toStdString();
+        EXPECT_FALSE(ASQL.isEmpty()) << "no statement log";
+        EXPECT_TRUE(protocol.contains(QStringLiteral("SEP1 Well : wurde importiert.")))
+            << protocol.toStdString();
+        bool numbers = false;
+        AX.toDouble(&numbers);
+        if (numbers) {
+            EXPECT_EQ(Outcomes(), QList<TTransferOutcome>{tto_Stored});
+            EXPECT_TRUE(protocol.contains(QStringLiteral("NO_SUCH_PARCELS"), Qt::CaseInsensitive))
+                << protocol.toStdString();
+            EXPECT_EQ(Rows("LOCREG", "XYZ789"), 1);
+            EXPECT_EQ(Values("LOC_S3STAMM", "LONGNAME"), QStringList{"SEP1 Well"});
+        } else {
+            EXPECT_EQ(Outcomes(), QList<TTransferOutcome>{tto_Failed});
+            EXPECT_TRUE(protocol.contains(QStringLiteral("SEP1 Well : ") + GetResString(21742)))
+                << protocol.toStdString();
+            EXPECT_EQ(Rows("LOCREG", "XYZ789"), 0);
+            EXPECT_EQ(Rows("LOC_S3STAMM", "XYZ789"), 0);
+        }
+        EXPECT_EQ(Link().TransactionDepth(), 0);
+        FreeQuarvoConfig();
+    }
     void Sep1ToSep3()
     {
         QTemporaryDir folder;
-        auto config = TY_Quarvo::CreateRoot<TYClass_ObjectConvertConfig>();
-        auto* conversion = config->GetObjectConversions()->AddClassToCollection<TYClass_ObjectConversion>();
-        conversion->SetObjectTypes(QStringLiteral("SSGKRZV1"));
-        config->SaveStandard(folder.filePath(QStringLiteral("ZORDSEP3.CNV")));
-        Transfer->StandardConversionFile = folder.filePath(QStringLiteral("ZORDSEP3.CNV"));
-        Transfer->StandardSep3ObjectType = QStringLiteral("KELDSEP3");
+        UseSep3Conversion(folder);
         ConvertAndStore(tcvSep1_Sep3);
+        // Only the type stored is prepared, with its dictionaries.
+        EXPECT_EQ(Prepared(*ObjectTypes, "OBJECT_PrepareLinkedObjectTypes"), QStringList{"KELDSEP3"});
+        EXPECT_EQ(Prepared(Dictionaries, "DICTIONARY_LoadObjectTypeDictionaries"), QStringList{"KELDSEP3"});
         EXPECT_EQ(Values("LOC_S3STAMM", "LONGNAME"), QStringList{"SEP1 Well"});
         EXPECT_EQ(Values("LOC_S3STAMM", "HSYS"), QStringList{"NN"});
         EXPECT_EQ(Values("LOC_S3SCHDAT", "LAYERID"), (QStringList{"1", "2"}));
@@ -493,6 +634,184 @@ protected:
         EXPECT_DOUBLE_EQ(depths[1].toDouble(), 4.0);
         EXPECT_EQ(Rows("LOC_SSGSVGEO", "ABC123"), 2) << "the source stays";
     }
+};
+
+// The conversion of one object as the standard runner does it, with what
+// the run handed over kept.
+class RecordingConversionRunner : public IQuarvoObjectConversionRunner {
+public:
+    void ConvertObject(const TQuarvoConversionRun& ARun, TYClass_QuarvoObjectConverter& AConverter,
+                       TYClass_QuarvoObject& ASource, QStringList& AnErrList) override
+    {
+        Runs.push_back(ARun);
+        TQuarvoObjectConversionRunner().ConvertObject(ARun, AConverter, ASource, AnErrList);
+    }
+    std::vector<TQuarvoConversionRun> Runs;
+};
+
+// What the FELT conversion needs besides its object types, for one test:
+// the four dictionaries of the schema as loaded ones of a registration of
+// the test, and the three code lists in a system library of the test; one
+// dictionary or list can be left out.
+class FeltResources {
+public:
+    explicit FeltResources(const QString& ALeftOut = QString())
+        : FRegistrationBefore(QuarvoGlobalDictionaryRegistration()),
+          FRegistration(TY_Quarvo::CreateRoot<TYClass_DictionaryRegistration>())
+    {
+        SetQuarvoGlobalDictionaryRegistration(FRegistration.get());
+        for (const char* d : {"S3PETRO", "S3SART", "S3GENES", "S3STRAT"}) {
+            if (ALeftOut == QLatin1String(d)) continue;
+            QuarvoPtr<TYClass_Dictionary> dictionary = TY_Quarvo::CreateRoot<TYClass_Dictionary>();
+            dictionary->Description()->SetDescriptor(QString::fromLatin1(d));
+            FRegistration->AddLoadedDictionary(std::move(dictionary));
+        }
+        FMadeConfig = QuarvoConfig() == nullptr;
+        if (FMadeConfig) CreateQuarvoConfig(FSyslib.path() + QLatin1Char('/'));
+        FSyslibBefore = QuarvoConfig()->ConfigSystem()->SyslibFolder();
+        QuarvoConfig()->ConfigSystem()->SetSyslibFolder(FSyslib.path() + QLatin1Char('/'));
+        for (const char* list : {"Felt_petro_sep.txt", "Felt_genese_sep.txt", "Felt_strat_sep.txt"}) {
+            if (ALeftOut == QLatin1String(list)) continue;
+            QFile file(FSyslib.filePath(QString::fromLatin1(list)));
+            EXPECT_TRUE(file.open(QIODevice::WriteOnly));
+            file.write(QByteArray(list) + "|1\r\nG|Kies\r\n");
+        }
+    }
+    ~FeltResources()
+    {
+        QuarvoConfig()->ConfigSystem()->SetSyslibFolder(FSyslibBefore);
+        if (FMadeConfig) FreeQuarvoConfig();
+        SetQuarvoGlobalDictionaryRegistration(FRegistrationBefore);
+    }
+    FeltResources(const FeltResources&) = delete;
+    FeltResources& operator=(const FeltResources&) = delete;
+
+private:
+    TYClass_DictionaryRegistration* FRegistrationBefore;
+    QuarvoPtr<TYClass_DictionaryRegistration> FRegistration;
+    QTemporaryDir FSyslib;
+    QString FSyslibBefore;
+    bool FMadeConfig = false;
+};
+
+QByteArray TestFile(const char* AName)
+{
+    QFile file(QStringLiteral(QUARVO_TESTDATA "/") + QLatin1String(AName));
+    EXPECT_TRUE(file.open(QIODevice::ReadOnly)) << AName;
+    return file.readAll();
+}
+
+// An HTTPS server on the loopback interface only, with the test
+// certificate of "127.0.0.1" (signed by the test root, valid 2000-2099),
+// answering every GET with one body; the paths asked for are kept. It runs
+// in a thread of its own with blocking sockets, so that it answers while the
+// download waits in its own event loop.
+class LoopbackHttpsServer {
+public:
+    explicit LoopbackHttpsServer(QByteArray ABody) : FBody(std::move(ABody))
+    {
+        FTls.setLocalCertificate(QSslCertificate(TestFile("loopback-server.pem")));
+        FTls.setPrivateKey(QSslKey(TestFile("loopback-server.key"), QSsl::Rsa));
+        FTls.setPeerVerifyMode(QSslSocket::VerifyNone);
+        std::atomic<bool> ready{false};
+        FThread = std::thread([this, &ready] {
+            TTlsListener listener(FTls);
+            listener.listen(QHostAddress::LocalHost);
+            FPort.store(listener.serverPort());
+            ready.store(true);
+            while (!FStop.load()) {
+                if (!listener.waitForNewConnection(20)) continue;
+                while (std::unique_ptr<QSslSocket> socket = listener.Take())
+                    Serve(*socket);
+            }
+        });
+        while (!ready.load())
+            std::this_thread::yield();
+    }
+    ~LoopbackHttpsServer()
+    {
+        FStop.store(true);
+        FThread.join();
+    }
+    LoopbackHttpsServer(const LoopbackHttpsServer&) = delete;
+    LoopbackHttpsServer& operator=(const LoopbackHttpsServer&) = delete;
+    QString Address() const { return QStringLiteral("https://127.0.0.1:%1").arg(FPort.load()); }
+    QList<QByteArray> Paths() const
+    {
+        const QMutexLocker lock(&FMutex);
+        return FPaths;
+    }
+
+private:
+    // Takes each accepted connection as a TLS socket of the server's side.
+    class TTlsListener : public QTcpServer {
+    public:
+        explicit TTlsListener(const QSslConfiguration& ATls) : FTls(ATls) {}
+        std::unique_ptr<QSslSocket> Take()
+        {
+            if (FAccepted.empty()) return nullptr;
+            std::unique_ptr<QSslSocket> socket = std::move(FAccepted.front());
+            FAccepted.erase(FAccepted.begin());
+            return socket;
+        }
+
+    protected:
+        void incomingConnection(qintptr AHandle) override
+        {
+            auto socket = std::make_unique<QSslSocket>();
+            if (!socket->setSocketDescriptor(AHandle)) return;
+            socket->setSslConfiguration(FTls);
+            socket->startServerEncryption();
+            FAccepted.push_back(std::move(socket));
+        }
+
+    private:
+        const QSslConfiguration& FTls;
+        std::vector<std::unique_ptr<QSslSocket>> FAccepted;
+    };
+    void Serve(QSslSocket& ASocket)
+    {
+        if (!ASocket.waitForEncrypted(3000)) return;
+        QByteArray head;
+        while (!head.contains("\r\n\r\n") && ASocket.waitForReadyRead(3000))
+            head += ASocket.readAll();
+        const QList<QByteArray> line = head.left(head.indexOf("\r\n")).split(' ');
+        {
+            const QMutexLocker lock(&FMutex);
+            FPaths << line.value(1);
+        }
+        ASocket.write("HTTP/1.1 200 OK\r\nContent-Type: application/zip\r\nContent-Length: " +
+                      QByteArray::number(FBody.size()) + "\r\nConnection: close\r\n\r\n" + FBody);
+        while (ASocket.bytesToWrite() > 0 && ASocket.waitForBytesWritten(3000)) {
+        }
+        ASocket.disconnectFromHost();
+        if (ASocket.state() != QAbstractSocket::UnconnectedState) ASocket.waitForDisconnected(1000);
+    }
+
+    QSslConfiguration FTls;
+    const QByteArray FBody;
+    std::thread FThread;
+    std::atomic<quint16> FPort{0};
+    std::atomic<bool> FStop{false};
+    mutable QMutex FMutex;
+    QList<QByteArray> FPaths;
+};
+
+// The test root trusted by the program's downloads for one test.
+class TrustedTestRoot {
+public:
+    TrustedTestRoot() : FBefore(QSslConfiguration::defaultConfiguration())
+    {
+        QSslConfiguration trusted = FBefore;
+        trusted.addCaCertificates(QSslCertificate::fromData(TestFile("loopback-root.pem")));
+        QSslConfiguration::setDefaultConfiguration(trusted);
+    }
+    ~TrustedTestRoot() { QSslConfiguration::setDefaultConfiguration(FBefore); }
+    TrustedTestRoot(const TrustedTestRoot&) = delete;
+    TrustedTestRoot& operator=(const TrustedTestRoot&) = delete;
+
+private:
+    const QSslConfiguration FBefore;
 };
 
 using TransferSQLite = DatabaseTest::OnNewSQLiteFile<TransferBase>;
@@ -531,6 +850,29 @@ TEST_F(ConversionTransferSystems, ASep1ObjectIsStoredAsASep3Object)
     Sep1ToSep3();
 }
 
+TEST_F(ConversionTransferSQLite, AFailingDistrictLookUpLeavesTheObjectToBeStoredWhole)
+{
+    QString sql;
+    MeltoTransfer(QStringLiteral("3512345.5"), QStringLiteral("5612345.25"), sql);
+    EXPECT_TRUE(sql.contains(QStringLiteral("NO_SUCH_PARCELS"))) << "the look-up ran";
+}
+
+TEST_F(ConversionTransferSystems, AFailingDistrictLookUpLeavesTheObjectToBeStoredWhole)
+{
+    QString sql;
+    MeltoTransfer(QStringLiteral("3512345.5"), QStringLiteral("5612345.25"), sql);
+}
+
+// A coordinate text made to change a statement reaches none: no look-up
+// runs, and the text is in no statement of the run.
+TEST_F(ConversionTransferSQLite, ACoordinateTextThatIsNoNumberReachesNoStatement)
+{
+    QString sql;
+    MeltoTransfer(QStringLiteral("1' OR '1'='1"), QStringLiteral("5612345.25"), sql);
+    EXPECT_FALSE(sql.contains(QStringLiteral("NO_SUCH_PARCELS")));
+    EXPECT_FALSE(sql.contains(QStringLiteral("OR '1'='1")));
+}
+
 TEST_F(ConversionTransferSQLite, ASep1ObjectIsStoredInTheCitySchema)
 {
     ConvertAndStore(tcvSep1_City);
@@ -541,8 +883,19 @@ TEST_F(ConversionTransferSQLite, ASep1ObjectIsStoredInTheCitySchema)
 
 TEST_F(ConversionTransferSQLite, ASep1ObjectIsStoredInTheFeltAndMosnSchemas)
 {
-    ConvertAndStore(tcvSep1_Felt);
-    EXPECT_EQ(Values("LOC_FELTSTAM", "LONGNAME"), QStringList{"SEP1 Well"});
+    {
+        const FeltResources felt;
+        RecordingConversionRunner runner;
+        Transfer->ConversionRunner = &runner;
+        ConvertAndStore(tcvSep1_Felt);
+        Transfer->ConversionRunner = nullptr;
+        EXPECT_EQ(Values("LOC_FELTSTAM", "LONGNAME"), QStringList{"SEP1 Well"});
+        // The code lists of the system library reached the conversion.
+        ASSERT_EQ(runner.Runs.size(), 1u);
+        EXPECT_EQ(runner.Runs[0].PetroConvList, (QStringList{"Felt_petro_sep.txt|1", "G|Kies"}));
+        EXPECT_EQ(runner.Runs[0].GeneseConvList.value(0), QStringLiteral("Felt_genese_sep.txt|1"));
+        EXPECT_EQ(runner.Runs[0].StratConvList.value(0), QStringLiteral("Felt_strat_sep.txt|1"));
+    }
     Transfer->RemoveObjects({0});
 
     // The MOSN conversion reads its customer code list from the system library.
@@ -563,6 +916,119 @@ TEST_F(ConversionTransferSQLite, ASep1ObjectIsStoredInTheFeltAndMosnSchemas)
     EXPECT_EQ(Values("LOC_MOS2STAM", "VERTR"), QStringList{"2"});
 }
 
+// The conversion archive over HTTPS from a server on the loopback
+// interface: an archive with an entry "../x" fails the preparation with
+// nothing unpacked, neither in the configuration folder nor beside it, and
+// nothing stored; the same server's good archive is unpacked and its
+// conversion used.
+TEST_F(ConversionTransferSQLite, TheConversionArchiveIsRefusedWholeWhenAnEntryLeavesTheFolder)
+{
+    ASSERT_TRUE(QSslSocket::supportsSsl()) << "no TLS backend";
+    const TrustedTestRoot root;
+    const bool madeClient = QuarvoHTTP() == nullptr;
+    if (madeClient) CreateQuarvoHTTP();
+    QTemporaryDir base;
+    const QString config = base.filePath(QStringLiteral("config"));
+    ASSERT_TRUE(QDir().mkpath(config));
+    QTemporaryDir made;
+    UseSep3Conversion(made);
+    const QString good = made.filePath(QStringLiteral("good.zip"));
+    ASSERT_TRUE(ZipEntryList(
+        {{made.filePath(QStringLiteral("ZORDSEP3.CNV")), QStringLiteral("ZORDSEP3.CNV")}}, good, 0));
+    Transfer->StandardConversionFile = QDir(config).filePath(QStringLiteral("ZORDSEP3.CNV"));
+    Transfer->SetSettingConversionType(tcvSep1_Sep3);
+    Transfer->ConversionChecked = true;
+    Transfer->DownloadOffer = [](const QString&) { return true; };
+    ASSERT_EQ(Transfer->AddObject(*db, QStringLiteral("ABC123"), 10, QStringLiteral("SEP1 Well"),
+                                  QStringLiteral("SSGKRZV1"), 7),
+              TYClass_QuarvoObjectTransfer::tar_Added);
+    {
+        LoopbackHttpsServer server(TestFile("conversion-slip.zip"));
+        Transfer->UpdateServerAddress = server.Address();
+        EXPECT_FALSE(Transfer->PrepareTransfer());
+        // The refusal names the entry.
+        EXPECT_TRUE(Transfer->Protokoll.Lines().join(QLatin1Char(' ')).contains(QStringLiteral("../x")));
+        EXPECT_EQ(server.Paths(), QList<QByteArray>{"/objecttypes/Convert/KELDSEP3.ZIP"});
+        EXPECT_TRUE(QDir(config).isEmpty());
+        EXPECT_EQ(QDir(base.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
+                  QStringList{"config"});
+        EXPECT_EQ(Rows("LOCREG", "XYZ789"), 0);
+    }
+    {
+        QFile archive(good);
+        ASSERT_TRUE(archive.open(QIODevice::ReadOnly));
+        LoopbackHttpsServer server(archive.readAll());
+        Transfer->UpdateServerAddress = server.Address() + QLatin1Char('/');
+        ASSERT_TRUE(Transfer->PrepareTransfer())
+            << Transfer->Protokoll.Lines().join(QLatin1Char('|')).toStdString();
+        EXPECT_EQ(server.Paths().size(), 1);
+        EXPECT_TRUE(QFileInfo(Transfer->StandardConversionFile).isFile());
+        Transfer->TransferObjects();
+        EXPECT_EQ(Outcomes(), QList<TTransferOutcome>{tto_Stored});
+        EXPECT_EQ(Values("LOC_S3STAMM", "LONGNAME"), QStringList{"SEP1 Well"});
+    }
+    if (madeClient) FreeQuarvoHTTP();
+}
+
+// Without one of the FELT schema's dictionaries or code lists the
+// preparation fails naming it, and nothing is stored.
+TEST_F(ConversionTransferSQLite, AFeltConversionWithoutItsDictionariesOrListsDoesNotStart)
+{
+    Transfer->SetSettingConversionType(tcvSep1_Felt);
+    Transfer->ConversionChecked = true;
+    ASSERT_EQ(Transfer->AddObject(*db, QStringLiteral("ABC123"), 10, QStringLiteral("SEP1 Well"),
+                                  QStringLiteral("SSGKRZV1"), 7),
+              TYClass_QuarvoObjectTransfer::tar_Added);
+    for (const char* leftOut : {"S3GENES", "S3PETRO", "Felt_strat_sep.txt"}) {
+        SCOPED_TRACE(leftOut);
+        const FeltResources felt{QString::fromLatin1(leftOut)};
+        EXPECT_FALSE(Transfer->PrepareTransfer());
+        EXPECT_TRUE(Transfer->Protokoll.Lines().join(QLatin1Char(' ')).contains(QString::fromLatin1(leftOut)))
+            << Transfer->Protokoll.Lines().join(QLatin1Char('|')).toStdString();
+    }
+    EXPECT_EQ(Rows("LOCREG", "XYZ789"), 0);
+    EXPECT_EQ(Rows("LOC_FELTSTAM", "XYZ789"), 0);
+}
+
+// A PORVIK object whose SEP3 type has no layer-version master table is
+// completed inside its own source object by the SEP3 conversion, which
+// leaves the converted object empty: that object fails with its line and
+// nothing of it is stored, while the SEP1 object beside it is converted and
+// stored.
+TEST_F(ConversionTransferSQLite, AnObjectCompletedInsideItsSourceIsAFailureOfThatObject)
+{
+    const QVariantMap p{{QStringLiteral("P"), QStringLiteral("ABC123")}, {QStringLiteral("L"), 11}};
+    Link().ExecuteSQL(QStringLiteral("INSERT INTO %1 (PRJ_ID, LOCID, LOCTYPE, INVID, OPT_PARAM, LONGNAME) "
+                                     "VALUES (:P, :L, 'PORVIK', 'ABC1230011', 0, 'Porvik Well')")
+                          .arg(db->SQL_GetTableName(QStringLiteral("LOCREG"))),
+                      p);
+    Link().ExecuteSQL(QStringLiteral("INSERT INTO %1 (PRJ_ID, LOCID, RECID, LONGNAME, SHORTNAME) "
+                                     "VALUES (:P, :L, 1, 'Porvik Well', 'P1')")
+                          .arg(Table(QStringLiteral("LOC_PORSTAM"))),
+                      p);
+    QTemporaryDir folder;
+    UseSep3Conversion(folder);
+    Transfer->SetSettingConversionType(tcvSep1_Sep3);
+    Transfer->ConversionChecked = true;
+    ASSERT_EQ(Transfer->AddObject(*db, QStringLiteral("ABC123"), 10, QStringLiteral("SEP1 Well"),
+                                  QStringLiteral("SSGKRZV1"), 7),
+              TYClass_QuarvoObjectTransfer::tar_Added);
+    ASSERT_EQ(Transfer->AddObject(*db, QStringLiteral("ABC123"), 11, QStringLiteral("Porvik Well"),
+                                  QStringLiteral("PORVIK"), 7),
+              TYClass_QuarvoObjectTransfer::tar_Added);
+    ASSERT_TRUE(Transfer->PrepareTransfer())
+        << Transfer->Protokoll.Lines().join(QLatin1Char('|')).toStdString();
+    Transfer->TransferObjects();
+    EXPECT_EQ(Outcomes(), (QList<TTransferOutcome>{tto_Stored, tto_Failed}));
+    const QString protocol = Transfer->Protokoll.Lines().join(QLatin1Char('\n'));
+    EXPECT_TRUE(protocol.contains(GetResStringFmt(21735, {QStringLiteral("Porvik Well")})))
+        << protocol.toStdString();
+    EXPECT_EQ(Rows("LOCREG", "XYZ789"), 1);
+    EXPECT_EQ(Values("LOC_S3STAMM", "LONGNAME"), QStringList{"SEP1 Well"});
+    EXPECT_EQ(Rows("LOC_PORSTAM", "XYZ789"), 0);
+    EXPECT_EQ(Rows("LOC_PORSTAM", "ABC123"), 1) << "the source stays";
+}
+
 TEST_F(TransferSQLite, TheConversionTableAndTheNodeTexts)
 {
     EXPECT_EQ(QuarvoConversionObjectTypes().size(), 31u);
@@ -581,6 +1047,24 @@ TEST_F(TransferSQLite, TheConversionTableAndTheNodeTexts)
     EXPECT_EQ(QuarvoConversionTypeText(tcvSep1_City, QStringLiteral("Town")), QStringLiteral("SEP1 -> Town"));
     Transfer->InitializeSettingsConversionType(tcvMvp_Sep3);
     EXPECT_EQ(Transfer->SettingConversionType(), tcvMvp_Sep3);
+}
+
+// A transfer made in an installation takes the update server of its
+// QUARVO.INI and the SEP3 type the database's SEP3 conversion writes into.
+TEST_F(TransferSQLite, ATransferTakesTheInstallationsUpdateServerAndSep3Type)
+{
+    ASSERT_EQ(QuarvoConfig(), nullptr);
+    QTemporaryDir program;
+    QFile ini(program.filePath(QStringLiteral("QUARVO.INI")));
+    ASSERT_TRUE(ini.open(QIODevice::WriteOnly));
+    ini.write("[System]\r\nUpdateServer= https://updates.example.invalid/quarvo \r\n");
+    ini.close();
+    ASSERT_NE(CreateQuarvoConfig(program.path() + QLatin1Char('/')), nullptr);
+    auto transfer = TY_Quarvo::CreateRoot<TYClass_QuarvoObjectTransfer>();
+    EXPECT_EQ(transfer->UpdateServerAddress, QStringLiteral("https://updates.example.invalid/quarvo"));
+    EXPECT_EQ(transfer->StandardSep3ObjectType, QStringLiteral("KWOBSEP3"));
+    FreeQuarvoConfig();
+    EXPECT_TRUE(TY_Quarvo::CreateRoot<TYClass_QuarvoObjectTransfer>()->UpdateServerAddress.isEmpty());
 }
 
 TEST_F(TransferSQLite, ListingRefusesTheDestinationProjectDoublesAndASecondDatabase)
@@ -819,6 +1303,7 @@ TEST_F(TransferSQLite, ACopyAsksBeforeItLeavesTheDocumentsOut)
     Transfer->DestinationDatabase = second.get();
     // The destination's archive answers that it cannot hold documents.
     DatabaseTest::FakeDocumentServices documents;
+    DatabaseTest::FakeMeasurementServices measurementServices;
     TQuarvoCxTreeList tree;
     Transfer->OptionsTreeList = &tree;
     Transfer->BuildOptionsTree(true);
