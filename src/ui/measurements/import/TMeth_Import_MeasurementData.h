@@ -36,6 +36,7 @@ class TQuarvoCxTreeList;
 class TYClass_Database;
 class TYClass_DataEditNodeInfo;
 class TYClass_MeasurementDataType;
+class TYClass_ObjectTypeDefinitions;
 class TYClass_StringList;
 class TYClass_Table;
 class TMesImportValidationFrame;
@@ -89,8 +90,10 @@ public:
     IQuarvoImportSourcePanel* ImportFilePreview() const { return FImportFilePreview.get(); }
     TYClass_Table* SourceTable() const;
 
-    // ---- Measuring-point links ----
+    // ---- Measuring-point links (object links of the general-data update) ----
     void MesPointLink_FieldChange();
+    // The general-data field the objects are found by (update of objects).
+    void MesPointLink_GenDataFieldChange();
     void MesPointLink_Auto();
     void MesPointLink_Delete();
     void MesPointLink_DeleteAll();
@@ -166,6 +169,9 @@ public:
     QPushButton* ButtonCancel = nullptr;
     // Measuring-point page.
     QComboBox* CBMesPointLinkField = nullptr;
+    QComboBox* CBGenDataField = nullptr;
+    QLabel* LBMesPointListDB = nullptr;
+    QLabel* LBObjectLinkHint = nullptr;
     QLineEdit* EDMesPointDBSearch = nullptr;
     QLineEdit* EDMesPointDataSearch = nullptr;
     QPushButton* BTMesPointAuto = nullptr;
@@ -175,6 +181,7 @@ public:
     QPushButton* BTMesPointImport = nullptr;
     // Parameter page.
     QComboBox* CBDataType = nullptr;
+    QLabel* LBDataTypeCaption = nullptr;
     QLabel* LBDataTypeName = nullptr;
     QLineEdit* EDParameterDBSearch = nullptr;
     QLineEdit* EDParameterDataSearch = nullptr;
@@ -222,6 +229,21 @@ private:
     // The points of the node and, for a measuring-point node, the one all
     // rows go to; false (with the message) when none can be linked.
     bool PrepareMesPoints(const QStringList& AMesPoints, const QString& ADestination);
+    // Sample mode: the sample table of the node's object type, its
+    // investigation type with the sample-only data type "$SI"; false (with
+    // the message) when the objects have no samples.
+    bool PrepareSampleMode(TYOM_Elementar& ANode);
+    // The general-data modes: the object type (the node's, for an update)
+    // and the pages' captions; false (with the message) without objects.
+    bool PrepareGeneralData(TYOM_Elementar& ANode);
+    // The object-type definitions of the target fields: the program's for
+    // new objects, the database's for an update.
+    const TYClass_ObjectTypeDefinitions* GeneralDataDefinitions() const;
+    void FillObjectTypeCombo();
+    void FillGenDataFieldCombo();
+    // Update of objects: the general data of the node's objects, read once
+    // per run of the job.
+    void CheckQueryContent();
     bool GeneralDataMode() const;
     QString MethodCaption() const;
     void SetHelpText(TPage APage);
@@ -231,6 +253,7 @@ private:
     void RefreshMesPointPage();
     void RefreshMesPointLists();
     void RefreshMesPointGrid();
+    void RefreshObjectLinkLists();
     void UpdateMesPointButtons();
     void RefreshParameterPage();
     void RefreshParameterLists();
@@ -276,6 +299,11 @@ private:
     QHash<QString, QString> FMesPointNames;
     // The node's points as it gave them ("INVID", tab, name).
     QStringList FMesPointLines;
+    // Sample mode: the investigation type of the samples and the descriptor
+    // of their table; whether this window added "$SI" to the description.
+    QString FSampleINVTypeDesc;
+    QString FSampleTableDesc;
+    bool FAddedSampleImportType = false;
 };
 
 void RegisterQuarvoMeasurementImport();

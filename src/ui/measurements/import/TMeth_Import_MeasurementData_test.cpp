@@ -79,9 +79,10 @@ TEST_F(ImportWizard, TheNodeDecidesTheModeAndAMeasuringPointSkipsItsLinkPage)
     EXPECT_TRUE(query->MesImport()->DestinationMesPoint().isEmpty());
     EXPECT_EQ(OpenWizard(DemoProject()), nullptr) << "a project gives no window";
     EXPECT_TRUE(Dialogs.Shown.isEmpty()) << "and no message";
-    EXPECT_EQ(OpenWizard(DemoNode, CWT_ImportGeneralData), nullptr);
-    EXPECT_EQ(Dialogs.Count(QStringLiteral("Not available in this version")), 1)
-        << "new objects are not built";
+    TMeth_Import_MeasurementData* objects = OpenWizard(DemoNode, CWT_ImportGeneralData);
+    ASSERT_NE(objects, nullptr) << "new objects from a database node";
+    EXPECT_EQ(objects->windowTitle(), QStringLiteral("Import general data"));
+    EXPECT_TRUE(objects->TB_MesPointLink->isHidden());
 }
 
 TEST_F(ImportWizard, AReadOnlyDatabaseRefusesTheWizardWithAMessage)

@@ -46,6 +46,11 @@ TQuarvoImportFilePreviewSource::TQuarvoImportFilePreviewSource(QWidget* AParent,
     };
 }
 
+void TQuarvoImportFilePreviewSource::SetFormatOptionsVisible(bool AValue)
+{
+    FPreview->SetFormatOptionsVisible(AValue);
+}
+
 QString TQuarvoImportFilePreviewSource::ImportFile() const
 {
     return FPreview->ImportFile();

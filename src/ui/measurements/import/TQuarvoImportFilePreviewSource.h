@@ -28,6 +28,7 @@ public:
     void SelectTable(const QString& ATable) override;
     void RefreshPreview() override;
     QString LastError() const override { return FLastError; }
+    void SetFormatOptionsVisible(bool AValue) override;
 
     TQuarvoImportFilePreview* Preview() const { return FPreview; }
 

@@ -82,6 +82,9 @@ public:
     virtual void RefreshPreview() = 0;
     // The message of the last failed read; empty after a good one.
     virtual QString LastError() const = 0;
+    // The measurement formats' options (a panel without them ignores it);
+    // general data have none.
+    virtual void SetFormatOptionsVisible(bool AValue) { Q_UNUSED(AValue); }
 
     std::function<void()> OnDataSourceChange;
     std::function<void()> OnDateFormatChange;
