@@ -392,8 +392,17 @@ void TMeth_Import_MeasurementData::BuildPreviewGrid()
     const TYClass_YMesImportParameterLink* link = FMesImport->ParameterLink();
     TQuarvoCxTableView* view = FExecutePreview->QuarvoRootLevelView();
     view->FieldList().clear();
+    // Samples: the object and the sample's own fields first.
+    if (FMesImport->ImportMode == YMesImportMesData_Samples && FMesImport->SampleTableStructure) {
+        const int object = fields->FindFieldIndex(QStringLiteral("INVID"));
+        if (object >= 0) view->FieldList() << object;
+        for (int i = 0; i < fields->Count(); ++i)
+            if (FMesImport->SupportedSmpFields.contains(fields->GetFieldName(i), Qt::CaseInsensitive))
+                view->FieldList() << i;
+    }
     for (int i = 0; i < fields->Count(); ++i) {
         const QString name = fields->GetFieldName(i);
+        if (view->FieldList().contains(i)) continue;
         if (name.startsWith(QLatin1Char('#')) || HiddenPreviewField(name)) continue;
         if (name.compare(QLatin1String("SMPNAME"), Qt::CaseInsensitive) == 0 && !withName) continue;
         if (name.compare(QLatin1String("SMPDATE"), Qt::CaseInsensitive) == 0 && !withDate) continue;
