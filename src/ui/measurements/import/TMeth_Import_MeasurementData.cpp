@@ -530,6 +530,12 @@ void TMeth_Import_MeasurementData::BuildWindow()
     connect(ButtonCancel, &QPushButton::clicked, this, [this] { ButtonCancelClick(); });
 }
 
+qint32 TMeth_Import_MeasurementData::GetHelpID() const
+{
+    static constexpr qint32 Topics[] = {8818, 8819, 8820, 8821, 10893, 10898, 10903, 10908};
+    return Topics[int(FCurrentPage) + (GeneralDataMode() ? 4 : 0)];
+}
+
 void TMeth_Import_MeasurementData::ButtonCancelClick()
 {
     reject();

@@ -82,6 +82,8 @@ public:
     // A parameter file: the job set up from it with the node's database.
     void PrepareFromParams(const QString& AFileName);
     TPage CurrentPage() const { return FCurrentPage; }
+    // The topic of the page, of the measurement or the general-data set.
+    qint32 GetHelpID() const override;
 
     // ---- Data source ----
     void DataSource_OnDataSourceChange();

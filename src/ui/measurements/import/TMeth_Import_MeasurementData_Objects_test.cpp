@@ -96,6 +96,7 @@ TEST_F(ImportWizardObjects, TheSamplesOfAQueryGetTheirLaboratoryValuesAndNewSamp
     w->DataSource_OnDateFormatChange();
     w->TB_ClassClick(TMeth_Import_MeasurementData::pgMesPointLink);
     EXPECT_EQ(Texts(w->MesPointListDB()), (QStringList{"Demo 1", "Demo 2", "Demo 3"})) << "the objects";
+    EXPECT_EQ(w->GetHelpID(), 8819) << "the measurement pages' topics";
     Link(*w, QStringLiteral("Demo 1"), QStringLiteral("Demo 1"));
     Link(*w, QStringLiteral("Demo 2"), QStringLiteral("Demo 2"));
     w->TB_ClassClick(TMeth_Import_MeasurementData::pgParameterLink);
@@ -225,6 +226,7 @@ TEST_F(ImportWizardObjects, AnUpdateFindsTheQueryObjectsByTheirNameAndRefusesDup
     EXPECT_EQ(Texts(w->MesPointListDB()), (QStringList{"Demo 1", "Demo 2", "Demo 3"}));
     EXPECT_TRUE(w->LBObjectLinkHint->text().contains(QStringLiteral("20")));
     EXPECT_TRUE(w->BTMesPointAuto->isHidden());
+    EXPECT_EQ(w->GetHelpID(), 10898) << "the general-data pages' topics";
     // The preview: only the exact name finds its object.
     const TYClass_YMesImportMesPointLink* links = w->MesImport()->MesPointLink();
     ASSERT_EQ(links->LinkCount(), 3);
