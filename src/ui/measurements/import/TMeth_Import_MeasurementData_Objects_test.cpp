@@ -20,37 +20,6 @@ namespace {
 
 class ImportWizardObjects : public MesImportFixture {
 protected:
-    QString WriteFile(const QString& AName, const QByteArray& ABytes)
-    {
-        const QString path = ImportFolder + QLatin1Char('/') + AName;
-        QFile f(path);
-        EXPECT_TRUE(f.open(QIODevice::WriteOnly));
-        f.write(ABytes);
-        return path;
-    }
-    // The project's query of all its objects (Demo 1 to 3).
-    TYOMDB_ObjectQuery* AllObjects()
-    {
-        TYOMDB_Project* project = DemoProject();
-        TYOMDB_Objects* folder = project ? project->GetLocationsNode() : nullptr;
-        if (!folder) return nullptr;
-        folder->TreeViewUI_ExpandNode(false);
-        TYOMDB_ObjectQuery* all = folder->GetDescLocQuery(QString());
-        if (all) all->TreeViewUI_ExpandNode(false);
-        return all;
-    }
-    // What a second connection reads.
-    QString Scalar(const QString& ASQL, const char* ATable, const QVariantMap& AParams = {})
-    {
-        if (!Second) Second = OpenSecond(Db().Settings()->ConnectionString());
-        TYDOBASDatabase& link = *Second->YDODatabase();
-        const QString table = QString::fromLatin1(ATable);
-        // The measurement register is named as the database's system tables are.
-        return link.YDO_FDC_ExecuteScalar(ASQL.arg(table == QLatin1String("MESREG")
-                                                       ? Second->SQL_GetTableName(table)
-                                                       : link.YDO_GetSchemaPrefixTabName(table)),
-                                          AParams);
-    }
     static TYMesImportRecordState StateOf(TMeth_Import_MeasurementData& W, int ARecord)
     {
         const auto* info = QuarvoCast<TYClass_YMesImportRecordInfo>(

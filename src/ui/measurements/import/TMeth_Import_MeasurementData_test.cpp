@@ -24,14 +24,6 @@ namespace {
 
 class ImportWizard : public MesImportFixture {
 protected:
-    QString WriteFile(const QString& AName, const QByteArray& ABytes)
-    {
-        const QString path = ImportFolder + QLatin1Char('/') + AName;
-        QFile f(path);
-        EXPECT_TRUE(f.open(QIODevice::WriteOnly));
-        f.write(ABytes);
-        return path;
-    }
     static TYClass_Record* LinkRow(TMeth_Import_MeasurementData& W, int ARow)
     {
         return W.MesImport()->ParameterLink()->LinkItems()->GetRecord(ARow);
