@@ -255,6 +255,7 @@ bool TMeth_Import_MeasurementData::PrepareGeneralData(TYOM_Elementar& ANode)
     FImportFilePreview->SetFormatOptionsVisible(false);
     TB_MesPointLink->setText(GetResString(4140));
     LBMesPointListDB->setText(GetResString(1408) + QLatin1Char(':'));
+    FMesPointListDB->setHeaderLabel(GetResString(1408));
     LBDataTypeCaption->setText(GetResString(2516) + QLatin1Char(':'));
     LBObjectLinkHint->setText(GetResStringFmt(6032, {20}));
     LBObjectLinkHint->show();
@@ -587,6 +588,9 @@ void TMeth_Import_MeasurementData::SetHelpText(TPage APage)
         parts << GetResStringFmt(8973, {GetResString(8930)});
         break;
     }
+    // Sentences joined: a text without its full stop gets one.
+    for (QString& part : parts)
+        if (!part.isEmpty() && !QStringLiteral(".!?:").contains(part.back())) part += QLatin1Char('.');
     LBHelp->setText(parts.join(QLatin1Char(' ')));
 }
 
@@ -759,7 +763,9 @@ void TMeth_Import_MeasurementData::LoadConfiguration(const QString& AFileName,
         }
         if (ALoadConfigs & YMesImportLoadConfig(ymilcfg_ParameterLinks)) {
             TYClass_YMesImportParameterLink* link = FMesImport->ParameterLink();
-            link->SetDataObjectTypeDesc(loaded->ParameterLink()->DataObjectTypeDesc());
+            // An update's objects are those of the node: their type stays.
+            if (FMesImport->ImportMode != YMesImportGenData_UpdateObjects)
+                link->SetDataObjectTypeDesc(loaded->ParameterLink()->DataObjectTypeDesc());
             while (link->LinkCount() > 0)
                 link->LinkItems()->DeleteRecord(0);
             for (int i = 0; i < loaded->ParameterLink()->LinkCount(); ++i) {

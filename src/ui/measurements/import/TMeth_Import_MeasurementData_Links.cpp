@@ -300,8 +300,10 @@ void TMeth_Import_MeasurementData::RefreshMesPointGrid()
     TQuarvoCxTableView* view = FMesPointLinks->QuarvoRootLevelView();
     view->FieldList() = {0, 1};
     view->Initialize(link->LinkItems(), false);
-    // The preview keeps the order of the source rows.
+    // The preview keeps the order of the source rows; its columns fit their
+    // values (the measuring points' widths come from their names).
     if (!objects) view->SetColumnSorting(link->LinkItems()->FieldDefs()->GetFieldName(0), Qt::AscendingOrder);
+    if (objects) view->TableView()->resizeColumnsToContents();
     UpdateMesPointButtons();
 }
 

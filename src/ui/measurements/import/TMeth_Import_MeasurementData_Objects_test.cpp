@@ -105,6 +105,15 @@ TEST_F(ImportWizardObjects, TheSamplesOfAQueryGetTheirLaboratoryValuesAndNewSamp
     EXPECT_EQ(Scalar(samples, "LOC_DEMOSMP", {{QStringLiteral("N"), QStringLiteral("P9")}}).toInt(), 1);
     EXPECT_EQ(Scalar(laboratory, "MESREG").toInt(), before + 1) << "the new sample's value";
 
+    // A configuration's options: samples are only ever added.
+    w->MesImport()->Options()->Records()->SetAddRecords(false);
+    w->MesImport()->Options()->Records()->SetUpdateRecords(true);
+    const QString stored = ImportFolder + QStringLiteral("/samples.icf");
+    w->SaveConfiguration(stored);
+    w->LoadConfiguration(stored, YMesImportLoadConfig(ymilcfg_Options));
+    EXPECT_TRUE(w->MesImport()->Options()->Records()->AddRecords());
+    EXPECT_FALSE(w->MesImport()->Options()->Records()->UpdateRecords());
+
     // The sample-only data type leaves with the window.
     w->Finalize();
     Wizards.clear();
