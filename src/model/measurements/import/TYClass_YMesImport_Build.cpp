@@ -957,7 +957,8 @@ bool TYClass_YMesImport::ExecuteDataTypeImportData(const TYClass_Table* ASourceT
         for (int i = 0; i < import->GetRecordCount(); ++i) {
             const TYClass_Record* record = import->GetRecord(i);
             if (record->GetRecordState() != trst_new || run.Fields.INVID < 0) continue;
-            if (TYClass_QuarvoObject* object = YMesImportObjectOfINVID(run, record->GetValue(run.Fields.INVID)))
+            if (TYClass_QuarvoObject* object =
+                    YMesImportObjectOfINVID(run, record->GetValue(run.Fields.INVID)))
                 types.insert(object->ObjectDescriptor());
         }
         if (!types.isEmpty()) run.Database->OBJECT_CheckLOCREGStampColumns();

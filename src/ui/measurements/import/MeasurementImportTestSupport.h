@@ -7,9 +7,9 @@
 
 #include "ui/measurements/MeasurementEditorTestSupport.h"
 
+#include "data/database/TYDOBASDatabase.h"
 #include "foundation/config/QuarvoRegistry.h"
 #include "model/measurements/import/Quarvo_MeasurementsImportClasses.h"
-#include "data/database/TYDOBASDatabase.h"
 #include "model/measurements/import/TYClass_YMesImportLinks.h"
 #include "ui/framework/treelist/TQuarvoCxTreeList.h"
 #include "ui/measurements/import/TFunc_MesAutoImport.h"

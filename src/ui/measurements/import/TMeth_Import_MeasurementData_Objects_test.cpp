@@ -54,7 +54,8 @@ TEST_F(ImportWizardObjects, TheSamplesOfAQueryGetTheirLaboratoryValuesAndNewSamp
         << "samples alone can be imported while the window is open";
     EXPECT_GE(w->CBDataType->findData(QuarvoDemoLaboratoryType), 0);
     EXPECT_GE(w->CBDataType->findData(kSampleImportDataType), 0);
-    EXPECT_LT(w->CBDataType->findData(QuarvoDemoWaterLevelType), 0) << "a measuring point's type is no sample's";
+    EXPECT_LT(w->CBDataType->findData(QuarvoDemoWaterLevelType), 0)
+        << "a measuring point's type is no sample's";
 
     const QString file = WriteFile(QStringLiteral("samples.csv"), "OBJECT;FROM;TO;NAME;DATE;WC\r\n"
                                                                   "Demo 1;0,5;0,8;P1;20.01.2024;13,5\r\n"
@@ -70,9 +71,10 @@ TEST_F(ImportWizardObjects, TheSamplesOfAQueryGetTheirLaboratoryValuesAndNewSamp
     Link(*w, QStringLiteral("Demo 2"), QStringLiteral("Demo 2"));
     w->TB_ClassClick(TMeth_Import_MeasurementData::pgParameterLink);
     ChooseDataType(*w, QuarvoDemoLaboratoryType);
-    const QString links = WriteFile(QStringLiteral("links.ini"), "[Import parameter links]\r\n"
-                                                                 "#INVZBEG=FROM\r\n#INVZEND=TO\r\n"
-                                                                 "#INVNAME=NAME\r\nSMPDATE=DATE\r\nWC=WC\r\n");
+    const QString links =
+        WriteFile(QStringLiteral("links.ini"), "[Import parameter links]\r\n"
+                                               "#INVZBEG=FROM\r\n#INVZEND=TO\r\n"
+                                               "#INVNAME=NAME\r\nSMPDATE=DATE\r\nWC=WC\r\n");
     w->ImportParameterLinkFile(links);
     const TYClass_YMesImportParameterLink* link = w->MesImport()->ParameterLink();
     ASSERT_EQ(link->LinkCount(), 5);
@@ -143,7 +145,8 @@ TEST_F(ImportWizardObjects, NewObjectsAreMadeInTheProjectAndShownAsAGroup)
     EXPECT_EQ(w->MesImport()->ImportMode, YMesImportGenData_NewObjects);
     EXPECT_EQ(w->windowTitle(), QStringLiteral("Import general data"));
     EXPECT_TRUE(w->TB_MesPointLink->isHidden()) << "new objects need no object link";
-    EXPECT_TRUE(w->LBHelp->text().startsWith(QStringLiteral("With this method you create new Quarvo objects")));
+    EXPECT_TRUE(
+        w->LBHelp->text().startsWith(QStringLiteral("With this method you create new Quarvo objects")));
     EXPECT_TRUE(Items(w->CBDataType).contains(QStringLiteral("Demo borehole")));
 
     const QString file = WriteFile(QStringLiteral("objects.csv"), "NAME;DEPTH;REMARK\r\n"
@@ -172,8 +175,9 @@ TEST_F(ImportWizardObjects, NewObjectsAreMadeInTheProjectAndShownAsAGroup)
     w->BTExecuteNow->click();
     EXPECT_TRUE(Errors.isEmpty()) << Errors.join(u'\n').toStdString();
     EXPECT_EQ(Scalar(count, "LOC_LOCREG").toInt(), before + 2);
-    EXPECT_EQ(Scalar(QStringLiteral("SELECT DEPTH FROM %1 WHERE LONGNAME = 'Demo 7'"), "LOC_DEMOLOC").toDouble(),
-              12.5);
+    EXPECT_EQ(
+        Scalar(QStringLiteral("SELECT DEPTH FROM %1 WHERE LONGNAME = 'Demo 7'"), "LOC_DEMOLOC").toDouble(),
+        12.5);
     EXPECT_EQ(Scalar(QStringLiteral("SELECT PRJ_ID FROM %1 WHERE LONGNAME = 'Demo 8'"), "LOC_LOCREG"),
               QStringLiteral("DEMO01"));
     // The new objects as a group below the objects.
@@ -231,12 +235,14 @@ TEST_F(ImportWizardObjects, AnUpdateFindsTheQueryObjectsByTheirNameAndRefusesDup
     EXPECT_EQ(StateOf(*w, 1), ymirs_WithoutMesPointLink);
     EXPECT_TRUE(w->findChild<QWidget*>(QStringLiteral("GBFieldOptions"))->isHidden());
     const QString depth = QStringLiteral("SELECT DEPTH FROM %1 WHERE LONGNAME = :N");
-    const double depth1 = Scalar(depth, "LOC_DEMOLOC", {{QStringLiteral("N"), QStringLiteral("Demo 1")}}).toDouble();
+    const double depth1 =
+        Scalar(depth, "LOC_DEMOLOC", {{QStringLiteral("N"), QStringLiteral("Demo 1")}}).toDouble();
     Dialogs.Answers = {mrYes};
     w->BTExecuteNow->click();
     EXPECT_TRUE(Errors.isEmpty()) << Errors.join(u'\n').toStdString();
     EXPECT_EQ(Scalar(depth, "LOC_DEMOLOC", {{QStringLiteral("N"), QStringLiteral("Demo 2")}}).toDouble(), 60);
-    EXPECT_EQ(Scalar(depth, "LOC_DEMOLOC", {{QStringLiteral("N"), QStringLiteral("Demo 1")}}).toDouble(), depth1);
+    EXPECT_EQ(Scalar(depth, "LOC_DEMOLOC", {{QStringLiteral("N"), QStringLiteral("Demo 1")}}).toDouble(),
+              depth1);
 
     // A name twice would write two rows into one object.
     const QString twice = WriteFile(QStringLiteral("twice.csv"), "NAME;DEPTH\r\nDemo 2;61\r\nDemo 2;62\r\n");
@@ -244,7 +250,7 @@ TEST_F(ImportWizardObjects, AnUpdateFindsTheQueryObjectsByTheirNameAndRefusesDup
     w->TB_ClassClick(TMeth_Import_MeasurementData::pgParameterLink);
     w->TB_ClassClick(TMeth_Import_MeasurementData::pgExecute);
     EXPECT_EQ(w->CurrentPage(), TMeth_Import_MeasurementData::pgParameterLink);
-    EXPECT_EQ(Dialogs.Count(QStringLiteral("The data field for the object mapping 'NAME' contains duplicate")),
-              1);
+    EXPECT_EQ(
+        Dialogs.Count(QStringLiteral("The data field for the object mapping 'NAME' contains duplicate")), 1);
     EXPECT_EQ(Dialogs.Count(QStringLiteral("The import will not be performed.")), 1);
 }
