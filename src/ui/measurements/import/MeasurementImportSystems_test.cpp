@@ -3,7 +3,7 @@
 // quarvo_uimeasurements_import_<system>): the laboratory file previewed and
 // imported, the new records counted by a second connection, and an import
 // cancelled in its loop that leaves nothing behind; new objects from a file
-// and their update by name.
+// and their update by name; a new sample with its laboratory value.
 #include "ui/measurements/import/MeasurementImportTestSupport.h"
 
 #include "ui/framework/controls/TYAction.h"
@@ -153,4 +153,34 @@ TEST_F(MeasurementImportSystems, NewObjectsAreWrittenOnceACancelLeftNoneAndAreUp
                      {{QStringLiteral("N"), QStringLiteral("Demo 2")}})
                   .toDouble(),
               60);
+}
+
+TEST_F(MeasurementImportSystems, ANewSampleIsAddedToItsObjectWithItsLaboratoryValue)
+{
+    TMeth_Import_MeasurementData* w = OpenWizard(AllObjects(), CWT_ImportMeasurementData);
+    ASSERT_NE(w, nullptr) << Dialogs.Shown.join(u'\n').toStdString();
+    const QString file = WriteFile(QStringLiteral("samples.csv"), "OBJECT;FROM;TO;NAME;DATE;WC\r\n"
+                                                                  "Demo 1;5,0;5,5;P9;21.01.2024;20,5\r\n");
+    ASSERT_TRUE(w->ImportFilePreview()->OpenSource(file, QStringLiteral(";"), true));
+    w->ImportFilePreview()->SetDateFormat(QStringLiteral("DD.MM.YYYY"));
+    w->DataSource_OnDateFormatChange();
+    w->TB_ClassClick(TMeth_Import_MeasurementData::pgMesPointLink);
+    ASSERT_TRUE(Select(w->MesPointListDB(), QStringLiteral("Demo 1")));
+    ASSERT_TRUE(Select(w->MesPointListData(), QStringLiteral("Demo 1")));
+    ASSERT_TRUE(w->MesPointLink_Pair());
+    w->TB_ClassClick(TMeth_Import_MeasurementData::pgParameterLink);
+    ChooseDataType(*w, QuarvoDemoLaboratoryType);
+    w->ImportParameterLinkFile(WriteFile(QStringLiteral("links.ini"),
+                                         "[Import parameter links]\r\n#INVZBEG=FROM\r\n#INVZEND=TO\r\n"
+                                         "#INVNAME=NAME\r\nSMPDATE=DATE\r\nWC=WC\r\n"));
+    w->TB_ClassClick(TMeth_Import_MeasurementData::pgExecute);
+    ASSERT_EQ(w->LBCNew->text(), QStringLiteral("New data records: 1"));
+    const QString laboratory = QStringLiteral("SELECT COUNT(*) FROM %1 WHERE DAT_TYPE = 'DLB'");
+    const int before = Scalar(laboratory, "MESREG").toInt();
+    Dialogs.Answers = {mrYes};
+    w->BTExecuteNow->click();
+    EXPECT_TRUE(Errors.isEmpty()) << Errors.join(u'\n').toStdString();
+    EXPECT_EQ(Scalar(QStringLiteral("SELECT COUNT(*) FROM %1 WHERE INVNAME = 'P9'"), "LOC_DEMOSMP").toInt(),
+              1);
+    EXPECT_EQ(Scalar(laboratory, "MESREG").toInt(), before + 1);
 }

@@ -8,6 +8,8 @@
 #include "data/tables/structures/TYClass_TableStructure.h"
 #include "model/measurements/import/TYClass_YMesImportRecordInfo.h"
 #include "model/objecttypes/TYClass_ObjectTypeDefinitions.h"
+#include "model/queries/object/TYClass_YQQuery.h"
+#include "model/queries/object/TYClass_YQResult.h"
 #include "ui/framework/grid/TQuarvoCxGrid.h"
 
 #include <QComboBox>
@@ -133,6 +135,25 @@ TEST_F(ImportWizardObjects, AQueryWhoseObjectsHaveNoSampleTableGivesNoWindow)
     samples->GetDescription()->SetTab_Type(9);
     EXPECT_EQ(Dialogs.Count(QStringLiteral("does not support sample informations")), 1);
     EXPECT_EQ(Dialogs.Count(QStringLiteral("Importing samples is not possible.")), 1);
+}
+
+TEST_F(ImportWizardObjects, AnUpdateOfAQueryWithoutObjectsGivesNoWindow)
+{
+    TYOMDB_ObjectQuery* all = AllObjects();
+    ASSERT_NE(all, nullptr);
+    // The query's objects gone: its result emptied as a query finding none
+    // (its object nodes first, which name them).
+    TYClass_YQQuery* query = all->ExecutedObjectQueryNeeded();
+    ASSERT_NE(query, nullptr);
+    all->TreeViewUI_CollapseNode(false);
+    all->TreeViewUI_RemoveChildNodes();
+    query->QueryResult()->Objects()->ClearObjects();
+    const QString kept = query->ObjectDescriptor;
+    query->ObjectDescriptor.clear();
+    EXPECT_EQ(OpenWizard(all, CWT_ImportGeneralData), nullptr);
+    query->ObjectDescriptor = kept;
+    EXPECT_EQ(
+        Dialogs.Count(QStringLiteral("contains no objects.\nIt is not possible to update general data.")), 1);
 }
 
 TEST_F(ImportWizardObjects, NewObjectsAreMadeInTheProjectAndShownAsAGroup)
