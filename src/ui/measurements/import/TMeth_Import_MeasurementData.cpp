@@ -497,6 +497,7 @@ void TMeth_Import_MeasurementData::BuildWindow()
     FImportFilePreview->OnDataSourceChange = [this] { DataSource_OnDataSourceChange(); };
     FImportFilePreview->OnDateFormatChange = [this] { DataSource_OnDateFormatChange(); };
     FImportFilePreview->OnAfterDeleteRecords = [this] { DataSource_OnAfterDeleteRecords(); };
+    FImportFilePreview->OnGetOptionsClass = [this] { return FMesImport->DataSource(); };
     FPages->addWidget(sourcePage);
     auto* mesPointPage = new QWidget(FPages);
     mesPointPage->setObjectName(QStringLiteral("PN_MesPointLink"));

@@ -8,10 +8,15 @@
 #include "model/measurements/import/TYClass_YMesImportRecordInfo.h"
 #include "ui/framework/grid/TQuarvoCxGrid.h"
 #include "ui/measurements/import/TMesImportValidationFrame.h"
+#include "ui/measurements/import/TQuarvoImportFilePreviewSource.h"
+#include "ui/queries/QuarvoImportFilePreview.h"
+#include "ui/queries/TDlg_QuarvoImport_DataSourceOptions.h"
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFileInfo>
 #include <QLabel>
+#include <QListWidget>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -503,4 +508,42 @@ TEST_F(ImportWizard, AClickOnTheFactorOfANumericLinkAsksForTheFactor)
     EXPECT_EQ(Texts(w->ParameterListDB()), QStringList{"Long TURB"});
     w->EDParameterDBSearch->setText(QStringLiteral("Sample"));
     EXPECT_FALSE(Texts(w->ParameterListDB()).contains(QStringLiteral("Long TURB")));
+}
+
+TEST_F(ImportWizard, TheFilePreviewsFormatOptionsTurnAListIntoOneColumnAParameter)
+{
+    RegisterQuarvoImportFilePreviewSource();
+    TMeth_Import_MeasurementData* w = OpenWizard(LevelsQuery());
+    UnregisterQuarvoImportFilePreviewSource();
+    ASSERT_NE(w, nullptr);
+    auto* source = dynamic_cast<TQuarvoImportFilePreviewSource*>(w->ImportFilePreview());
+    ASSERT_NE(source, nullptr);
+    const QString list = ImportFolder + QStringLiteral("/lab-list.csv");
+    ASSERT_TRUE(QFile::copy(
+        QDir::cleanPath(QFileInfo(LabFile()).absolutePath() + QStringLiteral("/lab-list.csv")), list));
+    ASSERT_TRUE(source->OpenSource(list, QStringLiteral(";"), true)) << source->LastError().toStdString();
+    EXPECT_TRUE(source->GetSourceFieldNames().contains(QStringLiteral("PARAM")));
+    // The options dialog as the user fills it: the sample by point and date.
+    SetImportDataSourceOptionsDriver([](TDlg_QuarvoImport_DataSourceOptions& D) {
+        D.RBLDM->click();
+        for (int i = 0; i < D.LBGroupFields->count(); ++i) {
+            const QString name = D.LBGroupFields->item(i)->text();
+            D.LBGroupFields->item(i)->setCheckState(
+                name == QLatin1String("POINT") || name == QLatin1String("DATE") ? Qt::Checked
+                                                                                : Qt::Unchecked);
+        }
+        D.CBParameterField->setCurrentText(QStringLiteral("PARAM"));
+        D.CBValueField->setCurrentText(QStringLiteral("VALUE"));
+        D.ButtonOK->click();
+    });
+    EXPECT_FALSE(source->Preview()->BTFormatOptions->isHidden()) << "measurements have formats";
+    source->Preview()->BTFormatOptions->click();
+    SetImportDataSourceOptionsDriver(nullptr);
+    EXPECT_EQ(w->MesImport()->DataSource()->ImportFormat(), ymipfo_ldm) << "the job's data source was edited";
+    const QStringList fields = source->GetSourceFieldNames();
+    EXPECT_TRUE(fields.contains(QStringLiteral("PH")) && fields.contains(QStringLiteral("COND")))
+        << fields.join(u',').toStdString();
+    w->TB_ClassClick(TMeth_Import_MeasurementData::pgParameterLink);
+    EXPECT_TRUE(Texts(w->ParameterListData()).contains(QStringLiteral("PH")))
+        << "the pivoted columns are the ones to link";
 }

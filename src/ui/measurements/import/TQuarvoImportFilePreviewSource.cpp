@@ -44,6 +44,11 @@ TQuarvoImportFilePreviewSource::TQuarvoImportFilePreviewSource(QWidget* AParent,
     FPreview->OnAfterDeleteRecords = [this](TQuarvoCxTableView*, TYClass_Table*) {
         if (OnAfterDeleteRecords) OnAfterDeleteRecords();
     };
+    // The measurement formats (list format, Octoware) through the job's data source.
+    FPreview->OnGetOptions = [this]() -> TYClass_YMesImportDataSource* {
+        return OnGetOptionsClass ? OnGetOptionsClass() : nullptr;
+    };
+    FPreview->SetFormatOptionsVisible(true);
 }
 
 void TQuarvoImportFilePreviewSource::SetFormatOptionsVisible(bool AValue)

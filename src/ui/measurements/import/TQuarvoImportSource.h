@@ -22,6 +22,7 @@ class QPushButton;
 class TQuarvoCxGrid;
 class TYClass_Table;
 class IQuarvoImportDataSourceLDM;
+class TYClass_YMesImportDataSource;
 
 // A text source: the file, its delimiter (the "table" of a text file), the
 // header flag and the code page ("" for a byte-order mark, else the
@@ -89,6 +90,9 @@ public:
     std::function<void()> OnDataSourceChange;
     std::function<void()> OnDateFormatChange;
     std::function<void()> OnAfterDeleteRecords;
+    // The options the format options edit (the job's data source); a panel
+    // asks for them when they are edited or applied to a read table.
+    std::function<TYClass_YMesImportDataSource*()> OnGetOptionsClass;
 };
 
 // The registered file preview of the program, when a later part installs
