@@ -248,7 +248,7 @@ bool TMeth_Import_MeasurementData::PrepareSampleMode(TYOM_Elementar& ANode)
     return true;
 }
 
-bool TMeth_Import_MeasurementData::PrepareGeneralData(TYOM_Elementar& ANode)
+void TMeth_Import_MeasurementData::SetupGeneralDataControls()
 {
     for (TQuarvoCxTreeList* list : {FMesPointListDB, FMesPointListData})
         list->setDragEnabled(false);
@@ -263,6 +263,11 @@ bool TMeth_Import_MeasurementData::PrepareGeneralData(TYOM_Elementar& ANode)
     for (QWidget* w : std::initializer_list<QWidget*>{BTMesPointAuto, BTMesPointDelete, BTMesPointDeleteAll,
                                                       BTMesPointDeleteInvalid, BTMesPointImport})
         w->hide();
+}
+
+bool TMeth_Import_MeasurementData::PrepareGeneralData(TYOM_Elementar& ANode)
+{
+    SetupGeneralDataControls();
     if (FMesImport->ImportMode == YMesImportGenData_NewObjects) {
         TB_MesPointLink->hide();
         FillObjectTypeCombo();
@@ -580,7 +585,7 @@ void TMeth_Import_MeasurementData::SetHelpText(TPage APage)
         if (mode == YMesImportGenData_NewObjects)
             parts << GetResString(4153) << GetResStringFmt(8892, {GetResString(2516), GetResString(3141)});
         else if (mode == YMesImportGenData_UpdateObjects)
-            parts << GetResStringFmt(8892, {GetResString(1982)});
+            parts << GetResStringFmt(8892, {GetResString(1982), GetResString(3141)});
         else
             parts << GetResString(8891) << GetResStringFmt(8892, {GetResString(6420), GetResString(3141)});
         break;

@@ -35,6 +35,7 @@ class TQuarvoCxGrid;
 class TQuarvoCxTreeList;
 class TYClass_Database;
 class TYClass_DataEditNodeInfo;
+class TYClass_FieldDefs;
 class TYClass_MeasurementDataType;
 class TYClass_ObjectTypeDefinitions;
 class TYClass_StringList;
@@ -84,6 +85,10 @@ public:
     TPage CurrentPage() const { return FCurrentPage; }
     // The topic of the page, of the measurement or the general-data set.
     qint32 GetHelpID() const override;
+    // The window for the help's pictures, bound to nothing: modes 1 to 4
+    // the measurement pages, 5 to 8 the general-data pages, with sample
+    // values.
+    void SetHelpCtrlClassMode(quint8 AMode) override;
 
     // ---- Data source ----
     void DataSource_OnDataSourceChange();
@@ -238,6 +243,12 @@ private:
     // The general-data modes: the object type (the node's, for an update)
     // and the pages' captions; false (with the message) without objects.
     bool PrepareGeneralData(TYOM_Elementar& ANode);
+    // The captions and the hidden link controls of the general-data modes.
+    void SetupGeneralDataControls();
+    // The help mode's sample values of a page.
+    void HelpMesPointPage();
+    void HelpParameterPage();
+    void HelpExecutePage();
     // The object-type definitions of the target fields: the program's for
     // new objects, the database's for an update.
     const TYClass_ObjectTypeDefinitions* GeneralDataDefinitions() const;
@@ -306,6 +317,9 @@ private:
     QString FSampleINVTypeDesc;
     QString FSampleTableDesc;
     bool FAddedSampleImportType = false;
+    // Help mode of the general-data pages; the sample source columns.
+    bool FInHelpGenDataImport = false;
+    QuarvoPtr<TYClass_FieldDefs> FHelpSourceFields;
 };
 
 void RegisterQuarvoMeasurementImport();

@@ -10,6 +10,7 @@
 #include "model/objecttypes/TYClass_ObjectTypeDefinitions.h"
 #include "model/queries/object/TYClass_YQQuery.h"
 #include "model/queries/object/TYClass_YQResult.h"
+#include "ui/framework/controls/testsupport/WidgetTestSupport.h"
 #include "ui/framework/grid/TQuarvoCxGrid.h"
 
 #include <QComboBox>
@@ -274,4 +275,54 @@ TEST_F(ImportWizardObjects, AnUpdateFindsTheQueryObjectsByTheirNameAndRefusesDup
     EXPECT_EQ(
         Dialogs.Count(QStringLiteral("The data field for the object mapping 'NAME' contains duplicate")), 1);
     EXPECT_EQ(Dialogs.Count(QStringLiteral("The import will not be performed.")), 1);
+}
+
+TEST_F(ImportWizardObjects, TheHelpPicturesShowEachPageWithSampleValues)
+{
+    for (quint8 mode = 1; mode <= 8; ++mode) {
+        TMeth_Import_MeasurementData w;
+        w.Initialize();
+        w.resize(980, 700);
+        w.SetHelpCtrlClassMode(mode);
+        const auto page = TMeth_Import_MeasurementData::TPage((mode - 1) % 4);
+        EXPECT_EQ(w.CurrentPage(), page) << int(mode);
+        static constexpr qint32 topics[] = {8818, 8819, 8820, 8821, 10893, 10898, 10903, 10908};
+        EXPECT_EQ(w.GetHelpID(), topics[mode - 1]);
+        switch (page) {
+        case TMeth_Import_MeasurementData::pgMesPointLink:
+            EXPECT_EQ(Texts(w.MesPointListDB()), QStringList{"Quarvo 3"});
+            EXPECT_EQ(Texts(w.MesPointListData()), (QStringList{"Sample 3", "Sample 4"}));
+            EXPECT_EQ(w.MesImport()->MesPointLink()->LinkCount(), 2);
+            EXPECT_EQ(w.TB_MesPointLink->text(), mode > 4 ? QStringLiteral("Object link")
+                                                          : QStringLiteral("Measurement point assignment"));
+            break;
+        case TMeth_Import_MeasurementData::pgParameterLink: {
+            const TYClass_YMesImportParameterLink* link = w.MesImport()->ParameterLink();
+            ASSERT_EQ(link->LinkCount(), 2);
+            EXPECT_EQ(link->LinkValue(0, 3), QStringLiteral("mg"));
+            EXPECT_EQ(link->LinkValue(1, 4), QStringLiteral("10"));
+            EXPECT_TRUE(link->IsValidLink(0) && link->IsValidLink(1)) << "drawn as valid links";
+            EXPECT_EQ(Texts(w.ParameterListData()), QStringList{"ImportPar 3"});
+            EXPECT_FALSE(w.LBHelp->text().contains(QStringLiteral("%s")));
+            EXPECT_EQ(w.CBDataType->currentText(), mode > 4 ? QStringLiteral("Object type") : QStringLiteral("Data type"));
+            break;
+        }
+        case TMeth_Import_MeasurementData::pgExecute: {
+            EXPECT_EQ(w.PreviewRowCount(), 7);
+            EXPECT_EQ(w.LBCNew->text(), QStringLiteral("New data records: 7"));
+            const TYClass_Table* data = w.MesImport()->Run().ImportData.get();
+            const int par2 = data->FindFieldIndex(QStringLiteral("PAR2"));
+            QColor background, text;
+            w.Execute_OnCellDrawOptions(data->GetRecord(4), par2, background, text);
+            EXPECT_EQ(background, QColor(192, 80, 77)) << "row 5's text is no number";
+            w.Execute_OnCellDrawOptions(data->GetRecord(1), par2, background, text);
+            EXPECT_EQ(background, QColor(166, 194, 107)) << "new content";
+            break;
+        }
+        case TMeth_Import_MeasurementData::pgDataSource: break;
+        }
+        if (!WidgetTest::ScreenshotFolder().isEmpty() && (mode == 4 || mode == 7))
+            WidgetTest::SaveScreenshot(&w, QStringLiteral("measurement-import-help-%1").arg(mode));
+        w.Finalize();
+    }
 }
