@@ -20,9 +20,9 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFrame>
+#include <QLabel>
 #include <QRadioButton>
 #include <QScopedValueRollback>
-#include <QLabel>
 #include <QStackedWidget>
 #include <QToolButton>
 
@@ -30,7 +30,8 @@ void TMeth_Import_MeasurementData::SetHelpCtrlClassMode(quint8 AMode)
 {
     if (AMode < 1 || AMode > 8) return;
     FInHelpGenDataImport = AMode > 4;
-    FMesImport->ImportMode = FInHelpGenDataImport ? YMesImportGenData_UpdateObjects : YMesImportMesData_MesData;
+    FMesImport->ImportMode =
+        FInHelpGenDataImport ? YMesImportGenData_UpdateObjects : YMesImportMesData_MesData;
     if (FInHelpGenDataImport) SetupGeneralDataControls();
     const auto page = TPage((AMode - 1) % 4);
     FCurrentPage = page;
@@ -136,8 +137,8 @@ void TMeth_Import_MeasurementData::HelpExecutePage()
     TYClass_YMesImportParameterLink* link = FMesImport->ParameterLink();
     link->LinkItems()->ClearRecords();
     for (int i = 1; i <= 3; ++i) {
-        TYClass_FieldDef* f = fields->AddField(QStringLiteral("PAR%1").arg(i), QStringLiteral("C"), 10, 0, 0, 0,
-                                               GetResString(6157) + QStringLiteral(" %1").arg(i));
+        TYClass_FieldDef* f = fields->AddField(QStringLiteral("PAR%1").arg(i), QStringLiteral("C"), 10, 0, 0,
+                                               0, GetResString(6157) + QStringLiteral(" %1").arg(i));
         f->SetValueCount(1);
         link->AddLink(f->Field_Name(), QStringLiteral("ImportPar %1").arg(i), QString());
     }
@@ -174,9 +175,12 @@ void TMeth_Import_MeasurementData::HelpExecutePage()
     }
     FMesImport->FillStateColumns();
     BuildPreviewGrid();
-    for (auto [label, count] : {std::pair{LBCNew, 7}, std::pair{LBCUpdate, 0}, std::pair{LBCKeep, 0},
-                                std::pair{LBCNoImport, 0}}) {
-        const quint16 text = label == LBCNew ? 8926 : label == LBCUpdate ? 8927 : label == LBCKeep ? 8928 : 8925;
+    for (auto [label, count] :
+         {std::pair{LBCNew, 7}, std::pair{LBCUpdate, 0}, std::pair{LBCKeep, 0}, std::pair{LBCNoImport, 0}}) {
+        const quint16 text = label == LBCNew      ? 8926
+                             : label == LBCUpdate ? 8927
+                             : label == LBCKeep   ? 8928
+                                                  : 8925;
         label->setText(GetResString(text) + QStringLiteral(": ") + QString::number(count));
     }
     UpdateExecuteControls();

@@ -304,7 +304,8 @@ TEST_F(ImportWizardObjects, TheHelpPicturesShowEachPageWithSampleValues)
             EXPECT_TRUE(link->IsValidLink(0) && link->IsValidLink(1)) << "drawn as valid links";
             EXPECT_EQ(Texts(w.ParameterListData()), QStringList{"ImportPar 3"});
             EXPECT_FALSE(w.LBHelp->text().contains(QStringLiteral("%s")));
-            EXPECT_EQ(w.CBDataType->currentText(), mode > 4 ? QStringLiteral("Object type") : QStringLiteral("Data type"));
+            EXPECT_EQ(w.CBDataType->currentText(),
+                      mode > 4 ? QStringLiteral("Object type") : QStringLiteral("Data type"));
             break;
         }
         case TMeth_Import_MeasurementData::pgExecute: {
