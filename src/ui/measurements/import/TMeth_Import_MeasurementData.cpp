@@ -25,6 +25,7 @@
 #include "model/objecttypes/TYClass_ObjectType.h"
 #include "model/objecttypes/TYClass_ObjectTypeDefinitions.h"
 #include "model/queries/object/TYClass_YQQuery.h"
+#include "ui/framework/controls/QuarvoImages.h"
 #include "ui/framework/filedialogs/QuarvoFileDialogs.h"
 #include "ui/framework/grid/TQuarvoCxGrid.h"
 #include "ui/framework/treelist/TQuarvoCxTreeList.h"
@@ -126,6 +127,7 @@ void TMeth_Import_MeasurementData::InitMethodForm()
     FDataEditNodeInfo = TY_Quarvo::CreateRoot<TYClass_DataEditNodeInfo>();
     FMesImport = TY_Quarvo::CreateRoot<TYClass_YMesImport>();
     BuildWindow();
+    SetMethodImage();
     setMinimumSize(640, 480);
     // The label and the pending events at most every 20 ms: a step costs
     // little against a repaint.
@@ -537,6 +539,12 @@ void TMeth_Import_MeasurementData::BuildWindow()
     connect(ButtonCancel, &QPushButton::clicked, this, [this] { ButtonCancelClick(); });
 }
 
+void TMeth_Import_MeasurementData::SetMethodImage()
+{
+    // The general data's image, else the measurement import's.
+    LBMethodImage->setPixmap(QuarvoImages(qil_Methods).Pixmap(GeneralDataMode() ? 121 : 50));
+}
+
 qint32 TMeth_Import_MeasurementData::GetHelpID() const
 {
     static constexpr qint32 Topics[] = {8818, 8819, 8820, 8821, 10893, 10898, 10903, 10908};
@@ -623,6 +631,7 @@ void TMeth_Import_MeasurementData::TB_ClassClick(TPage APage)
     if (!FImportFilePreview->ImportFile().isEmpty())
         caption += QStringLiteral(": ") + QFileInfo(FImportFilePreview->ImportFile()).fileName();
     setWindowTitle(caption);
+    SetMethodImage();
     FCurrentPage = APage;
     if (QAbstractButton* b = FPageButtons->button(APage)) b->setChecked(true);
     FPages->setCurrentIndex(APage);

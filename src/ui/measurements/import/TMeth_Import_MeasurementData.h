@@ -260,6 +260,7 @@ private:
     bool GeneralDataMode() const;
     QString MethodCaption() const;
     void SetHelpText(TPage APage);
+    void SetMethodImage();
     void FillDataTypeCombo();
     void FreeGrids();
     // Link pages.

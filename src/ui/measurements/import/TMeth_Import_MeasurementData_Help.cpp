@@ -38,6 +38,7 @@ void TMeth_Import_MeasurementData::SetHelpCtrlClassMode(quint8 AMode)
     if (QAbstractButton* b = FPageButtons->button(page)) b->setChecked(true);
     FPages->setCurrentIndex(page);
     setWindowTitle(MethodCaption());
+    SetMethodImage();
     SetHelpText(page);
     switch (page) {
     case pgDataSource: break;
