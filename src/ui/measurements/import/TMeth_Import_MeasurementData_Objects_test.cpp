@@ -99,6 +99,8 @@ TEST_F(ImportWizardObjects, TheSamplesOfAQueryGetTheirLaboratoryValuesAndNewSamp
     ASSERT_GE(view->FieldList().size(), 3);
     EXPECT_EQ(fields->GetFieldName(view->FieldList().at(0)), QStringLiteral("INVID"));
     EXPECT_EQ(fields->GetFieldName(view->FieldList().at(1)), QStringLiteral("#INVZBEG"));
+    if (!WidgetTest::ScreenshotFolder().isEmpty())
+        WidgetTest::SaveScreenshot(w, QStringLiteral("measurement-import-samples"));
 
     const QString samples = QStringLiteral("SELECT COUNT(*) FROM %1 WHERE INVNAME = :N");
     const QString laboratory = QStringLiteral("SELECT COUNT(*) FROM %1 WHERE DAT_TYPE = 'DLB'");
