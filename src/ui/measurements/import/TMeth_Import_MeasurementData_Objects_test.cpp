@@ -127,6 +127,34 @@ TEST_F(ImportWizardObjects, TheSamplesOfAQueryGetTheirLaboratoryValuesAndNewSamp
     EXPECT_EQ(description->DATATYPE_COMPLEX_FindDataType(kSampleImportDataType), nullptr);
 }
 
+TEST_F(ImportWizardObjects, SamplesAloneAreAddedWithoutMeasurements)
+{
+    TMeth_Import_MeasurementData* w = OpenWizard(AllObjects(), CWT_ImportMeasurementData);
+    ASSERT_NE(w, nullptr);
+    const QString file =
+        WriteFile(QStringLiteral("samples.csv"), "OBJECT;FROM;TO;NAME\r\n"
+                                                 "Demo 2;6,0;6,5;P7\r\nDemo 2;7,0;7,5;P8\r\n");
+    ASSERT_TRUE(w->ImportFilePreview()->OpenSource(file, QStringLiteral(";"), true));
+    w->TB_ClassClick(TMeth_Import_MeasurementData::pgMesPointLink);
+    Link(*w, QStringLiteral("Demo 2"), QStringLiteral("Demo 2"));
+    w->TB_ClassClick(TMeth_Import_MeasurementData::pgParameterLink);
+    ChooseDataType(*w, kSampleImportDataType);
+    EXPECT_EQ(w->CBDataType->currentText(), QStringLiteral("Without import of measurements"));
+    w->ImportParameterLinkFile(WriteFile(QStringLiteral("links.ini"), "[Import parameter links]\r\n"
+                                                                      "#INVZBEG=FROM\r\n#INVZEND=TO\r\n"
+                                                                      "#INVNAME=NAME\r\n"));
+    w->TB_ClassClick(TMeth_Import_MeasurementData::pgExecute);
+    EXPECT_EQ(w->LBCNew->text(), QStringLiteral("New data records: 2"));
+    const QString count = QStringLiteral("SELECT COUNT(*) FROM %1");
+    const int samples = Scalar(count, "LOC_DEMOSMP").toInt();
+    const int measurements = Scalar(count, "MESREG").toInt();
+    Dialogs.Answers = {mrYes};
+    w->BTExecuteNow->click();
+    EXPECT_TRUE(Errors.isEmpty()) << Errors.join(u'\n').toStdString();
+    EXPECT_EQ(Scalar(count, "LOC_DEMOSMP").toInt(), samples + 2);
+    EXPECT_EQ(Scalar(count, "MESREG").toInt(), measurements) << "no measurement record";
+}
+
 TEST_F(ImportWizardObjects, AQueryWhoseObjectsHaveNoSampleTableGivesNoWindow)
 {
     TYClass_ObjectTypeDefinitions* definitions = ObjectTypeDefinitionsOf(Db());
