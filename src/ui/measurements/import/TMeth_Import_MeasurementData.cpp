@@ -505,6 +505,12 @@ void TMeth_Import_MeasurementData::BuildWindow()
     FImportFilePreview->OnDateFormatChange = [this] { DataSource_OnDateFormatChange(); };
     FImportFilePreview->OnAfterDeleteRecords = [this] { DataSource_OnAfterDeleteRecords(); };
     FImportFilePreview->OnGetOptionsClass = [this] { return FMesImport->DataSource(); };
+    // While a workbook loads nothing else may change the job.
+    FImportFilePreview->OnBusyChange = [this](bool ABusy) {
+        for (QWidget* w : findChildren<QAbstractButton*>(QString(), Qt::FindDirectChildrenOnly))
+            w->setEnabled(!ABusy);
+        FPages->setEnabled(!ABusy);
+    };
     FPages->addWidget(sourcePage);
     auto* mesPointPage = new QWidget(FPages);
     mesPointPage->setObjectName(QStringLiteral("PN_MesPointLink"));

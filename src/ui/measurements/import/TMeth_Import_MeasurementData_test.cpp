@@ -11,6 +11,7 @@
 #include "ui/measurements/import/TQuarvoImportFilePreviewSource.h"
 #include "ui/queries/QuarvoImportFilePreview.h"
 #include "ui/queries/TDlg_QuarvoImport_DataSourceOptions.h"
+#include "ui/queries/import/QuarvoImportHelper.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -20,8 +21,10 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSemaphore>
 #include <QTableView>
 #include <QTextStream>
+#include <QThreadPool>
 
 using namespace MesImportTest;
 
@@ -546,4 +549,46 @@ TEST_F(ImportWizard, TheFilePreviewsFormatOptionsTurnAListIntoOneColumnAParamete
     w->TB_ClassClick(TMeth_Import_MeasurementData::pgParameterLink);
     EXPECT_TRUE(Texts(w->ParameterListData()).contains(QStringLiteral("PH")))
         << "the pivoted columns are the ones to link";
+}
+
+TEST_F(ImportWizard, WhileAWorkbookLoadsThePagesAndButtonsWait)
+{
+    RegisterQuarvoImportFilePreviewSource();
+    TMeth_Import_MeasurementData* w = OpenWizard(LevelsQuery());
+    UnregisterQuarvoImportFilePreviewSource();
+    ASSERT_NE(w, nullptr);
+    auto* source = dynamic_cast<TQuarvoImportFilePreviewSource*>(w->ImportFilePreview());
+    ASSERT_NE(source, nullptr);
+    const QString book = ImportFolder + QStringLiteral("/book.xlsx");
+    ASSERT_TRUE(
+        QFile::copy(QDir::cleanPath(QStringLiteral(QUARVO_TESTDATA "/../../../data/spreadsheet/testdata/fuzz/"
+                                                                   "TExcelAdapter_fuzz/openpyxl.xlsx")),
+                    book));
+    QSemaphore entered, release;
+    // The load held on its thread until the window's state is seen.
+    struct THookScope {
+        TQuarvoExcelLoadHook Previous;
+        QSemaphore* Release;
+        ~THookScope()
+        {
+            Release->release(4);
+            QThreadPool::globalInstance()->waitForDone(10000);
+            SetQuarvoExcelLoadHook(std::move(Previous));
+        }
+    } scope{SetQuarvoExcelLoadHook([&](const QString&) {
+                entered.release();
+                release.acquire();
+            }),
+            &release};
+    source->Preview()->SetImportFile(book);
+    ASSERT_TRUE(entered.tryAcquire(1, 5000));
+    for (QWidget* waiting : std::initializer_list<QWidget*>{w->TB_Execute, w->TB_ParameterLink,
+                                                            w->BTLoadConfig, w->ButtonCancel})
+        EXPECT_FALSE(waiting->isEnabled()) << waiting->objectName().toStdString();
+    release.release();
+    for (int i = 0; i < 250 && source->Preview()->Helper()->IsLoading(); ++i)
+        QTest::qWait(20);
+    QTest::qWait(20);
+    EXPECT_FALSE(source->Preview()->Helper()->IsLoading());
+    EXPECT_TRUE(w->TB_Execute->isEnabled() && w->BTLoadConfig->isEnabled()) << "enabled again after the load";
 }

@@ -35,9 +35,11 @@ public:
 private:
     // Runs a step of the preview; its error becomes the last error.
     bool Guarded(const std::function<void()>& AStep);
+    void SetBusy(bool ABusy);
 
     TQuarvoImportFilePreview* FPreview = nullptr;
     QString FLastError;
+    bool FBusy = false;
 };
 
 // Makes the measurement import host the file preview; Unregister restores

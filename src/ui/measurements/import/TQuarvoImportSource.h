@@ -93,6 +93,9 @@ public:
     // The options the format options edit (the job's data source); a panel
     // asks for them when they are edited or applied to a read table.
     std::function<TYClass_YMesImportDataSource*()> OnGetOptionsClass;
+    // A file is being loaded in the background (a workbook): true when it
+    // starts, false when it has ended, also in failure.
+    std::function<void(bool ABusy)> OnBusyChange;
 };
 
 // The registered file preview of the program, when a later part installs
