@@ -554,7 +554,10 @@ void TYOMDB_ObjectQuery::MESImportSamples_GetInvIDList(TY_Quarvo* SampleTableDes
     if (!db) return;
     TreeViewUI_ExpandNode(false);
     const auto* types = ObjectTypeDefinitionsOf(*db);
-    const QString table = SampleTableDesc ? SampleTableDesc->GetUserClassName() : QString();
+    // A table structure's user name is its display name: its descriptor names the table.
+    QString table = SampleTableDesc ? SampleTableDesc->GetUserClassName() : QString();
+    if (const auto* structure = dynamic_cast<const TYClass_TableStructure*>(SampleTableDesc))
+        table = structure->GetStructureDescriptor();
     for (int i = 0; i < Count(); ++i) {
         auto* node = dynamic_cast<TYOMDB_Object*>(AtQuarvo(i));
         if (!node || !types) continue;

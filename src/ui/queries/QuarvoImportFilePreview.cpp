@@ -364,4 +364,6 @@ void TQuarvoImportFilePreview::FormatOptionsClick()
     FreeGrid();
     ApplyDataSourceOptions();
     BuildGrid();
+    // Another format gives other columns.
+    if (OnChange) OnChange();
 }

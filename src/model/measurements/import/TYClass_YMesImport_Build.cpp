@@ -949,6 +949,22 @@ bool TYClass_YMesImport::ExecuteDataTypeImportData(const TYClass_Table* ASourceT
             if (Run.ObjectsCache) Run.ObjectsCache->ClearCache();
         }
     } cleanup{run};
+    // The objects given new samples are saved inside the unit, where no
+    // table can change: their types' tables and the register's stamp
+    // columns are checked here.
+    if (ImportMode == YMesImportMesData_Samples && SampleTableStructure) {
+        QSet<QString> types;
+        for (int i = 0; i < import->GetRecordCount(); ++i) {
+            const TYClass_Record* record = import->GetRecord(i);
+            if (record->GetRecordState() != trst_new || run.Fields.INVID < 0) continue;
+            if (TYClass_QuarvoObject* object =
+                    YMesImportObjectOfINVID(run, record->GetValue(run.Fields.INVID)))
+                types.insert(object->ObjectDescriptor());
+        }
+        if (!types.isEmpty()) run.Database->OBJECT_CheckLOCREGStampColumns();
+        for (const QString& type : types)
+            run.Database->OBJECTTYPE_CheckObjectTypeLOCTables(type);
+    }
     {
         TYDOUnitOfWork work(*run.Database->YDODatabase());
         if (ImportMode == YMesImportMesData_Samples && SampleTableStructure) {

@@ -269,9 +269,22 @@ bool TYClass_YMesImport::ExecuteObjectTypeImportData(const TYClass_Table* ASourc
     // The register's stamp columns of an older database (new rows and saves
     // inside the unit write them).
     db.OBJECT_CheckLOCREGStampColumns();
+    // The saves inside the unit leave the check of the type's tables to it.
+    db.OBJECTTYPE_CheckObjectTypeLOCTables(type);
+    QuarvoPtr<TYClass_DBData_Object> access = TY_Quarvo::CreateRoot<TYClass_DBData_Object>();
+    // Loading an object checks its type's tables, which may change them: done
+    // here once per project of the objects updated, the loads below skip it.
+    QSet<QString> preparedProjects;
+    for (int i = 0; import && i < import->GetRecordCount(); ++i) {
+        const TYClass_Record* record = import->GetRecord(i);
+        if (record->GetRecordState() != trst_update) continue;
+        const QString projectID = record->GetValue(kSlotProjectID);
+        if (preparedProjects.contains(projectID)) continue;
+        preparedProjects.insert(projectID);
+        access->OBJECT_PrepareLoadObjectType(db, type, projectID, 0);
+    }
     const int columns = ASourceTable ? ASourceTable->GetFieldDefsCount_Intf() : 0;
     const int total = run.CountNewRecords + run.CountUpdateRecords;
-    QuarvoPtr<TYClass_DBData_Object> access = TY_Quarvo::CreateRoot<TYClass_DBData_Object>();
     TLTO_TabSet generalData;
     generalData.set(1);
     bool cancelled = false;
@@ -310,7 +323,8 @@ bool TYClass_YMesImport::ExecuteObjectTypeImportData(const TYClass_Table* ASourc
                                                       object->GENDATA_GetLongName(), id);
             } else {
                 access->OBJECT_LoadData(db, *object, record->GetValue(kSlotProjectID),
-                                        record->GetValue(kSlotLocationID).toInt(), generalData, {});
+                                        record->GetValue(kSlotLocationID).toInt(), generalData, {},
+                                        ObjectLoadOption(oblopt_ObjectTypePrepared), QString());
                 object->GENDATA_UpdateRecord(*import, *record,
                                              Options()->Records()->UpdateType() == ymirup_Replace);
                 access->OBJECT_SaveData(db, *object,

@@ -543,7 +543,9 @@ void TYClass_DBData_Object::OBJECT_SaveData(TYClass_Database& ADatabase, TYClass
         TYDOBASDatabase& link = SaveLinkOf(ADatabase);
         ADatabase.LastSaveObjectFailed = true;
         // Tables are made or widened before the unit: DDL cannot run inside it.
-        ADatabase.OBJECTTYPE_CheckObjectTypeLOCTables(AObject.ObjectDescriptor());
+        // Inside a caller's unit the caller checked them before it opened it.
+        if (link.TransactionDepth() == 0)
+            ADatabase.OBJECTTYPE_CheckObjectTypeLOCTables(AObject.ObjectDescriptor());
         const TObjectLOCStampColumns columns = SaveCheckChangeCountColumn(ADatabase, AObject);
         AObject.TABLES_RecodeInputCodes();
         bool version = false;

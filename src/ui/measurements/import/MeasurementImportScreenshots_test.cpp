@@ -8,7 +8,9 @@
 // the automatic import through code 45. Under Xvfb (CTest
 // quarvo_uimeasurements_import_screenshots) the preview and the protocol are
 // left as <build>/screenshots/measurement-import-preview.png and
-// measurement-import-protocol.png.
+// measurement-import-protocol.png; the update of the demo objects' general
+// data by name as measurement-import-object-links.png and
+// measurement-import-general-data.png.
 #include "ui/measurements/import/MeasurementImportTestSupport.h"
 
 #include "foundation/helpers/Quarvo_MainMessages.h"
@@ -21,6 +23,7 @@
 #include <QAbstractButton>
 #include <QComboBox>
 #include <QPushButton>
+#include <QTableView>
 #include <QTextStream>
 #include <QTimer>
 
@@ -44,7 +47,12 @@ protected:
     // runs inside its modal loop, then the window is closed.
     void RunWizard(const std::function<void(TMeth_Import_MeasurementData&)>& AStep)
     {
-        TYOMDB_MesQuery* query = LevelsQuery();
+        RunWizardOn(LevelsQuery(), CWT_ImportMeasurementData, AStep);
+    }
+    void RunWizardOn(TYOM_Elementar* ANode, TMethodIdent AIdent,
+                     const std::function<void(TMeth_Import_MeasurementData&)>& AStep)
+    {
+        TYOM_Elementar* query = ANode;
         ASSERT_NE(query, nullptr);
         bool ran = false;
         QTimer::singleShot(0, OM.get(), [&] {
@@ -56,10 +64,9 @@ protected:
                 w->ButtonCancel->click();
             }
         });
-        Handler->ShowQuarvoMethod(CWT_ImportMeasurementData, -1, QPoint(40, 40), ewpt_TopLeft, query, nullptr,
-                                  nullptr);
+        Handler->ShowQuarvoMethod(AIdent, -1, QPoint(40, 40), ewpt_TopLeft, query, nullptr, nullptr);
         EXPECT_TRUE(ran);
-        EXPECT_EQ(Handler->Methods().FindMethodForm(CWT_ImportMeasurementData), nullptr) << "closed";
+        EXPECT_EQ(Handler->Methods().FindMethodForm(AIdent), nullptr) << "closed";
     }
     // The file read, Well 1 linked to Demo 1 by a double click, the
     // parameters automatically, the import page entered.
@@ -269,4 +276,37 @@ TEST_F(MeasurementImportScreenshots, Code45ImportsUnattendedAndPostsTheResult)
     EXPECT_EQ(results.size(), 1u);
     EXPECT_EQ(StoredTW1(), before + 4);
     SetQuarvoMainMessageReceiver(nullptr);
+}
+
+TEST_F(MeasurementImportScreenshots, AnUpdateOfGeneralDataShowsItsObjectLinksAndWhatItWouldWrite)
+{
+    const QString file = WriteFile(QStringLiteral("update.csv"), "NAME;DEPTH;EAST\r\nDemo 2;60;3500251\r\n"
+                                                                 "Nowhere;3;1\r\nDemo 1;55;3500101\r\n");
+    RunWizardOn(AllObjects(), CWT_ImportGeneralData, [&](TMeth_Import_MeasurementData& W) {
+        EXPECT_EQ(W.windowTitle(), QStringLiteral("Update general data"));
+        ASSERT_TRUE(W.ImportFilePreview()->OpenSource(file, QStringLiteral(";"), true));
+        QTest::mouseClick(W.TB_MesPointLink, Qt::LeftButton);
+        Turn();
+        ASSERT_EQ(W.MesImport()->MesPointLink()->LinkCount(), 3);
+        ASSERT_NE(W.MesPointLinks(), nullptr);
+        // The preview's first column shows the object found, not a code.
+        QTableView* links = W.MesPointLinks()->QuarvoRootLevelView()->TableView();
+        EXPECT_EQ(links->model()->index(0, 0).data().toString(), QStringLiteral("Demo 2"));
+        if (!WidgetTest::ScreenshotFolder().isEmpty())
+            WidgetTest::SaveScreenshot(&W, QStringLiteral("measurement-import-object-links"));
+        QTest::mouseClick(W.TB_ParameterLink, Qt::LeftButton);
+        ASSERT_TRUE(Select(W.ParameterListDB(), QStringLiteral("Final depth")));
+        ASSERT_TRUE(Select(W.ParameterListData(), QStringLiteral("DEPTH")));
+        ASSERT_TRUE(W.ParameterLink_Pair());
+        ASSERT_TRUE(Select(W.ParameterListDB(), QStringLiteral("Easting")));
+        ASSERT_TRUE(Select(W.ParameterListData(), QStringLiteral("EAST")));
+        ASSERT_TRUE(W.ParameterLink_Pair());
+        QTest::mouseClick(W.TB_Execute, Qt::LeftButton);
+        Turn();
+        EXPECT_EQ(W.LBCUpdate->text(), QStringLiteral("Data records updated: 2"));
+        EXPECT_EQ(W.LBCNoImport->text(), QStringLiteral("Data records not imported: 1"));
+        if (!WidgetTest::ScreenshotFolder().isEmpty())
+            WidgetTest::SaveScreenshot(&W, QStringLiteral("measurement-import-general-data"));
+    });
+    EXPECT_TRUE(Errors.isEmpty()) << Errors.join(u'\n').toStdString();
 }

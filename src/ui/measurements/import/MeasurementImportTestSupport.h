@@ -7,6 +7,7 @@
 
 #include "ui/measurements/MeasurementEditorTestSupport.h"
 
+#include "data/database/TYDOBASDatabase.h"
 #include "foundation/config/QuarvoRegistry.h"
 #include "model/measurements/import/Quarvo_MeasurementsImportClasses.h"
 #include "model/measurements/import/TYClass_YMesImportLinks.h"
@@ -120,6 +121,40 @@ protected:
         for (int i = 0; i < AList->topLevelItemCount(); ++i)
             texts << AList->topLevelItem(i)->text(0);
         return texts;
+    }
+    QString WriteFile(const QString& AName, const QByteArray& ABytes)
+    {
+        const QString path = ImportFolder + QLatin1Char('/') + AName;
+        QFile f(path);
+        EXPECT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(ABytes);
+        return path;
+    }
+    // The project's query of all its objects (Demo 1 to 3 and those a test added).
+    TYOMDB_ObjectQuery* AllObjects()
+    {
+        TYOMDB_Project* project = DemoProject();
+        TYOMDB_Objects* folder = project ? project->GetLocationsNode() : nullptr;
+        if (!folder) return nullptr;
+        folder->TreeViewUI_ExpandNode(false);
+        // Once objects were added the type's own query may take the place of all objects'.
+        TYOMDB_ObjectQuery* all = folder->GetDescLocQuery(QString());
+        if (!all) all = folder->GetDescLocQuery(QuarvoDemoObjectType);
+        if (all) all->TreeViewUI_ExpandNode(false);
+        return all;
+    }
+    // A value a second connection reads (the table named as the program
+    // names it).
+    QString Scalar(const QString& ASQL, const char* ATable, const QVariantMap& AParams = {})
+    {
+        if (!Second) Second = OpenSecond(Db().Settings()->ConnectionString());
+        TYDOBASDatabase& link = *Second->YDODatabase();
+        const QString table = QString::fromLatin1(ATable);
+        // The measurement register is named as the database's system tables are.
+        return link.YDO_FDC_ExecuteScalar(ASQL.arg(table == QLatin1String("MESREG")
+                                                       ? Second->SQL_GetTableName(table)
+                                                       : link.YDO_GetSchemaPrefixTabName(table)),
+                                          AParams);
     }
     // The TW1 records of Demo 1 and 2 a second connection reads.
     size_t StoredTW1() { return Stored(QStringLiteral("TW1"), Demo1, QStringLiteral("PH")).size(); }

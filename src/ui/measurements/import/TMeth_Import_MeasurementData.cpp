@@ -8,15 +8,24 @@
 #include "core/TY_ValueLists.h"
 #include "data/database/TYClass_Database.h"
 #include "data/database/TYClass_DatabaseProject.h"
+#include "data/tables/TYClass_FieldDef.h"
 #include "data/tables/TYClass_FieldDefs.h"
+#include "data/tables/TYClass_TableDescription.h"
+#include "data/tables/structures/TYClass_TableStructure.h"
 #include "data/tables/table/TY_Table.h"
 #include "foundation/config/QuarvoRegistry.h"
+#include "model/dbobjecttypes/TQuarvoObjectTypeDatabaseServices.h"
 #include "model/measurements/database/TQuarvoMeasurementDatabaseServices.h"
 #include "model/measurements/import/TYClass_YMesImportLinks.h"
 #include "model/measurements/model/TYClass_MeasurementDataType.h"
 #include "model/measurements/model/TYClass_MeasurementDescription.h"
 #include "model/measurements/model/TYClass_MeasurementInvType.h"
 #include "model/measurements/model/TYClass_MesEditOptions.h"
+#include "model/objecttypes/Quarvo_ObjectTypesGlobals.h"
+#include "model/objecttypes/TYClass_ObjectType.h"
+#include "model/objecttypes/TYClass_ObjectTypeDefinitions.h"
+#include "model/queries/object/TYClass_YQQuery.h"
+#include "ui/framework/controls/QuarvoImages.h"
 #include "ui/framework/filedialogs/QuarvoFileDialogs.h"
 #include "ui/framework/grid/TQuarvoCxGrid.h"
 #include "ui/framework/treelist/TQuarvoCxTreeList.h"
@@ -118,6 +127,7 @@ void TMeth_Import_MeasurementData::InitMethodForm()
     FDataEditNodeInfo = TY_Quarvo::CreateRoot<TYClass_DataEditNodeInfo>();
     FMesImport = TY_Quarvo::CreateRoot<TYClass_YMesImport>();
     BuildWindow();
+    SetMethodImage();
     setMinimumSize(640, 480);
     // The label and the pending events at most every 20 ms: a step costs
     // little against a repaint.
@@ -144,6 +154,10 @@ void TMeth_Import_MeasurementData::DoneMethodForm()
     FreeGrids();
     FImportFilePreview.reset();
     if (FMesImport) FMesImport->NewRun();
+    if (FAddedSampleImportType && FDatabase)
+        if (TYClass_MeasurementDescription* description = MeasurementDescriptionOf(*FDatabase))
+            description->DATATYPE_COMPLEX_DeleteDataType(kSampleImportDataType);
+    FAddedSampleImportType = false;
     // The job's dictionary of points goes with its link object.
     FMesImport.reset();
     FDataEditNodeInfo.reset();
@@ -181,27 +195,167 @@ bool TMeth_Import_MeasurementData::PrepareNode()
         ShowMessageDlg(GetResString(2624), caption, mtInformation);
         return false;
     }
-    // The sample and general-data imports are not offered by this window yet.
-    if (mode != YMesImportMesData_MesData) {
-        ShowMessageDlg(GetResString(20933), caption, mtInformation);
-        return false;
-    }
     node->DataEdit_Prepare();
-    TYClass_MeasurementDescription* description = MeasurementDescriptionOf(*FDatabase);
-    if (!description || description->DataTypes()->Count() == 0) {
-        ShowMessageDlg(GetResString(5160), caption, mtInformation);
-        return false;
+    if (GeneralDataMode()) {
+        if (!PrepareGeneralData(*node)) return false;
+    } else {
+        TYClass_MeasurementDescription* description = MeasurementDescriptionOf(*FDatabase);
+        if (mode == YMesImportMesData_MesData && (!description || description->DataTypes()->Count() == 0)) {
+            ShowMessageDlg(GetResString(5160), caption, mtInformation);
+            return false;
+        }
+        node->DataEdit_GetNodeInfo(FDataEditNodeInfo.get(), 1);
+        QStringList points;
+        if (mode == YMesImportMesData_MesData) {
+            node->MESImport_GetInvIDList(points);
+        } else {
+            if (!PrepareSampleMode(*node)) return false;
+            node->MESImportSamples_GetInvIDList(FMesImport->SampleTableStructure.get(), points);
+        }
+        if (!PrepareMesPoints(points, node->NodeKind() == yomk_MesPoint ? node->INV_ID() : QString()))
+            return false;
     }
-    node->DataEdit_GetNodeInfo(FDataEditNodeInfo.get(), 1);
-    QStringList points;
-    node->MESImport_GetInvIDList(points);
-    if (!PrepareMesPoints(points, node->NodeKind() == yomk_MesPoint ? node->INV_ID() : QString()))
-        return false;
     if (TYClass_DatabaseProject* project = node->GetProjekt())
         FMesImport->CurrentProjectID = project->GetProjectID();
     setWindowTitle(caption);
     TB_ClassClick(pgDataSource);
     return true;
+}
+
+bool TMeth_Import_MeasurementData::PrepareSampleMode(TYOM_Elementar& ANode)
+{
+    const QString caption = GetResString(6125);
+    const QString noSamples = GetResString(8979) + QLatin1Char('\n') + GetResString(8980);
+    TYClass_ObjectTypeDefinitions* definitions = ObjectTypeDefinitionsOf(*FDatabase);
+    TYClass_MeasurementDescription* description = MeasurementDescriptionOf(*FDatabase);
+    // The sample table of the first object's type.
+    const TYClass_TableStructure* samples =
+        definitions && FDataEditNodeInfo->NodeInvTypes()->Count() > 0
+            ? definitions->FindObjectTypeCoreStructure(FDataEditNodeInfo->ObjectTypeDesc(), 9)
+            : nullptr;
+    if (!samples || !description || samples->GetDescription()->Tab_InvestigationType().isEmpty()) {
+        ShowMessageDlg(noSamples, caption, mtInformation);
+        return false;
+    }
+    FMesImport->SampleTableStructure = QuarvoPtr<TYClass_TableStructure>(
+        static_cast<TYClass_TableStructure*>(samples->CreateRootClassCopy().release()));
+    FSampleINVTypeDesc = samples->GetDescription()->Tab_InvestigationType();
+    FSampleTableDesc = samples->GetDescription()->Tab_Desc();
+    FMesImport->PrepareSampleDataStructure(*FDatabase, FDataEditNodeInfo->ObjectTypeDesc());
+    // Samples alone, without measurements, through a data type of the
+    // window's run only: it is taken out of the description at close.
+    FAddedSampleImportType = !description->DATATYPE_COMPLEX_FindDataType(kSampleImportDataType);
+    description->DATATYPE_AddEmptyDataTypeSampleImport(FSampleINVTypeDesc);
+    Q_UNUSED(ANode);
+    return true;
+}
+
+void TMeth_Import_MeasurementData::SetupGeneralDataControls()
+{
+    for (TQuarvoCxTreeList* list : {FMesPointListDB, FMesPointListData})
+        list->setDragEnabled(false);
+    FImportFilePreview->SetFormatOptionsVisible(false);
+    TB_MesPointLink->setText(GetResString(4140));
+    LBMesPointListDB->setText(GetResString(1408) + QLatin1Char(':'));
+    FMesPointListDB->setHeaderLabel(GetResString(1408));
+    LBDataTypeCaption->setText(GetResString(2516) + QLatin1Char(':'));
+    LBObjectLinkHint->setText(GetResStringFmt(6032, {20}));
+    LBObjectLinkHint->show();
+    CBGenDataField->show();
+    for (QWidget* w : std::initializer_list<QWidget*>{BTMesPointAuto, BTMesPointDelete, BTMesPointDeleteAll,
+                                                      BTMesPointDeleteInvalid, BTMesPointImport})
+        w->hide();
+}
+
+bool TMeth_Import_MeasurementData::PrepareGeneralData(TYOM_Elementar& ANode)
+{
+    SetupGeneralDataControls();
+    if (FMesImport->ImportMode == YMesImportGenData_NewObjects) {
+        TB_MesPointLink->hide();
+        FillObjectTypeCombo();
+        return true;
+    }
+    // The objects to update are those of the query: their type is the target.
+    ANode.DataEdit_GetNodeInfo(FDataEditNodeInfo.get(), 0);
+    QString type = FDataEditNodeInfo->ObjectTypeDesc();
+    if (type.isEmpty()) type = ANode.GetQueryObjectDescriptor();
+    if (type.isEmpty()) {
+        ShowMessageDlg(GetResString(6026) + QLatin1Char('\n') + GetResString(6027), MethodCaption(),
+                       mtInformation);
+        return false;
+    }
+    FMesImport->ParameterLink()->SetDataObjectTypeDesc(type);
+    FillGenDataFieldCombo();
+    CBDataType->hide();
+    const TYClass_ObjectTypeDefinitions* definitions = GeneralDataDefinitions();
+    const TYClass_ObjectType* objectType = definitions ? definitions->FindObjectType(type) : nullptr;
+    LBDataTypeName->setText(objectType ? definitions->ObjectTypeDisplayNameUILocalized(*objectType) : type);
+    LBDataTypeName->show();
+    return true;
+}
+
+const TYClass_ObjectTypeDefinitions* TMeth_Import_MeasurementData::GeneralDataDefinitions() const
+{
+    if (FMesImport->ImportMode == YMesImportGenData_NewObjects) return QuarvoObjectTypeDefinitions();
+    return FDatabase ? ObjectTypeDefinitionsOf(*FDatabase) : nullptr;
+}
+
+void TMeth_Import_MeasurementData::FillObjectTypeCombo()
+{
+    QScopedValueRollback<bool> guard(FInSetup, true);
+    CBDataType->clear();
+    const TYClass_ObjectTypeDefinitions* definitions = GeneralDataDefinitions();
+    if (!definitions) return;
+    std::vector<TYClass_ObjectType*> types;
+    definitions->GetObjectTypes(types);
+    QList<std::pair<QString, QString>> items;
+    for (const TYClass_ObjectType* type : types)
+        items.append({definitions->ObjectTypeDisplayNameUILocalized(*type), type->Descriptor()});
+    std::sort(items.begin(), items.end(),
+              [](const auto& A, const auto& B) { return A.first.compare(B.first, Qt::CaseInsensitive) < 0; });
+    for (const auto& [text, desc] : items)
+        CBDataType->addItem(text, desc);
+    if (CBDataType->count() == 0) return;
+    const QString stored = FMesImport->ParameterLink()->DataObjectTypeDesc();
+    int index = 0;
+    for (int i = 0; i < CBDataType->count(); ++i)
+        if (CBDataType->itemData(i).toString().compare(stored, Qt::CaseInsensitive) == 0) index = i;
+    CBDataType->setCurrentIndex(index);
+    FMesImport->ParameterLink()->SetDataObjectTypeDesc(CBDataType->itemData(index).toString());
+    SetupParameterFields();
+}
+
+void TMeth_Import_MeasurementData::FillGenDataFieldCombo()
+{
+    QScopedValueRollback<bool> guard(FInSetup, true);
+    CBGenDataField->clear();
+    const TYClass_ObjectTypeDefinitions* definitions = GeneralDataDefinitions();
+    if (!definitions) return;
+    QuarvoPtr<TYClass_TableStructure> general = TY_Quarvo::CreateRoot<TYClass_TableStructure>();
+    definitions->GeneralDataBuildTableStructure(FMesImport->ParameterLink()->DataObjectTypeDesc(), *general);
+    const TYClass_FieldDefs* fields = general->FieldDefs();
+    TYClass_YMesImportMesPointLink* link = FMesImport->MesPointLink();
+    for (int i = 0; i < fields->Count(); ++i) {
+        const TYClass_FieldDef* f = fields->Field(i);
+        const QString name = f->Field_Name();
+        static const QStringList keys{QStringLiteral("PRJ_ID"), QStringLiteral("LOCID"),
+                                      QStringLiteral("RECID"), QStringLiteral("QUARVOGUID")};
+        if (keys.contains(name, Qt::CaseInsensitive)) continue;
+        CBGenDataField->addItem(f->Field_Long() + QStringLiteral(" [") + name + QLatin1Char(']'), name);
+    }
+    int index = CBGenDataField->findData(link->GenDataField(), Qt::UserRole, Qt::MatchFixedString);
+    if (index < 0) index = std::max(0, CBGenDataField->findData(QStringLiteral("LONGNAME")));
+    if (CBGenDataField->count() == 0) return;
+    CBGenDataField->setCurrentIndex(index);
+    link->SetGenDataField(CBGenDataField->itemData(index).toString());
+}
+
+void TMeth_Import_MeasurementData::CheckQueryContent()
+{
+    if (FMesImport->ImportMode != YMesImportGenData_UpdateObjects || !FDatabase) return;
+    TYOM_Elementar* node = YOMClass();
+    TYClass_YQQuery* query = node ? node->ExecutedObjectQueryNeeded() : nullptr;
+    if (query) FMesImport->CheckBuildQueryContent(*FDatabase, *query);
 }
 
 bool TMeth_Import_MeasurementData::PrepareMesPoints(const QStringList& AMesPoints,
@@ -248,7 +402,7 @@ bool TMeth_Import_MeasurementData::PrepareDatabase(TYClass_Database* ADatabase, 
 
 TYClass_MeasurementDataType* TMeth_Import_MeasurementData::CurrentDataType() const
 {
-    if (!FDatabase) return nullptr;
+    if (!FDatabase || GeneralDataMode()) return nullptr;
     TYClass_MeasurementDescription* description = MeasurementDescriptionOf(*FDatabase);
     return description
                ? description->DATATYPE_ROOT_FindDataType(FMesImport->ParameterLink()->DataObjectTypeDesc())
@@ -268,6 +422,10 @@ QString TMeth_Import_MeasurementData::MethodCaption() const
 
 void TMeth_Import_MeasurementData::FillDataTypeCombo()
 {
+    if (GeneralDataMode()) {
+        if (FMesImport->ImportMode == YMesImportGenData_NewObjects) FillObjectTypeCombo();
+        return;
+    }
     QScopedValueRollback<bool> guard(FInSetup, true);
     CBDataType->clear();
     TYClass_MeasurementDescription* description = FDatabase ? MeasurementDescriptionOf(*FDatabase) : nullptr;
@@ -275,6 +433,8 @@ void TMeth_Import_MeasurementData::FillDataTypeCombo()
     QStringList possible;
     if (FMesEditParameters) {
         possible << FMesEditParameters->GetValue(QStringLiteral("DATATYPE"));
+    } else if (FMesImport->ImportMode == YMesImportMesData_Samples) {
+        description->INVTYPES_AddPossibleDataTypes(FSampleINVTypeDesc, possible);
     } else {
         description->INVTYPES_AddPossibleDataTypes(FDataEditNodeInfo->NodeInvTypes(), possible);
     }
@@ -344,6 +504,13 @@ void TMeth_Import_MeasurementData::BuildWindow()
     FImportFilePreview->OnDataSourceChange = [this] { DataSource_OnDataSourceChange(); };
     FImportFilePreview->OnDateFormatChange = [this] { DataSource_OnDateFormatChange(); };
     FImportFilePreview->OnAfterDeleteRecords = [this] { DataSource_OnAfterDeleteRecords(); };
+    FImportFilePreview->OnGetOptionsClass = [this] { return FMesImport->DataSource(); };
+    // While a workbook loads nothing else may change the job.
+    FImportFilePreview->OnBusyChange = [this](bool ABusy) {
+        for (QWidget* w : findChildren<QAbstractButton*>(QString(), Qt::FindDirectChildrenOnly))
+            w->setEnabled(!ABusy);
+        FPages->setEnabled(!ABusy);
+    };
     FPages->addWidget(sourcePage);
     auto* mesPointPage = new QWidget(FPages);
     mesPointPage->setObjectName(QStringLiteral("PN_MesPointLink"));
@@ -378,6 +545,18 @@ void TMeth_Import_MeasurementData::BuildWindow()
     connect(ButtonCancel, &QPushButton::clicked, this, [this] { ButtonCancelClick(); });
 }
 
+void TMeth_Import_MeasurementData::SetMethodImage()
+{
+    // The general data's image, else the measurement import's.
+    LBMethodImage->setPixmap(QuarvoImages(qil_Methods).Pixmap(GeneralDataMode() ? 121 : 50));
+}
+
+qint32 TMeth_Import_MeasurementData::GetHelpID() const
+{
+    static constexpr qint32 Topics[] = {8818, 8819, 8820, 8821, 10893, 10898, 10903, 10908};
+    return Topics[int(FCurrentPage) + (GeneralDataMode() ? 4 : 0)];
+}
+
 void TMeth_Import_MeasurementData::ButtonCancelClick()
 {
     reject();
@@ -395,24 +574,43 @@ void TMeth_Import_MeasurementData::FreeGrids()
 
 void TMeth_Import_MeasurementData::SetHelpText(TPage APage)
 {
+    const TYMesImportMode mode = FMesImport->ImportMode;
     QStringList parts;
+    const auto add = [&](std::initializer_list<quint16> AIds) {
+        for (quint16 id : AIds)
+            parts << GetResString(id);
+    };
     switch (APage) {
     case pgDataSource:
-        for (quint16 id : {quint16(8935), quint16(8938), quint16(8936), quint16(8937)})
-            parts << GetResString(id);
+        if (mode == YMesImportGenData_NewObjects)
+            add({4161, 4151, 4152});
+        else if (mode == YMesImportGenData_UpdateObjects)
+            add({4150, 4151, 4152});
+        else
+            add({8935, 8938, 8936, 8937});
         break;
     case pgMesPointLink:
-        parts << GetResString(8886) << GetResStringFmt(8885, {GetResString(2379), GetResString(3141)});
+        if (GeneralDataMode())
+            add({6033, 6034});
+        else
+            parts << GetResString(8886) << GetResStringFmt(8885, {GetResString(2379), GetResString(3141)});
         break;
     case pgParameterLink:
-        parts << GetResString(8891) << GetResStringFmt(8892, {GetResString(6420), GetResString(3141)});
+        if (mode == YMesImportGenData_NewObjects)
+            parts << GetResString(4153) << GetResStringFmt(8892, {GetResString(2516), GetResString(3141)});
+        else if (mode == YMesImportGenData_UpdateObjects)
+            parts << GetResStringFmt(8892, {GetResString(1982), GetResString(3141)});
+        else
+            parts << GetResString(8891) << GetResStringFmt(8892, {GetResString(6420), GetResString(3141)});
         break;
     case pgExecute:
-        for (quint16 id : {quint16(8971), quint16(8972), quint16(8975)})
-            parts << GetResString(id);
+        add({8971, 8972, 8975});
         parts << GetResStringFmt(8973, {GetResString(8930)});
         break;
     }
+    // Sentences joined: a text without its full stop gets one.
+    for (QString& part : parts)
+        if (!part.isEmpty() && !QStringLiteral(".!?:").contains(part.back())) part += QLatin1Char('.');
     LBHelp->setText(parts.join(QLatin1Char(' ')));
 }
 
@@ -424,15 +622,27 @@ void TMeth_Import_MeasurementData::TB_ClassClick(TPage APage)
         FImportFilePreview->OpenFile();
         return;
     }
+    // An update needs one object per link value: a value twice would write
+    // two rows into one object.
+    if (APage == pgExecute && FMesImport->ImportMode == YMesImportGenData_UpdateObjects &&
+        FMesImport->HasDuplicateObjectTypeLinkItems(SourceTable())) {
+        ShowMessageDlg(GetResStringFmt(4632, {FMesImport->MesPointLink()->LinkField()}) + QLatin1Char('\n') +
+                           GetResString(4633),
+                       MethodCaption(), mtInformation);
+        if (QAbstractButton* b = FPageButtons->button(FCurrentPage)) b->setChecked(true);
+        return;
+    }
     FreeGrids();
     QString caption = MethodCaption();
     if (!FImportFilePreview->ImportFile().isEmpty())
         caption += QStringLiteral(": ") + QFileInfo(FImportFilePreview->ImportFile()).fileName();
     setWindowTitle(caption);
+    SetMethodImage();
     FCurrentPage = APage;
     if (QAbstractButton* b = FPageButtons->button(APage)) b->setChecked(true);
     FPages->setCurrentIndex(APage);
     SetHelpText(APage);
+    if (APage == pgMesPointLink) CheckQueryContent();
     switch (APage) {
     case pgDataSource: break;
     case pgMesPointLink: RefreshMesPointPage(); break;
@@ -574,7 +784,9 @@ void TMeth_Import_MeasurementData::LoadConfiguration(const QString& AFileName,
         }
         if (ALoadConfigs & YMesImportLoadConfig(ymilcfg_ParameterLinks)) {
             TYClass_YMesImportParameterLink* link = FMesImport->ParameterLink();
-            link->SetDataObjectTypeDesc(loaded->ParameterLink()->DataObjectTypeDesc());
+            // An update's objects are those of the node: their type stays.
+            if (FMesImport->ImportMode != YMesImportGenData_UpdateObjects)
+                link->SetDataObjectTypeDesc(loaded->ParameterLink()->DataObjectTypeDesc());
             while (link->LinkCount() > 0)
                 link->LinkItems()->DeleteRecord(0);
             for (int i = 0; i < loaded->ParameterLink()->LinkCount(); ++i) {

@@ -35,7 +35,9 @@ class TQuarvoCxGrid;
 class TQuarvoCxTreeList;
 class TYClass_Database;
 class TYClass_DataEditNodeInfo;
+class TYClass_FieldDefs;
 class TYClass_MeasurementDataType;
+class TYClass_ObjectTypeDefinitions;
 class TYClass_StringList;
 class TYClass_Table;
 class TMesImportValidationFrame;
@@ -81,6 +83,12 @@ public:
     // A parameter file: the job set up from it with the node's database.
     void PrepareFromParams(const QString& AFileName);
     TPage CurrentPage() const { return FCurrentPage; }
+    // The topic of the page, of the measurement or the general-data set.
+    qint32 GetHelpID() const override;
+    // The window for the help's pictures, bound to nothing: modes 1 to 4
+    // the measurement pages, 5 to 8 the general-data pages, with sample
+    // values.
+    void SetHelpCtrlClassMode(quint8 AMode) override;
 
     // ---- Data source ----
     void DataSource_OnDataSourceChange();
@@ -89,8 +97,10 @@ public:
     IQuarvoImportSourcePanel* ImportFilePreview() const { return FImportFilePreview.get(); }
     TYClass_Table* SourceTable() const;
 
-    // ---- Measuring-point links ----
+    // ---- Measuring-point links (object links of the general-data update) ----
     void MesPointLink_FieldChange();
+    // The general-data field the objects are found by (update of objects).
+    void MesPointLink_GenDataFieldChange();
     void MesPointLink_Auto();
     void MesPointLink_Delete();
     void MesPointLink_DeleteAll();
@@ -166,6 +176,9 @@ public:
     QPushButton* ButtonCancel = nullptr;
     // Measuring-point page.
     QComboBox* CBMesPointLinkField = nullptr;
+    QComboBox* CBGenDataField = nullptr;
+    QLabel* LBMesPointListDB = nullptr;
+    QLabel* LBObjectLinkHint = nullptr;
     QLineEdit* EDMesPointDBSearch = nullptr;
     QLineEdit* EDMesPointDataSearch = nullptr;
     QPushButton* BTMesPointAuto = nullptr;
@@ -175,6 +188,7 @@ public:
     QPushButton* BTMesPointImport = nullptr;
     // Parameter page.
     QComboBox* CBDataType = nullptr;
+    QLabel* LBDataTypeCaption = nullptr;
     QLabel* LBDataTypeName = nullptr;
     QLineEdit* EDParameterDBSearch = nullptr;
     QLineEdit* EDParameterDataSearch = nullptr;
@@ -222,15 +236,38 @@ private:
     // The points of the node and, for a measuring-point node, the one all
     // rows go to; false (with the message) when none can be linked.
     bool PrepareMesPoints(const QStringList& AMesPoints, const QString& ADestination);
+    // Sample mode: the sample table of the node's object type, its
+    // investigation type with the sample-only data type "$SI"; false (with
+    // the message) when the objects have no samples.
+    bool PrepareSampleMode(TYOM_Elementar& ANode);
+    // The general-data modes: the object type (the node's, for an update)
+    // and the pages' captions; false (with the message) without objects.
+    bool PrepareGeneralData(TYOM_Elementar& ANode);
+    // The captions and the hidden link controls of the general-data modes.
+    void SetupGeneralDataControls();
+    // The help mode's sample values of a page.
+    void HelpMesPointPage();
+    void HelpParameterPage();
+    void HelpExecutePage();
+    // The object-type definitions of the target fields: the program's for
+    // new objects, the database's for an update.
+    const TYClass_ObjectTypeDefinitions* GeneralDataDefinitions() const;
+    void FillObjectTypeCombo();
+    void FillGenDataFieldCombo();
+    // Update of objects: the general data of the node's objects, read once
+    // per run of the job.
+    void CheckQueryContent();
     bool GeneralDataMode() const;
     QString MethodCaption() const;
     void SetHelpText(TPage APage);
+    void SetMethodImage();
     void FillDataTypeCombo();
     void FreeGrids();
     // Link pages.
     void RefreshMesPointPage();
     void RefreshMesPointLists();
     void RefreshMesPointGrid();
+    void RefreshObjectLinkLists();
     void UpdateMesPointButtons();
     void RefreshParameterPage();
     void RefreshParameterLists();
@@ -276,6 +313,14 @@ private:
     QHash<QString, QString> FMesPointNames;
     // The node's points as it gave them ("INVID", tab, name).
     QStringList FMesPointLines;
+    // Sample mode: the investigation type of the samples and the descriptor
+    // of their table; whether this window added "$SI" to the description.
+    QString FSampleINVTypeDesc;
+    QString FSampleTableDesc;
+    bool FAddedSampleImportType = false;
+    // Help mode of the general-data pages; the sample source columns.
+    bool FInHelpGenDataImport = false;
+    QuarvoPtr<TYClass_FieldDefs> FHelpSourceFields;
 };
 
 void RegisterQuarvoMeasurementImport();

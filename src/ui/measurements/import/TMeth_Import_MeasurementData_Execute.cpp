@@ -14,15 +14,19 @@
 #include "data/tables/table/TY_Table.h"
 #include "foundation/config/QuarvoRegistry.h"
 #include "foundation/helpers/Quarvo_ActionWindow.h"
+#include "foundation/helpers/Quarvo_Clock.h"
 #include "foundation/helpers/Quarvo_Dates.h"
 #include "foundation/helpers/TPTO_Protokoll.h"
 #include "model/measurements/import/TYClass_YMesImportLinks.h"
 #include "model/measurements/import/TYClass_YMesImportRecordInfo.h"
 #include "model/measurements/model/TYClass_MeasurementDataType.h"
+#include "model/queries/object/TYClass_YQQuery.h"
 #include "ui/framework/filedialogs/QuarvoFileDialogs.h"
 #include "ui/framework/frames/QuarvoClassEditPanel.h"
 #include "ui/framework/grid/TQuarvoCxGrid.h"
 #include "ui/main/TQuarvoMethods.h"
+#include "ui/main/TYOMDB_Databases.h"
+#include "ui/main/TYOMDB_Objects.h"
 #include "ui/main/TYOM_Elementar.h"
 #include "ui/measurements/import/TMesImportValidationFrame.h"
 #include "ui/measurements/import/TQuarvoImportSource.h"
@@ -342,6 +346,7 @@ void TMeth_Import_MeasurementData::BuildPreview()
         TQuarvoActionScope progress(true, 8919, SourceTable() ? SourceTable()->GetRecordCount() : 0,
                                     ydaOpt_AllowCancel);
         FMesImport->NewRun();
+        CheckQueryContent();
         if (!GeneralDataMode())
             FMesImport->BuildDataTypeImportData(FDatabase, SourceTable());
         else
@@ -387,8 +392,17 @@ void TMeth_Import_MeasurementData::BuildPreviewGrid()
     const TYClass_YMesImportParameterLink* link = FMesImport->ParameterLink();
     TQuarvoCxTableView* view = FExecutePreview->QuarvoRootLevelView();
     view->FieldList().clear();
+    // Samples: the object and the sample's own fields first.
+    if (FMesImport->ImportMode == YMesImportMesData_Samples && FMesImport->SampleTableStructure) {
+        const int object = fields->FindFieldIndex(QStringLiteral("INVID"));
+        if (object >= 0) view->FieldList() << object;
+        for (int i = 0; i < fields->Count(); ++i)
+            if (FMesImport->SupportedSmpFields.contains(fields->GetFieldName(i), Qt::CaseInsensitive))
+                view->FieldList() << i;
+    }
     for (int i = 0; i < fields->Count(); ++i) {
         const QString name = fields->GetFieldName(i);
+        if (view->FieldList().contains(i)) continue;
         if (name.startsWith(QLatin1Char('#')) || HiddenPreviewField(name)) continue;
         if (name.compare(QLatin1String("SMPNAME"), Qt::CaseInsensitive) == 0 && !withName) continue;
         if (name.compare(QLatin1String("SMPDATE"), Qt::CaseInsensitive) == 0 && !withDate) continue;
@@ -590,8 +604,18 @@ void TMeth_Import_MeasurementData::Execute_ExecuteNowClick()
     }
     QCoreApplication::processEvents();
     bool done = false;
+    TYOM_Elementar* node = YOMClass();
+    // New objects are gathered in a group the tree shows below the node.
+    QuarvoPtr<TYClass_YQQuery> group;
+    if (FMesImport->ImportMode == YMesImportGenData_NewObjects) {
+        group = TY_Quarvo::CreateRoot<TYClass_YQQuery>();
+        group->SetQueryResultType(yqqrt_loc);
+        group->SetQueryExecuteType(yqqet_group);
+        group->SetQueryName(GetResString(1597) + QLatin1Char(' ') +
+                            QLocale().toString(QuarvoNow(), QLocale::ShortFormat));
+    }
     try {
-        done = GeneralDataMode() ? FMesImport->ExecuteObjectTypeImportData(SourceTable(), nullptr)
+        done = GeneralDataMode() ? FMesImport->ExecuteObjectTypeImportData(SourceTable(), group.get())
                                  : FMesImport->ExecuteDataTypeImportData(SourceTable());
     } catch (const std::exception& Error) {
         // What was done and why it stopped, before the error itself is shown.
@@ -600,6 +624,15 @@ void TMeth_Import_MeasurementData::Execute_ExecuteNowClick()
         MemoProtocol->setPlainText(lines.join(QLatin1Char('\n')));
         Execute_ShowProtocolPage(true);
         throw;
+    }
+    // A cancelled import kept nothing: its group would name objects that do not exist.
+    if (group && done && node && group->ObjectCount() > 0) {
+        node->AddObjectsQuery(group.get());
+        const QString type = FMesImport->ParameterLink()->DataObjectTypeDesc();
+        if (auto* project = dynamic_cast<TYOMDB_Project*>(node->GetProjektKnoten()))
+            project->CheckForNewLTP(type);
+        else if (auto* objects = dynamic_cast<TYOMDB_Objects*>(node))
+            objects->CheckForNewLTP(type);
     }
     QString message = GetResString(done ? 8954 : 8955);
     MemoProtocol->setPlainText(FMesImport->Run().ImportProtocol.join(QLatin1Char('\n')));
@@ -610,8 +643,7 @@ void TMeth_Import_MeasurementData::Execute_ExecuteNowClick()
     ShowMessageDlg(message, caption, mtInformation);
     if (done) {
         ObjDataChanged();
-        if (TYOM_Elementar* node = YOMClass(); node && node->NodeKind() == yomk_MesPoint)
-            node->Refresh(false, false);
+        if (node && node->NodeKind() == yomk_MesPoint) node->Refresh(false, false);
         if (FMesEditParameters) FMesEditParameters->SetValue(QStringLiteral("EXECUTE"), QStringLiteral("1"));
     }
 }

@@ -143,17 +143,30 @@ void TMeth_Import_MeasurementData::BuildMesPointPage(QWidget* APage)
     EDMesPointDataSearch = SearchEdit(APage, "EDMesPointDataSearch");
     CBMesPointLinkField = new QComboBox(APage);
     CBMesPointLinkField->setObjectName(QStringLiteral("CBMesPointLinkField"));
-    grid->addWidget(new QLabel(GetResString(2379) + QLatin1Char(':'), APage), 0, 0);
+    // The general-data field of an update, over the objects' list.
+    CBGenDataField = new QComboBox(APage);
+    CBGenDataField->setObjectName(QStringLiteral("CBGenDataField"));
+    CBGenDataField->hide();
+    LBMesPointListDB = new QLabel(GetResString(2379) + QLatin1Char(':'), APage);
+    grid->addWidget(LBMesPointListDB, 0, 0);
     grid->addWidget(new QLabel(GetResString(3141) + QLatin1Char(':'), APage), 0, 1);
     grid->addWidget(new QLabel(GetResString(8879) + QLatin1Char(':'), APage), 0, 2);
+    auto* left = new QVBoxLayout;
+    left->setContentsMargins(0, 0, 0, 0);
+    left->addWidget(CBGenDataField);
+    left->addWidget(FMesPointListDB, 1);
+    grid->addLayout(left, 1, 0, 2, 1);
     grid->addWidget(CBMesPointLinkField, 1, 1);
-    grid->addWidget(FMesPointListDB, 1, 0, 2, 1);
     grid->addWidget(FMesPointListData, 2, 1);
     grid->addWidget(EDMesPointDBSearch, 3, 0);
     grid->addWidget(EDMesPointDataSearch, 3, 1);
     FMesPointGridHost = new QWidget(APage);
     FMesPointGridHost->setObjectName(QStringLiteral("PN_MesPointLinks"));
-    new QVBoxLayout(FMesPointGridHost);
+    auto* hostLayout = new QVBoxLayout(FMesPointGridHost);
+    LBObjectLinkHint = new QLabel(FMesPointGridHost);
+    LBObjectLinkHint->setObjectName(QStringLiteral("LBObjectLinkHint"));
+    LBObjectLinkHint->hide();
+    hostLayout->addWidget(LBObjectLinkHint);
     grid->addWidget(FMesPointGridHost, 1, 2, 2, 1);
     auto* buttons = new QHBoxLayout;
     BTMesPointAuto = Button(APage, "BTMesPointAuto", 8880);
@@ -175,6 +188,7 @@ void TMeth_Import_MeasurementData::BuildMesPointPage(QWidget* APage)
         connect(list, &QTreeWidget::itemDoubleClicked, this, [this] { MesPointLink_Pair(); });
     }
     connect(CBMesPointLinkField, &QComboBox::activated, this, [this] { MesPointLink_FieldChange(); });
+    connect(CBGenDataField, &QComboBox::activated, this, [this] { MesPointLink_GenDataFieldChange(); });
     connect(EDMesPointDBSearch, &QLineEdit::textChanged, this, [this] { RefreshMesPointLists(); });
     connect(EDMesPointDataSearch, &QLineEdit::textChanged, this, [this] { RefreshMesPointLists(); });
     connect(BTMesPointAuto, &QPushButton::clicked, this, [this] { MesPointLink_Auto(); });
@@ -188,12 +202,51 @@ void TMeth_Import_MeasurementData::RefreshMesPointPage()
 {
     TYClass_YMesImportMesPointLink* link = FMesImport->MesPointLink();
     if (SourceTable()) link->SetupDataSourceItems(SourceTable());
+    // An update shows the links the import would make of the first rows.
+    if (FMesImport->ImportMode == YMesImportGenData_UpdateObjects)
+        FMesImport->BuildObjectTypeLinkPreview(SourceTable());
     RefreshMesPointLists();
     RefreshMesPointGrid();
 }
 
+void TMeth_Import_MeasurementData::MesPointLink_GenDataFieldChange()
+{
+    if (FInSetup) return;
+    FMesImport->MesPointLink()->SetGenDataField(CBGenDataField->currentData().toString());
+    if (FMesPointLinks) FMesPointLinks->ReleaseViews();
+    RefreshMesPointPage();
+}
+
+void TMeth_Import_MeasurementData::RefreshObjectLinkLists()
+{
+    // The distinct values of the chosen general-data field over the objects.
+    FMesPointListDB->clear();
+    const TYClass_Table* content = FMesImport->Run().QueryContent.get();
+    const int field = content ? content->FindFieldIndex(FMesImport->MesPointLink()->GenDataField()) : -1;
+    QStringList values;
+    for (int i = 0; field >= 0 && i < content->GetRecordCount(); ++i) {
+        const QString value = content->GetRecord(i)->GetValue(field).trimmed();
+        if (!value.isEmpty() && !values.contains(value)) values << value;
+    }
+    for (const QString& value : values) {
+        if (!SearchMatches(EDMesPointDBSearch->text(), {value})) continue;
+        FMesPointListDB->AddListBoxText(value)->setData(0, Qt::UserRole, value);
+    }
+    FMesPointListData->clear();
+    for (const QString& value : FMesImport->MesPointLink()->DataSourceItems) {
+        if (!SearchMatches(EDMesPointDataSearch->text(), {value})) continue;
+        FMesPointListData->AddListBoxText(value)->setData(0, Qt::UserRole, value);
+    }
+    for (TQuarvoCxTreeList* list : {FMesPointListDB, FMesPointListData})
+        list->sortItems(0, Qt::AscendingOrder);
+}
+
 void TMeth_Import_MeasurementData::RefreshMesPointLists()
 {
+    if (GeneralDataMode()) {
+        RefreshObjectLinkLists();
+        return;
+    }
     TYClass_YMesImportMesPointLink* link = FMesImport->MesPointLink();
     FMesPointListDB->clear();
     for (const QString& invid : link->INVIDs) {
@@ -226,18 +279,31 @@ void TMeth_Import_MeasurementData::RefreshMesPointGrid()
     FMesPointLinks->setObjectName(QStringLiteral("FMesPointLinks"));
     FMesPointLinks->WithoutCustomization();
     FMesPointGridHost->layout()->addWidget(FMesPointLinks);
-    FMesPointLinks->Events.YGrid_OnCellDrawOptions = [link](TQuarvoCxTableView*, TYClass_Record* ARecord,
-                                                            TYClass_FieldDef*, int, bool, QColor& ABackground,
-                                                            QColor&, QString&, QFont&) {
-        const int row = link->LinkItems()->GetRecordTableRecordIndex(ARecord);
-        if (row >= 0 && !link->IsValidLink(row)) ABackground = MesImportColors::InvalidLink;
-    };
+    const bool objects = GeneralDataMode();
+    // The link table's first column names the object in the general-data
+    // modes: a general-data value, not a measuring point of the dictionary.
+    if (TYClass_FieldDef* first = link->LinkItems()->FieldDefs()->Field(0)) {
+        first->SetField_Long(GetResString(objects ? 2385 : 6681));
+        if (objects) first->SetField_Dic(QString());
+    }
+    FMesPointLinks->Events.YGrid_OnCellDrawOptions =
+        [link, objects](TQuarvoCxTableView*, TYClass_Record* ARecord, TYClass_FieldDef*, int, bool,
+                        QColor& ABackground, QColor&, QString&, QFont&) {
+            const int row = link->LinkItems()->GetRecordTableRecordIndex(ARecord);
+            if (row < 0) return;
+            // A previewed row without an object is not updated.
+            const bool invalid = objects ? link->LinkINVID(row).isEmpty() : !link->IsValidLink(row);
+            if (invalid) ABackground = MesImportColors::InvalidLink;
+        };
     FMesPointLinks->Events.YGrid_OnFocusedRecordChanged =
         [this](TQuarvoCxTableView*, TYClass_Table*, TYClass_Record*, int) { UpdateMesPointButtons(); };
     TQuarvoCxTableView* view = FMesPointLinks->QuarvoRootLevelView();
     view->FieldList() = {0, 1};
     view->Initialize(link->LinkItems(), false);
-    view->SetColumnSorting(link->LinkItems()->FieldDefs()->GetFieldName(0), Qt::AscendingOrder);
+    // The preview keeps the order of the source rows; its columns fit their
+    // values (the measuring points' widths come from their names).
+    if (!objects) view->SetColumnSorting(link->LinkItems()->FieldDefs()->GetFieldName(0), Qt::AscendingOrder);
+    if (objects) view->TableView()->resizeColumnsToContents();
     UpdateMesPointButtons();
 }
 
@@ -254,13 +320,14 @@ void TMeth_Import_MeasurementData::MesPointLink_FieldChange()
     if (FInSetup) return;
     TYClass_YMesImportMesPointLink* link = FMesImport->MesPointLink();
     link->SetLinkField(CBMesPointLinkField->currentText());
-    link->SetupDataSourceItems(SourceTable());
-    RefreshMesPointLists();
-    RefreshMesPointGrid();
+    if (FMesPointLinks) FMesPointLinks->ReleaseViews();
+    RefreshMesPointPage();
 }
 
 bool TMeth_Import_MeasurementData::MesPointLink_Pair()
 {
+    // The objects of an update are found by their values, not paired by hand.
+    if (GeneralDataMode()) return false;
     const QString invid = Key(FMesPointListDB->currentItem());
     const QString value = Key(FMesPointListData->currentItem());
     if (invid.isEmpty() || value.isEmpty()) return false;
@@ -357,7 +424,8 @@ void TMeth_Import_MeasurementData::BuildParameterPage(QWidget* APage)
     EDParameterDBSearch = SearchEdit(APage, "EDParameterDBSearch");
     EDParameterDataSearch = SearchEdit(APage, "EDParameterDataSearch");
     auto* typeRow = new QHBoxLayout;
-    typeRow->addWidget(new QLabel(GetResString(6420) + QLatin1Char(':'), APage));
+    LBDataTypeCaption = new QLabel(GetResString(6420) + QLatin1Char(':'), APage);
+    typeRow->addWidget(LBDataTypeCaption);
     typeRow->addWidget(CBDataType, 1);
     typeRow->addWidget(LBDataTypeName, 1);
     grid->addLayout(typeRow, 0, 0);
@@ -399,7 +467,14 @@ void TMeth_Import_MeasurementData::BuildParameterPage(QWidget* APage)
 void TMeth_Import_MeasurementData::SetupParameterFields()
 {
     TYClass_YMesImportParameterLink* link = FMesImport->ParameterLink();
+    if (GeneralDataMode()) {
+        link->SetupObjectTypeFields(GeneralDataDefinitions(), link->DataObjectTypeDesc());
+        link->CheckDataSourceUnits();
+        return;
+    }
     link->SetupDataTypeFields(CurrentDataType(), FMesImport->DataSource()->ImportFormat() == ymipfo_ldm);
+    if (FMesImport->ImportMode == YMesImportMesData_Samples)
+        link->AddSampleTableFields(FMesImport->SampleTableStructure.get(), FMesImport->SupportedSmpFields);
     link->CheckLinks();
     link->CheckDataSourceUnits();
 }

@@ -8,15 +8,23 @@
 #include "model/measurements/import/TYClass_YMesImportRecordInfo.h"
 #include "ui/framework/grid/TQuarvoCxGrid.h"
 #include "ui/measurements/import/TMesImportValidationFrame.h"
+#include "ui/measurements/import/TQuarvoImportFilePreviewSource.h"
+#include "ui/queries/QuarvoImportFilePreview.h"
+#include "ui/queries/TDlg_QuarvoImport_DataSourceOptions.h"
+#include "ui/queries/import/QuarvoImportHelper.h"
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFileInfo>
 #include <QLabel>
+#include <QListWidget>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSemaphore>
 #include <QTableView>
 #include <QTextStream>
+#include <QThreadPool>
 
 using namespace MesImportTest;
 
@@ -24,14 +32,6 @@ namespace {
 
 class ImportWizard : public MesImportFixture {
 protected:
-    QString WriteFile(const QString& AName, const QByteArray& ABytes)
-    {
-        const QString path = ImportFolder + QLatin1Char('/') + AName;
-        QFile f(path);
-        EXPECT_TRUE(f.open(QIODevice::WriteOnly));
-        f.write(ABytes);
-        return path;
-    }
     static TYClass_Record* LinkRow(TMeth_Import_MeasurementData& W, int ARow)
     {
         return W.MesImport()->ParameterLink()->LinkItems()->GetRecord(ARow);
@@ -79,9 +79,10 @@ TEST_F(ImportWizard, TheNodeDecidesTheModeAndAMeasuringPointSkipsItsLinkPage)
     EXPECT_TRUE(query->MesImport()->DestinationMesPoint().isEmpty());
     EXPECT_EQ(OpenWizard(DemoProject()), nullptr) << "a project gives no window";
     EXPECT_TRUE(Dialogs.Shown.isEmpty()) << "and no message";
-    EXPECT_EQ(OpenWizard(DemoNode, CWT_ImportGeneralData), nullptr);
-    EXPECT_EQ(Dialogs.Count(QStringLiteral("Not available in this version")), 1)
-        << "new objects are not built";
+    TMeth_Import_MeasurementData* objects = OpenWizard(DemoNode, CWT_ImportGeneralData);
+    ASSERT_NE(objects, nullptr) << "new objects from a database node";
+    EXPECT_EQ(objects->windowTitle(), QStringLiteral("Import general data"));
+    EXPECT_TRUE(objects->TB_MesPointLink->isHidden());
 }
 
 TEST_F(ImportWizard, AReadOnlyDatabaseRefusesTheWizardWithAMessage)
@@ -510,4 +511,84 @@ TEST_F(ImportWizard, AClickOnTheFactorOfANumericLinkAsksForTheFactor)
     EXPECT_EQ(Texts(w->ParameterListDB()), QStringList{"Long TURB"});
     w->EDParameterDBSearch->setText(QStringLiteral("Sample"));
     EXPECT_FALSE(Texts(w->ParameterListDB()).contains(QStringLiteral("Long TURB")));
+}
+
+TEST_F(ImportWizard, TheFilePreviewsFormatOptionsTurnAListIntoOneColumnAParameter)
+{
+    RegisterQuarvoImportFilePreviewSource();
+    TMeth_Import_MeasurementData* w = OpenWizard(LevelsQuery());
+    UnregisterQuarvoImportFilePreviewSource();
+    ASSERT_NE(w, nullptr);
+    auto* source = dynamic_cast<TQuarvoImportFilePreviewSource*>(w->ImportFilePreview());
+    ASSERT_NE(source, nullptr);
+    const QString list = ImportFolder + QStringLiteral("/lab-list.csv");
+    ASSERT_TRUE(QFile::copy(
+        QDir::cleanPath(QFileInfo(LabFile()).absolutePath() + QStringLiteral("/lab-list.csv")), list));
+    ASSERT_TRUE(source->OpenSource(list, QStringLiteral(";"), true)) << source->LastError().toStdString();
+    EXPECT_TRUE(source->GetSourceFieldNames().contains(QStringLiteral("PARAM")));
+    // The options dialog as the user fills it: the sample by point and date.
+    SetImportDataSourceOptionsDriver([](TDlg_QuarvoImport_DataSourceOptions& D) {
+        D.RBLDM->click();
+        for (int i = 0; i < D.LBGroupFields->count(); ++i) {
+            const QString name = D.LBGroupFields->item(i)->text();
+            D.LBGroupFields->item(i)->setCheckState(
+                name == QLatin1String("POINT") || name == QLatin1String("DATE") ? Qt::Checked
+                                                                                : Qt::Unchecked);
+        }
+        D.CBParameterField->setCurrentText(QStringLiteral("PARAM"));
+        D.CBValueField->setCurrentText(QStringLiteral("VALUE"));
+        D.ButtonOK->click();
+    });
+    EXPECT_FALSE(source->Preview()->BTFormatOptions->isHidden()) << "measurements have formats";
+    source->Preview()->BTFormatOptions->click();
+    SetImportDataSourceOptionsDriver(nullptr);
+    EXPECT_EQ(w->MesImport()->DataSource()->ImportFormat(), ymipfo_ldm) << "the job's data source was edited";
+    const QStringList fields = source->GetSourceFieldNames();
+    EXPECT_TRUE(fields.contains(QStringLiteral("PH")) && fields.contains(QStringLiteral("COND")))
+        << fields.join(u',').toStdString();
+    w->TB_ClassClick(TMeth_Import_MeasurementData::pgParameterLink);
+    EXPECT_TRUE(Texts(w->ParameterListData()).contains(QStringLiteral("PH")))
+        << "the pivoted columns are the ones to link";
+}
+
+TEST_F(ImportWizard, WhileAWorkbookLoadsThePagesAndButtonsWait)
+{
+    RegisterQuarvoImportFilePreviewSource();
+    TMeth_Import_MeasurementData* w = OpenWizard(LevelsQuery());
+    UnregisterQuarvoImportFilePreviewSource();
+    ASSERT_NE(w, nullptr);
+    auto* source = dynamic_cast<TQuarvoImportFilePreviewSource*>(w->ImportFilePreview());
+    ASSERT_NE(source, nullptr);
+    const QString book = ImportFolder + QStringLiteral("/book.xlsx");
+    ASSERT_TRUE(
+        QFile::copy(QDir::cleanPath(QStringLiteral(QUARVO_TESTDATA "/../../../data/spreadsheet/testdata/fuzz/"
+                                                                   "TExcelAdapter_fuzz/openpyxl.xlsx")),
+                    book));
+    QSemaphore entered, release;
+    // The load held on its thread until the window's state is seen.
+    struct THookScope {
+        TQuarvoExcelLoadHook Previous;
+        QSemaphore* Release;
+        ~THookScope()
+        {
+            Release->release(4);
+            QThreadPool::globalInstance()->waitForDone(10000);
+            SetQuarvoExcelLoadHook(std::move(Previous));
+        }
+    } scope{SetQuarvoExcelLoadHook([&](const QString&) {
+                entered.release();
+                release.acquire();
+            }),
+            &release};
+    source->Preview()->SetImportFile(book);
+    ASSERT_TRUE(entered.tryAcquire(1, 5000));
+    for (QWidget* waiting : std::initializer_list<QWidget*>{w->TB_Execute, w->TB_ParameterLink,
+                                                            w->BTLoadConfig, w->ButtonCancel})
+        EXPECT_FALSE(waiting->isEnabled()) << waiting->objectName().toStdString();
+    release.release();
+    for (int i = 0; i < 250 && source->Preview()->Helper()->IsLoading(); ++i)
+        QTest::qWait(20);
+    QTest::qWait(20);
+    EXPECT_FALSE(source->Preview()->Helper()->IsLoading());
+    EXPECT_TRUE(w->TB_Execute->isEnabled() && w->BTLoadConfig->isEnabled()) << "enabled again after the load";
 }

@@ -36,14 +36,26 @@ TQuarvoImportFilePreviewSource::TQuarvoImportFilePreviewSource(QWidget* AParent,
         if (OnDataSourceChange) OnDataSourceChange();
     };
     FPreview->OnExcelOpened = [this] {
+        SetBusy(false);
         if (OnDataSourceChange) OnDataSourceChange();
     };
+    FPreview->Helper()->OnOpenStart = [this] { SetBusy(true); };
     FPreview->OnDateFormatChange = [this] {
         if (OnDateFormatChange) OnDateFormatChange();
     };
     FPreview->OnAfterDeleteRecords = [this](TQuarvoCxTableView*, TYClass_Table*) {
         if (OnAfterDeleteRecords) OnAfterDeleteRecords();
     };
+    // The measurement formats (list format, Octoware) through the job's data source.
+    FPreview->OnGetOptions = [this]() -> TYClass_YMesImportDataSource* {
+        return OnGetOptionsClass ? OnGetOptionsClass() : nullptr;
+    };
+    FPreview->SetFormatOptionsVisible(true);
+}
+
+void TQuarvoImportFilePreviewSource::SetFormatOptionsVisible(bool AValue)
+{
+    FPreview->SetFormatOptionsVisible(AValue);
 }
 
 QString TQuarvoImportFilePreviewSource::ImportFile() const
@@ -94,9 +106,18 @@ bool TQuarvoImportFilePreviewSource::Guarded(const std::function<void()>& AStep)
     return FLastError.isEmpty();
 }
 
+void TQuarvoImportFilePreviewSource::SetBusy(bool ABusy)
+{
+    if (FBusy == ABusy) return;
+    FBusy = ABusy;
+    if (OnBusyChange) OnBusyChange(ABusy);
+}
+
 void TQuarvoImportFilePreviewSource::OpenFile()
 {
     Guarded([this] { FPreview->OpenFile(); });
+    // A load that could not start ends here.
+    if (!FPreview->Helper()->IsLoading()) SetBusy(false);
 }
 
 bool TQuarvoImportFilePreviewSource::OpenSource(const QString& AFile, const QString& ATable,
@@ -114,8 +135,11 @@ bool TQuarvoImportFilePreviewSource::OpenSource(const QString& AFile, const QStr
             if (!FPreview->Helper()->LoadError().isEmpty())
                 throw EQuarvoError::CreateStr(FPreview->Helper()->LoadError());
             FPreview->SetImportTable(PreviewSourceTableEntry(ATable));
-        }))
+        })) {
+        if (!FPreview->Helper()->IsLoading()) SetBusy(false);
         return false;
+    }
+    if (!FPreview->Helper()->IsLoading()) SetBusy(false);
     return FPreview->Helper()->GetHasImportData();
 }
 

@@ -28,15 +28,18 @@ public:
     void SelectTable(const QString& ATable) override;
     void RefreshPreview() override;
     QString LastError() const override { return FLastError; }
+    void SetFormatOptionsVisible(bool AValue) override;
 
     TQuarvoImportFilePreview* Preview() const { return FPreview; }
 
 private:
     // Runs a step of the preview; its error becomes the last error.
     bool Guarded(const std::function<void()>& AStep);
+    void SetBusy(bool ABusy);
 
     TQuarvoImportFilePreview* FPreview = nullptr;
     QString FLastError;
+    bool FBusy = false;
 };
 
 // Makes the measurement import host the file preview; Unregister restores

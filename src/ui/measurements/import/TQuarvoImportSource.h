@@ -22,6 +22,7 @@ class QPushButton;
 class TQuarvoCxGrid;
 class TYClass_Table;
 class IQuarvoImportDataSourceLDM;
+class TYClass_YMesImportDataSource;
 
 // A text source: the file, its delimiter (the "table" of a text file), the
 // header flag and the code page ("" for a byte-order mark, else the
@@ -82,10 +83,19 @@ public:
     virtual void RefreshPreview() = 0;
     // The message of the last failed read; empty after a good one.
     virtual QString LastError() const = 0;
+    // The measurement formats' options (a panel without them ignores it);
+    // general data have none.
+    virtual void SetFormatOptionsVisible(bool AValue) { Q_UNUSED(AValue); }
 
     std::function<void()> OnDataSourceChange;
     std::function<void()> OnDateFormatChange;
     std::function<void()> OnAfterDeleteRecords;
+    // The options the format options edit (the job's data source); a panel
+    // asks for them when they are edited or applied to a read table.
+    std::function<TYClass_YMesImportDataSource*()> OnGetOptionsClass;
+    // A file is being loaded in the background (a workbook): true when it
+    // starts, false when it has ended, also in failure.
+    std::function<void(bool ABusy)> OnBusyChange;
 };
 
 // The registered file preview of the program, when a later part installs
