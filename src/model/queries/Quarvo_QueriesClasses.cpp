@@ -20,6 +20,7 @@ void RegisterQuarvoQueriesClasses()
 {
     // The keys of the frames that show these objects in other ways.
     RegisterQuarvoFrameKeyClass(TYFrame_QuerySimple::QClass);
+    RegisterQuarvoFrameKeyClass(TYFrame_YQSingleQueryGraphicFrame::QClass);
 
     // The query runs.
     EnsureQuarvoTableClass<TYClass_QueryParameterInfo>();

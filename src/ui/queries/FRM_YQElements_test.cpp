@@ -3,8 +3,10 @@
 #include "ui/queries/FRM_YQElements.h"
 #include "ui/queries/FRM_YQQuery.h"
 
+#include "core/TY_QuarvoCompare.h"
 #include "core/TY_ValueLists.h"
 #include "core/testsupport/CoreTestSupport.h"
+#include "foundation/helpers/Quarvo_UIBridge.h"
 #include "model/dictionaries/TYClass_YQWhere.h"
 #include "model/queries/Quarvo_QueriesClasses.h"
 #include "model/queries/object/TYClass_YQFields.h"
@@ -12,6 +14,7 @@
 #include "model/queries/object/TYClass_YQQuery.h"
 #include "model/queries/object/TYClass_YQResult.h"
 #include "model/queries/object/TYClass_YQSingleQuery.h"
+#include "ui/framework/edits/TQuarvoEdit.h"
 #include "ui/framework/frames/QuarvoValueListEditor.h"
 
 #include <QAction>
@@ -355,4 +358,170 @@ TEST_F(QueryElementFrames, ASubQueryOfUserSqlDisablesTheCombiningWord)
     Retype(frame.EDName, QStringLiteral("Sub-query 1 "));
     EXPECT_EQ(single->QueryName(), QStringLiteral("Sub-query 1"));
     EXPECT_EQ(host.Take().value(0), 304);
+}
+
+// The sub-queries of a graphic object frame get their own frame; a name given
+// there that another query of the frame has is made unique.
+TEST_F(QueryElementFrames, AFrameQueryNamedLikeItsSiblingGetsAUniqueName)
+{
+    auto frameQueries = TY_Quarvo::CreateRoot<TYClass_YQFrameQueries>();
+    TYClass_YQSingleQuery* wells = frameQueries->Queries()->AddQuery();
+    wells->SetQueryName(QStringLiteral("Wells"));
+    TYClass_YQSingleQuery* soil = frameQueries->Queries()->AddQuery();
+    soil->SetQueryName(QStringLiteral("Soil"));
+    EXPECT_EQ(&soil->GetFrameClass(nullptr), &TYFrame_YQSingleQueryGraphicFrame::QClass);
+    auto alone = TY_Quarvo::CreateRoot<TYClass_YQSingleQuery>();
+    EXPECT_NE(&alone->GetFrameClass(nullptr), &TYFrame_YQSingleQueryGraphicFrame::QClass);
+
+    TYFRM_YQSingleQueryGraphicFrame frame;
+    frame.SetPropertyClassObject(soil, &host);
+    frame.SetupEdits();
+    EXPECT_TRUE(frame.EDName->isReadOnly());
+    const struct {
+        const char* Typed;
+        bool Confirm;
+        const char* Stored;
+        QList<int> Codes;
+    } cases[] = {
+        {"WELLS", true, "WELLS (1)", {304}},
+        {"Other", false, "WELLS (1)", {}},
+        {"Soil 2", true, "Soil 2", {304}},
+    };
+    for (const auto& c : cases) {
+        QString caption;
+        frame.InputName = [&](QString& Value, const QString& Caption, QPoint) {
+            caption = Caption;
+            Value = QString::fromLatin1(c.Typed);
+            return c.Confirm;
+        };
+        EXPECT_EQ(frame.EditName(), c.Confirm) << c.Typed;
+        EXPECT_EQ(caption, GetResString(2051));
+        EXPECT_EQ(soil->QueryName(), QString::fromLatin1(c.Stored)) << c.Typed;
+        EXPECT_EQ(frame.EDName->text(), soil->QueryName()) << c.Typed;
+        EXPECT_EQ(host.Take(), c.Codes) << c.Typed;
+    }
+    EXPECT_EQ(wells->QueryName(), QStringLiteral("Wells")) << "the sibling keeps its name";
+
+    // The combining word reports 306 here; the timestamp detection nothing.
+    frame.RBAnd->click();
+    EXPECT_EQ(host.Take(), QList<int>{306});
+    frame.CBDetectDT->click();
+    EXPECT_TRUE(soil->DetectDateTimeFields());
+    EXPECT_TRUE(host.Take().isEmpty());
+}
+
+TEST_F(QueryElementFrames, TheDisplayFieldsFrameWritesTheMacrosOfItsSubQueryOnly)
+{
+    auto single = TY_Quarvo::CreateRoot<TYClass_YQSingleQuery>();
+    TYFRM_YQVisuals frame;
+    frame.SetPropertyClassObject(single->Visuals(), &host);
+    frame.SetupEdits();
+    EXPECT_EQ(frame.ParentQuery(), single.get());
+    EXPECT_EQ(frame.CollectionFrame->GetPropertyClassObject(), single->Visuals());
+    frame.MemoMacro->setPlainText(QStringLiteral("$LONGNAME$  "));
+    frame.MemoMacroUpdate->setPlainText(QStringLiteral("$XCOORD$\n"));
+    EXPECT_EQ(single->VisualMacro(), QStringLiteral("$LONGNAME$"));
+    EXPECT_EQ(single->VisualUpdateMacro(), QStringLiteral("$XCOORD$"));
+    EXPECT_EQ(host.Take(), (QList<int>{306, 306}));
+
+    auto loose = TY_Quarvo::CreateRoot<TYClass_YQVisuals>();
+    TYFRM_YQVisuals alone;
+    alone.SetPropertyClassObject(loose.get(), &host);
+    alone.SetupEdits();
+    EXPECT_FALSE(alone.MemoMacro->isEnabled()) << "without a sub-query there is nothing to write";
+    alone.MemoMacro->setPlainText(QStringLiteral("x"));
+    EXPECT_TRUE(host.Take().isEmpty());
+}
+
+TEST_F(QueryElementFrames, TheFrameQueriesFrameAsksForARunOfAllQueries)
+{
+    auto frameQueries = TY_Quarvo::CreateRoot<TYClass_YQFrameQueries>();
+    frameQueries->Queries()->AddQuery();
+    TYFRM_YQFrameQueries frame;
+    frame.SetPropertyClassObject(frameQueries.get(), &host);
+    frame.SetupEdits();
+    EXPECT_EQ(frame.CollectionFrame->GetPropertyClassObject(), frameQueries->Queries());
+    frame.BTRefresh->click();
+    EXPECT_EQ(host.Take(), QList<int>{292});
+}
+
+TEST_F(QueryElementFrames, TheSqlPreviewShowsTheStatementBelowAProjectAndBelowTheDatabase)
+{
+    auto query = TY_Quarvo::CreateRoot<TYClass_YQQuery>();
+    query->InitLocTypeQuery(QString(), QStringLiteral("QUARVO"));
+    TYClass_YQSingleQuery* single = query->FirstSingleQuery();
+    ASSERT_NE(single, nullptr);
+    single->SetQueryName(QStringLiteral("Wells"));
+    single->Where()->AddOr()->AddAnd(QStringLiteral("QUARVO_LOC_LOCREG.LONGNAME"),
+                                     QStringLiteral("LIKE 'B%'"), true);
+    const QStringList lines = SingleQuerySQLPreview(*single);
+    const QString project = GetResString(3479) + QLatin1Char(' ') + GetResString(2084) + QLatin1Char(':');
+    const QString database = GetResString(3479) + QLatin1Char(' ') + GetResString(2324) + QLatin1Char(':');
+    ASSERT_EQ(lines.size(), 10) << lines.join(QLatin1Char('\n')).toStdString();
+    EXPECT_EQ(lines[0], project);
+    EXPECT_EQ(lines[1], QString(project.size(), QLatin1Char('_')));
+    EXPECT_TRUE(lines[2].isEmpty());
+    EXPECT_TRUE(lines[3].startsWith(QStringLiteral("SELECT"))) << lines[3].toStdString();
+    EXPECT_TRUE(lines[3].contains(QStringLiteral("B%"))) << lines[3].toStdString();
+    EXPECT_TRUE(lines[4].isEmpty() && lines[5].isEmpty());
+    EXPECT_EQ(lines[6], database);
+    EXPECT_TRUE(lines[9].startsWith(QStringLiteral("SELECT")));
+    EXPECT_NE(lines[3], lines[9]) << "below the database the project is part of the result";
+
+    QStringList shown;
+    QString caption, comment;
+    QuarvoUIBridge().UIOnShowProtokoll = [&](const QStringList& L, const QString& C, const QString& M) {
+        shown = L;
+        caption = C;
+        comment = M;
+    };
+    TYFRM_YQSingleQuery frame;
+    frame.SetPropertyClassObject(single, &host);
+    frame.SetupEdits();
+    frame.BTSQL1->click();
+    QuarvoUIBridge().UIOnShowProtokoll = nullptr;
+    EXPECT_EQ(shown, lines);
+    EXPECT_EQ(caption, GetResString(1951));
+    EXPECT_EQ(comment, GetResString(3467) + QStringLiteral(": Wells"));
+}
+
+// In a comparison view the controls whose values differ from the compared
+// object's show red.
+TEST_F(QueryElementFrames, ComparedValuesThatDifferShowRed)
+{
+    auto left = TY_Quarvo::CreateRoot<TYClass_YQQuery>();
+    auto right = TY_Quarvo::CreateRoot<TYClass_YQQuery>();
+    left->SetQueryType(yqyqt_SysExecute);
+    right->Queries()->SetExecuteSequence(true);
+    left->QueryConfig()->QueryConditions()->SetText(QStringLiteral("LOCTYPE=ENISOBOR"));
+    left->QueryConfig()->ConfigSysExecute()->SetParentNodeType(TYQ_QueryParentNodeType(2));
+    right->QueryConfig()->ConfigSysExecute()->SetParentNodeType(TYQ_QueryParentNodeType(4));
+    const auto red = [](QWidget* W) { return W->styleSheet().contains(QStringLiteral("255, 0, 0")); };
+
+    for (const bool compared : {false, true}) {
+        if (compared) {
+            left->Compare_QuarvoCompareNeeded()->CompareClass = right.get();
+            left->QueryConfig()->Compare_QuarvoCompareNeeded()->CompareClass = right->QueryConfig();
+            left->QueryConfig()->ConfigSysExecute()->Compare_QuarvoCompareNeeded()->CompareClass =
+                right->QueryConfig()->ConfigSysExecute();
+        }
+        TYFRM_YQQuery queryFrame;
+        queryFrame.SetPropertyClassObject(left.get(), &host);
+        queryFrame.SetupEdits();
+        EXPECT_EQ(red(queryFrame.CBSeq), compared);
+        EXPECT_FALSE(red(queryFrame.CBAllowForeignObjects));
+        TYFRM_YQConfig configFrame;
+        configFrame.SetPropertyClassObject(left->QueryConfig(), &host);
+        configFrame.SetupEdits();
+        EXPECT_EQ(red(configFrame.EDLocTypes), compared);
+        TYFRM_YQConfigSysExecute placeFrame;
+        placeFrame.SetPropertyClassObject(left->QueryConfig()->ConfigSysExecute(), &host);
+        placeFrame.SetupEdits();
+        QList<bool> marks;
+        for (QRadioButton* rb : placeFrame.RBNodeTypes)
+            marks << red(rb);
+        EXPECT_EQ(marks,
+                  compared ? (QList<bool>{false, false, true, false, true, false}) : QList<bool>(6, false));
+    }
+    host.Take();
 }

@@ -8,6 +8,9 @@
 
 #include "ui/framework/frames/Y3BFrame.h"
 
+#include <QPoint>
+
+#include <functional>
 #include <span>
 
 class QCheckBox;
@@ -98,10 +101,86 @@ public:
     QGroupBox* GBTree = nullptr;
     QRadioButton* RBOr = nullptr;
     QRadioButton* RBAnd = nullptr;
+    QPushButton* BTSQL1 = nullptr;
 
 protected:
     void FillEdits() override;
 };
+
+class TQuarvoButtonEdit;
+class TYClass_YQSingleQuery;
+
+// A sub-query of a graphic object frame's queries: its name is given in the
+// text input (and made unique among the frame's queries, the graphic's
+// elements following the new name), no SQL preview, the timestamp detection.
+class TYFRM_YQSingleQueryGraphicFrame : public TY3PropertyFrame {
+    Q_OBJECT
+    QUARVO_FRAME(TYFRM_YQSingleQueryGraphicFrame)
+public:
+    explicit TYFRM_YQSingleQueryGraphicFrame(QWidget* Parent = nullptr);
+    void SetControlStatus();
+    // The name input at the edit; true when a name was confirmed.
+    bool EditName();
+
+    TQuarvoButtonEdit* EDName = nullptr;
+    QRadioButton* RBTemplate = nullptr;
+    QRadioButton* RBUserSQL = nullptr;
+    QPlainTextEdit* EDDescription = nullptr;
+    QGroupBox* GBTree = nullptr;
+    QRadioButton* RBOr = nullptr;
+    QRadioButton* RBAnd = nullptr;
+    QCheckBox* CBDetectDT = nullptr;
+    // The name input (InputStringDlg when unassigned).
+    std::function<bool(QString& Value, const QString& Caption, QPoint At)> InputName;
+
+protected:
+    void FillEdits() override;
+    bool eventFilter(QObject* Watched, QEvent* Event) override;
+};
+
+class TYFRM_Collection;
+
+// The display fields of a sub-query: its text macros above the list of the
+// fields.
+class TYFRM_YQVisuals : public TY3PropertyFrame {
+    Q_OBJECT
+    QUARVO_FRAME(TYFRM_YQVisuals)
+public:
+    explicit TYFRM_YQVisuals(QWidget* Parent = nullptr);
+    void SetPropertyClassObject(TY_Quarvo* AProperty, QObject* AParentFrameHandler) override;
+
+    QPlainTextEdit* MemoMacro = nullptr;
+    QPlainTextEdit* MemoMacroUpdate = nullptr;
+    TY3PropertyFrame* CollectionFrame = nullptr;
+    TYClass_YQSingleQuery* ParentQuery() const { return FParentQuery; }
+
+protected:
+    void FillEdits() override;
+
+private:
+    TYClass_YQSingleQuery* FParentQuery = nullptr;  // not owned
+};
+
+// The queries of a graphic object frame: the refresh of all of them above
+// their list.
+class TYFRM_YQFrameQueries : public TY3PropertyFrame {
+    Q_OBJECT
+    QUARVO_FRAME(TYFRM_YQFrameQueries)
+public:
+    explicit TYFRM_YQFrameQueries(QWidget* Parent = nullptr);
+    void SetPropertyClassObject(TY_Quarvo* AProperty, QObject* AParentFrameHandler) override;
+
+    QPushButton* BTRefresh = nullptr;
+    TY3PropertyFrame* CollectionFrame = nullptr;
+};
+
+// The graphic that holds the sub-query is told its new name, so that its
+// elements follow the data source; nothing outside a graphic.
+void TellGraphicFrameQueryName(TYClass_YQSingleQuery& Query, const QString& OldName, const QString& NewName);
+
+// The lines of the SQL preview of a sub-query: its template statement as run
+// below a project, then as run below the database, each under its heading.
+QStringList SingleQuerySQLPreview(TYClass_YQSingleQuery& Query);
 
 // "1,2, 3" as IDs; what is not a number is left out.
 QList<quint32> ParseMethodKeyList(const QString& Text);
