@@ -143,6 +143,8 @@ public:
     TQuarvoValueListEditor* Editor = nullptr;
     // The row keys in their order.
     static const QStringList& RowKeys();
+    // The data row refused by the last change (-1 for none).
+    int InvalidRow = -1;
 
 protected:
     void FillEdits() override;
@@ -178,6 +180,11 @@ class TYFRM_YQTemplateWhereFields : public TYFRM_YQThreeFields {
 public:
     using TYFRM_YQThreeFields::TYFRM_YQThreeFields;
 };
+
+// A destination field as the template's statement takes it: empty, a name
+// of identifier parts, or an expression whose literals and brackets are
+// closed and that holds no ";", "--", "/*" or "#" outside its literals.
+bool DestinationFieldIsValid(const QString& Text);
 
 // The frames of the query editors, handed to the frame registry.
 std::span<const TQuarvoFrameClass* const> QueryEditorFrameClasses();

@@ -6,6 +6,7 @@
 #include "core/TY_QuarvoCompare.h"
 #include "core/TY_ValueLists.h"
 #include "core/testsupport/CoreTestSupport.h"
+#include "core/testsupport/RecordingViewHandlers.h"
 #include "foundation/helpers/Quarvo_UIBridge.h"
 #include "model/dictionaries/TYClass_YQWhere.h"
 #include "model/queries/Quarvo_QueriesClasses.h"
@@ -524,4 +525,61 @@ TEST_F(QueryElementFrames, ComparedValuesThatDifferShowRed)
                   compared ? (QList<bool>{false, false, true, false, true, false}) : QList<bool>(6, false));
     }
     host.Take();
+}
+
+TEST(DestinationFields, OnlyNamesAndClosedExpressionsAreTaken)
+{
+    const struct {
+        const char* Text;
+        bool Valid;
+    } cases[] = {
+        {"", true},
+        {"XCOORD", true},
+        {" L.PRJ_ID ", true},
+        {"ST_AsText(G)", true},
+        {"CAST(L.X AS INTEGER) + 1", true},
+        {"'a;b' || L.NAME", true},
+        {"'it''s'", true},
+        {"\"Odd name\"", true},
+        {"1X", false},
+        {"L..X", false},
+        {"X; DROP TABLE Y", false},
+        {"X -- rest", false},
+        {"X /* c */", false},
+        {"X # c", false},
+        {"'open", false},
+        {"COUNT((X)", false},
+        {"X)", false},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(DestinationFieldIsValid(QString::fromLatin1(c.Text)), c.Valid) << c.Text;
+}
+
+TEST_F(QueryElementFrames, ADestinationFieldThatIsNoExpressionIsRefusedWithItsRowFocused)
+{
+    RecordingDialogs dialogs;
+    auto fields = TY_Quarvo::CreateRoot<TYClass_YQTemplateDestFields>();
+    TYFRM_YQTemplateDestFields frame;
+    frame.SetPropertyClassObject(fields.get(), &host);
+    frame.SetupEdits();
+    frame.show();
+    TQuarvoValueListEditor* editor = frame.Editor;
+    editor->SetValue(1, QStringLiteral("L.PRJ_ID"));
+    ASSERT_EQ(fields->DestPRJIDField(), QStringLiteral("L.PRJ_ID"));
+    host.Take();
+    editor->SetValue(2, QStringLiteral("L.LOCID; DELETE FROM X"));
+    EXPECT_EQ(frame.InvalidRow, 2);
+    EXPECT_EQ(editor->currentRow(), 2);
+    EXPECT_EQ(editor->currentColumn(), int(TQuarvoValueListEditor::colValue));
+    EXPECT_TRUE(fields->DestLOCIDField().isEmpty()) << "nothing of it is stored";
+    EXPECT_TRUE(host.Take().isEmpty());
+    ASSERT_EQ(dialogs.Shown.size(), 1);
+    EXPECT_TRUE(dialogs.Shown[0].contains(GetResString(6931)));
+    // While that row stands, no other change is stored either.
+    editor->SetValue(3, QStringLiteral("L.INVID"));
+    EXPECT_TRUE(fields->DestINVIDField().isEmpty());
+    editor->SetValue(2, QStringLiteral("L.LOCID"));
+    EXPECT_EQ(frame.InvalidRow, -1);
+    EXPECT_EQ(fields->DestLOCIDField(), QStringLiteral("L.LOCID"));
+    EXPECT_EQ(fields->DestINVIDField(), QStringLiteral("L.INVID"));
 }
