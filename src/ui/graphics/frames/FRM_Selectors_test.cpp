@@ -1,0 +1,167 @@
+// The selector frames bound to selectors: the data object from a typed entry
+// or the chooser, the condition through its editor, inside a graphic element
+// the parameter's default (enabled by the condition's marker), the quick
+// setting and the dictionary choice; a query's pre-selection by its name.
+#include "ui/graphics/frames/FRM_Selectors.h"
+
+#include "model/queries/Quarvo_QueriesClasses.h"
+#include "model/queries/object/TYClass_Selector.h"
+#include "model/queries/object/TYClass_YQQuery.h"
+#include "ui/framework/edits/TQuarvoEdit.h"
+#include "ui/framework/frames/testsupport/FrameTestModel.h"
+
+#include <QCheckBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+class SelectorFrames : public ::testing::Test {
+protected:
+    void SetUp() override { RegisterQuarvoQueriesClasses(); }
+    QList<int> Codes()
+    {
+        QList<int> codes;
+        for (const RecordedFrameEvent& e : Host.Target.Flush())
+            codes << e.Code;
+        return codes;
+    }
+    RecordingFrameHost Host;
+};
+
+}  // namespace
+
+TEST(SelectorEntries, TheDataObjectIsTheTextInBrackets)
+{
+    EXPECT_EQ(SelectorObjectFromEntry(QStringLiteral("Groundwater chemistry [WAS]")), QStringLiteral("WAS"));
+    EXPECT_EQ(SelectorObjectFromEntry(QStringLiteral(" WAS ")), QStringLiteral("WAS"));
+    EXPECT_EQ(SelectorObjectFromEntry(QStringLiteral("open [WAS")), QStringLiteral("open [WAS"));
+}
+
+TEST_F(SelectorFrames, TheSelectorStoresItsNameObjectAndEditedCondition)
+{
+    auto selector = TY_Quarvo::CreateRoot<TYClass_Selector>();
+    TYFRM_Selector frame;
+    frame.SetPropertyClassObject(selector.get(), &Host);
+    frame.SetupEdits();
+    QTest::keyClicks(frame.EDName, QStringLiteral(" Nitrate "));
+    EXPECT_EQ(selector->SelectorName(), QStringLiteral("Nitrate"));
+    EXPECT_EQ(Codes().value(0), 293);
+    QTest::keyClicks(frame.EDObject, QStringLiteral("Groundwater chemistry [WAS]"));
+    EXPECT_EQ(selector->SelectionObject(), QStringLiteral("WAS"));
+    EXPECT_TRUE(Codes().contains(203));
+
+    QString listLabel, caption;
+    frame.ChooseObject = [&](QString& Descriptor, const QString& L, const QString& C) {
+        listLabel = L;
+        caption = C;
+        Descriptor = QStringLiteral("NLGCLAAG");
+        return true;
+    };
+    EXPECT_TRUE(frame.ChooseDataObject());
+    EXPECT_EQ(selector->SelectionObject(), QStringLiteral("NLGCLAAG"));
+    EXPECT_EQ(caption, GetResString(3324));
+    EXPECT_EQ(listLabel, GetResString(2380) + QLatin1Char(':'));
+    EXPECT_EQ(Codes(), QList<int>{203});
+
+    for (const bool confirm : {false, true}) {
+        frame.EditCondition = [&](TYClass_Selector&, const QString&, QString& Macro) {
+            Macro = QStringLiteral("  $NO3$ > 10 ");
+            return confirm;
+        };
+        Host.Calls.clear();
+        EXPECT_EQ(frame.EditConditionText(), confirm);
+        EXPECT_EQ(selector->ExpressionMacro(), confirm ? QStringLiteral("$NO3$ > 10") : QString());
+        EXPECT_EQ(frame.TextMemo->toPlainText(), selector->ExpressionMacro());
+        EXPECT_EQ(Codes(), confirm ? QList<int>{203} : QList<int>{});
+        EXPECT_TRUE(Host.Calls.contains(QStringLiteral("focus"))) << "the focus returns to the tree";
+    }
+}
+
+TEST_F(SelectorFrames, TheGraphicSelectorOffersTheDefaultOnlyForAParameter)
+{
+    auto selector = TY_Quarvo::CreateRoot<TYClass_Selector>();
+    selector->SetExpressionMacro(QStringLiteral("$NO3$ > %NUMERICPARAM"));
+    TYFRM_GraphicSelector frame;
+    frame.SetPropertyClassObject(selector.get(), &Host);
+    frame.SetupEdits();
+    EXPECT_EQ(frame.LBSelObject->text(), GetResString(1173) + QLatin1Char(':'));
+    EXPECT_TRUE(frame.EDDefault->isEnabled());
+    int asked = 0;
+    frame.EditParam = [&](TYClass_Selector& S, const QString& Caption, QPoint) {
+        ++asked;
+        EXPECT_EQ(Caption, GetResString(3664));
+        S.SetParamAsNumber(12.5);
+        return true;
+    };
+    EXPECT_TRUE(frame.EditDefault());
+    EXPECT_EQ(asked, 1);
+    EXPECT_FALSE(frame.EDDefault->text().isEmpty());
+    EXPECT_EQ(Codes(), QList<int>{204});
+
+    // The condition loses its marker: the default is disabled at once.
+    frame.EditCondition = [](TYClass_Selector&, const QString&, QString& Macro) {
+        Macro = QStringLiteral("$NO3$ > 10");
+        return true;
+    };
+    EXPECT_TRUE(frame.EditConditionText());
+    EXPECT_FALSE(frame.EDDefault->isEnabled());
+    EXPECT_EQ(Codes(), QList<int>{204});
+    EXPECT_FALSE(frame.EditDefault());
+    EXPECT_EQ(asked, 1);
+
+    frame.CBAllowQV->click();
+    EXPECT_TRUE(selector->AllowQuickConfig());
+    EXPECT_EQ(Codes(), QList<int>{293});
+}
+
+TEST_F(SelectorFrames, TheDictionaryChoiceIsUndoneOnCancelAndClearedOnUncheck)
+{
+    auto selector = TY_Quarvo::CreateRoot<TYClass_Selector>();
+    selector->SetExpressionMacro(QStringLiteral("$SOIL$ = %STRINGPARAM"));
+    TYFRM_GraphicSelector frame;
+    frame.SetPropertyClassObject(selector.get(), &Host);
+    frame.SetupEdits();
+    EXPECT_FALSE(frame.CBUseDict->isChecked());
+    EXPECT_EQ(frame.LBDict->text(), QStringLiteral("---"));
+    frame.ChooseDictionary = [](QString&) { return false; };
+    frame.CBUseDict->click();
+    EXPECT_FALSE(frame.CBUseDict->isChecked()) << "a cancelled choice unchecks the box again";
+    EXPECT_TRUE(selector->SelectorDictionary().isEmpty());
+    EXPECT_TRUE(Codes().isEmpty());
+    frame.ChooseDictionary = [](QString& D) {
+        D = QStringLiteral("SOIL");
+        return true;
+    };
+    frame.CBUseDict->click();
+    EXPECT_TRUE(frame.CBUseDict->isChecked());
+    EXPECT_EQ(selector->SelectorDictionary(), QStringLiteral("SOIL"));
+    EXPECT_EQ(Codes(), QList<int>{205});
+    frame.CBUseDict->click();
+    EXPECT_TRUE(selector->SelectorDictionary().isEmpty());
+    EXPECT_EQ(Codes(), QList<int>{205});
+}
+
+TEST_F(SelectorFrames, AQuerysPreSelectionTakesTheNamedFrame)
+{
+    auto query = TY_Quarvo::CreateRoot<TYClass_YQQuery>();
+    TYClass_PreSelection* named = query->QuerySelections()->AddPreSelection();
+    EXPECT_EQ(&named->GetFrameClass(nullptr), &TYFrame_NamedPreSelection::QClass);
+    auto loose = TY_Quarvo::CreateRoot<TYClass_PreSelection>();
+    EXPECT_NE(&loose->GetFrameClass(nullptr), &TYFrame_NamedPreSelection::QClass);
+    auto selector = TY_Quarvo::CreateRoot<TYClass_Selector>();
+    EXPECT_NE(&selector->GetFrameClass(nullptr), &TYFrame_GraphicSelector::QClass) << "outside a graphic";
+
+    TYFRM_NamedPreSelection frame;
+    frame.SetPropertyClassObject(named, &Host);
+    frame.SetupEdits();
+    QTest::keyClicks(frame.EDName, QStringLiteral("Only wells  "));
+    EXPECT_EQ(named->SelectionName(), QStringLiteral("Only wells"));
+    EXPECT_TRUE(Codes().isEmpty()) << "the name reports no change code";
+    TYFRM_PreSelection hint;
+    EXPECT_EQ(hint.LBHint->text(), GetResString(3326));
+}
