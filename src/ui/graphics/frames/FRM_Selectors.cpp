@@ -3,11 +3,14 @@
 #include "core/TY_Resources.h"
 #include "core/TY_ValueLists.h"
 #include "foundation/resources/Quarvo_ResStrings.h"
+#include "graphics/document/elements/TYClass_YLConditionLinks.h"
+#include "graphics/logs/TYClass_TableSelection.h"
 #include "graphics/reports/TYClass_ReportDataSource.h"
 #include "model/dictionaries/TYClass_DictionaryRegistration.h"
 #include "model/queries/object/TYClass_Selector.h"
 #include "ui/framework/controls/QuarvoApplication.h"
 #include "ui/framework/edits/TQuarvoEdit.h"
+#include "ui/framework/frames/Y3SimpleFrames.h"
 #include "ui/framework/inputdialogs/TDlgChoices.h"
 #include "ui/framework/richtext/TYFRM_DLG_EditMakro.h"
 #include "ui/graphics/frames/FRM_DLG_SelectTable.h"
@@ -19,11 +22,15 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QRadioButton>
+#include <QVBoxLayout>
 
 QUARVO_FRAME_IMPL(TYFRM_Selector)
 QUARVO_FRAME_IMPL(TYFRM_GraphicSelector)
 QUARVO_FRAME_IMPL(TYFRM_PreSelection)
 QUARVO_FRAME_IMPL(TYFRM_NamedPreSelection)
+QUARVO_FRAME_IMPL(TYFRM_TableSelection)
+QUARVO_FRAME_IMPL(TYFRM_YLConditionLink_Simple)
 
 namespace {
 
@@ -82,7 +89,8 @@ TYFRM_Selector::TYFRM_Selector(QWidget* Parent)
     : TY3PropertyFrame(Parent), FObjectLabel(SelColon(3324)), FChooserCaption(GetResString(3324)),
       FChooserListLabel(SelColon(2380))
 {
-    auto* layout = new QFormLayout(this);
+    FForm = new QFormLayout(CreateFramePanel(this, 360, 170));
+    QFormLayout* layout = FForm;
     EDName = SelNamed(new QLineEdit(this), "EDName");
     connect(EDName, &QLineEdit::textChanged, this, [this](const QString& Text) {
         if (InSetup()) return;
@@ -109,14 +117,15 @@ TYFRM_Selector::TYFRM_Selector(QWidget* Parent)
             PropertyChange(203);
         }
     });
-    connect(EDObject, &TQuarvoButtonEdit::ButtonClick, this, [this] { SelGuarded([this] { ChooseDataObject(); }); });
+    connect(EDObject, &TQuarvoButtonEdit::ButtonClick, this,
+            [this] { SelGuarded([this] { ChooseDataObject(); }); });
     LBExpression = SelNamed(new QLabel(SelColon(1948), this), "LBExpression");
     TextMemo = SelNamed(new QPlainTextEdit(this), "TextMemo");
     TextMemo->setReadOnly(true);
     TextMemo->setMaximumHeight(80);
     TextMemo->installEventFilter(this);
     layout->addRow(LBExpression, TextMemo);
-    resize(360, 160);
+    FitToFramePanel();
 }
 
 TYClass_Selector* TYFRM_Selector::Selector() const
@@ -137,8 +146,8 @@ bool TYFRM_Selector::eventFilter(QObject* Watched, QEvent* Event)
 {
     // Entering the condition opens its editor once the focus has arrived.
     if (Watched == TextMemo && Event->type() == QEvent::FocusIn && !InSetup())
-        QMetaObject::invokeMethod(this, [this] { SelGuarded([this] { EditConditionText(); }); },
-                                  Qt::QueuedConnection);
+        QMetaObject::invokeMethod(
+            this, [this] { SelGuarded([this] { EditConditionText(); }); }, Qt::QueuedConnection);
     return TY3PropertyFrame::eventFilter(Watched, Event);
 }
 
@@ -147,10 +156,10 @@ bool TYFRM_Selector::ChooseDataObject()
     TYClass_Selector* s = Selector();
     if (!s || !ShowEnabled()) return false;
     QString descriptor = s->SelectionObject();
-    const bool ok =
-        ChooseObject ? ChooseObject(descriptor, FChooserListLabel, FChooserCaption)
-                     : ShowSelectTableDialog(s, 2, -1, mapToGlobal(rect().center()), descriptor, FChooserListLabel,
-                                             FChooserCaption, TSelectTableOptions());
+    const bool ok = ChooseObject
+                        ? ChooseObject(descriptor, FChooserListLabel, FChooserCaption)
+                        : ShowSelectTableDialog(s, 2, -1, mapToGlobal(rect().center()), descriptor,
+                                                FChooserListLabel, FChooserCaption, TSelectTableOptions());
     if (!ok) return false;
     s->SetSelectionObject(descriptor);
     InSetupGuard([&] { SetTableListEntry(descriptor, EDObject, Leg1); });
@@ -184,7 +193,8 @@ TYFRM_GraphicSelector::TYFRM_GraphicSelector(QWidget* Parent) : TYFRM_Selector(P
     FChooserCaption = GetResString(2453);
     FChooserListLabel = GetResString(2380) + QLatin1Char('/') + SelColon(1137);
     LBSelObject->setText(FObjectLabel);
-    auto* layout = static_cast<QFormLayout*>(this->layout());
+    if (TQuarvoPanel* panel = FindFramePanel()) panel->resize(360, 270);
+    QFormLayout* layout = FForm;
     EDDefault = SelNamed(new QLineEdit(this), "EDDefault");
     EDDefault->setReadOnly(true);
     EDDefault->installEventFilter(this);
@@ -201,10 +211,10 @@ TYFRM_GraphicSelector::TYFRM_GraphicSelector(QWidget* Parent) : TYFRM_Selector(P
     CBUseDict = SelNamed(new QCheckBox(SelColon(4163), this), "CBUseDict");
     LBDict = SelNamed(new QLabel(this), "LBDict");
     layout->addRow(CBUseDict, LBDict);
+    FitToFramePanel();
     connect(CBUseDict, &QCheckBox::toggled, this, [this](bool On) {
         if (!InSetup()) SelGuarded([&] { UseDictionaryToggled(On); });
     });
-    resize(360, 240);
 }
 
 void TYFRM_GraphicSelector::FillEdits()
@@ -215,8 +225,7 @@ void TYFRM_GraphicSelector::FillEdits()
     // A report data source without a measurement report has no data object:
     // the condition takes its place.
     const bool showObject = SelectorShowsDataObject(*s);
-    auto* layout = static_cast<QFormLayout*>(this->layout());
-    layout->setRowVisible(1, showObject);
+    FForm->setRowVisible(1, showObject);
     TextMemo->setMaximumHeight(showObject ? 80 : 130);
     EDDefault->setText(s->GetParamFrameText());
     CBAllowQV->setChecked(s->AllowQuickConfig());
@@ -236,7 +245,8 @@ void TYFRM_GraphicSelector::ShowDictionaryName()
     const TYClass_Selector* s = Selector();
     const QString descriptor = s ? s->SelectorDictionary() : QString();
     const TYClass_DictionaryRegistration* registration = QuarvoGlobalDictionaryRegistration();
-    const QString name = registration && !descriptor.isEmpty() ? registration->GetDictionaryName(descriptor) : QString();
+    const QString name =
+        registration && !descriptor.isEmpty() ? registration->GetDictionaryName(descriptor) : QString();
     LBDict->setText(name.isEmpty() ? QStringLiteral("---") : name);
 }
 
@@ -282,7 +292,8 @@ void TYFRM_GraphicSelector::UseDictionaryToggled(bool On)
 bool TYFRM_GraphicSelector::eventFilter(QObject* Watched, QEvent* Event)
 {
     if (Watched == EDDefault && Event->type() == QEvent::FocusIn && !InSetup() && EDDefault->isEnabled())
-        QMetaObject::invokeMethod(this, [this] { SelGuarded([this] { EditDefault(); }); }, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(
+            this, [this] { SelGuarded([this] { EditDefault(); }); }, Qt::QueuedConnection);
     return TYFRM_Selector::eventFilter(Watched, Event);
 }
 
@@ -306,17 +317,17 @@ bool TYFRM_GraphicSelector::EditDefault()
 
 TYFRM_PreSelection::TYFRM_PreSelection(QWidget* Parent) : TY3PropertyFrame(Parent)
 {
-    auto* layout = new QVBoxLayout(this);
+    auto* layout = new QVBoxLayout(CreateFramePanel(this, 360, 60));
     LBHint = SelNamed(new QLabel(GetResString(3326), this), "LBHint");
     LBHint->setWordWrap(true);
     layout->addWidget(LBHint);
     layout->addStretch(1);
-    resize(360, 60);
+    FitToFramePanel();
 }
 
 TYFRM_NamedPreSelection::TYFRM_NamedPreSelection(QWidget* Parent) : TY3PropertyFrame(Parent)
 {
-    auto* layout = new QFormLayout(this);
+    auto* layout = new QFormLayout(CreateFramePanel(this, 360, 40));
     EDName = SelNamed(new QLineEdit(this), "EDName");
     connect(EDName, &QLineEdit::textChanged, this, [this](const QString& Text) {
         if (InSetup()) return;
@@ -326,10 +337,206 @@ TYFRM_NamedPreSelection::TYFRM_NamedPreSelection(QWidget* Parent) : TY3PropertyF
         }
     });
     layout->addRow(SelNamed(new QLabel(SelColon(2051), this), "LBName"), EDName);
-    resize(360, 40);
+    FitToFramePanel();
 }
 
 void TYFRM_NamedPreSelection::FillEdits()
 {
-    if (const auto* p = QuarvoCast<TYClass_PreSelection>(GetPropertyClassObject())) EDName->setText(p->SelectionName());
+    if (const auto* p = QuarvoCast<TYClass_PreSelection>(GetPropertyClassObject()))
+        EDName->setText(p->SelectionName());
+}
+
+// ---- Table selection -----------------------------------------------------------------------------
+
+TYFRM_TableSelection::TYFRM_TableSelection(QWidget* Parent) : TY3PropertyFrame(Parent)
+{
+    auto* layout = new QFormLayout(CreateFramePanel(this, 360, 190));
+    EDName = SelNamed(new QLineEdit(this), "EDName");
+    connect(EDName, &QLineEdit::textChanged, this, [this](const QString& Text) {
+        if (InSetup()) return;
+        if (TYClass_TableSelection* t = Selection()) {
+            t->SetSelectionName(Text.trimmed());
+            PropertyChange(SelChangeQuickSetting);
+        }
+    });
+    layout->addRow(SelNamed(new QLabel(SelColon(2051), this), "LBName"), EDName);
+    TextMemo = SelNamed(new QPlainTextEdit(this), "TextMemo");
+    TextMemo->setReadOnly(true);
+    TextMemo->setMaximumHeight(80);
+    TextMemo->installEventFilter(this);
+    layout->addRow(SelNamed(new QLabel(SelColon(1948), this), "LBExpression"), TextMemo);
+    EDDefault = SelNamed(new QLineEdit(this), "EDDefault");
+    EDDefault->setReadOnly(true);
+    EDDefault->installEventFilter(this);
+    layout->addRow(SelNamed(new QLabel(SelColon(3664), this), "LBDefault"), EDDefault);
+    CBAllowQV = SelNamed(new QCheckBox(GetResString(3623), this), "CBAllowQV");
+    connect(CBAllowQV, &QCheckBox::toggled, this, [this](bool On) {
+        if (InSetup()) return;
+        if (TYClass_TableSelection* t = Selection()) {
+            t->SetAllowQuickConfig(On);
+            PropertyChange(SelChangeQuickSetting);
+        }
+    });
+    layout->addRow(CBAllowQV);
+    FitToFramePanel();
+}
+
+TYClass_TableSelection* TYFRM_TableSelection::Selection() const
+{
+    return QuarvoCast<TYClass_TableSelection>(GetPropertyClassObject());
+}
+
+void TYFRM_TableSelection::FillEdits()
+{
+    const TYClass_TableSelection* t = Selection();
+    if (!t) return;
+    EDName->setText(t->SelectionName());
+    TextMemo->setPlainText(t->ExpressionMacro());
+    EDDefault->setText(t->GetParamFrameText());
+    CBAllowQV->setChecked(t->AllowQuickConfig());
+    SetControlStatus();
+}
+
+void TYFRM_TableSelection::SetControlStatus()
+{
+    const TYClass_TableSelection* t = Selection();
+    EDDefault->setEnabled(t && t->HasParam() && ShowEnabled());
+}
+
+bool TYFRM_TableSelection::eventFilter(QObject* Watched, QEvent* Event)
+{
+    if (Event->type() == QEvent::FocusIn && !InSetup()) {
+        if (Watched == TextMemo)
+            QMetaObject::invokeMethod(
+                this, [this] { SelGuarded([this] { EditConditionText(); }); }, Qt::QueuedConnection);
+        else if (Watched == EDDefault && EDDefault->isEnabled())
+            QMetaObject::invokeMethod(
+                this, [this] { SelGuarded([this] { EditDefault(); }); }, Qt::QueuedConnection);
+    }
+    return TY3PropertyFrame::eventFilter(Watched, Event);
+}
+
+bool TYFRM_TableSelection::EditConditionText()
+{
+    TYClass_TableSelection* t = Selection();
+    if (!t || !ShowEnabled()) return false;
+    QString macro = t->ExpressionMacro();
+    const bool ok = EditCondition ? EditCondition(*t, GetResString(7550), macro)
+                                  : EditMacroTextDlg(t, 1, GetResString(7550), tedmt_selection, macro,
+                                                     mapToGlobal(rect().center()));
+    if (ok) {
+        t->SetExpressionMacro(macro.trimmed());
+        InSetupGuard([&] {
+            TextMemo->setPlainText(t->ExpressionMacro());
+            EDDefault->setText(t->GetParamFrameText());
+        });
+        SetControlStatus();
+        PropertyChange(203);
+    }
+    if (IQuarvoFrameHost* host = FrameHost()) host->SetFocusToTreeView();
+    return ok;
+}
+
+bool TYFRM_TableSelection::EditDefault()
+{
+    TYClass_TableSelection* t = Selection();
+    TYClass_Selector* selector = t ? t->Selector() : nullptr;
+    if (!selector || !t->HasParam() || !ShowEnabled()) return false;
+    const auto& installed = EditSelectorParam();
+    const auto& edit = EditParam ? EditParam : installed;
+    if (!edit) return false;
+    const bool ok =
+        edit(*selector, GetResString(3664), EDDefault->mapToGlobal(QPoint(0, EDDefault->height())));
+    if (ok) {
+        t->SetSelectorDefaultParam(selector->SelectorDefaultParam());
+        InSetupGuard([&] { EDDefault->setText(t->GetParamFrameText()); });
+        PropertyChange(203);
+    }
+    if (IQuarvoFrameHost* host = FrameHost()) host->SetFocusToTreeView();
+    return ok;
+}
+
+// ---- Condition link of a map layout --------------------------------------------------------------
+
+TYFRM_YLConditionLink_Simple::TYFRM_YLConditionLink_Simple(QWidget* Parent) : TY3PropertyFrame(Parent)
+{
+    auto* layout = new QFormLayout(CreateFramePanel(this, 360, 180));
+    EDName = SelNamed(new QLineEdit(this), "EDName");
+    connect(EDName, &QLineEdit::textChanged, this, [this](const QString& Text) {
+        if (InSetup()) return;
+        if (TYClass_YLConditionLink* l = Link()) {
+            l->SetConditionLinkName(SelRightTrimmed(Text));
+            RefreshClassName();
+            PropertyChange(SelChangeQuickSetting);
+        }
+    });
+    layout->addRow(SelNamed(new QLabel(SelColon(2051), this), "LBName"), EDName);
+    auto* types = new QVBoxLayout;
+    RBNo = SelNamed(new QRadioButton(GetResString(5907), this), "RBNo");
+    RBConditionRecord = SelNamed(new QRadioButton(GetResString(3440), this), "RBConditionRecord");
+    types->addWidget(RBNo);
+    types->addWidget(RBConditionRecord);
+    layout->addRow(SelNamed(new QLabel(SelColon(1948), this), "LBCondition"), types);
+    connect(RBConditionRecord, &QRadioButton::toggled, this, [this](bool Record) {
+        if (InSetup()) return;
+        if (TYClass_YLConditionLink* l = Link()) {
+            // The condition text stays; without a condition it is only not used.
+            l->SetConditionLinkType(Record ? tcl_recordcondition : tcl_withoutcondition);
+            SetControlStatus();
+            PropertyChange(203);
+        }
+    });
+    TextMemo = SelNamed(new QPlainTextEdit(this), "TextMemo");
+    TextMemo->setReadOnly(true);
+    TextMemo->setMaximumHeight(80);
+    TextMemo->installEventFilter(this);
+    layout->addRow(TextMemo);
+    FitToFramePanel();
+}
+
+TYClass_YLConditionLink* TYFRM_YLConditionLink_Simple::Link() const
+{
+    return QuarvoCast<TYClass_YLConditionLink>(GetPropertyClassObject());
+}
+
+void TYFRM_YLConditionLink_Simple::FillEdits()
+{
+    const TYClass_YLConditionLink* l = Link();
+    if (!l) return;
+    EDName->setText(l->ConditionLinkName());
+    (l->ConditionLinkType() == tcl_recordcondition ? RBConditionRecord : RBNo)->setChecked(true);
+    TextMemo->setPlainText(l->Condition());
+    SetControlStatus();
+}
+
+void TYFRM_YLConditionLink_Simple::SetControlStatus()
+{
+    const TYClass_YLConditionLink* l = Link();
+    TextMemo->setEnabled(l && l->ConditionLinkType() == tcl_recordcondition && ShowEnabled());
+}
+
+bool TYFRM_YLConditionLink_Simple::eventFilter(QObject* Watched, QEvent* Event)
+{
+    if (Watched == TextMemo && Event->type() == QEvent::FocusIn && !InSetup() && TextMemo->isEnabled())
+        QMetaObject::invokeMethod(
+            this, [this] { SelGuarded([this] { EditConditionText(); }); }, Qt::QueuedConnection);
+    return TY3PropertyFrame::eventFilter(Watched, Event);
+}
+
+bool TYFRM_YLConditionLink_Simple::EditConditionText()
+{
+    TYClass_YLConditionLink* l = Link();
+    if (!l || l->ConditionLinkType() != tcl_recordcondition || !ShowEnabled()) return false;
+    QString macro = l->Condition();
+    const QString caption = SelColon(1948) + l->GetUserClassName();
+    const bool ok =
+        EditCondition ? EditCondition(*l, caption, macro)
+                      : EditMacroTextDlg(l, 3, caption, tedmt_selection, macro, mapToGlobal(rect().center()));
+    if (ok) {
+        l->SetCondition(macro.trimmed());
+        InSetupGuard([&] { TextMemo->setPlainText(l->Condition()); });
+        PropertyChange(203);
+    }
+    if (IQuarvoFrameHost* host = FrameHost()) host->SetFocusToTreeView();
+    return ok;
 }

@@ -12,6 +12,7 @@
 #include <functional>
 
 class QCheckBox;
+class QFormLayout;
 class QLabel;
 class QLineEdit;
 class QPlainTextEdit;
@@ -47,6 +48,7 @@ protected:
     virtual quint16 ConditionChangeCode() const { return 203; }
     virtual void ConditionChanged() {}
     QString FObjectLabel, FChooserCaption, FChooserListLabel;
+    QFormLayout* FForm = nullptr;  // on the frame panel
 };
 
 class TYFRM_GraphicSelector : public TYFRM_Selector {
@@ -96,6 +98,57 @@ public:
 
 protected:
     void FillEdits() override;
+};
+
+class QRadioButton;
+class TYClass_TableSelection;
+class TYClass_YLConditionLink;
+
+// A report's or chart's table selection: its name, condition, the parameter's
+// default (through the selection's run-time selector) and the quick setting.
+class TYFRM_TableSelection : public TY3PropertyFrame {
+    Q_OBJECT
+    QUARVO_FRAME(TYFRM_TableSelection)
+public:
+    explicit TYFRM_TableSelection(QWidget* Parent = nullptr);
+    std::function<bool(TYClass_TableSelection& Selection, const QString& Caption, QString& Macro)>
+        EditCondition;
+    std::function<bool(TYClass_Selector& Selector, const QString& Caption, QPoint At)> EditParam;
+    bool EditConditionText();
+    bool EditDefault();
+    void SetControlStatus();
+
+    QLineEdit* EDName = nullptr;
+    QPlainTextEdit* TextMemo = nullptr;
+    QLineEdit* EDDefault = nullptr;
+    QCheckBox* CBAllowQV = nullptr;
+
+protected:
+    TYClass_TableSelection* Selection() const;
+    void FillEdits() override;
+    bool eventFilter(QObject* Watched, QEvent* Event) override;
+};
+
+// A condition link of a map layout: its name, without or with a data-set
+// condition, and that condition.
+class TYFRM_YLConditionLink_Simple : public TY3PropertyFrame {
+    Q_OBJECT
+    QUARVO_FRAME(TYFRM_YLConditionLink_Simple)
+public:
+    explicit TYFRM_YLConditionLink_Simple(QWidget* Parent = nullptr);
+    std::function<bool(TYClass_YLConditionLink& Link, const QString& Caption, QString& Macro)> EditCondition;
+    bool EditConditionText();
+    void SetControlStatus();
+
+    QLineEdit* EDName = nullptr;
+    QRadioButton* RBNo = nullptr;
+    QRadioButton* RBConditionRecord = nullptr;
+    QPlainTextEdit* TextMemo = nullptr;
+
+protected:
+    TYClass_YLConditionLink* Link() const;
+    void FillEdits() override;
+    bool eventFilter(QObject* Watched, QEvent* Event) override;
 };
 
 // The text between the first "[" and the following "]", or the whole text

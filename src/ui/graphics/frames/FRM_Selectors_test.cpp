@@ -4,6 +4,8 @@
 // setting and the dictionary choice; a query's pre-selection by its name.
 #include "ui/graphics/frames/FRM_Selectors.h"
 
+#include "graphics/document/elements/TYClass_YLConditionLinks.h"
+#include "graphics/logs/TYClass_TableSelection.h"
 #include "model/queries/Quarvo_QueriesClasses.h"
 #include "model/queries/object/TYClass_Selector.h"
 #include "model/queries/object/TYClass_YQQuery.h"
@@ -164,4 +166,63 @@ TEST_F(SelectorFrames, AQuerysPreSelectionTakesTheNamedFrame)
     EXPECT_TRUE(Codes().isEmpty()) << "the name reports no change code";
     TYFRM_PreSelection hint;
     EXPECT_EQ(hint.LBHint->text(), GetResString(3326));
+}
+
+TEST_F(SelectorFrames, TheTableSelectionTakesTheDefaultFromItsSelector)
+{
+    auto selection = TY_Quarvo::CreateRoot<TYClass_TableSelection>();
+    TYFRM_TableSelection frame;
+    frame.SetPropertyClassObject(selection.get(), &Host);
+    frame.SetupEdits();
+    EXPECT_FALSE(frame.EDDefault->isEnabled()) << "no parameter yet";
+    QString caption;
+    frame.EditCondition = [&](TYClass_TableSelection&, const QString& C, QString& Macro) {
+        caption = C;
+        Macro = QStringLiteral(" $WAS:CL$ > %NUMERICPARAM ");
+        return true;
+    };
+    EXPECT_TRUE(frame.EditConditionText());
+    EXPECT_EQ(caption, GetResString(7550));
+    EXPECT_EQ(selection->ExpressionMacro(), QStringLiteral("$WAS:CL$ > %NUMERICPARAM"));
+    EXPECT_TRUE(frame.EDDefault->isEnabled()) << "the marker enables the default at once";
+    EXPECT_EQ(Codes(), QList<int>{203});
+    frame.EditParam = [](TYClass_Selector& S, const QString&, QPoint) {
+        S.SetSelectorDefaultParam(QStringLiteral("100"));
+        return true;
+    };
+    EXPECT_TRUE(frame.EditDefault());
+    EXPECT_EQ(selection->SelectorDefaultParam(), QStringLiteral("100"));
+    EXPECT_EQ(Codes(), QList<int>{203});
+    QTest::keyClicks(frame.EDName, QStringLiteral("Chloride "));
+    EXPECT_EQ(selection->SelectionName(), QStringLiteral("Chloride"));
+    EXPECT_TRUE(Codes().contains(293));
+}
+
+TEST_F(SelectorFrames, AConditionLinkWithoutConditionKeepsItsTextButDisablesIt)
+{
+    auto link = TY_Quarvo::CreateRoot<TYClass_YLConditionLink>();
+    link->SetCondition(QStringLiteral("$X$ > 1"));
+    link->SetConditionLinkType(tcl_recordcondition);
+    TYFRM_YLConditionLink_Simple frame;
+    frame.SetPropertyClassObject(link.get(), &Host);
+    frame.SetupEdits();
+    EXPECT_TRUE(frame.TextMemo->isEnabled());
+    frame.RBNo->click();
+    EXPECT_EQ(link->ConditionLinkType(), tcl_withoutcondition);
+    EXPECT_FALSE(frame.TextMemo->isEnabled());
+    EXPECT_EQ(link->Condition(), QStringLiteral("$X$ > 1"));
+    EXPECT_EQ(Codes(), QList<int>{203});
+    EXPECT_FALSE(frame.EditConditionText()) << "no editor without a data-set condition";
+    frame.RBConditionRecord->click();
+    Codes();
+    QString caption;
+    frame.EditCondition = [&](TYClass_YLConditionLink&, const QString& C, QString& Macro) {
+        caption = C;
+        Macro = QStringLiteral(" $X$ > 2 ");
+        return true;
+    };
+    EXPECT_TRUE(frame.EditConditionText());
+    EXPECT_EQ(link->Condition(), QStringLiteral("$X$ > 2"));
+    EXPECT_TRUE(caption.startsWith(GetResString(1948) + QLatin1Char(':')));
+    EXPECT_EQ(Codes(), QList<int>{203});
 }

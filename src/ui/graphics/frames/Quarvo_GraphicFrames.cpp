@@ -213,6 +213,8 @@ std::span<const TQuarvoFrameClass* const> GraphicFrameClasses()
         &TYFRM_GraphicSelector::QFrameClass,
         &TYFRM_PreSelection::QFrameClass,
         &TYFRM_NamedPreSelection::QFrameClass,
+        &TYFRM_TableSelection::QFrameClass,
+        &TYFRM_YLConditionLink_Simple::QFrameClass,
     };
     return frames;
 }
