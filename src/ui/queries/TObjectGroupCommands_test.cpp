@@ -360,3 +360,23 @@ TEST_F(QueryEditorSystemsObjectGroups, DeleteRemovesTheNodeAndTheDefinitionButNo
 {
     DeleteCase();
 }
+
+// A group whose definition cannot be written stays in the tree as it was
+// stored: the node's query changes only after the write.
+TEST_F(ObjectGroups, AFailedWriteLeavesTheNodesGroupAsStored)
+{
+    NewLocation(QStringLiteral("Well 1"));
+    TYOMDB_ObjectQuery* group = NewGroup();
+    ASSERT_NE(group, nullptr);
+    auto editor = Editor(group);
+    ASSERT_TRUE(editor->AddYOMNode(ObjectNodes().value(0)));
+    editor->EDGroupName->setText(QStringLiteral("Never stored"));
+    const QString table = Db().SQL_GetTableName(QStringLiteral("PRJDEFS"));
+    Link().ExecuteSQL(QStringLiteral("ALTER TABLE %1 RENAME TO PRJDEFS_AWAY").arg(table));
+    EXPECT_ANY_THROW(editor->BtnAssignClick());
+    Link().ExecuteSQL(QStringLiteral("ALTER TABLE PRJDEFS_AWAY RENAME TO %1").arg(table));
+    EXPECT_EQ(group->ObjectQueryNeeded()->ObjectCount(), 0);
+    EXPECT_EQ(group->ObjectQueryNeeded()->QueryName(), GetResString(2350));
+    EXPECT_EQ(group->QPrjDefItem->Obj_Name(), GetResString(2350));
+    EXPECT_EQ(editor->WorkQuery()->ObjectCount(), 1) << "the edit is kept for another try";
+}
