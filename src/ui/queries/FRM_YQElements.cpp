@@ -632,6 +632,31 @@ void TYFRM_YQThreeFields::FillEdits()
 
 // ---- Registration ------------------------------------------------------------------------------
 
+// ---- The help's illustrations --------------------------------------------------------------------
+
+void TYFRM_YQAnd::SetHelpCtrlClassMode(quint8 HelpCtrlClassMode)
+{
+    TY3PropertyFrame::SetHelpCtrlClassMode(HelpCtrlClassMode);
+    if (HelpCtrlClassMode != 0) InSetupGuard([this] { EDCondition->setText(QStringLiteral(">=1000")); });
+}
+
+void TYFRM_YQVisual::SetHelpCtrlClassMode(quint8 HelpCtrlClassMode)
+{
+    TY3PropertyFrame::SetHelpCtrlClassMode(HelpCtrlClassMode);
+    if (HelpCtrlClassMode == 0) return;
+    InSetupGuard([this] {
+        EDExtendText->setText(QStringLiteral("m"));
+        RBAsc->setChecked(true);
+    });
+}
+
+void TYFRM_YQUserSQL::SetHelpCtrlClassMode(quint8 HelpCtrlClassMode)
+{
+    TY3PropertyFrame::SetHelpCtrlClassMode(HelpCtrlClassMode);
+    if (HelpCtrlClassMode != 0)
+        InSetupGuard([this] { EDSQL->setPlainText(QStringLiteral("SELECT COUNT(xxx) AS XCOUNT FROM yyy")); });
+}
+
 std::span<const TQuarvoFrameClass* const> QueryEditorFrameClasses()
 {
     static const TQuarvoFrameClass* const frames[] = {

@@ -24,6 +24,8 @@ class TYFRM_YQAnd : public TY3PropertyFrame {
     QUARVO_FRAME(TYFRM_YQAnd)
 public:
     explicit TYFRM_YQAnd(QWidget* Parent = nullptr);
+    // The help's illustration: sample values in the controls, nothing written.
+    void SetHelpCtrlClassMode(quint8 HelpCtrlClassMode) override;
     // The parameter controls only for a condition with ":?", the width only
     // with the interval; stored values stay as they are.
     void SetControlStatus();
@@ -51,6 +53,8 @@ class TYFRM_YQVisual : public TY3PropertyFrame {
     QUARVO_FRAME(TYFRM_YQVisual)
 public:
     explicit TYFRM_YQVisual(QWidget* Parent = nullptr);
+    // The help's illustration: sample values in the controls, nothing written.
+    void SetHelpCtrlClassMode(quint8 HelpCtrlClassMode) override;
     QLineEdit* EDFieldName = nullptr;
     QLineEdit* EDExtendText = nullptr;
     QRadioButton* RBAsc = nullptr;
@@ -128,6 +132,8 @@ class TYFRM_YQUserSQL : public TY3PropertyFrame {
     QUARVO_FRAME(TYFRM_YQUserSQL)
 public:
     explicit TYFRM_YQUserSQL(QWidget* Parent = nullptr);
+    // The help's illustration: sample values in the controls, nothing written.
+    void SetHelpCtrlClassMode(quint8 HelpCtrlClassMode) override;
     QPlainTextEdit* EDSQL = nullptr;
 
 protected:

@@ -583,3 +583,49 @@ TEST_F(QueryElementFrames, ADestinationFieldThatIsNoExpressionIsRefusedWithItsRo
     EXPECT_EQ(fields->DestLOCIDField(), QStringLiteral("L.LOCID"));
     EXPECT_EQ(fields->DestINVIDField(), QStringLiteral("L.INVID"));
 }
+
+// The help's illustrations show their samples and write nothing into the
+// object the frame is bound to.
+TEST_F(QueryElementFrames, TheHelpSamplesShowAndWriteNothing)
+{
+    auto query = TY_Quarvo::CreateRoot<TYClass_YQQuery>();
+    query->InitLocTypeQuery(QString(), QStringLiteral("QUARVO"));
+    TYClass_YQSingleQuery* single = query->FirstSingleQuery();
+    TYClass_YQAnd* condition =
+        single->Where()->AddOr()->AddAnd(QStringLiteral("L.X"), QStringLiteral("= 1"), true);
+    auto visual = TY_Quarvo::CreateRoot<TYClass_YQVisual>();
+    const QString queryName = query->QueryName(), singleName = single->QueryName();
+    TYFRM_YQQuery queryFrame;
+    queryFrame.SetPropertyClassObject(query.get(), &host);
+    queryFrame.SetupEdits();
+    const int width = queryFrame.width();
+    queryFrame.SetHelpCtrlClassMode(1);
+    EXPECT_EQ(queryFrame.EDName->text(), GetResString(5488) + QStringLiteral(" 1"));
+    EXPECT_EQ(queryFrame.width(), width * 3 / 2);
+    TYFRM_YQSingleQuery singleFrame;
+    singleFrame.SetPropertyClassObject(single, &host);
+    singleFrame.SetupEdits();
+    singleFrame.SetHelpCtrlClassMode(1);
+    EXPECT_EQ(singleFrame.EDName->text(), GetResString(3467) + QStringLiteral(" 1"));
+    TYFRM_YQAnd andFrame;
+    andFrame.SetPropertyClassObject(condition, &host);
+    andFrame.SetupEdits();
+    andFrame.SetHelpCtrlClassMode(1);
+    EXPECT_EQ(andFrame.EDCondition->text(), QStringLiteral(">=1000"));
+    TYFRM_YQConfig configFrame;
+    configFrame.SetPropertyClassObject(query->QueryConfig(), &host);
+    configFrame.SetupEdits();
+    configFrame.SetHelpCtrlClassMode(1);
+    EXPECT_EQ(configFrame.EDLocTypes->toPlainText(), QStringLiteral("LOCTYPE=ENISOBOR"));
+    TYFRM_YQVisual visualFrame;
+    visualFrame.SetPropertyClassObject(visual.get(), &host);
+    visualFrame.SetupEdits();
+    visualFrame.SetHelpCtrlClassMode(1);
+    EXPECT_EQ(visualFrame.EDExtendText->text(), QStringLiteral("m"));
+    EXPECT_TRUE(visual->ExtendText().isEmpty());
+    EXPECT_EQ(query->QueryName(), queryName);
+    EXPECT_EQ(single->QueryName(), singleName);
+    EXPECT_EQ(condition->Condition(), QStringLiteral("= 1"));
+    EXPECT_TRUE(query->QueryConfig()->QueryConditions()->Text().isEmpty());
+    EXPECT_TRUE(host.Take().isEmpty());
+}

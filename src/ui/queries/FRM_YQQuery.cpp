@@ -744,6 +744,50 @@ void TYFRM_YQFrameQueries::SetPropertyClassObject(TY_Quarvo* AProperty, QObject*
     BTRefresh->setEnabled(ShowEnabled());
 }
 
+// ---- The help's illustrations --------------------------------------------------------------------
+
+void TYFRM_YQQuery::SetHelpCtrlClassMode(quint8 HelpCtrlClassMode)
+{
+    TY3PropertyFrame::SetHelpCtrlClassMode(HelpCtrlClassMode);
+    if (HelpCtrlClassMode == 0) return;
+    InSetupGuard([this] {
+        RBTSys->setChecked(true);
+        RBResLoc->setChecked(true);
+        EDName->setText(GetResString(5488) + QStringLiteral(" 1"));
+    });
+    EDName->setEnabled(true);
+    CBSeq->setEnabled(true);
+    resize(width() * 3 / 2, height());
+}
+
+void TYFRM_YQConfig::SetHelpCtrlClassMode(quint8 HelpCtrlClassMode)
+{
+    TY3PropertyFrame::SetHelpCtrlClassMode(HelpCtrlClassMode);
+    if (HelpCtrlClassMode != 0)
+        InSetupGuard([this] { EDLocTypes->setPlainText(QStringLiteral("LOCTYPE=ENISOBOR")); });
+}
+
+void TYFRM_YQConfigYOM::SetHelpCtrlClassMode(quint8 HelpCtrlClassMode)
+{
+    TY3PropertyFrame::SetHelpCtrlClassMode(HelpCtrlClassMode);
+    if (HelpCtrlClassMode == 0) return;
+    InSetupGuard([this] {
+        CBAllowOpenChildNodes->setChecked(true);
+        CBDetailsForChildsNodes->setChecked(true);
+    });
+}
+
+void TYFRM_YQSingleQuery::SetHelpCtrlClassMode(quint8 HelpCtrlClassMode)
+{
+    TY3PropertyFrame::SetHelpCtrlClassMode(HelpCtrlClassMode);
+    if (HelpCtrlClassMode == 0) return;
+    InSetupGuard([this] {
+        EDName->setText(GetResString(3467) + QStringLiteral(" 1"));
+        RBTemplate->setChecked(true);
+        RBOr->setChecked(true);
+    });
+}
+
 std::span<const TQuarvoFrameClass* const> QueryLevelFrameClasses()
 {
     static const TQuarvoFrameClass* const frames[] = {

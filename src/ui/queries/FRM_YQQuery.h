@@ -27,6 +27,8 @@ class TYFRM_YQQuery : public TY3PropertyFrame {
     QUARVO_FRAME(TYFRM_YQQuery)
 public:
     explicit TYFRM_YQQuery(QWidget* Parent = nullptr);
+    // The help's illustration: sample values in the controls, nothing written.
+    void SetHelpCtrlClassMode(quint8 HelpCtrlClassMode) override;
     // The name and the sequence flag only for an executable query, the
     // replaced query's name only while the replacement is on.
     void SetControlStatus();
@@ -51,6 +53,8 @@ class TYFRM_YQConfig : public TY3PropertyFrame {
     QUARVO_FRAME(TYFRM_YQConfig)
 public:
     explicit TYFRM_YQConfig(QWidget* Parent = nullptr);
+    // The help's illustration: sample values in the controls, nothing written.
+    void SetHelpCtrlClassMode(quint8 HelpCtrlClassMode) override;
     QPlainTextEdit* EDLocTypes = nullptr;
 
 protected:
@@ -62,6 +66,8 @@ class TYFRM_YQConfigYOM : public TY3PropertyFrame {
     QUARVO_FRAME(TYFRM_YQConfigYOM)
 public:
     explicit TYFRM_YQConfigYOM(QWidget* Parent = nullptr);
+    // The help's illustration: sample values in the controls, nothing written.
+    void SetHelpCtrlClassMode(quint8 HelpCtrlClassMode) override;
     QCheckBox* CBAllowOpenChildNodes = nullptr;
     QCheckBox* CBDetailsForChildsNodes = nullptr;
     QLineEdit* EDListQ = nullptr;
@@ -91,6 +97,8 @@ class TYFRM_YQSingleQuery : public TY3PropertyFrame {
     QUARVO_FRAME(TYFRM_YQSingleQuery)
 public:
     explicit TYFRM_YQSingleQuery(QWidget* Parent = nullptr);
+    // The help's illustration: sample values in the controls, nothing written.
+    void SetHelpCtrlClassMode(quint8 HelpCtrlClassMode) override;
     // The combining word only for a sub-query that is not user SQL.
     void SetControlStatus();
 

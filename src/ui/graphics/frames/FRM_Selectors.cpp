@@ -540,3 +540,34 @@ bool TYFRM_YLConditionLink_Simple::EditConditionText()
     if (IQuarvoFrameHost* host = FrameHost()) host->SetFocusToTreeView();
     return ok;
 }
+
+// ---- The help's illustrations --------------------------------------------------------------------
+
+void TYFRM_Selector::SetHelpCtrlClassMode(quint8 HelpCtrlClassMode)
+{
+    TY3PropertyFrame::SetHelpCtrlClassMode(HelpCtrlClassMode);
+    if (HelpCtrlClassMode == 0) return;
+    const QString condition = QStringLiteral("$NO3$ > 10");
+    InSetupGuard([&] {
+        EDName->setText(GetResString(3551) + QLatin1Char(' ') + condition);
+        EDObject->setText(GetResString(3551) + QStringLiteral(" [WAS]"));
+        TextMemo->setPlainText(condition);
+    });
+}
+
+void TYFRM_GraphicSelector::SetHelpCtrlClassMode(quint8 HelpCtrlClassMode)
+{
+    TYFRM_Selector::SetHelpCtrlClassMode(HelpCtrlClassMode);
+    if (HelpCtrlClassMode != 0) InSetupGuard([this] { LBDict->setText(QStringLiteral("---")); });
+}
+
+void TYFRM_TableSelection::SetHelpCtrlClassMode(quint8 HelpCtrlClassMode)
+{
+    TY3PropertyFrame::SetHelpCtrlClassMode(HelpCtrlClassMode);
+    if (HelpCtrlClassMode == 0) return;
+    const QString condition = QStringLiteral("$WAS:CL$ > 100");
+    InSetupGuard([&] {
+        EDName->setText(GetResString(3551) + QLatin1Char(' ') + condition);
+        TextMemo->setPlainText(condition);
+    });
+}

@@ -24,6 +24,8 @@ class TYFRM_Selector : public TY3PropertyFrame {
     QUARVO_FRAME(TYFRM_Selector)
 public:
     explicit TYFRM_Selector(QWidget* Parent = nullptr);
+    // The help's illustration: sample values in the controls, nothing written.
+    void SetHelpCtrlClassMode(quint8 HelpCtrlClassMode) override;
     // The table chooser for the data object (ShowSelectTableDialog when
     // unassigned); true and the chosen descriptor on OK.
     std::function<bool(QString& Descriptor, const QString& ListLabel, const QString& Caption)> ChooseObject;
@@ -56,6 +58,8 @@ class TYFRM_GraphicSelector : public TYFRM_Selector {
     QUARVO_FRAME(TYFRM_GraphicSelector)
 public:
     explicit TYFRM_GraphicSelector(QWidget* Parent = nullptr);
+    // The help's illustration: sample values in the controls, nothing written.
+    void SetHelpCtrlClassMode(quint8 HelpCtrlClassMode) override;
     // The parameter input at a point (the installed EditSelectorParam when
     // unassigned; without one the default stays read-only).
     std::function<bool(TYClass_Selector& Selector, const QString& Caption, QPoint At)> EditParam;
@@ -111,6 +115,8 @@ class TYFRM_TableSelection : public TY3PropertyFrame {
     QUARVO_FRAME(TYFRM_TableSelection)
 public:
     explicit TYFRM_TableSelection(QWidget* Parent = nullptr);
+    // The help's illustration: sample values in the controls, nothing written.
+    void SetHelpCtrlClassMode(quint8 HelpCtrlClassMode) override;
     std::function<bool(TYClass_TableSelection& Selection, const QString& Caption, QString& Macro)>
         EditCondition;
     std::function<bool(TYClass_Selector& Selector, const QString& Caption, QPoint At)> EditParam;
