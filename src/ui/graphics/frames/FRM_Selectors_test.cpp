@@ -6,6 +6,7 @@
 
 #include "graphics/document/elements/TYClass_YLConditionLinks.h"
 #include "graphics/logs/TYClass_TableSelection.h"
+#include "graphics/reports/TYClass_ReportDataSource.h"
 #include "model/queries/Quarvo_QueriesClasses.h"
 #include "model/queries/object/TYClass_Selector.h"
 #include "model/queries/object/TYClass_YQQuery.h"
@@ -225,4 +226,24 @@ TEST_F(SelectorFrames, AConditionLinkWithoutConditionKeepsItsTextButDisablesIt)
     EXPECT_EQ(link->Condition(), QStringLiteral("$X$ > 2"));
     EXPECT_TRUE(caption.startsWith(GetResString(1948) + QLatin1Char(':')));
     EXPECT_EQ(Codes(), QList<int>{203});
+}
+
+// Below a report data source the data object is offered only for a
+// measurement report; otherwise the condition takes its place.
+TEST_F(SelectorFrames, AReportWithoutMeasurementReportHidesTheDataObject)
+{
+    auto source = TY_Quarvo::CreateRoot<TYClass_ReportDataSource>();
+    TYClass_Selector* selector = source->PreSelection()->Selectors()->AddSelector();
+    for (const auto& [text, shown] : {std::pair{"->LOCREP", true}, std::pair{"LOC_LOCREG", false}}) {
+        source->SetDataSource(QString::fromLatin1(text));
+        EXPECT_EQ(SelectorShowsDataObject(*selector), shown) << text;
+        TYFRM_GraphicSelector frame;
+        frame.SetPropertyClassObject(selector, &Host);
+        frame.SetupEdits();
+        frame.show();
+        EXPECT_EQ(frame.EDObject->isVisible(), shown) << text;
+        EXPECT_TRUE(frame.TextMemo->isVisible());
+    }
+    auto loose = TY_Quarvo::CreateRoot<TYClass_Selector>();
+    EXPECT_TRUE(SelectorShowsDataObject(*loose));
 }
