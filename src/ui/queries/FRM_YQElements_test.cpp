@@ -22,6 +22,7 @@
 #include <QCheckBox>
 #include <QCoreApplication>
 #include <QDoubleSpinBox>
+#include <QFocusEvent>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -628,4 +629,31 @@ TEST_F(QueryElementFrames, TheHelpSamplesShowAndWriteNothing)
     EXPECT_EQ(condition->Condition(), QStringLiteral("= 1"));
     EXPECT_TRUE(query->QueryConfig()->QueryConditions()->Text().isEmpty());
     EXPECT_TRUE(host.Take().isEmpty());
+}
+
+// Entering the frame query's name opens its input; the focus coming back
+// when the input closes does not open it again.
+TEST_F(QueryElementFrames, EnteringTheFrameQueryNameOpensTheInputOnce)
+{
+    auto frameQueries = TY_Quarvo::CreateRoot<TYClass_YQFrameQueries>();
+    TYClass_YQSingleQuery* query = frameQueries->Queries()->AddQuery();
+    TYFRM_YQSingleQueryGraphicFrame frame;
+    frame.SetPropertyClassObject(query, &host);
+    frame.SetupEdits();
+    int asked = 0;
+    frame.InputName = [&](QString& Value, const QString&, QPoint) {
+        ++asked;
+        Value = QStringLiteral("Wells");
+        return true;
+    };
+    for (const auto& [reason, opens] :
+         {std::pair{Qt::TabFocusReason, true}, std::pair{Qt::MouseFocusReason, true},
+          std::pair{Qt::ActiveWindowFocusReason, false}, std::pair{Qt::PopupFocusReason, false}}) {
+        const int before = asked;
+        QFocusEvent in(QEvent::FocusIn, reason);
+        QCoreApplication::sendEvent(frame.EDName, &in);
+        QCoreApplication::sendPostedEvents();
+        EXPECT_EQ(asked - before, opens ? 1 : 0) << int(reason);
+    }
+    EXPECT_EQ(query->QueryName(), QStringLiteral("Wells"));
 }

@@ -21,6 +21,7 @@
 
 #include <QCheckBox>
 #include <QEvent>
+#include <QFocusEvent>
 #include <QFormLayout>
 #include <QFrame>
 #include <QGroupBox>
@@ -525,6 +526,19 @@ void TYFRM_YQSingleQuery::SetControlStatus()
 
 // ---- A sub-query of a graphic object frame -------------------------------------------------------
 
+namespace {
+
+// The user entered the control: not the focus coming back when the dialog
+// that the control opened closes, which would open it again.
+bool QLUserEntered(const QEvent* Event)
+{
+    if (Event->type() != QEvent::FocusIn) return false;
+    const Qt::FocusReason reason = static_cast<const QFocusEvent*>(Event)->reason();
+    return reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason;
+}
+
+}  // namespace
+
 void TellGraphicFrameQueryName(TYClass_YQSingleQuery& Query, const QString& OldName, const QString& NewName)
 {
     for (TY_Quarvo* up = Query.ParentQuarvo; up; up = up->ParentQuarvo) {
@@ -609,7 +623,7 @@ TYFRM_YQSingleQueryGraphicFrame::TYFRM_YQSingleQueryGraphicFrame(QWidget* Parent
 bool TYFRM_YQSingleQueryGraphicFrame::eventFilter(QObject* Watched, QEvent* Event)
 {
     // Entering the name opens its input, once the focus has arrived.
-    if (Watched == EDName && Event->type() == QEvent::FocusIn && !InSetup() && EDName->isEnabled())
+    if (Watched == EDName && QLUserEntered(Event) && !InSetup() && EDName->isEnabled())
         QMetaObject::invokeMethod(
             this,
             [this] {

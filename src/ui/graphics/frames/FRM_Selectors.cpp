@@ -18,6 +18,7 @@
 
 #include <QCheckBox>
 #include <QEvent>
+#include <QFocusEvent>
 #include <QFormLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -54,6 +55,15 @@ QString SelRightTrimmed(QString Text)
     while (!Text.isEmpty() && Text.back().isSpace())
         Text.chop(1);
     return Text;
+}
+
+// The user entered the control: not the focus coming back when a dialog or
+// pop-up that the control opened closes, which would open it again.
+bool SelUserEntered(const QEvent* Event)
+{
+    if (Event->type() != QEvent::FocusIn) return false;
+    const Qt::FocusReason reason = static_cast<const QFocusEvent*>(Event)->reason();
+    return reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason;
 }
 
 template <class F>
@@ -145,7 +155,7 @@ void TYFRM_Selector::FillEdits()
 bool TYFRM_Selector::eventFilter(QObject* Watched, QEvent* Event)
 {
     // Entering the condition opens its editor once the focus has arrived.
-    if (Watched == TextMemo && Event->type() == QEvent::FocusIn && !InSetup())
+    if (Watched == TextMemo && SelUserEntered(Event) && !InSetup())
         QMetaObject::invokeMethod(
             this, [this] { SelGuarded([this] { EditConditionText(); }); }, Qt::QueuedConnection);
     return TY3PropertyFrame::eventFilter(Watched, Event);
@@ -291,7 +301,7 @@ void TYFRM_GraphicSelector::UseDictionaryToggled(bool On)
 
 bool TYFRM_GraphicSelector::eventFilter(QObject* Watched, QEvent* Event)
 {
-    if (Watched == EDDefault && Event->type() == QEvent::FocusIn && !InSetup() && EDDefault->isEnabled())
+    if (Watched == EDDefault && SelUserEntered(Event) && !InSetup() && EDDefault->isEnabled())
         QMetaObject::invokeMethod(
             this, [this] { SelGuarded([this] { EditDefault(); }); }, Qt::QueuedConnection);
     return TYFRM_Selector::eventFilter(Watched, Event);
@@ -405,7 +415,7 @@ void TYFRM_TableSelection::SetControlStatus()
 
 bool TYFRM_TableSelection::eventFilter(QObject* Watched, QEvent* Event)
 {
-    if (Event->type() == QEvent::FocusIn && !InSetup()) {
+    if (SelUserEntered(Event) && !InSetup()) {
         if (Watched == TextMemo)
             QMetaObject::invokeMethod(
                 this, [this] { SelGuarded([this] { EditConditionText(); }); }, Qt::QueuedConnection);
@@ -517,7 +527,7 @@ void TYFRM_YLConditionLink_Simple::SetControlStatus()
 
 bool TYFRM_YLConditionLink_Simple::eventFilter(QObject* Watched, QEvent* Event)
 {
-    if (Watched == TextMemo && Event->type() == QEvent::FocusIn && !InSetup() && TextMemo->isEnabled())
+    if (Watched == TextMemo && SelUserEntered(Event) && !InSetup() && TextMemo->isEnabled())
         QMetaObject::invokeMethod(
             this, [this] { SelGuarded([this] { EditConditionText(); }); }, Qt::QueuedConnection);
     return TY3PropertyFrame::eventFilter(Watched, Event);
