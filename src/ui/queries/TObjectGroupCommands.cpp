@@ -534,7 +534,7 @@ bool TMethBuildObjectGroup::AddYOMNode(TYOM_Elementar* Node)
     ObjectListView->clearSelection();
     const TGroupNodeCheck check = CheckGroupNode(Node);
     if (check == gnc_Refused && Node) {
-        ShowMessageDlg(GetResStringFmt(41518, {Node->GetUserClassName()}), GetResString(2340), mtWarning);
+        ShowMessageDlg(GetResStringFmt(41519, {Node->GetUserClassName()}), GetResString(2340), mtWarning);
         return false;
     }
     bool added = false;

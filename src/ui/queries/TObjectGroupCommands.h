@@ -91,7 +91,7 @@ public:
 
     TGroupNodeCheck CheckGroupNode(TYOM_Elementar* Node) const;
     // The node's objects into the working copy; whether any were added. A
-    // refused node is named in message 41518.
+    // refused node is named in message 41519.
     bool AddYOMNode(TYOM_Elementar* Node);
     // A drag from the object-manager tree of a node that offers "Add to group".
     bool ObjectListViewDragOver(const QObject* Source) const;

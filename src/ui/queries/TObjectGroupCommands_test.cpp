@@ -217,7 +217,7 @@ TEST_F(ObjectGroups, ObjectsOfAnotherProjectAndTheGroupItselfAreRefusedWithAMess
     EXPECT_FALSE(editor->CanAddToGroup(ObjectsFolder())) << "a folder";
     EXPECT_FALSE(editor->AddYOMNode(foreign));
     ASSERT_EQ(Dialogs.Shown.size(), 1);
-    EXPECT_TRUE(Dialogs.Shown[0].contains(GetResStringFmt(41518, {foreign->GetUserClassName()})));
+    EXPECT_TRUE(Dialogs.Shown[0].contains(GetResStringFmt(41519, {foreign->GetUserClassName()})));
     EXPECT_EQ(editor->WorkQuery()->ObjectCount(), 0);
     EXPECT_FALSE(codes.Delivered().contains({6, 0}));
     // The project's own query adds its objects.
