@@ -20,6 +20,7 @@
 #include "ui/publications/FRM_XmlTemplate.h"
 #include "ui/queries/FRM_SVQElements.h"
 #include "ui/queries/FRM_YQElements.h"
+#include "ui/queries/FRM_YQQuery.h"
 #include "ui/queries/TMethClassAndCalc.h"
 #include "ui/queries/TMeth_ImportObjectGroup.h"
 
@@ -76,11 +77,12 @@ void RegisterQuarvoHelpPictures()
     RegisterHelpPictureOf<TYFRM_SVQ_GroundWater>("TYFRM_SVQ_GroundWater", true);
     RegisterHelpPictureOf<TYFRM_VarTextMacro>("TYFRM_VarTextMacro", true);
     RegisterHelpPictureOf<TYFRM_XML_TransformItem_Table>("TYFRM_XML_TransformItem_Table", true);
+    RegisterHelpPictureOf<TYFRM_YQFrameQueries>("TYFRM_YQFrameQueries", true);
     RegisterHelpPictureOf<TYFRM_YQUserSQL>("TYFRM_YQUserSQL", true);
 }
 
 QStringList QuarvoHelpPicturesWithoutWindow()
 {
-    // The object-type manager and the query-frame list exist only as topics.
-    return {QStringLiteral("TLTManager"), QStringLiteral("TYFRM_YQFrameQueries")};
+    // The object-type manager exists only as a topic.
+    return {QStringLiteral("TLTManager")};
 }

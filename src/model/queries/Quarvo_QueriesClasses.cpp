@@ -20,6 +20,9 @@ void RegisterQuarvoQueriesClasses()
 {
     // The keys of the frames that show these objects in other ways.
     RegisterQuarvoFrameKeyClass(TYFrame_QuerySimple::QClass);
+    RegisterQuarvoFrameKeyClass(TYFrame_YQSingleQueryGraphicFrame::QClass);
+    RegisterQuarvoFrameKeyClass(TYFrame_GraphicSelector::QClass);
+    RegisterQuarvoFrameKeyClass(TYFrame_NamedPreSelection::QClass);
 
     // The query runs.
     EnsureQuarvoTableClass<TYClass_QueryParameterInfo>();

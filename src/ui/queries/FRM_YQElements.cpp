@@ -1,5 +1,6 @@
 #include "ui/queries/FRM_YQElements.h"
 
+#include "core/TY_QuarvoDialogs.h"
 #include "core/TY_Resources.h"
 #include "foundation/resources/Quarvo_ResStrings.h"
 #include "model/dictionaries/TYClass_YQWhere.h"
@@ -19,6 +20,8 @@
 #include <QRadioButton>
 #include <QStyle>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 QUARVO_FRAME_IMPL(TYFRM_YQAnd)
 QUARVO_FRAME_IMPL(TYFRM_YQVisual)
@@ -484,6 +487,47 @@ constexpr TDestRow DestRows[] = {{"PRJ_ID", 1}, {"LOCID", 2},  {"INVID", 3}, {"X
 
 }  // namespace
 
+bool DestinationFieldIsValid(const QString& Text)
+{
+    const QString t = Text.trimmed();
+    if (t.isEmpty()) return true;
+    const auto identifierChar = [](QChar C) { return C.isLetterOrNumber() || C == QLatin1Char('_'); };
+    // A bare name: identifier parts joined by ".".
+    if (std::all_of(t.begin(), t.end(),
+                    [&](QChar C) { return identifierChar(C) || C == QLatin1Char('.'); })) {
+        for (const QString& part : t.split(QLatin1Char('.')))
+            if (part.isEmpty() || part.front().isDigit()) return false;
+        return true;
+    }
+    // An expression: literals and quoted names closed, brackets balanced, and
+    // nothing outside them that ends the statement or starts a comment.
+    int depth = 0;
+    for (qsizetype i = 0; i < t.size(); ++i) {
+        const QChar c = t.at(i);
+        if (c == QLatin1Char('\'') || c == QLatin1Char('"')) {
+            qsizetype j = i + 1;
+            for (;; ++j) {
+                if (j >= t.size()) return false;
+                if (t.at(j) != c) continue;
+                if (c == QLatin1Char('\'') && j + 1 < t.size() && t.at(j + 1) == c) {
+                    ++j;
+                    continue;
+                }
+                break;
+            }
+            i = j;
+            continue;
+        }
+        const QStringView rest = QStringView(t).mid(i);
+        if (c == QLatin1Char(';') || c == QLatin1Char('#') || rest.startsWith(u"--") ||
+            rest.startsWith(u"/*"))
+            return false;
+        if (c == QLatin1Char('(')) ++depth;
+        if (c == QLatin1Char(')') && --depth < 0) return false;
+    }
+    return depth == 0;
+}
+
 const QStringList& TYFRM_YQTemplateDestFields::RowKeys()
 {
     static const QStringList keys = [] {
@@ -531,6 +575,18 @@ void TYFRM_YQTemplateDestFields::StoreAll()
 {
     TY_Quarvo* fields = QuarvoCast<TYClass_YQTemplateDestFields>(GetPropertyClassObject());
     if (!fields) return;
+    // A value that is no expression reaches no statement: nothing is stored
+    // while one is in the list, and its row gets the focus.
+    InvalidRow = -1;
+    for (int row = 1; row <= Editor->rowCount() && InvalidRow < 0; ++row)
+        if (!DestinationFieldIsValid(Editor->Value(row))) InvalidRow = row;
+    if (InvalidRow >= 0) {
+        Editor->setCurrentCell(InvalidRow, TQuarvoValueListEditor::colValue);
+        Editor->setFocus();
+        ShowMessageDlg(GetResString(6931) + QLatin1Char('\n') + Editor->Value(InvalidRow).trimmed(),
+                       GetResString(6513), mtWarning);
+        return;
+    }
     // Every change stores all eight rows, looked up by key: the editor may
     // have reordered nothing, but a row's place is not its meaning.
     for (int row = 1; row <= Editor->rowCount(); ++row) {
@@ -575,6 +631,31 @@ void TYFRM_YQThreeFields::FillEdits()
 }
 
 // ---- Registration ------------------------------------------------------------------------------
+
+// ---- The help's illustrations --------------------------------------------------------------------
+
+void TYFRM_YQAnd::SetHelpCtrlClassMode(quint8 HelpCtrlClassMode)
+{
+    TY3PropertyFrame::SetHelpCtrlClassMode(HelpCtrlClassMode);
+    if (HelpCtrlClassMode != 0) InSetupGuard([this] { EDCondition->setText(QStringLiteral(">=1000")); });
+}
+
+void TYFRM_YQVisual::SetHelpCtrlClassMode(quint8 HelpCtrlClassMode)
+{
+    TY3PropertyFrame::SetHelpCtrlClassMode(HelpCtrlClassMode);
+    if (HelpCtrlClassMode == 0) return;
+    InSetupGuard([this] {
+        EDExtendText->setText(QStringLiteral("m"));
+        RBAsc->setChecked(true);
+    });
+}
+
+void TYFRM_YQUserSQL::SetHelpCtrlClassMode(quint8 HelpCtrlClassMode)
+{
+    TY3PropertyFrame::SetHelpCtrlClassMode(HelpCtrlClassMode);
+    if (HelpCtrlClassMode != 0)
+        InSetupGuard([this] { EDSQL->setPlainText(QStringLiteral("SELECT COUNT(xxx) AS XCOUNT FROM yyy")); });
+}
 
 std::span<const TQuarvoFrameClass* const> QueryEditorFrameClasses()
 {

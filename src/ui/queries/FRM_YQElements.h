@@ -24,6 +24,8 @@ class TYFRM_YQAnd : public TY3PropertyFrame {
     QUARVO_FRAME(TYFRM_YQAnd)
 public:
     explicit TYFRM_YQAnd(QWidget* Parent = nullptr);
+    // The help's illustration: sample values in the controls, nothing written.
+    void SetHelpCtrlClassMode(quint8 HelpCtrlClassMode) override;
     // The parameter controls only for a condition with ":?", the width only
     // with the interval; stored values stay as they are.
     void SetControlStatus();
@@ -51,6 +53,8 @@ class TYFRM_YQVisual : public TY3PropertyFrame {
     QUARVO_FRAME(TYFRM_YQVisual)
 public:
     explicit TYFRM_YQVisual(QWidget* Parent = nullptr);
+    // The help's illustration: sample values in the controls, nothing written.
+    void SetHelpCtrlClassMode(quint8 HelpCtrlClassMode) override;
     QLineEdit* EDFieldName = nullptr;
     QLineEdit* EDExtendText = nullptr;
     QRadioButton* RBAsc = nullptr;
@@ -128,6 +132,8 @@ class TYFRM_YQUserSQL : public TY3PropertyFrame {
     QUARVO_FRAME(TYFRM_YQUserSQL)
 public:
     explicit TYFRM_YQUserSQL(QWidget* Parent = nullptr);
+    // The help's illustration: sample values in the controls, nothing written.
+    void SetHelpCtrlClassMode(quint8 HelpCtrlClassMode) override;
     QPlainTextEdit* EDSQL = nullptr;
 
 protected:
@@ -143,6 +149,8 @@ public:
     TQuarvoValueListEditor* Editor = nullptr;
     // The row keys in their order.
     static const QStringList& RowKeys();
+    // The data row refused by the last change (-1 for none).
+    int InvalidRow = -1;
 
 protected:
     void FillEdits() override;
@@ -178,6 +186,11 @@ class TYFRM_YQTemplateWhereFields : public TYFRM_YQThreeFields {
 public:
     using TYFRM_YQThreeFields::TYFRM_YQThreeFields;
 };
+
+// A destination field as the template's statement takes it: empty, a name
+// of identifier parts, or an expression whose literals and brackets are
+// closed and that holds no ";", "--", "/*" or "#" outside its literals.
+bool DestinationFieldIsValid(const QString& Text);
 
 // The frames of the query editors, handed to the frame registry.
 std::span<const TQuarvoFrameClass* const> QueryEditorFrameClasses();

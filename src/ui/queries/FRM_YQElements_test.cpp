@@ -3,8 +3,11 @@
 #include "ui/queries/FRM_YQElements.h"
 #include "ui/queries/FRM_YQQuery.h"
 
+#include "core/TY_QuarvoCompare.h"
 #include "core/TY_ValueLists.h"
 #include "core/testsupport/CoreTestSupport.h"
+#include "core/testsupport/RecordingViewHandlers.h"
+#include "foundation/helpers/Quarvo_UIBridge.h"
 #include "model/dictionaries/TYClass_YQWhere.h"
 #include "model/queries/Quarvo_QueriesClasses.h"
 #include "model/queries/object/TYClass_YQFields.h"
@@ -12,12 +15,14 @@
 #include "model/queries/object/TYClass_YQQuery.h"
 #include "model/queries/object/TYClass_YQResult.h"
 #include "model/queries/object/TYClass_YQSingleQuery.h"
+#include "ui/framework/edits/TQuarvoEdit.h"
 #include "ui/framework/frames/QuarvoValueListEditor.h"
 
 #include <QAction>
 #include <QCheckBox>
 #include <QCoreApplication>
 #include <QDoubleSpinBox>
+#include <QFocusEvent>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -355,4 +360,300 @@ TEST_F(QueryElementFrames, ASubQueryOfUserSqlDisablesTheCombiningWord)
     Retype(frame.EDName, QStringLiteral("Sub-query 1 "));
     EXPECT_EQ(single->QueryName(), QStringLiteral("Sub-query 1"));
     EXPECT_EQ(host.Take().value(0), 304);
+}
+
+// The sub-queries of a graphic object frame get their own frame; a name given
+// there that another query of the frame has is made unique.
+TEST_F(QueryElementFrames, AFrameQueryNamedLikeItsSiblingGetsAUniqueName)
+{
+    auto frameQueries = TY_Quarvo::CreateRoot<TYClass_YQFrameQueries>();
+    TYClass_YQSingleQuery* wells = frameQueries->Queries()->AddQuery();
+    wells->SetQueryName(QStringLiteral("Wells"));
+    TYClass_YQSingleQuery* soil = frameQueries->Queries()->AddQuery();
+    soil->SetQueryName(QStringLiteral("Soil"));
+    EXPECT_EQ(&soil->GetFrameClass(nullptr), &TYFrame_YQSingleQueryGraphicFrame::QClass);
+    auto alone = TY_Quarvo::CreateRoot<TYClass_YQSingleQuery>();
+    EXPECT_NE(&alone->GetFrameClass(nullptr), &TYFrame_YQSingleQueryGraphicFrame::QClass);
+
+    TYFRM_YQSingleQueryGraphicFrame frame;
+    frame.SetPropertyClassObject(soil, &host);
+    frame.SetupEdits();
+    EXPECT_TRUE(frame.EDName->isReadOnly());
+    const struct {
+        const char* Typed;
+        bool Confirm;
+        const char* Stored;
+        QList<int> Codes;
+    } cases[] = {
+        {"WELLS", true, "WELLS (1)", {304}},
+        {"Other", false, "WELLS (1)", {}},
+        {"Soil 2", true, "Soil 2", {304}},
+    };
+    for (const auto& c : cases) {
+        QString caption;
+        frame.InputName = [&](QString& Value, const QString& Caption, QPoint) {
+            caption = Caption;
+            Value = QString::fromLatin1(c.Typed);
+            return c.Confirm;
+        };
+        EXPECT_EQ(frame.EditName(), c.Confirm) << c.Typed;
+        EXPECT_EQ(caption, GetResString(2051));
+        EXPECT_EQ(soil->QueryName(), QString::fromLatin1(c.Stored)) << c.Typed;
+        EXPECT_EQ(frame.EDName->text(), soil->QueryName()) << c.Typed;
+        EXPECT_EQ(host.Take(), c.Codes) << c.Typed;
+    }
+    EXPECT_EQ(wells->QueryName(), QStringLiteral("Wells")) << "the sibling keeps its name";
+
+    // The combining word reports 306 here; the timestamp detection nothing.
+    frame.RBAnd->click();
+    EXPECT_EQ(host.Take(), QList<int>{306});
+    frame.CBDetectDT->click();
+    EXPECT_TRUE(soil->DetectDateTimeFields());
+    EXPECT_TRUE(host.Take().isEmpty());
+}
+
+TEST_F(QueryElementFrames, TheDisplayFieldsFrameWritesTheMacrosOfItsSubQueryOnly)
+{
+    auto single = TY_Quarvo::CreateRoot<TYClass_YQSingleQuery>();
+    TYFRM_YQVisuals frame;
+    frame.SetPropertyClassObject(single->Visuals(), &host);
+    frame.SetupEdits();
+    EXPECT_EQ(frame.ParentQuery(), single.get());
+    EXPECT_EQ(frame.CollectionFrame->GetPropertyClassObject(), single->Visuals());
+    frame.MemoMacro->setPlainText(QStringLiteral("$LONGNAME$  "));
+    frame.MemoMacroUpdate->setPlainText(QStringLiteral("$XCOORD$\n"));
+    EXPECT_EQ(single->VisualMacro(), QStringLiteral("$LONGNAME$"));
+    EXPECT_EQ(single->VisualUpdateMacro(), QStringLiteral("$XCOORD$"));
+    EXPECT_EQ(host.Take(), (QList<int>{306, 306}));
+
+    auto loose = TY_Quarvo::CreateRoot<TYClass_YQVisuals>();
+    TYFRM_YQVisuals alone;
+    alone.SetPropertyClassObject(loose.get(), &host);
+    alone.SetupEdits();
+    EXPECT_FALSE(alone.MemoMacro->isEnabled()) << "without a sub-query there is nothing to write";
+    alone.MemoMacro->setPlainText(QStringLiteral("x"));
+    EXPECT_TRUE(host.Take().isEmpty());
+}
+
+TEST_F(QueryElementFrames, TheFrameQueriesFrameAsksForARunOfAllQueries)
+{
+    auto frameQueries = TY_Quarvo::CreateRoot<TYClass_YQFrameQueries>();
+    frameQueries->Queries()->AddQuery();
+    TYFRM_YQFrameQueries frame;
+    frame.SetPropertyClassObject(frameQueries.get(), &host);
+    frame.SetupEdits();
+    EXPECT_EQ(frame.CollectionFrame->GetPropertyClassObject(), frameQueries->Queries());
+    frame.BTRefresh->click();
+    EXPECT_EQ(host.Take(), QList<int>{292});
+}
+
+TEST_F(QueryElementFrames, TheSqlPreviewShowsTheStatementBelowAProjectAndBelowTheDatabase)
+{
+    auto query = TY_Quarvo::CreateRoot<TYClass_YQQuery>();
+    query->InitLocTypeQuery(QString(), QStringLiteral("QUARVO"));
+    TYClass_YQSingleQuery* single = query->FirstSingleQuery();
+    ASSERT_NE(single, nullptr);
+    single->SetQueryName(QStringLiteral("Wells"));
+    single->Where()->AddOr()->AddAnd(QStringLiteral("QUARVO_LOC_LOCREG.LONGNAME"),
+                                     QStringLiteral("LIKE 'B%'"), true);
+    const QStringList lines = SingleQuerySQLPreview(*single);
+    const QString project = GetResString(3479) + QLatin1Char(' ') + GetResString(2084) + QLatin1Char(':');
+    const QString database = GetResString(3479) + QLatin1Char(' ') + GetResString(2324) + QLatin1Char(':');
+    ASSERT_EQ(lines.size(), 10) << lines.join(QLatin1Char('\n')).toStdString();
+    EXPECT_EQ(lines[0], project);
+    EXPECT_EQ(lines[1], QString(project.size(), QLatin1Char('_')));
+    EXPECT_TRUE(lines[2].isEmpty());
+    EXPECT_TRUE(lines[3].startsWith(QStringLiteral("SELECT"))) << lines[3].toStdString();
+    EXPECT_TRUE(lines[3].contains(QStringLiteral("B%"))) << lines[3].toStdString();
+    EXPECT_TRUE(lines[4].isEmpty() && lines[5].isEmpty());
+    EXPECT_EQ(lines[6], database);
+    EXPECT_TRUE(lines[9].startsWith(QStringLiteral("SELECT")));
+    EXPECT_NE(lines[3], lines[9]) << "below the database the project is part of the result";
+
+    QStringList shown;
+    QString caption, comment;
+    QuarvoUIBridge().UIOnShowProtokoll = [&](const QStringList& L, const QString& C, const QString& M) {
+        shown = L;
+        caption = C;
+        comment = M;
+    };
+    TYFRM_YQSingleQuery frame;
+    frame.SetPropertyClassObject(single, &host);
+    frame.SetupEdits();
+    frame.BTSQL1->click();
+    QuarvoUIBridge().UIOnShowProtokoll = nullptr;
+    EXPECT_EQ(shown, lines);
+    EXPECT_EQ(caption, GetResString(1951));
+    EXPECT_EQ(comment, GetResString(3467) + QStringLiteral(": Wells"));
+}
+
+// In a comparison view the controls whose values differ from the compared
+// object's show red.
+TEST_F(QueryElementFrames, ComparedValuesThatDifferShowRed)
+{
+    auto left = TY_Quarvo::CreateRoot<TYClass_YQQuery>();
+    auto right = TY_Quarvo::CreateRoot<TYClass_YQQuery>();
+    left->SetQueryType(yqyqt_SysExecute);
+    right->Queries()->SetExecuteSequence(true);
+    left->QueryConfig()->QueryConditions()->SetText(QStringLiteral("LOCTYPE=ENISOBOR"));
+    left->QueryConfig()->ConfigSysExecute()->SetParentNodeType(TYQ_QueryParentNodeType(2));
+    right->QueryConfig()->ConfigSysExecute()->SetParentNodeType(TYQ_QueryParentNodeType(4));
+    const auto red = [](QWidget* W) { return W->styleSheet().contains(QStringLiteral("255, 0, 0")); };
+
+    for (const bool compared : {false, true}) {
+        if (compared) {
+            left->Compare_QuarvoCompareNeeded()->CompareClass = right.get();
+            left->QueryConfig()->Compare_QuarvoCompareNeeded()->CompareClass = right->QueryConfig();
+            left->QueryConfig()->ConfigSysExecute()->Compare_QuarvoCompareNeeded()->CompareClass =
+                right->QueryConfig()->ConfigSysExecute();
+        }
+        TYFRM_YQQuery queryFrame;
+        queryFrame.SetPropertyClassObject(left.get(), &host);
+        queryFrame.SetupEdits();
+        EXPECT_EQ(red(queryFrame.CBSeq), compared);
+        EXPECT_FALSE(red(queryFrame.CBAllowForeignObjects));
+        TYFRM_YQConfig configFrame;
+        configFrame.SetPropertyClassObject(left->QueryConfig(), &host);
+        configFrame.SetupEdits();
+        EXPECT_EQ(red(configFrame.EDLocTypes), compared);
+        TYFRM_YQConfigSysExecute placeFrame;
+        placeFrame.SetPropertyClassObject(left->QueryConfig()->ConfigSysExecute(), &host);
+        placeFrame.SetupEdits();
+        QList<bool> marks;
+        for (QRadioButton* rb : placeFrame.RBNodeTypes)
+            marks << red(rb);
+        EXPECT_EQ(marks,
+                  compared ? (QList<bool>{false, false, true, false, true, false}) : QList<bool>(6, false));
+    }
+    host.Take();
+}
+
+TEST(DestinationFields, OnlyNamesAndClosedExpressionsAreTaken)
+{
+    const struct {
+        const char* Text;
+        bool Valid;
+    } cases[] = {
+        {"", true},
+        {"XCOORD", true},
+        {" L.PRJ_ID ", true},
+        {"ST_AsText(G)", true},
+        {"CAST(L.X AS INTEGER) + 1", true},
+        {"'a;b' || L.NAME", true},
+        {"'it''s'", true},
+        {"\"Odd name\"", true},
+        {"1X", false},
+        {"L..X", false},
+        {"X; DROP TABLE Y", false},
+        {"X -- rest", false},
+        {"X /* c */", false},
+        {"X # c", false},
+        {"'open", false},
+        {"COUNT((X)", false},
+        {"X)", false},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(DestinationFieldIsValid(QString::fromLatin1(c.Text)), c.Valid) << c.Text;
+}
+
+TEST_F(QueryElementFrames, ADestinationFieldThatIsNoExpressionIsRefusedWithItsRowFocused)
+{
+    RecordingDialogs dialogs;
+    auto fields = TY_Quarvo::CreateRoot<TYClass_YQTemplateDestFields>();
+    TYFRM_YQTemplateDestFields frame;
+    frame.SetPropertyClassObject(fields.get(), &host);
+    frame.SetupEdits();
+    frame.show();
+    TQuarvoValueListEditor* editor = frame.Editor;
+    editor->SetValue(1, QStringLiteral("L.PRJ_ID"));
+    ASSERT_EQ(fields->DestPRJIDField(), QStringLiteral("L.PRJ_ID"));
+    host.Take();
+    editor->SetValue(2, QStringLiteral("L.LOCID; DELETE FROM X"));
+    EXPECT_EQ(frame.InvalidRow, 2);
+    EXPECT_EQ(editor->currentRow(), 2);
+    EXPECT_EQ(editor->currentColumn(), int(TQuarvoValueListEditor::colValue));
+    EXPECT_TRUE(fields->DestLOCIDField().isEmpty()) << "nothing of it is stored";
+    EXPECT_TRUE(host.Take().isEmpty());
+    ASSERT_EQ(dialogs.Shown.size(), 1);
+    EXPECT_TRUE(dialogs.Shown[0].contains(GetResString(6931)));
+    // While that row stands, no other change is stored either.
+    editor->SetValue(3, QStringLiteral("L.INVID"));
+    EXPECT_TRUE(fields->DestINVIDField().isEmpty());
+    editor->SetValue(2, QStringLiteral("L.LOCID"));
+    EXPECT_EQ(frame.InvalidRow, -1);
+    EXPECT_EQ(fields->DestLOCIDField(), QStringLiteral("L.LOCID"));
+    EXPECT_EQ(fields->DestINVIDField(), QStringLiteral("L.INVID"));
+}
+
+// The help's illustrations show their samples and write nothing into the
+// object the frame is bound to.
+TEST_F(QueryElementFrames, TheHelpSamplesShowAndWriteNothing)
+{
+    auto query = TY_Quarvo::CreateRoot<TYClass_YQQuery>();
+    query->InitLocTypeQuery(QString(), QStringLiteral("QUARVO"));
+    TYClass_YQSingleQuery* single = query->FirstSingleQuery();
+    TYClass_YQAnd* condition =
+        single->Where()->AddOr()->AddAnd(QStringLiteral("L.X"), QStringLiteral("= 1"), true);
+    auto visual = TY_Quarvo::CreateRoot<TYClass_YQVisual>();
+    const QString queryName = query->QueryName(), singleName = single->QueryName();
+    TYFRM_YQQuery queryFrame;
+    queryFrame.SetPropertyClassObject(query.get(), &host);
+    queryFrame.SetupEdits();
+    const int width = queryFrame.width();
+    queryFrame.SetHelpCtrlClassMode(1);
+    EXPECT_EQ(queryFrame.EDName->text(), GetResString(5488) + QStringLiteral(" 1"));
+    EXPECT_EQ(queryFrame.width(), width * 3 / 2);
+    TYFRM_YQSingleQuery singleFrame;
+    singleFrame.SetPropertyClassObject(single, &host);
+    singleFrame.SetupEdits();
+    singleFrame.SetHelpCtrlClassMode(1);
+    EXPECT_EQ(singleFrame.EDName->text(), GetResString(3467) + QStringLiteral(" 1"));
+    TYFRM_YQAnd andFrame;
+    andFrame.SetPropertyClassObject(condition, &host);
+    andFrame.SetupEdits();
+    andFrame.SetHelpCtrlClassMode(1);
+    EXPECT_EQ(andFrame.EDCondition->text(), QStringLiteral(">=1000"));
+    TYFRM_YQConfig configFrame;
+    configFrame.SetPropertyClassObject(query->QueryConfig(), &host);
+    configFrame.SetupEdits();
+    configFrame.SetHelpCtrlClassMode(1);
+    EXPECT_EQ(configFrame.EDLocTypes->toPlainText(), QStringLiteral("LOCTYPE=ENISOBOR"));
+    TYFRM_YQVisual visualFrame;
+    visualFrame.SetPropertyClassObject(visual.get(), &host);
+    visualFrame.SetupEdits();
+    visualFrame.SetHelpCtrlClassMode(1);
+    EXPECT_EQ(visualFrame.EDExtendText->text(), QStringLiteral("m"));
+    EXPECT_TRUE(visual->ExtendText().isEmpty());
+    EXPECT_EQ(query->QueryName(), queryName);
+    EXPECT_EQ(single->QueryName(), singleName);
+    EXPECT_EQ(condition->Condition(), QStringLiteral("= 1"));
+    EXPECT_TRUE(query->QueryConfig()->QueryConditions()->Text().isEmpty());
+    EXPECT_TRUE(host.Take().isEmpty());
+}
+
+// Entering the frame query's name opens its input; the focus coming back
+// when the input closes does not open it again.
+TEST_F(QueryElementFrames, EnteringTheFrameQueryNameOpensTheInputOnce)
+{
+    auto frameQueries = TY_Quarvo::CreateRoot<TYClass_YQFrameQueries>();
+    TYClass_YQSingleQuery* query = frameQueries->Queries()->AddQuery();
+    TYFRM_YQSingleQueryGraphicFrame frame;
+    frame.SetPropertyClassObject(query, &host);
+    frame.SetupEdits();
+    int asked = 0;
+    frame.InputName = [&](QString& Value, const QString&, QPoint) {
+        ++asked;
+        Value = QStringLiteral("Wells");
+        return true;
+    };
+    for (const auto& [reason, opens] :
+         {std::pair{Qt::TabFocusReason, true}, std::pair{Qt::MouseFocusReason, true},
+          std::pair{Qt::ActiveWindowFocusReason, false}, std::pair{Qt::PopupFocusReason, false}}) {
+        const int before = asked;
+        QFocusEvent in(QEvent::FocusIn, reason);
+        QCoreApplication::sendEvent(frame.EDName, &in);
+        QCoreApplication::sendPostedEvents();
+        EXPECT_EQ(asked - before, opens ? 1 : 0) << int(reason);
+    }
+    EXPECT_EQ(query->QueryName(), QStringLiteral("Wells"));
 }

@@ -12,6 +12,7 @@
 #include "ui/queries/TMethBuildObjectQuery.h"
 #include "ui/queries/TMethClassAndCalc.h"
 #include "ui/queries/TMeth_ImportObjectGroup.h"
+#include "ui/queries/TObjectGroupCommands.h"
 #include "ui/queries/TQueryCommands.h"
 #include "ui/queries/TSystemQueryCommands.h"
 
@@ -54,6 +55,7 @@ void RegisterQuarvoQueryEditors()
                                  return std::make_unique<TMeth_ImportObjectGroup>(Parent);
                              });
     RegisterSystemQueryCommands();
+    RegisterObjectGroupCommands();
     RegisterLayerQueryCommands();
 }
 
@@ -66,5 +68,6 @@ void UnregisterQuarvoQueryEditors()
                                CWT_DuplQGProjekt, CWT_NewQParams, CWT_CalcSyn, CWT_ImportObjectGroup})
         RegisterQuarvoMethodForm(ident, nullptr);
     UnregisterSystemQueryCommands();
+    UnregisterObjectGroupCommands();
     UnregisterLayerQueryCommands();
 }

@@ -2,7 +2,7 @@
 // <build>/screenshots under Xvfb (and skipped elsewhere): the builder's third
 // step, the parameter dialog with its kinds of rows, a query in the property
 // dialog, the destination-field editor and the data checks (NEN chosen, and
-// a single condition of the layer queries).
+// a single condition of the layer queries), and the object-group editor.
 #include "data/tables/TYClass_FieldDef.h"
 #include "model/dbobjecttypes/TQuarvoObjectTypeDatabaseServices.h"
 #include "model/dictionaries/Quarvo_DictionariesClasses.h"
@@ -21,6 +21,7 @@
 #include "ui/queries/TDlgGetQueryPars.h"
 #include "ui/queries/TMethBuildObjectQuery.h"
 #include "ui/queries/TMethClassAndCalc.h"
+#include "ui/queries/TObjectGroupCommands.h"
 
 #include <QDragEnterEvent>
 #include <QDropEvent>
@@ -142,6 +143,36 @@ TEST_F(Screenshots, QueryDestinationFields)
     frame.SetupEdits();
     frame.resize(460, 260);
     WidgetTest::SaveScreenshot(&frame, QStringLiteral("query-destfields"));
+}
+
+TEST_F(Screenshots, ObjectGroupEditor)
+{
+    for (const char* name : {"B 1", "B 2", "GW 7", "O'Brien", "Well north"})
+        NewLocation(QString::fromLatin1(name));
+    TYOMDB_Objects* folder = ObjectsFolder();
+    TFunc_AddObjectGroup add;
+    add.SetYOMClass(folder);
+    add.Initialize();
+    ASSERT_TRUE(add.PrepareNode());
+    bool focus = false;
+    add.ExecuteModalOK(focus);
+    TYOMDB_ObjectQuery* group = nullptr;
+    for (int i = 0; i < folder->Count(); ++i)
+        if (auto* node = dynamic_cast<TYOMDB_ObjectQuery*>(folder->AtQuarvo(i)))
+            if (add.AddedItem && node->QPrjDefItem == add.AddedItem) group = node;
+    ASSERT_NE(group, nullptr);
+    TMethBuildObjectGroup editor;
+    editor.SetYOMClass(group);
+    editor.Initialize();
+    ASSERT_TRUE(editor.PrepareNode());
+    editor.ShowNodeData();
+    ASSERT_TRUE(editor.AddYOMNode(folder->GetDescLocQuery(QString())));
+    editor.EDGroupName->setText(QStringLiteral("Wells of the site"));
+    editor.ObjectListView->item(2)->setSelected(true);
+    editor.resize(520, 460);
+    editor.show();
+    EXPECT_EQ(editor.ObjectListView->count(), 5);
+    WidgetTest::SaveScreenshot(&editor, QStringLiteral("object-group-editor"));
 }
 
 TEST_F(Screenshots, QueryProperties)

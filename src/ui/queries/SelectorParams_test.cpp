@@ -2,11 +2,15 @@
 // for, what is stored on OK and on cancel, and the text checks.
 #include "ui/queries/SelectorParams.h"
 
+#include "model/dictionaries/TDictionaryQueryHelper.h"
 #include "model/queries/Quarvo_QueriesClasses.h"
 #include "model/queries/object/TYClass_Selector.h"
+#include "ui/editors/QuarvoDictionaryDialogs.h"
+#include "ui/framework/edits/TQuarvoEdit.h"
 
 #include <QApplication>
 #include <QDateEdit>
+#include <QLabel>
 #include <QTimer>
 #include <QToolButton>
 
@@ -140,4 +144,69 @@ TEST_F(SelectorParams, TheDateDialogHandsBackTheChosenDate)
     });
     EXPECT_FALSE(InputDateDlg(date, QStringLiteral("Date"), QPoint(10, 10)));
     EXPECT_DOUBLE_EQ(date, 45293);
+}
+
+// A text parameter of a selector with a registered dictionary is asked in the
+// dictionary text dialog, which runs the code search and reports a change only.
+TEST_F(SelectorParams, ACodedTextParameterUsesTheDictionaryDialog)
+{
+    FakeInputs fake;
+    TSelectorParamInputs in = fake.Inputs();
+    QString askedWith;
+    in.HasDictionary = [](const QString& Descriptor) { return Descriptor == QLatin1String("SOIL"); };
+    in.DictText = [&](const QString& Descriptor, QString& Value, const QString&, QPoint) {
+        askedWith = Descriptor;
+        Value = QStringLiteral("G");
+        return true;
+    };
+    auto selector = TY_Quarvo::CreateRoot<TYClass_Selector>();
+    selector->SetExpressionMacro(QStringLiteral("$SOIL$ = %STRINGPARAM"));
+    selector->SetSelectorDictionary(QStringLiteral("SOIL"));
+    EXPECT_TRUE(EditSelectorParam(*selector, QStringLiteral("Soil"), QPoint(), in));
+    EXPECT_EQ(askedWith, QStringLiteral("SOIL"));
+    EXPECT_TRUE(fake.Asked.isEmpty()) << "not the plain text input";
+    EXPECT_EQ(selector->SelectorDefaultParam(), QStringLiteral("G"));
+    selector->SetSelectorDictionary(QStringLiteral("GONE"));
+    fake.Texts = {QStringLiteral("S")};
+    EXPECT_TRUE(EditSelectorParam(*selector, QStringLiteral("Soil"), QPoint(), in));
+    EXPECT_EQ(fake.Asked, QStringList{QStringLiteral("text")}) << "an unregistered dictionary";
+
+    // The dialog: the code search takes the edit's text, caret and selection.
+    TDictionaryQueryHelper seen;
+    TQuarvoDictionaryDialogs dialogs = QuarvoDictionaryDialogs();
+    TQuarvoDictionaryDialogs searching = dialogs;
+    searching.QueryDictionaryCode = [&](IQuarvoDictionary*, TDictionaryQueryHelper& Q) {
+        seen = Q;
+        Q.EditText = QStringLiteral("G, S");
+        Q.EditSelStart = 4;
+        Q.EditSelLength = 0;
+        return true;
+    };
+    SetQuarvoDictionaryDialogs(searching);
+    const struct {
+        const char* Name;
+        QString Typed;  // what the edit holds at OK (empty: unchanged)
+        bool Ok;
+        bool Result;
+        QString Text;
+    } cases[] = {
+        {"unchanged", QString(), true, false, QStringLiteral("G")},
+        {"only trailing blanks", QStringLiteral("G  "), true, false, QStringLiteral("G")},
+        {"changed", QStringLiteral("S  "), true, true, QStringLiteral("S")},
+        {"cancelled", QStringLiteral("S"), false, false, QStringLiteral("G")},
+    };
+    for (const auto& c : cases) {
+        QString text = QStringLiteral("G");
+        const bool result = InputStringDictDlg(QStringLiteral("NODICT"), text, QStringLiteral("Soil"),
+                                               QPoint(), [&](TFRM_Dlg_StringDict& D) {
+                                                   EXPECT_EQ(D.LB1->text(), QStringLiteral("Soil"));
+                                                   EXPECT_FALSE(D.SearchCode()) << "no such dictionary";
+                                                   if (!c.Typed.isEmpty()) D.EDString->setText(c.Typed);
+                                                   return c.Ok;
+                                               });
+        EXPECT_EQ(result, c.Result) << c.Name;
+        EXPECT_EQ(text, c.Text) << c.Name;
+    }
+    SetQuarvoDictionaryDialogs(dialogs);
+    EXPECT_TRUE(seen.EditText.isEmpty()) << "the search ran for no unknown dictionary";
 }

@@ -17,6 +17,8 @@ QUARVO_ITEMS_IMPL(TYClass_Selectors)
 QUARVO_CLASS_IMPL(TYClass_PreSelection)
 QUARVO_ITEMS_IMPL(TYClass_PreSelection)
 QUARVO_CLASS_IMPL(TYClass_PreSelections)
+QUARVO_CLASS_IMPL(TYFrame_GraphicSelector)
+QUARVO_CLASS_IMPL(TYFrame_NamedPreSelection)
 QUARVO_ITEMS_IMPL(TYClass_PreSelections)
 
 namespace {
@@ -218,6 +220,26 @@ void TYClass_PreSelection::InitProperties()
 {
     inherited::InitProperties();
     InitItems(QItems);
+}
+
+namespace {
+
+// The graphic elements' base and the object query, known here by their IDs.
+constexpr quint16 kSelectorGraphicElementClassID = 110;
+constexpr quint16 kSelectorObjectQueryClassID = 416;
+
+}  // namespace
+
+const TY_ClassInfo& TYClass_Selector::GetFrameClass(TY_Quarvo* ReferenzType)
+{
+    if (HasAsParent(kSelectorGraphicElementClassID)) return TYFrame_GraphicSelector::QClass;
+    return inherited::GetFrameClass(ReferenzType);
+}
+
+const TY_ClassInfo& TYClass_PreSelection::GetFrameClass(TY_Quarvo* ReferenzType)
+{
+    if (HasAsParent(kSelectorObjectQueryClassID)) return TYFrame_NamedPreSelection::QClass;
+    return inherited::GetFrameClass(ReferenzType);
 }
 
 QString TYClass_PreSelection::GetUserClassName() const

@@ -35,6 +35,9 @@ class TYClass_Selector : public TY_Quarvo, public IQuarvoLayerSelector {
     qint32 GetHelpClassID(int ReferenzType) const override;
     quint16 GetClassChangeMsg() const override { return 203; }
     bool CollectionCompareItemID(QString& ID) override;
+    // Inside a graphic element (a report, chart or other element), the key
+    // of the graphic selector's frame.
+    const TY_ClassInfo& GetFrameClass(TY_Quarvo* ReferenzType) override;
 
     TSelectorParamType ParamType() const;
     bool HasParam() const { return ParamType() != tspt_without; }
@@ -89,6 +92,8 @@ class TYClass_PreSelection : public TY_Quarvo, public IQuarvoLayerPreSelection {
     qint32 GetImageIndex() const override;
     quint16 GetClassChangeMsg() const override { return 203; }
     bool CollectionCompareItemID(QString& ID) override;
+    // Among the pre-selections of a query, the key of the named frame.
+    const TY_ClassInfo& GetFrameClass(TY_Quarvo* ReferenzType) override;
 
     // The quick-view selectors: with List, one line per such selector (its
     // name, the selector as the line's object).
@@ -120,4 +125,13 @@ class TYClass_PreSelections : public TY_Quarvo {
 
     TYClass_PreSelection* PreSelectionAt(int Index) const { return At<TYClass_PreSelection>(Index); }
     TYClass_PreSelection* AddPreSelection() { return AddClassToCollection<TYClass_PreSelection>(); }
+};
+
+// The keys the frames of a selector in a graphic element and of a query's
+// named pre-selection are registered under; never made.
+class TYFrame_GraphicSelector : public TYClass_Selector {
+    QUARVO_CLASS(TYFrame_GraphicSelector, TYClass_Selector)
+};
+class TYFrame_NamedPreSelection : public TYClass_PreSelection {
+    QUARVO_CLASS(TYFrame_NamedPreSelection, TYClass_PreSelection)
 };

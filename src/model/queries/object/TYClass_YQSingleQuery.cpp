@@ -8,8 +8,11 @@
 #include "data/tables/table/TY_Table.h"
 #include "foundation/helpers/TQuarvoInvid.h"
 #include "model/queries/object/TYClass_Selector.h"
+#include "model/queries/object/TYClass_YQQueries.h"
 #include "model/queries/object/TYQ_BoundWhere.h"
 #include "model/queries/object/TYQ_UserSQL.h"
+
+#include <QSet>
 
 #include <algorithm>
 
@@ -18,6 +21,7 @@ QUARVO_ITEMS_IMPL(TYClass_YQTable)
 QUARVO_CLASS_IMPL(TYClass_YQTables)
 QUARVO_ITEMS_IMPL(TYClass_YQTables)
 QUARVO_CLASS_IMPL(TYClass_YQSingleQuery)
+QUARVO_CLASS_IMPL(TYFrame_YQSingleQueryGraphicFrame)
 QUARVO_ITEMS_IMPL(TYClass_YQSingleQuery)
 
 namespace {
@@ -310,6 +314,31 @@ void TYClass_YQSingleQuery::AfterAddCollectionItem()
 {
     if (ParentQuarvo && ParentQuarvo->IsClassType(YQSingleQueriesClassID))
         ParentQuarvo->NeedUniqueCollectionItemNames();
+}
+
+const TY_ClassInfo& TYClass_YQSingleQuery::GetFrameClass(TY_Quarvo* ReferenzType)
+{
+    if (HasAsParent(TYClass_YQFrameQueries::QClass)) return TYFrame_YQSingleQueryGraphicFrame::QClass;
+    return inherited::GetFrameClass(ReferenzType);
+}
+
+void TYClass_YQSingleQuery::CheckUniqueNames()
+{
+    TY_Quarvo* list = ParentQuarvo;
+    if (!list || !list->IsClassType(YQSingleQueriesClassID)) return;
+    QSet<QString> taken;
+    for (int i = 0; i < list->Count(); ++i)
+        if (auto* other = dynamic_cast<TYClass_YQSingleQuery*>(list->AtQuarvo(i)); other && other != this)
+            taken.insert(other->QueryName().toCaseFolded());
+    const QString name = QueryName();
+    if (!taken.contains(name.toCaseFolded())) return;
+    for (int n = 1;; ++n) {
+        const QString candidate = name + QStringLiteral(" (") + QString::number(n) + QLatin1Char(')');
+        if (!taken.contains(candidate.toCaseFolded())) {
+            SetQueryName(candidate);
+            return;
+        }
+    }
 }
 
 void TYClass_YQSingleQuery::TreeViewUI_CreateChildNodes()

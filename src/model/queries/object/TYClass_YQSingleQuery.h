@@ -136,6 +136,11 @@ class TYClass_YQSingleQuery : public TY_Quarvo, public IQuarvoQueryAndTree {
     bool CollectionCompareItemID(QString& ID) override;
     void AfterAddCollectionItem() override;
     void TreeViewUI_CreateChildNodes() override;
+    // Among the queries of a graphic object frame, the key of their frame.
+    const TY_ClassInfo& GetFrameClass(TY_Quarvo* ReferenzType) override;
+    // A name no sibling in the holding list has (ignoring case): " (n)" is
+    // added when another has it; the siblings keep theirs.
+    void CheckUniqueNames();
 
     bool AndTree() const override { return AndTreeValue(); }
     // The help IDs of the children.
@@ -202,4 +207,10 @@ class TYClass_YQSingleQuery : public TY_Quarvo, public IQuarvoQueryAndTree {
     qint32 PortalObjectQueryType = -1;
     // The last portal request was refused: the query reads nothing until the next one.
     bool PortalRequestRefused = false;
+};
+
+// The key the frame of a graphic object frame's queries is registered under;
+// never made.
+class TYFrame_YQSingleQueryGraphicFrame : public TYClass_YQSingleQuery {
+    QUARVO_CLASS(TYFrame_YQSingleQueryGraphicFrame, TYClass_YQSingleQuery)
 };

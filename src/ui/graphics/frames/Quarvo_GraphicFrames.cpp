@@ -40,6 +40,7 @@
 #include "ui/graphics/frames/FRM_RTFText.h"
 #include "ui/graphics/frames/FRM_RUZA_PrintLayout.h"
 #include "ui/graphics/frames/FRM_ScaleParams.h"
+#include "ui/graphics/frames/FRM_Selectors.h"
 #include "ui/graphics/frames/FRM_SimpleSign.h"
 #include "ui/graphics/frames/FRM_SimpleText.h"
 #include "ui/graphics/frames/FRM_SingleSymbol.h"
@@ -207,6 +208,13 @@ std::span<const TQuarvoFrameClass* const> GraphicFrameClasses()
         &TYFRM_QVConfigTree::QFrameClass,
         // The quick settings a layout offers (normal editor).
         &TYFRM_GraphicQVClasses::QFrameClass,
+        // Selectors and pre-selections.
+        &TYFRM_Selector::QFrameClass,
+        &TYFRM_GraphicSelector::QFrameClass,
+        &TYFRM_PreSelection::QFrameClass,
+        &TYFRM_NamedPreSelection::QFrameClass,
+        &TYFRM_TableSelection::QFrameClass,
+        &TYFRM_YLConditionLink_Simple::QFrameClass,
     };
     return frames;
 }
