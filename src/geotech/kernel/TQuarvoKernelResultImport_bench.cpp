@@ -66,7 +66,8 @@ QByteArray ResultFileText(int Index)
 {
     QByteArray x;
     x += "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
-         "<AnalysisResult kernel-name=\"quarvo-geotech-kernel\" kernel-version=\"1.0\" run-date=\"2026-12-31\" "
+         "<AnalysisResult kernel-name=\"quarvo-geotech-kernel\" kernel-version=\"1.0\" "
+         "run-date=\"2026-12-31\" "
          "run-time=\"12:00:00\">\n<AnalysisInputData>\n";
     x += "<Analysis name=\"Bench run\" variation=\"V" + QByteArray::number(Index) +
          "\" tree-name=\"Bench run #" + QByteArray::number(Index) + "\" full-name=\"Bench run / V" +
@@ -75,8 +76,8 @@ QByteArray ResultFileText(int Index)
          MorvelDefault::BearingAnalysis.toUtf8() + "\"/>\n";
     x += "<parameter guid=\"{5D0B3C41-7E2A-4F6B-9C1D-2A8E4B6F0C21}\" name=\"verification\" value=\"DA2\" "
          "type=\"enum\"/>\n</Analysis>\n";
-    x += "<GroundmassModel name=\"GM\" guid=\"{11111111-0000-0000-0000-" + QByteArray::number(Index).rightJustified(12, '0') +
-         "}\" variation=\"G1\">\n";
+    x += "<GroundmassModel name=\"GM\" guid=\"{11111111-0000-0000-0000-" +
+         QByteArray::number(Index).rightJustified(12, '0') + "}\" variation=\"G1\">\n";
     for (int u = 1; u <= kUnits; ++u)
         x += "<GroundUnit><parameter name=\"groundType\" value=\"Sand\"/><parameter name=\"zBot\" value=\"" +
              QByteArray::number(u * 2.5) + "\" unit=\"m\"/><parameter guid=\"" + MorvelDefault::Phi.toUtf8() +
@@ -86,9 +87,9 @@ QByteArray ResultFileText(int Index)
          MorvelDefault::Strip.toUtf8() + "\" name=\"foundationType\" value=\"strip\"/></Action>\n";
     x += "</AnalysisInputData>\n<DataSet>\n";
     const auto series = [&](const char* Name, const char* Unit, const char* Independent, double Step) {
-        x += QByteArray("<parameterSeries name=\"") + Name + "\" type=\"float\" seperator=\";\" unit=\"" + Unit +
-             "\"" + (Independent ? QByteArray(" independent-parameter-series=\"") + Independent + "\"" : "") +
-             ">";
+        x += QByteArray("<parameterSeries name=\"") + Name + "\" type=\"float\" seperator=\";\" unit=\"" +
+             Unit + "\"" +
+             (Independent ? QByteArray(" independent-parameter-series=\"") + Independent + "\"" : "") + ">";
         for (int v = 0; v < kValues; ++v)
             x += (v ? ";" : "") + QByteArray::number(v * Step + Index * 0.001);
         x += "</parameterSeries>\n";
@@ -101,8 +102,8 @@ QByteArray ResultFileText(int Index)
          "unit=\"kN\"/><DataPointHeader name=\"DISP\" type=\"float\" full-name=\"Settlement\" "
          "unit=\"cm\"/></DataPointHeaders><DataPoints>\n";
     for (int p = 0; p < kPoints; ++p)
-        x += "<DataPoint><value name=\"LOAD\">" + QByteArray::number(p * 20) + "</value><value name=\"DISP\">" +
-             QByteArray::number(p * 0.1) + "</value></DataPoint>\n";
+        x += "<DataPoint><value name=\"LOAD\">" + QByteArray::number(p * 20) +
+             "</value><value name=\"DISP\">" + QByteArray::number(p * 0.1) + "</value></DataPoint>\n";
     x += "</DataPoints></DataPointContainer></DataPointContainers>\n</AnalysisResult>\n";
     return x;
 }
@@ -137,7 +138,8 @@ public:
         System = TY_Quarvo::CreateRoot<TYClass_ObjectTypeDefinitions>();
         TYClass_TableStructure* general = Structure("Y1GROOPT", 1);
         general->Description()->SetIsMainTab(true);
-        for (const char* f : {"LONGNAME", "SHORTNAME", "RESOBJNAME", "OBJECTGUID", "PARENTGUID", "ANTYPEGUID"})
+        for (const char* f :
+             {"LONGNAME", "SHORTNAME", "RESOBJNAME", "OBJECTGUID", "PARENTGUID", "ANTYPEGUID"})
             general->FieldDefs()->AddField(QString::fromLatin1(f), QStringLiteral("C"), 120, 0);
         general->FieldDefs()->AddField(QStringLiteral("OBJECTOPT"), QStringLiteral("N"), 4, 0);
         TYClass_TableStructure* sequences = Structure("Y1GRSREG", 10);
@@ -254,9 +256,10 @@ private:
         auto* s = System->CoreStructures()->AddClassToCollection<TYClass_TableStructure>();
         s->Description()->SetTab_Desc(QString::fromLatin1(Descriptor));
         s->Description()->SetTab_Type(TableType);
-        s->FieldDefs()->AddField(QStringLiteral("LOCID"), QStringLiteral("N"), 4, 0, 0, TableType == 1 ? 3 : 1,
-                                 QStringLiteral("Object"));
-        s->FieldDefs()->AddField(QStringLiteral("RECID"), QStringLiteral("N"), 4, 0, 0, 0, QStringLiteral("Record"));
+        s->FieldDefs()->AddField(QStringLiteral("LOCID"), QStringLiteral("N"), 4, 0, 0,
+                                 TableType == 1 ? 3 : 1, QStringLiteral("Object"));
+        s->FieldDefs()->AddField(QStringLiteral("RECID"), QStringLiteral("N"), 4, 0, 0, 0,
+                                 QStringLiteral("Record"));
         return s;
     }
 };
@@ -272,7 +275,8 @@ void BM_ResultImport(benchmark::State& state)
             state.SkipWithError("the database did not open");
             return;
         }
-        TQuarvoKernelResultImporter importer(*bench.Db, *bench.Access, *bench.GeneratorObject, *bench.Generator);
+        TQuarvoKernelResultImporter importer(*bench.Db, *bench.Access, *bench.GeneratorObject,
+                                             *bench.Generator);
         state.ResumeTiming();
         // As a run imports: each file read, then made into its objects.
         for (const QString& file : bench.FileNames)
@@ -300,7 +304,8 @@ void BM_ResultImport_Bare(benchmark::State& state)
         const QString file = bench.Folder.filePath(QStringLiteral("bench.db"));
         bench.Db->QuarvoClose();
         {
-            QSqlDatabase sqlite = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("bench_import_bare"));
+            QSqlDatabase sqlite =
+                QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("bench_import_bare"));
             sqlite.setDatabaseName(file);
             sqlite.open();
             // The tables' columns as the program made them; a column the
@@ -325,7 +330,9 @@ void BM_ResultImport_Bare(benchmark::State& state)
                 tables.push_back({name, columnsOf(name), {}});
             }
             const qint32 firstID =
-                bench.Link().YDO_FDC_ExecuteScalar(QStringLiteral("SELECT MAX(LOCID) FROM ") + tables[0].Name).toInt() +
+                bench.Link()
+                    .YDO_FDC_ExecuteScalar(QStringLiteral("SELECT MAX(LOCID) FROM ") + tables[0].Name)
+                    .toInt() +
                 1;
             state.ResumeTiming();
             QList<TKernelResultFile> results;
@@ -345,20 +352,22 @@ void BM_ResultImport_Bare(benchmark::State& state)
                                            {QStringLiteral("INVID"), invid},
                                            {QStringLiteral("LOCTYPE"), QString::fromLatin1(types[p])},
                                            {QStringLiteral("LONGNAME"), parts[p]->TreeName}});
-                    tables[1].Rows.append(
-                        {{QStringLiteral("PRJ_ID"), kProject},
-                         {QStringLiteral("LOCID"), id},
-                         {QStringLiteral("RECID"), 1},
-                         {QStringLiteral("LONGNAME"), parts[p]->TreeName},
-                         {QStringLiteral("OBJECTGUID"), parts[p]->GUID},
-                         {QStringLiteral("PARENTGUID"), p == 2 ? bench.Generator->GUID() : result.Analysis.GUID},
-                         {QStringLiteral("ANTYPEGUID"), result.AnalysisType.Attr(QStringLiteral("valueGUID"))},
-                         {QStringLiteral("OBJECTOPT"), 2}});
+                    tables[1].Rows.append({{QStringLiteral("PRJ_ID"), kProject},
+                                           {QStringLiteral("LOCID"), id},
+                                           {QStringLiteral("RECID"), 1},
+                                           {QStringLiteral("LONGNAME"), parts[p]->TreeName},
+                                           {QStringLiteral("OBJECTGUID"), parts[p]->GUID},
+                                           {QStringLiteral("PARENTGUID"),
+                                            p == 2 ? bench.Generator->GUID() : result.Analysis.GUID},
+                                           {QStringLiteral("ANTYPEGUID"),
+                                            result.AnalysisType.Attr(QStringLiteral("valueGUID"))},
+                                           {QStringLiteral("OBJECTOPT"), 2}});
                     // The class data: the part's parameters as one text in
                     // every other column.
                     QStringList text;
                     for (const TKernelElement& e : parts[p]->Parameters)
-                        text << e.Attr(QStringLiteral("name")) + QLatin1Char('=') + e.Attr(QStringLiteral("value"));
+                        text << e.Attr(QStringLiteral("name")) + QLatin1Char('=') +
+                                    e.Attr(QStringLiteral("value"));
                     for (const TKernelResultGroup& group : parts[p]->Groups)
                         for (const TKernelElement& e : group.Parameters)
                             text << e.Attr(QStringLiteral("name")) + QLatin1Char('=') +
@@ -383,12 +392,13 @@ void BM_ResultImport_Bare(benchmark::State& state)
                                             QStringLiteral("MorvelDepthName:") + seq.IndependentName}});
                     int record = 0;
                     for (const QString& line : seq.Lines)
-                        tables[6].Rows.append({{QStringLiteral("PRJ_ID"), kProject},
-                                               {QStringLiteral("LOCID"), analysisID},
-                                               {QStringLiteral("RECID"), ++record},
-                                               {QStringLiteral("SNDID"), sndID},
-                                               {QStringLiteral("DEPTH"), line.section(QLatin1Char('\t'), 0, 0)},
-                                               {QStringLiteral("SNDVALUE"), line.section(QLatin1Char('\t'), -1)}});
+                        tables[6].Rows.append(
+                            {{QStringLiteral("PRJ_ID"), kProject},
+                             {QStringLiteral("LOCID"), analysisID},
+                             {QStringLiteral("RECID"), ++record},
+                             {QStringLiteral("SNDID"), sndID},
+                             {QStringLiteral("DEPTH"), line.section(QLatin1Char('\t'), 0, 0)},
+                             {QStringLiteral("SNDVALUE"), line.section(QLatin1Char('\t'), -1)}});
                 }
             }
             sqlite.transaction();
@@ -398,8 +408,9 @@ void BM_ResultImport_Bare(benchmark::State& state)
                 QStringList marks;
                 for (qsizetype c = 0; c < table.Columns.size(); ++c)
                     marks << QStringLiteral("?");
-                insert.prepare(QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
-                                   .arg(table.Name, table.Columns.join(QLatin1Char(',')), marks.join(QLatin1Char(','))));
+                insert.prepare(
+                    QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
+                        .arg(table.Name, table.Columns.join(QLatin1Char(',')), marks.join(QLatin1Char(','))));
                 for (const QString& column : table.Columns) {
                     QVariantList values;
                     values.reserve(table.Rows.size());
