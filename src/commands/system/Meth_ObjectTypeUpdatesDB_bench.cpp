@@ -119,7 +119,8 @@ struct TConvertDatabase {
         Database->PROJECT_Create(*params);
 
         TYDO_DF_ExecuteCommandSet set;
-        const auto command = [&](const QString& Table, std::initializer_list<std::pair<const char*, const char*>> Fields) {
+        const auto command = [&](const QString& Table,
+                                 std::initializer_list<std::pair<const char*, const char*>> Fields) {
             QStringList names, marks;
             auto defs = TY_Quarvo::CreateRoot<TYClass_FieldDefs>();
             int i = 0;
@@ -128,23 +129,30 @@ struct TConvertDatabase {
                 marks << QStringLiteral(":P%1").arg(i++);
                 defs->AddField(QString::fromLatin1(name), QString::fromLatin1(kind), 20, 0);
             }
-            TYDO_DF_ExecuteCommand* c = set.AddCommand(QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
-                                                           .arg(Database->SQL_GetTableName(Table),
-                                                                names.join(QLatin1Char(',')),
-                                                                marks.join(QLatin1Char(','))));
+            TYDO_DF_ExecuteCommand* c =
+                set.AddCommand(QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
+                                   .arg(Database->SQL_GetTableName(Table), names.join(QLatin1Char(',')),
+                                        marks.join(QLatin1Char(','))));
             defs->AssignToDFTabDef(c->TabDef);
             return c;
         };
-        TYDO_DF_ExecuteCommand* reg = command(
-            QStringLiteral("LOCREG"),
-            {{"PRJ_ID", "C"}, {"LOCID", "N"}, {"LOCTYPE", "C"}, {"INVID", "C"}, {"LONGNAME", "C"}, {"OPT_PARAM", "N"}});
-        TYDO_DF_ExecuteCommand* general =
-            command(QStringLiteral("SQLOC"), {{"PRJ_ID", "C"}, {"LOCID", "N"}, {"RECID", "N"}, {"LONGNAME", "C"}});
-        TYDO_DF_ExecuteCommand* sequence = command(
-            QStringLiteral("SQREG"), {{"PRJ_ID", "C"}, {"LOCID", "N"}, {"RECID", "N"}, {"SNDID", "N"}, {"SNDNAME", "C"}});
-        TYDO_DF_ExecuteCommand* values =
-            command(QStringLiteral("SQVAL"),
-                    {{"PRJ_ID", "C"}, {"LOCID", "N"}, {"RECID", "N"}, {"SNDID", "N"}, {"DEPTH", "C"}, {"SNDVALUE", "C"}});
+        TYDO_DF_ExecuteCommand* reg = command(QStringLiteral("LOCREG"), {{"PRJ_ID", "C"},
+                                                                         {"LOCID", "N"},
+                                                                         {"LOCTYPE", "C"},
+                                                                         {"INVID", "C"},
+                                                                         {"LONGNAME", "C"},
+                                                                         {"OPT_PARAM", "N"}});
+        TYDO_DF_ExecuteCommand* general = command(
+            QStringLiteral("SQLOC"), {{"PRJ_ID", "C"}, {"LOCID", "N"}, {"RECID", "N"}, {"LONGNAME", "C"}});
+        TYDO_DF_ExecuteCommand* sequence =
+            command(QStringLiteral("SQREG"),
+                    {{"PRJ_ID", "C"}, {"LOCID", "N"}, {"RECID", "N"}, {"SNDID", "N"}, {"SNDNAME", "C"}});
+        TYDO_DF_ExecuteCommand* values = command(QStringLiteral("SQVAL"), {{"PRJ_ID", "C"},
+                                                                           {"LOCID", "N"},
+                                                                           {"RECID", "N"},
+                                                                           {"SNDID", "N"},
+                                                                           {"DEPTH", "C"},
+                                                                           {"SNDVALUE", "C"}});
         for (int o = 1; o <= Objects; ++o) {
             const QString name = QStringLiteral("CPT %1").arg(o);
             TYDO_DF_DataRecord* r = reg->AppendRecord();

@@ -5,8 +5,9 @@
 // inserted with prepared, bound QSqlQuery batches in one transaction
 // (BM_ResultImport_Bare). A file holds a ground mass of 3 units, a depth
 // series with 2 series of 50 values over it and one table of 50 rows, as the
-// kernel writes them. Arguments: the number of files (100 and 1,000, to show
-// the growth). Counter "rows": the rows written, equal in both.
+// kernel writes them; the series' values go into the register's blob.
+// Arguments: the number of files (100 and 1,000, to show the growth).
+// Counter "rows": the rows written, equal in both.
 #include "core/QuarvoMemory.h"
 #include "core/TY_ClassIDTable.h"
 #include "core/TY_SmallRecords.h"
@@ -146,6 +147,8 @@ public:
         sequences->FieldDefs()->AddField(QStringLiteral("SNDID"), QStringLiteral("N"), 10, 0);
         sequences->FieldDefs()->AddField(QStringLiteral("SNDNAME"), QStringLiteral("C"), 120, 0);
         sequences->FieldDefs()->AddField(QStringLiteral("PARDESC"), QStringLiteral("C"), 254, 0);
+        // The values go into the register's blob, as the program's types keep them.
+        sequences->FieldDefs()->AddField(QStringLiteral("SNDDATA"), QStringLiteral("B"), 0, 0);
         TYClass_TableStructure* values = Structure("Y1GRSVAL", 11);
         values->FieldDefs()->AddField(QStringLiteral("SNDID"), QStringLiteral("N"), 10, 0);
         values->FieldDefs()->AddField(QStringLiteral("DEPTH"), QStringLiteral("N"), 12, 3);
@@ -301,13 +304,8 @@ void BM_ResultImport_Bare(benchmark::State& state)
             state.SkipWithError("the database did not open");
             return;
         }
-        const QString file = bench.Folder.filePath(QStringLiteral("bench.db"));
-        bench.Db->QuarvoClose();
         {
-            QSqlDatabase sqlite =
-                QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("bench_import_bare"));
-            sqlite.setDatabaseName(file);
-            sqlite.open();
+            QSqlDatabase sqlite = QSqlDatabase::database(bench.Link().QtConnectionName());
             // The tables' columns as the program made them; a column the
             // file gives no value gets NULL.
             const auto columnsOf = [&](const QString& Table) {
@@ -325,7 +323,7 @@ void BM_ResultImport_Bare(benchmark::State& state)
             };
             std::vector<TBareTable> tables;
             for (const char* t : {"LOC_LOCREG", "LOC_Y1GROOPT", "LOC_Y1GRGRM", "LOC_Y1GRACTN", "LOC_Y1GRANLY",
-                                  "LOC_Y1GRSREG", "LOC_Y1GRSVAL"}) {
+                                  "LOC_Y1GRSREG"}) {
                 const QString name = bench.Table(QString::fromLatin1(t));
                 tables.push_back({name, columnsOf(name), {}});
             }
@@ -383,22 +381,15 @@ void BM_ResultImport_Bare(benchmark::State& state)
                 int sndID = 0;
                 for (const TKernelDataSequence& seq : KernelDataSequences(result.Series)) {
                     ++sndID;
-                    tables[5].Rows.append({{QStringLiteral("PRJ_ID"), kProject},
-                                           {QStringLiteral("LOCID"), analysisID},
-                                           {QStringLiteral("RECID"), sndID},
-                                           {QStringLiteral("SNDID"), sndID},
-                                           {QStringLiteral("SNDNAME"), seq.Name},
-                                           {QStringLiteral("PARDESC"),
-                                            QStringLiteral("MorvelDepthName:") + seq.IndependentName}});
-                    int record = 0;
-                    for (const QString& line : seq.Lines)
-                        tables[6].Rows.append(
-                            {{QStringLiteral("PRJ_ID"), kProject},
-                             {QStringLiteral("LOCID"), analysisID},
-                             {QStringLiteral("RECID"), ++record},
-                             {QStringLiteral("SNDID"), sndID},
-                             {QStringLiteral("DEPTH"), line.section(QLatin1Char('\t'), 0, 0)},
-                             {QStringLiteral("SNDVALUE"), line.section(QLatin1Char('\t'), -1)}});
+                    tables[5].Rows.append(
+                        {{QStringLiteral("PRJ_ID"), kProject},
+                         {QStringLiteral("LOCID"), analysisID},
+                         {QStringLiteral("RECID"), sndID},
+                         {QStringLiteral("SNDID"), sndID},
+                         {QStringLiteral("SNDNAME"), seq.Name},
+                         {QStringLiteral("PARDESC"),
+                          QStringLiteral("MorvelDepthName:") + seq.IndependentName},
+                         {QStringLiteral("SNDDATA"), seq.Lines.join(QLatin1Char('\n')).toUtf8()}});
                 }
             }
             sqlite.transaction();
@@ -422,11 +413,6 @@ void BM_ResultImport_Bare(benchmark::State& state)
             }
             sqlite.commit();
             state.PauseTiming();
-        }
-        QSqlDatabase::removeDatabase(QStringLiteral("bench_import_bare"));
-        if (!bench.Db->QuarvoOpen()) {
-            state.SkipWithError("the database did not open again");
-            return;
         }
         rows = bench.Rows();
         state.ResumeTiming();
