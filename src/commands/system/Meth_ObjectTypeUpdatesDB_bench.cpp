@@ -30,8 +30,10 @@
 #include "foundation/users/TYDO_DF_DataRecord.h"
 #include "model/dbobjecttypes/TQuarvoObjectTypeDatabaseServices.h"
 #include "model/objects/Quarvo_ObjectsClasses.h"
+#include "model/objects/TY_QuarvoObject.h"
 #include "model/objects/access/Quarvo_ObjectsAccessClasses.h"
 #include "model/objects/access/TQuarvoObjectDatabaseServices.h"
+#include "model/objects/access/TY_DBData_Object.h"
 #include "model/objecttypes/Quarvo_ObjectTypesClasses.h"
 #include "model/objecttypes/TYClass_ObjectType.h"
 #include "model/objecttypes/TYClass_ObjectTypeDefinitions.h"
@@ -72,8 +74,11 @@ QuarvoPtr<TYClass_ObjectTypeDefinitions> ConvertDefinitions(bool WithBlob)
         return s;
     };
     structure("SQLOC", 1, {{"LONGNAME", "C"}})->Description()->SetIsMainTab(true);
+    // A register flagged as main table keeps its sequences in the blob.
     if (WithBlob)
-        structure("SQREG", 10, {{"SNDID", "N"}, {"SNDNAME", "C"}, {"SNDDATA", "B"}});
+        structure("SQREG", 10, {{"SNDID", "N"}, {"SNDNAME", "C"}, {"SNDDATA", "B"}})
+            ->Description()
+            ->SetIsMainTab(true);
     else
         structure("SQREG", 10, {{"SNDID", "N"}, {"SNDNAME", "C"}});
     structure("SQVAL", 11, {{"SNDID", "N"}, {"DEPTH", "N"}, {"SNDVALUE", "N"}});
@@ -129,10 +134,9 @@ struct TConvertDatabase {
                 marks << QStringLiteral(":P%1").arg(i++);
                 defs->AddField(QString::fromLatin1(name), QString::fromLatin1(kind), 20, 0);
             }
-            TYDO_DF_ExecuteCommand* c =
-                set.AddCommand(QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
-                                   .arg(Database->SQL_GetTableName(Table), names.join(QLatin1Char(',')),
-                                        marks.join(QLatin1Char(','))));
+            TYDO_DF_ExecuteCommand* c = set.AddCommand(
+                QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
+                    .arg(TableName(Table), names.join(QLatin1Char(',')), marks.join(QLatin1Char(','))));
             defs->AssignToDFTabDef(c->TabDef);
             return c;
         };
@@ -194,12 +198,19 @@ struct TConvertDatabase {
         TQuarvoObjectTypeDatabaseServices::SetSystemDefinitions(nullptr);
         SetQuarvoSystemStructures(nullptr);
     }
+    // The register's name, or an object table's ("LOC_" + descriptor), with the prefix.
+    QString TableName(const QString& Desc) const
+    {
+        return Desc == QLatin1String("LOCREG")
+                   ? Database->SQL_GetTableName(Desc)
+                   : Database->YDODatabase()->YDO_GetSchemaPrefixTabName(QStringLiteral("LOC_") + Desc);
+    }
     // The register rows whose blob holds something.
     int Converted()
     {
         return Database->YDODatabase()
             ->YDO_FDC_ExecuteScalar(QStringLiteral("SELECT COUNT(*) FROM %1 WHERE SNDDATA IS NOT NULL")
-                                        .arg(Database->SQL_GetTableName(QStringLiteral("SQREG"))))
+                                        .arg(TableName(QStringLiteral("SQREG"))))
             .toInt();
     }
 };
@@ -228,10 +239,22 @@ void BM_StructureUpdateConvert(benchmark::State& state)
         state.ResumeTiming();
         const TStructureUpdateResult result = runner.Run(rows, false);
         state.PauseTiming();
-        if (result != TStructureUpdateResult::Success || !rows[0].NeedSndConvert)
-            state.SkipWithError("the update did not convert");
-        else if (bench.Converted() != objects)
-            state.SkipWithError("not every register row holds its blob");
+        if (result != TStructureUpdateResult::Success || !rows[0].NeedSndConvert) {
+            const std::string error =
+                ("the update did not convert: " + runner.ErrorLines().join(QLatin1Char(' ')) +
+                 QStringLiteral(" (result %1, actions %2)").arg(int(result)).arg(actions))
+                    .toStdString();
+            state.SkipWithError(error.c_str());
+            break;
+        }
+        if (const int converted = bench.Converted(); converted != objects) {
+            const std::string error = QStringLiteral("%1 of %2 register rows hold their blob")
+                                          .arg(converted)
+                                          .arg(objects)
+                                          .toStdString();
+            state.SkipWithError(error.c_str());
+            break;
+        }
         state.ResumeTiming();
     }
     state.counters["estimate_s"] = estimate;
@@ -245,8 +268,8 @@ void BM_StructureUpdateConvert_Bare(benchmark::State& state)
         state.PauseTiming();
         TConvertDatabase bench(objects);
         QSqlDatabase qdb = QSqlDatabase::database(bench.Database->YDODatabase()->QtConnectionName());
-        const QString reg = bench.Database->SQL_GetTableName(QStringLiteral("SQREG"));
-        const QString values = bench.Database->SQL_GetTableName(QStringLiteral("SQVAL"));
+        const QString reg = bench.TableName(QStringLiteral("SQREG"));
+        const QString values = bench.TableName(QStringLiteral("SQVAL"));
         state.ResumeTiming();
         qdb.transaction();
         QSqlQuery query(qdb);
@@ -255,9 +278,15 @@ void BM_StructureUpdateConvert_Bare(benchmark::State& state)
                                   "v.SNDVALUE, char(10)) FROM %2 v WHERE v.PRJ_ID = %1.PRJ_ID AND v.LOCID = "
                                   "%1.LOCID AND v.SNDID = %1.SNDID)")
                        .arg(reg, values));
-        if (!qdb.commit()) state.SkipWithError("the bare update failed");
+        if (!qdb.commit()) {
+            state.SkipWithError("the bare update failed");
+            break;
+        }
         state.PauseTiming();
-        if (bench.Converted() != objects) state.SkipWithError("not every register row holds its blob");
+        if (bench.Converted() != objects) {
+            state.SkipWithError("not every register row holds its blob");
+            break;
+        }
         state.ResumeTiming();
     }
     state.SetItemsProcessed(state.iterations() * objects);
