@@ -3,8 +3,8 @@
 // one unit, then every object's data sequences converted into the blob, one
 // transaction) over objects of that type with one sequence of 100 values
 // each (BM_StructureUpdateConvert), against the column added and one UPDATE
-// over the same register rows filling it from the values, in one
-// transaction (BM_StructureUpdateConvert_Bare). Arguments: the number of
+// over the same register rows filling it from the values gathered per
+// sequence, in one transaction (BM_StructureUpdateConvert_Bare). Arguments: the number of
 // objects (200 and 2,000). Counter "estimate_s": STRUCTURE_CheckEffort's
 // seconds for the run, to set beside the measured time.
 #include "commands/system/Meth_ObjectTypeUpdatesDB.h"
@@ -274,10 +274,17 @@ void BM_StructureUpdateConvert_Bare(benchmark::State& state)
         qdb.transaction();
         QSqlQuery query(qdb);
         query.exec(QStringLiteral("ALTER TABLE %1 ADD COLUMN SNDDATA BLOB").arg(reg));
-        query.exec(QStringLiteral("UPDATE %1 SET SNDDATA = (SELECT group_concat(v.DEPTH || char(9) || "
-                                  "v.SNDVALUE, char(10)) FROM %2 v WHERE v.PRJ_ID = %1.PRJ_ID AND v.LOCID = "
-                                  "%1.LOCID AND v.SNDID = %1.SNDID)")
-                       .arg(reg, values));
+        // The values of each sequence gathered once (the tables hold one
+        // index per field, so a correlated lookup per register row would
+        // scan the one project's values each time), then one UPDATE.
+        query.exec(QStringLiteral("CREATE TEMP TABLE BENCH_SEQ AS SELECT PRJ_ID, LOCID, SNDID, "
+                                  "group_concat(DEPTH || char(9) || SNDVALUE, char(10)) AS DATA FROM %1 "
+                                  "GROUP BY PRJ_ID, LOCID, SNDID")
+                       .arg(values));
+        query.exec(
+            QStringLiteral("UPDATE %1 SET SNDDATA = s.DATA FROM BENCH_SEQ s WHERE s.PRJ_ID = %1.PRJ_ID AND "
+                           "s.LOCID = %1.LOCID AND s.SNDID = %1.SNDID")
+                .arg(reg));
         if (!qdb.commit()) {
             state.SkipWithError("the bare update failed");
             break;
