@@ -147,8 +147,10 @@ public:
         sequences->FieldDefs()->AddField(QStringLiteral("SNDID"), QStringLiteral("N"), 10, 0);
         sequences->FieldDefs()->AddField(QStringLiteral("SNDNAME"), QStringLiteral("C"), 120, 0);
         sequences->FieldDefs()->AddField(QStringLiteral("PARDESC"), QStringLiteral("C"), 254, 0);
-        // The values go into the register's blob, as the program's types keep them.
+        // The values go into the register's blob, as the program's types
+        // keep them (a register flagged as main table).
         sequences->FieldDefs()->AddField(QStringLiteral("SNDDATA"), QStringLiteral("B"), 0, 0);
+        sequences->Description()->SetIsMainTab(true);
         TYClass_TableStructure* values = Structure("Y1GRSVAL", 11);
         values->FieldDefs()->AddField(QStringLiteral("SNDID"), QStringLiteral("N"), 10, 0);
         values->FieldDefs()->AddField(QStringLiteral("DEPTH"), QStringLiteral("N"), 12, 3);
@@ -229,6 +231,15 @@ public:
     QString Table(const QString& Name) { return Link().YDO_GetSchemaPrefixTabName(Name); }
     // The rows of the objects' tables and register (the generator's among
     // them, in both benchmarks alike).
+    // The register rows whose blob holds the values.
+    int Blobs()
+    {
+        return Link()
+            .YDO_FDC_ExecuteScalar(QStringLiteral("SELECT COUNT(*) FROM ") +
+                                   Table(QStringLiteral("LOC_Y1GRSREG")) +
+                                   QStringLiteral(" WHERE SNDDATA IS NOT NULL"))
+            .toInt();
+    }
     qint64 Rows()
     {
         qint64 rows = 0;
@@ -286,7 +297,10 @@ void BM_ResultImport(benchmark::State& state)
             importer.ImportResult(ReadKernelResultFile(file, false));
         state.PauseTiming();
         rows = bench.Rows();
-        if (importer.Created.size() != 3 * files) state.SkipWithError("not every file was imported");
+        if (importer.Created.size() != 3 * files || bench.Blobs() != 2 * files) {
+            state.SkipWithError("not every file was imported with its series");
+            break;
+        }
         state.ResumeTiming();
     }
     state.counters["rows"] = double(rows);
@@ -415,6 +429,10 @@ void BM_ResultImport_Bare(benchmark::State& state)
             state.PauseTiming();
         }
         rows = bench.Rows();
+        if (bench.Blobs() != 2 * files) {
+            state.SkipWithError("not every series went into its blob");
+            break;
+        }
         state.ResumeTiming();
     }
     state.counters["rows"] = double(rows);
