@@ -1,7 +1,9 @@
 #include "commands/customer/ArchiveRun.h"
 
 #include "core/EQuarvoError.h"
+#include "data/database/TYClass_Database.h"
 #include "data/database/TYDOBASDatabase.h"
+#include "data/database/TYDODatabase_DDL.h"
 #include "foundation/helpers/Quarvo_ActionWindow.h"
 #include "foundation/helpers/TPTO_Protokoll.h"
 
@@ -92,4 +94,49 @@ TArchiveRunCount ArchiveRun::Run(const QList<TArchiveRunObject>& Objects, const 
         ArchiveFinishEntry(FProtocol);
     }
     return count;
+}
+
+int ArchiveDocumentCount(TYClass_Database& Database, const QString& ProjectID, qint32 ObjectID)
+{
+    TYDOBASDatabase* link = Database.YDODatabase();
+    if (!link || !link->TableInDBExists(link->YDO_GetSchemaPrefixTabName(QStringLiteral("ADC_ADCLINK"))))
+        return 0;
+    // The owners' inventory IDs carry the location number in characters 7
+    // to 10; compared here rather than by a pattern, which a project ID
+    // holding "_" would widen.
+    int count = 0;
+    QList<bool> present;
+    link->ReadRowTexts(QStringLiteral("SELECT INVID FROM %1 WHERE PRJ_ID = :PRJ_ID")
+                           .arg(link->YDO_GetSchemaPrefixTabName(QStringLiteral("ADC_ADCLINK"))),
+                       {{QStringLiteral("PRJ_ID"), ProjectID}}, {QStringLiteral("INVID")}, present,
+                       [&](const QStringList& Texts) {
+                           const QString invid = Texts.value(0).trimmed();
+                           bool number = false;
+                           if (invid.size() >= 10 && invid.mid(6, 4).toInt(&number) == ObjectID && number)
+                               ++count;
+                       });
+    return count;
+}
+
+void ArchivePrepareDocuments(TYClass_Database& Working, TYClass_Database& Archive)
+{
+    if (!Working.FHasDocumentTables || !QuarvoDatabaseServices<IQuarvoDocumentServices>() ||
+        !Archive.DOCUMENTS_CanUse())
+        return;
+    Archive.DOCUMENTS_CheckOrCreateDatabaseTables(tddl_CheckOrCreate);
+    if (TYDOBASDatabase* link = Archive.YDODatabase())
+        Archive.FHasDocumentTables =
+            link->TableInDBExists(link->YDO_GetSchemaPrefixTabName(QStringLiteral("ADC_ADCDATA")));
+}
+
+void ArchiveCopyDocuments(TYClass_Database& Working, TYClass_Database& Archive,
+                          const QString& WorkingProjectID, qint32 WorkingObjectID,
+                          const QString& ArchiveProjectID, qint32 ArchiveObjectID, quint32 Options)
+{
+    if (!Working.FHasDocumentTables || !QuarvoDatabaseServices<IQuarvoDocumentServices>() ||
+        !Archive.DOCUMENTS_CanUse() || ArchiveDocumentCount(Working, WorkingProjectID, WorkingObjectID) == 0)
+        return;
+    if (IQuarvoActionWindow* window = QuarvoActionWindow()) window->SetActionTxt(GetResString(2857));
+    Archive.DOCUMENTS_CopyADCs(Working, Archive, WorkingProjectID, Options, ArchiveObjectID, WorkingObjectID,
+                               ArchiveProjectID);
 }

@@ -15,6 +15,7 @@
 #include <functional>
 
 class TPTO_Protokoll;
+class TYClass_Database;
 class TYDOBASDatabase;
 
 struct TArchiveRunObject {
@@ -41,6 +42,20 @@ void ArchiveProtocolHead(TPTO_Protokoll& Protocol, const QStringList& Lines);
 // fields a run reads, checked before any object: empty when both are
 // there, else the protocol line naming the missing table or field.
 QString ArchiveMissingTable(TYDOBASDatabase& Link, const QString& Table, const QStringList& Fields);
+
+// The archive's document links of a location and its measuring points.
+int ArchiveDocumentCount(TYClass_Database& Database, const QString& ProjectID, qint32 ObjectID);
+// Before a run that copies documents: the archive's document tables made
+// (DDL, outside the objects' units) when the working database has documents.
+void ArchivePrepareDocuments(TYClass_Database& Working, TYClass_Database& Archive);
+
+// Copies the working location's documents (with its measuring points') to
+// the archived location; Options are the add-object options' document bits.
+// Nothing when the working database keeps no documents or the program has
+// no archive.
+void ArchiveCopyDocuments(TYClass_Database& Working, TYClass_Database& Archive,
+                          const QString& WorkingProjectID, qint32 WorkingObjectID,
+                          const QString& ArchiveProjectID, qint32 ArchiveObjectID, quint32 Options);
 
 class ArchiveRun {
 public:

@@ -312,32 +312,52 @@ TEST_F(ArchiveMove, AFailedDeleteLeavesBothAndAFailedCopyLeavesTheArchiveAlone)
     EXPECT_FALSE(Entry(QStringLiteral("D2")).contains(QStringLiteral("Übertragung erfolgreich.")));
 }
 
-TEST_F(ArchiveMove, ABoreholeWithDocumentsStaysInTheWorkingDatabase)
+// The move carries the borehole's documents (its own and its measuring
+// points') into the archive. The delete of the working borehole takes its
+// documents along, so a copy that arrived without them leaves the working
+// borehole where it is.
+TEST_F(ArchiveMove, ABoreholesDocumentsMoveWithIt)
 {
     const qint32 kept = Working(QStringLiteral("E1"), QStringLiteral("N1"));
     const qint32 moved = Working(QStringLiteral("E2"), QStringLiteral("N2"));
-    // A document linked to the first borehole, by its INVID.
-    TYDOBASDatabase& link = Link(*Geo);
-    const QString links = link.YDO_GetSchemaPrefixTabName(QStringLiteral("ADC_ADCLINK"));
-    if (!link.TableInDBExists(links))
-        link.ExecuteSQL(QStringLiteral("CREATE TABLE ") + links +
-                        QStringLiteral(" (ADC_ID INTEGER, PRJ_ID VARCHAR(20), INVID VARCHAR(40))"));
-    link.ExecuteSQL(QStringLiteral("INSERT INTO ") + links +
-                        QStringLiteral(" (ADC_ID, PRJ_ID, INVID) SELECT 1, PRJ_ID, INVID FROM ") +
-                        link.YDO_GetSchemaPrefixTabName(QStringLiteral("LOC_LOCREG")) +
-                        QStringLiteral(" WHERE PRJ_ID = :P AND LOCID = :L"),
-                    {{QStringLiteral("P"), Sheet}, {QStringLiteral("L"), kept}});
-    const TVEKTMoveResult result = Move({kept, moved});
-    EXPECT_EQ(
-        Entry(QStringLiteral("E1")),
-        QStringList{QStringLiteral(
-            "Die Bohrung enthält Dokumente, die nicht in den Archivbestand übertragen werden können!")});
-    EXPECT_EQ(result.Moved, QList<qint32>{moved});
-    EXPECT_EQ(WorkingRows(Sheet), 1);
-    EXPECT_EQ(ArchiveRows(), 1);
-    EXPECT_EQ(Rows(*Geo, QStringLiteral("LOC_LOCREG"), QStringLiteral("PRJ_ID = :P AND LOCID = :L"),
-                   {{QStringLiteral("P"), Sheet}, {QStringLiteral("L"), kept}}),
-              1);
+    TArchiveDocuments::Prepare(Database());
+    const QString keptInvid = TArchiveDocuments::Invid(Database(), Sheet, kept);
+    const QString movedInvid = TArchiveDocuments::Invid(Database(), Sheet, moved);
+    const QString filter = movedInvid.left(10) + QStringLiteral("FIL001");
+    TArchiveDocuments::Add(Database(), Sheet, keptInvid, QStringLiteral("kept"));
+    TArchiveDocuments::Add(Database(), Sheet, movedInvid, QStringLiteral("report"));
+    TArchiveDocuments::Add(Database(), Sheet, filter, QStringLiteral("filter"));
+
+    // A program without the archive copies no documents: the working
+    // borehole and its document stay.
+    TVEKTMoveResult result = Move({kept});
+    EXPECT_TRUE(result.Moved.isEmpty());
+    EXPECT_EQ(result.Count.AfterFailed, 1);
+    EXPECT_TRUE(
+        Entry(QStringLiteral("E1"))
+            .contains(QStringLiteral("Die Bohrung konnte in der Arbeitsdatenbank nicht gelöscht werden!")));
+    EXPECT_EQ(TArchiveDocuments::Read(Database(), Sheet, keptInvid),
+              QStringList{QStringLiteral("kept|kept bytes")});
+
+    TArchiveDocuments archive;
+    Protocol.Clear();
+    result = Move({moved});
+    EXPECT_EQ(result.Moved, QList<qint32>{moved}) << Protocol.Lines().join(QLatin1Char('\n')).toStdString();
+    EXPECT_TRUE(TArchiveDocuments::Read(Database(), Sheet, movedInvid).isEmpty());
+    EXPECT_TRUE(TArchiveDocuments::Read(Database(), Sheet, filter).isEmpty());
+    // In the archive under the copy's own keys.
+    const qint32 copy =
+        Link(*Arch)
+            .YDO_FDC_ExecuteScalar(QStringLiteral("SELECT MAX(LOCID) FROM ") +
+                                       Link(*Arch).YDO_GetSchemaPrefixTabName(QStringLiteral("LOC_LOCREG")) +
+                                       QStringLiteral(" WHERE PRJ_ID = :P"),
+                                   {{QStringLiteral("P"), Sheet}})
+            .toInt();
+    const QString copyInvid = TArchiveDocuments::Invid(Archive(), Sheet, copy);
+    EXPECT_EQ(TArchiveDocuments::Read(Archive(), Sheet, copyInvid),
+              QStringList{QStringLiteral("report|report bytes")});
+    EXPECT_EQ(TArchiveDocuments::Read(Archive(), Sheet, copyInvid.left(10) + QStringLiteral("FIL001")),
+              QStringList{QStringLiteral("filter|filter bytes")});
 }
 
 TEST_F(ArchiveMove, AMissingRegisterOrFieldIsNamedBeforeAnyBorehole)

@@ -13,6 +13,7 @@
 #include "data/database/DatabaseTestSupport.h"
 #include "data/database/TYClass_DatabaseSettings.h"
 #include "data/tables/structures/TYClass_TableStructure.h"
+#include "documents/model/TQuarvoDocumentServices.h"
 #include "foundation/helpers/TPTO_Protokoll.h"
 #include "model/measurements/database/MeasurementsDatabaseTestSupport.h"
 #include "model/objects/access/TY_DBData_Measurements.h"
@@ -23,6 +24,79 @@
 namespace ArchiveTest {
 
 using namespace ProjectTest;
+
+// The archive's services registered for one test (the binary runs without
+// them otherwise), and the documents of an owner written and read through
+// the archive's store.
+struct TArchiveDocuments {
+    TArchiveDocuments() : Before(QuarvoDatabaseServices<IQuarvoDocumentServices>())
+    {
+        RegisterQuarvoDatabaseServices<IQuarvoDocumentServices>(&Services);
+    }
+    ~TArchiveDocuments() { RegisterQuarvoDatabaseServices<IQuarvoDocumentServices>(Before); }
+    TArchiveDocuments(const TArchiveDocuments&) = delete;
+    TArchiveDocuments& operator=(const TArchiveDocuments&) = delete;
+
+    static void Prepare(TYClass_Database& Db)
+    {
+        TQuarvoDocumentStore(Db).CheckOrCreateTables();
+        Db.FHasDocumentTables = true;
+    }
+    static QuarvoPtr<TYClass_DocumentsOfObject> Owner(const QString& Project, const QString& Invid)
+    {
+        auto set = TY_Quarvo::CreateRoot<TYClass_DocumentsOfObject>();
+        set->LinkType = Invid.mid(13, 3) == QLatin1String("000") ? AdcTet_Location : AdcTet_InvId;
+        set->PRJID = Project;
+        set->INVID = Invid;
+        return set;
+    }
+    static void Add(TYClass_Database& Db, const QString& Project, const QString& Invid, const QString& Name,
+                    double Date = 46000)
+    {
+        QuarvoPtr<TYClass_DocumentsOfObject> set = Owner(Project, Invid);
+        TQuarvoDocumentStore store(Db);
+        store.ReadDocumentsOfObject(*set, nullptr, nullptr);
+        std::vector<TADCNewDocument> documents(1);
+        documents[0].Item = TY_Quarvo::CreateRoot<TYClass_DocumentItem>();
+        documents[0].Item->SetADC_NAME(Name);
+        documents[0].Item->SetADC_TYPE(QStringLiteral("PDF"));
+        documents[0].Item->SetADC_DATETIME(Date);
+        documents[0].Item->SetData(Name.toLatin1() + " bytes");
+        store.AddDocuments(*set, documents);
+    }
+    // "name|bytes" of the owner's documents, sorted.
+    static QStringList Read(TYClass_Database& Db, const QString& Project, const QString& Invid)
+    {
+        QStringList lines;
+        TYDOBASDatabase& link = *Db.YDODatabase();
+        if (!link.TableInDBExists(link.YDO_GetSchemaPrefixTabName(QStringLiteral("ADC_ADCDATA"))))
+            return lines;
+        QuarvoPtr<TYClass_DocumentsOfObject> set = Owner(Project, Invid);
+        TQuarvoDocumentStore store(Db);
+        store.ReadDocumentsOfObject(*set, nullptr, nullptr);
+        for (int i = 0; i < set->DocumentCount(); ++i) {
+            store.ReadDocumentData(*set->Document(i), true);
+            lines << set->Document(i)->ADC_NAME() + QLatin1Char('|') +
+                         QString::fromLatin1(set->Document(i)->ADC_DATA()->Bytes());
+        }
+        lines.sort();
+        return lines;
+    }
+    // The location's INVID in the object register.
+    static QString Invid(TYClass_Database& Db, const QString& Project, qint32 ID)
+    {
+        TYDOBASDatabase& link = *Db.YDODatabase();
+        return link
+            .YDO_FDC_ExecuteScalar(QStringLiteral("SELECT INVID FROM ") +
+                                       link.YDO_GetSchemaPrefixTabName(QStringLiteral("LOC_LOCREG")) +
+                                       QStringLiteral(" WHERE PRJ_ID = :P AND LOCID = :L"),
+                                   {{QStringLiteral("P"), Project}, {QStringLiteral("L"), ID}})
+            .trimmed();
+    }
+
+    IQuarvoDocumentServices* Before;
+    TQuarvoDocumentServices Services;
+};
 
 // A creatable type of the installation over its general data General, a
 // name of at most eight characters as the servers' structure register

@@ -348,13 +348,10 @@ TMeth_XR_ImportToArchive::TMeth_XR_ImportToArchive(QWidget* Parent) : TMeth_Arch
     options->addWidget(GBMes);
     GBADC = new QGroupBox(this);
     auto* adc = new QVBoxLayout(GBADC);
-    // An object's documents cannot yet be copied into another database:
-    // the boxes stay off rather than promise a copy the import does not make.
-    CBADC_SYN = ArchiveCheckBox(GBADC, adc, "CBADC_SYN", false);
+    CBADC_SYN = ArchiveCheckBox(GBADC, adc, "CBADC_SYN", true);
     CBADC_SYN->setText(QStringLiteral("Vorhandene Dokumente aktualisieren"));
-    CBADC_COP = ArchiveCheckBox(GBADC, adc, "CBADC_COP", false);
+    CBADC_COP = ArchiveCheckBox(GBADC, adc, "CBADC_COP", true);
     CBADC_COP->setText(QStringLiteral("Neue Dokumente kopieren"));
-    GBADC->setEnabled(false);
     options->addWidget(GBADC);
     connect(CBx_MESImport, &QCheckBox::toggled, this, [this] { CBx_MESImportClick(); });
     resize(613, 642);
@@ -399,6 +396,8 @@ void TMeth_XR_ImportToArchive::ButtonOKClick()
     options.MesUpdate = RBMes_Extend->isChecked()    ? ymirup_Extend
                         : RBMes_Replace->isChecked() ? ymirup_Replace
                                                      : ymirup_Ignore;
+    options.UpdateDocuments = CBADC_SYN->isChecked();
+    options.CopyNewDocuments = CBADC_COP->isChecked();
     options.SelectTargetProject = [archive](const QString& Question, QString& ProjectID, bool& Keep) {
         return SelectTargetProject(Question, *archive, ProjectID, Keep);
     };
@@ -431,7 +430,6 @@ TMeth_TIMRO_ImportExtData::TMeth_TIMRO_ImportExtData(QWidget* Parent) : TMeth_Ar
     CBxMES = ArchiveCheckBox(GBx_Options, box, "CBxMES", false);
     OptionsLayout()->addWidget(GBx_Options);
     CBxADC = ArchiveCheckBox(this, OptionsLayout(), "CBxADC", false);
-    CBxADC->setEnabled(false);
     // The two groups of radio buttons choose apart.
     auto* ask = new QButtonGroup(this);
     ask->addButton(RdB_ActionAsk);
@@ -472,8 +470,8 @@ void TMeth_TIMRO_ImportExtData::SetImportMode(TModeImport Mode)
     m_ActionAsk = false;
     RdB_SVAppend->setVisible(Mode != midTIMRO);
     CBxADC->setVisible(Mode != midPELV);
-    // Off as in the XR import: no document copy into another database yet.
-    CBxADC->setEnabled(false);
+    CBxADC->setEnabled(Mode != midPELV);
+    if (Mode == midPELV) CBxADC->setChecked(false);
     if (Mode == midTIMRO) {
         RdB_SVChange->setChecked(true);
         m_SVChange = true;
@@ -490,6 +488,7 @@ TTIMROImportOptions TMeth_TIMRO_ImportExtData::RunOptions() const
     options.ActionAsk = RdB_ActionAsk->isChecked();
     options.SVChange = RdB_SVChange->isChecked();
     options.CopyMeasurements = CBxMES->isChecked();
+    options.CopyDocuments = !CBxADC->isHidden() && CBxADC->isChecked();
     options.Ask = [](const QString& Text) {
         return AskMessageDlg(Text, GetResString(9114), MsgDlgButton(mbYes) | MsgDlgButton(mbNo), mbYes,
                              mtConfirmation) == mrYes;

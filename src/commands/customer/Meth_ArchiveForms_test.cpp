@@ -263,10 +263,9 @@ TEST_F(ArchiveForms, TheXRWindowTurnsItsOptionsIntoTheRun)
     for (QCheckBox* box :
          {form.CBx_Coordinates, form.CBx_GenData, form.CBx_Casing, form.CBx_Layers, form.CBx_MESImport})
         EXPECT_TRUE(box->isChecked()) << box->objectName().toStdString();
-    // No document copy into another database yet: the boxes are off.
-    EXPECT_FALSE(form.GBADC->isEnabled());
-    EXPECT_FALSE(form.CBADC_SYN->isChecked());
-    EXPECT_FALSE(form.CBADC_COP->isChecked());
+    EXPECT_TRUE(form.GBADC->isEnabled());
+    EXPECT_TRUE(form.CBADC_SYN->isChecked());
+    EXPECT_TRUE(form.CBADC_COP->isChecked());
     EXPECT_TRUE(form.RBMes_Extend->isChecked());
     form.CBx_MESImport->setChecked(false);
     EXPECT_FALSE(form.RBMes_Extend->isEnabled());
@@ -297,10 +296,12 @@ TEST_F(ArchiveForms, EachTIMROModeOffersItsOwnOptions)
         EXPECT_EQ(form.m_SVChange, c.Change) << int(c.Mode);
         EXPECT_EQ(!form.RdB_SVAppend->isHidden(), c.AppendShown) << int(c.Mode);
         EXPECT_EQ(!form.CBxADC->isHidden(), c.DocumentsShown) << int(c.Mode);
-        // Shown as the mode has it, but off: no document copy into another database.
-        EXPECT_FALSE(form.CBxADC->isEnabled()) << int(c.Mode);
-        EXPECT_FALSE(form.CBxADC->isChecked()) << int(c.Mode);
+        EXPECT_EQ(form.CBxADC->isEnabled(), c.DocumentsShown) << int(c.Mode);
+        form.CBxADC->setChecked(true);
         const TTIMROImportOptions options = form.RunOptions();
+        // A hidden box copies nothing, whatever its tick.
+        EXPECT_EQ(options.CopyDocuments, c.DocumentsShown) << int(c.Mode);
+        form.CBxADC->setChecked(false);
         EXPECT_EQ(options.Mode, c.Mode);
         EXPECT_FALSE(options.ActionAsk);
         EXPECT_EQ(options.SVChange, c.Change);

@@ -207,11 +207,17 @@ TArchiveRunCount TIMRO_RunImportExtData(TPTO_Protokoll& Protocol, TYClass_Databa
     const auto step = [&](const TArchiveRunObject&) {
         return TIMRO_UpdateArchiveObject(Protocol, Archive, *working, Options, &archived);
     };
-    if (!Options.CopyMeasurements) return run.Run(Objects, step);
+    if (!Options.CopyMeasurements && !Options.CopyDocuments) return run.Run(Objects, step);
+    if (Options.CopyDocuments) ArchivePrepareDocuments(Working, Archive);
     return run.Run(Objects, step, [&](const TArchiveRunObject& Object) {
-        if (IQuarvoActionWindow* window = QuarvoActionWindow()) window->SetActionTxt(GetResString(2441));
-        TY_Quarvo::CreateRoot<TYClass_DBData_Measurements>()->COMPLEX_CopyObjectMeasurements(
-            Working, Archive, working->ObjectDescriptor(), Object.ProjectID, archived.ProjectID,
-            Object.ObjectID, archived.ObjectID, {}, 0);
+        if (Options.CopyMeasurements) {
+            if (IQuarvoActionWindow* window = QuarvoActionWindow()) window->SetActionTxt(GetResString(2441));
+            TY_Quarvo::CreateRoot<TYClass_DBData_Measurements>()->COMPLEX_CopyObjectMeasurements(
+                Working, Archive, working->ObjectDescriptor(), Object.ProjectID, archived.ProjectID,
+                Object.ObjectID, archived.ObjectID, {}, 0);
+        }
+        if (Options.CopyDocuments)
+            ArchiveCopyDocuments(Working, Archive, Object.ProjectID, Object.ObjectID, archived.ProjectID,
+                                 archived.ObjectID, 0);
     });
 }

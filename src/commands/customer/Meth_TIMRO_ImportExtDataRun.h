@@ -28,6 +28,9 @@ struct TTIMROImportOptions {
     // the archived borehole (a failure of the copy is written into the
     // entry; the save stands).
     bool CopyMeasurements = false;
+    // CBxADC: then the working borehole's documents copied to the archived
+    // one (all of them, no matching).
+    bool CopyDocuments = false;
 };
 
 QString TIMRO_KeyField(TModeImport Mode);

@@ -247,6 +247,36 @@ TEST_F(CustomerCommandsSystemsTIMRO, AModesMissingRegisterIsNamedBeforeAnyBoreho
 
 // Measurement values of the data type "W01" in both databases, on the
 // measuring points ("GWM") of the boreholes.
+// CBxADC: after the save every document of the working borehole is copied
+// to the archived one, without matching; a borehole left unsaved copies none.
+TEST_F(TIMROImport, TheDocumentsFollowASavedBoreholeWhenTicked)
+{
+    TArchiveDocuments archive;
+    TArchiveDocuments::Prepare(Database());
+    const qint32 archived = Archived(midTIMRO, QStringLiteral("42"), QStringLiteral("Old"), {});
+    const qint32 found = Borehole(*Geo, PrjID, QStringLiteral("New"), {{"T_ID", QStringLiteral("42")}}, {},
+                                  QStringLiteral("new"));
+    const qint32 missing = Borehole(*Geo, PrjID, QStringLiteral("Lost"), {{"T_ID", QStringLiteral("43")}}, {},
+                                    QStringLiteral("new"));
+    for (qint32 id : {found, missing})
+        TArchiveDocuments::Add(Database(), PrjID, TArchiveDocuments::Invid(Database(), PrjID, id),
+                               QStringLiteral("plan"));
+    const QString archivedInvid = TArchiveDocuments::Invid(Archive(), ArchPrj, archived);
+    TTIMROImportOptions options;
+    EXPECT_EQ(Run({found}, options).Saved, 1);
+    EXPECT_TRUE(TArchiveDocuments::Read(Archive(), ArchPrj, archivedInvid).isEmpty());
+    options.CopyDocuments = true;
+    const TArchiveRunCount count = Run({found, missing}, options);
+    EXPECT_EQ(count.Saved, 1);
+    EXPECT_EQ(count.AfterFailed, 0) << Protocol.Lines().join(QLatin1Char('\n')).toStdString();
+    EXPECT_EQ(TArchiveDocuments::Read(Archive(), ArchPrj, archivedInvid),
+              QStringList{QStringLiteral("plan|plan bytes")});
+    // Options 0 add again: a second run gives a second copy.
+    Run({found}, options);
+    EXPECT_EQ(TArchiveDocuments::Read(Archive(), ArchPrj, archivedInvid).size(), 2);
+    EXPECT_EQ(Rows(*Arch, QStringLiteral("ADC_ADCLINK")), 2);
+}
+
 class TIMROMeasurements : public TIMROImport {
 protected:
     void PrepareGeo() override

@@ -66,7 +66,10 @@ TVEKTMoveResult VEKT_RunMoveToArchive(TPTO_Protokoll& Protocol, TYClass_Database
     QString targetProject;
     QString number;
     qint32 copyID = 0;
+    // The working borehole's document links, which its copy must carry.
+    int documents = 0;
     QuarvoPtr<TYClass_QuarvoObject> object;
+    ArchivePrepareDocuments(Working, Archive);
     ArchiveRun run(Protocol, MoveCaptionResID);
     // The checks and the archive's structure before the unit.
     const auto prepare = [&](const TArchiveRunObject& Object) {
@@ -101,12 +104,7 @@ TVEKTMoveResult VEKT_RunMoveToArchive(TPTO_Protokoll& Protocol, TYClass_Database
             return Reject(Protocol, QStringLiteral("Die Archivnummer ") + archiveNumber +
                                         QStringLiteral(" ist im Zielprojekt mit der Kennung ") +
                                         targetProject + QStringLiteral(" bereits vorhanden!"));
-        // The copy into the archive does not carry documents, and the delete
-        // of the working copy removes them: a borehole with documents stays
-        // where it is.
-        if (Working.INFO_LocationHasADC(Object.ProjectID, Object.ObjectID))
-            return Reject(Protocol, QStringLiteral("Die Bohrung enthält Dokumente, die nicht in den "
-                                                   "Archivbestand übertragen werden können!"));
+        documents = ArchiveDocumentCount(Working, Object.ProjectID, Object.ObjectID);
         AddProject(result.Projects, Object.ProjectID);
         AddProject(result.Projects, targetProject);
         Archive.OBJECTTYPE_CheckObjectTypeLOCTables(object->ObjectDescriptor());
@@ -160,6 +158,10 @@ TVEKTMoveResult VEKT_RunMoveToArchive(TPTO_Protokoll& Protocol, TYClass_Database
                         .toInt() == 1;
             if (!stored)
                 throw EQuarvoError::CreateStr(QStringLiteral("The copy was not found in the archive."));
+            // The delete below takes the working documents with it.
+            if (ArchiveDocumentCount(Archive, targetProject, copyID) < documents)
+                throw EQuarvoError::CreateStr(
+                    QStringLiteral("The copy in the archive lacks documents of the working borehole."));
             access->OBJECT_Delete(Working, Object.ProjectID, Object.ObjectID,
                                   DeleteObjectOption(doopt_CheckRemoveObjectFromGroups));
             result.Moved.append(Object.ObjectID);

@@ -42,6 +42,14 @@ bool XR_ImportsObjectType(const QString& Descriptor)
     return false;
 }
 
+quint32 XR_DocumentOptions(const TXRImportOptions& Options)
+{
+    if (!Options.UpdateDocuments && !Options.CopyNewDocuments) return 0;
+    return AddObjectOption(DocumentOption_Synchronize) |
+           (Options.UpdateDocuments ? AddObjectOption(DocumentOption_Update) : 0) |
+           (Options.CopyNewDocuments ? AddObjectOption(DocumentOption_AddNew) : 0);
+}
+
 TArchiveRunCount XR_RunImportToArchive(TPTO_Protokoll& Protocol, TYClass_Database& Working,
                                        TYClass_Database& Archive, const QList<TArchiveRunObject>& Objects,
                                        const TXRImportOptions& Options, const QDateTime& Now)
@@ -57,6 +65,10 @@ TArchiveRunCount XR_RunImportToArchive(TPTO_Protokoll& Protocol, TYClass_Databas
     // The archived object of the last saved step: its measurements follow.
     QString archivedProject;
     qint32 archivedID = 0;
+    // The add copied the documents with the object.
+    bool added = false;
+    const quint32 documentOptions = XR_DocumentOptions(Options);
+    if (documentOptions) ArchivePrepareDocuments(Working, Archive);
     ArchiveRun run(Protocol, XRCaptionResID);
     run.SetPrepare([&](const TArchiveRunObject& Object) {
         working = TYClass_QuarvoObject::Database_Create(&Working);
@@ -66,6 +78,7 @@ TArchiveRunCount XR_RunImportToArchive(TPTO_Protokoll& Protocol, TYClass_Databas
         return true;
     });
     const auto step = [&](const TArchiveRunObject& Object) {
+        added = false;
         const TObjectTypeDataStructures general = working->ObjectTypeCoreStructures(1);
         if (general.IsEmpty()) return false;
         const QString type = working->ObjectDescriptor();
@@ -111,10 +124,13 @@ TArchiveRunCount XR_RunImportToArchive(TPTO_Protokoll& Protocol, TYClass_Databas
             // their DDL cannot run inside the object's unit.
             OBJECT_PrepareLinkedObjectTypes(Archive, type, ObjectTypeDefinitionsOf(Working), 0, 0, 0,
                                             targetProject);
-            archivedID = access->OBJECT_Add(&Working, Archive, *working, targetProject,
-                                            AddObjectOption(ObjectOption_RemoveLink),
-                                            FormulaCalculationOption(trecfcopt_ObjectTable), {});
+            archivedID = access->OBJECT_Add(
+                &Working, Archive, *working, targetProject,
+                AddObjectOption(ObjectOption_RemoveLink) | documentOptions |
+                    (documentOptions ? AddObjectOption(DocumentOption_HandleDocuments) : 0),
+                FormulaCalculationOption(trecfcopt_ObjectTable), {});
             archivedProject = targetProject;
+            added = true;
             Protocol.Add(GetResStringFmt(9240, {TY_Variant(guid)}));
             return true;
         }
@@ -154,8 +170,7 @@ TArchiveRunCount XR_RunImportToArchive(TPTO_Protokoll& Protocol, TYClass_Databas
         archivedID = match.ObjectID;
         return true;
     };
-    if (!Options.MESImport) return run.Run(Objects, step);
-    return run.Run(Objects, step, [&](const TArchiveRunObject& Object) {
+    const auto importMeasurements = [&](const TArchiveRunObject& Object) {
         if (IQuarvoActionWindow* window = QuarvoActionWindow()) window->SetActionTxt(GetResString(2441));
         // Both read again as they were saved: the add gave the working copy the archive's keys.
         QuarvoPtr<TYClass_QuarvoObject> source = TYClass_QuarvoObject::Database_Create(&Working);
@@ -170,5 +185,12 @@ TArchiveRunCount XR_RunImportToArchive(TPTO_Protokoll& Protocol, TYClass_Databas
         records->SetSearchBy(ymirsb_SmpDate);
         records->SetUpdateType(Options.MesUpdate);
         import->AddDataToArchive(Working, Archive, *destination, *source);
+    };
+    if (!Options.MESImport && !documentOptions) return run.Run(Objects, step);
+    return run.Run(Objects, step, [&](const TArchiveRunObject& Object) {
+        if (Options.MESImport) importMeasurements(Object);
+        if (documentOptions && !added)
+            ArchiveCopyDocuments(Working, Archive, Object.ProjectID, Object.ObjectID, archivedProject,
+                                 archivedID, documentOptions);
     });
 }

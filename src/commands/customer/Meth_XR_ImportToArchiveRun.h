@@ -30,6 +30,12 @@ struct TXRImportOptions {
     // that import is written into the entry, the save stands.
     bool MESImport = false;
     TYMesImportRecordUpdateType MesUpdate = ymirup_Extend;
+    // CBADC_SYN, CBADC_COP: the working object's documents matched with the
+    // archived object's by folder, name and type; a matched one replaces an
+    // older archived document (SYN), an unmatched one is added (COP). For a
+    // matched object after its measurements, for an added one with the add.
+    bool UpdateDocuments = true;
+    bool CopyNewDocuments = true;
     // The target project of an object the archive lacks (9241 as the
     // question); false when the user cancels. Keep: no more questions in
     // this run.
@@ -38,6 +44,10 @@ struct TXRImportOptions {
 
 // The well-design tables an archived SEP3 borehole takes over.
 QStringList XR_WellDesignTables();
+
+// The document options of the copy: 8, plus 16 for UpdateDocuments, plus 32
+// for CopyNewDocuments; 0 when neither is on.
+quint32 XR_DocumentOptions(const TXRImportOptions& Options);
 
 // Whether the archive takes objects of the type.
 bool XR_ImportsObjectType(const QString& Descriptor);

@@ -229,6 +229,67 @@ TEST_F(CustomerCommandsSystemsXR, AQuotedGuidMatchesNoArchivedObjectAndChangesNo
     EXPECT_EQ(RowsChecksum(Link(*Arch), ArchiveObjectTables(*Types)), before);
 }
 
+// The documents: a matched object's by folder, name and type after its
+// save (an older archived one replaced, a missing one added, by the boxes),
+// an added object's with the add; with both boxes off none.
+TEST_F(XRImport, TheDocumentsComeOverByTheirBoxes)
+{
+    TArchiveDocuments archive;
+    TArchiveDocuments::Prepare(Database());
+    TArchiveDocuments::Prepare(Db(*Arch));
+    struct Case {
+        bool Update, CopyNew;
+        QStringList Matched, Added;
+    } cases[] = {
+        {true, true, {"a|a bytes", "b|b bytes"}, {"c|c bytes"}},
+        {true, false, {"a|a bytes"}, {}},
+        {false, true, {"a|old a bytes", "b|b bytes"}, {"c|c bytes"}},
+        {false, false, {"a|old a bytes"}, {}},
+    };
+    int n = 0;
+    for (const Case& c : cases) {
+        ++n;
+        const QString guid = QStringLiteral("{M%1}").arg(n);
+        const qint32 archived = New(*Arch, QStringLiteral("KWOBSEP3"), QStringLiteral("A"), guid, 1, 1);
+        const qint32 matched = New(*Geo, QStringLiteral("KWOBSEP3"), QStringLiteral("M"), guid, 1, 1);
+        const qint32 added =
+            New(*Geo, QStringLiteral("KWOBSEP3"), QStringLiteral("N"), QStringLiteral("{N%1}").arg(n), 1, 1);
+        const QString archivedInvid = TArchiveDocuments::Invid(Db(*Arch), PrjID, archived);
+        // The archived "a" is older than the working one.
+        TArchiveDocuments::Add(Db(*Arch), PrjID, archivedInvid, QStringLiteral("old a"), 46000);
+        Link(*Arch).ExecuteSQL(QStringLiteral("UPDATE ") +
+                               Link(*Arch).YDO_GetSchemaPrefixTabName(QStringLiteral("ADC_ADCDATA")) +
+                               QStringLiteral(" SET ADC_NAME = 'a' WHERE ADC_NAME = 'old a'"));
+        TArchiveDocuments::Add(Database(), PrjID, TArchiveDocuments::Invid(Database(), PrjID, matched),
+                               QStringLiteral("a"), 46005);
+        TArchiveDocuments::Add(Database(), PrjID, TArchiveDocuments::Invid(Database(), PrjID, matched),
+                               QStringLiteral("b"));
+        TArchiveDocuments::Add(Database(), PrjID, TArchiveDocuments::Invid(Database(), PrjID, added),
+                               QStringLiteral("c"));
+        TXRImportOptions options;
+        options.UpdateDocuments = c.Update;
+        options.CopyNewDocuments = c.CopyNew;
+        options.SelectTargetProject = [&](const QString&, QString& Project, bool&) {
+            Project = PrjID;
+            return true;
+        };
+        const int before = ArchiveObjects();
+        EXPECT_EQ(Run({matched, added}, options).Saved, 2) << n;
+        ASSERT_EQ(ArchiveObjects(), before + 1);
+        const qint32 copy = Link(*Arch)
+                                .YDO_FDC_ExecuteScalar(
+                                    QStringLiteral("SELECT MAX(LOCID) FROM ") +
+                                        Link(*Arch).YDO_GetSchemaPrefixTabName(QStringLiteral("LOC_LOCREG")) +
+                                        QStringLiteral(" WHERE PRJ_ID = :P"),
+                                    {{QStringLiteral("P"), PrjID}})
+                                .toInt();
+        EXPECT_EQ(TArchiveDocuments::Read(Db(*Arch), PrjID, archivedInvid), c.Matched) << n;
+        EXPECT_EQ(TArchiveDocuments::Read(Db(*Arch), PrjID, TArchiveDocuments::Invid(Db(*Arch), PrjID, copy)),
+                  c.Added)
+            << n;
+    }
+}
+
 class XRMeasurements : public XRImport {
 protected:
     void PrepareGeo() override

@@ -122,6 +122,11 @@ TUnitOutcome ConvertObjectTypeDataSequences(TYClass_Database& ADatabase, const Q
         if (type) type->CoreTableNames()->GetItems(tables, false);
         if (type && tables.contains(tableDesc, Qt::CaseInsensitive)) users << type->Descriptor().toUpper();
     }
+    // Each save checks its type's tables first, which is DDL and refused
+    // inside the unit's transaction; the structure update has just changed
+    // them, so they are checked here, before it.
+    for (const QString& type : users)
+        ADatabase.OBJECTTYPE_CheckObjectTypeLOCTables(type);
     auto access = TY_Quarvo::CreateRoot<TYClass_DBData_Object>();
     return RunUpdateUnit(ADatabase, 8695, [&](const TRegisteredObject& AObject) {
         if (users.contains(AObject.ObjectType))
@@ -135,6 +140,12 @@ TUnitOutcome RecalculateDatabaseFormulas(TYClass_Database& ADatabase)
     auto access = TY_Quarvo::CreateRoot<TYClass_DBData_Object>();
     QString lastType;
     bool lastHasFormulas = false;
+    // The saves run inside the unit's transaction, where their tables cannot
+    // be checked: each type with formulas is checked before it.
+    for (int i = 0; i < definitions->ObjectTypes()->Count(); ++i)
+        if (const TYClass_ObjectType* type = definitions->ObjectTypes()->ObjectType(i);
+            type && definitions->ObjectType_HasFormulas(type->Descriptor()))
+            ADatabase.OBJECTTYPE_CheckObjectTypeLOCTables(type->Descriptor());
     return RunUpdateUnit(ADatabase, 10409, [&](const TRegisteredObject& AObject) {
         // Looked up once per run of equal types (the registry comes sorted).
         if (AObject.ObjectType != lastType) {

@@ -9,11 +9,16 @@
 #include "ui/main/TQuarvoMethodHandler.h"
 #include "ui/main/TQuarvoUIHandler.h"
 
+#include "core/TY_ClassIDTable.h"
 #include "core/testsupport/RecordingViewHandlers.h"
 #include "data/database/TYClass_DatabaseSettings.h"
+#include "data/database/TYClass_ProjectParams.h"
 #include "data/database/YDO_ConnectionString.h"
 #include "foundation/helpers/Quarvo_MainMessages.h"
 #include "model/dbobjecttypes/DBObjectTypesTestSupport.h"
+#include "model/objects/Quarvo_ObjectsClasses.h"
+#include "model/objects/access/Quarvo_ObjectsAccessClasses.h"
+#include "model/objects/access/TQuarvoObjectDatabaseServices.h"
 #include "ui/framework/controls/Quarvo_WindowFunctions.h"
 #include "ui/framework/controls/testsupport/WidgetTestSupport.h"
 #include "ui/main/Quarvo_MainClasses.h"
@@ -291,6 +296,117 @@ TEST_F(ObjectTypeUpdatesWindow, TheConversionAndTheFormulasOverAnEmptyRegistryLe
     EXPECT_EQ(ConvertObjectTypeDataSequences(*db, QStringLiteral("T1")), TUnitOutcome::Done);
     EXPECT_EQ(RecalculateDatabaseFormulas(*db), TUnitOutcome::Done);
     EXPECT_EQ(Link().TransactionDepth(), 0);
+}
+
+// The object layer's conversion over objects that hold data sequences, after
+// the structure update gave their register its blob: each object is loaded
+// and saved inside the run's one transaction, where no table check may run,
+// and every register row ends holding its blob.
+class ObjectTypeUpdatesConversion : public ObjectTypeUpdatesWindow {
+protected:
+    void RegisterClasses() override
+    {
+        ObjectTypeUpdatesWindow::RegisterClasses();
+        AddQuarvoObjectsClassRegistrationWithTheirBase();
+        AddQuarvoObjectsAccessClassRegistration();
+        RegisterQuarvoCoreClasses();
+    }
+    void InstallService() override
+    {
+        ObjectTypeUpdatesWindow::InstallService();
+        RegisterQuarvoObjectDatabaseServices();
+    }
+    void RemoveService() override
+    {
+        UnregisterQuarvoObjectDatabaseServices();
+        ObjectTypeUpdatesWindow::RemoveService();
+    }
+    // "T1" and "T3", whose sequences are kept in the register's blob when
+    // WithBlob (the register then flagged as main table).
+    static QuarvoPtr<TYClass_ObjectTypeDefinitions> WithSequences(bool WithBlob)
+    {
+        QuarvoPtr<TYClass_ObjectTypeDefinitions> defs = MakeSystemDefinitions(false);
+        auto* type = defs->ObjectTypes()->AddClassToCollection<TYClass_ObjectType>();
+        type->SetDescriptor(QStringLiteral("T3"));
+        type->DisplayName_LocalizeStrings()->SetupNew(QStringLiteral("Sounding"));
+        type->SetOptions((1u << otob_CanCreate) | 1u);
+        TYClass_TableStructure* head =
+            AddStructure(*defs, *type, QStringLiteral("T3HEAD"), 1, QStringLiteral("Head"));
+        head->Description()->SetIsMainTab(true);
+        head->FieldDefs()->AddField(QStringLiteral("LOCNAME"), QStringLiteral("C"), 20, 0, 0, 0,
+                                    QStringLiteral("Name"));
+        TYClass_TableStructure* reg =
+            AddStructure(*defs, *type, QStringLiteral("T3SREG"), 10, QStringLiteral("Sequences"));
+        reg->FieldDefs()->AddField(QStringLiteral("SNDID"), QStringLiteral("N"), 4, 0, 0, 0,
+                                   QStringLiteral("ID"));
+        reg->FieldDefs()->AddField(QStringLiteral("SNDNAME"), QStringLiteral("C"), 40, 0, 0, 0,
+                                   QStringLiteral("Name"));
+        if (WithBlob) {
+            reg->FieldDefs()->AddField(QStringLiteral("SNDDATA"), QStringLiteral("B"), 0, 0, 0, 0,
+                                       QStringLiteral("Data"));
+            reg->Description()->SetIsMainTab(true);
+        }
+        TYClass_TableStructure* values =
+            AddStructure(*defs, *type, QStringLiteral("T3SVAL"), 11, QStringLiteral("Values"));
+        values->FieldDefs()->AddField(QStringLiteral("SNDID"), QStringLiteral("N"), 4, 0, 0, 0,
+                                      QStringLiteral("ID"));
+        values->FieldDefs()->AddField(QStringLiteral("DEPTH"), QStringLiteral("N"), 10, 3, 0, 0,
+                                      QStringLiteral("Depth"));
+        values->FieldDefs()->AddField(QStringLiteral("SNDVALUE"), QStringLiteral("N"), 10, 3, 0, 0,
+                                      QStringLiteral("Value"));
+        return defs;
+    }
+    void Insert(const QString& Table, const QString& Columns, const QVariantList& Values)
+    {
+        QStringList marks;
+        QVariantMap params;
+        for (qsizetype i = 0; i < Values.size(); ++i) {
+            marks << QStringLiteral(":V%1").arg(i);
+            params.insert(QStringLiteral("V%1").arg(i), Values[i]);
+        }
+        Link().ExecuteSQL(
+            QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)").arg(Table, Columns, marks.join(u',')), params);
+    }
+};
+
+TEST_F(ObjectTypeUpdatesConversion, EveryObjectsSequencesGoIntoTheNewBlobInTheRunsOneUnit)
+{
+    QuarvoPtr<TYClass_ObjectTypeDefinitions> older = WithSequences(false);
+    QuarvoPtr<TYClass_ObjectTypeDefinitions> newer = WithSequences(true);
+    TQuarvoObjectTypeDatabaseServices::SetSystemDefinitions(older.get());
+    db->OBJECTTYPE_Register(QStringLiteral("T3"));
+    db->OBJECTTYPE_CheckObjectTypeLOCTables(QStringLiteral("T3"));
+    auto params = TY_Quarvo::CreateRoot<TYClass_ProjectParams>();
+    params->SetPrjID(QStringLiteral("P00001"));
+    params->SetPrjName(QStringLiteral("Soundings"));
+    params->SetPrjAuthor(QStringLiteral("Test"));
+    db->PROJECT_Create(*params);
+    for (int o = 1; o <= 2; ++o) {
+        Insert(db->SQL_GetTableName(QStringLiteral("LOCREG")),
+               QStringLiteral("PRJ_ID, LOCID, LOCTYPE, INVID, LONGNAME, OPT_PARAM"),
+               {QStringLiteral("P00001"), o, QStringLiteral("T3"), QStringLiteral("P0000100%1000000").arg(o),
+                QStringLiteral("CPT %1").arg(o), 0});
+        Insert(Table(QStringLiteral("LOC_T3HEAD")), QStringLiteral("PRJ_ID, LOCID, RECID, LOCNAME"),
+               {QStringLiteral("P00001"), o, 1, QStringLiteral("CPT %1").arg(o)});
+        Insert(Table(QStringLiteral("LOC_T3SREG")), QStringLiteral("PRJ_ID, LOCID, RECID, SNDID, SNDNAME"),
+               {QStringLiteral("P00001"), o, 1, 1, QStringLiteral("qc")});
+        for (int v = 1; v <= 3; ++v)
+            Insert(Table(QStringLiteral("LOC_T3SVAL")),
+                   QStringLiteral("PRJ_ID, LOCID, RECID, SNDID, DEPTH, SNDVALUE"),
+                   {QStringLiteral("P00001"), o, v, 1, v * 0.5, o * 10 + v});
+    }
+    TQuarvoObjectTypeDatabaseServices::SetSystemDefinitions(newer.get());
+    quint32 actions = 0;
+    db->STRUCTURE_CheckEffort(QStringLiteral("T3"), false, actions);
+    EXPECT_EQ(actions & 1u, 1u);
+    db->STRUCTURE_DoUpdate(QStringLiteral("T3"));
+
+    EXPECT_EQ(ConvertObjectTypeDataSequences(*db, QStringLiteral("T3")), TUnitOutcome::Done);
+    EXPECT_EQ(Link().TransactionDepth(), 0);
+    EXPECT_EQ(Count(Table(QStringLiteral("LOC_T3SREG")), QStringLiteral("SNDDATA IS NOT NULL")), 2);
+    EXPECT_EQ(RecalculateDatabaseFormulas(*db), TUnitOutcome::Done);
+    EXPECT_EQ(Link().TransactionDepth(), 0);
+    TQuarvoObjectTypeDatabaseServices::SetSystemDefinitions(system.get());
 }
 
 // Code 85 names the database: the window registered for the ident finds it

@@ -296,6 +296,13 @@ public:
 // DOCUMENTS_LoadBoreholeImageDescriptions and DOCUMENTS_PrepareDocumentItemsData
 // work on a TADCGraphicDocumentItems of a graphic: the depth intervals of the
 // borehole images in the unit system, and the data prepared for display.
+// DOCUMENTS_CopyDataBaseADCs copies the database's own documents (owner
+// "DATABASE"); DOCUMENTS_CopyADCs the documents of one location and its
+// measuring points (object IDs of 1 and above) or of a project's own owner
+// (both object IDs -1) to another owner, in the same or another database,
+// with the add-object options' document bits (8 match by folder, name and
+// type; 16 replace a matched older document; 32 add the unmatched ones;
+// without 8 every document is added).
 #define QUARVO_DOCUMENT_SEAMS(X) QUARVO_DOCUMENT_DATABASE_MEMBERS(X)
 #define QUARVO_DOCUMENT_DATABASE_MEMBERS(X)                                                                  \
     X(bool, DOCUMENTS_CanUse, (), ())                                                                        \
@@ -326,7 +333,13 @@ public:
     X(void, DOCUMENTS_DisplayDocument, (TY_Quarvo * Item), (Item))                                           \
     X(void, DOCUMENTS_SaveAs, (TY_Quarvo * Item, const QString& FileName), (Item, FileName))                 \
     X(void, DOCUMENTS_CopyDataBaseADCs, (TYClass_Database & Source, TYClass_Database & Destination),         \
-      (Source, Destination))
+      (Source, Destination))                                                                                 \
+    X(void, DOCUMENTS_CopyADCs,                                                                              \
+      (TYClass_Database & Source, TYClass_Database & Destination, const QString& SourceProjectID,            \
+       quint32 Options, qint32 DestinationObjectID, qint32 SourceObjectID,                                   \
+       const QString& DestinationProjectID),                                                                 \
+      (Source, Destination, SourceProjectID, Options, DestinationObjectID, SourceObjectID,                   \
+       DestinationProjectID))
 
 class IQuarvoDocumentServices {
 public:

@@ -13,6 +13,7 @@
 
 #include <QFile>
 #include <QSaveFile>
+#include <QSet>
 
 namespace {
 
@@ -348,54 +349,178 @@ void TQuarvoDocumentServices::DOCUMENTS_SaveAs(TYClass_Database& Database, TY_Qu
         throw EQuarvoError::CreateResFmt(1709, {FileName});
 }
 
-void TQuarvoDocumentServices::DOCUMENTS_CopyDataBaseADCs(TYClass_Database& Database, TYClass_Database& Source,
-                                                         TYClass_Database& Destination)
+namespace {
+
+// The document bits of the add-object options a copy is handed.
+constexpr quint32 kCopyMatchExisting = 1u << 3;
+constexpr quint32 kCopyUpdateOlder = 1u << 4;
+constexpr quint32 kCopyAddMissing = 1u << 5;
+
+// A folder's full name ("\\Documents\Reports\") below the root, without the
+// root's name ("Reports\"), so that two archives whose roots are named
+// differently still match their folders.
+QString FolderBelowRoot(const QString& FullName)
 {
-    Q_UNUSED(Database);
-    if (!Source.FHasDocumentTables) return;
+    QString path = FullName;
+    while (path.startsWith(QLatin1Char('\\')))
+        path.remove(0, 1);
+    const qsizetype slash = path.indexOf(QLatin1Char('\\'));
+    return slash < 0 ? QString() : path.mid(slash + 1);
+}
+
+// Whether an owner belongs to the location (the location and its measuring
+// points), or for -1 is the project's own.
+bool OwnerOfObject(const QString& INVID, qint32 ObjectID)
+{
+    if (ObjectID < 0) return INVID == QLatin1String("PROJECT");
+    if (INVID == QLatin1String("PROJECT") || INVID == QLatin1String("DATABASE") || INVID.size() < 10)
+        return false;
+    bool number = false;
+    const qint32 location = INVID.mid(6, 4).toInt(&number);
+    return number && location == ObjectID;
+}
+
+}  // namespace
+
+void TQuarvoDocumentServices::CopyOwners(TYClass_Database& Source, TYClass_Database& Destination,
+                                         const QList<QPair<QString, QString>>& Owners, quint32 Options,
+                                         const QString& DestinationProjectID, qint32 DestinationObjectID)
+{
+    if (Owners.isEmpty()) return;
+    TYDOBASDatabase* destinationLink = Destination.YDODatabase();
+    if (!destinationLink) throw EYdoInternalError(YDO_IE_NoConnectionObject, Destination.DatabaseName());
     TQuarvoDocumentStore& from = Store(Source);
     TQuarvoDocumentStore& to = Store(Destination);
-    to.CheckOrCreateTables();
-    QList<QPair<QString, QString>> owners;
-    QList<bool> present;
-    TYDOBASDatabase& link = *Source.YDODatabase();
-    link.ReadRowTexts(QStringLiteral("SELECT DISTINCT PRJ_ID, INVID FROM %1 ORDER BY PRJ_ID, INVID")
-                          .arg(link.YDO_GetSchemaPrefixTabName(QStringLiteral("ADC_ADCLINK"))),
-                      {}, {QStringLiteral("PRJ_ID"), QStringLiteral("INVID")}, present,
-                      [&](const QStringList& Texts) {
-                          owners.append({Texts.value(0).trimmed(), Texts.value(1).trimmed()});
-                      });
-    // One destination transaction for the whole copy (each owner's documents
-    // and tree a unit inside it): a copy that fails half-way leaves the
-    // destination's archive as it was, not with some owners copied.
-    TYDOUnitOfWork copy(*Destination.YDODatabase());
-    for (const auto& owner : owners) {
+    if (!Destination.FHasDocumentTables &&
+        destinationLink->TableInDBExists(
+            destinationLink->YDO_GetSchemaPrefixTabName(QStringLiteral("ADC_ADCDATA"))))
+        Destination.FHasDocumentTables = true;
+    if (!Destination.FHasDocumentTables) {
+        // The tables are DDL, which commits on some servers: inside the
+        // caller's unit they cannot be made, and the documents are not
+        // dropped in silence either.
+        if (destinationLink->TransactionDepth() > 0)
+            throw EQuarvoError::CreateStr(
+                QStringLiteral("The database %1 has no document archive yet; the documents cannot be copied.")
+                    .arg(Destination.DatabaseName()));
+        to.CheckOrCreateTables();
+        Destination.FHasDocumentTables = true;
+    }
+    const bool match = (Options & kCopyMatchExisting) != 0;
+    const bool update = (Options & kCopyUpdateOlder) != 0;
+    const bool addMissing = (Options & kCopyAddMissing) != 0;
+
+    // Everything is read before the destination's unit begins: the source is
+    // only read, and within one database the reads see the rows before the
+    // copy.
+    struct TOwnerCopy {
+        QuarvoPtr<TYClass_DocumentsOfObject> Target;
+        std::vector<TADCNewDocument> Added;
+        std::vector<std::pair<TADCNewDocument, qint32>> Replaced;
+    };
+    std::vector<TOwnerCopy> copies;
+    for (const auto& owner : Owners) {
         auto source = TY_Quarvo::CreateRoot<TYClass_DocumentsOfObject>();
         source->PRJID = owner.first;
         source->INVID = owner.second;
         source->LinkType = LinkTypeOf(owner.second);
         from.ReadDocumentsOfObject(*source, nullptr, nullptr);
-        auto target = TY_Quarvo::CreateRoot<TYClass_DocumentsOfObject>();
-        target->PRJID = owner.first;
-        target->INVID = owner.second;
-        target->LinkType = source->LinkType;
-        to.ReadDocumentsOfObject(*target, nullptr, nullptr);
-        std::vector<TADCNewDocument> documents;
+        TOwnerCopy copy;
+        copy.Target = TY_Quarvo::CreateRoot<TYClass_DocumentsOfObject>();
+        copy.Target->PRJID = owner.first;
+        copy.Target->INVID = owner.second;
+        copy.Target->LinkType = source->LinkType;
+        if (!DestinationProjectID.isNull() &&
+            !copy.Target->ChangeADCLink(DestinationProjectID, DestinationObjectID))
+            throw EQuarvoError::CreateStr(
+                QStringLiteral("The location number %1 does not fit an inventory ID (at most 9999).")
+                    .arg(DestinationObjectID));
+        to.ReadDocumentsOfObject(*copy.Target, nullptr, nullptr);
+        // A destination document is replaced once, by the first of several
+        // equal source documents.
+        QSet<qint32> replacedIDs;
         for (int i = 0; i < source->DocumentCount(); ++i) {
             TYClass_DocumentItem* item = source->Document(i);
+            const QString folder = FolderBelowRoot(source->GetFullDocumentPath(item->ADC_ID()));
+            bool newer = false;
+            qint32 existing = 0;
+            const bool found = match && copy.Target->HasDocument(folder, *item, true, newer, existing);
+            if (match && (found ? !(update && newer) || replacedIDs.contains(existing) : !addMissing))
+                continue;
+            if (found) replacedIDs.insert(existing);
             TADCNewDocument document;
             document.Item = QuarvoPtr<TYClass_DocumentItem>(
                 static_cast<TYClass_DocumentItem*>(item->CreateCopy().release()));
             if (item->StoredInDB()) {
                 from.ReadDocumentData(*item, false);
                 document.Item->CopyADC_DATA(*item);
+                item->UnLoadData();
             }
-            document.FolderPath = source->GetFullDocumentPath(item->ADC_ID());
-            documents.push_back(std::move(document));
+            // The folders are made in the target's tree, which the store
+            // writes with the documents; a replacement keeps the old node.
+            if (!found)
+                document.FolderPath =
+                    copy.Target->AddFullDocumentPath(QStringLiteral("\\\\Documents\\") + folder)
+                        ->FullFolderName();
+            if (found)
+                copy.Replaced.emplace_back(std::move(document), existing);
+            else
+                copy.Added.push_back(std::move(document));
         }
-        if (!documents.empty()) to.AddDocuments(*target, documents);
+        if (!copy.Added.empty() || !copy.Replaced.empty()) copies.push_back(std::move(copy));
     }
-    copy.Commit();
+    // One unit in the destination (a savepoint inside the caller's): a copy
+    // that fails half-way leaves the destination's archive as it was.
+    TYDOUnitOfWork work(*destinationLink);
+    for (TOwnerCopy& copy : copies) {
+        if (!copy.Added.empty()) to.AddDocuments(*copy.Target, copy.Added);
+        for (auto& replaced : copy.Replaced)
+            to.ReplaceDocument(*copy.Target, replaced.first, replaced.second);
+    }
+    work.Commit();
+}
+
+void TQuarvoDocumentServices::DOCUMENTS_CopyDataBaseADCs(TYClass_Database& Database, TYClass_Database& Source,
+                                                         TYClass_Database& Destination)
+{
+    Q_UNUSED(Database);
+    if (!Source.FHasDocumentTables) return;
+    // The owner "DATABASE" only: the projects' and locations' documents
+    // travel with their project and location copies, under the IDs those
+    // get in the destination.
+    QList<QPair<QString, QString>> owners;
+    QList<bool> present;
+    TYDOBASDatabase& link = *Source.YDODatabase();
+    link.ReadRowTexts(
+        QStringLiteral("SELECT DISTINCT PRJ_ID, INVID FROM %1 WHERE INVID = :INVID ORDER BY PRJ_ID")
+            .arg(link.YDO_GetSchemaPrefixTabName(QStringLiteral("ADC_ADCLINK"))),
+        {{QStringLiteral("INVID"), QStringLiteral("DATABASE")}},
+        {QStringLiteral("PRJ_ID"), QStringLiteral("INVID")}, present, [&](const QStringList& Texts) {
+            owners.append({Texts.value(0).trimmed(), Texts.value(1).trimmed()});
+        });
+    CopyOwners(Source, Destination, owners, 0, QString(), -1);
+}
+
+void TQuarvoDocumentServices::DOCUMENTS_CopyADCs(TYClass_Database& Database, TYClass_Database& Source,
+                                                 TYClass_Database& Destination,
+                                                 const QString& SourceProjectID, quint32 Options,
+                                                 qint32 DestinationObjectID, qint32 SourceObjectID,
+                                                 const QString& DestinationProjectID)
+{
+    Q_UNUSED(Database);
+    if (!Source.FHasDocumentTables) return;
+    // A location's documents go to a location, a project's own to a project.
+    if ((SourceObjectID < 0) != (DestinationObjectID < 0) || SourceObjectID == 0 ||
+        DestinationObjectID == 0 || DestinationProjectID.isEmpty())
+        throw EQuarvoError::CreateStr(
+            QStringLiteral("The documents of object %1 cannot be copied to object %2 of project '%3'.")
+                .arg(SourceObjectID)
+                .arg(DestinationObjectID)
+                .arg(DestinationProjectID));
+    QList<QPair<QString, QString>> owners;
+    for (const auto& owner : Store(Source).OwnersWithDocuments(SourceProjectID))
+        if (OwnerOfObject(owner.second, SourceObjectID)) owners.append(owner);
+    CopyOwners(Source, Destination, owners, Options, DestinationProjectID, DestinationObjectID);
 }
 
 void RegisterQuarvoDocumentDatabaseServices()

@@ -40,6 +40,12 @@ private:
     // The documents of an item's owner, read.
     QuarvoPtr<TYClass_DocumentsOfObject> OwnerSet(TYClass_Database& Database,
                                                   const TYClass_DocumentItem& Item);
+    // Copies the owners' documents from Source into Destination (under the
+    // owners rewritten to the project and location when a project is given),
+    // in one unit of the destination; Options as DOCUMENTS_CopyADCs.
+    void CopyOwners(TYClass_Database& Source, TYClass_Database& Destination,
+                    const QList<QPair<QString, QString>>& Owners, quint32 Options,
+                    const QString& DestinationProjectID, qint32 DestinationObjectID);
     std::map<const TYClass_Database*, TPerDatabase> FDatabases;
 };
 

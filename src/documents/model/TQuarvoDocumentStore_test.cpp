@@ -14,6 +14,7 @@
 #include "data/database/TYClass_DatabaseSettingsDocuments.h"
 #include "data/database/TYDOBASDatabase.h"
 #include "data/database/TYDODatabase_DDL.h"
+#include "data/database/TYDOUnitOfWork.h"
 #include "data/tables/TYClass_FieldDefs.h"
 #include "data/tables/TYClass_TableDescription.h"
 #include "data/tables/structures/TYClass_TableStructure.h"
@@ -564,13 +565,13 @@ TEST_F(DocumentStoreSystems, ASessionKilledInTheMiddleOfAnAddLeavesNoRow)
     Db->YDODatabase()->YDO_OpenConnection(SystemUnderTest().ConnectionString, QString(), false);
 }
 
-// Copying a database's archive into another is one unit: when the
-// destination refuses the second owner's document, the first owner's
-// documents are not left behind in it. Two SQLite files (the copy needs two
-// databases; the statements are the store's, tested on every system above).
+// Copies of documents into another archive: the database's own documents,
+// a location's (with its measuring points') and a project's own, each one
+// unit of the destination. Two SQLite files (the copy needs two databases;
+// the statements are the store's, tested on every system above).
 class DocumentCopy : public DocumentsTest::DocumentsFixture {
 protected:
-    QuarvoPtr<TYClass_Database> Open(const QString& Name)
+    QuarvoPtr<TYClass_Database> Open(const QString& Name, bool WithTables = true)
     {
         QFile(Folder.filePath(Name)).open(QIODevice::WriteOnly);
         QuarvoPtr<TYClass_Database> db = TY_Quarvo::CreateRoot<TYClass_Database>();
@@ -578,20 +579,70 @@ protected:
         db->INIT_CreatePhysicalLink(FDC_DataBase, Name);
         db->YDODatabase()->YDO_OpenConnection(
             QStringLiteral("DriverID=SQLite;Database=") + Folder.filePath(Name), QString(), false);
+        if (WithTables) {
+            TQuarvoDocumentStore(*db).CheckOrCreateTables();
+            db->FHasDocumentTables = true;
+        }
         return db;
     }
-    static void AddOne(TYClass_Database& Db, const QString& Invid, const QString& Type)
+    struct TDoc {
+        const char* Folder;  // below the root, "" for the root
+        const char* Name;
+        double Date;
+        const char* Bytes;
+        const char* Type = "PDF";
+    };
+    static TADC_TreeEntryType LevelOf(const QString& Invid)
+    {
+        if (Invid == QLatin1String("DATABASE")) return AdcTet_Database;
+        if (Invid == QLatin1String("PROJECT")) return AdcTet_Project;
+        return Invid.mid(13, 3) == QLatin1String("000") ? AdcTet_Location : AdcTet_InvId;
+    }
+    static void Add(TYClass_Database& Db, const QString& Prj, const QString& Invid, std::vector<TDoc> Docs)
     {
         auto set = TY_Quarvo::CreateRoot<TYClass_DocumentsOfObject>();
-        set->LinkType = AdcTet_Location;
-        set->PRJID = Project;
+        set->LinkType = LevelOf(Invid);
+        set->PRJID = Prj;
         set->INVID = Invid;
-        std::vector<TADCNewDocument> documents(1);
-        documents[0].Item = TY_Quarvo::CreateRoot<TYClass_DocumentItem>();
-        documents[0].Item->SetADC_NAME(QStringLiteral("doc of ") + Invid);
-        documents[0].Item->SetADC_TYPE(Type);
-        documents[0].Item->SetData(QByteArrayLiteral("bytes"));
-        TQuarvoDocumentStore(Db).AddDocuments(*set, documents);
+        TQuarvoDocumentStore store(Db);
+        store.ReadDocumentsOfObject(*set, nullptr, nullptr);
+        std::vector<TADCNewDocument> documents;
+        for (const TDoc& doc : Docs) {
+            TADCNewDocument document;
+            document.Item = TY_Quarvo::CreateRoot<TYClass_DocumentItem>();
+            document.Item->SetADC_NAME(QString::fromLatin1(doc.Name));
+            document.Item->SetADC_TYPE(QString::fromLatin1(doc.Type));
+            document.Item->SetADC_DATETIME(doc.Date);
+            document.Item->SetData(QByteArray(doc.Bytes));
+            document.FolderPath =
+                set->AddFullDocumentPath(QStringLiteral("\\\\Documents\\") + QString::fromLatin1(doc.Folder))
+                    ->FullFolderName();
+            documents.push_back(std::move(document));
+        }
+        store.AddDocuments(*set, documents);
+    }
+    // The owner's documents as "folder below the root|name|bytes", sorted.
+    static QStringList Contents(TYClass_Database& Db, const QString& Prj, const QString& Invid)
+    {
+        auto set = TY_Quarvo::CreateRoot<TYClass_DocumentsOfObject>();
+        set->LinkType = LevelOf(Invid);
+        set->PRJID = Prj;
+        set->INVID = Invid;
+        TQuarvoDocumentStore store(Db);
+        store.ReadDocumentsOfObject(*set, nullptr, nullptr);
+        QStringList lines;
+        for (int i = 0; i < set->DocumentCount(); ++i) {
+            TYClass_DocumentItem* item = set->Document(i);
+            store.ReadDocumentData(*item, true);
+            QString folder = set->GetFullDocumentPath(item->ADC_ID());
+            while (folder.startsWith(QLatin1Char('\\')))
+                folder.remove(0, 1);
+            folder = folder.mid(folder.indexOf(QLatin1Char('\\')) + 1);
+            lines << folder + QLatin1Char('|') + item->ADC_NAME() + QLatin1Char('|') +
+                         QString::fromLatin1(item->ADC_DATA()->Bytes());
+        }
+        lines.sort();
+        return lines;
     }
     static int Links(TYClass_Database& Db)
     {
@@ -599,35 +650,148 @@ protected:
                                                       QStringLiteral("ADC_ID >= 0"));
     }
     QTemporaryDir Folder;
+    TQuarvoDocumentServices Services;
 };
+
+TEST_F(DocumentCopy, AnObjectsDocumentsGoToTheOwnersOfItsCopy)
+{
+    QuarvoPtr<TYClass_Database> source = Open(QStringLiteral("source.db"));
+    QuarvoPtr<TYClass_Database> destination = Open(QStringLiteral("destination.db"));
+    // Location 3 with a measuring point, location 13 (whose number also ends
+    // in 3), the project's own and the database's own documents.
+    Add(*source, Project, QStringLiteral("PRJ0010003BHR000"),
+        {{"Reports\\2021", "log", 46000, "log bytes"}, {"", "photo", 46000, "photo bytes", "PNG"}});
+    Add(*source, Project, QStringLiteral("PRJ0010003FIL001"), {{"", "filter", 46000, "filter bytes"}});
+    Add(*source, Project, QStringLiteral("PRJ0010013BHR000"), {{"", "other", 46000, "other bytes"}});
+    Add(*source, Project, QStringLiteral("PROJECT"), {{"Plans", "plan", 46000, "plan bytes"}});
+    Add(*source, QStringLiteral("DBDEF"), QStringLiteral("DATABASE"),
+        {{"", "legend", 46000, "legend bytes"}});
+
+    Services.DOCUMENTS_CopyADCs(*destination, *source, *destination, Project, 0, 7, 3,
+                                QStringLiteral("ARC002"));
+    EXPECT_EQ(
+        Contents(*destination, QStringLiteral("ARC002"), QStringLiteral("ARC0020007BHR000")),
+        (QStringList{QStringLiteral("Reports\\2021\\|log|log bytes"), QStringLiteral("|photo|photo bytes")}));
+    EXPECT_EQ(Contents(*destination, QStringLiteral("ARC002"), QStringLiteral("ARC0020007FIL001")),
+              QStringList{QStringLiteral("|filter|filter bytes")});
+    EXPECT_EQ(Links(*destination), 3);
+    EXPECT_EQ(Links(*source), 6);  // only read
+
+    Services.DOCUMENTS_CopyADCs(*destination, *source, *destination, Project, 0, -1, -1,
+                                QStringLiteral("ARC002"));
+    EXPECT_EQ(Contents(*destination, QStringLiteral("ARC002"), QStringLiteral("PROJECT")),
+              QStringList{QStringLiteral("Plans\\|plan|plan bytes")});
+    // The database copy carries the database's own documents, not again the
+    // projects' and locations' that came with their copies.
+    Services.DOCUMENTS_CopyDataBaseADCs(*destination, *source, *destination);
+    EXPECT_EQ(Contents(*destination, QStringLiteral("DBDEF"), QStringLiteral("DATABASE")),
+              QStringList{QStringLiteral("|legend|legend bytes")});
+    EXPECT_EQ(Links(*destination), 5);
+
+    // Within one database (a duplicated location) the original stays.
+    Services.DOCUMENTS_CopyADCs(*source, *source, *source, Project, 0, 4, 13, Project);
+    EXPECT_EQ(Contents(*source, Project, QStringLiteral("PRJ0010004BHR000")),
+              QStringList{QStringLiteral("|other|other bytes")});
+    EXPECT_EQ(Contents(*source, Project, QStringLiteral("PRJ0010013BHR000")),
+              QStringList{QStringLiteral("|other|other bytes")});
+    // A location's documents do not go to a project, nor past number 9999.
+    EXPECT_THROW(Services.DOCUMENTS_CopyADCs(*source, *source, *destination, Project, 0, -1, 3, Project),
+                 EQuarvoError);
+    EXPECT_THROW(Services.DOCUMENTS_CopyADCs(*source, *source, *destination, Project, 0, 10000, 3, Project),
+                 EQuarvoError);
+    EXPECT_EQ(Links(*destination), 5);
+}
+
+TEST_F(DocumentCopy, TheOptionsDecideWhatIsMatchedReplacedAndAdded)
+{
+    QuarvoPtr<TYClass_Database> source = Open(QStringLiteral("source.db"));
+    // In the source "a" is newer than the archived one, "b" older, "c" new.
+    Add(*source, Project, QStringLiteral("PRJ0010003BHR000"),
+        {{"Reports", "a", 46005, "newer a"},
+         {"Reports", "b", 46001, "older b"},
+         {"Reports", "c", 46000, "c"}});
+    const QStringList archived{QStringLiteral("Reports\\|a|old a"), QStringLiteral("Reports\\|b|new b"),
+                               QStringLiteral("|a|a in the root")};
+    struct Case {
+        quint32 Options;
+        QStringList Expected;
+    } cases[] = {
+        // Without matching every document is added.
+        {0, archived + QStringList{QStringLiteral("Reports\\|a|newer a"),
+                                   QStringLiteral("Reports\\|b|older b"), QStringLiteral("Reports\\|c|c")}},
+        {8, archived},
+        {8 | 16,
+         {QStringLiteral("Reports\\|a|newer a"), QStringLiteral("Reports\\|b|new b"),
+          QStringLiteral("|a|a in the root")}},
+        {8 | 32, archived + QStringList{QStringLiteral("Reports\\|c|c")}},
+        {8 | 16 | 32,
+         {QStringLiteral("Reports\\|a|newer a"), QStringLiteral("Reports\\|b|new b"),
+          QStringLiteral("|a|a in the root"), QStringLiteral("Reports\\|c|c")}},
+    };
+    int n = 0;
+    for (Case& c : cases) {
+        QuarvoPtr<TYClass_Database> archive = Open(QStringLiteral("archive%1.db").arg(++n));
+        Add(*archive, QStringLiteral("ARC002"), QStringLiteral("ARC0020007BHR000"),
+            {{"Reports", "a", 46000, "old a"},
+             {"Reports", "b", 46010, "new b"},
+             {"", "a", 46000, "a in the root"}});
+        Services.DOCUMENTS_CopyADCs(*archive, *source, *archive, Project, c.Options, 7, 3,
+                                    QStringLiteral("ARC002"));
+        c.Expected.sort();
+        EXPECT_EQ(Contents(*archive, QStringLiteral("ARC002"), QStringLiteral("ARC0020007BHR000")),
+                  c.Expected)
+            << c.Options;
+        EXPECT_EQ(Links(*archive), c.Expected.size()) << c.Options;  // a replaced one is gone
+    }
+}
 
 TEST_F(DocumentCopy, AFailedCopyLeavesTheDestinationAsItWas)
 {
     QuarvoPtr<TYClass_Database> source = Open(QStringLiteral("source.db"));
     QuarvoPtr<TYClass_Database> destination = Open(QStringLiteral("destination.db"));
-    TQuarvoDocumentStore(*source).CheckOrCreateTables();
-    TQuarvoDocumentStore(*destination).CheckOrCreateTables();
-    source->FHasDocumentTables = true;
-    AddOne(*source, QStringLiteral("PRJ0010001BHR000"), QStringLiteral("PNG"));
-    AddOne(*source, QStringLiteral("PRJ0010002BHR000"), QStringLiteral("PDF"));
-    // The destination keeps pictures only.
+    Add(*source, Project, QStringLiteral("PRJ0010003BHR000"), {{"", "photo", 46000, "png", "PNG"}});
+    Add(*source, Project, QStringLiteral("PRJ0010003FIL001"), {{"", "report", 46000, "pdf"}});
+    Add(*source, QStringLiteral("DBDEF"), QStringLiteral("DATABASE"),
+        {{"", "photo", 46000, "png", "PNG"}, {"", "report", 46000, "pdf"}});
+    // The destination keeps pictures only: the second owner's document, or
+    // the second document of one owner, is refused.
     TYClass_DatabaseSettingsDocuments* settings = destination->Settings()->GetDocumentSettings();
     settings->SetRegisteredDocTypesOnly(true);
     auto* png = settings->DatabaseSettingsDocTypes()->AddClassToCollection<TYClass_DatabaseSettingsDocType>();
     png->SetDocExtension(QStringLiteral("PNG"));
     png->SetAllowStoreDB(true);
 
-    TQuarvoDocumentServices services;
-    EXPECT_THROW(services.DOCUMENTS_CopyDataBaseADCs(*source, *source, *destination), EQuarvoError);
+    EXPECT_THROW(Services.DOCUMENTS_CopyADCs(*destination, *source, *destination, Project, 0, 7, 3,
+                                             QStringLiteral("ARC002")),
+                 EQuarvoError);
+    EXPECT_THROW(Services.DOCUMENTS_CopyDataBaseADCs(*source, *source, *destination), EQuarvoError);
     EXPECT_EQ(Links(*destination), 0);
     EXPECT_EQ(destination->YDODatabase()->TransactionDepth(), 0);
 
-    // Allowed, the whole archive arrives.
+    // Allowed, all arrive.
     auto* pdf = settings->DatabaseSettingsDocTypes()->AddClassToCollection<TYClass_DatabaseSettingsDocType>();
     pdf->SetDocExtension(QStringLiteral("PDF"));
     pdf->SetAllowStoreDB(true);
-    services.DOCUMENTS_CopyDataBaseADCs(*source, *source, *destination);
-    EXPECT_EQ(Links(*destination), 2);
+    Services.DOCUMENTS_CopyADCs(*destination, *source, *destination, Project, 0, 7, 3,
+                                QStringLiteral("ARC002"));
+    Services.DOCUMENTS_CopyDataBaseADCs(*source, *source, *destination);
+    EXPECT_EQ(Links(*destination), 4);
+
+    // A destination without an archive gets its tables, but not inside the
+    // caller's unit, where their DDL would commit it: there the copy fails
+    // instead of dropping the documents.
+    QuarvoPtr<TYClass_Database> bare = Open(QStringLiteral("bare.db"), false);
+    {
+        TYDOUnitOfWork caller(*bare->YDODatabase());
+        EXPECT_THROW(
+            Services.DOCUMENTS_CopyADCs(*bare, *source, *bare, Project, 0, 7, 3, QStringLiteral("ARC002")),
+            EQuarvoError);
+    }
+    EXPECT_FALSE(bare->YDODatabase()->TableInDBExists(
+        bare->YDODatabase()->YDO_GetSchemaPrefixTabName(QStringLiteral("ADC_ADCDATA"))));
+    Services.DOCUMENTS_CopyADCs(*bare, *source, *bare, Project, 0, 7, 3, QStringLiteral("ARC002"));
+    EXPECT_TRUE(bare->FHasDocumentTables);
+    EXPECT_EQ(Links(*bare), 2);
 }
 
 }  // namespace

@@ -98,9 +98,13 @@ class TYClass_DrawReport : public TYClass_GraphicElementar,
     // types, layer tables, quick-view configuration names (image, tab, text).
     void TabList_AddListItems(TY_Quarvo* PropQuarvo, quint8 PropID, QStringList& List) override;
     // The macro tree of a text editor, by the class of the edited property
-    // object; nothing without the element's object. Always true.
+    // object; nothing without the element's object, except the grain-size
+    // parameter text's macros, which are the analysis's own. Always true.
     bool BuildParameterTree(TY_Quarvo* PropQuarvo, quint8 PropID, QString& InfoHint,
                             TYClass_QuarvoTree* Tree) override;
+    // The grain-size parameter text's five groups of macros: calculated
+    // parameters, presieve, sieve, hydrometer and additional information.
+    static void BuildGrainReportMacroTree(TYClass_QuarvoTree& Tree);
     void LoadSgnSymTabs(const QString& SignLibName) override;
     bool LanguageChangedNeedsDATARefresh() const override;
     // Below a cell design, year statistics, grain configuration, laboratory

@@ -695,10 +695,99 @@ void TYClass_DrawReport::BuildReportDataParameters(TYClass_QuarvoObject& Object,
     }
 }
 
+namespace {
+
+struct TGrainReportMacro {
+    quint32 Caption;
+    const char* Macro;
+};
+
+// The macros of the grain-size parameter text by group, each named as the
+// analysis editor names the value it stands for.
+constexpr TGrainReportMacro kGrainCalculatedMacros[] = {
+    {5404, "%GRAININDICATORS"},
+    {5412, "%GRAINKeyName"},
+    {1822, "%GRAINSoilType"},
+    {5405, "%GRAIN_U"},
+    {5411, "%GRAIN_C"},
+    {5406, "%GRAINKf_Beyer"},
+    {8378, "%GRAINKf_BeyerLagerung"},
+    {5407, "%GRAINKf_Hazen"},
+    {5409, "%GRAINKf_Seelheim"},
+    {5408, "%GRAINKf_USBR"},
+    {5391, "%GRAINd10"},
+    {5392, "%GRAINd30"},
+    {5602, "%GRAINd50"},
+    {5393, "%GRAINd60"},
+    {5603, "%GRAINd90"},
+    {5319, "%GRAINExNr"},
+    {5321, "%GRAINExType"},
+    {5322, "%GRAINExPerson"},
+    {5323, "%GRAINAccDate"},
+    {5324, "%GRAINExDate"},
+    {1825, "%GRAINComment"},
+};
+constexpr TGrainReportMacro kGrainPresieveMacros[] = {
+    {5313, "%GRAINWetMassFPre"}, {5314, "%GRAINWaterPercentPre"}, {4801, "%GRAINSampleMassFPre"},
+    {5798, "%GRAINDryMassFPre"}, {4803, "%GRAINRemainderFPre"},   {4804, "%GRAINLossFPre"},
+};
+constexpr TGrainReportMacro kGrainSieveMacros[] = {
+    {5313, "%GRAINWetMassF"},         {5314, "%GRAINWaterPercent"}, {4801, "%GRAINSampleMassF"},
+    {5798, "%GRAINDryMassF"},         {4803, "%GRAINRemainderF"},   {4804, "%GRAINLossF"},
+    {4805, "%GRAINLargestGrainFPre"},
+};
+constexpr TGrainReportMacro kGrainHydrometerMacros[] = {
+    {5780, "%GRAINAreometerName"},
+    {5787, "%GRAINAreometerVolume"},
+    {5789, "%GRAINAreometerSquare"},
+    {5790, "%GRAINAreometerLengthBody"},
+    {5786, "%GRAINAreometerLengthScale"},
+    {5307, "%GRAINAreometerDiffBodyScale"},
+    {5784, "%GRAINAreometerConst"},
+    {4813, "%GRAINDryMassA"},
+    {4801, "%GRAINMuA"},
+    {4817, "%GRAINDensity"},
+    {5797, "%GRAINDispersion"},
+};
+constexpr TGrainReportMacro kGrainAddonMacros[] = {
+    {5678, "%GRAINDg"},      {5679, "%GRAINFg"},       {5680, "%GRAINDs"},
+    {5681, "%GRAINKorngrp"}, {9245, "%GRAINDIN18196"},
+};
+
+constexpr qint32 kGrainMacroGroupImage = 131;
+constexpr qint32 kGrainMacroImage = 110;
+
+template <size_t N>
+void AddGrainMacroGroup(TYClass_QuarvoTree& Tree, quint32 Caption, const char* Descriptor,
+                        const TGrainReportMacro (&Macros)[N])
+{
+    TYClass_QuarvoTreeNode* group = Tree.AddNameDescriptorNode(nullptr, Caption, QLatin1String(Descriptor),
+                                                               kGrainMacroGroupImage, nullptr);
+    for (const TGrainReportMacro& macro : Macros)
+        Tree.AddNameDescriptorNode(group, macro.Caption, QLatin1String(macro.Macro), kGrainMacroImage,
+                                   nullptr);
+}
+
+}  // namespace
+
+void TYClass_DrawReport::BuildGrainReportMacroTree(TYClass_QuarvoTree& Tree)
+{
+    AddGrainMacroGroup(Tree, 3308, "CALCPARS", kGrainCalculatedMacros);
+    AddGrainMacroGroup(Tree, 5695, "GRAINFPRE", kGrainPresieveMacros);
+    AddGrainMacroGroup(Tree, 5413, "GRAINF", kGrainSieveMacros);
+    AddGrainMacroGroup(Tree, 5427, "GRAINA", kGrainHydrometerMacros);
+    AddGrainMacroGroup(Tree, 5674, "GRAINADDON", kGrainAddonMacros);
+}
+
 bool TYClass_DrawReport::BuildParameterTree(TY_Quarvo* PropQuarvo, quint8 PropID, QString& InfoHint,
                                             TYClass_QuarvoTree* Tree)
 {
     InfoHint = GetResString(2715);
+    // The grain macros are the analysis's own: no object is needed for them.
+    if (PropQuarvo && Tree && QuarvoCast<TYClass_ReportGrainConfigMain>(PropQuarvo)) {
+        BuildGrainReportMacroTree(*Tree);
+        return true;
+    }
     TYClass_QuarvoObject* object = ElementObject();
     if (!PropQuarvo || !Tree || !object) return true;
     const TYClass_Report& report = *Report();

@@ -7,6 +7,7 @@
 #include "data/tables/structures/TYClass_TableStructure.h"
 #include "graphics/basic/TYClass_TextOut.h"
 #include "graphics/document/IQuarvoQVCReportSettings.h"
+#include "graphics/grainsize/TYClass_GrainMain.h"
 #include "graphics/reports/ReportsTestSupport_test.h"
 #include "graphics/reports/TYClass_DrawReport.h"
 #include "graphics/reports/TYClass_ListComparison.h"
@@ -225,6 +226,47 @@ TEST_F(ReportPickLists, TheColumnTextTreeNamesTheTableAndTheRowNumber)
     EXPECT_TRUE(Element->BuildParameterTree(column->TextParams(), 1, hint, empty.get()));
     EXPECT_EQ(hint, GetResString(2715));
     EXPECT_EQ(empty->GetItems()->Count(), 0);
+}
+
+// The grain-size parameter text offers its macros in five groups, each
+// macro of the analysis's report text once, also without an object.
+TEST_F(ReportPickLists, TheGrainParameterTextOffersTheAnalysisMacrosInFiveGroups)
+{
+    Element->Loaded = nullptr;
+    auto tree = TY_Quarvo::CreateRoot<TYClass_QuarvoTree>();
+    QString hint;
+    EXPECT_TRUE(Element->BuildParameterTree(Element->Report()->ReportGrainConfigMain(), 2, hint, tree.get()));
+    EXPECT_EQ(hint, GetResString(2715));
+    QStringList groups;
+    QStringList macros;
+    for (TYClass_QuarvoTreeNode* node = tree->RootNode(); node; node = node->GetNext()) {
+        if (node->ParentNode())
+            macros << node->Text();
+        else
+            groups << node->Text();
+    }
+    EXPECT_EQ(groups, (QStringList{GetResString(3308) + QStringLiteral("   [CALCPARS]"),
+                                   GetResString(5695) + QStringLiteral("   [GRAINFPRE]"),
+                                   GetResString(5413) + QStringLiteral("   [GRAINF]"),
+                                   GetResString(5427) + QStringLiteral("   [GRAINA]"),
+                                   GetResString(5674) + QStringLiteral("   [GRAINADDON]")}));
+    EXPECT_EQ(macros.size(), 50);
+    // A few by name; every one carries its macro once.
+    for (const char* text :
+         {"d60   [%GRAINd60]", "Sieving loss   [%GRAINLossFPre]", "Largest grain   [%GRAINLargestGrainFPre]",
+          "Hydrometer   [%GRAINAreometerName]", "Grain density   [%GRAINDensity]"})
+        EXPECT_TRUE(macros.contains(QString::fromUtf8(text))) << text << macros.join(u'|').toStdString();
+    QStringList names;
+    for (const QString& m : macros)
+        names << m.section(QLatin1Char('['), -1).chopped(1);
+    names.removeDuplicates();
+    EXPECT_EQ(names.size(), macros.size());
+    // Each is one the analysis replaces in its report text.
+    auto analysis = TY_Quarvo::CreateRoot<TYClass_GrainMain>();
+    for (const QString& name : names) {
+        const QString text = QLatin1Char('$') + name + QLatin1Char('$');
+        EXPECT_NE(analysis->CalculateReportValues(text), text) << name.toStdString();
+    }
 }
 
 // A result condition of a cell design names the cell text; a record

@@ -87,6 +87,11 @@ void RegisterObjectType(TYClass_Database& Database, const TYClass_ObjectTypeDefi
 void CheckObjectTables(TYClass_Database& Database, const QString& Descriptor, bool Documents)
 {
     CheckDescriptor(Descriptor, QStringLiteral("LOCTYPES"));
+    // Inside a data transaction no DDL may run, not even a check that finds
+    // the tables complete: a run over many objects in one unit (the data
+    // conversions of a structure update) checks its types' tables before it
+    // begins, and each load and save inside it leaves them alone.
+    if (Database.YDODatabase() && Database.YDODatabase()->TransactionDepth() > 0) return;
     // The database's own definitions decide the tables; a type the database
     // does not know yet has those of the program.
     const TYClass_ObjectTypeDefinitions* definitions = &DatabaseDefinitions(Database);

@@ -4,6 +4,7 @@
 #include "model/dbobjecttypes/DBObjectTypesTestSupport.h"
 
 #include "data/database/EYdoErrors.h"
+#include "data/database/TYDOUnitOfWork.h"
 #include "data/tables/structures/TYClass_CalcFormulas.h"
 #include "foundation/helpers/Quarvo_MainMessages.h"
 #include "foundation/helpers/Quarvo_UIBridge.h"
@@ -179,6 +180,19 @@ TEST_F(DBObjectTypesTest, LocationTablesAreCreatedOnceWithTheirPools)
     db->OBJECTTYPE_CheckObjectTypeLOCTables(QStringLiteral("T1"));
     EXPECT_EQ(Count(Table(QStringLiteral("LOC_T1HEAD"))), 1);
     EXPECT_EQ(Columns(Table(QStringLiteral("LOC_T1HEAD")))->FieldDefs()->Count(), head->FieldDefs()->Count());
+
+    // Inside a data transaction (a run that loads and saves many objects in
+    // one unit) the check leaves the checked tables alone instead of
+    // refusing the DDL and with it every load; the unit stays usable.
+    {
+        TYDOUnitOfWork work(Link());
+        EXPECT_NO_THROW(db->OBJECTTYPE_CheckObjectTypeLOCTables(QStringLiteral("T1")));
+        EXPECT_NO_THROW(
+            OBJECT_PrepareLinkedObjectTypes(*db, QStringLiteral("T1"), nullptr, 0, 0, 0, QString()));
+        EXPECT_EQ(Link().TransactionDepth(), 1);
+        work.Commit();
+    }
+    EXPECT_EQ(Count(Table(QStringLiteral("LOC_T1HEAD"))), 1);
 }
 
 TEST_F(DBObjectTypesTest, DocumentDescriptionsGetTheirADCTableKeyedByTheDocument)

@@ -64,6 +64,18 @@ IQuarvoObjectFormulas* QuarvoObjectFormulas()
     return GObjectFormulas;
 }
 
+namespace {
+
+// Documents are copied when the source keeps an archive, the program has
+// the archive's services and the destination may hold documents.
+bool CopyDocumentsTo(TYClass_Database& Source, TYClass_Database& Destination)
+{
+    return Source.FHasDocumentTables && QuarvoDatabaseServices<IQuarvoDocumentServices>() &&
+           Destination.DOCUMENTS_CanUse();
+}
+
+}  // namespace
+
 qint32 TYClass_DBData_Object::OBJECT_InsertCopy(TYClass_Database& ADestination, TYClass_QuarvoObject& AObject,
                                                 TFormulaCalculationOptions AFormulaOptions,
                                                 quint32 AAddOptions, qint32 AObjectID,
@@ -149,6 +161,10 @@ qint32 TYClass_DBData_Object::OBJECT_Add(TYClass_Database* ASource, TYClass_Data
     const qint32 id = OBJECT_InsertCopy(ADestination, AObject, AFormulaOptions, AOptions, wanted, project);
     if (ACopyID) *ACopyID = id;
     if (!ASource || (!AInCallersUnit && QuarvoActionCancelled())) return id;
+    if ((AOptions & AddObjectOption(DocumentOption_HandleDocuments)) &&
+        CopyDocumentsTo(*ASource, ADestination))
+        ADestination.DOCUMENTS_CopyADCs(*ASource, ADestination, sourceProject, AOptions, id, sourceObject,
+                                        AObject.ProjectID());
     if ((AOptions & AddObjectOption(MeasurementOption_HandleMeasurements))) {
         IQuarvoObjectMeasurementRecords* records = QuarvoObjectMeasurementRecords();
         if (!records)
@@ -244,6 +260,12 @@ void TYClass_DBData_Object::PROJECT_Copy(TYClass_Database& ASource, TYClass_Data
         const TQuarvoActionScope progress(true, 2373, 1, 0);
         ADestination.QUERY_CopyDEFs(ASource, ASourceProjectID, ADestinationProjectID);
     }
+    if (QuarvoActionCancelled()) return;
+    // The project's own documents; its locations' came with them.
+    if ((AOptions & AddObjectOption(DocumentOption_HandleDocuments)) &&
+        CopyDocumentsTo(ASource, ADestination))
+        ADestination.DOCUMENTS_CopyADCs(ASource, ADestination, ASourceProjectID, 0, -1, -1,
+                                        ADestinationProjectID);
 }
 
 void TYClass_DBData_Object::PROJECT_CopyToSendData(TYClass_Database& ASource, TYClass_Database& ADestination,

@@ -1259,6 +1259,63 @@ TEST_F(ObjectsAccessSystemsSave, CopiesWithinOneDatabaseGetNewKeysOrLeaveNothing
     EXPECT_EQ(Link().TransactionDepth(), 0);
 }
 
+// The documents of a copy: OBJECT_Add hands the archive the old and new
+// keys with the options, PROJECT_Copy then the project's own (object -1);
+// nothing without the option, the source's archive or the destination's
+// consent. A refused copy fails the location's add in the caller's unit.
+TEST_F(ObjectsAccessSystemsSave, CopiesBringTheirDocumentsWhenAsked)
+{
+    DatabaseTest::FakeDocumentServices documents;
+    documents.Results.insert(QStringLiteral("DOCUMENTS_CanUse"), true);
+    const auto copies = [&] {
+        QStringList calls;
+        for (const DatabaseTest::TSeamCall& call : documents.Calls)
+            if (call.Operation == QLatin1String("DOCUMENTS_CopyADCs"))
+                calls << call.Args.join(QLatin1Char(' '));
+        documents.Calls.clear();
+        return calls;
+    };
+    const quint32 options =
+        AddObjectOption(DocumentOption_HandleDocuments) | AddObjectOption(DocumentOption_Synchronize);
+    struct Case {
+        bool SourceArchive, CanUse;
+        quint32 Options;
+        bool Copied;
+    } cases[] = {{true, true, options, true},
+                 {true, true, 0, false},
+                 {false, true, options, false},
+                 {true, false, options, false}};
+    for (const Case& c : cases) {
+        db->FHasDocumentTables = c.SourceArchive;
+        documents.Results.insert(QStringLiteral("DOCUMENTS_CanUse"), c.CanUse);
+        auto object = Load();
+        const qint32 id =
+            Access->OBJECT_Add(db.get(), *db, *object, QStringLiteral("XYZ789"), c.Options, 0, {});
+        const QStringList expected{db->DatabaseName() + QLatin1Char(' ') + db->DatabaseName() +
+                                   QStringLiteral(" ABC123 %1 %2 42 XYZ789").arg(c.Options).arg(id)};
+        EXPECT_EQ(copies(), c.Copied ? expected : QStringList()) << c.Options << c.SourceArchive << c.CanUse;
+    }
+    db->FHasDocumentTables = true;
+    documents.Results.insert(QStringLiteral("DOCUMENTS_CanUse"), true);
+    EXPECT_TRUE(
+        Access->PROJECT_CopyObjects(*db, *db, QStringLiteral("ABC123"), QStringLiteral("QRS456"), options));
+    EXPECT_EQ(copies().size(), 1);
+    DatabaseTest::FakeQueryServices queries;  // the project's definitions
+    Access->PROJECT_Copy(*db, *db, QStringLiteral("ABC123"), QStringLiteral("QRS457"), {}, {}, options);
+    const QStringList project = copies();
+    ASSERT_EQ(project.size(), 2);
+    EXPECT_TRUE(project.at(1).endsWith(QStringLiteral(" ABC123 0 -1 -1 QRS457")))
+        << project.at(1).toStdString();
+
+    const int before = Count(db->SQL_GetTableName(QStringLiteral("LOCREG")));
+    documents.Raise.insert(QStringLiteral("DOCUMENTS_CopyADCs"));
+    EXPECT_THROW(
+        Access->PROJECT_CopyObjects(*db, *db, QStringLiteral("ABC123"), QStringLiteral("QRS458"), options),
+        EQuarvoError);
+    EXPECT_EQ(Count(db->SQL_GetTableName(QStringLiteral("LOCREG"))), before);
+    EXPECT_EQ(Link().TransactionDepth(), 0);
+}
+
 TEST_F(ObjectsAccessSystemsSave, MeasuringPointNamesAndResultObjects)
 {
     const QString reg = db->SQL_GetTableName(QStringLiteral("LOCREG"));
