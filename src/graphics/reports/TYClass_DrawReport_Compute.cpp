@@ -8,6 +8,9 @@
 #include "data/tables/table/TY_Table.h"
 #include "foundation/helpers/Quarvo_ActionWindow.h"
 #include "graphics/charts/mesdata/Quarvo_GrainSeries.h"
+#include "graphics/document/element/TADCGraphicADCs.h"
+#include "graphics/reports/TYClass_YReport.h"
+#include "core/EQuarvoError.h"
 #include "graphics/charts/mesdata/Quarvo_ListComparison.h"
 #include "graphics/charts/mesdata/Quarvo_ReportStatistics.h"
 #include "graphics/charts/mesdata/Quarvo_SummaryTable.h"
@@ -606,6 +609,38 @@ QuarvoPtr<TYClass_GraphicDrawReport> TYClass_DrawReport::ComputeGrainReport(cons
 
 void TYClass_DrawReport::CheckDocumentCells()
 {
-    // The archive's documents are not reached from this library: a document
-    // cell keeps its name and draws the placeholder.
+    TYClass_Database* database = GetDATA_Database();
+    auto* cache = dynamic_cast<IQuarvoGraphicDocumentsCache*>(DOCUMENTS_GetADCObjectsCache());
+    if (!database || !cache || !FGraphicDrawReport) return;
+    const TYClass_ReportCols& columns = *Report()->ReportCols();
+    TYClass_GraphicDrawReport& drawn = *FGraphicDrawReport;
+    for (int c = 0; c < columns.Count(); ++c) {
+        const TYClass_ReportColParams& params = *columns.ColumnAt(c)->ColParams();
+        if (params.ReportColumnType() != rpcolt_Picture || params.PictureType() != kReportPictureTypeDocument)
+            continue;
+        for (int r = 0; r < drawn.LineCount(); ++r) {
+            TYClass_YReportCells& cells = *drawn.LineAt(r)->Cells();
+            TYClass_YReportCell* cell = c < cells.Count() ? cells.CellAt(c) : nullptr;
+            if (!cell || cell->CellDocumentName().isEmpty()) continue;
+            // The cell's text names the owner: "DATABASE", else an inventory
+            // ID whose first six characters are its project.
+            const QString owner = cell->CellText();
+            const QString project = owner.compare(QLatin1String("DATABASE"), Qt::CaseInsensitive) == 0
+                                        ? QStringLiteral("DBDEF")
+                                        : owner.left(6);
+            if (cache->AddDistinctADCObjects(project, owner)) {
+                try {
+                    cache->ReadADCObjects(*database, project, owner);
+                } catch (const EPlatformError& E) {
+                    // The picture then draws its placeholder; the user sees why.
+                    INFO_AddGraphicException(E);
+                }
+            }
+            const IADCGraphicDocumentsOfOwner* documents = cache->FindOwner(project, owner);
+            bool found = false;
+            for (int d = 0; documents && d < documents->DocumentCount() && !found; ++d)
+                found = documents->DocumentName(d).compare(cell->CellDocumentName(), Qt::CaseInsensitive) == 0;
+            if (!found) cell->SetCellDocumentName(QString());
+        }
+    }
 }
