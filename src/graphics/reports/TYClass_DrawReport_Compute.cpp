@@ -1,6 +1,7 @@
 // The report element's computation: which of the report kinds' calculations
 // runs for the definition, over which objects and measurement data, and how
 // their grids become the one drawn report.
+#include "core/EQuarvoError.h"
 #include "core/TY_Variant.h"
 #include "data/tables/TYClass_FieldDefs.h"
 #include "data/tables/records/TY_Record.h"
@@ -8,12 +9,10 @@
 #include "data/tables/table/TY_Table.h"
 #include "foundation/helpers/Quarvo_ActionWindow.h"
 #include "graphics/charts/mesdata/Quarvo_GrainSeries.h"
-#include "graphics/document/element/TADCGraphicADCs.h"
-#include "graphics/reports/TYClass_YReport.h"
-#include "core/EQuarvoError.h"
 #include "graphics/charts/mesdata/Quarvo_ListComparison.h"
 #include "graphics/charts/mesdata/Quarvo_ReportStatistics.h"
 #include "graphics/charts/mesdata/Quarvo_SummaryTable.h"
+#include "graphics/document/element/TADCGraphicADCs.h"
 #include "graphics/grainsize/TYClass_GrainMain.h"
 #include "graphics/logs/TYClass_TableSelection.h"
 #include "graphics/reports/Quarvo_ReportComputation.h"
@@ -26,13 +25,14 @@
 #include "graphics/reports/TYClass_ReportLabor.h"
 #include "graphics/reports/TYClass_ReportPlugins.h"
 #include "graphics/reports/TYClass_ReportStat.h"
+#include "graphics/reports/TYClass_YReport.h"
 #include "model/measurements/model/TYClass_MeasurementDataType.h"
 #include "model/measurements/model/TYClass_MeasurementDescription.h"
 #include "model/objects/TY_DBData_DataType.h"
 #include "model/objects/TY_QuarvoObject.h"
 #include "model/objects/TY_QuarvoObjectsCache.h"
-#include "model/objects/access/TY_DBData_Measurements.h"
 #include "model/objects/access/TYClass_MesdataInvidList.h"
+#include "model/objects/access/TY_DBData_Measurements.h"
 #include "model/queries/object/TYClass_Selector.h"
 #include "model/queries/object/TYClass_YQSingleQuery.h"
 
@@ -163,8 +163,14 @@ bool TYClass_DrawReport::ComputeInsideMultiFrame() const
 
 qint32 TYClass_DrawReport::ComputeINVIDType() const
 {
-    const qint32 type = GetDataSourceType();
-    return type > 0 ? type : GetDataSourceInvType();
+    // Grain tables read the samples' analyses, a report over an object table
+    // the INVIDs of that table's kind, the rest the table type of the
+    // measurement rows their data source names.
+    const TYClass_Report& report = *Report();
+    if (report.IsReportGrain()) return 9;
+    if (report.IsSVDataReport())
+        if (const qint32 type = GetDataSourceType(); type > 0) return type;
+    return GetDataSourceInvType();
 }
 
 QStringList TYClass_DrawReport::ComputeINVIDList(qint32 AFrameIndex) const
@@ -181,7 +187,8 @@ QuarvoPtr<TYClass_GraphicDrawReport> TYClass_DrawReport::ComputeReport()
     TYClass_Report& report = *Report();
     if (report.IsListComparison()) report.ListComparison()->CheckAutoParams();
     if (report.IsReportStatistic()) report.ReportStat()->CheckAutoParams();
-    if (report.IsLaborReport()) report.ReportLabor()->PrepareListCompareReferences(DATA_GetMeasurementDescription());
+    if (report.IsLaborReport())
+        report.ReportLabor()->PrepareListCompareReferences(DATA_GetMeasurementDescription());
     const bool frame = ComputeInsideMultiFrame();
     const qint32 objects = frame ? GetDATA_ObjectCount() : 1;
     TQuarvoActionScope progress(objects > 0, 1494u, objects + 1, ydaOpt_AllowCancel);
@@ -219,7 +226,8 @@ QuarvoPtr<TYClass_GraphicDrawReport> TYClass_DrawReport::ComputeReport()
     return any ? ComputeGridToDrawReport(grid) : nullptr;
 }
 
-QuarvoPtr<TYClass_GraphicDrawReport> TYClass_DrawReport::ComputeGridToDrawReport(const TQuarvoReportGrid& AGrid)
+QuarvoPtr<TYClass_GraphicDrawReport>
+TYClass_DrawReport::ComputeGridToDrawReport(const TQuarvoReportGrid& AGrid)
 {
     QuarvoPtr<TYClass_GraphicDrawReport> drawn = GridToDrawReport(*Report(), AGrid, FFirstGridOfComputation);
     FFirstGridOfComputation = false;
@@ -265,7 +273,8 @@ bool TYClass_DrawReport::ComputeObjectsGrid(TQuarvoReportGrid& AGrid)
     FFrameObjectIndex = -1;
     if (report.IsLaborReportMultiAnalyses() && labor.ObjectData()) {
         TYClass_QuarvoObject* object = ElementObject() ? ElementObject() : lastObject;
-        std::unique_ptr<TQuarvoReportGrid> grid = labor.CreateYReportFromData(LaborRequest(object, *labor.ObjectData()));
+        std::unique_ptr<TQuarvoReportGrid> grid =
+            labor.CreateYReportFromData(LaborRequest(object, *labor.ObjectData()));
         if (grid) {
             AGrid = std::move(*grid);
             any = true;
@@ -307,9 +316,10 @@ void TYClass_DrawReport::ComputeObjectGrid(TYClass_QuarvoObject& AObject, const 
 {
     TYClass_Report& report = *Report();
     TQuarvoReportGrid grid;
-    const bool made = report.IsSVDataReport() || report.HandleDataSequences() || report.IsDynamicMeasurementReport()
-                          ? ComputeObjectTableGrid(AObject, AINVIDs, grid)
-                          : ComputeMeasurementGrid(AObject, AINVIDs, grid);
+    const bool made =
+        report.IsSVDataReport() || report.HandleDataSequences() || report.IsDynamicMeasurementReport()
+            ? ComputeObjectTableGrid(AObject, AINVIDs, grid)
+            : ComputeMeasurementGrid(AObject, AINVIDs, grid);
     if (!made) return;
     if (!AAny) {
         AAll = std::move(grid);
@@ -338,7 +348,8 @@ bool TYClass_DrawReport::ComputeObjectTableGrid(TYClass_QuarvoObject& AObject, c
     if (report.IsDataSequenceReport()) {
         QString name;
         report.GetDataSequenceName(&AObject, INFO_UnitSystem(), name);
-        if (!name.isEmpty() && AObject.TABLES_HasDataStructure(name)) table = AObject.TABLES_TableNeeded(name);
+        if (!name.isEmpty() && AObject.TABLES_HasDataStructure(name))
+            table = AObject.TABLES_TableNeeded(name);
     } else if (report.IsSVDataReport()) {
         const QString descriptor = GetFinalLogDataTableDesc(source.FullDataSource());
         if (!descriptor.isEmpty() && AObject.TABLES_HasDataStructure(descriptor))
@@ -348,7 +359,8 @@ bool TYClass_DrawReport::ComputeObjectTableGrid(TYClass_QuarvoObject& AObject, c
     if (!table) return false;
     QStringList selectors;
     source.GetSummarySelectorList(selectors);
-    const TQuarvoReportTableOptions options = ComputeTableOptions(invids && !invids->isEmpty() ? invids : nullptr);
+    const TQuarvoReportTableOptions options =
+        ComputeTableOptions(invids && !invids->isEmpty() ? invids : nullptr);
     if (!selectors.isEmpty()) {
         QuarvoPtr<TYClass_Table> prepared = TY_Quarvo::CreateRoot<TYClass_Table>();
         prepared->PrepareDataForCalulation(table, selectors);
@@ -357,7 +369,8 @@ bool TYClass_DrawReport::ComputeObjectTableGrid(TYClass_QuarvoObject& AObject, c
     return ComputeTableGrid(report, AObject, *table, options, AGrid);
 }
 
-TLaborReportRequest TYClass_DrawReport::LaborRequest(TYClass_QuarvoObject* AObject, TYClass_Table& ATable) const
+TLaborReportRequest TYClass_DrawReport::LaborRequest(TYClass_QuarvoObject* AObject,
+                                                     TYClass_Table& ATable) const
 {
     const TYClass_Report& report = *Report();
     const TYClass_ReportDataSource& source = *report.ReportDataSource();
@@ -394,9 +407,11 @@ bool TYClass_DrawReport::ComputeMeasurementGrid(TYClass_QuarvoObject& AObject, c
     request.DatTypList = datTypes;
     request.PreSelection = source.PreSelection();
     request.TableSelection = source.TableSelection()->Expression();
-    TYClass_YQSingleQuery* query = report.IsReportQuery() ? DATA_GetSourceQuery(source.FullDataSource()) : nullptr;
+    TYClass_YQSingleQuery* query =
+        report.IsReportQuery() ? DATA_GetSourceQuery(source.FullDataSource()) : nullptr;
     request.SourceSingleQuery = query;
-    DATA_GetFrameObjectID(std::max(0, FFrameObjectIndex), request.ActFrameObjectType, request.ActFrameObjectID);
+    DATA_GetFrameObjectID(std::max(0, FFrameObjectIndex), request.ActFrameObjectType,
+                          request.ActFrameObjectID);
 
     TSummaryTableRequest summary;
     summary.Object = &AObject;
@@ -432,8 +447,8 @@ bool TYClass_DrawReport::ComputeMeasurementGrid(TYClass_QuarvoObject& AObject, c
             else
                 CalcStammdatenStatistic(*list, request, nullptr, *report.ReportStat(), *result);
         } else if (report.IsLaborReport()) {
-            query->GetActFrameResult(request.ActFrameObjectType, request.ActFrameObjectID, source.PreSelection(),
-                                     request.TableSelection, frameOptions, *result);
+            query->GetActFrameResult(request.ActFrameObjectType, request.ActFrameObjectID,
+                                     source.PreSelection(), request.TableSelection, frameOptions, *result);
             return laborGrid(*result);
         } else if (report.IsPlausiReport()) {
             summary.Options = InterpretationBits({tsvo_ReplaceDecimalDelimiter, tsvo_ReformatDecimals,
@@ -447,8 +462,8 @@ bool TYClass_DrawReport::ComputeMeasurementGrid(TYClass_QuarvoObject& AObject, c
             if (!source.RemoveEmptyMeasurementLines()) options |= InterpretationOption(tsvo_AddEmptyMesDS);
             if (report.ReportColsDef()->ColumDefinitionType() == rcdft_DataSource)
                 options |= InterpretationOption(tsvo_BuildSMPDATTIM);
-            query->GetActFrameResult(request.ActFrameObjectType, request.ActFrameObjectID, source.PreSelection(),
-                                     request.TableSelection, options, *result);
+            query->GetActFrameResult(request.ActFrameObjectType, request.ActFrameObjectID,
+                                     source.PreSelection(), request.TableSelection, options, *result);
         }
     } else {
         DATA_LoadMessData(AINVIDs, datTypes);
@@ -459,9 +474,10 @@ bool TYClass_DrawReport::ComputeMeasurementGrid(TYClass_QuarvoObject& AObject, c
                 CalcStatistic(*list, request, *report.ReportStat(), *result);
             } else {
                 const QString descriptor = GetFinalLogDataTableDesc(source.FullDataSource());
-                const TYClass_Table* table = !descriptor.isEmpty() && AObject.TABLES_HasDataStructure(descriptor)
-                                                 ? AObject.TABLES_TableNeeded(descriptor)
-                                                 : nullptr;
+                const TYClass_Table* table =
+                    !descriptor.isEmpty() && AObject.TABLES_HasDataStructure(descriptor)
+                        ? AObject.TABLES_TableNeeded(descriptor)
+                        : nullptr;
                 QuarvoPtr<TYClass_Table> empty;
                 if (!table) {
                     empty = TY_Quarvo::CreateRoot<TYClass_Table>();
@@ -487,7 +503,8 @@ bool TYClass_DrawReport::ComputeMeasurementGrid(TYClass_QuarvoObject& AObject, c
             summary.Options = InterpretationBits(
                 {tsvo_AppendExtMesData, tsvo_MakeLayerSelection, tsvo_TranslateSpecialStyleSheets});
             if (source.InterpretSymbolValues()) summary.Options |= InterpretationOption(tsvo_DoInterpret);
-            if (!source.RemoveEmptyMeasurementLines()) summary.Options |= InterpretationOption(tsvo_AddEmptyMesDS);
+            if (!source.RemoveEmptyMeasurementLines())
+                summary.Options |= InterpretationOption(tsvo_AddEmptyMesDS);
             if (source.SampleGDConnect() == sgdc_top)
                 summary.Options |= InterpretationOption(tsvo_SampleGroundDescriptionAtTop);
             MakeSummaryTable(*list, summary, *result);
@@ -585,8 +602,9 @@ QuarvoPtr<TYClass_GraphicDrawReport> TYClass_DrawReport::ComputeGrainReport(cons
     for (const QString& invid : AINVIDs) {
         const TYClass_DBData_Measurements* data = list->GetInvidMesdataData(invid);
         const TYClass_DBData_DataType* loaded =
-            data && data->DBData_DataTypes() ? data->DBData_DataTypes()->FindLoadedMesdataDataType(kGrainDataType)
-                                             : nullptr;
+            data && data->DBData_DataTypes()
+                ? data->DBData_DataTypes()->FindLoadedMesdataDataType(kGrainDataType)
+                : nullptr;
         const TYClass_Table* table = loaded ? loaded->LoadedDataTypeTable() : nullptr;
         const int field = table ? table->FindFieldIndex(kGrainResultField) : -1;
         if (!table || field < 0 || table->GetRecordCount() == 0) continue;
@@ -639,7 +657,8 @@ void TYClass_DrawReport::CheckDocumentCells()
             const IADCGraphicDocumentsOfOwner* documents = cache->FindOwner(project, owner);
             bool found = false;
             for (int d = 0; documents && d < documents->DocumentCount() && !found; ++d)
-                found = documents->DocumentName(d).compare(cell->CellDocumentName(), Qt::CaseInsensitive) == 0;
+                found =
+                    documents->DocumentName(d).compare(cell->CellDocumentName(), Qt::CaseInsensitive) == 0;
             if (!found) cell->SetCellDocumentName(QString());
         }
     }
