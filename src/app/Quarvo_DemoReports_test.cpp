@@ -12,9 +12,9 @@
 #include "app/Quarvo_DemoReportLayouts.h"
 
 #include "data/database/IQuarvoYOMDataNode.h"
-#include "foundation/helpers/Quarvo_Dates.h"
 #include "data/database/TYClass_Databases.h"
 #include "data/database/TYClass_ProjectParams.h"
+#include "foundation/helpers/Quarvo_Dates.h"
 #include "graphics/basic/TQuarvoPainterDC.h"
 #include "graphics/document/TYClass_Graphic.h"
 #include "graphics/document/frames/TYClass_ObjectFrames.h"
@@ -226,7 +226,8 @@ TEST_F(DemoReports, WaterLevelStatisticsEqualAPlainComputation)
     const QStringList rows = Rows(*report);
     ASSERT_FALSE(rows.isEmpty());
 
-    const QuarvoPtr<TYClass_Table> stored = StoredRows(QuarvoDemoWaterLevelType, QStringLiteral("SMPDATE, WLEVEL"));
+    const QuarvoPtr<TYClass_Table> stored =
+        StoredRows(QuarvoDemoWaterLevelType, QStringLiteral("SMPDATE, WLEVEL"));
     std::map<int, std::vector<double>> years;
     for (int i = 0; i < stored->GetRecordCount(); ++i) {
         const TYClass_Record& r = *stored->GetRecord(i);
@@ -251,6 +252,8 @@ TEST_F(DemoReports, WaterLevelStatisticsEqualAPlainComputation)
         EXPECT_NEAR(number(3), mean, 0.005) << line->toStdString();
         EXPECT_NEAR(number(4), *low, 0.005) << line->toStdString();
         EXPECT_NEAR(number(6), *high, 0.005) << line->toStdString();
+        EXPECT_TRUE(cells[5].contains(QString::number(year)) && cells[7].contains(QString::number(year)))
+            << "the dates of the minimum and maximum lie in their year: " << line->toStdString();
     }
     SaveScreenshot(Picture(100), QStringLiteral("report-demo-water-level-statistics"));
 }
