@@ -11,9 +11,11 @@
 #include "app/Quarvo_DemoLayouts.h"
 #include "app/Quarvo_DemoReportLayouts.h"
 
+#include "data/database/DatabaseTestSupport.h"
 #include "data/database/IQuarvoYOMDataNode.h"
 #include "data/database/TYClass_Databases.h"
 #include "data/database/TYClass_ProjectParams.h"
+#include "data/database/TYDOBASDatabase.h"
 #include "foundation/helpers/Quarvo_Dates.h"
 #include "graphics/basic/TQuarvoPainterDC.h"
 #include "graphics/document/TYClass_Graphic.h"
@@ -102,19 +104,24 @@ protected:
     }
     void BindLayout(const QString& AFile, const QString& AMesPoint)
     {
-        Doc = TY_Quarvo::CreateRoot<TYClass_Graphic>();
-        Doc->LoadFromFileExt(Start->Folder() + QStringLiteral("LAYOUTS/") + AFile);
-        ASSERT_TRUE(Doc->IsLayout());
         const auto locations = Start->Locations();
         const auto at = locations.find(QStringLiteral("Demo 2"));
         ASSERT_NE(at, locations.end());
-        const TYClass_ProjectParams* found = Db->PROJECT_FindParams(at->second.ProjectID);
+        BindLayoutTo(AFile, AMesPoint, *Db, at->second.ProjectID, at->second.ObjectID);
+    }
+    void BindLayoutTo(const QString& AFile, const QString& AMesPoint, TYClass_Database& ADatabase,
+                      const QString& AProjectID, qint32 ALocationID)
+    {
+        Doc = TY_Quarvo::CreateRoot<TYClass_Graphic>();
+        Doc->LoadFromFileExt(Start->Folder() + QStringLiteral("LAYOUTS/") + AFile);
+        ASSERT_TRUE(Doc->IsLayout());
+        const TYClass_ProjectParams* found = ADatabase.PROJECT_FindParams(AProjectID);
         ASSERT_NE(found, nullptr);
         Node = TY_Quarvo::CreateRoot<TYTest_DemoReportNode>();
         Node->Project = TY_Quarvo::CreateRoot<TYClass_ProjectParams>();
         Node->Project->AssignClass(found);
-        Node->Project->SetPrjDatabaseName(Db->DatabaseName());
-        Node->LocationID = at->second.ObjectID;
+        Node->Project->SetPrjDatabaseName(ADatabase.DatabaseName());
+        Node->LocationID = ALocationID;
         Node->MesPoint = AMesPoint;
         TYClass_SObjectFrame* frame = nullptr;
         for (TYClass_GraphicElementar* e : Doc->GraphicObjects()->AllElements())
@@ -256,6 +263,80 @@ TEST_F(DemoReports, WaterLevelStatisticsEqualAPlainComputation)
             << "the dates of the minimum and maximum lie in their year: " << line->toStdString();
     }
     SaveScreenshot(Picture(100), QStringLiteral("report-demo-water-level-statistics"));
+}
+
+// The demo written into the database of the test set-up (PostgreSQL, MariaDB
+// or Firebird when their fixture started): the grids of "Samples and grain
+// size" over its Demo 2 equal the SQLite ones cell for cell.
+class DemoReportsSystems : public DemoReports {
+protected:
+    void SetUp() override
+    {
+        DemoReports::SetUp();
+        if (HasFatalFailure()) return;
+        const DatabaseTest::TestSystem& system = DatabaseTest::SystemUnderTest();
+        if (system.ConnectionString.isEmpty()) GTEST_SKIP() << "no database of the test set-up";
+        System = TY_Quarvo::CreateRoot<TYClass_Database>();
+        System->SetDatabaseName(QStringLiteral("DemoReportSystem"));
+        System->INIT_CreatePhysicalLink(FDC_DataBase, QStringLiteral("DemoReportSystem"));
+        System->Settings()->SetConnectionString(system.ConnectionString);
+        System->YDODatabase()->YDO_OpenConnection(system.ConnectionString, QString(), false);
+        DropQuarvoDemoTables(*System->YDODatabase());
+        System->STRUCTURE_PrepareDatabase();
+        System->QuarvoClose();
+        ASSERT_TRUE(System->QuarvoOpen());
+        FillQuarvoDemoDatabase(*System);
+        QuarvoDatabases()->AtInsert(0, QuarvoPtr<TY_Object>(System.get()));
+    }
+    void TearDown() override
+    {
+        Doc.reset();
+        if (System) {
+            TYClass_Databases* databases = QuarvoDatabases();
+            if (const int at = databases->IndexOf(System.get()); at >= 0) databases->AtDelete(at).release();
+            if (System->IsOpen() && System->YDODatabase()->TransactionDepth() == 0)
+                DropQuarvoDemoTables(*System->YDODatabase());
+        }
+        System.reset();
+        DemoReports::TearDown();
+    }
+    std::map<QString, QStringList> Grids()
+    {
+        std::map<QString, QStringList> grids;
+        for (const QString& name :
+             {QuarvoSamplesReportName, QuarvoGrainParametersReportName, QuarvoSieveTableReportName})
+            if (TYClass_DrawReport* report = Report(name)) grids[name] = Rows(*report);
+        return grids;
+    }
+
+    QuarvoPtr<TYClass_Database> System;
+};
+
+TEST_F(DemoReportsSystems, SamplesAndGrainSizeAreAlikeFromEverySystem)
+{
+    BindLayout(QuarvoSamplesGrainSizeLayoutFile, QString());
+    if (HasFatalFailure()) return;
+    const std::map<QString, QStringList> onFile = Grids();
+    ASSERT_EQ(onFile.size(), 3u);
+    for (const auto& entry : onFile)
+        ASSERT_FALSE(entry.second.isEmpty()) << entry.first.toStdString();
+
+    TYDOBASDatabase& link = *System->YDODatabase();
+    const qint32 id =
+        link.YDO_FDC_ExecuteScalar(QStringLiteral("SELECT LOCID FROM %1 WHERE LONGNAME = :NAME")
+                                       .arg(link.YDO_GetSchemaPrefixTabName(QStringLiteral("LOC_LOCREG"))),
+                                   {{QStringLiteral("NAME"), QStringLiteral("Demo 2")}})
+            .toInt();
+    ASSERT_GT(id, 0);
+    BindLayoutTo(QuarvoSamplesGrainSizeLayoutFile, QString(), *System, QStringLiteral("DEMO01"), id);
+    if (HasFatalFailure()) return;
+    const std::map<QString, QStringList> onSystem = Grids();
+    for (const auto& entry : onFile) {
+        SCOPED_TRACE(entry.first.toStdString());
+        const auto it = onSystem.find(entry.first);
+        ASSERT_NE(it, onSystem.end());
+        EXPECT_EQ(it->second, entry.second);
+    }
 }
 
 }  // namespace DemoReportsTest
