@@ -22,10 +22,12 @@
 #include "graphics/document/frames/TYClass_ObjectFrames.h"
 #include "graphics/document/layoutlists/TYClass_LayoutList.h"
 #include "graphics/grainsize/TYClass_GrainMain.h"
+#include "graphics/operations/TQuarvoGraphicOperations.h"
 #include "graphics/reports/TYClass_DrawReport.h"
 #include "graphics/reports/TYClass_GraphicDrawReport.h"
 #include "model/objects/TY_QuarvoObjectsCache.h"
 #include "model/objects/access/TY_DBData_Object.h"
+#include "model/queries/object/TYClass_YQResult.h"
 
 #include <QBuffer>
 #include <QDate>
@@ -263,6 +265,31 @@ TEST_F(DemoReports, WaterLevelStatisticsEqualAPlainComputation)
             << "the dates of the minimum and maximum lie in their year: " << line->toStdString();
     }
     SaveScreenshot(Picture(100), QStringLiteral("report-demo-water-level-statistics"));
+}
+
+// The document operations' calculation for an outside caller: a data source
+// and three macros over Demo 2 give the rows the report element computes.
+TEST_F(DemoReports, TheCalculationOfAnOutsideCallerGivesTheElementsRows)
+{
+    const auto locations = Start->Locations();
+    const auto at = locations.find(QStringLiteral("Demo 2"));
+    ASSERT_NE(at, locations.end());
+    const TYClass_ProjectParams* found = Db->PROJECT_FindParams(at->second.ProjectID);
+    ASSERT_NE(found, nullptr);
+    auto project = TY_Quarvo::CreateRoot<TYClass_ProjectParams>();
+    project->AssignClass(found);
+    project->SetPrjDatabaseName(Db->DatabaseName());
+    auto result = TY_Quarvo::CreateRoot<TYClass_YQResult>();
+    result->Objects()->AddLocationObject(at->second.ProjectID, at->second.ObjectID, QStringLiteral("Demo 2"));
+    result->Projects()->AddProjectParams(*project);
+    Doc = TY_Quarvo::CreateRoot<TYClass_Graphic>();
+    Doc->SetIsLayout(true);
+    QStringList lines;
+    TYClass_GraphicElementar* element = GraphicOperations(*Doc).REPORT_CalculateResults(
+        result.get(), QuarvoDemoSampleTable,
+        {QStringLiteral("$INVNAME$"), QStringLiteral("$INVZBEG$"), QStringLiteral("$INVZEND$")}, lines);
+    ASSERT_TRUE(dynamic_cast<TYClass_DrawReport*>(element));
+    EXPECT_EQ(lines, QStringList({QStringLiteral("P1,1.00,1.30"), QStringLiteral("P2,3.20,3.60")}));
 }
 
 // The demo written into the database of the test set-up (PostgreSQL, MariaDB
