@@ -85,7 +85,7 @@ bool ComputeTableGrid(TYClass_Report& AReport, TYClass_QuarvoObject& AObject, TY
 }
 
 QuarvoPtr<TYClass_GraphicDrawReport> GridToDrawReport(TYClass_Report& AReport, const TQuarvoReportGrid& AGrid,
-                                                      bool AFirstGrid)
+                                                      bool AFirstGrid, bool ARowNumbers)
 {
     if (AFirstGrid) AReport.PrepareColWide();
     QuarvoPtr<TYClass_GraphicDrawReport> drawn = TY_Quarvo::CreateRoot<TYClass_GraphicDrawReport>();
@@ -94,6 +94,6 @@ QuarvoPtr<TYClass_GraphicDrawReport> GridToDrawReport(TYClass_Report& AReport, c
         drawn->AddFooter(*AReport.ReportTopFooter(), *AReport.ReportCols(), false);
         drawn->AddFooter(*AReport.ReportBottomFooter(), *AReport.ReportCols(), true);
     }
-    drawn->ParseRowCountMacro();
+    if (ARowNumbers) drawn->ParseRowCountMacro();
     return drawn;
 }

@@ -43,5 +43,7 @@ bool ComputeTableGrid(TYClass_Report& AReport, TYClass_QuarvoObject& AObject, TY
 // top footer before and the bottom footer after the data, the row numbers
 // filled in.
 // AFirstGrid: the first grid of a computation prepares the column widths.
+// Without ARowNumbers the row-number macro stays for the caller, who numbers
+// the lines of several computations together.
 QuarvoPtr<TYClass_GraphicDrawReport> GridToDrawReport(TYClass_Report& AReport, const TQuarvoReportGrid& AGrid,
-                                                      bool AFirstGrid = true);
+                                                      bool AFirstGrid = true, bool ARowNumbers = true);

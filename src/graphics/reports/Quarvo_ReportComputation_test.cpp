@@ -329,8 +329,13 @@ TEST_F(ReportComputation, ALoopSelectionGivesOneReportPerValueAndIsPutBack)
     auto* selector = pre.Selectors()->AddClassToCollection<TYClass_Selector>();
     selector->SetSelectorName(QStringLiteral("Kind"));
     selector->SetExpressionMacro(QStringLiteral("KIND HASLOOP ('sand','clay','silt')"));
+    element->Report()->ReportCols()->ColumnAt(1)->TextParams()->SetText(QStringLiteral("$%ROWNUMBER$"));
     element->CreateElementPictures();
     EXPECT_EQ(Names(*element), QStringList({"1-1", "1-2", "1-1", "1-2", "1-1", "1-2"}));
+    QStringList numbers;
+    for (int r = 0; r < element->GraphicDrawReport()->LineCount(); ++r)
+        numbers << element->GraphicDrawReport()->GetCellText(1, r);
+    EXPECT_EQ(numbers, QStringList({"1", "2", "3", "4", "5", "6"})) << "the lines numbered over all values";
     EXPECT_EQ(pre.Selectors()->SelectorAt(0)->ExpressionMacro(), "KIND HASLOOP ('sand','clay','silt')")
         << "no selector instance in the graphic: only the pre-selection is put back";
     EXPECT_TRUE(pre.Selectors()->SelectorAt(0)->SelectorDefaultParam().isEmpty());

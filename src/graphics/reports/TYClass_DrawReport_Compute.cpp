@@ -229,7 +229,8 @@ QuarvoPtr<TYClass_GraphicDrawReport> TYClass_DrawReport::ComputeReport()
 QuarvoPtr<TYClass_GraphicDrawReport>
 TYClass_DrawReport::ComputeGridToDrawReport(const TQuarvoReportGrid& AGrid)
 {
-    QuarvoPtr<TYClass_GraphicDrawReport> drawn = GridToDrawReport(*Report(), AGrid, FFirstGridOfComputation);
+    QuarvoPtr<TYClass_GraphicDrawReport> drawn =
+        GridToDrawReport(*Report(), AGrid, FFirstGridOfComputation, false);
     FFirstGridOfComputation = false;
     return drawn;
 }
