@@ -14,6 +14,7 @@
 #include "graphics/reports/TYClass_ReportCol.h"
 #include "graphics/reports/TYClass_ReportDataSource.h"
 #include "graphics/reports/TYClass_ReportFooter.h"
+#include "graphics/reports/TYClass_ReportStat.h"
 #include "model/objects/TY_QuarvoObject.h"
 #include "model/objects/TY_QuarvoObjectsCache.h"
 #include "model/objects/access/TYClass_MesdataInvidList.h"
@@ -352,6 +353,46 @@ TEST_F(ReportComputation, NoMeasurementListNoReportOutsideAFrameTheElementsObjec
     element->MultiFrame = false;
     element->CreateElementPictures();
     EXPECT_EQ(Names(*element), QStringList({"1-1", "1-2"}));
+}
+
+TEST_F(ReportComputation, MergedStatisticsOverTheFrameObjectsTables)
+{
+    auto element = FramedLocations({2, 0, 1});
+    // Whole metres: the field has no decimals, and the results are written with them.
+    const double tops[] = {1, 3, 4};
+    int k = 0;
+    for (const auto& loaded : element->Objects) {
+        TYClass_Table* samples = loaded->LoadedObject()->TABLES_TableNeeded(9);
+        for (int r = 0; r < samples->GetRecordCount(); ++r)
+            samples->GetRecord(r)->SetValue(samples->FindFieldIndex(QStringLiteral("INVZBEG")),
+                                            QString::number(tops[k++]));
+    }
+    TYClass_Report& report = *element->Report();
+    report.SetReportType(grfrp_calculated);
+    report.SetCalcReportType(grfcrp_Statistic);
+    report.ReportStat()->SetMergeAllMFrameObjects(true);
+    report.ReportStat()->SetParameterSourceType(pms_Manuell);
+    report.ReportStat()->ManuellParams()->AddParam(QStringLiteral("INVZBEG"));
+    report.ReportCols()->FreeAll();
+    for (const char* macro : {"$%MESPARAMCOUNT$", "$%MESPARAMMIN$", "$%MESPARAMMAX$"})
+        report.ReportCols()->AddClassToCollection<TYClass_ReportCol>()->TextParams()->SetText(
+            QString::fromLatin1(macro));
+    ASSERT_TRUE(report.IsReportGesamtStatistic());
+    ASSERT_TRUE(report.ReportDataSource()->IsReportBaseAndQueryStatistic());
+    element->CreateElementPictures();
+    ASSERT_TRUE(element->GraphicDrawReport());
+    const QStringList rows = [&] {
+        QStringList lines;
+        for (const QStringList& row : element->GraphicDrawReport()->GetContentRows())
+            lines << row.join(QLatin1Char('|'));
+        return lines;
+    }();
+    ASSERT_EQ(rows.size(), 1) << rows.join(QLatin1Char('\n')).toStdString();
+    const QStringList cells = rows[0].split(QLatin1Char('|'));
+    ASSERT_EQ(cells.size(), 3);
+    EXPECT_EQ(cells[0], "3") << "the values of all three objects' samples in one line";
+    EXPECT_DOUBLE_EQ(cells[1].toDouble(), 1);
+    EXPECT_DOUBLE_EQ(cells[2].toDouble(), 4.0);
 }
 
 TEST_F(ReportComputation, AnEmptyTableGivesNoGrid)

@@ -227,6 +227,9 @@ private:
                                 TQuarvoReportGrid& AGrid);
     bool ComputeQueryGrid(TQuarvoReportGrid& AGrid);
     bool ComputeMergedStatistic(TQuarvoReportGrid& AGrid);
+    // The statistics of the frame objects' tables (or the query's result)
+    // in one result line.
+    bool ComputeMergedTableStatistic(TQuarvoReportGrid& AGrid);
     QuarvoPtr<TYClass_GraphicDrawReport> ComputeYearStatistic(const QStringList& AINVIDs);
     QuarvoPtr<TYClass_GraphicDrawReport> ComputeGrainReport(const QStringList& AINVIDs,
                                                             TGrfCalcReportType AType);

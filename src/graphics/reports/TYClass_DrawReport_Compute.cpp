@@ -168,7 +168,7 @@ qint32 TYClass_DrawReport::ComputeINVIDType() const
     // measurement rows their data source names.
     const TYClass_Report& report = *Report();
     if (report.IsReportGrain()) return 9;
-    if (report.IsSVDataReport())
+    if (report.IsSVDataReport() || report.ReportDataSource()->IsReportBaseAndQueryStatistic())
         if (const qint32 type = GetDataSourceType(); type > 0) return type;
     return GetDataSourceInvType();
 }
@@ -204,7 +204,9 @@ QuarvoPtr<TYClass_GraphicDrawReport> TYClass_DrawReport::ComputeReport()
             return ComputeYearStatistic(invids);
         }
         if (report.IsReportGesamtStatistic())
-            any = ComputeMergedStatistic(grid);
+            any = report.ReportDataSource()->IsReportBaseAndQueryStatistic()
+                      ? ComputeMergedTableStatistic(grid)
+                      : ComputeMergedStatistic(grid);
         else if (report.IsReportQuery() && objects != 1 && report.ReportType() == grfrp_basic &&
                  !report.ReportDataSource()->UseSequenceObjectIDs())
             any = ComputeQueryGrid(grid);
@@ -563,6 +565,73 @@ bool TYClass_DrawReport::ComputeMergedStatistic(TQuarvoReportGrid& AGrid)
     QuarvoPtr<TYClass_Table> result = TY_Quarvo::CreateRoot<TYClass_Table>();
     result->MakeOwnTableStructure();
     const int firstStatistic = statistic.PrepareStatisticFields(*result);
+    statistic.WriteResults(*result, nullptr, firstStatistic);
+    return ComputeTableGrid(report, *first, *result, ComputeTableOptions(nullptr), AGrid);
+}
+
+bool TYClass_DrawReport::ComputeMergedTableStatistic(TQuarvoReportGrid& AGrid)
+{
+    TYClass_MesdataInvidList* list = DATA_GetMesdataInvidList();
+    TYClass_Report& report = *Report();
+    TYClass_ReportStat& statistic = *report.ReportStat();
+    const qint32 objects = GetDATA_ObjectCount();
+    if (!list || objects <= 0 || !statistic.HasParams()) return false;
+    const TYClass_ReportDataSource& source = *report.ReportDataSource();
+    statistic.ClearValues();
+    // The collected rows take the fields of the first table; the result
+    // gets them and the calculated fields.
+    QuarvoPtr<TYClass_Table> collecting;
+    TYClass_QuarvoObject* first = nullptr;
+    auto collect = [&](const TYClass_Table& ARows) {
+        if (!collecting) {
+            collecting = TY_Quarvo::CreateRoot<TYClass_Table>();
+            collecting->MakeOwnTableStructure()->AssignClass(ARows.GetTableStructure());
+            statistic.PrepareStatParams(*ARows.FieldDefs());
+        }
+        statistic.AppendValuesFromTable(ARows);
+    };
+    if (report.IsReportQuery()) {
+        TYClass_YQSingleQuery* query = DATA_GetSourceQuery(source.FullDataSource());
+        TYClass_LoadedQuarvoObject* loaded = DATA_NeedObject(0);
+        first = loaded ? loaded->LoadedObject() : nullptr;
+        if (!query || !first) return false;
+        QuarvoPtr<TYClass_Table> rows = TY_Quarvo::CreateRoot<TYClass_Table>();
+        rows->MakeOwnTableStructure();
+        quint8 kind = 0;
+        QString id;
+        DATA_GetFrameObjectID(0, kind, id);
+        query->GetActFrameResult(kind, id, source.PreSelection(), source.TableSelection()->Expression(),
+                                 InterpretationOption(tsvo_DoInterpret), *rows);
+        collect(*rows);
+    } else {
+        QStringList selectors;
+        source.GetSummarySelectorList(selectors);
+        const QString descriptor = GetFinalLogDataTableDesc(source.FullDataSource());
+        for (qint32 i = 0; i < objects; ++i) {
+            TYClass_LoadedQuarvoObject* loaded = DATA_NeedObject(i);
+            TYClass_QuarvoObject* object = loaded ? loaded->LoadedObject() : nullptr;
+            if (!object) continue;
+            QuarvoActionTxtInc(DATA_GetObjectName(i));
+            if (QuarvoActionCancelled()) break;
+            if (!first) first = object;
+            QString name = descriptor;
+            if (report.IsDataSequenceReport()) report.GetDataSequenceName(object, INFO_UnitSystem(), name);
+            const TYClass_Table* table = !name.isEmpty() && object->TABLES_HasDataStructure(name)
+                                             ? object->TABLES_TableNeeded(name)
+                                             : nullptr;
+            if (!table) continue;
+            const QStringList invids = ComputeINVIDList(i);
+            QuarvoPtr<TYClass_Table> prepared = TY_Quarvo::CreateRoot<TYClass_Table>();
+            prepared->PrepareDataForCalulation(table, invids.isEmpty() ? nullptr : &invids,
+                                               object->INVID_GetLocationINVID(), selectors);
+            collect(*prepared);
+        }
+    }
+    if (!first || !collecting) return false;
+    QuarvoPtr<TYClass_Table> result = TY_Quarvo::CreateRoot<TYClass_Table>();
+    result->MakeOwnTableStructure()->AssignClass(collecting->GetTableStructure());
+    const int firstStatistic = result->FieldDefs()->Count();
+    statistic.AppendCalculatedFields(*result);
     statistic.WriteResults(*result, nullptr, firstStatistic);
     return ComputeTableGrid(report, *first, *result, ComputeTableOptions(nullptr), AGrid);
 }
