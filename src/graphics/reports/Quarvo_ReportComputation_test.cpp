@@ -59,9 +59,11 @@ protected:
         Defs = TY_Quarvo::CreateRoot<TYClass_ObjectTypeDefinitions>();
         Structure("LOC", 1, {"PRJ_ID", "LOCID", "LONGNAME"})->GetDescription()->SetIsMainTab(true);
         Structure("SMP", 9, {"PRJ_ID", "LOCID", "INVID", "SMPNAME", "INVZBEG", "KIND"});
+        Structure("SNDREG", 10, {"PRJ_ID", "LOCID", "SNDID", "SNDNAME"});
+        Structure("SNDVAL", 11, {"PRJ_ID", "LOCID", "SNDID", "DEPTH", "SNDVALUE"});
         auto* type = Defs->ObjectTypes()->AddClassToCollection<TYClass_ObjectType>();
         type->SetDescriptor(QStringLiteral("BH"));
-        for (const char* table : {"LOC", "SMP"})
+        for (const char* table : {"LOC", "SMP", "SNDREG", "SNDVAL"})
             type->CoreTableNames()->AddString(QString::fromLatin1(table));
         Object = NewLocation(1);
         Samples = Object->TABLES_TableNeeded(9);
@@ -393,6 +395,30 @@ TEST_F(ReportComputation, MergedStatisticsOverTheFrameObjectsTables)
     EXPECT_EQ(cells[0], "3") << "the values of all three objects' samples in one line";
     EXPECT_DOUBLE_EQ(cells[1].toDouble(), 1);
     EXPECT_DOUBLE_EQ(cells[2].toDouble(), 4.0);
+}
+
+TEST_F(ReportComputation, ADataSequenceReportReadsTheObjectsSequence)
+{
+    auto element = FramedLocations({1});
+    element->MultiFrame = false;
+    TYClass_QuarvoObject& object = *element->Objects[0]->LoadedObject();
+    TYClass_Table* sequence = object.DATASEQ_CreateNew(QStringLiteral("CPT"));
+    ASSERT_NE(sequence, nullptr);
+    for (const char* depth : {"1.0", "2.0"}) {
+        TYClass_Record* r = sequence->AppendRecord();
+        r->SetValue(sequence->FindFieldIndex(QStringLiteral("DEPTH")), QString::fromLatin1(depth));
+        r->SetValue(sequence->FindFieldIndex(QStringLiteral("SNDVALUE")), QStringLiteral("7"));
+    }
+    TYClass_Report& report = *element->Report();
+    report.ReportDataSource()->SetDataSource(QStringLiteral(">DS:CPT"));
+    ASSERT_TRUE(report.IsDataSequenceReport());
+    report.ReportCols()->ColumnAt(0)->TextParams()->SetText(QStringLiteral("$DEPTH$"));
+    element->CreateElementPictures();
+    EXPECT_EQ(Names(*element), QStringList({"1.0", "2.0"})) << "one line per value of the sequence";
+
+    report.ReportDataSource()->SetDataSource(QStringLiteral(">DS:NONE"));
+    element->CreateElementPictures();
+    EXPECT_FALSE(element->GraphicDrawReport()) << "an object without the sequence gives no report";
 }
 
 TEST_F(ReportComputation, AnEmptyTableGivesNoGrid)

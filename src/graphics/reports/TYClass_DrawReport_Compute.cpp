@@ -14,6 +14,7 @@
 #include "graphics/charts/mesdata/Quarvo_SummaryTable.h"
 #include "graphics/document/element/TADCGraphicADCs.h"
 #include "graphics/grainsize/TYClass_GrainMain.h"
+#include "graphics/logs/TYClass_QuarvoObjectGraphics.h"
 #include "graphics/logs/TYClass_TableSelection.h"
 #include "graphics/reports/Quarvo_ReportComputation.h"
 #include "graphics/reports/TYClass_DrawReport.h"
@@ -318,6 +319,21 @@ void TYClass_DrawReport::ComputeObjectGrid(TYClass_QuarvoObject& AObject, const 
                                            TQuarvoReportGrid& AAll, bool& AAny)
 {
     TYClass_Report& report = *Report();
+    // A data-sequence report reads the object's stored sequence; it is
+    // loaded once (into the data table inside a single-object frame).
+    TYClass_Database* database = GetDATA_Database();
+    TYClass_QuarvoObjectGraphics* graphics = CALC_GetQuarvoObjectGraphics();
+    if (report.HandleDataSequences() && database && graphics) {
+        QString name;
+        report.GetDataSequenceName(&AObject, INFO_UnitSystem(), name);
+        try {
+            graphics->DATASEQ_CheckLoadData(AObject, *database, INFO_IsPartOfSFrame(), INFO_UnitSystem(),
+                                            name);
+        } catch (const EPlatformError& E) {
+            // The sequences read before stay; the report shows what there is.
+            INFO_AddGraphicException(E);
+        }
+    }
     TQuarvoReportGrid grid;
     const bool made =
         report.IsSVDataReport() || report.HandleDataSequences() || report.IsDynamicMeasurementReport()
@@ -351,8 +367,7 @@ bool TYClass_DrawReport::ComputeObjectTableGrid(TYClass_QuarvoObject& AObject, c
     if (report.IsDataSequenceReport()) {
         QString name;
         report.GetDataSequenceName(&AObject, INFO_UnitSystem(), name);
-        if (!name.isEmpty() && AObject.TABLES_HasDataStructure(name))
-            table = AObject.TABLES_TableNeeded(name);
+        if (!name.isEmpty()) table = AObject.DATASEQ_FindTableByName(name);
     } else if (report.IsSVDataReport()) {
         const QString descriptor = GetFinalLogDataTableDesc(source.FullDataSource());
         if (!descriptor.isEmpty() && AObject.TABLES_HasDataStructure(descriptor))
@@ -616,9 +631,11 @@ bool TYClass_DrawReport::ComputeMergedTableStatistic(TQuarvoReportGrid& AGrid)
             if (!first) first = object;
             QString name = descriptor;
             if (report.IsDataSequenceReport()) report.GetDataSequenceName(object, INFO_UnitSystem(), name);
-            const TYClass_Table* table = !name.isEmpty() && object->TABLES_HasDataStructure(name)
-                                             ? object->TABLES_TableNeeded(name)
-                                             : nullptr;
+            const TYClass_Table* table =
+                name.isEmpty()                          ? nullptr
+                : report.IsDataSequenceReport()         ? object->DATASEQ_FindTableByName(name)
+                : object->TABLES_HasDataStructure(name) ? object->TABLES_TableNeeded(name)
+                                                        : nullptr;
             if (!table) continue;
             const QStringList invids = ComputeINVIDList(i);
             QuarvoPtr<TYClass_Table> prepared = TY_Quarvo::CreateRoot<TYClass_Table>();
