@@ -35,6 +35,7 @@
 #include "model/objects/access/TYClass_MesdataInvidList.h"
 #include "model/objects/access/TY_DBData_Measurements.h"
 #include "model/queries/object/TYClass_Selector.h"
+#include "model/queries/object/TYClass_YQFields.h"
 #include "model/queries/object/TYClass_YQSingleQuery.h"
 
 namespace {
@@ -293,6 +294,26 @@ void TYClass_DrawReport::ComputeObjectStep(TYClass_QuarvoObject& AObject, QStrin
     TYClass_Report& report = *Report();
     const TYClass_ReportDataSource& source = *report.ReportDataSource();
     if (report.IsReportQuery() && DATA_GetSourceQuery(source.FullDataSource())) AINVIDs.clear();
+    // An object-ID query names the objects the report reads instead: its
+    // result for the current frame object, the values of the query's
+    // destination INVID field.
+    if (source.CanUseObjectIDQuery() && !report.IsReportQuery() && !source.ObjectIDQuery().isEmpty())
+        if (TYClass_YQSingleQuery* idQuery = DATA_GetSourceQuery(source.ObjectIDQuery())) {
+            const QString field = idQuery->TemplateDef()->TemplateDestFields()->DestINVIDField();
+            const QStringList fields{field};
+            quint8 kind = 0;
+            QString frameObjectID;
+            DATA_GetFrameObjectID(std::max(0, FFrameObjectIndex), kind, frameObjectID);
+            QStringList ids;
+            if (const TLoadedSingleQueryResult* loaded =
+                    DATA_FrameQueryResultNeeded(*idQuery, kind, frameObjectID, &fields, false))
+                if (const TYClass_Table* table = loaded->ResultTable.get())
+                    if (const int at = table->FindFieldIndex(field); at >= 0)
+                        for (int r = 0; r < table->GetRecordCount(); ++r)
+                            ids << table->GetRecord(r)->GetValue(at);
+            ComputeObjectGroups(ids, AGrid, AAny);
+            return;
+        }
     ComputeObjectGrid(AObject, AINVIDs, AGrid, AAny);
 }
 
