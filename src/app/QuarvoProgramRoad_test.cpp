@@ -54,6 +54,8 @@
 #include "graphics/logs/siteplan/TYClass_SitePlanObjects.h"
 #include "graphics/logs/siteplan/TYClass_SitePlanScenes.h"
 #include "graphics/quickview/TYClass_QVLayouts.h"
+#include "graphics/reports/TYClass_DrawReport.h"
+#include "graphics/reports/TYClass_GraphicDrawReport.h"
 #include "model/dbobjecttypes/TQuarvoObjectTypeDatabaseServices.h"
 #include "model/dictionaries/TYClass_Dictionary.h"
 #include "model/dictionaries/TYClass_DictionaryCode.h"
@@ -441,7 +443,7 @@ const std::vector<QStringList>& RoadChains()
          QStringLiteral("SamplesAndWater"), QStringLiteral("Reopen"), QStringLiteral("BoreholeLog")},
         {QStringLiteral("DemoFirstStart"), QStringLiteral("CrossSection"), QStringLiteral("SitePlan"),
          QStringLiteral("Documents"), QStringLiteral("OpenDocuments"), QStringLiteral("DocumentManager"),
-         QStringLiteral("MapView"), QStringLiteral("ImportDocuments")},
+         QStringLiteral("MapView"), QStringLiteral("ImportDocuments"), QStringLiteral("DemoReports")},
         // On a display of its own: a real drag needs a real window system.
         {QStringLiteral("DemoFirstStart"), QStringLiteral("SectionDrag"), QStringLiteral("SitePlanFrames"),
          QStringLiteral("WaterChemistry")}};
@@ -1901,6 +1903,61 @@ TEST(DISABLED_ProgramRoadChild, WaterChemistry)
     EXPECT_TRUE(program.Errors.isEmpty()) << program.Said();
 }
 
+// Demo 2 under "All objects", the graphic method from its method list, the
+// quick view's "Samples and grain size": the layout shows Demo 2's samples
+// and the group of its analysed sample.
+TEST(DISABLED_ProgramRoadChild, DemoReports)
+{
+    TRoadProgram program;
+    QTreeWidgetItem* all =
+        program.Item(program.DatabasePath({QStringLiteral("Demo"), QStringLiteral("Demo project"),
+                                           QStringLiteral("Objects"), QStringLiteral("All objects")}));
+    ASSERT_NE(all, nullptr) << program.Said();
+    QTreeWidgetItem* demo2 = nullptr;
+    for (int i = 0; i < all->childCount(); ++i)
+        if (all->child(i)->text(0).startsWith(QStringLiteral("Demo 2"))) demo2 = all->child(i);
+    ASSERT_NE(demo2, nullptr);
+    program.StartMethod(demo2, CWT_GrfMain);
+    auto* graphics = program.Method<TGRF_MAIN>(CWT_GrfMain);
+    ASSERT_NE(graphics, nullptr) << program.Said();
+    ASSERT_TRUE(graphics->QuickView_Visible());
+    QTreeWidget* tree = graphics->PropertyPanel().PropsTV();
+    ASSERT_NE(tree, nullptr);
+    ASSERT_GT(tree->topLevelItemCount(), 0);
+    QTreeWidgetItem* root = tree->topLevelItem(0);
+    root->setExpanded(true);
+    QCoreApplication::processEvents();
+    QTreeWidgetItem* layout = FindItem(root, QStringLiteral("Samples and grain size"));
+    for (int i = 0; i < root->childCount() && !layout; ++i) {
+        root->child(i)->setExpanded(true);
+        QCoreApplication::processEvents();
+        layout = FindItem(root->child(i), QStringLiteral("Samples and grain size"));
+    }
+    ASSERT_NE(layout, nullptr) << "the location's layouts offer the samples and grain size";
+    tree->scrollToItem(layout);
+    QTest::mouseClick(tree->viewport(), Qt::LeftButton, Qt::NoModifier,
+                      tree->visualItemRect(layout).center());
+    program.Serve([&] { return graphics->ActiveSurface() && graphics->ActiveSurface()->CurrentQVLayout; },
+                  20000);
+    TYGPaintForm* surface = graphics->ActiveSurface();
+    ASSERT_NE(surface, nullptr);
+    ASSERT_NE(surface->CurrentQVLayout, nullptr) << program.Said();
+    TYClass_Graphic* doc = surface->YGraphic();
+    ASSERT_NE(doc, nullptr);
+    QMap<QString, QStringList> reports;
+    for (TYClass_GraphicElementar* e : doc->GraphicObjects()->AllElements())
+        if (auto* r = QuarvoCast<TYClass_DrawReport>(e))
+            if (const TYClass_GraphicDrawReport* drawn = r->GraphicDrawReport())
+                for (const QStringList& row : drawn->GetContentRows())
+                    reports[r->GetBasic()->ElementName()] << row.join(QLatin1Char('|'));
+    EXPECT_TRUE(reports.value(QStringLiteral("Samples")).value(0).startsWith(QStringLiteral("P1|")))
+        << reports.value(QStringLiteral("Samples")).join(QLatin1Char(' ')).toStdString();
+    EXPECT_TRUE(reports.value(QStringLiteral("Grain parameters"))
+                    .join(QLatin1Char(' '))
+                    .contains(QStringLiteral("DIN 18196: SU")));
+    EXPECT_TRUE(program.Errors.isEmpty()) << program.Said();
+}
+
 // ---- The road ----------------------------------------------------------------------------------
 
 TEST_F(ProgramRoad, AFirstStartANewDatabaseAndAProject)
@@ -1974,6 +2031,11 @@ TEST_F(ProgramRoadDemo, TheMapViewShowsTheDemoBoreholesAndOpensTheEditorOfOne)
 TEST_F(ProgramRoadDemo, PhotosNamedAsTheBoreholesAreImportedIntoTheirDocuments)
 {
     RunStep(QStringLiteral("ImportDocuments"));
+}
+
+TEST_F(ProgramRoadDemo, DemoTwosGraphicMethodShowsItsSamplesAndGrainSize)
+{
+    RunStep(QStringLiteral("DemoReports"));
 }
 
 // Under Xvfb only: the drag goes through the window system.

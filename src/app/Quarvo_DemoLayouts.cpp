@@ -1,6 +1,7 @@
 #include "app/Quarvo_DemoLayouts.h"
 
 #include "app/Quarvo_DemoChartLayouts.h"
+#include "app/Quarvo_DemoReportLayouts.h"
 
 #include "core/EQuarvoError.h"
 #include "foundation/graphics/TYClass_Font.h"
@@ -134,7 +135,9 @@ QStringList WriteQuarvoDemoLayouts(const QString& LayoutFolder)
         QuarvoPtr<TYClass_Graphic> (*Make)();
     } layouts[] = {{QuarvoBoreholeLogLayoutFile, QuarvoBoreholeLogLayout},
                    {QuarvoWaterChemistryLayoutFile, QuarvoWaterChemistryLayout},
-                   {QuarvoWaterLevelsLayoutFile, QuarvoWaterLevelsLayout}};
+                   {QuarvoWaterLevelsLayoutFile, QuarvoWaterLevelsLayout},
+                   {QuarvoSamplesGrainSizeLayoutFile, QuarvoSamplesGrainSizeLayout},
+                   {QuarvoWaterLevelStatisticsLayoutFile, QuarvoWaterLevelStatisticsLayout}};
     const QDir dir(folder);
     for (const auto& l : layouts)
         if (!QFileInfo::exists(dir.filePath(l.File))) {

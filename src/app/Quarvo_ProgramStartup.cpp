@@ -66,6 +66,7 @@
 #include "graphics/quickview/TYClass_QVLayouts.h"
 #include "graphics/reports/Quarvo_ReportsClasses.h"
 #include "graphics/reports/TQuarvoExcelSpreadsheet.h"
+#include "graphics/reports/TYClass_ReportPlugins.h"
 #include "help/TYClass_QuarvoDeveloperDocumentation.h"
 #include "model/conversion/Quarvo_ConversionClasses.h"
 #include "model/dbobjecttypes/TQuarvoObjectTypeDatabaseServices.h"
@@ -377,7 +378,16 @@ TQuarvoSystemStartupTable QuarvoProgramStartupTable()
         Row(16, "SEP import and export filters", false, LoadLegacyImExFilters),
         Row(17, "layer queries", false, [] { CreateQuarvoLayerQueries(QuarvoObjectTypeDefinitions()); }),
         Row(18, "publications", false, InstallQuarvoPublications),
-        Row(19, "report plug-ins", false, {}, TQuarvoStepFailure::Ignored),
+        // The "ReportPlugins" sections of the program's ini file; a plug-in
+        // that cannot be read is simply not offered.
+        Row(
+            19, "report plug-ins", false,
+            [] {
+                if (const TYClass_QuarvoConfig* config = QuarvoConfig();
+                    config && !config->QuarvoIniFileName().isEmpty())
+                    QuarvoReportPlugins().ReadFromConfig(config->QuarvoIniFileName());
+            },
+            TQuarvoStepFailure::Ignored),
         Row(20, "system paper sizes", false, [] { CreateSystemPaperSizes()->LoadFromSyslib(); }),
         Row(21, "unit catalogue", false, [] { CreateQuarvoGUnitSystem(ConfigFolder()); }),
         Row(22, "unit systems", false, [] { CreateQuarvoUnitSystems(SyslibFolder()); }),
@@ -414,7 +424,7 @@ TQuarvoSystemStartupTable QuarvoProgramStartupTable()
         {QStringLiteral("system queries"), FreeQuarvoSystemQueries},
         {QStringLiteral("measurement data model"), FreeQuarvoMeasurementDescription},
         {QStringLiteral("measurement value extensions"), FreeQuarvoMesValueExtensions},
-        {QStringLiteral("report plug-ins"), {}},
+        {QStringLiteral("report plug-ins"), [] { QuarvoReportPlugins().FreeAll(); }},
         {QStringLiteral("system paper sizes"), FreeSystemPaperSizes},
         {QStringLiteral("unit catalogue"), FreeQuarvoGUnitSystem},
         {QStringLiteral("unit systems"), FreeQuarvoUnitSystems},

@@ -1,6 +1,7 @@
 #include "app/AppTestSupport.h"
 #include "app/Quarvo_FirstStart.h"
 #include "app/Quarvo_ProgramStartup.h"
+#include "graphics/reports/TYClass_ReportPlugins.h"
 
 #include "core/TQuarvoInstaller.h"
 #include "foundation/units/TYClass_UnitSystem.h"
@@ -164,7 +165,7 @@ TEST_F(ProgramStartupTest, TheTablesHoldThePartsRowsInOrderWithTheirRules)
     for (int i = 1; i <= 24; ++i)
         all << i;
     EXPECT_EQ(steps, all);
-    EXPECT_EQ(missing, (QList<int>{19}));
+    EXPECT_EQ(missing, QList<int>()) << "every step is built";
     EXPECT_EQ(dotted, (QList<int>{3, 5, 7, 8, 9, 10, 11, 12, 13, 14, 15}));
     EXPECT_EQ(rules, (QMap<int, TQuarvoStepFailure>{{9, TQuarvoStepFailure::FreeAndGoOn},
                                                     {15, TQuarvoStepFailure::ResetAndGoOn},
@@ -274,6 +275,28 @@ TEST_F(ProgramStartupTest, AFirstStartNamesTheProgramsOwnHelp)
     Start();
     ASSERT_NE(QuarvoConfig(), nullptr);
     EXPECT_EQ(QuarvoConfig()->LocalRTFFolder, shipped);
+}
+
+// The report plug-ins of the program's ini file are listed at the start and
+// gone after the registries are freed.
+TEST_F(ProgramStartupTest, TheReportPluginsOfTheIniFileAreListedAtTheStart)
+{
+    WriteQuarvoFirstStartFolder(Folder);
+    QFile ini(Folder + QStringLiteral("QUARVO.INI"));
+    ASSERT_TRUE(ini.open(QIODevice::Append));
+    ini.write("\r\n[ReportPlugins]\r\nPlugin1=Lab export\r\nPlugin2=No server\r\n"
+              "[Lab export]\r\nName=Laboratory export\r\nServer=/usr/bin/true\r\n"
+              "[No server]\r\nName=Without a program\r\n");
+    ini.close();
+    Start();
+    CreateSystemRegistries(false);
+    QStringList names;
+    QuarvoReportPlugins().GetItems(names);
+    EXPECT_EQ(names.mid(1), QStringList{QStringLiteral("Laboratory export")})
+        << "a section without server is left out";
+    FreeSystemRegistries();
+    EXPECT_EQ(QuarvoReportPlugins().Count(), 0);
+    FreeGlobalObjects();
 }
 
 // The start-up binds the windows of the database connection commands, so
@@ -402,11 +425,13 @@ TEST_F(ProgramStartupTest, AFirstStartWritesWhatIsMissingAndNeverReplacesAFile)
     QDir().mkpath(Syslib());
     Write(QStringLiteral("SYSLIB/MSKREG.SYS"), "the user's own masks");
     const QStringList written = WriteQuarvoFirstStartFolder(Folder);
-    EXPECT_EQ(written, QStringList({"SYSLIB/LTPDEF.SYS", "SYSLIB/DICREG.SYS", "SYSLIB/INVDEF.SYS",
-                                    "SYSLIB/QUARDEF.SGN", "SYSLIB/QUARDEF.SYM",
-                                    "CONFIG/QUARVOUNITCONVERSION.SYS", "CONFIG/MorvelConfig.set",
-                                    "LAYOUTS/Borehole log.YLO", "LAYOUTS/Water chemistry.YLO",
-                                    "LAYOUTS/Water levels.YLO", "LAYOUTS/Quarvo layouts.YLL", "QUARVO.INI"}));
+    EXPECT_EQ(
+        written,
+        QStringList({"SYSLIB/LTPDEF.SYS", "SYSLIB/DICREG.SYS", "SYSLIB/INVDEF.SYS", "SYSLIB/QUARDEF.SGN",
+                     "SYSLIB/QUARDEF.SYM", "CONFIG/QUARVOUNITCONVERSION.SYS", "CONFIG/MorvelConfig.set",
+                     "LAYOUTS/Borehole log.YLO", "LAYOUTS/Water chemistry.YLO", "LAYOUTS/Water levels.YLO",
+                     "LAYOUTS/Samples and grain size.YLO", "LAYOUTS/Water level statistics.YLO",
+                     "LAYOUTS/Quarvo layouts.YLL", "QUARVO.INI"}));
     // The default sign library the start loads, compiled from the program's own source.
     QuarvoPtr<TYClass_SignLib> signs = TY_Quarvo::CreateRoot<TYClass_SignLib>();
     signs->LoadQuarvoClassFromFile(Syslib() + QStringLiteral("QUARDEF.SGN"), true);

@@ -84,15 +84,16 @@ bool ComputeTableGrid(TYClass_Report& AReport, TYClass_QuarvoObject& AObject, TY
     return true;
 }
 
-QuarvoPtr<TYClass_GraphicDrawReport> GridToDrawReport(TYClass_Report& AReport, const TQuarvoReportGrid& AGrid)
+QuarvoPtr<TYClass_GraphicDrawReport> GridToDrawReport(TYClass_Report& AReport, const TQuarvoReportGrid& AGrid,
+                                                      bool AFirstGrid, bool ARowNumbers)
 {
-    AReport.PrepareColWide();
+    if (AFirstGrid) AReport.PrepareColWide();
     QuarvoPtr<TYClass_GraphicDrawReport> drawn = TY_Quarvo::CreateRoot<TYClass_GraphicDrawReport>();
     drawn->GenerateFromYReport(AGrid, *AReport.ReportCols(), *AReport.ReportHeader());
     if (AReport.ReportType() == grfrp_basic || AReport.IsReportStatistic()) {
         drawn->AddFooter(*AReport.ReportTopFooter(), *AReport.ReportCols(), false);
         drawn->AddFooter(*AReport.ReportBottomFooter(), *AReport.ReportCols(), true);
     }
-    drawn->ParseRowCountMacro();
+    if (ARowNumbers) drawn->ParseRowCountMacro();
     return drawn;
 }

@@ -42,5 +42,8 @@ bool ComputeTableGrid(TYClass_Report& AReport, TYClass_QuarvoObject& AObject, TY
 // the definition's columns and header, for basic and statistics reports the
 // top footer before and the bottom footer after the data, the row numbers
 // filled in.
-QuarvoPtr<TYClass_GraphicDrawReport> GridToDrawReport(TYClass_Report& AReport,
-                                                      const TQuarvoReportGrid& AGrid);
+// AFirstGrid: the first grid of a computation prepares the column widths.
+// Without ARowNumbers the row-number macro stays for the caller, who numbers
+// the lines of several computations together.
+QuarvoPtr<TYClass_GraphicDrawReport> GridToDrawReport(TYClass_Report& AReport, const TQuarvoReportGrid& AGrid,
+                                                      bool AFirstGrid = true, bool ARowNumbers = true);

@@ -124,43 +124,6 @@ void TYClass_DrawReport::SetGraphicDrawReport(QuarvoPtr<TYClass_GraphicDrawRepor
     Runtime.CalcOK = false;
 }
 
-void TYClass_DrawReport::CreateElementPictures()
-{
-    TYClass_Report& report = *Report();
-    if (report.IsReportPlugin()) {
-        SetGraphicDrawReport(ExecuteReportPlugin(*this, QuarvoReportPlugins()));
-        return;
-    }
-    SetGraphicDrawReport(nullptr);
-    if (!report.IsSVDataReport() || report.IsDataSequenceReport() || report.IsDataSequenceSummaryReport() ||
-        report.IsDynamicMeasurementReport())
-        return;
-    const TYClass_ReportDataSource& source = *report.ReportDataSource();
-    const QString descriptor = GetFinalLogDataTableDesc(source.FullDataSource());
-    if (descriptor.isEmpty()) return;
-    TQuarvoReportTableOptions options;
-    options.UnitSystem = INFO_UnitSystem();
-    TQuarvoReportGrid all;
-    bool any = false;
-    const qint32 count = std::max<qint32>(1, GetDATA_ObjectCount());
-    for (qint32 i = 0; i < count; ++i) {
-        const TYClass_LoadedQuarvoObject* loaded = DATA_GetObject(i);
-        TYClass_QuarvoObject* object = loaded ? loaded->LoadedObject() : nullptr;
-        if (!object || !object->TABLES_HasDataStructure(descriptor)) continue;
-        TQuarvoReportGrid grid;
-        if (!ComputeTableGrid(report, *object, *object->TABLES_TableNeeded(descriptor), options, grid))
-            continue;
-        if (!any) {
-            all = std::move(grid);
-            any = true;
-        } else if (grid.LineCount() > 0) {
-            if (source.PageBreakOnNewObject()) all.AddNewPage();
-            all.AddReport(grid);
-        }
-    }
-    if (any) SetGraphicDrawReport(GridToDrawReport(report, all));
-}
-
 void TYClass_DrawReport::REPORT_SetDataSource(const QString& DataSourceDesc)
 {
     Report()->ReportDataSource()->SetDataSource(DataSourceDesc);

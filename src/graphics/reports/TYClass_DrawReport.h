@@ -10,9 +10,11 @@
 #include "graphics/document/element/TFlexPages.h"
 #include "graphics/document/element/TYClass_GraphicElementar.h"
 #include "graphics/document/elements/TYClass_GraphicLegend.h"
+#include "graphics/reports/Quarvo_ReportComputation.h"
 #include "graphics/reports/TQuarvoReportTextMeasurer.h"
 #include "graphics/reports/TYClass_GraphicDrawReport.h"
 #include "graphics/reports/TYClass_Report.h"
+#include "graphics/reports/TYClass_ReportLabor.h"
 
 #include <memory>
 
@@ -50,11 +52,12 @@ class TYClass_DrawReport : public TYClass_GraphicElementar,
     void SetGraphicDrawReport(QuarvoPtr<TYClass_GraphicDrawReport> AReport);
     const TFlexPages& FlexPages() const { return FFlexPages; }
 
-    // The drawn report anew: a plug-in report from the program's plug-in
-    // list; a basic report over a table of the objects (each object's grid
-    // after the one before, a page break between them when the data source
-    // asks); no drawn report for the kinds not computed here (measurement,
-    // query, data-sequence and calculated reports).
+    // The drawn report anew (TYClass_DrawReport_Compute.cpp): a plug-in
+    // report from the program's plug-in list; otherwise, with the frame's
+    // measurement-data list, the report computed once, or once per value of
+    // the data source's LOOP selection (the lines of each after those of the
+    // one before; the pre-selection and the graphic's selector value put
+    // back also on failure); the row numbers, the legend.
     void CreateElementPictures() override;
 
     // IQuarvoReportCalculation: the data source text; one hand-defined
@@ -194,7 +197,52 @@ class TYClass_DrawReport : public TYClass_GraphicElementar,
     qint32 HorizontalAlignOffset = 0;
     qint32 VerticalAlignOffset = 0;
 
+protected:
+    // Whether the element computes over the objects of a multi-object frame.
+    virtual bool ComputeInsideMultiFrame() const;
+
 private:
+    // ---- Computation (TYClass_DrawReport_Compute.cpp) ----
+    // One computation: progress over the frame's objects (N + 1 steps, cancel
+    // between objects); year statistics and grain reports drawn directly,
+    // the others through a grid.
+    QuarvoPtr<TYClass_GraphicDrawReport> ComputeReport();
+    QuarvoPtr<TYClass_GraphicDrawReport> ComputeGridToDrawReport(const TQuarvoReportGrid& AGrid);
+    // The table type of the INVIDs the data source reads.
+    qint32 ComputeINVIDType() const;
+    // The INVIDs of frame object AFrameIndex (-1: the element's object) with
+    // the data source's investigation kinds.
+    QStringList ComputeINVIDList(qint32 AFrameIndex) const;
+    // Per object of the frame (only object MFrameObjIndex when it is set),
+    // or for the element's object; the collected laboratory data at the end.
+    bool ComputeObjectsGrid(TQuarvoReportGrid& AGrid);
+    void ComputeObjectStep(TYClass_QuarvoObject& AObject, QStringList AINVIDs, TQuarvoReportGrid& AGrid,
+                           bool& AAny);
+    // Consecutive inventory IDs of one location form one group, computed
+    // with the location loaded.
+    void ComputeObjectGroups(const QStringList& AIDs, TQuarvoReportGrid& AGrid, bool& AAny);
+    // The object's grid after the ones before (a page break first when the
+    // data source asks and the grid has lines).
+    void ComputeObjectGrid(TYClass_QuarvoObject& AObject, const QStringList& AINVIDs, TQuarvoReportGrid& AAll,
+                           bool& AAny);
+    bool ComputeObjectTableGrid(TYClass_QuarvoObject& AObject, const QStringList& AINVIDs,
+                                TQuarvoReportGrid& AGrid);
+    bool ComputeMeasurementGrid(TYClass_QuarvoObject& AObject, const QStringList& AINVIDs,
+                                TQuarvoReportGrid& AGrid);
+    bool ComputeQueryGrid(TQuarvoReportGrid& AGrid);
+    bool ComputeMergedStatistic(TQuarvoReportGrid& AGrid);
+    // The statistics of the frame objects' tables (or the query's result)
+    // in one result line.
+    bool ComputeMergedTableStatistic(TQuarvoReportGrid& AGrid);
+    QuarvoPtr<TYClass_GraphicDrawReport> ComputeYearStatistic(const QStringList& AINVIDs);
+    QuarvoPtr<TYClass_GraphicDrawReport> ComputeGrainReport(const QStringList& AINVIDs,
+                                                            TGrfCalcReportType AType);
+    TQuarvoReportTableOptions ComputeTableOptions(const QStringList* AINVIDs) const;
+    TLaborReportRequest LaborRequest(TYClass_QuarvoObject* AObject, TYClass_Table& ATable) const;
+    void CheckDocumentCells();
+    bool FFirstGridOfComputation = true;
+    qint32 FFrameObjectIndex = -1;
+
     TYClass_QuarvoObject* ElementObject() const;
     // The data-source pick list of a basic (Calculated false) or calculated report.
     void AddDataSourceItems(const TYClass_QuarvoObject* Object, bool Calculated, bool WithTables,

@@ -204,7 +204,12 @@ void TYClass_GraphicDrawReport::GenerateFromReportYearStat(const TYClass_Table& 
     const auto date = [&](const TYClass_Record& Record, int Field) {
         const QString text = Record.GetValue(Field);
         if (text.isEmpty() || text.contains(QLatin1Char('x'), Qt::CaseInsensitive)) return text;
-        return FormatDateTimeByPattern(settings.ShortDateFormat, Record.GetValueDate(Field), settings);
+        // The year statistics give their dates as day numbers; a date text
+        // is read as one.
+        bool serial = false;
+        const double days = text.toDouble(&serial);
+        return FormatDateTimeByPattern(settings.ShortDateFormat, serial ? days : Record.GetValueDate(Field),
+                                       settings);
     };
     const QString year = GetResString(3496);
     const QString sampleDate = GetResString(1944);

@@ -2,6 +2,7 @@
 
 #include "data/tables/records/TY_Record.h"
 #include "data/tables/table/TY_Table.h"
+#include "foundation/helpers/Quarvo_Dates.h"
 #include "foundation/helpers/Quarvo_FormatSettings.h"
 #include "graphics/charts/mesdata/Quarvo_ReportStatistics.h"
 #include "graphics/grainsize/Quarvo_GrainsizeClasses.h"
@@ -268,6 +269,7 @@ TEST_F(GraphicDrawReport, YearStatisticsFromTheStartMonth)
     row->SetValue(YearStatColumn::Min, QStringLiteral("0.5"));
     row->SetValue(YearStatColumn::MinDate, QStringLiteral("x"));
     row->SetValue(YearStatColumn::Max, QStringLiteral("9"));
+    row->SetValue(YearStatColumn::MaxDate, QStringLiteral("45717.5"));
 
     auto report = TY_Quarvo::CreateRoot<TYClass_GraphicDrawReport>();
     report->GenerateFromReportYearStat(*table, *yearStat);
@@ -289,6 +291,8 @@ TEST_F(GraphicDrawReport, YearStatisticsFromTheStartMonth)
     EXPECT_EQ(report->GetCellText(4, 3), "9.0");
     EXPECT_EQ(report->GetCellText(6, 3), "0.5");
     EXPECT_EQ(report->GetCellText(7, 3), "x") << "a date with x is kept";
+    EXPECT_EQ(report->GetCellText(5, 3), FormatDateTimeByPattern(settings.ShortDateFormat, 45717, settings))
+        << "the day number of the maximum (1 March 2025) as a date, not the day 0";
 }
 
 }  // namespace

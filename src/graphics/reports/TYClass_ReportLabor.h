@@ -12,7 +12,18 @@
 #include "graphics/basic/TYClass_TextOut.h"
 
 #include <QStringList>
+#include <memory>
+#include <unordered_map>
 #include <vector>
+
+class TQuarvoReportGrid;
+class TYClass_CompList;
+class TYClass_MeasurementDescription;
+class TYClass_QuarvoObject;
+class TYClass_QuarvoTree;
+class TYClass_Record;
+class TYClass_ReportCols;
+class TYClass_Table;
 
 enum TYReportLaborLine : quint8 {
     rplb_MesParam = 0,
@@ -155,10 +166,69 @@ void LoadReportSignLibrary(TYClass_GraphicSign& ASign, const QString& ADescripto
     X(VALUE, 2, TY_PropertyByte, Boolean, ShowMultiAnalyses, SetShowMultiAnalyses, "ShowMultiAnalyses")      \
     X(VALUE, 3, TY_PropertyWord16, Word16, MultiAnalysesCount, SetMultiAnalysesCount, "MultiAnalysesCount")
 
+// The result fields the laboratory report appends to a measurement table,
+// by their place after the table's own fields.
+namespace LaborField {
+inline constexpr int Long = 0;
+inline constexpr int Short = 1;
+inline constexpr int Value = 2;
+inline constexpr int DefaultUnit = 3;
+inline constexpr int DefaultMethod = 4;
+inline constexpr int DefaultQuantifLimit = 5;
+inline constexpr int AddChar = 6;
+inline constexpr int Unit = 7;
+inline constexpr int QuantifLimit = 8;
+inline constexpr int MethodName = 9;
+inline constexpr int MethodDIN = 10;
+inline constexpr int Comment = 14;
+inline constexpr int Laboratory = 15;
+inline constexpr int DetectionLimit = 17;
+inline constexpr int Confidence = 18;
+inline constexpr int LabDate = 21;
+inline constexpr int DefaultMethodDIN = 27;
+inline constexpr int DefaultDetectionLimit = 34;
+inline constexpr int QualityFlag = 54;
+inline constexpr int Count = 61;
+}  // namespace LaborField
+
+// A prepared default of a parameter: the result field (index in the table)
+// and its text.
+struct TLaborCellContent {
+    int FldIndex = 0;
+    QString CellContent;
+};
+using TLaborParameter = std::vector<TLaborCellContent>;
+
+// A list-comparison value a column asks for ("$%LCVALUE:group#list$"): its
+// field, the data type whose comparison list has it, and that list.
+struct TLaborListCompareReference {
+    QString FieldName;
+    QString DatType;
+    const TYClass_CompList* CompList = nullptr;
+};
+
+// What the laboratory grid is computed from, besides the definition.
+struct TLaborReportRequest {
+    TYClass_QuarvoObject* Object = nullptr;
+    TYClass_Table* DataTable = nullptr;
+    quint8 DefaultTrc = 0;
+    QString UnitSystem;
+    TYClass_ReportCols* ReportCols = nullptr;
+    bool RemoveDuplicateLines = false;
+    bool RemoveEmptyMeasurementLines = false;
+    bool RemoveEmptyLines = false;
+    qint32 EmptyCheckCol = 0;
+    // The project's measurement description (may be null); the system's is
+    // the program's unless given.
+    const TYClass_MeasurementDescription* PrjInv = nullptr;
+    const TYClass_MeasurementDescription* SysInv = nullptr;
+};
+
 class TYClass_ReportLabor : public TY_Quarvo {
     QUARVO_CLASS(TYClass_ReportLabor, TY_Quarvo)
     QUARVO_ITEMS(TYClass_ReportLabor)
     void InitProperties() override;
+    void DoneRuntime() override;
     // "Laboratory control report" (3681).
     QString GetUserClassName() const override;
     quint16 GetClassChangeMsg() const override { return 203; }
@@ -171,6 +241,42 @@ class TYClass_ReportLabor : public TY_Quarvo {
     bool GetMesProgram(QString& ADatType, QString& AMesProgName) const;
     bool SetMesProgram(const QString& ADatType, const QString& AMesProgName);
 
+    // ---- The grid (TYClass_ReportLabor_Grid.cpp) ----
+    // The grid of one object's measurement table: per record, or per group
+    // of MultiAnalysesCount records, one line per parameter line and the
+    // text, page-break, programme and caption lines; cleaned, and the
+    // removable lines not followed by a parameter line removed. Null
+    // without data table or report column. The table gets the result
+    // fields (AddLaborParams).
+    std::unique_ptr<TQuarvoReportGrid> CreateYReportFromData(const TLaborReportRequest& ARequest);
+    // The 61 result fields, then one per list-comparison reference (when
+    // asked), then the values 2 .. MultiAnalysesCount of combined analyses.
+    void AddLaborParams(TYClass_Table& ATable, bool AAddLCValues);
+    // The result fields (without the list-comparison ones) under "CALCPARS".
+    void AddLaborParameters(TYClass_QuarvoTree* ATree) const;
+    void PrepareLaborParameters(int ALaborStart, const TYClass_MeasurementDescription* APrjInv,
+                                const TYClass_MeasurementDescription* ASysInv = nullptr);
+    // The "%LCVALUE:" group "#" list macros of the report's columns, each
+    // with every data type whose comparison lists have it.
+    void PrepareListCompareReferences(const TYClass_MeasurementDescription* ASysInv = nullptr);
+    // The records of several objects in one table: the first call copies
+    // the structure, later ones append only to the same field names.
+    void AppendToObjectData(const TYClass_Table& ASource, TYClass_QuarvoObject* AObject);
+    void DoneObjectData();
+    TYClass_Table* ObjectData() const { return FObjectData.get(); }
+
+    // Run-time fields.
+    std::vector<TLaborParameter> LaborParameters;
+    std::vector<TLaborListCompareReference> ListCompareReferences;
+    int LCValuesStartFld = -1;
+    int MultiAnalysesStartFld = 0;
+
 private:
     TYClass_ReportLaborLineMesProg* FirstProgramme() const;
+    void PrepareParameter(const QString& AField, int ALaborStart,
+                          const TYClass_MeasurementDescription* APrjInv,
+                          const TYClass_MeasurementDescription* ASysInv);
+    QStringList ProgrammeParameters(const TYClass_ReportLaborLineMesProg& AProgramme) const;
+    QuarvoPtr<TYClass_Table> FObjectData;
+    std::unordered_map<const TYClass_Record*, TYClass_QuarvoObject*> FObjectDataOwners;
 };
