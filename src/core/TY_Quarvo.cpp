@@ -10,7 +10,6 @@
 
 #include <algorithm>
 #include <atomic>
-#include <cstddef>
 #include <mutex>
 #include <unordered_map>
 #include <unordered_set>
@@ -140,9 +139,11 @@ private:
 };
 
 // An item's address as the key of the registry. Its hash keeps the order of
-// the addresses: the rows of a table lie one after the other in memory, and
-// a selection borrows them in that order, so neighbouring entries are
-// touched one after the other instead of all over the table. The keys are
+// the addresses within a page of memory: the rows of a table lie one after
+// the other, and a selection borrows them in that order, so neighbouring
+// entries are touched one after the other instead of all over the table.
+// The pages themselves are spread over the table (an odd multiplier is a
+// one-to-one mix), so that objects a page apart do not pile up. The keys are
 // this process's own addresses, never outside input: no seed is needed.
 struct TBorrowedKey {
     const TY_Object* Item;
@@ -150,7 +151,10 @@ struct TBorrowedKey {
 };
 size_t qHash(TBorrowedKey Key, size_t /*Seed*/) noexcept
 {
-    return size_t(quintptr(Key.Item) / alignof(std::max_align_t));
+    const quint64 address = quint64(quintptr(Key.Item));
+    const quint64 inPage = (address >> 4) & 0xFF;
+    const quint64 page = (address >> 12) * 0x9E3779B97F4A7C15ull;
+    return size_t(inPage | (page << 8));
 }
 
 // The entries lie in the table itself (no node of their own), as a
