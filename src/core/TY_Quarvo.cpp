@@ -6,6 +6,8 @@
 #include "core/TY_ObjectStream.h"
 #include "core/TY_QuarvoCompare.h"
 
+#include <QHash>
+
 #include <algorithm>
 #include <atomic>
 #include <mutex>
@@ -77,9 +79,89 @@ namespace {
 // a bit that says whether they are in here, so that only borrowed items ever
 // look. Kept for the whole process: objects are freed during static
 // destruction too.
+//
+// Nearly every borrowed item has one borrower (a selection's view of its
+// table): that one is kept in the entry itself, so that borrowing a row and
+// giving it back allocate nothing beyond the entry.
+class TItemBorrowers {
+public:
+    bool Empty() const { return !FFirst; }
+    bool Contains(const TY_Quarvo* List) const
+    {
+        return FFirst == List || std::find(FMore.begin(), FMore.end(), List) != FMore.end();
+    }
+    void Add(TY_Quarvo* List)
+    {
+        if (!FFirst)
+            FFirst = List;
+        else
+            FMore.push_back(List);
+    }
+    // Takes out one hold of List; false when it has none.
+    bool Remove(const TY_Quarvo* List) noexcept
+    {
+        if (FFirst == List) {
+            if (FMore.empty()) {
+                FFirst = nullptr;
+            } else {
+                FFirst = FMore.front();
+                FMore.erase(FMore.begin());
+            }
+            return true;
+        }
+        const auto it = std::find(FMore.begin(), FMore.end(), List);
+        if (it == FMore.end()) return false;
+        FMore.erase(it);
+        return true;
+    }
+    // One hold of From becomes To's.
+    void Replace(const TY_Quarvo* From, TY_Quarvo* To) noexcept
+    {
+        if (FFirst == From) {
+            FFirst = To;
+            return;
+        }
+        const auto it = std::find(FMore.begin(), FMore.end(), From);
+        if (it != FMore.end()) *it = To;
+    }
+    template <typename F>
+    void ForEach(F&& Visit) const
+    {
+        if (!FFirst) return;
+        Visit(FFirst);
+        for (TY_Quarvo* list : FMore)
+            Visit(list);
+    }
+
+private:
+    TY_Quarvo* FFirst = nullptr;
+    std::vector<TY_Quarvo*> FMore;
+};
+
+// An item's address as the key of the registry. Its hash keeps the order of
+// the addresses within a page of memory: the rows of a table lie one after
+// the other, and a selection borrows them in that order, so neighbouring
+// entries are touched one after the other instead of all over the table.
+// The pages themselves are spread over the table (an odd multiplier is a
+// one-to-one mix), so that objects a page apart do not pile up. The keys are
+// this process's own addresses, never outside input: no seed is needed.
+struct TBorrowedKey {
+    const TY_Object* Item;
+    friend bool operator==(TBorrowedKey A, TBorrowedKey B) noexcept { return A.Item == B.Item; }
+};
+size_t qHash(TBorrowedKey Key, size_t /*Seed*/) noexcept
+{
+    const quint64 address = quint64(quintptr(Key.Item));
+    const quint64 inPage = (address >> 4) & 0xFF;
+    const quint64 page = (address >> 12) * 0x9E3779B97F4A7C15ull;
+    return size_t(inPage | (page << 8));
+}
+
+// The entries lie in the table itself (no node of their own), as a
+// selection of many rows borrows and gives back one entry per row.
 struct TBorrowRegistry {
     std::mutex Lock;
-    std::unordered_map<const TY_Object*, std::vector<TY_Quarvo*>> Borrowers;
+    QHash<TBorrowedKey, TItemBorrowers> Borrowers;
 };
 
 TBorrowRegistry& Borrowing()
@@ -261,9 +343,8 @@ bool TY_Quarvo::Borrows(const TY_Object* Item) const
     if (!Item || !Item->FBorrowed) return false;
     TBorrowRegistry& r = Borrowing();
     std::lock_guard guard(r.Lock);
-    const auto it = r.Borrowers.find(Item);
-    return it != r.Borrowers.end() &&
-           std::find(it->second.begin(), it->second.end(), this) != it->second.end();
+    const auto it = r.Borrowers.find(TBorrowedKey{Item});
+    return it != r.Borrowers.end() && it.value().Contains(this);
 }
 
 void TY_Quarvo::BorrowItem(TY_Object* Item)
@@ -272,7 +353,7 @@ void TY_Quarvo::BorrowItem(TY_Object* Item)
     TBorrowRegistry& r = Borrowing();
     std::lock_guard guard(r.Lock);
     try {
-        r.Borrowers[Item].push_back(this);
+        r.Borrowers[TBorrowedKey{Item}].Add(this);
     } catch (...) {
         FItems.pop_back();
         throw;
@@ -285,12 +366,17 @@ bool TY_Quarvo::ReleaseBorrowed(TY_Object* Item) noexcept
     if (!Item->FBorrowed) return false;
     TBorrowRegistry& r = Borrowing();
     std::lock_guard guard(r.Lock);
-    const auto it = r.Borrowers.find(Item);
+    return ReleaseBorrowedLocked(Item);
+}
+
+bool TY_Quarvo::ReleaseBorrowedLocked(TY_Object* Item) noexcept
+{
+    if (!Item->FBorrowed) return false;
+    TBorrowRegistry& r = Borrowing();
+    const auto it = r.Borrowers.find(TBorrowedKey{Item});
     if (it == r.Borrowers.end()) return false;
-    const auto mine = std::find(it->second.begin(), it->second.end(), this);
-    if (mine == it->second.end()) return false;
-    it->second.erase(mine);
-    if (it->second.empty()) {
+    if (!it.value().Remove(this)) return false;
+    if (it.value().Empty()) {
         r.Borrowers.erase(it);
         Item->FBorrowed = false;
     }
@@ -302,10 +388,9 @@ void TY_Quarvo::TransferBorrowed(TY_Object* Item, TY_Quarvo* From, TY_Quarvo* To
     if (!Item->FBorrowed) return;
     TBorrowRegistry& r = Borrowing();
     std::lock_guard guard(r.Lock);
-    const auto it = r.Borrowers.find(Item);
+    const auto it = r.Borrowers.find(TBorrowedKey{Item});
     if (it == r.Borrowers.end()) return;
-    const auto from = std::find(it->second.begin(), it->second.end(), From);
-    if (from != it->second.end()) *from = To;
+    it.value().Replace(From, To);
 }
 
 void TY_Object::ForgetBorrowedItem(TY_Object* Item) noexcept
@@ -314,9 +399,9 @@ void TY_Object::ForgetBorrowedItem(TY_Object* Item) noexcept
     {
         TBorrowRegistry& r = Borrowing();
         std::lock_guard guard(r.Lock);
-        const auto it = r.Borrowers.find(Item);
+        const auto it = r.Borrowers.find(TBorrowedKey{Item});
         if (it == r.Borrowers.end()) return;
-        borrowers.swap(it->second);
+        it.value().ForEach([&](TY_Quarvo* list) { borrowers.push_back(list); });
         r.Borrowers.erase(it);
     }
     Item->FBorrowed = false;
@@ -336,17 +421,17 @@ void TY_Quarvo::ReleaseTakenItems(std::vector<TY_Object*>& Taken) noexcept
     // freed: one at a time, a large selection would be searched once per row.
     std::vector<TY_Object*> owned;
     owned.reserve(Taken.size());
-    for (TY_Object* item : Taken)
-        if (!ReleaseBorrowed(item)) owned.push_back(item);
     std::unordered_map<TY_Quarvo*, std::unordered_set<const TY_Object*>> leaving;
     {
+        // One hold of the lock for the whole list, not one per item.
         TBorrowRegistry& r = Borrowing();
         std::lock_guard guard(r.Lock);
+        for (TY_Object* item : Taken)
+            if (!ReleaseBorrowedLocked(item)) owned.push_back(item);
         for (TY_Object* item : owned) {
             if (!item->FBorrowed) continue;
-            if (const auto it = r.Borrowers.find(item); it != r.Borrowers.end()) {
-                for (TY_Quarvo* list : it->second)
-                    leaving[list].insert(item);
+            if (const auto it = r.Borrowers.find(TBorrowedKey{item}); it != r.Borrowers.end()) {
+                it.value().ForEach([&](TY_Quarvo* list) { leaving[list].insert(item); });
                 r.Borrowers.erase(it);
             }
             item->FBorrowed = false;

@@ -1104,6 +1104,8 @@ protected:
     // This list gives up one hold on Item (taken out of FItems); true when
     // it had borrowed it, false when it owned it.
     bool ReleaseBorrowed(TY_Object* Item) noexcept;
+    // ReleaseBorrowed with the lock of the borrowing records held.
+    bool ReleaseBorrowedLocked(TY_Object* Item) noexcept;
     // Item, borrowed by From, is now held by To instead.
     static void TransferBorrowed(TY_Object* Item, TY_Quarvo* From, TY_Quarvo* To) noexcept;
     // Raises EPlatformError when an item of Class cannot go into this collection.

@@ -559,6 +559,62 @@ TEST_F(KernelTest, BorrowingListsNeverFreeTheirItems)
     EXPECT_FALSE(item->IsBorrowed());
 }
 
+// Several holds on one item, given up in every order: each list keeps or
+// drops only its own hold, a moved hold answers for its new list, and the
+// item counts as borrowed until the last hold is gone.
+TEST_F(KernelTest, EveryHoldOnABorrowedItemIsItsListsOwn)
+{
+    struct Case {
+        const char* name;
+        std::vector<int> releases;  // 0, 1: the lists; 2: first again (its second hold)
+    };
+    const Case cases[] = {
+        {"first hold first", {0, 1, 2}},
+        {"last hold first", {2, 1, 0}},
+        {"middle hold first", {1, 0, 2}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto owner = TY_Quarvo::CreateRoot<TYTest_Collection>();
+        TY_Object* item = owner->AddClassToCollection<TYTest_Child>();
+        auto first = TY_Quarvo::CreateRoot<TY_Quarvo>();
+        auto second = TY_Quarvo::CreateRoot<TY_Quarvo>();
+        first->AddToCollector(item);
+        second->AddToCollector(item);
+        first->AddToCollector(item);
+        int holds = 3;
+        for (int r : c.releases) {
+            TY_Quarvo& list = r == 1 ? *second : *first;
+            ASSERT_GT(list.Count(), 0);
+            EXPECT_TRUE(list.Borrows(item));
+            EXPECT_EQ(list.AtDelete(list.Count() - 1), nullptr) << "a borrowed item has no owner to hand out";
+            --holds;
+            EXPECT_EQ(item->IsBorrowed(), holds > 0);
+        }
+        EXPECT_FALSE(first->Borrows(item));
+        EXPECT_FALSE(second->Borrows(item));
+        EXPECT_EQ(owner->At(0), item);
+    }
+
+    // A hold moved to another list, then the owner frees the item: only the
+    // lists holding it then drop it.
+    auto owner = TY_Quarvo::CreateRoot<TYTest_Collection>();
+    TY_Object* item = owner->AddClassToCollection<TYTest_Child>();
+    auto from = TY_Quarvo::CreateRoot<TYTest_Collection>();
+    auto to = TY_Quarvo::CreateRoot<TYTest_Collection>();
+    auto other = TY_Quarvo::CreateRoot<TY_Quarvo>();
+    other->AddToCollector(item);
+    from->AddToCollector(item);
+    to->MoveCollectionItems(from.get());
+    EXPECT_EQ(from->Count(), 0);
+    EXPECT_TRUE(to->Borrows(item));
+    EXPECT_FALSE(from->Borrows(item));
+    EXPECT_TRUE(other->Borrows(item));
+    owner->FreeAll();
+    EXPECT_EQ(to->Count(), 0);
+    EXPECT_EQ(other->Count(), 0);
+}
+
 // Every way an owner frees items: each borrowing list drops them at once, and
 // never hands out freed memory (ASan reports a read of a freed item).
 TEST_F(KernelTest, ABorrowingListDropsWhatItsOwnerFrees)

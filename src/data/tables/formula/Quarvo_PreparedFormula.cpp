@@ -175,8 +175,14 @@ void TQuarvo_PreparedFormula::SetSpliced(int Index, const QString& FormulaText)
 
 void TQuarvo_PreparedFormula::ClearValues()
 {
-    FValues.clear();
-    FIsSpliced.clear();
+    // The slots stay, without values (as a slot never set is): a formula
+    // filled once per record would otherwise grow them anew each time.
+    for (TQuarvoFormulaValue& v : FValues) {
+        v.ValueKind = TQuarvoFormulaValue::NoValue;
+        v.Number = 0;
+        v.Text.clear();
+    }
+    if (FSplicedCount > 0) std::fill(FIsSpliced.begin(), FIsSpliced.end(), false);
     FSplicedCount = 0;
 }
 

@@ -133,7 +133,10 @@ void int_OpParams::Reset()
 
 TQuarvo_PreparedFormula& int_OpParams::PreparedFormula(const QString& PreparedText)
 {
-    if (FFormula && FPreparedText == PreparedText) return *FFormula;
+    // Asked once per record with the same text: the shared text answers
+    // without comparing characters.
+    if (FFormula && (FPreparedText.isSharedWith(PreparedText) || FPreparedText == PreparedText))
+        return *FFormula;
     // Each macro of an element becomes that element's placeholder, so that a
     // value never enters the text.
     QHash<QString, int> elementOf;
@@ -367,6 +370,9 @@ void PrepareRecordSelection(const TYClass_FieldDefs* Fields, TQuarvoFieldType Ce
 
 namespace {
 
+// The text of a field the record has no value of.
+const QString NoRecordValue;
+
 // A field value (or the cell text) as the value of its placeholder.
 void SetFieldValue(TQuarvo_PreparedFormula& Formula, int Index, const int_OpParam& Element,
                    const QString& Value, bool IsRecordValue, bool EmptyAsEmpty)
@@ -380,7 +386,8 @@ void SetFieldValue(TQuarvo_PreparedFormula& Formula, int Index, const int_OpPara
     switch (Element.FldType) {
     case quarft_Int:
     case quarft_Double: {
-        QString text = Trim(Value);
+        // Read in place: a table's selection reads a number of every row.
+        QStringView text = TrimmedView(Value);
         if (text.isEmpty()) {
             if (EmptyAsEmpty)
                 Formula.SetNumber(Index, InvalidValue);
@@ -390,7 +397,11 @@ void SetFieldValue(TQuarvo_PreparedFormula& Formula, int Index, const int_OpPara
         }
         // A value above a limit (">5") compares above the limit.
         const bool above = text.startsWith(QLatin1Char('>'));
-        if (above) text = Trim(TrimLeftChar(text, QLatin1Char('>')));
+        if (above) {
+            while (text.startsWith(QLatin1Char('>')))
+                text = text.sliced(1);
+            text = TrimmedView(text);
+        }
         // A text that is no number has no value: the condition fails to build.
         const double number = StrToFloatPoint(text);
         Formula.SetNumber(Index, above ? number + 1e-10 : number);
@@ -429,7 +440,10 @@ bool EvaluatePreparedSelection(const QString& PreparedText, int_OpParams& Elemen
             HadEmpty = true;
             if (StopOnUnknown) return false;
         }
-        const QString value = Record ? Record->GetValue(e.FldIndex) : CellText;
+        // The record's own text, not a copy of it.
+        const TMEMClass_RecordValue* stored =
+            Record ? Record->MEMValues().GetRecordValue(e.FldIndex) : nullptr;
+        const QString& value = Record ? (stored ? stored->Value : NoRecordValue) : CellText;
         switch (e.OpType) {
         case opt_FieldValue: SetFieldValue(formula, k, e, value, Record != nullptr, EmptyAsEmpty); break;
         case opt_InTree:
