@@ -1483,8 +1483,8 @@ void TYDOBASDatabase::RunCommand(QSqlDatabase& Db, TYDO_DF_ExecuteCommand& Comma
             columns.push_back(e);
         for (size_t k = 0; code == SQLITE_OK && k < plan.Sources.size(); ++k)
             if (plan.Sources[k].Const >= 0)
-                code = BindSQLite(stmt, int(k) + 1,
-                                  Command.ConstParams[plan.Sources[k].Const].Value, nullptr, buffers[k]);
+                code = BindSQLite(stmt, int(k) + 1, Command.ConstParams[plan.Sources[k].Const].Value, nullptr,
+                                  buffers[k]);
         const int mapped = Command.DataRecords.Count();
         const size_t width = size_t(Command.TabDef.Count());
         for (int start = 0; code == SQLITE_OK && start < rows; start += ChunkRows) {
@@ -1506,8 +1506,8 @@ void TYDOBASDatabase::RunCommand(QSqlDatabase& Db, TYDO_DF_ExecuteCommand& Comma
                 for (size_t k = 0; code == SQLITE_OK && k < plan.Sources.size(); ++k) {
                     const int column = plan.Sources[k].Column;
                     if (column >= 0)
-                        code = BindSQLite(stmt, int(k) + 1, *values[size_t(column)],
-                                          columns[size_t(column)], buffers[k]);
+                        code = BindSQLite(stmt, int(k) + 1, *values[size_t(column)], columns[size_t(column)],
+                                          buffers[k]);
                 }
                 if (code != SQLITE_OK) break;
                 code = sqlite3_step(stmt);

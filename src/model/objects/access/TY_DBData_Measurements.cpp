@@ -404,7 +404,8 @@ void TMesRecordWriterReuse::Forget()
     FPrepared.clear();
 }
 
-QuarvoMesRecordWriting::TMesWriter* TMesRecordWriterReuse::Kept(TYClass_Database& ADatabase, TYClass_MeasurementDataType& ADataType)
+QuarvoMesRecordWriting::TMesWriter* TMesRecordWriterReuse::Kept(TYClass_Database& ADatabase,
+                                                                TYClass_MeasurementDataType& ADataType)
 {
     TYDOBASDatabase* link = ADatabase.YDODatabase();
     for (const std::unique_ptr<TPrepared>& p : FPrepared)
@@ -412,7 +413,8 @@ QuarvoMesRecordWriting::TMesWriter* TMesRecordWriterReuse::Kept(TYClass_Database
     // Prepared as without the scope; kept only once the preparation passed.
     auto writer = std::make_unique<TMesWriter>(ADatabase, ADataType);
     writer->Prepare();
-    FPrepared.push_back(std::make_unique<TPrepared>(TPrepared{&ADatabase, link, &ADataType, std::move(writer)}));
+    FPrepared.push_back(
+        std::make_unique<TPrepared>(TPrepared{&ADatabase, link, &ADataType, std::move(writer)}));
     return FPrepared.back()->Writer.get();
 }
 
@@ -509,8 +511,8 @@ void TYClass_DBData_Measurements::MesRecordAction(TYClass_Database& ADatabase,
                 const bool sampleTable = table.ColKey < 0;
                 if (sampleTable && CmdAction == tecmd_update) {
                     if (!table.UpdateSQL)
-                        table.UpdateSQL = link.IDCMD_RecordActionSQL(tecmd_update, *table.Fields,
-                                                                     QStringLiteral("SMPID"), table.Name, true);
+                        table.UpdateSQL = link.IDCMD_RecordActionSQL(
+                            tecmd_update, *table.Fields, QStringLiteral("SMPID"), table.Name, true);
                     for (const QString& sql : *table.UpdateSQL) {
                         TYDO_DF_ExecuteCommand* command = set.Insert(writer.NewCommand(table, sql));
                         writer.AddRows(table, *command, GRecord);

@@ -208,7 +208,8 @@ private:
     struct TPrepared;
     // The writer prepared for the data type of the database, prepared now
     // when there is none.
-    QuarvoMesRecordWriting::TMesWriter* Kept(TYClass_Database& ADatabase, TYClass_MeasurementDataType& ADataType);
+    QuarvoMesRecordWriting::TMesWriter* Kept(TYClass_Database& ADatabase,
+                                             TYClass_MeasurementDataType& ADataType);
     TYClass_DBData_Measurements& FAccess;
     TMesRecordWriterReuse* FOuter;
     std::vector<std::unique_ptr<TPrepared>> FPrepared;
