@@ -98,6 +98,9 @@ struct TMesWriteTable {
     int PendingRows = 0;
     // The update of the sample table by its SMPID, made on its first use.
     std::optional<QStringList> UpdateSQL;
+    // The columns of Fields as the commands take them, made on first use:
+    // a command gets a copy instead of reading every field definition again.
+    mutable std::unique_ptr<TYDO_DF_TabDef> Columns;
 };
 
 class TMesWriter {
@@ -212,7 +215,13 @@ public:
     {
         QuarvoPtr<TYDO_DF_ExecuteCommand> command = TYDO_DF_ExecuteCommand::Create();
         command->SQLCmd = ASQL;
-        ATable.Fields->AssignToDFTabDef(command->TabDef);
+        if (!ATable.Columns) {
+            ATable.Columns = std::make_unique<TYDO_DF_TabDef>();
+            ATable.Fields->AssignToDFTabDef(*ATable.Columns);
+        }
+        for (const TYDO_DF_FldEntry* e : *ATable.Columns)
+            command->TabDef.Insert(TYDO_DF_FldEntry::Create(e->FldName, e->FldType, e->FldLen, e->FldOpt,
+                                                            e->FldBDETyp, e->PhysIndex));
         command->TextRows.reserve(qsizetype(ARows) * command->TabDef.Count());
         return command;
     }
@@ -519,14 +528,24 @@ void TYClass_DBData_Measurements::MesRecordAction(TYClass_Database& ADatabase,
                     }
                     continue;
                 }
-                if (!insert)
-                    link.ExecuteSQL(QStringLiteral("DELETE FROM ") + table.Name +
-                                        QStringLiteral(" WHERE SMPID = :SMPID"),
-                                    QVariantMap{{QStringLiteral("SMPID"), smpid.trimmed().toLongLong()}});
+                if (!insert) {
+                    // The record's old rows go first, in the set, whose
+                    // statements the connection keeps from record to record.
+                    QuarvoPtr<TYDO_DF_ExecuteCommand> clear = TYDO_DF_ExecuteCommand::Create();
+                    clear->SQLCmd =
+                        QStringLiteral("DELETE FROM ") + table.Name + QStringLiteral(" WHERE SMPID = :P0");
+                    clear->TabDef.Insert(
+                        TYDO_DF_FldEntry::Create(QStringLiteral("SMPID"), quarft_Int, 10, 0, 0, 0));
+                    *clear->AppendTextRow() = QString::number(smpid.trimmed().toLongLong());
+                    set.Insert(std::move(clear));
+                }
                 QuarvoPtr<TYDO_DF_ExecuteCommand> command = writer.NewCommand(table, table.InsertSQL);
                 if (writer.AddRows(table, *command, GRecord) > 0) set.Insert(std::move(command));
             }
-            if (set.Count() > 0) link.YDO_ExecuteCommandSet(set);
+            // The record's unit rolls back whole on any failure: the set
+            // needs no savepoint of its own inside it.
+            if (set.Count() > 0)
+                link.YDO_ExecuteCommandSet(set, TYDOBASDatabase::TCommandSetUnit::PartOfUnit);
             work.Commit();
         } catch (...) {
             GRecord.SetValue(mrf_SMPID, oldSMPID);
