@@ -1466,8 +1466,15 @@ void TYDOBASDatabase::RunCommand(QSqlDatabase& Db, TYDO_DF_ExecuteCommand& Comma
     if (sqlite3* handle = plan.HasColumns ? SQLiteHandle(Db) : nullptr) {
         // SQLite has no array binding, and Qt's stand-in binds every row
         // through variants; the rows go straight to the prepared statement.
-        TSQLiteStatement statement(handle, plan.SQL);
-        int code = statement.Code;
+        // Kept for the next command of the same text where the connection
+        // keeps statements; reset and its bindings cleared once the rows are
+        // written, as the buffers bound go with this call.
+        TYDO_KeptStatements* keeper = KeptStatements();
+        sqlite3_stmt* kept = keeper ? keeper->SQLiteWrite(handle, plan.SQL) : nullptr;
+        std::optional<TSQLiteStatement> own;
+        if (!kept) own.emplace(handle, plan.SQL);
+        sqlite3_stmt* const stmt = kept ? kept : own->Stmt;
+        int code = kept ? SQLITE_OK : own->Code;
         const QString empty;
         std::vector<std::vector<char>> buffers(plan.Sources.size());
         std::vector<const QString*> values(size_t(Command.TabDef.Count()), &empty);
@@ -1476,8 +1483,8 @@ void TYDOBASDatabase::RunCommand(QSqlDatabase& Db, TYDO_DF_ExecuteCommand& Comma
             columns.push_back(e);
         for (size_t k = 0; code == SQLITE_OK && k < plan.Sources.size(); ++k)
             if (plan.Sources[k].Const >= 0)
-                code = BindSQLite(statement.Stmt, int(k) + 1,
-                                  Command.ConstParams[plan.Sources[k].Const].Value, nullptr, buffers[k]);
+                code = BindSQLite(stmt, int(k) + 1, Command.ConstParams[plan.Sources[k].Const].Value, nullptr,
+                                  buffers[k]);
         const int mapped = Command.DataRecords.Count();
         const size_t width = size_t(Command.TabDef.Count());
         for (int start = 0; code == SQLITE_OK && start < rows; start += ChunkRows) {
@@ -1499,18 +1506,27 @@ void TYDOBASDatabase::RunCommand(QSqlDatabase& Db, TYDO_DF_ExecuteCommand& Comma
                 for (size_t k = 0; code == SQLITE_OK && k < plan.Sources.size(); ++k) {
                     const int column = plan.Sources[k].Column;
                     if (column >= 0)
-                        code = BindSQLite(statement.Stmt, int(k) + 1, *values[size_t(column)],
-                                          columns[size_t(column)], buffers[k]);
+                        code = BindSQLite(stmt, int(k) + 1, *values[size_t(column)], columns[size_t(column)],
+                                          buffers[k]);
                 }
                 if (code != SQLITE_OK) break;
-                code = sqlite3_step(statement.Stmt);
-                code = code == SQLITE_DONE ? sqlite3_reset(statement.Stmt) : code;
+                code = sqlite3_step(stmt);
+                code = code == SQLITE_DONE ? sqlite3_reset(stmt) : code;
             }
         }
+        // The error is taken before the kept statement is reset or dropped.
+        const QSqlError error =
+            code == SQLITE_OK
+                ? QSqlError()
+                : QSqlError(QStringLiteral("Unable to execute statement"),
+                            QString::fromUtf16(static_cast<const char16_t*>(sqlite3_errmsg16(handle))),
+                            QSqlError::StatementError, QString::number(sqlite3_errcode(handle)));
+        if (kept) {
+            sqlite3_reset(kept);
+            sqlite3_clear_bindings(kept);
+            if (code != SQLITE_OK) keeper->Drop(plan.SQL);
+        }
         if (code != SQLITE_OK) {
-            const QSqlError error(QStringLiteral("Unable to execute statement"),
-                                  QString::fromUtf16(static_cast<const char16_t*>(sqlite3_errmsg16(handle))),
-                                  QSqlError::StatementError, QString::number(sqlite3_errcode(handle)));
             logParams.append({QStringLiteral("chunks"), chunks});
             LogCommand(tag + QStringLiteral(" FAILED"), Command.SQLCmd, timer.elapsed(), rows, logParams);
             RaiseDatabaseError(error, Command.SQLCmd);
@@ -1876,6 +1892,39 @@ sqlite3_stmt* TYDO_KeptStatements::SQLite(sqlite3* Handle, const QString& SQL)
     return stmt;
 }
 
+sqlite3_stmt* TYDO_KeptStatements::SQLiteWrite(sqlite3* Handle, const QString& SQL)
+{
+    if (Handle != FHandle) {
+        Clear();
+        FHandle = Handle;
+    }
+    if (sqlite3_stmt* stmt = FSQLiteWrites.value(SQL)) return stmt;
+    static const QRegularExpression rows(QStringLiteral("^\\s*(INSERT|UPDATE|DELETE)\\b"),
+                                         QRegularExpression::CaseInsensitiveOption);
+    if (!rows.match(SQL).hasMatch()) return nullptr;
+    if (FSQLiteWrites.size() >= kLimit) {
+        for (sqlite3_stmt* stmt : std::as_const(FSQLiteWrites))
+            sqlite3_finalize(stmt);
+        FSQLiteWrites.clear();
+    }
+    sqlite3_stmt* stmt = nullptr;
+    const void* tail = nullptr;
+    if (sqlite3_prepare16_v2(Handle, SQL.utf16(), int(SQL.size() * sizeof(char16_t)), &stmt, &tail) !=
+            SQLITE_OK ||
+        !stmt) {
+        sqlite3_finalize(stmt);
+        return nullptr;
+    }
+    const auto* rest = static_cast<const char16_t*>(tail);
+    const auto* end = reinterpret_cast<const char16_t*>(SQL.utf16()) + SQL.size();
+    if (rest && !QStringView(rest, end - rest).trimmed().isEmpty()) {
+        sqlite3_finalize(stmt);
+        return nullptr;
+    }
+    FSQLiteWrites.insert(SQL, stmt);
+    return stmt;
+}
+
 std::shared_ptr<QSqlQuery> TYDO_KeptStatements::Query(QSqlDatabase& Db, const QString& SQL)
 {
     if (const std::shared_ptr<QSqlQuery> query = FQueries.value(SQL)) return query;
@@ -1922,6 +1971,7 @@ void TYDO_KeptStatements::Drop(const QString& SQL)
         FSQLiteParams.remove(stmt);
         sqlite3_finalize(stmt);
     }
+    if (sqlite3_stmt* stmt = FSQLiteWrites.take(SQL)) sqlite3_finalize(stmt);
     FQueries.remove(SQL);
 }
 
@@ -1930,6 +1980,9 @@ void TYDO_KeptStatements::Clear()
     for (sqlite3_stmt* stmt : std::as_const(FSQLite))
         sqlite3_finalize(stmt);
     FSQLite.clear();
+    for (sqlite3_stmt* stmt : std::as_const(FSQLiteWrites))
+        sqlite3_finalize(stmt);
+    FSQLiteWrites.clear();
     FSQLiteColumns.clear();
     FSQLiteParams.clear();
     FQueries.clear();

@@ -325,4 +325,45 @@ TEST_F(DatabaseRows, KeptReadsBindTheirOwnValuesAndFollowTheTable)
     EXPECT_THROW(Db->ReadTableContent(sql, {{QStringLiteral("ID"), 1}}, *t, 0), EYdoDatabaseError);
 }
 
+// The rows of command sets go through statements kept on the handle: each
+// command binds only its own rows, a refused row leaves the next command of
+// the same text working, and DDL or a new connection prepares them anew.
+TEST_F(DatabaseRows, KeptWritesBindTheirOwnRowsAndFollowTheTable)
+{
+    Db->ExecuteSQL(QStringLiteral("CREATE TABLE QUARVO_T_KEPTW (ID INTEGER PRIMARY KEY, NAME VARCHAR(20))"));
+    auto insert = [&](int AID, const QString& AName) {
+        TYDO_DF_ExecuteCommandSet set;
+        TYDO_DF_ExecuteCommand* cmd =
+            set.AddCommand(QStringLiteral("INSERT INTO QUARVO_T_KEPTW (ID, NAME) VALUES (:P0, :P1)"));
+        cmd->TabDef.Insert(TYDO_DF_FldEntry::Create(QStringLiteral("ID"), quarft_Int, 10, 0, 0, 0));
+        cmd->TabDef.Insert(TYDO_DF_FldEntry::Create(QStringLiteral("NAME"), quarft_Text, 20, 0, 0, 1));
+        TYDO_DF_DataRecord* r = cmd->AppendRecord();
+        r->SetIntValue(0, AID);
+        if (!AName.isEmpty()) r->SetStringValue(1, AName);
+        Db->YDO_ExecuteCommandSet(set);
+    };
+    auto scalar = [&](const QString& ASQL) { return Db->YDO_FDC_ExecuteScalar(ASQL); };
+    insert(1, QStringLiteral("first"));
+    insert(2, QString());
+    EXPECT_EQ(scalar(QStringLiteral("SELECT COUNT(*) FROM QUARVO_T_KEPTW WHERE COALESCE(NAME, '') = ''")),
+              "1");
+    EXPECT_EQ(scalar(QStringLiteral("SELECT COUNT(*) FROM QUARVO_T_KEPTW WHERE NAME = 'first'")), "1");
+    EXPECT_THROW(insert(1, QStringLiteral("again")), EYdoDatabaseError);
+    insert(3, QStringLiteral("third"));
+    EXPECT_EQ(scalar(QStringLiteral("SELECT COUNT(*) FROM QUARVO_T_KEPTW")), "3");
+    EXPECT_EQ(scalar(QStringLiteral("SELECT NAME FROM QUARVO_T_KEPTW WHERE ID = 3")), "third");
+    Db->ExecuteSQL(QStringLiteral("DROP TABLE QUARVO_T_KEPTW"));
+    Db->ExecuteSQL(QStringLiteral("CREATE TABLE QUARVO_T_KEPTW (ID INTEGER PRIMARY KEY, OTHER VARCHAR(20))"));
+    EXPECT_THROW(insert(4, QStringLiteral("gone")), EYdoDatabaseError);
+    Db->ExecuteSQL(QStringLiteral("DROP TABLE QUARVO_T_KEPTW"));
+    Db->ExecuteSQL(QStringLiteral("CREATE TABLE QUARVO_T_KEPTW (NAME VARCHAR(20), ID INTEGER PRIMARY KEY)"));
+    insert(5, QStringLiteral("fifth"));
+    Db->YDO_CloseDataBase();
+    Db->YDO_OpenConnection(QStringLiteral("DriverID=SQLite;Database=") + Dir.filePath(QStringLiteral("t.db")),
+                           QString(), false);
+    insert(6, QStringLiteral("sixth"));
+    EXPECT_EQ(scalar(QStringLiteral("SELECT NAME FROM QUARVO_T_KEPTW WHERE ID = 5")), "fifth");
+    EXPECT_EQ(scalar(QStringLiteral("SELECT NAME FROM QUARVO_T_KEPTW WHERE ID = 6")), "sixth");
+}
+
 }  // namespace

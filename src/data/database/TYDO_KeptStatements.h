@@ -42,6 +42,12 @@ public:
     // or when text follows the first statement. Never running: every read
     // resets it.
     sqlite3_stmt* SQLite(sqlite3* Handle, const QString& SQL);
+    // The same for the rows a command set writes (an INSERT, UPDATE or
+    // DELETE alone, never DDL): a run writing record by record sends the
+    // same few texts for every record. Null when it is none of them or when
+    // SQLite refuses it. The caller resets it and clears its bindings after
+    // every use, so that no binding outlives the values it points to.
+    sqlite3_stmt* SQLiteWrite(sqlite3* Handle, const QString& SQL);
     // The kept query of the text, prepared on first use (forward only); null
     // when the driver refuses to prepare it. Shared, so that a caller holds
     // it while it reads even if the connection drops the kept ones.
@@ -73,5 +79,6 @@ private:
     };
     QHash<sqlite3_stmt*, TSQLiteColumns> FSQLiteColumns;
     QHash<sqlite3_stmt*, QStringList> FSQLiteParams;
+    QHash<QString, sqlite3_stmt*> FSQLiteWrites;
     QHash<QString, std::shared_ptr<QSqlQuery>> FQueries;
 };

@@ -23,6 +23,7 @@
 #include "model/objects/TY_ObjectRegistry.h"
 
 #include <memory>
+#include <optional>
 #include <vector>
 
 QUARVO_CLASS_IMPL(TYClass_DBData_Measurements)
@@ -70,6 +71,11 @@ void MesWithWidthHint(F&& AWrite)
     }
 }
 
+}  // namespace
+
+// Named rather than anonymous: the reuse scope of the header keeps writers.
+namespace QuarvoMesRecordWriting {
+
 // One table the records go to, with the columns written (present in the
 // database), and for a value table the places of its key and value columns
 // and of the value-extension columns.
@@ -90,6 +96,11 @@ struct TMesWriteTable {
     std::vector<int> Params;
     QuarvoPtr<TYDO_DF_ExecuteCommand> Pending;
     int PendingRows = 0;
+    // The update of the sample table by its SMPID, made on its first use.
+    std::optional<QStringList> UpdateSQL;
+    // The columns of Fields as the commands take them, made on first use:
+    // a command gets a copy instead of reading every field definition again.
+    mutable std::unique_ptr<TYDO_DF_TabDef> Columns;
 };
 
 class TMesWriter {
@@ -204,7 +215,13 @@ public:
     {
         QuarvoPtr<TYDO_DF_ExecuteCommand> command = TYDO_DF_ExecuteCommand::Create();
         command->SQLCmd = ASQL;
-        ATable.Fields->AssignToDFTabDef(command->TabDef);
+        if (!ATable.Columns) {
+            ATable.Columns = std::make_unique<TYDO_DF_TabDef>();
+            ATable.Fields->AssignToDFTabDef(*ATable.Columns);
+        }
+        for (const TYDO_DF_FldEntry* e : *ATable.Columns)
+            command->TabDef.Insert(TYDO_DF_FldEntry::Create(e->FldName, e->FldType, e->FldLen, e->FldOpt,
+                                                            e->FldBDETyp, e->PhysIndex));
         command->TextRows.reserve(qsizetype(ARows) * command->TabDef.Count());
         return command;
     }
@@ -312,6 +329,13 @@ private:
     }
 };
 
+}  // namespace QuarvoMesRecordWriting
+
+namespace {
+
+using QuarvoMesRecordWriting::TMesWriter;
+using QuarvoMesRecordWriting::TMesWriteTable;
+
 // A text value as the named parameter of its field's type.
 QVariant MesParamValue(const QString& AText, const TYClass_FieldDef& AField)
 {
@@ -364,6 +388,45 @@ qint32 MesInsertRegisterWithFreeID(TMesWriter& AWriter, const TYClass_Record& AR
 
 }  // namespace
 
+// ---- TMesRecordWriterReuse --------------------------------------------------------------
+
+struct TMesRecordWriterReuse::TPrepared {
+    TYClass_Database* Db;
+    TYDOBASDatabase* Link;
+    TYClass_MeasurementDataType* Dt;
+    std::unique_ptr<QuarvoMesRecordWriting::TMesWriter> Writer;
+};
+
+TMesRecordWriterReuse::TMesRecordWriterReuse(TYClass_DBData_Measurements& AAccess)
+    : FAccess(AAccess), FOuter(AAccess.FWriterReuse)
+{
+    FAccess.FWriterReuse = this;
+}
+
+TMesRecordWriterReuse::~TMesRecordWriterReuse()
+{
+    FAccess.FWriterReuse = FOuter;
+}
+
+void TMesRecordWriterReuse::Forget()
+{
+    FPrepared.clear();
+}
+
+QuarvoMesRecordWriting::TMesWriter* TMesRecordWriterReuse::Kept(TYClass_Database& ADatabase,
+                                                                TYClass_MeasurementDataType& ADataType)
+{
+    TYDOBASDatabase* link = ADatabase.YDODatabase();
+    for (const std::unique_ptr<TPrepared>& p : FPrepared)
+        if (p->Db == &ADatabase && p->Link == link && p->Dt == &ADataType) return p->Writer.get();
+    // Prepared as without the scope; kept only once the preparation passed.
+    auto writer = std::make_unique<TMesWriter>(ADatabase, ADataType);
+    writer->Prepare();
+    FPrepared.push_back(
+        std::make_unique<TPrepared>(TPrepared{&ADatabase, link, &ADataType, std::move(writer)}));
+    return FPrepared.back()->Writer.get();
+}
+
 // ---- TYClass_DBData_Measurements --------------------------------------------------------
 
 void TYClass_DBData_Measurements::InitProperties()
@@ -406,8 +469,13 @@ void TYClass_DBData_Measurements::MesRecordAction(TYClass_Database& ADatabase,
                                                   TMESSaveOptions SaveOptions)
 {
     MesWithWidthHint([&] {
-        TMesWriter writer(ADatabase, DataType);
-        writer.Prepare();
+        std::unique_ptr<TMesWriter> own;
+        TMesWriter* kept = FWriterReuse ? FWriterReuse->Kept(ADatabase, DataType) : nullptr;
+        if (!kept) {
+            own = std::make_unique<TMesWriter>(ADatabase, DataType);
+            own->Prepare();
+        }
+        TMesWriter& writer = kept ? *kept : *own;
         TYDOBASDatabase& link = writer.Link;
         const QString oldGuid = GRecord.GetValue(mrf_QUARVOGUID);
         const QString oldSMPID = GRecord.GetValue(mrf_SMPID);
@@ -451,21 +519,33 @@ void TYClass_DBData_Measurements::MesRecordAction(TYClass_Database& ADatabase,
                 if (!table.Exists) continue;
                 const bool sampleTable = table.ColKey < 0;
                 if (sampleTable && CmdAction == tecmd_update) {
-                    for (const QString& sql : link.IDCMD_RecordActionSQL(
-                             tecmd_update, *table.Fields, QStringLiteral("SMPID"), table.Name, true)) {
+                    if (!table.UpdateSQL)
+                        table.UpdateSQL = link.IDCMD_RecordActionSQL(
+                            tecmd_update, *table.Fields, QStringLiteral("SMPID"), table.Name, true);
+                    for (const QString& sql : *table.UpdateSQL) {
                         TYDO_DF_ExecuteCommand* command = set.Insert(writer.NewCommand(table, sql));
                         writer.AddRows(table, *command, GRecord);
                     }
                     continue;
                 }
-                if (!insert)
-                    link.ExecuteSQL(QStringLiteral("DELETE FROM ") + table.Name +
-                                        QStringLiteral(" WHERE SMPID = :SMPID"),
-                                    QVariantMap{{QStringLiteral("SMPID"), smpid.trimmed().toLongLong()}});
+                if (!insert) {
+                    // The record's old rows go first, in the set, whose
+                    // statements the connection keeps from record to record.
+                    QuarvoPtr<TYDO_DF_ExecuteCommand> clear = TYDO_DF_ExecuteCommand::Create();
+                    clear->SQLCmd =
+                        QStringLiteral("DELETE FROM ") + table.Name + QStringLiteral(" WHERE SMPID = :P0");
+                    clear->TabDef.Insert(
+                        TYDO_DF_FldEntry::Create(QStringLiteral("SMPID"), quarft_Int, 10, 0, 0, 0));
+                    *clear->AppendTextRow() = QString::number(smpid.trimmed().toLongLong());
+                    set.Insert(std::move(clear));
+                }
                 QuarvoPtr<TYDO_DF_ExecuteCommand> command = writer.NewCommand(table, table.InsertSQL);
                 if (writer.AddRows(table, *command, GRecord) > 0) set.Insert(std::move(command));
             }
-            if (set.Count() > 0) link.YDO_ExecuteCommandSet(set);
+            // The record's unit rolls back whole on any failure: the set
+            // needs no savepoint of its own inside it.
+            if (set.Count() > 0)
+                link.YDO_ExecuteCommandSet(set, TYDOBASDatabase::TCommandSetUnit::PartOfUnit);
             work.Commit();
         } catch (...) {
             GRecord.SetValue(mrf_SMPID, oldSMPID);

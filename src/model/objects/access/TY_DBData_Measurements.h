@@ -24,6 +24,7 @@
 #include <QString>
 #include <QStringList>
 #include <functional>
+#include <memory>
 #include <vector>
 
 class TTY_ValidInfo;
@@ -32,6 +33,10 @@ class TYClass_MacroParser;
 class TYClass_QuarvoObject;
 class TYClass_Record;
 class TYClass_Table;
+class TMesRecordWriterReuse;
+namespace QuarvoMesRecordWriting {
+class TMesWriter;
+}
 
 constexpr TMESSaveOptions MESSaveOption(TMESSaveOption AOption)
 {
@@ -82,6 +87,9 @@ class TYClass_DBData_Measurements : public TY_Quarvo {
     TGetDataTypeDataEvent OnGetDataTypeData;
 
     // ---- Records ----
+    // Under a TMesRecordWriterReuse of this access the tables' columns and
+    // statements are prepared once per database and data type, else for
+    // every call.
     void MesRecordAction(TYClass_Database& ADatabase, TYClass_MeasurementDataType& DataType,
                          TYClass_Record& GRecord, TYDO_ExecuteCommandType CmdAction,
                          TMESSaveOptions SaveOptions);
@@ -158,6 +166,9 @@ class TYClass_DBData_Measurements : public TY_Quarvo {
                           TMESDataModelConversion AConversionDirection);
 
 private:
+    friend class TMesRecordWriterReuse;
+    // The innermost living reuse scope, or none.
+    TMesRecordWriterReuse* FWriterReuse = nullptr;
     void PrepareMacroParser(TYClass_Database& ADatabase, TYClass_MeasurementDataType& ADataType,
                             TYClass_MacroParser& AParser);
     void InsertDetails(TYClass_Database& ADatabase, TYClass_MeasurementDataType& AMasterType,
@@ -175,6 +186,33 @@ private:
                          const QString& ADestinationPrefix, const QStringList& AObjectTypes);
 
     QuarvoPtr<TYClass_CalcFormulas> FCalcFormulasResults;
+};
+
+// A run writing many records one by one (a calculation over a page) keeps
+// what MesRecordAction prepares for a data type while the scope lives:
+// the structure check, the tables' columns read from the database and the
+// statements are the same for every record of the run. Whatever may change
+// a data type's tables or structures between two records (a formula's
+// actions open objects) calls Forget first, so that the next record
+// prepares again.
+class TMesRecordWriterReuse {
+public:
+    explicit TMesRecordWriterReuse(TYClass_DBData_Measurements& AAccess);
+    ~TMesRecordWriterReuse();
+    TMesRecordWriterReuse(const TMesRecordWriterReuse&) = delete;
+    TMesRecordWriterReuse& operator=(const TMesRecordWriterReuse&) = delete;
+    void Forget();
+
+private:
+    friend class TYClass_DBData_Measurements;
+    struct TPrepared;
+    // The writer prepared for the data type of the database, prepared now
+    // when there is none.
+    QuarvoMesRecordWriting::TMesWriter* Kept(TYClass_Database& ADatabase,
+                                             TYClass_MeasurementDataType& ADataType);
+    TYClass_DBData_Measurements& FAccess;
+    TMesRecordWriterReuse* FOuter;
+    std::vector<std::unique_ptr<TPrepared>> FPrepared;
 };
 
 // The object-measurements service of the object operations (copy and

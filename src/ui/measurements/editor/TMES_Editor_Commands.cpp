@@ -354,6 +354,9 @@ void TMES_Editor::CalculateRecords()
     PrepareMacroParser(*parser, *dt);
     QuarvoPtr<TYClass_Table> copies = EmptyTableLike(*view->QuarvoTable());
     TMesWriteBatches batches(*FDatabase);
+    // Every record of the run goes to the same tables: their columns and
+    // statements are prepared once, not for each record written.
+    TMesRecordWriterReuse writers(*FDBData_Measurements);
     QString failure;
     FEditGrid->BeginUpdate();
     try {
@@ -402,6 +405,7 @@ void TMES_Editor::CalculateRecords()
                         // the records before them are committed first.
                         if (!FDBData_Measurements->FormulaActions.isEmpty()) {
                             batches.Commit();
+                            writers.Forget();
                             ExecuteFormulaActions(*record);
                         }
                     }
