@@ -152,6 +152,9 @@ QuarvoPtr<TYClass_Graphic> QuarvoSitePlanLayout()
     p.SetMapSizeX(kA4High - 600);
     p.SetMapSizeY(kA4Wide - 700);
     p.SetRoundStep(50);
+    // The extent widened to whole grid steps around the locations, so that
+    // none sits on the map's border.
+    p.SetAutoFrame(true);
     TYClass_SitePlanFrame* map = plan->SitePlanScenes()->Scenes().front()->Frame();
     map->Grid()->SetUseStepCount(true);
     map->Grid()->SetStepCount(4);

@@ -208,7 +208,8 @@ TEST_F(DemoLayouts, TheCrossSectionShowsTheQuerysBoreholesAtTheirElevations)
             SCOPED_TRACE(soils[c][i]);
             const TLogPageItem& item = walk.Items[first + i];
             const QPoint centre(world.ConWX(centreX), world.ConWY((item.YTop + item.YBottom) / 2));
-            EXPECT_EQ(CommonColour(image, centre, 1).name(),
+            // Over a few pixels the background outweighs the sign's strokes.
+            EXPECT_EQ(CommonColour(image, centre, 4).name(),
                       SoilColour(QString::fromLatin1(soils[c][i])).name());
         }
     }
