@@ -151,13 +151,13 @@ QuarvoPtr<TYClass_Graphic> QuarvoSitePlanLayout()
     p.SetDefineMapSize(true);
     p.SetMapSizeX(kA4High - 600);
     p.SetMapSizeY(kA4Wide - 700);
+    // The extent rounded to whole 50 m, with a grid line every 50 m: the
+    // grid texts stay round numbers (a fit to a count of grid steps would
+    // leave margins, but at odd steps).
     p.SetRoundStep(50);
-    // The extent widened to whole grid steps around the locations, so that
-    // none sits on the map's border.
-    p.SetAutoFrame(true);
     TYClass_SitePlanFrame* map = plan->SitePlanScenes()->Scenes().front()->Frame();
-    map->Grid()->SetUseStepCount(true);
-    map->Grid()->SetStepCount(4);
+    map->Grid()->SetUseStepCount(false);
+    map->Grid()->SetGridStep(50);
     map->Grid()->SetDrawHorizontalGrid(true);
     map->Grid()->SetDrawVerticalGrid(true);
     map->GridText()->SetLeftGridText(true);
