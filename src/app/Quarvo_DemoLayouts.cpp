@@ -9,6 +9,7 @@
 #include "graphics/basic/TYClass_Line.h"
 #include "graphics/basic/TYClass_TextOut.h"
 #include "graphics/document/TYClass_Graphic.h"
+#include "graphics/document/element/TYClass_GraphicObjectLink.h"
 #include "graphics/document/elements/TYClass_DrawGraphicLegend.h"
 #include "graphics/document/elements/TYClass_DrawRectangle.h"
 #include "graphics/document/elements/TYClass_DrawText.h"
@@ -20,10 +21,12 @@
 #include "graphics/logs/TYClass_GWater.h"
 #include "graphics/logs/TYClass_Log.h"
 #include "graphics/logs/TYClass_Samples.h"
+#include "graphics/logs/TYClass_SitePlanParams.h"
 #include "graphics/logs/elements/TYClass_DrawDepthScale.h"
 #include "graphics/logs/elements/TYClass_DrawGWater.h"
 #include "graphics/logs/elements/TYClass_DrawLog.h"
 #include "graphics/logs/elements/TYClass_DrawSamples.h"
+#include "graphics/logs/siteplan/TYClass_SitePlan.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -32,6 +35,8 @@ namespace {
 
 // A4 upright in page units (tenths of a millimetre).
 constexpr qint32 kA4Wide = 2100, kA4High = 2970;
+// The cross section's columns run from here down.
+constexpr qint32 kSectionTop = 470, kSectionHigh = 1530;
 // The columns of the log run from here down to the legend.
 constexpr qint32 kColumnTop = 520, kColumnHigh = 1930;
 // The font every text of the layouts names (the drawing tests stand in
@@ -39,7 +44,7 @@ constexpr qint32 kColumnTop = 520, kColumnHigh = 1930;
 const QString kLayoutFont = QStringLiteral("Arial");
 
 template <class T>
-T* AddToFrame(TYClass_SObjectFrame& Frame, qint32 X, qint32 Y, qint32 Wide, qint32 High)
+T* AddToFrame(TYClass_GraphicGroup& Frame, qint32 X, qint32 Y, qint32 Wide, qint32 High)
 {
     T* element = Frame.GroupObjects()->AddClassToCollection<T>();
     element->SetElementPosition(X, Y, Wide, High);
@@ -58,7 +63,7 @@ void SetTextFont(TYClass_Font& Font, int Size, bool Bold = false)
 // A text of the title block; its macros name general-data fields of the
 // frame's object ($LONGNAME$).
 template <class T>
-T* AddTitleText(TYClass_SObjectFrame& Frame, const QString& Text, qint32 X, qint32 Y, qint32 Wide, int Size,
+T* AddTitleText(TYClass_GraphicGroup& Frame, const QString& Text, qint32 X, qint32 Y, qint32 Wide, int Size,
                 bool Bold = false)
 {
     T* text = AddToFrame<T>(Frame, X, Y, Wide, Size * 9);
@@ -67,15 +72,107 @@ T* AddTitleText(TYClass_SObjectFrame& Frame, const QString& Text, qint32 X, qint
     return text;
 }
 
-}  // namespace
-
-QuarvoPtr<TYClass_Graphic> QuarvoBoreholeLogLayout()
+// A new layout: its description and page size.
+QuarvoPtr<TYClass_Graphic> NewDemoLayout(const QString& Description, qint32 Wide, qint32 High)
 {
     QuarvoPtr<TYClass_Graphic> doc = TY_Quarvo::CreateRoot<TYClass_Graphic>();
     doc->SetIsLayout(true);
-    doc->SetDescription(QStringLiteral("Borehole log"));
-    doc->GraphicPage()->PageParams()->SetPageSizeX(kA4Wide);
-    doc->GraphicPage()->PageParams()->SetPageSizeY(kA4High);
+    doc->SetDescription(Description);
+    doc->GraphicPage()->PageParams()->SetPageSizeX(Wide);
+    doc->GraphicPage()->PageParams()->SetPageSizeY(High);
+    return doc;
+}
+
+// The multi-object frame over a landscape page with a title box: the
+// binding hands it the whole query result.
+TYClass_MObjectFrame* AddLandscapeMultiFrame(TYClass_Graphic& Doc, const QString& Title)
+{
+    auto* frame = Doc.GraphicObjects()->AddClassToCollection<TYClass_MObjectFrame>();
+    frame->SetElementPosition(100, 100, kA4High - 200, kA4Wide - 200);
+    frame->GetBasic()->SetLayer(1);
+    AddToFrame<TYClass_DrawRectangle>(*frame, 100, 100, kA4High - 200, 200);
+    AddTitleText<TYClass_DrawText>(*frame, Title, 140, 140, 1400, 16, true);
+    return frame;
+}
+
+}  // namespace
+
+QuarvoPtr<TYClass_Graphic> QuarvoCrossSectionLayout()
+{
+    QuarvoPtr<TYClass_Graphic> doc = NewDemoLayout(QStringLiteral("Cross section"), kA4High, kA4Wide);
+    TYClass_MObjectFrame* frame = AddLandscapeMultiFrame(*doc, QStringLiteral("Cross section"));
+    // The highest top is the frame's top; the others start lower by the
+    // difference of their elevations.
+    frame->FrameElevation()->SetAlignElevation(true);
+
+    // Elevations (m) beside the columns, from the highest top down.
+    auto* scale = AddToFrame<TYClass_DrawDepthScale>(*frame, 130, kSectionTop, 200, kSectionHigh);
+    scale->DrawParam()->Text()->Schriftart()->SetFontName(kLayoutFont);
+    scale->DrawParam()->Text()->SetAnzKomma(1);
+    scale->DrawParam()->Axis()->SetDirection(dsc_absolute);
+    scale->DrawParam()->Axis()->SetAnzahlTeil(4);
+
+    constexpr qint32 columnWide = 780, columnStep = 850;
+    for (int i = 0; i < QuarvoCrossSectionColumns; ++i) {
+        const qint32 x = 450 + i * columnStep;
+        const quint16 object = quint16(i + 1);
+        auto* name = AddTitleText<TYClass_DrawVarText>(*frame, QStringLiteral("$LONGNAME$"), x, 340,
+                                                       columnWide, 11, true);
+        name->GraphicObjectLink()->SetMFrameObjIndex(object);
+        auto* log = AddToFrame<TYClass_DrawLog>(*frame, x, kSectionTop, columnWide, kSectionHigh);
+        log->GetBasic()->SetElementName(QStringLiteral("Log %1").arg(object));
+        log->LogParams()->LogDataSource()->SetMFrameObjIndex(object);
+        TYClass_LogText* text = log->LogParams()->LogText();
+        text->Schriftart()->SetFontName(kLayoutFont);
+        text->Schriftart()->SetFontSize(7);
+        text->LogTextOptions()->SetDrawData(true);
+        text->LogTextOptions()->SetDrawDepth(true);
+        text->LogTextOptions()->SetSetDecimals(true);
+        text->LogTextOptions()->SetDecimalsValue(2);
+        text->LogTextMacro()->SetTextType(TWB_WhatText::Klartext);
+    }
+    return doc;
+}
+
+QuarvoPtr<TYClass_Graphic> QuarvoSitePlanLayout()
+{
+    QuarvoPtr<TYClass_Graphic> doc = NewDemoLayout(QStringLiteral("Site plan"), kA4High, kA4Wide);
+    AddLandscapeMultiFrame(*doc, QStringLiteral("Site plan"));
+    auto* plan = QuarvoCast<TYClass_SitePlan>(doc->MasterSitePlan());
+    if (!plan) throw EQuarvoError::CreateStr(QStringLiteral("The layout has no site plan."));
+    plan->SetSitePlanName(QStringLiteral("Site plan"));
+    plan->SetUseInLayoutOverview(true);
+    TYClass_SitePlanParams& p = *plan->SitePlanParams();
+    // The page stays A4 landscape: the plan takes the map size below it
+    // and chooses the scale that fits the locations into it.
+    p.SetKonfigurePage(false);
+    p.SetKonfigureProjection(false);
+    p.SetXPosition(300);
+    p.SetYPosition(450);
+    p.SetDefineMapSize(true);
+    p.SetMapSizeX(kA4High - 600);
+    p.SetMapSizeY(kA4Wide - 700);
+    // The extent rounded to whole 50 m, with a grid line every 50 m: the
+    // grid texts stay round numbers (a fit to a count of grid steps would
+    // leave margins, but at odd steps).
+    p.SetRoundStep(50);
+    TYClass_SitePlanFrame* map = plan->SitePlanScenes()->Scenes().front()->Frame();
+    map->Grid()->SetUseStepCount(false);
+    map->Grid()->SetGridStep(50);
+    map->Grid()->SetDrawHorizontalGrid(true);
+    map->Grid()->SetDrawVerticalGrid(true);
+    map->GridText()->SetLeftGridText(true);
+    map->GridText()->SetBottomGridText(true);
+    // Started once, so that every scene has its layer in the stored
+    // layout, and stopped: the plan's locations come from the binding.
+    plan->SitePlanStartStop();
+    plan->SitePlanStartStop();
+    return doc;
+}
+
+QuarvoPtr<TYClass_Graphic> QuarvoBoreholeLogLayout()
+{
+    QuarvoPtr<TYClass_Graphic> doc = NewDemoLayout(QStringLiteral("Borehole log"), kA4Wide, kA4High);
 
     auto* frame = doc->GraphicObjects()->AddClassToCollection<TYClass_SObjectFrame>();
     frame->SetElementPosition(100, 100, 1900, 2770);
@@ -134,6 +231,8 @@ QStringList WriteQuarvoDemoLayouts(const QString& LayoutFolder)
         const QString& File;
         QuarvoPtr<TYClass_Graphic> (*Make)();
     } layouts[] = {{QuarvoBoreholeLogLayoutFile, QuarvoBoreholeLogLayout},
+                   {QuarvoCrossSectionLayoutFile, QuarvoCrossSectionLayout},
+                   {QuarvoSitePlanLayoutFile, QuarvoSitePlanLayout},
                    {QuarvoWaterChemistryLayoutFile, QuarvoWaterChemistryLayout},
                    {QuarvoWaterLevelsLayoutFile, QuarvoWaterLevelsLayout},
                    {QuarvoSamplesGrainSizeLayoutFile, QuarvoSamplesGrainSizeLayout},

@@ -425,13 +425,13 @@ TEST_F(ProgramStartupTest, AFirstStartWritesWhatIsMissingAndNeverReplacesAFile)
     QDir().mkpath(Syslib());
     Write(QStringLiteral("SYSLIB/MSKREG.SYS"), "the user's own masks");
     const QStringList written = WriteQuarvoFirstStartFolder(Folder);
-    EXPECT_EQ(
-        written,
-        QStringList({"SYSLIB/LTPDEF.SYS", "SYSLIB/DICREG.SYS", "SYSLIB/INVDEF.SYS", "SYSLIB/QUARDEF.SGN",
-                     "SYSLIB/QUARDEF.SYM", "CONFIG/QUARVOUNITCONVERSION.SYS", "CONFIG/MorvelConfig.set",
-                     "LAYOUTS/Borehole log.YLO", "LAYOUTS/Water chemistry.YLO", "LAYOUTS/Water levels.YLO",
-                     "LAYOUTS/Samples and grain size.YLO", "LAYOUTS/Water level statistics.YLO",
-                     "LAYOUTS/Quarvo layouts.YLL", "QUARVO.INI"}));
+    EXPECT_EQ(written,
+              QStringList({"SYSLIB/LTPDEF.SYS", "SYSLIB/DICREG.SYS", "SYSLIB/INVDEF.SYS",
+                           "SYSLIB/QUARDEF.SGN", "SYSLIB/QUARDEF.SYM", "CONFIG/QUARVOUNITCONVERSION.SYS",
+                           "CONFIG/MorvelConfig.set", "LAYOUTS/Borehole log.YLO", "LAYOUTS/Cross section.YLO",
+                           "LAYOUTS/Site plan.YLO", "LAYOUTS/Water chemistry.YLO", "LAYOUTS/Water levels.YLO",
+                           "LAYOUTS/Samples and grain size.YLO", "LAYOUTS/Water level statistics.YLO",
+                           "LAYOUTS/Quarvo layouts.YLL", "QUARVO.INI"}));
     // The default sign library the start loads, compiled from the program's own source.
     QuarvoPtr<TYClass_SignLib> signs = TY_Quarvo::CreateRoot<TYClass_SignLib>();
     signs->LoadQuarvoClassFromFile(Syslib() + QStringLiteral("QUARDEF.SGN"), true);
