@@ -948,8 +948,8 @@ TEST_F(ConversionTransferSQLite, TheConversionArchiveIsRefusedWholeWhenAnEntryLe
         EXPECT_FALSE(Transfer->PrepareTransfer());
         // The refusal names the entry and says only why: nothing of a damaged archive.
         const QString protocol = Transfer->Protokoll.Lines().join(QLatin1Char(' '));
-        EXPECT_TRUE(protocol.contains(QStringLiteral(
-            "The archive was refused: the entry ../x would be written outside the folder it is unpacked to.")))
+        EXPECT_TRUE(protocol.contains(QStringLiteral("The archive was refused: the entry ../x would be "
+                                                     "written outside the folder it is unpacked to.")))
             << protocol.toStdString();
         EXPECT_FALSE(protocol.contains(QStringLiteral("do not contain any files"))) << protocol.toStdString();
         EXPECT_EQ(server.Paths(), QList<QByteArray>{"/objecttypes/Convert/KELDSEP3.ZIP"});

@@ -5,10 +5,10 @@
 #include "ui/measurements/import/MeasurementImportTestSupport.h"
 
 #include "core/EQuarvoError.h"
-#include "data/tables/table/TY_Table.h"
-#include "model/measurements/import/TYClass_YMesImport.h"
 #include "data/tables/TYClass_TableDescription.h"
 #include "data/tables/structures/TYClass_TableStructure.h"
+#include "data/tables/table/TY_Table.h"
+#include "model/measurements/import/TYClass_YMesImport.h"
 #include "model/measurements/import/TYClass_YMesImportRecordInfo.h"
 #include "model/objecttypes/TYClass_ObjectTypeDefinitions.h"
 #include "model/queries/object/TYClass_YQQuery.h"
