@@ -87,6 +87,23 @@ QString ZipErrorText(zip_error_t* error)
     throw e;
 }
 
+// A refused archive is not a damaged one: message 41520 says why it was
+// refused, and the detail (the entry name) stays the first line for the
+// callers that name the entry.
+[[noreturn]] void RaiseRefused(const QString& detail, const QString& reason)
+{
+    EQuarvoError e = EQuarvoError::CreateResFmt(41520, {reason});
+    const QString text = e.Message();
+    e.SetErrors({detail, text});
+    throw e;
+}
+
+QString ThroughLinkReason(const QString& entryName)
+{
+    return QStringLiteral("the entry %1 would pass through a link or a file in the folder it is unpacked to")
+        .arg(entryName);
+}
+
 [[noreturn]] void RaiseNotWritten(const QString& detail, const QString& fileName)
 {
     ReRaiseQuarvoErrorRes(std::make_exception_ptr(EPlatformError(detail)), 2, 1709, {fileName});
@@ -323,7 +340,7 @@ public:
                 sub = FileDescriptor(Open(fd, part, true));
             }
             if (sub.Get() < 0) {
-                if (errno == ELOOP || errno == ENOTDIR) RaiseArchive(entryName);
+                if (errno == ELOOP || errno == ENOTDIR) RaiseRefused(entryName, ThroughLinkReason(entryName));
                 RaiseNotWritten(ErrnoText(errno), FTargetName + QLatin1Char('/') + path);
             }
             fd = sub.Get();
@@ -424,7 +441,9 @@ bool UnzipArchive(zip_t* archive, qint64 archiveBytes, const QString& folder, qu
 {
     const zip_int64_t count = zip_get_num_entries(archive, 0);
     // More entries than any program data holds is a crafted archive.
-    if (count > kMaxEntries) RaiseArchive(QStringLiteral("%1 entries").arg(count));
+    if (count > kMaxEntries)
+        RaiseRefused(QStringLiteral("%1 entries").arg(count),
+                     QStringLiteral("it holds %1 entries, more than %2").arg(count).arg(kMaxEntries));
     struct Entry {
         zip_uint64_t index;
         QString name, path;
@@ -439,14 +458,17 @@ bool UnzipArchive(zip_t* archive, qint64 archiveBytes, const QString& folder, qu
         const QString name = QString::fromUtf8(raw);
         bool refused = false;
         QString path = SafeEntryPath(name, refused);
-        if (refused) RaiseArchive(name);
+        if (refused)
+            RaiseRefused(name,
+                         QStringLiteral("the entry %1 would be written outside the folder it is unpacked to")
+                             .arg(name));
         // A symbolic link stored as an entry is refused, never unpacked as a
         // file holding its target.
         zip_uint8_t opsys = 0;
         zip_uint32_t attributes = 0;
         if (zip_file_get_external_attributes(archive, zip_uint64_t(i), 0, &opsys, &attributes) == 0 &&
             opsys == ZIP_OPSYS_UNIX && ((attributes >> 16) & S_IFMT) == S_IFLNK)
-            RaiseArchive(name);
+            RaiseRefused(name, QStringLiteral("the entry %1 is a symbolic link").arg(name));
         const bool isFolder = name.endsWith(QLatin1Char('/')) || name.endsWith(QLatin1Char('\\'));
         if (path.isEmpty()) continue;
         if (options & zipopt_NoSubFolders) {
@@ -471,7 +493,7 @@ bool UnzipArchive(zip_t* archive, qint64 archiveBytes, const QString& folder, qu
     for (const Entry& e : std::as_const(entries)) {
         QStringList parts = e.path.split(QLatin1Char('/'));
         if (!e.folder) parts.removeLast();
-        if (PassesThroughLink(target, parts)) RaiseArchive(e.name);
+        if (PassesThroughLink(target, parts)) RaiseRefused(e.name, ThroughLinkReason(e.name));
     }
     const bool createdTarget = !FolderExists(target);
     ForceFileDirectory(target + QLatin1Char('/'));

@@ -24,8 +24,10 @@
 // they pass the limit.
 //
 // Failures raise EQuarvoError: 2916 for an archive that cannot be read or
-// holds a refused or damaged entry or unpacks to more than its limit (with
-// the entry name or the reader's error as a further line), 1044 for a file to
+// holds a damaged entry or unpacks to more than its limit (with the entry
+// name or the reader's error as a further line); 41520 saying why for an
+// archive refused (an entry leaving the folder or being a link, a folder
+// that is a link, too many entries), the entry name as its first line; 1044 for a file to
 // pack that cannot be read, 1709 for an archive or unpacked file that cannot
 // be written.
 #pragma once

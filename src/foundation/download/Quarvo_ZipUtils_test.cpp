@@ -266,7 +266,7 @@ TEST_F(ZipTest, NamesThatLeaveTheTargetFolderAreRefusedBeforeAnythingIsWritten)
             UnzipFileToFolder(archive, target, 0);
             FAIL() << "accepted " << bad;
         } catch (const EQuarvoError& e) {
-            EXPECT_EQ(e.GDError(), 2916);
+            EXPECT_EQ(e.GDError(), 41520);
             EXPECT_EQ(e.Errors().first(), QString::fromUtf8(bad));
         }
         EXPECT_TRUE(Tree(Path(QStringLiteral("target"))) == QStringList{QStringLiteral("inner")}) << bad;
@@ -306,7 +306,7 @@ TEST_F(ZipTest, LinkEntriesAndTooManyEntriesAreRefused)
         UnzipFileToFolder(archive, target, 0);
         FAIL() << "a link entry was unpacked";
     } catch (const EQuarvoError& e) {
-        EXPECT_EQ(e.GDError(), 2916);
+        EXPECT_EQ(e.GDError(), 41520);
         EXPECT_EQ(e.Errors().first(), QStringLiteral("evil"));
     }
     EXPECT_FALSE(QFileInfo::exists(target + QStringLiteral("/harmless.txt")));
@@ -383,7 +383,7 @@ TEST_F(ZipTest, FoldersThatAreLinksInTheTargetAreRefused)
             unzip();
             ADD_FAILURE() << how << ": unpacked";
         } catch (const EQuarvoError& e) {
-            EXPECT_EQ(e.GDError(), 2916) << how;
+            EXPECT_EQ(e.GDError(), 41520) << how;
             EXPECT_EQ(e.Errors().first(), QStringLiteral("sub/pwned.txt")) << how;
         }
         EXPECT_TRUE(QDir(outside).isEmpty()) << how;

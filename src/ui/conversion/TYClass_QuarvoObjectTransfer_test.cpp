@@ -946,8 +946,12 @@ TEST_F(ConversionTransferSQLite, TheConversionArchiveIsRefusedWholeWhenAnEntryLe
         LoopbackHttpsServer server(TestFile("conversion-slip.zip"));
         Transfer->UpdateServerAddress = server.Address();
         EXPECT_FALSE(Transfer->PrepareTransfer());
-        // The refusal names the entry.
-        EXPECT_TRUE(Transfer->Protokoll.Lines().join(QLatin1Char(' ')).contains(QStringLiteral("../x")));
+        // The refusal names the entry and says only why: nothing of a damaged archive.
+        const QString protocol = Transfer->Protokoll.Lines().join(QLatin1Char(' '));
+        EXPECT_TRUE(protocol.contains(QStringLiteral("The archive was refused: the entry ../x would be "
+                                                     "written outside the folder it is unpacked to.")))
+            << protocol.toStdString();
+        EXPECT_FALSE(protocol.contains(QStringLiteral("do not contain any files"))) << protocol.toStdString();
         EXPECT_EQ(server.Paths(), QList<QByteArray>{"/objecttypes/Convert/KELDSEP3.ZIP"});
         EXPECT_TRUE(QDir(config).isEmpty());
         EXPECT_EQ(QDir(base.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),

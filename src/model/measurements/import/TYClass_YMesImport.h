@@ -457,6 +457,11 @@ class TYClass_YMesImport : public TY_Quarvo, public IQuarvoStream {
     QStringList SupportedSmpFields;
     // General data: the project of new objects; empty without projects.
     QString CurrentProjectID;
+    // Whether new objects must be given a project: a database that numbers
+    // its locations per project (no "UniqueLocationID") and holds projects
+    // has no database-wide free ID, and its register's INVIDs begin with
+    // project IDs that are no numbers.
+    static bool NewObjectsNeedAProject(TYClass_Database& ADatabase);
 
     // Run-time state of a configuration, never stored.
     TYMesImportMode ImportMode = YMesImport_Undefined;

@@ -1,9 +1,11 @@
 // The general-data import: one source row becomes a new object of an object
 // type, or updates the general data of an existing object found in the
 // query content by an exact comparison of its link value.
+#include "core/EQuarvoError.h"
 #include "core/TY_Resources.h"
 #include "core/TY_ValidInfo.h"
 #include "data/database/TYClass_Database.h"
+#include "data/database/TYClass_ProjectParams.h"
 #include "data/database/TYDOBASDatabase.h"
 #include "data/database/TYDOUnitOfWork.h"
 #include "data/tables/TYClass_FieldDef.h"
@@ -248,6 +250,14 @@ void TYClass_YMesImport::BuildObjectTypeImportData(TYClass_Database* ADatabase,
     FillStateColumns();
 }
 
+bool TYClass_YMesImport::NewObjectsNeedAProject(TYClass_Database& ADatabase)
+{
+    const TYDOBASDatabase* link = ADatabase.YDODatabase();
+    if (!link || link->GetUniqueLocationID()) return false;
+    const TYClass_ProjectList* projects = ADatabase.GetProjectList();
+    return projects && projects->Count() > 0;
+}
+
 bool TYClass_YMesImport::ExecuteObjectTypeImportData(const TYClass_Table* ASourceTable,
                                                      TYClass_YQQuery* AResultGroup)
 {
@@ -263,6 +273,11 @@ bool TYClass_YMesImport::ExecuteObjectTypeImportData(const TYClass_Table* ASourc
     QuarvoPtr<TYClass_TableStructure> target = TY_Quarvo::CreateRoot<TYClass_TableStructure>();
     definitions->GeneralDataBuildTableStructure(type, *target);
     YMesImportUndoPreviewStructure(*this, target->FieldDefs());
+    // The database-wide free ID serves only a database whose locations are
+    // numbered across it; elsewhere a new object needs its project, and the
+    // refusal comes before anything is written.
+    if (CurrentProjectID.isEmpty() && run.CountNewRecords > 0 && NewObjectsNeedAProject(db))
+        throw EQuarvoError::CreateRes(3378);
     // Structures and registers before the unit of work: they may change tables.
     if (CurrentProjectID.isEmpty()) db.STRUCTURE_PrepareDatabase();
     OBJECT_PrepareLinkedObjectTypes(db, type, nullptr, 0, 0, 0, CurrentProjectID);

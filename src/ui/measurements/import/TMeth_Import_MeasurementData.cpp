@@ -195,6 +195,14 @@ bool TMeth_Import_MeasurementData::PrepareNode()
         ShowMessageDlg(GetResString(2624), caption, mtInformation);
         return false;
     }
+    // New objects without a project node get the database-wide free ID,
+    // which a database numbering its locations per project does not have:
+    // the user is told before he links anything.
+    if (mode == YMesImportGenData_NewObjects && !node->GetProjekt() &&
+        TYClass_YMesImport::NewObjectsNeedAProject(*FDatabase)) {
+        ShowMessageDlg(GetResString(3378), caption, mtInformation);
+        return false;
+    }
     node->DataEdit_Prepare();
     if (GeneralDataMode()) {
         if (!PrepareGeneralData(*node)) return false;

@@ -4,8 +4,11 @@
 // query's objects found by their name.
 #include "ui/measurements/import/MeasurementImportTestSupport.h"
 
+#include "core/EQuarvoError.h"
 #include "data/tables/TYClass_TableDescription.h"
 #include "data/tables/structures/TYClass_TableStructure.h"
+#include "data/tables/table/TY_Table.h"
+#include "model/measurements/import/TYClass_YMesImport.h"
 #include "model/measurements/import/TYClass_YMesImportRecordInfo.h"
 #include "model/objecttypes/TYClass_ObjectTypeDefinitions.h"
 #include "model/queries/object/TYClass_YQQuery.h"
@@ -239,6 +242,44 @@ TEST_F(ImportWizardObjects, NewObjectsAreMadeInTheProjectAndShownAsAGroup)
         group = group || folder->AtQuarvo(i)->GetUserClassName().startsWith(
                              QStringLiteral("New objects created / imported at"));
     EXPECT_TRUE(group);
+}
+
+// The demo database numbers its locations per project: new objects without
+// a project have no free ID there. The wizard on the database node says so
+// instead of opening, and the job run without a project refuses before it
+// writes, where the database-wide free ID failed on the register's INVIDs.
+TEST_F(ImportWizardObjects, NewObjectsWithoutAProjectAreRefusedInADatabaseOfProjects)
+{
+    const QString count = QStringLiteral("SELECT COUNT(*) FROM %1");
+    const int before = Scalar(count, "LOC_LOCREG").toInt();
+    EXPECT_EQ(OpenWizard(DemoNode, CWT_ImportGeneralData), nullptr);
+    EXPECT_TRUE(Dialogs.Shown.join(u'\n').contains(QStringLiteral("Please select a project.")))
+        << Dialogs.Shown.join(u'\n').toStdString();
+
+    auto source = TY_Quarvo::CreateRoot<TYClass_Table>();
+    source->InitQuarvoClass<TYClass_TableStructure>(1);
+    source->ReadFromASCII(QStringList{"NAME", "Demo 9"}, QLatin1Char(';'), true);
+    auto job = TY_Quarvo::CreateRoot<TYClass_YMesImport>();
+    job->ImportMode = YMesImportGenData_NewObjects;
+    job->ParameterLink()->SetDataObjectTypeDesc(QuarvoDemoObjectType);
+    job->ParameterLink()->SetupObjectTypeFields(
+        QuarvoCast<TYClass_ObjectTypeDefinitions>(Db().ObjectTypeDefinitions()), QuarvoDemoObjectType);
+    job->ParameterLink()->ImportLinks({QStringLiteral("LONGNAME=NAME")});
+    job->MesPointLink()->SetLinkField(QStringLiteral("NAME"));
+    job->BuildObjectTypeImportData(&Db(), source.get());
+    ASSERT_EQ(job->Run().CountNewRecords, 1);
+    try {
+        job->ExecuteObjectTypeImportData(source.get(), nullptr);
+        ADD_FAILURE() << "no refusal";
+    } catch (const EQuarvoError& e) {
+        EXPECT_EQ(e.GDError(), 3378) << e.Message().toStdString();
+    }
+    EXPECT_EQ(Scalar(count, "LOC_LOCREG").toInt(), before);
+    // In the project the same job makes the object.
+    job->CurrentProjectID = QStringLiteral("DEMO01");
+    job->BuildObjectTypeImportData(&Db(), source.get());
+    EXPECT_TRUE(job->ExecuteObjectTypeImportData(source.get(), nullptr));
+    EXPECT_EQ(Scalar(count, "LOC_LOCREG").toInt(), before + 1);
 }
 
 TEST_F(ImportWizardObjects, AnUpdateFindsTheQueryObjectsByTheirNameAndRefusesDuplicates)

@@ -79,7 +79,14 @@ TEST_F(ImportWizard, TheNodeDecidesTheModeAndAMeasuringPointSkipsItsLinkPage)
     EXPECT_TRUE(query->MesImport()->DestinationMesPoint().isEmpty());
     EXPECT_EQ(OpenWizard(DemoProject()), nullptr) << "a project gives no window";
     EXPECT_TRUE(Dialogs.Shown.isEmpty()) << "and no message";
+    // New objects from a database node need locations numbered across the
+    // database: the demo database numbers them per project.
+    EXPECT_EQ(OpenWizard(DemoNode, CWT_ImportGeneralData), nullptr);
+    EXPECT_EQ(Dialogs.Count(QStringLiteral("Please select a project.")), 1);
+    const QString settings = Db().Settings()->CompatibilityString();
+    Db().Settings()->SetCompatibilityString(settings + QStringLiteral("\r\nUniqueLocationID=1"));
     TMeth_Import_MeasurementData* objects = OpenWizard(DemoNode, CWT_ImportGeneralData);
+    Db().Settings()->SetCompatibilityString(settings);
     ASSERT_NE(objects, nullptr) << "new objects from a database node";
     EXPECT_EQ(objects->windowTitle(), QStringLiteral("Import general data"));
     EXPECT_TRUE(objects->TB_MesPointLink->isHidden());
