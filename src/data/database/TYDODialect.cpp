@@ -47,6 +47,9 @@ public:
     }
     TYDO_ReadOnlyForm ReadOnlyForm() const override { return ydoro_ReaderConnection; }
     TYDO_ReadOnlyCheck ReadOnlyCheck() const override { return ydorc_SQLiteStatement; }
+
+protected:
+    bool ComparesTextBytes() const override { return true; }
 };
 
 class TYDODialect_PostgreSQL : public TYDODialect_Standard {
@@ -282,6 +285,45 @@ static_assert(int(qsqls_MSAccess) == int(ProviderType_MSAccess) &&
 bool TYDODialect::IsReservedWord(QStringView Name) const
 {
     return IsQuarvoSQLSystemReservedWord(TQuarvoSQLSystem(FProvider), Name);
+}
+
+QList<std::pair<QString, QString>> TYDODialect::LikePrefixRanges(const QString& Pattern, QChar Escape) const
+{
+    if (!ComparesTextBytes()) return {};
+    // Each letter doubles the case forms: a beginning cut short after a few
+    // letters still bounds the matches, with few ranges.
+    constexpr int kMaxLetters = 6;
+    QString prefix;
+    QList<qsizetype> letters;
+    for (qsizetype i = 0; i < Pattern.size(); ++i) {
+        QChar c = Pattern.at(i);
+        if (c == Escape) {
+            // An escape at the end is the engine's error, not a range's.
+            if (++i == Pattern.size()) return {};
+            c = Pattern.at(i);
+        } else if (c == QLatin1Char('%') || c == QLatin1Char('_')) {
+            break;
+        }
+        // ASCII only: its letters are the ones LIKE compares without case,
+        // and the successor of the last character stays one byte.
+        if (c.unicode() > 0x7E) break;
+        if (DialectIsAsciiLetter(c.unicode())) {
+            if (letters.size() == kMaxLetters) break;
+            letters << prefix.size();
+        }
+        prefix += c;
+    }
+    if (prefix.isEmpty()) return {};
+    QList<std::pair<QString, QString>> ranges;
+    for (quint32 form = 0; form < (1u << letters.size()); ++form) {
+        QString low = prefix;
+        for (qsizetype l = 0; l < letters.size(); ++l)
+            low[letters[l]] = (form >> l) & 1u ? low[letters[l]].toLower() : low[letters[l]].toUpper();
+        QString high = low;
+        high.back() = QChar(char16_t(high.back().unicode() + 1));
+        ranges.append({low, high});
+    }
+    return ranges;
 }
 
 QString TYDODialect::QuotedName(const QString& Name) const

@@ -18,6 +18,8 @@
 #include <QStringList>
 #include <QVariant>
 
+#include <utility>
+
 // How a read-only unit (TYDODatabase::YDO_BeginReadOnly) keeps the
 // statements inside it from writing. Whatever the form, every statement of
 // the unit is prepared as one statement by the engine's own rule and its
@@ -166,6 +168,14 @@ public:
     // the session; the program holds none there at that time).
     virtual QString ReadOnlyEndSQL() const { return {}; }
 
+    // Ranges "Low <= column AND column < High", one per case form of the
+    // LIKE pattern's literal beginning (escape character Escape), that
+    // together hold every text the pattern matches: added beside the LIKE,
+    // they let the column's index serve it where the LIKE alone reads every
+    // row. Empty where the pattern begins with a wildcard or this system
+    // orders texts by a collation rather than by their bytes.
+    QList<std::pair<QString, QString>> LikePrefixRanges(const QString& Pattern, QChar Escape) const;
+
     // The values one statement may bind (for IN lists of keys): SQLite
     // built with its old default takes 999, Oracle's IN lists 1000.
     virtual int MaxBoundParameters() const { return 999; }
@@ -197,6 +207,10 @@ public:
 
 protected:
     explicit TYDODialect(TYDO_ProviderType Provider) : FProvider(Provider) {}
+    // Whether texts of the program's columns compare by their bytes and LIKE
+    // folds the case of ASCII letters only (SQLite's BINARY columns and its
+    // own LIKE), so that a pattern's literal beginning bounds its matches.
+    virtual bool ComparesTextBytes() const { return false; }
     // The name in the system's quotes; the SQL standard's double quotes
     // around the name in upper case where the system folds unquoted names
     // so (Oracle, Firebird, the standard).

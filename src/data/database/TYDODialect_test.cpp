@@ -4,6 +4,10 @@
 
 #include <gtest/gtest.h>
 
+#include <QSqlDatabase>
+#include <QSqlError>
+#include <QSqlQuery>
+
 namespace {
 
 struct DialectCase {
@@ -112,3 +116,84 @@ TEST(TYDODialect, ReservedNamesAreQuotedByTheirSystemOnly)
 }
 
 }  // namespace
+
+// The range beside a LIKE must keep every row the LIKE alone finds: checked
+// by SQLite itself over texts that differ in case, in the character after
+// the prefix and in non-ASCII characters.
+TEST(TYDODialect, LikePrefixRangesKeepEveryMatchOfSQLite)
+{
+    const TYDODialect& sqlite = YDO_Dialect(ProviderType_SQLite);
+    using TRanges = QList<std::pair<QString, QString>>;
+    const TRanges escaped = sqlite.LikePrefixRanges(QStringLiteral("Bn0!_1%"), QLatin1Char('!'));
+    EXPECT_EQ(escaped, (TRanges{{QStringLiteral("BN0_1"), QStringLiteral("BN0_2")},
+                                {QStringLiteral("bN0_1"), QStringLiteral("bN0_2")},
+                                {QStringLiteral("Bn0_1"), QStringLiteral("Bn0_2")},
+                                {QStringLiteral("bn0_1"), QStringLiteral("bn0_2")}}));
+    // Six letters at most: the beginning is cut before the seventh.
+    const TRanges cut = sqlite.LikePrefixRanges(QStringLiteral("ABCDEFGH%"), QLatin1Char('!'));
+    EXPECT_EQ(cut.size(), 64);
+    EXPECT_EQ(cut.value(0), (std::pair{QStringLiteral("ABCDEF"), QStringLiteral("ABCDEG")}));
+    for (const char* none : {"%AB", "_AB", "", "AB!"})
+        EXPECT_TRUE(sqlite.LikePrefixRanges(QString::fromLatin1(none), QLatin1Char('!')).isEmpty()) << none;
+    for (const TYDO_ProviderType other : {ProviderType_PostGre, ProviderType_MySQL, ProviderType_Firebird})
+        EXPECT_TRUE(YDO_Dialect(other).LikePrefixRanges(QStringLiteral("AB%"), QLatin1Char('!')).isEmpty());
+
+    QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("likerange"));
+    {
+        db.setDatabaseName(QStringLiteral(":memory:"));
+        ASSERT_TRUE(db.open());
+        QSqlQuery q(db);
+        ASSERT_TRUE(q.exec(QStringLiteral("CREATE TABLE T (INVID VARCHAR(16))")));
+        const QStringList texts{QStringLiteral("BN0001000001GWM001"),
+                                QStringLiteral("bn0001000001gwm001"),
+                                QStringLiteral("Bn0001000001X"),
+                                QStringLiteral("BN0001000002GWM001"),
+                                QStringLiteral("BN000100000"),
+                                QStringLiteral("BN0001000001~"),
+                                QStringLiteral("BN0001000001\u00e9"),
+                                QStringLiteral("BN0_1x"),
+                                QStringLiteral("BN0A1x"),
+                                QStringLiteral("bn0_1\u00c4"),
+                                QStringLiteral("\u00c4BC"),
+                                QStringLiteral("\u00e4bc"),
+                                QStringLiteral("a~"),
+                                QStringLiteral("A}"),
+                                QStringLiteral("abcdefGHij"),
+                                QStringLiteral("ABCDEFgx")};
+        for (const QString& t : texts) {
+            q.prepare(QStringLiteral("INSERT INTO T VALUES (:V)"));
+            q.bindValue(QStringLiteral(":V"), t);
+            ASSERT_TRUE(q.exec());
+        }
+        const auto matches = [&](const QString& APattern, const TRanges& ARanges) {
+            QString sql = QStringLiteral("SELECT INVID FROM T WHERE INVID LIKE :P ESCAPE '!'");
+            QStringList within;
+            for (qsizetype r = 0; r < ARanges.size(); ++r)
+                within << QStringLiteral("(INVID >= :L%1 AND INVID < :H%1)").arg(r);
+            if (!within.isEmpty())
+                sql += QStringLiteral(" AND (") + within.join(QStringLiteral(" OR ")) + ')';
+            q.prepare(sql + QStringLiteral(" ORDER BY INVID"));
+            q.bindValue(QStringLiteral(":P"), APattern);
+            for (qsizetype r = 0; r < ARanges.size(); ++r) {
+                q.bindValue(QStringLiteral(":L%1").arg(r), ARanges[r].first);
+                q.bindValue(QStringLiteral(":H%1").arg(r), ARanges[r].second);
+            }
+            EXPECT_TRUE(q.exec()) << q.lastError().text().toStdString();
+            QStringList found;
+            while (q.next())
+                found << q.value(0).toString();
+            return found;
+        };
+        for (const char* pattern : {"BN0001000001______", "bn0001000001%", "BN0001%", "Bn0!_1%", "BN0_1%",
+                                    "\xc3\x84%", "A~%", "a}%", "ABCDEFGH%", "abcdefg%"}) {
+            const QString p = QString::fromUtf8(pattern);
+            SCOPED_TRACE(pattern);
+            const QStringList all = matches(p, {});
+            EXPECT_FALSE(all.isEmpty());
+            EXPECT_EQ(matches(p, sqlite.LikePrefixRanges(p, QLatin1Char('!'))), all);
+        }
+    }
+    db.close();
+    db = QSqlDatabase();
+    QSqlDatabase::removeDatabase(QStringLiteral("likerange"));
+}

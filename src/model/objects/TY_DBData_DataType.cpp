@@ -60,6 +60,19 @@ QString LoadIDCondition(TYClass_Database& ADatabase, const TYClass_MeasurementDa
         // The caller's pattern, with the database's wildcards meant as such.
         parts << QStringLiteral("(INVID LIKE :REGLIKE ESCAPE '!')");
         AParams.insert(QStringLiteral("REGLIKE"), AChunk.value(0));
+        // The LIKE alone reads the whole register on every load of one
+        // object's points; the ranges of its literal beginning use the index.
+        const QList<std::pair<QString, QString>> ranges =
+            ADatabase.YDODatabase()->Dialect().LikePrefixRanges(AChunk.value(0), QLatin1Char('!'));
+        QStringList within;
+        for (qsizetype r = 0; r < ranges.size(); ++r) {
+            const QString low = QStringLiteral("REGLOW%1").arg(r), high = QStringLiteral("REGHIGH%1").arg(r);
+            within << QStringLiteral("(INVID >= :%1 AND INVID < :%2)").arg(low, high);
+            AParams.insert(low, ranges[r].first);
+            AParams.insert(high, ranges[r].second);
+        }
+        if (!within.isEmpty())
+            parts << QLatin1Char('(') + within.join(QStringLiteral(" OR ")) + QLatin1Char(')');
     } else if (ABySMPID) {
         QStringList names;
         for (qsizetype i = 0; i < AChunk.size(); ++i) {

@@ -215,7 +215,15 @@ TYClass_QuarvoObjectTransfer::AddObject(TYClass_Database& ADatabase, const QStri
     entry.VisName = AVisName;
     entry.ExtendedInfo = QStringLiteral("ObjectType=") + AObjectType;
     if (DestinationDatabase && DestinationDatabase != SourceDatabase) {
-        const QString guid = FAccess->OBJECT_GetGUID(ADatabase, AProjectID, AObjectID);
+        // OBJECT_GetGUID's load, with the type prepared at the first object of
+        // each type only: its register rows and tables were read for every
+        // object added.
+        QuarvoPtr<TYClass_QuarvoObject> general = TYClass_QuarvoObject::Database_Create(&ADatabase);
+        TLTO_TabSet generalTab;
+        generalTab.set(1);
+        FAccess->OBJECT_LoadData(ADatabase, *general, AProjectID, AObjectID, generalTab, TLTO_TabSet(),
+                                 ObjectLoadOption(oblopt_PrepareObjectTypeOnce), QString());
+        const QString guid = general->GENDATA_GetFieldContent(QStringLiteral("QUARVOGUID"));
         entry.AlreadyExists = !guid.isEmpty() && DestinationGUIDList.contains(guid);
     }
     if (!StandardSep3ObjectType.isEmpty() &&
@@ -671,7 +679,10 @@ void TYClass_QuarvoObjectTransfer::TransferOne(TTransferObjectEntry& AEntry, int
         std::optional<TYDOReadOnlyUnit> read;
         if (!SameDatabase() && source.YDODatabase()) read.emplace(*source.YDODatabase());
         QuarvoPtr<TYClass_QuarvoObject> object = TYClass_QuarvoObject::Database_Create(&source);
-        FAccess->OBJECT_LoadData(source, *object, AEntry.ProjectID, AEntry.ObjectID);
+        // The source's type is prepared once by this transfer, not again for
+        // each of its objects.
+        FAccess->OBJECT_LoadData(source, *object, AEntry.ProjectID, AEntry.ObjectID, TLTO_TabSet(),
+                                 TLTO_TabSet(), ObjectLoadOption(oblopt_PrepareObjectTypeOnce), QString());
         longName = object->GENDATA_GetLongName().isEmpty() ? longName : object->GENDATA_GetLongName();
         if (!move && ConversionType() == tcvNoConversion && !RemoveLayerVersions.isEmpty())
             object->LAYERS_RemoveVersions(RemoveLayerVersions);

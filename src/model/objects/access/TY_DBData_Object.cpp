@@ -539,6 +539,10 @@ bool TYClass_DBData_Object::ReadStructureRows(TYClass_Database& ADatabase, TYCla
     QString order;
     TYClass_Table* table = NewStructureTable(ADatabase, AObject, AStructure, APool, order);
     if (!table) return false;
+    // The rows are one object's: an order by its ID (a table without a depth
+    // or read-sort field) orders nothing, and it led SQLite to the index of
+    // the project's ID, a read of every row of the project for each object.
+    if (order.trimmed().compare(QLatin1String("LOCID"), Qt::CaseInsensitive) == 0) order.clear();
     const bool geometry = AStructure.GetDescription()->IsRUZAGeometryData();
     // The statement with its placeholders: the form with literals in place
     // of the values would be made for every table of every load and read by
