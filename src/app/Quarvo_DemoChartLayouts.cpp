@@ -1,6 +1,7 @@
 #include "app/Quarvo_DemoChartLayouts.h"
 
 #include "app/Quarvo_DemoDatabase.h"
+#include "app/Quarvo_DemoLayoutKit.h"
 #include "foundation/graphics/TYClass_Font.h"
 #include "foundation/graphics/TYClass_GraphicSign.h"
 #include "graphics/basic/TYClass_GraphicBasic.h"
@@ -36,8 +37,8 @@
 // Named: the unit shares its build with the other layouts.
 namespace DemoChartLayouts {
 
-// A4 in page units (tenths of a millimetre).
-constexpr qint32 kA4Short = 2100, kA4Long = 2970;
+using QuarvoDemoLayoutKit::kA4Long;
+using QuarvoDemoLayoutKit::kA4Short;
 const QString kChartFont = QStringLiteral("Arial");
 
 QString Field(const QString& AType, const char* AField)
@@ -45,34 +46,9 @@ QString Field(const QString& AType, const char* AField)
     return QLatin1Char('$') + AType + QLatin1Char(':') + QString::fromLatin1(AField) + QLatin1Char('$');
 }
 
-QuarvoPtr<TYClass_Graphic> NewLayout(const QString& ADescription, qint32 AWide, qint32 AHigh)
-{
-    QuarvoPtr<TYClass_Graphic> doc = TY_Quarvo::CreateRoot<TYClass_Graphic>();
-    doc->SetIsLayout(true);
-    doc->SetDescription(ADescription);
-    doc->GraphicPage()->PageParams()->SetPageSizeX(AWide);
-    doc->GraphicPage()->PageParams()->SetPageSizeY(AHigh);
-    return doc;
-}
-
-// The frame over the page less a margin; the bound point's location and
-// the point itself reach every chart through it.
-TYClass_SObjectFrame* AddPageFrame(TYClass_Graphic& ADoc, qint32 AWide, qint32 AHigh)
-{
-    auto* frame = ADoc.GraphicObjects()->AddClassToCollection<TYClass_SObjectFrame>();
-    frame->SetElementPosition(100, 100, AWide - 200, AHigh - 200);
-    frame->GetBasic()->SetLayer(1);
-    return frame;
-}
-
-template <class T>
-T* AddToFrame(TYClass_SObjectFrame& AFrame, qint32 AX, qint32 AY, qint32 AWide, qint32 AHigh)
-{
-    T* element = AFrame.GroupObjects()->AddClassToCollection<T>();
-    element->SetElementPosition(AX, AY, AWide, AHigh);
-    element->GetBasic()->SetLayer(1);
-    return element;
-}
+using QuarvoDemoLayoutKit::AddPageFrame;
+using QuarvoDemoLayoutKit::AddToFrame;
+using QuarvoDemoLayoutKit::NewLayout;
 
 // The title: a fixed heading and the location's name.
 void AddTitle(TYClass_SObjectFrame& AFrame, const QString& AHeading, qint32 AWide)

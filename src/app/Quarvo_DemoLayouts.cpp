@@ -1,6 +1,7 @@
 #include "app/Quarvo_DemoLayouts.h"
 
 #include "app/Quarvo_DemoChartLayouts.h"
+#include "app/Quarvo_DemoLayoutKit.h"
 #include "app/Quarvo_DemoReportLayouts.h"
 
 #include "core/EQuarvoError.h"
@@ -43,14 +44,7 @@ constexpr qint32 kColumnTop = 520, kColumnHigh = 1930;
 // DejaVu Sans for it).
 const QString kLayoutFont = QStringLiteral("Arial");
 
-template <class T>
-T* AddToFrame(TYClass_GraphicGroup& Frame, qint32 X, qint32 Y, qint32 Wide, qint32 High)
-{
-    T* element = Frame.GroupObjects()->AddClassToCollection<T>();
-    element->SetElementPosition(X, Y, Wide, High);
-    element->GetBasic()->SetLayer(1);
-    return element;
-}
+using QuarvoDemoLayoutKit::AddToFrame;
 
 void SetTextFont(TYClass_Font& Font, int Size, bool Bold = false)
 {
@@ -73,15 +67,7 @@ T* AddTitleText(TYClass_GraphicGroup& Frame, const QString& Text, qint32 X, qint
 }
 
 // A new layout: its description and page size.
-QuarvoPtr<TYClass_Graphic> NewDemoLayout(const QString& Description, qint32 Wide, qint32 High)
-{
-    QuarvoPtr<TYClass_Graphic> doc = TY_Quarvo::CreateRoot<TYClass_Graphic>();
-    doc->SetIsLayout(true);
-    doc->SetDescription(Description);
-    doc->GraphicPage()->PageParams()->SetPageSizeX(Wide);
-    doc->GraphicPage()->PageParams()->SetPageSizeY(High);
-    return doc;
-}
+using QuarvoDemoLayoutKit::NewLayout;
 
 // The multi-object frame over a landscape page with a title box: the
 // binding hands it the whole query result.
@@ -99,7 +85,7 @@ TYClass_MObjectFrame* AddLandscapeMultiFrame(TYClass_Graphic& Doc, const QString
 
 QuarvoPtr<TYClass_Graphic> QuarvoCrossSectionLayout()
 {
-    QuarvoPtr<TYClass_Graphic> doc = NewDemoLayout(QStringLiteral("Cross section"), kA4High, kA4Wide);
+    QuarvoPtr<TYClass_Graphic> doc = NewLayout(QStringLiteral("Cross section"), kA4High, kA4Wide);
     TYClass_MObjectFrame* frame = AddLandscapeMultiFrame(*doc, QStringLiteral("Cross section"));
     // The highest top is the frame's top; the others start lower by the
     // difference of their elevations.
@@ -136,7 +122,7 @@ QuarvoPtr<TYClass_Graphic> QuarvoCrossSectionLayout()
 
 QuarvoPtr<TYClass_Graphic> QuarvoSitePlanLayout()
 {
-    QuarvoPtr<TYClass_Graphic> doc = NewDemoLayout(QStringLiteral("Site plan"), kA4High, kA4Wide);
+    QuarvoPtr<TYClass_Graphic> doc = NewLayout(QStringLiteral("Site plan"), kA4High, kA4Wide);
     AddLandscapeMultiFrame(*doc, QStringLiteral("Site plan"));
     auto* plan = QuarvoCast<TYClass_SitePlan>(doc->MasterSitePlan());
     if (!plan) throw EQuarvoError::CreateStr(QStringLiteral("The layout has no site plan."));
@@ -172,7 +158,7 @@ QuarvoPtr<TYClass_Graphic> QuarvoSitePlanLayout()
 
 QuarvoPtr<TYClass_Graphic> QuarvoBoreholeLogLayout()
 {
-    QuarvoPtr<TYClass_Graphic> doc = NewDemoLayout(QStringLiteral("Borehole log"), kA4Wide, kA4High);
+    QuarvoPtr<TYClass_Graphic> doc = NewLayout(QStringLiteral("Borehole log"), kA4Wide, kA4High);
 
     auto* frame = doc->GraphicObjects()->AddClassToCollection<TYClass_SObjectFrame>();
     frame->SetElementPosition(100, 100, 1900, 2770);

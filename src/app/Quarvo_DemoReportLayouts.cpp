@@ -1,6 +1,7 @@
 #include "app/Quarvo_DemoReportLayouts.h"
 
 #include "app/Quarvo_DemoDatabase.h"
+#include "app/Quarvo_DemoLayoutKit.h"
 #include "foundation/graphics/TYClass_Font.h"
 #include "graphics/basic/TYClass_GraphicBasic.h"
 #include "graphics/basic/TYClass_TextOut.h"
@@ -19,35 +20,21 @@
 // Named: the unit shares its build with the other layouts.
 namespace DemoReportLayouts {
 
-constexpr qint32 kA4Short = 2100, kA4Long = 2970;
+using QuarvoDemoLayoutKit::kA4Long;
+using QuarvoDemoLayoutKit::kA4Short;
 // A font every installation has, so that the lines break alike everywhere.
 const QString kReportFont = QStringLiteral("DejaVu Sans");
 
+using QuarvoDemoLayoutKit::AddToFrame;
+
 QuarvoPtr<TYClass_Graphic> NewLayout(const QString& ADescription)
 {
-    QuarvoPtr<TYClass_Graphic> doc = TY_Quarvo::CreateRoot<TYClass_Graphic>();
-    doc->SetIsLayout(true);
-    doc->SetDescription(ADescription);
-    doc->GraphicPage()->PageParams()->SetPageSizeX(kA4Short);
-    doc->GraphicPage()->PageParams()->SetPageSizeY(kA4Long);
-    return doc;
+    return QuarvoDemoLayoutKit::NewLayout(ADescription, kA4Short, kA4Long);
 }
 
 TYClass_SObjectFrame* AddPageFrame(TYClass_Graphic& ADoc)
 {
-    auto* frame = ADoc.GraphicObjects()->AddClassToCollection<TYClass_SObjectFrame>();
-    frame->SetElementPosition(100, 100, kA4Short - 200, kA4Long - 200);
-    frame->GetBasic()->SetLayer(1);
-    return frame;
-}
-
-template <class T>
-T* AddToFrame(TYClass_SObjectFrame& AFrame, qint32 AX, qint32 AY, qint32 AWide, qint32 AHigh)
-{
-    T* element = AFrame.GroupObjects()->AddClassToCollection<T>();
-    element->SetElementPosition(AX, AY, AWide, AHigh);
-    element->GetBasic()->SetLayer(1);
-    return element;
+    return QuarvoDemoLayoutKit::AddPageFrame(ADoc, kA4Short, kA4Long);
 }
 
 void AddTitle(TYClass_SObjectFrame& AFrame, const QString& AHeading)
