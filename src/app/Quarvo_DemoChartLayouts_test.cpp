@@ -6,6 +6,7 @@
 // newest one as the Stiff figure; the water levels show the two years of
 // daily levels, the rain on its own axis, the trend and the regression's
 // band and figures.
+#include "app/DemoLayoutBinding_test.h"
 #include "app/DemoMeasuringPointTestSupport.h"
 #include "app/DemoPictureTestSupport.h"
 #include "app/DemoTestSupport.h"
@@ -57,79 +58,17 @@
 
 namespace DemoChartLayoutsTest {
 
-// Demo 2's measuring-point node of the object manager.
-class TYTest_MesPointNode : public TY_Quarvo, public IQuarvoYOMDataNode {
-    QUARVO_CLASS(TYTest_MesPointNode, TY_Quarvo)
-public:
-    bool YOMDATA_IsDatabaseNode() const override { return false; }
-    bool YOMDATA_IsProjectNode() const override { return false; }
-    TYClass_Database* YOMDATA_Database() const override { return nullptr; }
-    QString YOMDATA_DatabaseName() const override { return Project ? Project->PrjDatabaseName() : QString(); }
-    const TYClass_ProjectParams* YOMDATA_ProjectParams() const override { return Project.get(); }
-    void YOMDATA_ProjectNeeded() override {}
-    qint32 YOMDATA_LocationID() const override { return LocationID; }
-    QString YOMDATA_MesPointINVID() const override { return MesPoint; }
-    QuarvoPtr<TYClass_ProjectParams> Project;
-    qint32 LocationID = 0;
-    QString MesPoint;
-};
-
-}  // namespace DemoChartLayoutsTest
-
-QUARVO_CLASS_IMPL(DemoChartLayoutsTest::TYTest_MesPointNode)
-
-namespace DemoChartLayoutsTest {
-
 using DemoPicture::SaveScreenshot;
 
-class DemoChartLayouts : public DemoMeasuringPointTest {
+class DemoChartLayouts : public DemoLayoutBindingTest {
 protected:
-    void SetUp() override
-    {
-        static const bool registered = [] {
-            RegisterDemoPictureClassesOnce();
-            RegisterQuarvoClass<TYTest_MesPointNode>(60197);
-            return true;
-        }();
-        (void)registered;
-        DemoMeasuringPointTest::SetUp();
-        if (HasFatalFailure()) return;
-        Access = TY_Quarvo::CreateRoot<TYClass_DBData_Object>();
-        Access->InitQuarvoObjectsCache();
-        SetQuarvoObjectLoader(Access.get());
-    }
-    void TearDown() override
-    {
-        Doc.reset();
-        Node.reset();
-        SetQuarvoObjectLoader(nullptr);
-        Access.reset();
-        DemoMeasuringPointTest::TearDown();
-    }
     // The installed layout with Demo 2's measuring point connected to its
     // frame and calculated.
     void BindLayout(const QString& AFile)
     {
-        Doc = TY_Quarvo::CreateRoot<TYClass_Graphic>();
-        Doc->LoadFromFileExt(Start->Folder() + QStringLiteral("LAYOUTS/") + AFile);
-        ASSERT_TRUE(Doc->IsLayout());
-        const auto locations = Start->Locations();
-        const auto at = locations.find(QStringLiteral("Demo 2"));
-        ASSERT_NE(at, locations.end());
-        const TYClass_ProjectParams* found = Db->PROJECT_FindParams(at->second.ProjectID);
-        ASSERT_NE(found, nullptr);
-        Node = TY_Quarvo::CreateRoot<TYTest_MesPointNode>();
-        Node->Project = TY_Quarvo::CreateRoot<TYClass_ProjectParams>();
-        Node->Project->AssignClass(found);
-        Node->Project->SetPrjDatabaseName(Db->DatabaseName());
-        Node->LocationID = at->second.ObjectID;
-        Node->MesPoint = Point;
-        TYClass_SObjectFrame* frame = nullptr;
-        for (TYClass_GraphicElementar* e : Doc->GraphicObjects()->AllElements())
-            if (auto* f = QuarvoCast<TYClass_SObjectFrame>(e)) frame = f;
-        ASSERT_NE(frame, nullptr);
-        frame->DATA_ConnectDataClassCalc(Node.get(), nullptr, 0);
-        ASSERT_EQ(frame->FrameParams()->INVID(), Point) << "the frame shows the measuring point";
+        BindLayoutToDemo2(AFile, Point);
+        if (HasFatalFailure()) return;
+        ASSERT_EQ(Frame->FrameParams()->INVID(), Point) << "the frame shows the measuring point";
     }
     TYClass_DrawGDChart* Chart(const QString& AName) const
     {
@@ -164,10 +103,6 @@ protected:
         const int w = int(std::lround(AWide / 254.0 * ADpi)), h = int(std::lround(AHigh / 254.0 * ADpi));
         return TWO_System(0, AHigh, AWide, 0, 0, h, w, 0, false, UnFit);
     }
-
-    QuarvoPtr<TYClass_DBData_Object> Access;
-    QuarvoPtr<TYTest_MesPointNode> Node;
-    QuarvoPtr<TYClass_Graphic> Doc;
 };
 
 // The layout list of the first start offers both chart layouts beside the

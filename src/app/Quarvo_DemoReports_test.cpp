@@ -4,6 +4,7 @@
 // and drawn. The samples report lists the location's samples, the grain
 // reports show the analysed sample's parameters and sieves, and the water
 // level statistics equal a plain computation over the stored levels.
+#include "app/DemoLayoutBinding_test.h"
 #include "app/DemoMeasuringPointTestSupport.h"
 #include "app/DemoPictureTestSupport.h"
 #include "app/DemoTestSupport.h"
@@ -43,29 +44,6 @@
 
 namespace DemoReportsTest {
 
-// Demo 2's node of the object manager: the location, or its measuring point.
-class TYTest_DemoReportNode : public TY_Quarvo, public IQuarvoYOMDataNode {
-    QUARVO_CLASS(TYTest_DemoReportNode, TY_Quarvo)
-public:
-    bool YOMDATA_IsDatabaseNode() const override { return false; }
-    bool YOMDATA_IsProjectNode() const override { return false; }
-    TYClass_Database* YOMDATA_Database() const override { return nullptr; }
-    QString YOMDATA_DatabaseName() const override { return Project ? Project->PrjDatabaseName() : QString(); }
-    const TYClass_ProjectParams* YOMDATA_ProjectParams() const override { return Project.get(); }
-    void YOMDATA_ProjectNeeded() override {}
-    qint32 YOMDATA_LocationID() const override { return LocationID; }
-    QString YOMDATA_MesPointINVID() const override { return MesPoint; }
-    QuarvoPtr<TYClass_ProjectParams> Project;
-    qint32 LocationID = 0;
-    QString MesPoint;
-};
-
-}  // namespace DemoReportsTest
-
-QUARVO_CLASS_IMPL(DemoReportsTest::TYTest_DemoReportNode)
-
-namespace DemoReportsTest {
-
 using DemoPicture::SaveScreenshot;
 
 // The year of a stored date, whichever form the database hands it in.
@@ -80,57 +58,9 @@ int YearOf(const QString& AText)
     return ok && TryDecodeDate(serial, y, m, d) ? y : 0;
 }
 
-class DemoReports : public DemoMeasuringPointTest {
+class DemoReports : public DemoLayoutBindingTest {
 protected:
-    void SetUp() override
-    {
-        static const bool registered = [] {
-            RegisterDemoPictureClassesOnce();
-            RegisterQuarvoClass<TYTest_DemoReportNode>(60391);
-            return true;
-        }();
-        (void)registered;
-        DemoMeasuringPointTest::SetUp();
-        if (HasFatalFailure()) return;
-        Access = TY_Quarvo::CreateRoot<TYClass_DBData_Object>();
-        Access->InitQuarvoObjectsCache();
-        SetQuarvoObjectLoader(Access.get());
-    }
-    void TearDown() override
-    {
-        Doc.reset();
-        Node.reset();
-        SetQuarvoObjectLoader(nullptr);
-        Access.reset();
-        DemoMeasuringPointTest::TearDown();
-    }
-    void BindLayout(const QString& AFile, const QString& AMesPoint)
-    {
-        const auto locations = Start->Locations();
-        const auto at = locations.find(QStringLiteral("Demo 2"));
-        ASSERT_NE(at, locations.end());
-        BindLayoutTo(AFile, AMesPoint, *Db, at->second.ProjectID, at->second.ObjectID);
-    }
-    void BindLayoutTo(const QString& AFile, const QString& AMesPoint, TYClass_Database& ADatabase,
-                      const QString& AProjectID, qint32 ALocationID)
-    {
-        Doc = TY_Quarvo::CreateRoot<TYClass_Graphic>();
-        Doc->LoadFromFileExt(Start->Folder() + QStringLiteral("LAYOUTS/") + AFile);
-        ASSERT_TRUE(Doc->IsLayout());
-        const TYClass_ProjectParams* found = ADatabase.PROJECT_FindParams(AProjectID);
-        ASSERT_NE(found, nullptr);
-        Node = TY_Quarvo::CreateRoot<TYTest_DemoReportNode>();
-        Node->Project = TY_Quarvo::CreateRoot<TYClass_ProjectParams>();
-        Node->Project->AssignClass(found);
-        Node->Project->SetPrjDatabaseName(ADatabase.DatabaseName());
-        Node->LocationID = ALocationID;
-        Node->MesPoint = AMesPoint;
-        TYClass_SObjectFrame* frame = nullptr;
-        for (TYClass_GraphicElementar* e : Doc->GraphicObjects()->AllElements())
-            if (auto* f = QuarvoCast<TYClass_SObjectFrame>(e)) frame = f;
-        ASSERT_NE(frame, nullptr);
-        frame->DATA_ConnectDataClassCalc(Node.get(), nullptr, 0);
-    }
+    void BindLayout(const QString& AFile, const QString& AMesPoint) { BindLayoutToDemo2(AFile, AMesPoint); }
     TYClass_DrawReport* Report(const QString& AName) const
     {
         for (TYClass_GraphicElementar* e : Doc->GraphicObjects()->AllElements())
@@ -160,10 +90,6 @@ protected:
         const int w = int(std::lround(2100 / 254.0 * ADpi)), h = int(std::lround(2970 / 254.0 * ADpi));
         return TWO_System(0, 2970, 2100, 0, 0, h, w, 0, false, UnFit);
     }
-
-    QuarvoPtr<TYClass_DBData_Object> Access;
-    QuarvoPtr<TYTest_DemoReportNode> Node;
-    QuarvoPtr<TYClass_Graphic> Doc;
 };
 
 TEST_F(DemoReports, TheLayoutListHoldsTheReportLayouts)
