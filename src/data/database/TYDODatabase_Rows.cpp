@@ -596,9 +596,9 @@ QMetaType::Type SQLiteDeclaredType(const QString& Declared)
     return QMetaType::QString;
 }
 
-// Prepares the text as one statement that only reads; null otherwise (a
-// second statement after it, a write, or one SQLite refuses).
-sqlite3_stmt* PrepareSQLiteRead(sqlite3* Handle, const QString& SQL)
+// Prepares the text as one statement; null otherwise (a second statement
+// after it, or one SQLite refuses).
+sqlite3_stmt* PrepareSQLiteSingle(sqlite3* Handle, const QString& SQL)
 {
     sqlite3_stmt* stmt = nullptr;
     const void* tail = nullptr;
@@ -610,8 +610,19 @@ sqlite3_stmt* PrepareSQLiteRead(sqlite3* Handle, const QString& SQL)
     }
     const auto* rest = static_cast<const char16_t*>(tail);
     const auto* end = reinterpret_cast<const char16_t*>(SQL.utf16()) + SQL.size();
-    const bool alone = !rest || QStringView(rest, end - rest).trimmed().isEmpty();
-    if (!alone || !sqlite3_stmt_readonly(stmt)) {
+    if (rest && !QStringView(rest, end - rest).trimmed().isEmpty()) {
+        sqlite3_finalize(stmt);
+        return nullptr;
+    }
+    return stmt;
+}
+
+// Prepares the text as one statement that only reads; null otherwise (a
+// second statement after it, a write, or one SQLite refuses).
+sqlite3_stmt* PrepareSQLiteRead(sqlite3* Handle, const QString& SQL)
+{
+    sqlite3_stmt* stmt = PrepareSQLiteSingle(Handle, SQL);
+    if (stmt && !sqlite3_stmt_readonly(stmt)) {
         sqlite3_finalize(stmt);
         return nullptr;
     }
@@ -1907,21 +1918,8 @@ sqlite3_stmt* TYDO_KeptStatements::SQLiteWrite(sqlite3* Handle, const QString& S
             sqlite3_finalize(stmt);
         FSQLiteWrites.clear();
     }
-    sqlite3_stmt* stmt = nullptr;
-    const void* tail = nullptr;
-    if (sqlite3_prepare16_v2(Handle, SQL.utf16(), int(SQL.size() * sizeof(char16_t)), &stmt, &tail) !=
-            SQLITE_OK ||
-        !stmt) {
-        sqlite3_finalize(stmt);
-        return nullptr;
-    }
-    const auto* rest = static_cast<const char16_t*>(tail);
-    const auto* end = reinterpret_cast<const char16_t*>(SQL.utf16()) + SQL.size();
-    if (rest && !QStringView(rest, end - rest).trimmed().isEmpty()) {
-        sqlite3_finalize(stmt);
-        return nullptr;
-    }
-    FSQLiteWrites.insert(SQL, stmt);
+    sqlite3_stmt* stmt = PrepareSQLiteSingle(Handle, SQL);
+    if (stmt) FSQLiteWrites.insert(SQL, stmt);
     return stmt;
 }
 
